@@ -52,7 +52,7 @@ void Engine::ExecAssignment()
             const std::uint8_t letter = mem.peekByte(ProgramCounter++);
             FixArgsFlag = 1;
             if (letter >= 'A' && letter <= 'Z')
-                runTextOperation(letter, end, 0);
+                runTextOperation(letter, end, nullptr);
             else
                 ProgramCounter = end; // no operation: its operands are not read
         }

@@ -104,7 +104,7 @@ bool Engine::runDecodedTextAssignment(const DecodedExpression& entry)
     OperandKind = 255;
     ProgramCounter = statement + TextOperandsOffset;
     FixArgsFlag = 1;
-    runTextOperation(letter, end, statement);
+    runTextOperation(letter, end, &entry);
     FixArgsFlag = 0;
     StrAccumulator.clear();
     AssignmentActive = 0;

@@ -41,6 +41,7 @@ namespace kiv {
 class EngineHost;
 class ScriptWindow;
 class Engine;
+class TextOperation;
 
 using StatementHandler = std::function<void(Engine&)>;
 
@@ -468,6 +469,8 @@ public:
     }
 
 private:
+    friend class TextOperation; // the state of one text operation (text_operations.cpp)
+
     // The fetch loop of the procedure of key, which RunProcedure guards.
     void runFetchLoop(int key, int argument);
     void enterProcedure();
@@ -505,13 +508,10 @@ private:
         StrVarAlias = static_cast<std::int16_t>(alias);
     }
     // The letter's operation; its operands are read from the decoded text
-    // assignment at decoded while they have a decoded form (0: none).
-    void runTextOperation(std::uint8_t letter, Address end, Address decoded);
+    // assignment decoded while it lasts and they have a decoded form (nullptr: none).
+    void runTextOperation(std::uint8_t letter, Address end, const DecodedExpression* decoded);
     void decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* bytes, std::int32_t length);
     bool runDecodedTextAssignment(const DecodedExpression& entry);
-    // The decoded operand of the text assignment at statement that the program
-    // counter is on, next the first one it may be; nullptr when it has none.
-    const DecodedTextOperand* decodedTextOperand(Address statement, int& next);
     // Reads of a decoded text assignment's operand that leave what
     // EvalOperand and StoreNumResult leave; false, nothing changed, when the
     // interpreter must read it.
@@ -649,6 +649,8 @@ private:
     struct { int opcode = -1; int letter = -1; } m_loopEnd;
     Address m_numericRecord = 0; // value field of the numeric variable last decoded
     std::string m_textResult; // reused by the text operations, so that building a result allocates once
+    std::string m_keptOperand; // a text operand of a text operation moved out of the accumulator
+    std::string m_boundTarget; // the text of a text operation's target bound to a control
 };
 
 } // namespace kiv

@@ -340,7 +340,12 @@ void Engine::storeText(int slot, std::string_view text)
         return;
     }
     std::string& own = StringSlots[slot];
-    if (!textFits(base::textHeapCost(text.size()), base::textHeapCost(own))) {
+    if (text.empty() && own.capacity() <= 2 * WeighedTextCost) {
+        own.clear(); // emptied in its room
+        return;
+    }
+    // A text that fits in the slot's room costs nothing more.
+    if (text.size() > own.capacity() && !textFits(base::textHeapCost(text.size()), base::textHeapCost(own))) {
         fail(error::Capacity);
         return;
     }

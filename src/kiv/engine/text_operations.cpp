@@ -66,33 +66,7 @@ int highestIndex(const std::vector<std::string>& table)
 // Operand reads of a decoded text assignment, here so that the operations
 // read them inline.
 
-inline const DecodedTextOperand* Engine::decodedTextOperand(Address statement, int& next)
-{
-    // A read after an error goes as the interpreter's goes.
-    if (ScriptError != 0)
-        return nullptr;
-    // A write into the statement's bytes drops the entry; another may take its place.
-    const DecodedExpression* entry = m_decoded.find(statement);
-    if (!entry || entry->state != DecodedExpression::State::Decoded || entry->textLetter == 0)
-        return nullptr;
-    // Mostly the one after the last read; when the interpreter has read some,
-    // the first one not behind the program counter.
-    const Address at = ProgramCounter;
-    const int count = entry->textOperandCount;
-    int i = next;
-    if (i >= count || entry->textOperands[i].start != at) {
-        while (i < count && entry->textOperands[i].start < at)
-            ++i;
-        if (i == count || entry->textOperands[i].start != at) {
-            next = i;
-            return nullptr;
-        }
-    }
-    next = i + 1;
-    return &entry->textOperands[i];
-}
-
-inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, double& value)
+[[gnu::always_inline]] inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, double& value)
 {
     using Kind = DecodedTextOperand::Kind;
     if (operand.kind == Kind::Number) {
@@ -120,7 +94,7 @@ inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, dou
     return true;
 }
 
-inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, double value)
+[[gnu::always_inline]] inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, double value)
 {
     using Kind = DecodedTextOperand::Kind;
     double old;
@@ -135,7 +109,7 @@ inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, do
     return true;
 }
 
-inline bool Engine::readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
+[[gnu::always_inline]] inline bool Engine::readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
 {
     using Kind = DecodedTextOperand::Kind;
     int slot = 0;
@@ -180,105 +154,250 @@ std::string Engine::numberText(double value) const
     return numberTextWithDecimals(value, NumberTextDecimals);
 }
 
-void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
-{
-    const int slot = StrSlotIndex;
-    const int alias = StrVarAlias;
+// The state of one text operation and its reads and writes: the target, the
+// operands in their order (from their decoded form while they have one) and
+// the result that J and I grow. Members, not closures, so that an operation
+// sets up nothing it does not use.
+class TextOperation {
+public:
+    TextOperation(Engine& engine, Address end, const DecodedExpression* decoded)
+        : m_engine(engine)
+        , m_slot(engine.StrSlotIndex)
+        , m_alias(engine.StrVarAlias)
+        , m_end(end)
+        , m_own(engine.plainStrVar(m_slot, m_alias))
+        , m_decoded(decoded ? decoded->start : 0)
+        , m_entry(decoded)
+        , m_next(decoded ? decoded->textOperands.data() : nullptr)
+        , m_last(decoded ? m_next + decoded->textOperandCount : nullptr)
+        , m_drops(engine.m_decoded.drops())
+    {
+    }
+
+    bool ok() const { return m_engine.ScriptError == 0; }
+
+    // The target's own text when its slot holds it (not bound to a control):
+    // the operations that keep part of it change it there.
+    std::string* own() const { return m_own; }
     // The target's text, read in place unless the target is bound to a control.
-    std::string boundText;
-    const auto target = [&]() -> const std::string& {
-        if (const std::string* plain = plainStrVar(slot, alias))
-            return *plain;
-        boundText = GetStrVar(slot, alias);
-        return boundText;
-    };
-    const auto write = [&](std::string_view text) { SetStrVar(slot, alias, text); };
+    [[gnu::always_inline]] const std::string& target()
+    {
+        if (m_own)
+            return *m_own;
+        m_engine.m_boundTarget = m_engine.GetStrVar(m_slot, m_alias);
+        return m_engine.m_boundTarget;
+    }
+    [[gnu::always_inline]] void write(std::string_view text)
+    {
+        if (m_own)
+            m_engine.storeText(m_slot, text);
+        else
+            m_engine.SetStrVar(m_slot, m_alias, text);
+    }
     // A result that would be longer than a text may be is refused before it is built.
-    const auto writeWithin = [&](const std::optional<std::string>& text) {
+    void writeWithin(const std::optional<std::string>& text)
+    {
         if (text)
             write(*text);
         else
-            fail(error::Capacity);
-    };
-    const auto fits = [&](std::size_t length, std::size_t more) {
-        if (length <= TextLimit && more <= TextLimit - length)
+            m_engine.fail(error::Capacity);
+    }
+    bool fits(std::size_t length, std::size_t more)
+    {
+        if (length <= m_engine.TextLimit && more <= m_engine.TextLimit - length)
             return true;
-        fail(error::Capacity);
+        m_engine.fail(error::Capacity);
         return false;
-    };
-    // The operand the program counter is on, when it has a decoded form.
-    int nextDecoded = 0;
-    const auto decodedOperand = [&]() -> const DecodedTextOperand* {
-        return decoded != 0 ? decodedTextOperand(decoded, nextDecoded) : nullptr;
-    };
-    const auto number = [&] {
+    }
+
+    [[gnu::always_inline]] double number()
+    {
         double value;
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && readDecodedTextNumber(*operand, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedTextNumber(*operand, value))
             return value;
-        EvalOperand(2);
-        return NumAccumulator;
-    };
-    const auto whole = [&](std::int64_t low, std::int64_t high) { return clampedWhole(number(), low, high); };
+        m_engine.EvalOperand(2);
+        return m_engine.NumAccumulator;
+    }
+    [[gnu::always_inline]] std::int64_t whole(std::int64_t low, std::int64_t high) { return clampedWhole(number(), low, high); }
     // Valid until the next operand is read.
-    const auto text = [&]() -> std::string_view {
+    [[gnu::always_inline]] std::string_view text()
+    {
         std::string_view value;
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && readDecodedText(*operand, false, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedText(*operand, false, value))
             return value;
-        EvalOperand(3);
-        return StrAccumulator;
-    };
+        m_engine.EvalOperand(3);
+        return m_engine.StrAccumulator;
+    }
+    // A text operand that stays valid while the further operands are read
+    // (until the next kept one): a text read into the accumulator is moved out of it.
+    [[gnu::always_inline]] std::string_view keptText()
+    {
+        const std::string_view value = text();
+        if (value.data() != m_engine.StrAccumulator.data())
+            return value;
+        m_engine.m_keptOperand.swap(m_engine.StrAccumulator);
+        return m_engine.m_keptOperand;
+    }
     // A text operand whose plain global variable is read in place, not copied;
     // valid until the next operand is read.
-    const auto textInPlace = [&]() -> std::string_view {
+    [[gnu::always_inline]] std::string_view textInPlace()
+    {
+        Engine& e = m_engine;
         std::string_view value;
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && readDecodedText(*operand, true, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && e.readDecodedText(*operand, true, value))
             return value;
-        decodeOperand(3, false);
-        if (ScriptError == 0 && OperandKind == 255 && StrSlotIndex >= 1 && StrSlotIndex <= variable::MaxNumber) {
-            if (const std::string* plain = plainStrVar(StrSlotIndex, StrVarAlias))
+        e.decodeOperand(3, false);
+        if (e.ScriptError == 0 && e.OperandKind == 255 && e.StrSlotIndex >= 1 && e.StrSlotIndex <= variable::MaxNumber) {
+            if (const std::string* plain = e.plainStrVar(e.StrSlotIndex, e.StrVarAlias))
                 return *plain;
-            StrAccumulator = GetStrVar(StrSlotIndex, StrVarAlias);
+            e.StrAccumulator = e.GetStrVar(e.StrSlotIndex, e.StrVarAlias);
         }
-        return StrAccumulator;
-    };
+        return e.StrAccumulator;
+    }
     // Stores into the numeric variable or local the next operand names.
-    const auto storeNumber = [&](double value) {
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && storeDecodedTextNumber(*operand, value))
+    [[gnu::always_inline]] void storeNumber(double value)
+    {
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.storeDecodedTextNumber(*operand, value))
             return;
-        StoreNumResult(value);
-    };
-    const auto ok = [&] { return ScriptError == 0; };
-    const auto listGoesOn = [&] {
-        return ProgramCounter < end && !statement::startsRecord(blocks().peekByte(ProgramCounter));
-    };
+        m_engine.StoreNumResult(value);
+    }
+    bool listGoesOn() const
+    {
+        return m_engine.ProgramCounter < m_end && !statement::startsRecord(m_engine.blocks().peekByte(m_engine.ProgramCounter));
+    }
 
+    // The result of J and I: the target's text with pieces appended, in the
+    // target's own slot when it has one. A piece that is the target itself
+    // reads the target as it was; once a piece does not fit, undoGrowth
+    // leaves the target as it was.
+    [[gnu::always_inline]] void startGrowing()
+    {
+        if (!m_own)
+            m_engine.m_textResult = target();
+        m_grownFrom = grown().size();
+    }
+    // piece: the operand just read, which the registers name.
+    std::string_view asItWas(std::string_view piece) const
+    {
+        const bool target = m_own && m_engine.OperandKind == 255 && m_engine.StrSlotIndex == m_slot;
+        return target ? piece.substr(0, m_grownFrom) : piece;
+    }
+    [[gnu::always_inline]] bool grow(std::string_view piece)
+    {
+        std::string& result = grown();
+        if (!fits(result.size(), piece.size()))
+            return false;
+        const std::size_t size = result.size() + piece.size();
+        if (!m_own || size <= m_own->capacity()) {
+            result.append(piece);
+            return true;
+        }
+        // The room grows as a string grows it, at least doubled, and is weighed at that;
+        // the piece may lie in the room it leaves.
+        const std::size_t room = std::max(size, 2 * m_own->capacity());
+        if (!m_engine.textFits(base::textHeapCost(room), base::textHeapCost(*m_own))) {
+            m_engine.fail(error::Capacity);
+            return false;
+        }
+        std::string larger;
+        larger.reserve(room);
+        larger.append(*m_own).append(piece);
+        m_own->swap(larger);
+        return true;
+    }
+    void undoGrowth()
+    {
+        if (m_own)
+            m_own->resize(m_grownFrom);
+    }
+    void endGrowing()
+    {
+        if (!m_own)
+            write(m_engine.m_textResult);
+    }
+
+private:
+    // The decoded form of the statement at m_decoded, when it has one.
+    // The operands read so far are counted on in the entry found.
+    void findEntry()
+    {
+        if (m_entry)
+            m_nextIndex = static_cast<int>(m_next - m_entry->textOperands.data());
+        const DecodedExpression* entry = m_decoded != 0 ? m_engine.m_decoded.find(m_decoded) : nullptr;
+        m_entry = entry && entry->state == DecodedExpression::State::Decoded && entry->textLetter != 0 ? entry : nullptr;
+        m_next = m_last = nullptr;
+        if (m_entry) {
+            m_last = m_entry->textOperands.data() + m_entry->textOperandCount;
+            m_next = m_entry->textOperands.data() + std::min<int>(m_nextIndex, m_entry->textOperandCount);
+        }
+        m_drops = m_engine.m_decoded.drops();
+    }
+    // The operand the program counter is on, when it has a decoded form.
+    [[gnu::always_inline]] const DecodedTextOperand* decodedOperand()
+    {
+        // A read after an error goes as the interpreter's goes.
+        if (!ok())
+            return nullptr;
+        // A write into the statement's bytes drops the entry; another may take its place.
+        if (m_engine.m_decoded.drops() != m_drops)
+            findEntry();
+        // Mostly the one after the last read; when the interpreter has read some,
+        // the first one not behind the program counter.
+        const Address at = m_engine.ProgramCounter;
+        if (m_next == m_last || m_next->start != at) {
+            while (m_next != m_last && m_next->start < at)
+                ++m_next;
+            if (m_next == m_last || m_next->start != at)
+                return nullptr;
+        }
+        return m_next++;
+    }
+    std::string& grown() const { return m_own ? *m_own : m_engine.m_textResult; }
+
+    Engine& m_engine;
+    const int m_slot;
+    const int m_alias;
+    const Address m_end;
+    std::string* const m_own;
+    const Address m_decoded; // the statement's start when its operands have a decoded form, else 0
+    const DecodedExpression* m_entry;
+    const DecodedTextOperand* m_next; // of m_entry's operands, the next to be read, and their end
+    const DecodedTextOperand* m_last;
+    int m_nextIndex = 0; // m_next's index while no entry is found
+    std::uint32_t m_drops;
+    std::size_t m_grownFrom = 0;
+};
+
+void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExpression* decoded)
+{
+    TextOperation op(*this, end, decoded);
     switch (letter) {
     case 'A': {
-        const int mode = static_cast<int>(whole(0, 3));
-        if (!ok())
+        const int mode = static_cast<int>(op.whole(0, 3));
+        if (!op.ok())
             return;
-        const std::string path = target();
+        const std::string path = op.target();
         if (path.empty())
             return;
         if (mode == 0) {
             if (const auto folder = folderPart(path))
-                write(*folder);
+                op.write(*folder);
         } else if (mode == 1) {
-            write(openScriptFile(*this, path, base::OpenFor::Facts, base::IfMissing::Fail) ? path : std::string());
+            op.write(openScriptFile(*this, path, base::OpenFor::Facts, base::IfMissing::Fail) ? path : std::string());
         } else if (mode == 2) {
-            write(ExpandLongPath(*this, path));
+            op.write(ExpandLongPath(*this, path));
         } else {
             const std::string trimmed = trimSpaces(path);
             if (!trimmed.empty()) {
                 ScriptCipherObject.setKey(CipherKey);
-                write(ScriptCipherObject.encrypt(trimmed));
+                op.write(ScriptCipherObject.encrypt(trimmed));
             }
         }
         return;
     }
     case 'B': {
         EvalNumArgs(2, 1);
-        if (!ok())
+        if (!op.ok())
             return;
         const int kind = static_cast<int>(clampedWhole(ArgValues[0], 0, 6));
         const auto count = static_cast<std::size_t>(clampedWhole(ArgValues[1], 1, 65535));
@@ -287,32 +406,32 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
         std::string result;
         for (std::size_t i = 0; i < count; ++i)
             result += before[kind];
-        result += target();
+        result += op.target();
         for (std::size_t i = 0; i < count; ++i)
             result += after[kind];
-        write(result);
+        op.write(result);
         return;
     }
     case 'C': {
-        const auto caseless = whole(0, 1);
-        const std::string other(text());
-        if (!ok())
+        const auto caseless = op.whole(0, 1);
+        const std::string_view other = op.text();
+        if (!op.ok())
             return;
-        const std::string& mine = target();
-        const bool same = caseless ? base::lowerCase(mine) == base::lowerCase(other) : mine == other;
-        storeNumber(same ? 1 : 0);
+        const std::string_view mine = op.target();
+        const bool same = caseless ? base::equalsIgnoringCase(mine, other) : mine == other;
+        op.storeNumber(same ? 1 : 0);
         return;
     }
     case 'D': {
-        const auto caseless = whole(0, 1);
-        const std::string sought = trimSpaces(text());
-        const double start = number();
-        if (!ok())
+        const auto caseless = op.whole(0, 1);
+        const std::string sought = trimSpaces(op.text());
+        const double start = op.number();
+        if (!op.ok())
             return;
-        const std::string& mine = target();
+        const std::string& mine = op.target();
         const auto length = static_cast<std::int64_t>(mine.size());
         if (length == 0 || sought.empty()) {
-            storeNumber(0);
+            op.storeNumber(0);
             return;
         }
         const char code = caseless ? base::upperCase(sought[0]) : sought[0];
@@ -325,30 +444,30 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
                 break;
             }
         }
-        storeNumber(static_cast<double>(found));
+        op.storeNumber(static_cast<double>(found));
         return;
     }
     case 'E': {
-        std::string trimmed = trimSpaces(target());
+        std::string trimmed = trimSpaces(op.target());
         if (trimmed.empty())
             return;
         trimmed[0] = base::upperCase(trimmed[0]);
-        write(trimmed);
+        op.write(trimmed);
         return;
     }
     case 'F': {
-        const auto side = whole(0, 1);
-        const double count = number();
-        if (!ok())
+        const auto side = op.whole(0, 1);
+        const double count = op.number();
+        if (!op.ok())
             return;
-        const std::string& mine = target();
+        const std::string& mine = op.target();
         if (mine.empty())
             return;
         const auto n = static_cast<std::size_t>(clampedWhole(count, 0, 65535));
         if (n == 0) {
-            write(std::string());
+            op.write(std::string());
         } else if (n < mine.size()) {
-            if (std::string* own = plainStrVar(slot, alias)) {
+            if (std::string* own = op.own()) {
                 // Cut in place: the kept characters are not copied out and back.
                 if (side == 0)
                     own->resize(n);
@@ -356,83 +475,94 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
                     own->erase(0, own->size() - n);
             } else {
                 m_textResult.assign(mine, side == 0 ? 0 : mine.size() - n, n);
-                write(m_textResult);
+                op.write(m_textResult);
             }
         }
         return;
     }
     case 'G': {
         // A literal target's text is in the accumulator, a variable's in its slot.
-        std::string formula = trimSpaces(OperandKind == 254 ? StrAccumulator : target());
+        std::string formula = trimSpaces(OperandKind == 254 ? StrAccumulator : op.target());
         if (formula.empty()) {
-            storeNumber(0);
+            op.storeNumber(0);
             return;
         }
         formula = replaceAll(replaceAll(formula, "(", "["), ")", "]");
         const auto opens = std::count(formula.begin(), formula.end(), '[');
         const auto closes = std::count(formula.begin(), formula.end(), ']');
         const double value = opens == closes ? EvalFormula(formula, 1) : 0;
-        storeNumber(value);
+        op.storeNumber(value);
         return;
     }
     case 'H': {
-        const std::string find(text());
-        const std::string replacement(text());
-        if (!ok())
+        const std::string_view find = op.keptText();
+        const std::string_view replacement = op.text();
+        if (!op.ok())
             return;
-        writeWithin(replaceAllWithin(target(), find, replacement, TextLimit));
+        op.writeWithin(replaceAllWithin(op.target(), find, replacement, TextLimit));
         return;
     }
     case 'I': {
-        std::string result = target();
+        op.startGrowing();
         do {
-            const std::string piece(text());
-            const double start = ok() ? number() : 0;
-            const double count = ok() ? number() : 0;
-            if (!ok())
+            const std::string_view piece = op.asItWas(op.keptText());
+            const double start = op.ok() ? op.number() : 0;
+            const double count = op.ok() ? op.number() : 0;
+            if (!op.ok()) {
+                op.undoGrowth();
                 return;
+            }
             if (!piece.empty()) {
                 const auto length = static_cast<std::int64_t>(piece.size());
                 const std::int64_t from = clampedWhole(start, 1, 65535);
                 const std::int64_t n = clampedWhole(count, 1, length);
                 if (from <= length) {
-                    const auto kept = std::min(static_cast<std::size_t>(n), piece.size() - static_cast<std::size_t>(from - 1));
-                    if (!fits(result.size(), kept))
+                    const auto kept = static_cast<std::size_t>(std::min(n, length - from + 1));
+                    if (!op.grow(std::string_view(piece.data() + (from - 1), kept))) {
+                        op.undoGrowth();
                         return;
-                    result.append(piece, static_cast<std::size_t>(from - 1), kept);
+                    }
                 }
             }
-        } while (listGoesOn());
-        write(result);
+        } while (op.listGoesOn());
+        op.endGrowing();
         return;
     }
-    case 'J':
-    case 'X': {
-        std::string& result = m_textResult;
-        if (letter == 'J')
-            result = target();
-        else
-            result.clear();
+    case 'J': {
+        op.startGrowing();
         do {
-            const std::string_view piece = textInPlace();
-            if (!ok())
-                return;
-            if (letter == 'X' && result.empty() && !listGoesOn()) {
-                write(piece); // one piece: copied once
+            const std::string_view piece = op.asItWas(op.textInPlace());
+            if (!op.ok() || !op.grow(piece)) {
+                op.undoGrowth();
                 return;
             }
-            if (!fits(result.size(), piece.size()))
+        } while (op.listGoesOn());
+        op.endGrowing();
+        return;
+    }
+    case 'X': {
+        std::string& result = m_textResult;
+        result.clear();
+        do {
+            const std::string_view piece = op.textInPlace();
+            if (!op.ok())
+                return;
+            if (result.empty() && !op.listGoesOn()) {
+                op.write(piece); // one piece: copied once
+                return;
+            }
+            if (!op.fits(result.size(), piece.size()))
                 return;
             result += piece;
-        } while (listGoesOn());
-        write(result);
+        } while (op.listGoesOn());
+        op.write(result);
         return;
     }
     case 'K': {
-        const auto mode = whole(0, 3);
-        if (!ok())
+        const auto mode = op.whole(0, 3);
+        if (!op.ok())
             return;
-        std::string mine = target();
+        std::string mine = op.target();
         if (!mine.empty()) {
             if (mode == 0)
                 mine.clear();
@@ -443,26 +573,31 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
             else
                 mine = trimRightSpaces(mine);
         }
-        write(mine);
+        op.write(mine);
         return;
     }
     case 'L':
-        storeNumber(static_cast<double>(target().size()));
+        op.storeNumber(static_cast<double>(op.target().size()));
         return;
     case 'M':
     case 'N': {
-        const std::string mine = target();
-        if (!mine.empty())
-            write(letter == 'M' ? base::upperCase(mine) : base::lowerCase(mine));
+        const auto changeCase = [upper = letter == 'M'](char c) { return upper ? base::upperCase(c) : base::lowerCase(c); };
+        if (std::string* own = op.own()) {
+            std::transform(own->begin(), own->end(), own->begin(), changeCase);
+        } else if (const std::string& mine = op.target(); !mine.empty()) {
+            std::string changed(mine);
+            std::transform(changed.begin(), changed.end(), changed.begin(), changeCase);
+            op.write(changed);
+        }
         return;
     }
     case 'O': {
-        const auto count = static_cast<int>(whole(1, 4));
-        if (!ok())
+        const auto count = static_cast<int>(op.whole(1, 4));
+        if (!op.ok())
             return;
-        const std::string mine = target();
+        const std::string& mine = op.target();
         if (mine.empty()) {
-            storeNumber(0);
+            op.storeNumber(0);
             return;
         }
         std::uint32_t raw = 0;
@@ -475,12 +610,12 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
             value = static_cast<std::int16_t>(raw);
         else if (count == 4)
             value = static_cast<std::int32_t>(raw);
-        storeNumber(value);
+        op.storeNumber(value);
         return;
     }
     case 'P': {
-        const double value = number();
-        if (!ok())
+        const double value = op.number();
+        if (!op.ok())
             return;
         std::string hex = hexText(truncateToInt32(value).value_or(0)).value_or("0");
         if (hex.size() % 2 == 1)
@@ -488,29 +623,29 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
         std::string result;
         for (std::size_t i = 0; i < hex.size(); i += 2)
             result += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-        write(result);
+        op.write(result);
         return;
     }
     case 'Q': {
-        const auto mode = static_cast<int>(whole(0, 13));
-        if (!ok())
+        const auto mode = static_cast<int>(op.whole(0, 13));
+        if (!op.ok())
             return;
-        writeWithin(applyQ(target(), mode, TextLimit));
+        op.writeWithin(applyQ(op.target(), mode, TextLimit));
         return;
     }
     case 'R': {
-        const auto caseless = whole(0, 1);
-        std::string_view sought = text();
+        const auto caseless = op.whole(0, 1);
+        std::string_view sought = op.text();
         // The next operand may be read into the accumulator: the sought text leaves it first.
         std::string kept;
         if (sought.data() == StrAccumulator.data()) {
             kept.swap(StrAccumulator);
             sought = kept;
         }
-        const double startValue = ok() ? number() : 0;
-        if (!ok())
+        const double startValue = op.ok() ? op.number() : 0;
+        if (!op.ok())
             return;
-        const std::string& mine = target();
+        const std::string& mine = op.target();
         const std::int64_t start = clampedWhole(startValue, 0, 65535);
         double found = 0;
         if (!mine.empty() && start >= 1 && start <= static_cast<std::int64_t>(mine.size())) {
@@ -519,17 +654,17 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
             if (at != std::string::npos)
                 found = static_cast<double>(at + 1);
         }
-        storeNumber(found);
+        op.storeNumber(found);
         return;
     }
     case 'S': {
-        const auto mode = whole(0, 3);
-        const std::string s = trimSpaces(text());
-        if (!ok() || s.empty())
+        const auto mode = op.whole(0, 3);
+        const std::string s = trimSpaces(op.text());
+        if (!op.ok() || s.empty())
             return;
-        const std::string mine = target();
+        const std::string mine = op.target();
         const auto swap = [&](std::string_view from, std::string_view to) {
-            writeWithin(replaceAllWithin(mine, from, to, TextLimit));
+            op.writeWithin(replaceAllWithin(mine, from, to, TextLimit));
         };
         if (mode == 0)
             swap(s, "\t");
@@ -542,26 +677,26 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
         return;
     }
     case 'T': {
-        const double value = number();
-        if (!ok())
+        const double value = op.number();
+        if (!op.ok())
             return;
-        write(numberText(value));
+        op.write(numberText(value));
         return;
     }
     case 'U':
-        storeNumber(target().empty() ? 0 : 1);
+        op.storeNumber(op.target().empty() ? 0 : 1);
         return;
     case 'V':
-        storeNumber(base::leadingNumber(target(), TextNumber));
+        op.storeNumber(base::leadingNumber(op.target(), TextNumber));
         return;
     case 'W': {
-        if (const auto hex = hexText(base::leadingNumber(trimSpaces(target()), TextNumber)))
-            write(*hex);
+        if (const auto hex = hexText(base::leadingNumber(trimSpaces(op.target()), TextNumber)))
+            op.write(*hex);
         return;
     }
     case 'Y': {
         EvalNumArgs(2, 1);
-        if (!ok())
+        if (!op.ok())
             return;
         const auto mode = clampedWhole(ArgValues[1], 0, 2);
         if (mode == 0) {
@@ -572,11 +707,11 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
             else
                 VarTables[table].clear();
             settleVarTableTexts();
-            storeNumber(0);
+            op.storeNumber(0);
         } else if (mode == 1) {
-            std::string mine = trimSpaces(target());
+            std::string mine = trimSpaces(op.target());
             if (mine.empty()) {
-                storeNumber(0);
+                op.storeNumber(0);
                 return;
             }
             if (mine.back() != '|')
@@ -602,15 +737,15 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
             table.reserve(count);
             eachEntry([&](std::string_view entry) { table.emplace_back(entry); });
             settleVarTableTexts();
-            storeNumber(highestIndex(table));
+            op.storeNumber(highestIndex(table));
         } else {
-            storeNumber(highestIndex(VarTables[clampedWhole(ArgValues[0], 0, 9)]));
+            op.storeNumber(highestIndex(VarTables[clampedWhole(ArgValues[0], 0, 9)]));
         }
         return;
     }
     case 'Z': {
         EvalNumArgs(3, 1);
-        if (!ok())
+        if (!op.ok())
             return;
         auto& table = VarTables[clampedWhole(ArgValues[0], 0, 9)];
         const auto index = clampedWhole(ArgValues[1], 0, 65535);
@@ -618,9 +753,9 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, Address decoded)
         const int u = highestIndex(table);
         const bool usable = u >= 1 && index <= u - 1;
         if (mode == 0)
-            write(usable ? table[index] : std::string());
+            op.write(usable ? table[index] : std::string());
         else if (usable) {
-            const std::string text = trimSpaces(target());
+            const std::string text = trimSpaces(op.target());
             VarTableTexts.replace(*this, base::textHeapCost(text.size()), base::textHeapCost(table[index]));
             base::keepText(table[index], text);
         }

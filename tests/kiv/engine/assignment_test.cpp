@@ -162,6 +162,8 @@ TEST(TextOperations, BuildingTexts)
         { "X joins", 'X', "ab", T("c") + T("") + T("d"), "cd" },
         { "J reads the target as it was", 'J', "ab", V(S) + V(S), "ababab" },
         { "X copies the target", 'X', "ab", V(S) + T("c"), "abc" },
+        { "J reads the target as it was after a piece", 'J', "ab", T("c") + V(S), "abcab" },
+        { "I reads the target as it was", 'I', "ab", V(S) + N(1) + N(9) + V(S) + N(2) + N(9), "ababb" },
         { "I middle", 'I', "", T("abcdef") + N(3) + N(2), "cd" },
         { "I runs out", 'I', "", T("abcdef") + N(5) + N(9), "ef" },
         { "I whole", 'I', "", T("abcdef") + N(1) + N(6), "abcdef" },
@@ -355,6 +357,29 @@ TEST(TextOperations, ListsStopAtTheNextStatement)
     EXPECT_EQ(m.engine.ScriptError, 0);
     EXPECT_EQ(m.text(S), "ab");
     EXPECT_EQ(m.number(X), 5);
+}
+
+// A piece past the longest text refuses the whole statement, interpreted or
+// decoded: the target keeps the text it had, not the pieces before.
+TEST(TextOperations, APieceThatDoesNotFitLeavesTheTarget)
+{
+    const std::pair<const char*, Code> statements[] = {
+        { "J", TextAssign(V(S), 'J', T("cd") + T("efgh")) },
+        { "I", TextAssign(V(S), 'I', T("cd") + N(1) + N(2) + T("efgh") + N(1) + N(4)) },
+    };
+    for (const auto& [name, statement] : statements) {
+        AssignMachine m;
+        m.engine.TextLimit = 5;
+        m.install({ { 10, statement } });
+        for (int run = 0; run < 3; ++run) {
+            m.text(S) = "ab";
+            m.engine.ScriptError = 0;
+            m.run();
+            EXPECT_EQ(m.engine.ScriptError, error::Capacity) << name << " run " << run;
+            EXPECT_EQ(m.text(S), "ab") << name << " run " << run;
+        }
+        EXPECT_TRUE(m.engine.decodedCode().isDecoded(m.engine.procedureAddress(10) + header::Size)) << name;
+    }
 }
 
 TEST(TextOperations, TargetsOfEveryKind)

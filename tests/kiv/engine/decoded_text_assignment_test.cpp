@@ -3,6 +3,7 @@
 // whenever the bytes it came from are written.
 
 #include "assembler.h"
+#include "base/text.h"
 #include "kiv/engine/script_window.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,10 @@ TEST(DecodedTextAssignment, LeavesWhatTheInterpreterLeaves)
         { "a copy of itself", TextAssign(V(S), 'X', V(S)) },
         { "pieces of every kind", TextAssign(V(S), 'X', T("ab") + V(U) + LT(2) + T("")) },
         { "joined to the target", TextAssign(V(S), 'J', V(S) + T("!")) },
+        { "joined to a piece and the target", TextAssign(V(S), 'J', T("!") + V(S) + LT(2)) },
+        { "pieces of the target", TextAssign(V(S), 'I', V(S) + N(1) + N(3) + V(S) + N(2) + N(20)) },
+        { "a lower case of a text local", TextAssign(LT(2), 'N', Code {}) },
+        { "compared with itself", TextAssign(V(S), 'C', N(0) + V(S) + V(R)) },
         { "cut to a literal length", TextAssign(V(S), 'F', N(0) + N(3)) },
         { "cut from the right by a variable", TextAssign(V(S), 'F', N(1) + V(X)) },
         { "cut by a local", TextAssign(V(S), 'F', N(0) + L(3)) },
@@ -170,6 +175,8 @@ TEST(DecodedTextAssignment, OddOperandsGiveTheInterpretersErrors)
         { "a text where a number is read", TextAssign(V(S), 'F', N(0) + T("3")), nullptr },
         { "a number where a text is read", TextAssign(V(S), 'R', N(0) + N(1) + N(1) + V(R)), nullptr },
         { "a result past the text limit", TextAssign(V(S), 'X', V(S) + V(S)), [](TextMachine& m) { m.engine.TextLimit = 20; } },
+        { "a piece past the text limit after one that fits", TextAssign(V(S), 'J', T("ab") + V(S)),
+            [](TextMachine& m) { m.engine.TextLimit = 20; } },
         { "an operand missing", TextAssign(V(S), 'R', N(0) + T("a")), nullptr },
     };
     for (const auto& c : cases) {
@@ -203,13 +210,14 @@ TEST(DecodedTextAssignment, BoundTextsGoThroughTheirControls)
     m.engine.StrVarBindings[S] = { 4, 2 };
     m.engine.StrVarBindings[U] = { 3, 1 };
     m.engine.BindingsOn = 1;
-    m.install({ { 10, TextAssign(V(S), 'X', V(U) + T("!")) + TextAssign(V(S), 'R', N(0) + V(U) + N(1) + V(R)) } });
+    m.install({ { 10, TextAssign(V(S), 'X', V(U) + T("!")) + TextAssign(V(S), 'R', N(0) + V(U) + N(1) + V(R))
+                          + TextAssign(V(S), 'J', V(U)) + TextAssign(V(S), 'M', Code {}) } });
     for (const char* typed : { "one", "two", "three" }) {
         m.reset();
         window.values[{ "TextBox", 1, "Text" }] = typed;
         m.run();
         ASSERT_EQ(m.engine.ScriptError, 0) << typed;
-        EXPECT_EQ((window.values[{ "Label", 2, "Caption" }]), std::string(typed) + "!") << typed;
+        EXPECT_EQ((window.values[{ "Label", 2, "Caption" }]), base::upperCase(std::string(typed) + "!" + typed)) << typed;
         EXPECT_EQ(m.number(R), 1) << typed;
         EXPECT_EQ(m.text(S), "abcdef abcdef") << typed << ": the slot of a bound variable keeps its text";
     }
