@@ -211,6 +211,11 @@ struct DecodedExpression {
     std::uint8_t targetNumber = 0;
     std::uint8_t textOperandCount = 0;
     std::array<DecodedTextOperand, MaxTextOperands> textOperands {};
+    // The entry at end, where the run goes on when the entry went straight
+    // through, found when the decoded code had dropped followingDrops entries:
+    // it holds while none is dropped (see DecodedCode::following).
+    DecodedExpression* following = nullptr;
+    std::uint32_t followingDrops = 0;
 };
 
 class DecodedCode {
@@ -242,6 +247,15 @@ public:
     {
         DecodedExpression* entry = find(start);
         return entry && entry->handler ? entry : nullptr;
+    }
+    // The entry at the end of entry, nullptr for none: looked for once while no entry is dropped.
+    [[gnu::always_inline]] DecodedExpression* following(DecodedExpression& entry) const
+    {
+        if (entry.followingDrops != m_drops || !entry.following) [[unlikely]] {
+            entry.following = entryAt(entry.end);
+            entry.followingDrops = m_drops;
+        }
+        return entry.following;
     }
     // Drops every statement form, whose handler may have changed.
     void dropStatementForms();
