@@ -215,7 +215,7 @@ struct DecodedExpression {
     // through, found when the decoded code had dropped followingDrops entries:
     // it holds while none is dropped (see DecodedCode::following).
     DecodedExpression* following = nullptr;
-    std::uint32_t followingDrops = 0;
+    std::uint32_t followingDrops = std::numeric_limits<std::uint32_t>::max();
 };
 
 class DecodedCode {
@@ -248,11 +248,15 @@ public:
         DecodedExpression* entry = find(start);
         return entry && entry->handler ? entry : nullptr;
     }
-    // The entry at the end of entry, nullptr for none: looked for once while no entry is dropped.
+    // The entry at the end of entry, nullptr for none: found once while no
+    // entry is dropped, and looked for again while there is none.
     [[gnu::always_inline]] DecodedExpression* following(DecodedExpression& entry) const
     {
-        if (entry.followingDrops != m_drops || !entry.following) [[unlikely]] {
-            entry.following = entryAt(entry.end);
+        if (entry.followingDrops != m_drops) [[unlikely]] {
+            DecodedExpression* const found = entryAt(entry.end);
+            if (!found)
+                return nullptr;
+            entry.following = found;
             entry.followingDrops = m_drops;
         }
         return entry.following;
