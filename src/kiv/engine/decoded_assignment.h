@@ -32,9 +32,10 @@ namespace kiv::decoded {
 [[gnu::always_inline]] inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
 {
     const double value = endAssignment(engine, entry, raw);
-    // Last, since a write into the code area may drop the entry.
+    // Last, since a write into the code area may drop the entry. An element
+    // lies whole in the table heap, where elementAt found it.
     if (element != 0)
-        engine.blocks().pokeDouble(element, value);
+        engine.blocks().storeHeapDouble(element, value);
     else if (entry.localTarget)
         engine.blocks().pokeDouble(engine.FrameAddr + 8 * entry.targetLocal, value);
     else

@@ -211,6 +211,11 @@ struct DecodedExpression {
     std::uint8_t targetNumber = 0;
     std::uint8_t textOperandCount = 0;
     std::array<DecodedTextOperand, MaxTextOperands> textOperands {};
+    // The entry at end, where the run goes on when the entry went straight
+    // through, found when the decoded code had dropped followingDrops entries:
+    // it holds while none is dropped (see DecodedCode::following).
+    DecodedExpression* following = nullptr;
+    std::uint32_t followingDrops = std::numeric_limits<std::uint32_t>::max();
 };
 
 class DecodedCode {
@@ -242,6 +247,19 @@ public:
     {
         DecodedExpression* entry = find(start);
         return entry && entry->handler ? entry : nullptr;
+    }
+    // The entry at the end of entry, nullptr for none: found once while no
+    // entry is dropped, and looked for again while there is none.
+    [[gnu::always_inline]] DecodedExpression* following(DecodedExpression& entry) const
+    {
+        if (entry.followingDrops != m_drops) [[unlikely]] {
+            DecodedExpression* const found = entryAt(entry.end);
+            if (!found)
+                return nullptr;
+            entry.following = found;
+            entry.followingDrops = m_drops;
+        }
+        return entry.following;
     }
     // Drops every statement form, whose handler may have changed.
     void dropStatementForms();

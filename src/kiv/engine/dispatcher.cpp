@@ -438,16 +438,31 @@ void Engine::runFetchLoop(int key, int argument)
         }
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
         if (entry) {
+        runEntry:
             switch (entry->fetch) {
             case DecodedExpression::Fetch::ChainAssignment:
                 ProgramCounter = pc + 1;
-                if (!decoded::runChainAssignment(*this, *entry))
+                if (!decoded::runChainAssignment(*this, *entry)) {
                     ExecAssignment();
+                    continue;
+                }
+                // It sets no error and goes on at its end, where the entry found there runs next.
+                if ((entry = m_decoded.following(*entry))) {
+                    pc = ProgramCounter;
+                    goto runEntry;
+                }
                 continue;
             case DecodedExpression::Fetch::NumberAssignment:
                 ProgramCounter = pc + 1;
-                if (!decoded::runNumberAssignment(*this, *entry))
+                if (!decoded::runNumberAssignment(*this, *entry)) {
                     ExecAssignment();
+                    continue;
+                }
+                // It goes on at its end; a function it ran may have set an error.
+                if (ScriptError == 0 && (entry = m_decoded.following(*entry))) {
+                    pc = ProgramCounter;
+                    goto runEntry;
+                }
                 continue;
             case DecodedExpression::Fetch::TextAssignment:
                 ProgramCounter = pc + 1;

@@ -168,6 +168,9 @@ public:
     }
     // The statement form that runs, nullptr while the interpreter runs the statement.
     const DecodedExpression* runningStatementForm() const { return m_statement; }
+    // The statement form of the statement that runs, from its form or by the
+    // interpreter (which may have kept one while it ran), nullptr for none.
+    const DecodedExpression* statementFormOfRunning() { return m_statement ? m_statement : m_decoded.statementForm(m_statementStart); }
     // The statement form that runs calls handler from its next run on, for
     // as long as it lives: a write into its bytes or a statement registered
     // anew drops it. fetch Call or Return: the fetch loop runs it so while

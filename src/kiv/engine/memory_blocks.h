@@ -133,13 +133,18 @@ public:
         }
         // An element's write into the table heap, which nothing watches.
         if (heapRange(address, sizeof value)) {
-            const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
-            std::int64_t& written = m_writtenEnd[TableHeapIndex];
-            written = std::max<std::int64_t>(written, offset + sizeof value);
-            std::memcpy(m_blocks[TableHeapIndex] + offset, &value, sizeof value);
+            storeHeapDouble(address, value);
             return true;
         }
         return pokeDoubleChecked(address, value);
+    }
+    // A write of a number whose bytes heapRange found whole in the table heap.
+    void storeHeapDouble(Address address, double value)
+    {
+        const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
+        std::int64_t& written = m_writtenEnd[TableHeapIndex];
+        written = std::max<std::int64_t>(written, offset + sizeof value);
+        std::memcpy(m_blocks[TableHeapIndex] + offset, &value, sizeof value);
     }
 
     // Copies as if through a temporary buffer; both ranges must lie in a block.

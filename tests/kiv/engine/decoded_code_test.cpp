@@ -775,6 +775,49 @@ TEST(DecodedCode, AProgramChangingItsOwnCodeRunsWhatItWrote)
     EXPECT_EQ(seen, (std::vector<double> { 1, 3, 6, 10, 15 }));
 }
 
+// The assignment run straight after another is found without the index
+// while nothing decoded is dropped: one written after it ran from its entry
+// runs what was written.
+TEST(DecodedCode, AnAssignmentRunAfterAnotherRunsWhatWasWrittenIntoIt)
+{
+    struct Case {
+        const char* name;
+        Code first;
+        double x; // after six runs
+    };
+    const Case cases[] = {
+        { "after a variable's on a chain", NumAssign(V(X), { V(X), Add, N(1) }), 6 },
+        { "after one with an element", NumAssign(V(X), { Elem(Tarr, { N(1) }), Add, N(1) }), 12 },
+    };
+    for (const Case& c : cases) {
+        const Code second = NumAssign(V(Y), { V(Y), Add, N(1) });
+        CacheMachine m;
+        // The double after F3 len F0 n E7 F0 n E3 F1 of the second.
+        const Address literal = m.engine.memory().CodeAreaUsedEnd + header::Size + static_cast<Address>(c.first.size()) + 10;
+        int passes = 0;
+        // Statement 200 makes the second add 2 on the fourth pass, once both run from their entries.
+        m.engine.registerStatement(200, [&](Engine& e) {
+            e.ReadOptionLetter();
+            if (++passes == 4)
+                e.blocks().pokeDouble(literal, 2);
+        });
+        m.install({ { 10, c.first + second + Statement(200, 'A', {}) } });
+        m.reset(0, 0);
+        std::vector<double> seen;
+        for (int run = 0; run < 6; ++run) {
+            m.run();
+            ASSERT_EQ(m.engine.ScriptError, 0) << c.name << ", run " << run;
+            seen.push_back(m.number(Y));
+            if (run == 2) {
+                ASSERT_TRUE(m.decoded(m.statements())) << c.name;
+                ASSERT_TRUE(m.decoded(m.statements() + static_cast<Address>(c.first.size()))) << c.name;
+            }
+        }
+        EXPECT_EQ(seen, (std::vector<double> { 1, 2, 3, 4, 6, 8 })) << c.name;
+        EXPECT_EQ(m.number(X), c.x) << c.name;
+    }
+}
+
 TEST(DecodedCode, AReinstalledProcedureRunsItsNewCode)
 {
     CacheMachine m;

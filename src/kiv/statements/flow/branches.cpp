@@ -246,7 +246,8 @@ void runRepete(Engine& engine, std::uint8_t letter, std::int32_t count, LoopEntr
     loop.RemainingCount = count == 0 ? 0 : count - 1;
     loop.StartPc = engine.ProgramCounter;
     loop.OwnerKey = engine.CurrentProcKey;
-    if (const DecodedExpression* form = engine.runningStatementForm(); form && form->decodedEnd == loop.StartPc) {
+    // Its turns start past the indents its form steps over, the first run's too.
+    if (const DecodedExpression* form = engine.statementFormOfRunning(); form && form->decodedEnd == loop.StartPc) {
         loop.TurnPc = form->end;
         loop.TurnOf = loop.StartPc;
         loop.TurnDrops = engine.decodedCode().drops();

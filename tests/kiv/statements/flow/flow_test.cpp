@@ -430,16 +430,20 @@ TEST(FlowStatements, ALoopTurnGoesToTheIndentsAtItsStartOnceTheyAreWritten)
 {
     // The SI(F) in the loop becomes statement 200, which writes what a case
     // gives on the second turn: a turn starts past the indents at the loop's
-    // start only while nothing decoded was dropped.
+    // start only while nothing decoded was dropped, in the run that decodes
+    // the loop's start as in those that run from it.
     const std::string program = "n=0\r\nREPETE(I,3)\r\n\tn=n+1\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n";
     struct Case {
         const char* name;
         bool toLoopStart; // else into the literal of n=n+1, as the same value
         double turns;
+        bool whileDecoding; // the write comes in the run that decodes the loop's start too
     };
     const Case cases[] = {
-        { "the indent at the loop's start made a procedure's end", true, 2 },
-        { "a decoded statement of the turn written with what it held", false, 3 },
+        { "the indent at the loop's start made a procedure's end", true, 2, false },
+        { "a decoded statement of the turn written with what it held", false, 3, false },
+        { "the indent at the loop's start made a procedure's end in every run", true, 2, true },
+        { "a decoded statement of the turn written with what it held in every run", false, 3, true },
     };
     for (const Case& c : cases) {
         FlowFixture f;
@@ -475,9 +479,15 @@ TEST(FlowStatements, ALoopTurnGoesToTheIndentsAtItsStartOnceTheyAreWritten)
         }();
         for (int run = 0; run < 3; ++run) {
             // A run that decodes the loop's start again, then one that runs from it.
-            writes = false;
+            writes = c.whileDecoding;
+            passes = 0;
             f.run();
-            ASSERT_EQ(f.number("n"), 3) << c.name;
+            ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
+            ASSERT_EQ(f.number("n"), writes ? c.turns : 3) << c.name << ", run " << run;
+            if (writes) {
+                f.engine.blocks().pokeByte(loopStart, original[0]);
+                f.engine.blocks().pokeByte(loopStart + 1, original[1]);
+            }
             writes = true;
             passes = 0;
             f.run();
