@@ -4,17 +4,17 @@
 #include "base/confined_path.h"
 #include "base/replacing_file.h"
 #include "support/file_bytes.h"
+#include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <fstream>
 #include <iostream>
-#include <thread>
 
 #include <fcntl.h>
 #include <linux/filter.h>
@@ -189,24 +189,17 @@ TEST(ConfinedFolder, ALinkSwappedInDuringTheOpenIsNotFollowed)
     const Folders f;
     fs::create_directories(f.root / "bascule");
     std::ofstream(f.root / "bascule" / "sentinelle.txt") << "dedans";
-    fs::create_directory_symlink(f.outside, f.root / "bascule-lien");
-    std::atomic<bool> done { false };
-    std::thread swapper([&] {
-        // bascule is the folder or the link in turn; each exchange is whole.
-        const std::string name = (f.root / "bascule").string();
-        const std::string other = (f.root / "bascule-lien").string();
-        while (!done)
-            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
-    });
     const base::ConfinedFolder folder(f.root);
     int opened = 0;
-    for (int i = 0; i < 20000; ++i)
-        if (auto file = folder.open({}, "bascule/sentinelle.txt", OpenFor::Appending, IfMissing::Fail)) {
-            ++opened;
-            EXPECT_EQ(::write(file.get(), "+", 1), 1);
-        }
-    done = true;
-    swapper.join();
+    {
+        const qaros::test::FolderSwapper swapper(f.root / "bascule", f.outside);
+        qaros::test::runRoundsUntilReached(20000, [&] {
+            if (auto file = folder.open({}, "bascule/sentinelle.txt", OpenFor::Appending, IfMissing::Fail)) {
+                ++opened;
+                EXPECT_EQ(::write(file.get(), "+", 1), 1);
+            }
+        }, [&] { return opened > 0; });
+    }
     EXPECT_TRUE(fileBytes(f.outside / "sentinelle.txt") == "SENTINELLE") << "appended outside";
     EXPECT_GT(opened, 0) << "the folder inside was never reached";
 }

@@ -15,6 +15,7 @@
 #include "qttext/qt_text.h"
 #include "support/accented_names.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 #include "support/test_output.h"
 
 #include <QComboBox>
@@ -27,7 +28,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -140,15 +140,14 @@ TEST_F(CdTools, TheBurnerNeverKeepsItsCacheThroughATempFolderLinkSwappedIn)
     int burned = 0;
     {
         const qaros::test::FolderSwapper swapper(m_folder / "temp", outside);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while ((rounds < 40 || burned < 3) && std::chrono::steady_clock::now() < end) {
+        qaros::test::runRoundsUntilReached(40, [&] {
             drives.drive().loadBlankCd();
             cdtools::AudioCdBurner burner(context, { track.string() });
             burner.show();
             click(burner.button(1));
             burned += drives.drive().tocTracks.size() == 1 ? 1 : 0;
             ++rounds;
-        }
+        }, [&] { return burned >= 3; });
     }
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(outside))

@@ -8,6 +8,7 @@
 
 #include "base/replacing_file.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include <algorithm>
 #include <functional>
@@ -171,14 +172,16 @@ TEST_F(FieldChangeLinks, ChangesNeverWriteThroughAFolderLinkSwappedIn)
     int changed = 0;
     {
         const qaros::test::FolderSwapper swapper(m_folder / "basekiv" / "b", m_outside);
-        for (int n = 0; n < 300; ++n) {
+        int n = 0;
+        qaros::test::runRoundsUntilReached(300, [&] {
+            const int step = n++;
             if (m_db.FindDatabaseTable("b", "t") == NotFound) {
                 m_db.LoadDatabaseCatalogue();
-                continue;
+                return;
             }
-            const bool adding = n % 2 == 0 || m_db.table(0, 0).FieldCount() < 2;
+            const bool adding = step % 2 == 0 || m_db.table(0, 0).FieldCount() < 2;
             changed += adding ? addField(m_db, 0, 0, { "Ville \xC9t\xE9", TextField, 0, 0 }) : removeField(m_db, 0, 0, 0);
-        }
+        }, [&] { return changed > 0; });
     }
     expectOutsideUntouched("field changes");
     EXPECT_GT(changed, 0) << "no change was ever made";
@@ -187,7 +190,9 @@ TEST_F(FieldChangeLinks, ChangesNeverWriteThroughAFolderLinkSwappedIn)
 TEST_F(FieldChangeLinks, ALoadNeverCompletesAChangeThroughAFolderLinkSwappedIn)
 {
     int completed = 0;
-    for (int round = 0; round < 200 && !HasFailure(); ++round) {
+    int round = 0;
+    qaros::test::runRoundsUntilReached(200, [&] {
+        ++round;
         std::filesystem::remove_all(m_folder / "basekiv");
         std::filesystem::create_directories(m_folder / "basekiv");
         makeBase();
@@ -207,7 +212,7 @@ TEST_F(FieldChangeLinks, ALoadNeverCompletesAChangeThroughAFolderLinkSwappedIn)
         }
         expectOutsideUntouched("round " + std::to_string(round));
         completed += !std::filesystem::exists(m_folder / "basekiv" / "b.bkv.pending");
-    }
+    }, [&] { return completed > 0; });
     EXPECT_GT(completed, 0) << "no pending change was ever completed";
 }
 

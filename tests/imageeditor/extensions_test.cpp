@@ -20,6 +20,7 @@
 #include "kiv/compiler/program_file.h"
 #include "runwindow/engine_link.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 #include "support/test_output.h"
 
 #include <QAction>
@@ -30,7 +31,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -210,8 +210,7 @@ TEST(EditorExtensions, TheWorkPicturesNeverGoThroughATempFolderLinkSwappedIn)
     int memorised = 0;
     {
         const qaros::test::FolderSwapper swapper(f.install / "temp", outside);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while ((rounds < 200 || handed < 3 || memorised < 3) && std::chrono::steady_clock::now() < end) {
+        qaros::test::runRoundsUntilReached(200, [&] {
             entry->trigger();
             if (const base::FileDescriptor folder = realTemp(f.install))
                 ::unlinkat(folder.get(), "mtemp.jpg", 0);
@@ -223,7 +222,7 @@ TEST(EditorExtensions, TheWorkPicturesNeverGoThroughATempFolderLinkSwappedIn)
             f.dialogs.choices = { 6 };
             w.fileMenuClick("imprimer");
             ++rounds;
-        }
+        }, [&] { return handed >= 3 && memorised >= 3; });
     }
     EXPECT_EQ(filesIn(outside), before) << "a file was written or removed outside";
     EXPECT_GE(handed, 3) << "the hand-over file never reached the add-on inside in " << rounds << " rounds";

@@ -5,13 +5,13 @@
 #include "forms/form.h"
 #include "sound_fixture.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -147,8 +147,7 @@ TEST_F(Panel, TheClipAndUndoFilesNeverGoThroughATempFolderLinkSwappedIn)
     int undone = 0;
     {
         const qaros::test::FolderSwapper swapper(folders.install / "temp", outside);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while ((rounds < 300 || played < 3 || undone < 3) && std::chrono::steady_clock::now() < end) {
+        qaros::test::runRoundsUntilReached(300, [&] {
             select(10, 4);
             panel.listen();
             played += panel.viewer().cursor().has_value() ? 1 : 0;
@@ -160,7 +159,7 @@ TEST_F(Panel, TheClipAndUndoFilesNeverGoThroughATempFolderLinkSwappedIn)
             undone += panel.loaded() && sound() == faded ? 1 : 0;
             SoundWorkFiles(folders.install).removeAll();
             ++rounds;
-        }
+        }, [&] { return played >= 3 && undone >= 3; });
     }
     EXPECT_EQ(filesIn(outside), before) << "a file was written or removed outside";
     EXPECT_TRUE(panel.loaded()) << "an undo that found no file inside lost the sound";

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <unistd.h>
 
 namespace qaros::test {
 
@@ -20,6 +21,7 @@ public:
     {
         const std::string link = swapped.string() + "-lien";
         std::filesystem::create_directory_symlink(linkedTo, link);
+        m_held = ::open(swapped.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         m_thread = std::thread([this, name = swapped.string(), other = link] {
             while (!m_done)
                 ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
@@ -29,11 +31,17 @@ public:
     {
         m_done = true;
         m_thread.join();
+        if (m_held >= 0)
+            ::close(m_held);
     }
     FolderSwapper(const FolderSwapper&) = delete;
     FolderSwapper& operator=(const FolderSwapper&) = delete;
 
+    // The swapped folder itself, whichever name it has at the moment.
+    std::filesystem::path folder() const { return "/proc/self/fd/" + std::to_string(m_held); }
+
 private:
+    int m_held = -1;
     std::atomic<bool> m_done { false };
     std::thread m_thread;
 };

@@ -15,6 +15,7 @@
 #include "kiv/engine/download_service.h"
 #include "kiv/engine/engine.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 #include "support/test_output.h"
 
 #include <QToolBar>
@@ -22,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <map>
 
@@ -258,11 +258,10 @@ TEST(ProgramPortal, TheDownloadAndItsPackageNeverGoThroughATempFolderLinkSwapped
     int ran = 0;
     {
         const qaros::test::FolderSwapper swapper(p.install / "temp", outside);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while ((rounds < 300 || ran < 3) && std::chrono::steady_clock::now() < end) {
+        qaros::test::runRoundsUntilReached(300, [&] {
             ran += p.run().ran ? 1 : 0;
             ++rounds;
-        }
+        }, [&] { return ran >= 3; });
     }
     EXPECT_EQ(namesIn(outside), before) << "a file was written or removed outside";
     for (const char* name : { "kiv.bin", "kiv-rla.bin", "kiv-rla/\xC3\x89t\xC3\xA9.txt" })

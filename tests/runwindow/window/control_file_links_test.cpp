@@ -12,6 +12,7 @@
 #include "richtext/rich_text_box.h"
 #include "runwindow/run_window.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -102,19 +103,22 @@ TEST_F(ControlFileLinks, SavesAndLoadsNeverGoThroughAFolderLinkSwappedIn)
             controls.remove_prefix(std::min(end + 1, controls.size()));
         }
         procedure.insert(procedure.end(), { "REPETE(I,600)", std::string("\t") + c.save, std::string("\t") + c.load, "REPETE(B)", c.after });
-        ASSERT_TRUE(run.load({ procedureLines(procedure) }));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder.string() });
-        run.engine.RunWindow = window.get();
         {
             const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
-            ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
+            qaros::test::runRoundsUntilReached(1, [&] {
+                window.reset();
+                ASSERT_TRUE(run.load({ procedureLines(procedure) }));
+                window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder.string() });
+                run.engine.RunWindow = window.get();
+                ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
+                EXPECT_EQ(c.shown(), c.expected) << "the file outside was loaded";
+            }, [&] { return !std::filesystem::is_empty(swapper.folder()); });
         }
         std::string bytes;
         EXPECT_TRUE(base::readWholeFile(outsideFile, bytes));
         EXPECT_EQ(bytes, c.outsideBytes) << "the file outside was written";
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outside), std::filesystem::directory_iterator()), 1)
             << "a file was made outside";
-        EXPECT_EQ(c.shown(), c.expected) << "the file outside was loaded";
         // The swap leaves the folder under either name.
         const std::filesystem::path inside = folder / (std::filesystem::is_symlink(folder / "bascule") ? "bascule-lien" : "bascule");
         EXPECT_NE(std::filesystem::directory_iterator(inside), std::filesystem::directory_iterator()) << "never saved inside";

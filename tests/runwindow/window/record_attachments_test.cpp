@@ -9,6 +9,7 @@
 #include "media/media_player.h"
 #include "richtext/rich_text_box.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 #include "support/test_output.h"
 #include "base/text_encoding.h"
 
@@ -178,16 +179,16 @@ TEST_F(RecordAttachments, AnAttachedRichTextIsNeverStoredOrLoadedThroughAFolderL
     int stored = 0, outsideShown = 0, insideShown = 0;
     {
         const qaros::test::FolderSwapper swapper(texts.front().parent_path(), outside);
-        for (int i = 0; i < 300; ++i) {
+        qaros::test::runRoundsUntilReached(300, [&] {
             run.engine.RunProcedure(60, 0);
             stored += run.global("rf") == "1";
-        }
-        for (int i = 0; i < 300; ++i) {
+        }, [&] { return stored > 0; });
+        qaros::test::runRoundsUntilReached(300, [&] {
             richBox()->setText("");
             run.engine.RunProcedure(30, 0);
             outsideShown += richBox()->text() == "Dehors";
             insideShown += richBox()->text() == "Dedans";
-        }
+        }, [&] { return insideShown > 0; });
     }
     std::ifstream in(outsideText, std::ios::binary);
     const std::string outsideLeft(std::istreambuf_iterator<char>(in), {});
@@ -214,10 +215,10 @@ TEST_F(RecordAttachments, AnAttachedPictureIsNeverStoredThroughAFolderLinkSwappe
     int stored = 0;
     {
         const qaros::test::FolderSwapper swapper(pictures.front().parent_path(), outside);
-        for (int i = 0; i < 300; ++i) {
+        qaros::test::runRoundsUntilReached(300, [&] {
             run.engine.RunProcedure(70, 0);
             stored += run.global("ri") == "1";
-        }
+        }, [&] { return stored > 0; });
     }
     std::ifstream in(outsidePicture, std::ios::binary);
     const std::string outsideLeft(std::istreambuf_iterator<char>(in), {});

@@ -34,6 +34,9 @@ constexpr std::array<Style, 4> Styles { { { 1, 87, -8, 6 }, { 2, 86, -3, 0 }, { 
 
 enum Button { Close, Maximise, Minimise };
 
+// How long the X server and the window manager may take to show a change on a busy machine, in ms.
+constexpr int ScreenWait = 10000;
+
 QImage ButtonPicture(int number, const char* role)
 {
     return QImage(QString::fromStdString((SkinPictures / (std::to_string(number) + role + ".bmp")).string()))
@@ -103,11 +106,12 @@ struct SkinnedWindow {
             QImage::Format_RGB32);
     }
 
-    // Waits until the screen shows the state of the picture on the button.
+    // Waits until the screen shows the state of the picture on the button. The part shown is
+    // taken again each time: the window manager may still be moving the window.
     bool ShowsSoon(Button b, const char* role, int state) const
     {
-        const QImage expected = StateOf(ButtonPicture(style.buttons, role), state).copy(ShownPart(b));
-        const bool shown = QTest::qWaitFor([&] { return Shows(OnScreen(b), expected); }, 3000);
+        const QImage picture = StateOf(ButtonPicture(style.buttons, role), state);
+        const bool shown = QTest::qWaitFor([&] { return Shows(OnScreen(b), picture.copy(ShownPart(b))); }, ScreenWait);
         if (!shown)
             OnScreen(b).save(QString::fromStdString((qaros::test::outputFolder()
                 / ("skinned-button-" + std::to_string(style.pageF) + role + std::to_string(state) + ".png"))
@@ -163,7 +167,7 @@ TEST(SkinnedCaptionButtons, EachButtonShowsWhatItDoesInEveryStateAndDoesIt)
         // Maximise fills the screen and becomes restore, which brings the window back.
         const QRect before = window.geometry();
         QTest::mouseClick(&window, Qt::LeftButton, {}, s.Centre(Maximise));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() > before.width() + 300; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.width() > before.width() + 300; }, ScreenWait));
         QTest::mouseMove(&window, QPoint(40, 150));
         EXPECT_TRUE(s.ShowsSoon(Maximise, "-restaurer", Normal));
         QTest::mouseMove(&window, s.Centre(Maximise));
@@ -171,13 +175,13 @@ TEST(SkinnedCaptionButtons, EachButtonShowsWhatItDoesInEveryStateAndDoesIt)
         QTest::mousePress(&window, Qt::LeftButton, {}, s.Centre(Maximise));
         EXPECT_TRUE(s.ShowsSoon(Maximise, "-restaurer", Pressed));
         QTest::mouseRelease(&window, Qt::LeftButton, {}, s.Centre(Maximise));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == before; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.geometry() == before; }, ScreenWait));
         QTest::mouseMove(&window, QPoint(40, 150));
         EXPECT_TRUE(s.ShowsSoon(Maximise, "-agrandir", Normal));
 
         // Minimise takes the window off the screen.
         QTest::mouseClick(&window, Qt::LeftButton, {}, s.Centre(Minimise));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, ScreenWait));
         window.showNormal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
         EXPECT_TRUE(s.ShowsSoon(Close, "", Normal));
@@ -185,7 +189,7 @@ TEST(SkinnedCaptionButtons, EachButtonShowsWhatItDoesInEveryStateAndDoesIt)
         // Close ends the run.
         QSignalSpy unloaded(&window, &runwindow::RunWindow::unloaded);
         QTest::mouseClick(&window, Qt::LeftButton, {}, s.Centre(Close));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return unloaded.count() == 1; }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return unloaded.count() == 1; }, ScreenWait));
         EXPECT_FALSE(window.isVisible());
     }
 }

@@ -7,6 +7,7 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 namespace {
 
@@ -81,17 +82,21 @@ TEST_F(AttachmentPaths, ATableFolderLinkSwappedInIsNotFollowed)
     ASSERT_FALSE(m_attached.empty());
     const std::string name = m_attached.filename().string();
     base::writeWholeFile(m_outside / name, "SENTINELLE");
+    bool written = false;
     std::string report;
     {
         const qaros::test::FolderSwapper swapper(tableFolder(), m_outside);
-        report = run("BASEKIV(A,1,n)\nd=0\nREPETE(I,1500)\n\tOBJBASE(A,docs,fiches,texte,f1,\xC9t\xE9,ra)\n"
-                     "\tSI(T,ra=1)\n\t\td=d+1\n\tSI(F)\n\tOBJBASE(C,docs,fiches,texte,f1,c$,rc)\nREPETE(B)\n");
+        qaros::test::runRoundsUntilReached(1, [&] {
+            report = run("BASEKIV(A,1,n)\nd=0\nREPETE(I,1500)\n\tOBJBASE(A,docs,fiches,texte,f1,\xC9t\xE9,ra)\n"
+                         "\tSI(T,ra=1)\n\t\td=d+1\n\tSI(F)\n\tOBJBASE(C,docs,fiches,texte,f1,c$,rc)\nREPETE(B)\n");
+            written = written || report.find("d=0\n") == std::string::npos;
+        }, [&] { return written; });
     }
     EXPECT_EQ(outsideBytes(name), "SENTINELLE");
     EXPECT_EQ(outsideBytes("sentinelle.txt"), "SENTINELLE");
     fs::directory_iterator listing(m_outside);
     EXPECT_EQ(std::distance(listing, fs::directory_iterator()), 2) << "nothing was written beside the two files outside";
-    EXPECT_EQ(report.find("d=0\n"), std::string::npos) << "never written inside\n" << report;
+    EXPECT_TRUE(written) << "never written inside\n" << report;
 }
 
 TEST_F(AttachmentPaths, AnAttachmentInsideIsReadWrittenAndRemoved)

@@ -8,6 +8,7 @@
 #include "base/zim_archive.h"
 #include "support/file_bytes.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include <map>
 
@@ -52,13 +53,17 @@ TEST_F(BaseArchiveLinks, ArchivesAreNeverWrittenOrRestoredThroughASwappedLink)
     // Bases are kept under lower-case names.
     ASSERT_TRUE(fs::is_regular_file(archives / "zoo \u00e9t\u00e9.zim"));
     const auto before = outsideFiles();
+    bool archived = false, restored = false;
     std::string report;
     {
         const qaros::test::FolderSwapper swapper(archives, m_outside);
-        const std::string round = "\tGESBASE(A,Zoo \xC9t\xE9,r)\n\ta=a+r\n\tGESBASE(B,k)\n\tGESBASE(D,Zoo \xC9t\xE9,x)\n\td=d+x\n";
-        // 300 rounds, then more until a few restores went through: each needs the folder inside at every step.
-        report = run("BASEKIV(A,1,n)\na=0\nd=0\nREPETE(I,300)\n" + round + "REPETE(B)\n"
-                     "REPETE(I,3000)\n\tSI(T,d<3)\n" + round + "\tSI(F)\nREPETE(B)\n");
+        // Each restore needs the folder inside at every step.
+        qaros::test::runRoundsUntilReached(1, [&] {
+            report = run("BASEKIV(A,1,n)\na=0\nd=0\nREPETE(I,300)\n\tGESBASE(A,Zoo \xC9t\xE9,r)\n\ta=a+r\n\tGESBASE(B,k)\n"
+                         "\tGESBASE(D,Zoo \xC9t\xE9,x)\n\td=d+x\nREPETE(B)\n");
+            archived = archived || report.find("\na=0\n") == std::string::npos;
+            restored = restored || report.find("\nd=0\n") == std::string::npos;
+        }, [&] { return archived && restored; });
     }
     EXPECT_EQ(outsideFiles(), before) << "written outside";
     for (const auto& entry : fs::recursive_directory_iterator(m_folder)) {
@@ -66,8 +71,8 @@ TEST_F(BaseArchiveLinks, ArchivesAreNeverWrittenOrRestoredThroughASwappedLink)
             EXPECT_EQ(fileBytes(entry.path()).find("SENTINELLE"), std::string::npos) << "unpacked from outside: " << entry.path();
         }
     }
-    EXPECT_EQ(report.find("\na=0\n"), std::string::npos) << "never archived inside\n" << report;
-    EXPECT_EQ(report.find("\nd=0\n"), std::string::npos) << "never restored inside\n" << report;
+    EXPECT_TRUE(archived) << "never archived inside\n" << report;
+    EXPECT_TRUE(restored) << "never restored inside\n" << report;
 }
 
 }

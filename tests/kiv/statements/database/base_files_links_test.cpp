@@ -6,6 +6,7 @@
 
 #include "base/replacing_file.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include <algorithm>
 
@@ -33,16 +34,15 @@ protected:
 TEST_F(BaseFilesLinks, BasesMadeAndDeletedNeverReachARootLinkSwappedIn)
 {
     ASSERT_NE(run("BASEKIV(A,1,n)\n").find("n=0\n"), std::string::npos);
+    bool deleted = false;
     std::string report;
     {
         const qaros::test::FolderSwapper swapper(m_folder / "jeu-rla" / "basekiv", m_outside);
-        // A step that meets the link ends at once: on a loaded machine a fixed count of them can
-        // all fall in one time slice with the link in place, so the opening and the rounds are
-        // tried again until one got in.
-        const std::string round = "\tBASEKIV(B,0,Zoo,c)\n\tBASEKIV(B,1,zoo,b)\n\tSI(T,b=1)\n\t\td=d+1\n\tSI(F)\n";
-        report = run("n=0\nREPETE(I,30000)\n\tSI(T,n<1)\n\t\tBASEKIV(A,1,n)\n\tSI(F)\nREPETE(B)\n"
-                     "d=0\nREPETE(I,1500)\n" + round + "REPETE(B)\n"
-                     "REPETE(I,30000)\n\tSI(T,d<1)\n" + round + "\tSI(F)\nREPETE(B)\n");
+        qaros::test::runRoundsUntilReached(1, [&] {
+            report = run("BASEKIV(A,1,n)\nd=0\nREPETE(I,1500)\n\tBASEKIV(B,0,Zoo,c)\n\tBASEKIV(B,1,zoo,b)\n"
+                         "\tSI(T,b=1)\n\t\td=d+1\n\tSI(F)\nREPETE(B)\n");
+            deleted = deleted || report.find("d=0\n") == std::string::npos;
+        }, [&] { return deleted; });
     }
     std::vector<std::string> names;
     for (const auto& entry : fs::recursive_directory_iterator(m_outside))
@@ -52,7 +52,7 @@ TEST_F(BaseFilesLinks, BasesMadeAndDeletedNeverReachARootLinkSwappedIn)
     std::string bytes;
     base::readWholeFile(m_outside / "zoo.bkv", bytes);
     EXPECT_EQ(bytes, "SENTINELLE");
-    EXPECT_EQ(report.find("d=0\n"), std::string::npos) << "no base was ever deleted\n" << report;
+    EXPECT_TRUE(deleted) << "no base was ever deleted\n" << report;
 }
 
 // A table copied into another base again and again while the root is swapped: its
@@ -75,13 +75,15 @@ TEST_F(BaseFilesLinks, AttachmentsCopiedWithATableNeverReachARootLinkSwappedIn)
         return names;
     };
     const auto before = outsideNames();
+    bool copied = false;
     std::string report;
     {
         const qaros::test::FolderSwapper swapper(m_folder / "jeu-rla" / "basekiv", m_outside);
-        const std::string round = "\tBASEKIV(B,0,Autre,c)\n\tGESBASE(M,Zoo,B\xEAtes,Autre,r)\n\tm=m+r\n\tBASEKIV(B,1,autre,b)\n";
-        report = run("n=0\nREPETE(I,30000)\n\tSI(T,n<1)\n\t\tBASEKIV(A,1,n)\n\tSI(F)\nREPETE(B)\n"
-                     "m=0\nREPETE(I,300)\n" + round + "REPETE(B)\n"
-                     "REPETE(I,30000)\n\tSI(T,m<3)\n" + round + "\tSI(F)\nREPETE(B)\n");
+        qaros::test::runRoundsUntilReached(1, [&] {
+            report = run("BASEKIV(A,1,n)\nm=0\nREPETE(I,300)\n\tBASEKIV(B,0,Autre,c)\n\tGESBASE(M,Zoo,B\xEAtes,Autre,r)\n"
+                         "\tm=m+r\n\tBASEKIV(B,1,autre,b)\nREPETE(B)\n");
+            copied = copied || report.find("\nm=0\n") == std::string::npos;
+        }, [&] { return copied; });
     }
     EXPECT_EQ(outsideNames(), before) << "made outside";
     for (const auto& entry : fs::recursive_directory_iterator(m_folder)) {
@@ -91,7 +93,7 @@ TEST_F(BaseFilesLinks, AttachmentsCopiedWithATableNeverReachARootLinkSwappedIn)
             EXPECT_EQ(bytes.find("SENTINELLE"), std::string::npos) << "copied from outside: " << entry.path();
         }
     }
-    EXPECT_EQ(report.find("\nm=0\n"), std::string::npos) << "no table was ever copied\n" << report;
+    EXPECT_TRUE(copied) << "no table was ever copied\n" << report;
 }
 
 }

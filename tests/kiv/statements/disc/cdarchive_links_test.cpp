@@ -2,6 +2,7 @@
 // folder while it runs: no image outside is read, and no file outside is replaced or made.
 
 #include "outside_folder.h"
+#include "support/rounds_until_reached.h"
 
 #include "disc/iso_project.h"
 #include "disc/software_drive.h"
@@ -77,17 +78,21 @@ TEST_F(CdarchiveLinks, NothingOutsideIsReadOrWrittenThroughASwappedLink)
         makeInstallFolder();
         if (c.imageOutside)
             makeImage(m_outside / "image.iso", { "a.txt", "b.txt" });
+        bool readInside = false;
         std::string report;
         {
             const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
-            report = run("t=0\nu=0\nREPETE(I,1000)\n" + std::string(c.body) + countEqual("f", 2, "t") + countEqual("f", 1, "u")
-                + "REPETE(B)\n");
+            qaros::test::runRoundsUntilReached(1, [&] {
+                report = run("t=0\nu=0\nREPETE(I,1000)\n" + std::string(c.body) + countEqual("f", 2, "t") + countEqual("f", 1, "u")
+                    + "REPETE(B)\n");
+                EXPECT_TRUE(holds(report, "t=0")) << c.name << ": an image outside was read\n" << report;
+                EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << c.name << "\n" << report;
+                readInside = readInside || !holds(report, "u=0");
+            }, [&] { return readInside || !c.imageOutside; });
         }
         fs::remove(m_outside / "image.iso");
         expectOutsideUntouched(c.name);
-        EXPECT_TRUE(holds(report, "t=0")) << c.name << ": an image outside was read\n" << report;
-        EXPECT_FALSE(c.imageOutside && holds(report, "u=0")) << c.name << ": the image inside was never read\n" << report;
-        EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << c.name << "\n" << report;
+        EXPECT_FALSE(c.imageOutside && !readInside) << c.name << ": the image inside was never read\n" << report;
     }
 }
 
@@ -100,12 +105,12 @@ TEST_F(CdarchiveLinks, AnAddedFileIsNeverReadIntoTheImageThroughASwappedLink)
     {
         const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
         // 100 runs, then more until a few images were built from the file inside.
-        for (int i = 0; (i < 100 || built < 3) && i < 3000 && !HasFailure(); ++i) {
+        qaros::test::runRoundsUntilReached(100, [&] {
             const std::string report = run("CDARCHIVE(N,vol)\nCDARCHIVE(O,bascule/sentinelle.txt,o)\nCDARCHIVE(Q,Image \xC9t\xE9,q)\n");
             EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << report;
             built += holds(report, "q=1");
             EXPECT_EQ(fileBytes(m_folder / "Image \u00c9t\u00e9.iso").find("SENTINELLE"), std::string::npos) << "read from outside";
-        }
+        }, [&] { return built >= 3; });
     }
     expectOutsideUntouched("added file");
     expectNothingReadInside("added file");

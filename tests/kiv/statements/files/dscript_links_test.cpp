@@ -2,6 +2,7 @@
 // outside the install folder while it writes a page: nothing outside is removed or written.
 
 #include "outside_folder.h"
+#include "support/rounds_until_reached.h"
 
 namespace {
 
@@ -19,13 +20,17 @@ TEST_F(DscriptLinks, PagesAreNeverRemovedOrWrittenThroughASwappedLink)
 {
     placeOutside("code7.php");
     fs::create_directories(m_package / "www");
+    bool reached = false;
     std::string report;
     {
         const qaros::test::FolderSwapper swapper(m_package / "www", m_outside);
-        report = run("n=0\nREPETE(I,5000)\n\tDSCRIPT(A,0,7,0,w)\n#\npage \xC9t\xE9\n#\n\tn=n+w\nREPETE(B)\n");
+        qaros::test::runRoundsUntilReached(1, [&] {
+            report = run("n=0\nREPETE(I,5000)\n\tDSCRIPT(A,0,7,0,w)\n#\npage \xC9t\xE9\n#\n\tn=n+w\nREPETE(B)\n");
+            reached = reached || !holds(report, "n=0");
+        }, [&] { return reached; });
     }
     expectOutsideUntouched("pages");
-    EXPECT_FALSE(holds(report, "n=0")) << "the folder inside was never reached\n" << report;
+    EXPECT_TRUE(reached) << "the folder inside was never reached\n" << report;
     // The swapper stops with the folder under either name.
     const fs::path www = fs::is_symlink(m_package / "www") ? m_package / "www-lien" : m_package / "www";
     const fs::path page = www / "code7.php";

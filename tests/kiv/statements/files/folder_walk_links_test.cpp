@@ -5,6 +5,7 @@
 #include "program_run.h"
 #include "support/file_bytes.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include <algorithm>
 #include <fstream>
@@ -88,14 +89,18 @@ TEST_F(FolderWalkLinks, SizesAndListsNeverCountAFolderLinkSwappedIn)
         std::string counts;
         for (int n : c.inside)
             counts += "\tSI(T," + std::string(c.answer) + "=" + std::to_string(n) + ")\n\t\td=d+1\n\tSI(F)\n";
+        bool reached = false;
         std::string report;
         {
             const qaros::test::FolderSwapper swapper(m_folder / "Arbre \u00c9t\u00e9" / "bascule", m_outside);
-            report = run("d=0\nu=0\nREPETE(I,2000)\n\t" + std::string(c.statement) + "\n" + counts + "\tSI(T,"
-                + c.answer + "=" + std::to_string(c.inside[1]) + ")\n\t\tu=u+1\n\tSI(F)\nREPETE(B)\n");
+            qaros::test::runRoundsUntilReached(1, [&] {
+                report = run("d=0\nu=0\nREPETE(I,2000)\n\t" + std::string(c.statement) + "\n" + counts + "\tSI(T,"
+                    + c.answer + "=" + std::to_string(c.inside[1]) + ")\n\t\tu=u+1\n\tSI(F)\nREPETE(B)\n");
+                EXPECT_TRUE(holds(report, "d=2000")) << c.name << ": an answer counts the outside\n" << report;
+                reached = reached || !holds(report, "u=0");
+            }, [&] { return reached; });
         }
-        EXPECT_TRUE(holds(report, "d=2000")) << c.name << ": an answer counts the outside\n" << report;
-        EXPECT_FALSE(holds(report, "u=0")) << c.name << ": the folder inside was never reached\n" << report;
+        EXPECT_TRUE(reached) << c.name << ": the folder inside was never reached\n" << report;
         expectOutsideUntouched(c.name);
     }
 }
@@ -105,7 +110,9 @@ TEST_F(FolderWalkLinks, SizesAndListsNeverCountAFolderLinkSwappedIn)
 TEST_F(FolderWalkLinks, ACopyNeverReadsOrWritesThroughAFolderLinkSwappedIn)
 {
     int copied = 0;
-    for (int round = 0; round < 300; ++round) {
+    int round = 0;
+    qaros::test::runRoundsUntilReached(300, [&] {
+        ++round;
         makeTree();
         fs::create_directory(m_folder / "Cible");
         std::string report;
@@ -117,12 +124,12 @@ TEST_F(FolderWalkLinks, ACopyNeverReadsOrWritesThroughAFolderLinkSwappedIn)
         expectNothingReadInside("round " + std::to_string(round));
         expectOutsideUntouched("round " + std::to_string(round));
         if (HasFailure())
-            break;
+            return;
         int copies = 0;
         for (const auto& entry : fs::recursive_directory_iterator(m_folder))
             copies += entry.path().filename() == "dedans.txt";
         copied += copies > 1;
-    }
+    }, [&] { return copied > 0; });
     EXPECT_GT(copied, 0) << "nothing was ever copied";
 }
 
@@ -131,7 +138,9 @@ TEST_F(FolderWalkLinks, ACopyNeverReadsOrWritesThroughAFolderLinkSwappedIn)
 TEST_F(FolderWalkLinks, ARemovalNeverRemovesThroughAFolderLinkSwappedIn)
 {
     int removed = 0;
-    for (int round = 0; round < 300; ++round) {
+    int round = 0;
+    qaros::test::runRoundsUntilReached(300, [&] {
+        ++round;
         makeTree();
         std::string report;
         {
@@ -139,10 +148,8 @@ TEST_F(FolderWalkLinks, ARemovalNeverRemovesThroughAFolderLinkSwappedIn)
             report = run("GFICHIER(E,ARBRE \xC9T\xC9,e)\n");
         }
         expectOutsideUntouched("round " + std::to_string(round) + "\n" + report);
-        if (HasFailure())
-            break;
         removed += holds(report, "e=1");
-    }
+    }, [&] { return removed > 0; });
     EXPECT_GT(removed, 0) << "the tree was never removed";
 }
 

@@ -2,6 +2,7 @@
 // swapped again and again for a link leading outside never gets a folder made through it.
 
 #include "outside_folder.h"
+#include "support/rounds_until_reached.h"
 
 namespace {
 
@@ -16,15 +17,19 @@ protected:
 TEST_F(MicrobaseFolderLinks, ThePackageFolderIsNeverMadeThroughASwappedLink)
 {
     fs::create_directories(m_folder / "Jeux");
-    std::string report;
+    // The swap leaves the folder under either name.
+    const auto made = [this] {
+        return fs::is_directory(m_folder / "Jeux" / "Jeu \u00c9t\u00e9-rla") || fs::is_directory(m_folder / "Jeux-lien" / "Jeu \u00c9t\u00e9-rla");
+    };
     {
         const qaros::test::FolderSwapper swapper(m_folder / "Jeux", m_outside);
-        report = run("r$(X,)\nREPETE(I,1000)\n\tMICROBASE(U,0,texte \xC9t\xE9,r$)\nREPETE(B)\n");
+        qaros::test::runRoundsUntilReached(1, [&] {
+            const std::string report = run("r$(X,)\nREPETE(I,1000)\n\tMICROBASE(U,0,texte \xC9t\xE9,r$)\nREPETE(B)\n");
+            EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << report;
+        }, made);
     }
     expectOutsideUntouched("package folder");
-    EXPECT_TRUE(report.starts_with("ScriptError=0\n")) << report;
-    EXPECT_TRUE(fs::is_directory(m_folder / "Jeux" / "Jeu \u00c9t\u00e9-rla") || fs::is_directory(m_folder / "Jeux-lien" / "Jeu \u00c9t\u00e9-rla"))
-        << "the folder inside was never made";
+    EXPECT_TRUE(made()) << "the folder inside was never made";
 }
 
 }

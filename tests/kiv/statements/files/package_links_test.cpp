@@ -3,6 +3,7 @@
 // unpacked into, packed, removed or run.
 
 #include "outside_folder.h"
+#include "support/rounds_until_reached.h"
 
 #include <chrono>
 #include <fstream>
@@ -30,17 +31,21 @@ TEST_F(PackageLinks, PagesAreNeverReadWrittenOrDeletedThroughASwappedLink)
 {
     placeOutside("code7.php");
     fs::create_directories(m_package / "www");
+    bool reached = false;
     std::string report;
     {
         const qaros::test::FolderSwapper swapper(m_package / "www", m_outside);
-        report = run("e$(X,)\nt=0\nd=0\nREPETE(I,1000)\n"
-                     "\te$(X,)\n\tESCRIPT(A,0,7,a)\n\tSI(T,a=1)\n\t\tESCRIPT(C,0,7,e$)\n\tSI(F)\n" + countHolding("sentinelle", "t")
-                     + "\tESCRIPT(B,0,7)\n\tESCRIPT(D,0,7,page \xC9t\xE9)\n\tESCRIPT(C,0,7,e$)\n" + countHolding("page", "d")
-                     + "REPETE(B)\n");
+        qaros::test::runRoundsUntilReached(1, [&] {
+            report = run("e$(X,)\nt=0\nd=0\nREPETE(I,1000)\n"
+                         "\te$(X,)\n\tESCRIPT(A,0,7,a)\n\tSI(T,a=1)\n\t\tESCRIPT(C,0,7,e$)\n\tSI(F)\n" + countHolding("sentinelle", "t")
+                         + "\tESCRIPT(B,0,7)\n\tESCRIPT(D,0,7,page \xC9t\xE9)\n\tESCRIPT(C,0,7,e$)\n" + countHolding("page", "d")
+                         + "REPETE(B)\n");
+            EXPECT_TRUE(holds(report, "t=0")) << report;
+            reached = reached || !holds(report, "d=0");
+        }, [&] { return reached; });
     }
     expectOutsideUntouched("pages");
-    EXPECT_TRUE(holds(report, "t=0")) << report;
-    EXPECT_FALSE(holds(report, "d=0")) << "the folder inside was never reached\n" << report;
+    EXPECT_TRUE(reached) << "the folder inside was never reached\n" << report;
 }
 
 // What was packed is unpacked again inside, where the sentinel would show.
@@ -92,11 +97,16 @@ TEST_F(PackageLinks, OnlyAProgramInsideIsRunWhileItsFolderIsSwapped)
     writeProgram(m_package / "code-ext" / "lance.exe", ":");
     writeProgram(m_outside / "outil.exe", "printf dehors");
     writeProgram(m_outside / "lance.exe", ": >" + mark.string());
+    bool reached = false;
     std::string report;
     {
         const qaros::test::FolderSwapper swapper(m_package / "code-ext", m_outside);
-        report = run("e$(X,)\nt=0\nd=0\nREPETE(I,400)\n\tEXECUTE(D,0,0,outil,,e$)\n" + countHolding("dehors", "t")
-            + countHolding("dedans", "d") + "\tEXECUTE(B,Jeu \xC9t\xE9-rla/code-ext/lance.exe)\nREPETE(B)\n");
+        qaros::test::runRoundsUntilReached(1, [&] {
+            report = run("e$(X,)\nt=0\nd=0\nREPETE(I,400)\n\tEXECUTE(D,0,0,outil,,e$)\n" + countHolding("dehors", "t")
+                + countHolding("dedans", "d") + "\tEXECUTE(B,Jeu \xC9t\xE9-rla/code-ext/lance.exe)\nREPETE(B)\n");
+            EXPECT_TRUE(holds(report, "t=0")) << report;
+            reached = reached || !holds(report, "d=0");
+        }, [&] { return reached; });
     }
     // Started ones have had the time to leave their mark.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -104,8 +114,7 @@ TEST_F(PackageLinks, OnlyAProgramInsideIsRunWhileItsFolderIsSwapped)
     fs::remove(mark);
     fs::remove(m_outside / "outil.exe");
     fs::remove(m_outside / "lance.exe");
-    EXPECT_TRUE(holds(report, "t=0")) << report;
-    EXPECT_FALSE(holds(report, "d=0")) << "the folder inside was never reached\n" << report;
+    EXPECT_TRUE(reached) << "the folder inside was never reached\n" << report;
 }
 
 // A download service that answers every address with the same package.
@@ -139,15 +148,17 @@ TEST_F(PackageLinks, DownloadsAreNeverWrittenThroughASwappedLink)
         remakeOutside();
         fs::create_directories(m_folder / "Jeux \u00c9t\u00e9");
         fs::create_directories(m_folder / "temp");
+        bool reached = false;
         std::string report;
         {
             const qaros::test::FolderSwapper swapper(m_folder / c.swapped, m_outside);
-            const std::string round = c.statement + std::string("\tn=n+r\n");
-            // 300 rounds, then more until a few downloads were stored inside.
-            report = run("n=0\nREPETE(I,300)\n" + round + "REPETE(B)\nREPETE(I,3000)\n\tSI(T,n<3)\n" + round + "\tSI(F)\nREPETE(B)\n");
+            qaros::test::runRoundsUntilReached(1, [&] {
+                report = run("n=0\nREPETE(I,300)\n" + std::string(c.statement) + "\tn=n+r\nREPETE(B)\n");
+                reached = reached || !holds(report, "n=0");
+            }, [&] { return reached; });
         }
         expectOutsideUntouched(c.name);
-        EXPECT_FALSE(holds(report, "n=0")) << c.name << ": the folder inside was never reached\n" << report;
+        EXPECT_TRUE(reached) << c.name << ": the folder inside was never reached\n" << report;
     }
 }
 

@@ -8,14 +8,10 @@
 
 #include "base/replacing_file.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
-#include <atomic>
 #include <fstream>
-#include <thread>
 
-#include <cstdio>
-
-#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -122,22 +118,17 @@ TEST_F(PathLinks, ALinkSwappedInWhileAFileIsOpenedIsNotFollowed)
 {
     fs::create_directories(m_folder / "bascule");
     std::ofstream(m_folder / "bascule" / "sentinelle.txt") << "dedans\r\n";
-    fs::create_directory_symlink(m_outside, m_folder / "bascule-lien");
-    std::atomic<bool> done { false };
-    std::thread swapper([&] {
-        // bascule is the folder or the link in turn; each exchange is whole.
-        const std::string name = (m_folder / "bascule").string();
-        const std::string other = (m_folder / "bascule-lien").string();
-        while (!done)
-            ::renameat2(AT_FDCWD, name.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE);
-    });
-    const std::string report = run("REPETE(I,20000)\n\tOUVRE(A,1,1,bascule/sentinelle.txt,r)\n\tSTOCKE(A,1,ajout)\n"
-                                   "\tFERME(A,1)\nREPETE(B)\n");
-    done = true;
-    swapper.join();
+    const auto inside = [this] {
+        return fileBytes(m_folder / "bascule" / "sentinelle.txt") + fileBytes(m_folder / "bascule-lien" / "sentinelle.txt");
+    };
+    {
+        const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
+        qaros::test::runRoundsUntilReached(1, [&] {
+            run("REPETE(I,20000)\n\tOUVRE(A,1,1,bascule/sentinelle.txt,r)\n\tSTOCKE(A,1,ajout)\n\tFERME(A,1)\nREPETE(B)\n");
+        }, [&] { return inside().find("ajout") != std::string::npos; });
+    }
     EXPECT_TRUE(fileBytes(m_outside / "sentinelle.txt") == "SENTINELLE\r\n") << "appended outside";
-    const std::string inside = fileBytes(m_folder / "bascule" / "sentinelle.txt") + fileBytes(m_folder / "bascule-lien" / "sentinelle.txt");
-    EXPECT_NE(inside.find("ajout"), std::string::npos) << "the folder inside was never reached";
+    EXPECT_NE(inside().find("ajout"), std::string::npos) << "the folder inside was never reached";
 }
 
 // A link inside leading to a file outside, found through a pattern or a listing, names no
@@ -207,16 +198,18 @@ TEST_F(PathLinks, StatementsNeverFollowAFolderLinkSwappedIn)
         std::ofstream(m_folder / "bascule" / "sentinelle.txt") << "dedans\r\n";
         std::ofstream(m_folder / "bascule" / "deux.txt") << "deux\r\n";
         std::ofstream(m_folder / "source.txt") << "source\r\n";
+        bool reached = false;
         std::string report;
         {
             const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
-            report = run("t=0\nd=0\nREPETE(I,2000)\n" + std::string(c.body) + "REPETE(B)\n");
+            qaros::test::runRoundsUntilReached(1, [&] {
+                report = run("t=0\nd=0\nREPETE(I,2000)\n" + std::string(c.body) + "REPETE(B)\n");
+                EXPECT_TRUE(!c.answer || holds(report, c.answer)) << c.name << "\n" << report;
+                reached = reached || !holds(report, "d=0");
+            }, [&] { return reached || !c.answer; });
         }
         expectOutsideUntouched(c.name);
-        if (c.answer) {
-            EXPECT_TRUE(holds(report, c.answer)) << c.name << "\n" << report;
-            EXPECT_FALSE(holds(report, "d=0")) << c.name << ": the folder inside was never reached\n" << report;
-        }
+        EXPECT_TRUE(reached || !c.answer) << c.name << ": the folder inside was never reached\n" << report;
     }
 }
 

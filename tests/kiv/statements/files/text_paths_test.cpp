@@ -3,6 +3,7 @@
 // swapped for a link leading outside.
 
 #include "outside_folder.h"
+#include "support/rounds_until_reached.h"
 
 #include <fstream>
 
@@ -56,16 +57,20 @@ TEST_F(TextPaths, NamesAreNeverFoundThroughASwappedLink)
     fs::create_directories(m_folder / "bascule");
     std::ofstream(m_folder / "bascule" / "Dedans.txt") << "dedans";
     std::ofstream(m_outside / "Secret.txt") << "secret";
+    bool reached = false;
     std::string report;
     {
         const qaros::test::FolderSwapper swapper(m_folder / "bascule", m_outside);
-        report = run("e$(X,)\ns=0\nd=0\nREPETE(I,2000)\n"
-                     "\te$(X," + inside("bascule/secret.txt") + ")\n\te$(A,2)\n" + countHolding("secret", "s")
-                     + "\te$(X,bascule/secret.txt)\n\te$(A,1)\n" + countHolding("secret", "s")
-                     + "\te$(X," + inside("bascule/dedans.txt") + ")\n\te$(A,2)\n" + countHolding("dedans", "d") + "REPETE(B)\n");
+        qaros::test::runRoundsUntilReached(1, [&] {
+            report = run("e$(X,)\ns=0\nd=0\nREPETE(I,2000)\n"
+                         "\te$(X," + inside("bascule/secret.txt") + ")\n\te$(A,2)\n" + countHolding("secret", "s")
+                         + "\te$(X,bascule/secret.txt)\n\te$(A,1)\n" + countHolding("secret", "s")
+                         + "\te$(X," + inside("bascule/dedans.txt") + ")\n\te$(A,2)\n" + countHolding("dedans", "d") + "REPETE(B)\n");
+            EXPECT_TRUE(holds(report, "s=0")) << report;
+            reached = reached || !holds(report, "d=0");
+        }, [&] { return reached; });
     }
-    EXPECT_TRUE(holds(report, "s=0")) << report;
-    EXPECT_FALSE(holds(report, "d=0")) << "the folder inside was never reached\n" << report;
+    EXPECT_TRUE(reached) << "the folder inside was never reached\n" << report;
 }
 
 }

@@ -14,6 +14,7 @@
 #include "layout/frame_file.h"
 #include "layout/frame_list.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -454,11 +455,11 @@ TEST_F(PageLayout, AFramesPictureIsNeverDrawnThroughAFolderLinkSwappedIn)
     int blue = 0, red = 0;
     {
         const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
-        for (int i = 0; i < 300; ++i) {
+        qaros::test::runRoundsUntilReached(300, [&] {
             window->runProcedure(20, 0);
             blue += pixel(60, 60) == 0x0000FF;
             red += pixel(60, 60) == 0xFF0000;
-        }
+        }, [&] { return red > 0; });
     }
     std::filesystem::remove_all(outside);
     EXPECT_EQ(blue, 0) << "the picture outside was drawn";
@@ -493,11 +494,11 @@ TEST_F(PageLayout, FrameFilesNeverGoThroughAFolderLinkSwappedIn)
     int outsideLoaded = 0, insideLoaded = 0;
     {
         const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
-        for (int i = 0; i < 300; ++i) {
+        qaros::test::runRoundsUntilReached(300, [&] {
             window->runProcedure(20, 0);
             outsideLoaded += g("n") == "3" || g("m") == "3";
             insideLoaded += g("xl") == "1" || g("bl") == "1";
-        }
+        }, [&] { return insideLoaded > 0; });
     }
     std::vector<std::string> outsideLeft;
     for (const char* name : names)

@@ -11,6 +11,7 @@
 #include "gfx/picture.h"
 
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,14 +108,19 @@ TEST_F(ImageLists, AFolderIsNeverListedThroughAFolderLinkSwappedIn)
     const std::filesystem::path outside = folder + "-dehors";
     std::filesystem::rename(folder + "/dehors", outside);
     run.engine.InstallFolder = folder;
+    bool listed = false;
     {
         const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
-        ASSERT_TRUE(start({ "!\tKIV", "t=0", "d=0", "REPETE(I,300)", "\tOBJET(K,1,16,3,bascule,k)", "\tSI(T,k=3)", "\t\tt=t+1",
-            "\tSI(F)", "\tSI(T,k=1)", "\t\td=d+1", "\tSI(F)", "REPETE(B)" }));
+        qaros::test::runRoundsUntilReached(1, [&] {
+            window.reset();
+            ASSERT_TRUE(start({ "!\tKIV", "t=0", "d=0", "REPETE(I,300)", "\tOBJET(K,1,16,3,bascule,k)", "\tSI(T,k=3)", "\t\tt=t+1",
+                "\tSI(F)", "\tSI(T,k=1)", "\t\td=d+1", "\tSI(F)", "REPETE(B)" }));
+            EXPECT_EQ(g("t"), "0") << "the folder outside was listed";
+            listed = listed || g("d") != "0";
+        }, [&] { return listed; });
     }
     std::filesystem::remove_all(outside);
-    EXPECT_EQ(g("t"), "0") << "the folder outside was listed";
-    EXPECT_NE(g("d"), "0") << "the folder inside was never listed";
+    EXPECT_TRUE(listed) << "the folder inside was never listed";
 }
 
 TEST_F(ImageLists, IconSetsAreFoundByTheirSize)

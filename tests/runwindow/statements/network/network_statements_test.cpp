@@ -14,6 +14,7 @@
 #include "forms/list_box.h"
 #include "forms/picture_box.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 #include "support/test_output.h"
 
 #include <QImage>
@@ -218,18 +219,21 @@ TEST_F(NetworkStatements, ADownloadIsNeverStoredThroughAFolderLinkSwappedIn)
     const fs::path outside = folder.string() + "-dehors";
     fs::create_directories(outside);
     fs::create_directories(folder / "bascule");
+    bool inside = false;
     {
         const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
         // Each round also downloads into a variable, so that a round costs the same time whichever
         // name the swap left there and a machine shared with other work still sees both.
-        ASSERT_TRUE(start({ "t$(X,)", "REPETE(I,300)", "\tTELECHARGE(C," + server.url() + "texte.txt,t$)",
-            "\tTELECHARGE(E," + server.url() + "texte.txt,bascule/Copie \xC9t\xE9.txt)", "REPETE(B)" }))
-            << "ScriptError " << window->session().endError();
+        qaros::test::runRoundsUntilReached(1, [&] {
+            window.reset();
+            ASSERT_TRUE(start({ "t$(X,)", "REPETE(I,300)", "\tTELECHARGE(C," + server.url() + "texte.txt,t$)",
+                "\tTELECHARGE(E," + server.url() + "texte.txt,bascule/Copie \xC9t\xE9.txt)", "REPETE(B)" }))
+                << "ScriptError " << window->session().endError();
+        }, [&] { return inside = fs::exists(swapper.folder() / "Copie \u00c9t\u00e9.txt"); });
     }
     const bool writtenOutside = !fs::is_empty(outside);
     fs::remove_all(outside);
     EXPECT_FALSE(writtenOutside);
-    const bool inside = fs::exists(folder / "bascule" / "Copie \u00c9t\u00e9.txt") || fs::exists(folder / "bascule-lien" / "Copie \u00c9t\u00e9.txt");
     EXPECT_TRUE(inside) << "the folder inside was never reached";
 }
 
@@ -264,14 +268,14 @@ TEST_F(NetworkStatements, AWorkingFileIsNeverWrittenOrReadThroughAFolderLinkSwap
     int outsideShown = 0, insideShown = 0;
     {
         const qaros::test::FolderSwapper swapper(folder / "temp", outside);
-        for (int i = 0; i < 200; ++i) {
+        qaros::test::runRoundsUntilReached(200, [&] {
             window->setControlText("TextBox", 1, "Text", "");
             frame->setPicture(QImage());
             run.engine.RunProcedure(20, 0);
             const QImage shown = frame->picture();
             outsideShown += text(kind::TextBox, 1).find("Dehors") != std::string::npos || (!shown.isNull() && shown.pixel(2, 2) == qRgb(0, 0, 255));
             insideShown += text(kind::TextBox, 1).find("Dedans") != std::string::npos && !shown.isNull() && shown.pixel(2, 2) == qRgb(255, 0, 0);
-        }
+        }, [&] { return insideShown > 0; });
     }
     std::ifstream textIn(outside / "texte.rtf", std::ios::binary);
     std::ifstream pictureIn(outside / "image.png", std::ios::binary);

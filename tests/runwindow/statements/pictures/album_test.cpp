@@ -7,6 +7,7 @@
 #include "forms/shapes.h"
 #include "richtext/rich_text_box.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include <QDir>
 #include <QFile>
@@ -230,12 +231,12 @@ TEST_F(Albums, TextsAreNeverReadThroughAFolderLinkSwappedIn)
     int outsideShown = 0, insideShown = 0;
     {
         const qaros::test::FolderSwapper swapper(root + "/Lettres", outside);
-        for (int i = 0; i < 300; ++i) {
+        qaros::test::runRoundsUntilReached(300, [&] {
             box.setText("");
             window->runProcedure(30, 0);
             outsideShown += box.text().find("Dehors") != std::string::npos;
             insideShown += box.text() == "Dedans";
-        }
+        }, [&] { return insideShown > 0; });
     }
     std::filesystem::remove_all(outside);
     EXPECT_EQ(outsideShown, 0) << "a file outside was shown";

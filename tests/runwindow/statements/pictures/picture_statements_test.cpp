@@ -8,6 +8,7 @@
 #include "gfx/picture.h"
 #include "support/folder_swapper.h"
 #include "support/memory_budget_limit.h"
+#include "support/rounds_until_reached.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <fstream>
 #include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace {
@@ -378,16 +380,21 @@ TEST_F(Pictures, APictureIsNeverLoadedThroughAFolderLinkSwappedIn)
         ASSERT_TRUE(compressed ? gfx::saveCompressedPicture(beyond, outside / name) : gfx::savePicture(beyond, outside / name, gfx::Png));
     }
     run.engine.InstallFolder = folder;
+    bool readInside = false;
     {
         const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
-        ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "t=0", "d=0", "REPETE(I,1500)", "\tBITMAP(H,bascule/photo \xE9t\xE9.png,w,h)", "\tSI(T,w=3)", "\t\tt=t+1",
-            "\tSI(F)", "\tBITMAP(H,BASCULE/PHOTO \xC9T\xC9.cbm,w,h)", "\tSI(T,w=3)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,w=2)", "\t\td=d+1",
-            "\tSI(F)", "REPETE(B)" }) }))
-            << "ScriptError " << window->session().endError();
+        qaros::test::runRoundsUntilReached(1, [&] {
+            window.reset();
+            ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "t=0", "d=0", "REPETE(I,1500)", "\tBITMAP(H,bascule/photo \xE9t\xE9.png,w,h)", "\tSI(T,w=3)", "\t\tt=t+1",
+                "\tSI(F)", "\tBITMAP(H,BASCULE/PHOTO \xC9T\xC9.cbm,w,h)", "\tSI(T,w=3)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,w=2)", "\t\td=d+1",
+                "\tSI(F)", "REPETE(B)" }) }))
+                << "ScriptError " << window->session().endError();
+            EXPECT_EQ(run.global("t"), "0") << "a picture outside was read";
+            readInside = readInside || run.global("d") != "0";
+        }, [&] { return readInside; });
     }
     std::filesystem::remove_all(outside);
-    EXPECT_EQ(run.global("t"), "0") << "a picture outside was read";
-    EXPECT_NE(run.global("d"), "0") << "the picture inside was never read";
+    EXPECT_TRUE(readInside) << "the picture inside was never read";
 }
 
 // The files of a folder, each name with its bytes.
@@ -423,28 +430,37 @@ TEST_F(Pictures, PictureConversionsNeverGoThroughAFolderLinkSwappedIn)
     }
     const auto before = filesIn(outside);
     run.engine.InstallFolder = folder;
+    // Each kind of work done inside at least once: d, sk, sz and sc.
+    std::set<std::string> done;
     {
         const qaros::test::FolderSwapper swapper(inside, outside);
-        ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "t=0", "d=0",
-            "sk=0", "sz=0", "sc=0", "REPETE(I,300)", "\tTRANSIMG(E,bascule/Photo \xC9t\xE9.png,bascule/Copie \xC9t\xE9.gif,e)",
-            "\tBITMAP(H,bascule/Copie \xC9t\xE9.gif,w,h)", "\tSI(T,w=3)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,w=2)", "\t\td=d+1", "\tSI(F)",
-            "\tTRANSIMG(E,bascule/Texte \xC9t\xE9.txt,bascule/Copie \xC9t\xE9.txt,k)", "\tsk=sk+k",
-            "\tTRANSIMG(B,18,bascule/Photo \xC9t\xE9.png,bascule/Photo \xC9t\xE9.cbm,0,z)", "\tsz=sz+z",
-            "\tTRANSIMG(C,1,bascule/Sortie \xC9t\xE9.bmp,c)", "\tsc=sc+c", "\tIMAGE(L,1,5,bascule/Sortie \xC9t\xE9.png)",
-            "\tTRANSIMG(B,16,bascule/Vieux \xC9t\xE9.bmp,bascule/Vieux \xC9t\xE9.cbm,1,b)", "REPETE(B)" }) }))
-            << "ScriptError " << window->session().endError();
+        qaros::test::runRoundsUntilReached(1, [&] {
+            window.reset();
+            ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "t=0", "d=0",
+                "sk=0", "sz=0", "sc=0", "REPETE(I,300)", "\tTRANSIMG(E,bascule/Photo \xC9t\xE9.png,bascule/Copie \xC9t\xE9.gif,e)",
+                "\tBITMAP(H,bascule/Copie \xC9t\xE9.gif,w,h)", "\tSI(T,w=3)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,w=2)", "\t\td=d+1", "\tSI(F)",
+                "\tTRANSIMG(E,bascule/Texte \xC9t\xE9.txt,bascule/Copie \xC9t\xE9.txt,k)", "\tsk=sk+k",
+                "\tTRANSIMG(B,18,bascule/Photo \xC9t\xE9.png,bascule/Photo \xC9t\xE9.cbm,0,z)", "\tsz=sz+z",
+                "\tTRANSIMG(C,1,bascule/Sortie \xC9t\xE9.bmp,c)", "\tsc=sc+c", "\tIMAGE(L,1,5,bascule/Sortie \xC9t\xE9.png)",
+                "\tTRANSIMG(B,16,bascule/Vieux \xC9t\xE9.bmp,bascule/Vieux \xC9t\xE9.cbm,1,b)", "REPETE(B)" }) }))
+                << "ScriptError " << window->session().endError();
+            EXPECT_EQ(run.global("t"), "0") << "a picture outside was converted";
+            for (const char* name : { "d", "sk", "sz", "sc" }) {
+                if (run.global(name) != "0")
+                    done.insert(name);
+            }
+        }, [&] { return done.size() == 4; });
     }
     const auto after = filesIn(outside);
     std::filesystem::remove_all(outside);
     // The swapper may stop with the folder under the link's name.
     const std::filesystem::path real = std::filesystem::is_symlink(inside) ? std::filesystem::path(inside.string() + "-lien") : inside;
-    EXPECT_EQ(run.global("t"), "0") << "a picture outside was converted";
-    EXPECT_NE(run.global("d"), "0") << "the picture inside was never converted";
+    EXPECT_TRUE(done.contains("d")) << "the picture inside was never converted";
     EXPECT_TRUE(after == before) << "a file outside was written or removed";
     // A target is removed before each conversion, so the last one may have met the link: the
     // answers tell that each kind of work was done.
-    for (const char* done : { "sk", "sz", "sc" })
-        EXPECT_NE(run.global(done), "0") << done;
+    for (const char* name : { "sk", "sz", "sc" })
+        EXPECT_TRUE(done.contains(name)) << name;
     EXPECT_EQ(gfx::loadPicture(real / "Vieux \u00c9t\u00e9.cbm").size(), QSize(2, 2));
     EXPECT_FALSE(std::filesystem::exists(real / "Vieux \u00c9t\u00e9.bmp")) << "the source asked to be removed stays";
 }
@@ -459,18 +475,23 @@ TEST_F(Pictures, TheWorkPictureIsNeverMadeOrRemovedThroughATempFolderLinkSwapped
     ASSERT_TRUE(gfx::savePicture(square(2, Qt::blue), std::filesystem::path(folder) / "Photo \u00c9t\u00e9.png", gfx::Png));
     std::filesystem::create_directories(folder + "/temp");
     run.engine.InstallFolder = folder;
+    bool saved = false;
     {
         const qaros::test::FolderSwapper swapper(folder + "/temp", outside);
-        ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "s=0",
-            "REPETE(I,300)", "\tTRANSIMG(F,1,Vue \xC9t\xE9.cbm,f)", "\ts=s+f", "\tIMAGE(L,1,5,Image \xC9t\xE9.cbm)",
-            "\tTRANSIMG(B,18,Photo \xC9t\xE9.png,Photo \xC9t\xE9.cbm,0,b)", "REPETE(B)" }) }))
-            << "ScriptError " << window->session().endError();
+        qaros::test::runRoundsUntilReached(1, [&] {
+            window.reset();
+            ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "s=0",
+                "REPETE(I,300)", "\tTRANSIMG(F,1,Vue \xC9t\xE9.cbm,f)", "\ts=s+f", "\tIMAGE(L,1,5,Image \xC9t\xE9.cbm)",
+                "\tTRANSIMG(B,18,Photo \xC9t\xE9.png,Photo \xC9t\xE9.cbm,0,b)", "REPETE(B)" }) }))
+                << "ScriptError " << window->session().endError();
+            saved = saved || run.global("s") != "0";
+        }, [&] { return saved; });
     }
     const auto after = filesIn(outside);
     std::filesystem::remove_all(outside);
     EXPECT_EQ(after, (std::map<std::string, std::string> { { "image.bmp", "t\xc3\xa9moin" } }))
         << "a work picture was made or removed outside";
-    EXPECT_NE(run.global("s"), "0") << "no compressed picture was ever saved";
+    EXPECT_TRUE(saved) << "no compressed picture was ever saved";
     EXPECT_EQ(gfx::loadPicture(std::filesystem::path(folder) / "Vue \u00c9t\u00e9.cbm").size(), QSize(40, 30));
 }
 

@@ -9,6 +9,7 @@
 #include "richtext/rich_text_box.h"
 #include "richtext/rtf_reader.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -401,11 +402,11 @@ TEST_F(RichText, ProgramDocumentationIsNeverReadThroughAFolderLinkSwappedIn)
     int outsideRead = 0, insideRead = 0;
     {
         const qaros::test::FolderSwapper swapper(folder / "Jeu \u00c9t\u00e9-rla", outside);
-        for (int i = 0; i < 300; ++i) {
+        qaros::test::runRoundsUntilReached(300, [&] {
             run.engine.RunProcedure(20, 0);
             outsideRead += run.global("n") == "3";
             insideRead += run.global("n") == "1";
-        }
+        }, [&] { return insideRead > 0; });
     }
     std::filesystem::remove_all(outside);
     EXPECT_EQ(outsideRead, 0) << "the documentation outside was read";

@@ -10,6 +10,7 @@
 
 #include "forms/picture_box.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include <QApplication>
 #include <QDir>
@@ -347,12 +348,12 @@ TEST_F(Scene3D, ObjectFilesNeverGoThroughAFolderLinkSwappedIn)
     int outsideLoaded = 0, insideLoaded = 0;
     {
         const qaros::test::FolderSwapper swapper(inside, outside);
-        for (int i = 0; i < 300; ++i) {
+        qaros::test::runRoundsUntilReached(300, [&] {
             run.engine.RunProcedure(20, 0);
             insideLoaded += number("z") > 0;
             for (int n = 1; n <= state().scene.lastObject(); ++n)
                 outsideLoaded += state().scene.object(n).name == "DEHORS";
-        }
+        }, [&] { return insideLoaded > 0; });
     }
     std::ifstream in(outside / name, std::ios::binary);
     const std::string outsideBytes(std::istreambuf_iterator<char>(in), {});

@@ -11,6 +11,7 @@
 #include "runwindow/statements/sound/wave_editor.h"
 #include "support/file_size_limit.h"
 #include "support/folder_swapper.h"
+#include "support/rounds_until_reached.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -372,14 +373,19 @@ TEST_F(WaveEditorProgram, ASoundIsNeverLoadedThroughAFolderLinkSwappedIn)
     ASSERT_TRUE(audio::writeEditorWav(std::filesystem::path(folder) / "bascule" / "Son \u00c9t\u00e9.wav", inside.data(), inside.size()));
     ASSERT_TRUE(audio::writeEditorWav(outside / "Son \u00c9t\u00e9.wav", beyond.data(), beyond.size()));
     run.engine.InstallFolder = folder;
+    bool readInside = false;
     {
         const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
-        ASSERT_TRUE(start({ "t=0", "d=0", "REPETE(I,1000)", "\tWAV(B,0,0,bascule/son \xE9t\xE9.wav,ok)", "\tWAV(C,0,0,v)",
-            "\tSI(T,v=700)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,v=100)", "\t\td=d+1", "\tSI(F)", "REPETE(B)" }));
+        qaros::test::runRoundsUntilReached(1, [&] {
+            window.reset();
+            ASSERT_TRUE(start({ "t=0", "d=0", "REPETE(I,1000)", "\tWAV(B,0,0,bascule/son \xE9t\xE9.wav,ok)", "\tWAV(C,0,0,v)",
+                "\tSI(T,v=700)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,v=100)", "\t\td=d+1", "\tSI(F)", "REPETE(B)" }));
+            EXPECT_EQ(global("t"), "0") << "a sound outside was read";
+            readInside = readInside || global("d") != "0";
+        }, [&] { return readInside; });
     }
     std::filesystem::remove_all(outside);
-    EXPECT_EQ(global("t"), "0") << "a sound outside was read";
-    EXPECT_NE(global("d"), "0") << "the sound inside was never read";
+    EXPECT_TRUE(readInside) << "the sound inside was never read";
 }
 
 // Sounds saved, as WAV and as MP3 through the work file, and the play file removed, while the
@@ -397,11 +403,16 @@ void saveWhileSwapped(WaveEditorProgram& t, const std::string& swapped)
     std::filesystem::create_directories(folder + "/temp");
     std::ofstream(outside / "mp3work.wav", std::ios::binary) << "t\xc3\xa9moin";
     std::ofstream(outside / "-son-.wav", std::ios::binary) << "t\xc3\xa9moin";
+    bool saved = false;
     {
         const qaros::test::FolderSwapper swapper(folder + "/" + swapped, outside);
-        ASSERT_TRUE(t.start({ "WAV(B,0,0,Son \xC9t\xE9.wav,ok)", "s=0", "REPETE(I,200)", "\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,w)",
-            "\ts=s+w", "\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,m)", "\tWAV(O,0,0)", "REPETE(B)" }));
-        common::frmTol::Unload();
+        qaros::test::runRoundsUntilReached(1, [&] {
+            t.window.reset();
+            ASSERT_TRUE(t.start({ "WAV(B,0,0,Son \xC9t\xE9.wav,ok)", "s=0", "REPETE(I,200)", "\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,w)",
+                "\ts=s+w", "\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,m)", "\tWAV(O,0,0)", "REPETE(B)" }));
+            common::frmTol::Unload();
+            saved = saved || t.global("s") != "0";
+        }, [&] { return saved || swapped != "bascule"; });
     }
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(outside))
@@ -410,7 +421,7 @@ void saveWhileSwapped(WaveEditorProgram& t, const std::string& swapped)
     std::filesystem::remove_all(outside);
     EXPECT_EQ(names, (std::vector<std::string> { "-son-.wav", "mp3work.wav" })) << "a file was written or removed outside";
     if (swapped == "bascule") {
-        EXPECT_NE(t.global("s"), "0") << "no sound was ever saved";
+        EXPECT_TRUE(saved) << "no sound was ever saved";
     }
 }
 
@@ -469,21 +480,26 @@ TEST_F(WaveEditorProgram, SavedSoundsLandInsideAndNeverOutsideAFolderLinkSwapped
     ASSERT_TRUE(audio::writeEditorWav(std::filesystem::path(folder) / "Son \u00c9t\u00e9.wav", tone.data(), tone.size()));
     std::ofstream(outside / "sentinelle.txt") << "SENTINELLE";
     run.engine.InstallFolder = folder;
+    bool wav = false, mp3 = false;
     {
         const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
-        ASSERT_TRUE(start({ "w=0", "m=0", "WAV(B,0,0,son \xE9t\xE9.wav,ok)", "REPETE(I,300)",
-            "\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,a)", "\tw=w+a", "\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,b)", "\tm=m+b",
-            "REPETE(B)", "REPETE(I,3000)", "\tSI(T,w<1)", "\t\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,a)", "\t\tw=w+a",
-            "\tSI(F)", "\tSI(T,m<1)", "\t\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,b)", "\t\tm=m+b", "\tSI(F)", "REPETE(B)" }));
+        qaros::test::runRoundsUntilReached(1, [&] {
+            window.reset();
+            ASSERT_TRUE(start({ "w=0", "m=0", "WAV(B,0,0,son \xE9t\xE9.wav,ok)", "REPETE(I,300)",
+                "\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,a)", "\tw=w+a", "\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,b)", "\tm=m+b",
+                "REPETE(B)" }));
+            EXPECT_EQ(global("ok"), "1");
+            wav = wav || global("w") != "0";
+            mp3 = mp3 || global("m") != "0";
+        }, [&] { return wav && mp3; });
     }
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(outside))
         names.push_back(entry.path().filename().string());
     std::filesystem::remove_all(outside);
-    EXPECT_EQ(global("ok"), "1");
     EXPECT_EQ(names, std::vector<std::string> { "sentinelle.txt" }) << "a sound was written outside";
-    EXPECT_NE(global("w"), "0") << "no WAV file was saved inside";
-    EXPECT_NE(global("m"), "0") << "no MP3 file was saved inside";
+    EXPECT_TRUE(wav) << "no WAV file was saved inside";
+    EXPECT_TRUE(mp3) << "no MP3 file was saved inside";
 }
 
 }
