@@ -70,6 +70,10 @@ constexpr int appliedFormIndex(std::uint8_t form)
     const int o = form / SourceCount;
     return source < 0 || o == Keep ? -1 : source * 4 + o - 1;
 }
+
+// The shape of a variable with a literal added; subtracted, multiplied and divided follow.
+inline constexpr unsigned VariableLiteralShape = 1 + OneStepShapes + plainSourceIndex(Global) * AppliedForms + appliedFormIndex(form(Literal, Add));
+static_assert(appliedFormIndex(form(Literal, Divide)) == appliedFormIndex(form(Literal, Add)) + 3);
 } // namespace chain
 
 inline std::uint8_t chainForm(const DecodedStep& step)
@@ -577,6 +581,15 @@ extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
         return localValue(memory, frame, step->code, value);
     if (step->shape == 1 + chain::Literal) {
         value = step->literal;
+        return true;
+    }
+    // A variable with a literal applied, the commonest pair, without the runner's call.
+    if (const unsigned o = step->shape - chain::VariableLiteralShape; o < 4) {
+        double v;
+        if (!recordValue(step->record, v))
+            return false;
+        const double literal = step[1].literal;
+        value = o == 0 ? v + literal : o == 1 ? v - literal : o == 2 ? v * literal : v / literal;
         return true;
     }
     const DecodedStep* end = &entry.steps[0] + last;
