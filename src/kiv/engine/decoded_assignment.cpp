@@ -74,7 +74,12 @@ namespace {
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     Stack stack;
-    if (entry.plainIndices) {
+    if (entry.plainIndices && entry.targetIndices == 1) {
+        // One index, the commonest, with its count known.
+        double index;
+        if (!operandValue(entry.steps[0], memory, engine.FrameAddr, index) || !elementAt(memory, entry.targetRecord, &index, 1, element))
+            return false;
+    } else if (entry.plainIndices) {
         std::array<double, 3> indices;
         for (int i = 0; i < entry.targetIndices; ++i)
             if (!operandValue(entry.steps[i], memory, engine.FrameAddr, indices[i]))

@@ -39,7 +39,9 @@ DecodedListOperand::Source operandSource(const DecodedExpression& list, const De
     const DecodedStep& left = list.steps[operand.first];
     if (operand.comparison != 0) {
         const bool singleRight = operand.rightChain && operand.last == operand.right + 1;
-        if (singleRight && (operand.plainElement || operand.plainFunction))
+        if (singleRight && operand.plainElement)
+            return Source::ElementComparison;
+        if (singleRight && operand.plainFunction)
             return Source::ComputedComparison;
         if (isSingleComparison(operand.first, operand.right, operand.last, operand.chain, operand.rightChain))
             return Source::Comparison;
@@ -125,13 +127,10 @@ bool decoded::computedComparisonValue(Engine& engine, const DecodedExpression& l
 {
     if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
         return false;
-    const MemoryBlocks& memory = std::as_const(engine.blocks());
     // The right side first: once a function has run, nothing fails.
     double right;
-    if (!operandValue(list.steps[operand.right], memory, engine.FrameAddr, right))
-        return false;
-    if (operand.plainElement ? !plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value)
-                             : !plainFunctionValue(engine, list, operand.first, operand.right, value))
+    if (!operandValue(list.steps[operand.right], std::as_const(engine.blocks()), engine.FrameAddr, right)
+        || !plainFunctionValue(engine, list, operand.first, operand.right, value))
         return false;
     value = compare(operand.comparison, value, right) ? 1 : 0;
     return true;

@@ -108,7 +108,9 @@ bool runElementChain(const DecodedExpression& entry, int first, int last, const 
         double v;
         if (step->kind == DecodedStep::Kind::Element) {
             Address element;
-            const std::uint8_t* at = elementAt(memory, step->record, &slot[step->chainSlots & 3], step->code, element);
+            // One index, the commonest, with its count known.
+            const double* indices = &slot[step->chainSlots & 3];
+            const std::uint8_t* at = step->code == 1 ? elementAt(memory, step->record, indices, 1, element) : elementAt(memory, step->record, indices, step->code, element);
             if (!at)
                 return false;
             std::memcpy(&v, at, sizeof v);

@@ -70,6 +70,10 @@ constexpr int appliedFormIndex(std::uint8_t form)
     const int o = form / SourceCount;
     return source < 0 || o == Keep ? -1 : source * 4 + o - 1;
 }
+
+// The shape of a variable with a literal added; subtracted, multiplied and divided follow.
+inline constexpr unsigned VariableLiteralShape = 1 + OneStepShapes + plainSourceIndex(Global) * AppliedForms + appliedFormIndex(form(Literal, Add));
+static_assert(appliedFormIndex(form(Literal, Divide)) == appliedFormIndex(form(Literal, Add)) + 3);
 } // namespace chain
 
 inline std::uint8_t chainForm(const DecodedStep& step)
@@ -579,6 +583,15 @@ extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
         value = step->literal;
         return true;
     }
+    // A variable with a literal applied, the commonest pair, without the runner's call.
+    if (const unsigned o = step->shape - chain::VariableLiteralShape; o < 4) {
+        double v;
+        if (!recordValue(step->record, v))
+            return false;
+        const double literal = step[1].literal;
+        value = o == 0 ? v + literal : o == 1 ? v - literal : o == 2 ? v * literal : v / literal;
+        return true;
+    }
     const DecodedStep* end = &entry.steps[0] + last;
     // One look at the frame for all its locals; the decoder marks a side that reads one.
     const std::uint8_t* locals = nullptr;
@@ -714,11 +727,24 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
         && singleComparisonValue(list, operand.first, operand.comparison, std::as_const(engine.blocks()), engine.FrameAddr, value);
 }
 
-// comparisonValue for a plain function or a plain element compared with a
-// single operand (Source::ComputedComparison), out of line.
+// comparisonValue for a plain function compared with a single operand
+// (Source::ComputedComparison), out of line.
 [[gnu::noinline]] bool computedComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
 
-// The list's one value to end, a comparison of either source, with the
+// comparisonValue for a plain element compared with a single operand (Source::ElementComparison).
+[[gnu::always_inline]] inline bool elementComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    double right;
+    if ((operand.comparison == op::Equal && engine.AssignmentActive == 1)
+        || !operandValue(list.steps[operand.right], memory, engine.FrameAddr, right)
+        || !plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value))
+        return false;
+    value = compare(operand.comparison, value, right) ? 1 : 0;
+    return true;
+}
+
+// The list's one value to end, a comparison of any source above, with the
 // program counter on it: its value and the registers set as its read sets
 // them; false, nothing changed, for any other.
 [[gnu::always_inline]] inline bool oneComparison(Engine& engine, const DecodedExpression& list, Address end, double& value)
@@ -728,6 +754,7 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
     if (operand.end != end || operand.start != engine.ProgramCounter || list.end == 0)
         return false;
     if (operand.source == DecodedListOperand::Source::Comparison ? !comparisonValue(engine, list, operand, value)
+        : operand.source == DecodedListOperand::Source::ElementComparison ? !elementComparisonValue(engine, list, operand, value)
         : operand.source == DecodedListOperand::Source::ComputedComparison ? !computedComparisonValue(engine, list, operand, value)
                                                                            : true)
         return false;
@@ -762,6 +789,8 @@ namespace kiv {
         return decoded::comparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::ComputedComparison:
         return decoded::computedComparisonValue(*this, list, operand, value);
+    case DecodedListOperand::Source::ElementComparison:
+        return decoded::elementComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::Chain:
         return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
     case DecodedListOperand::Source::Function:

@@ -606,6 +606,9 @@ TEST(FlowStatements, ElementsComparedInSiAndLoopCountsGiveEachTurnsOutcome)
         { "-t[i]<-2", [&](int i) { return -t[i] < -2; } },
         { "u[ENT(i/3),i-(ENT(i/3)*3)]=1", [&](int i) { return t[i] == 1; } },
         { "u[0,i]<>3", [&](int i) { return i > 2 ? true : t[i] != 3; } }, // u[0,3..5] is past the bound: not reached
+        // Several values, each read: a variable, a chain and a literal as the index.
+        { "t[i]>=V0,t[i+1-1]<4,t[5]=5", [&](int i) { return t[i] >= 1 && t[i] < 4; } },
+        { "t[i*1]>-V0,t[0]<>0", [](int) { return false; } },
     };
     for (const auto& c : cases) {
         const bool bounded = std::string(c.comparison).starts_with("u[0,i]");
@@ -628,6 +631,15 @@ TEST(FlowStatements, ElementsComparedInSiAndLoopCountsGiveEachTurnsOutcome)
     EXPECT_EQ(f.engine.ScriptError, 10);
     EXPECT_EQ(f.number("r"), 4);
     EXPECT_EQ(f.number("i"), 3);
+    // Every value of an SI is read though the first fails: an element past
+    // the bound after it fails as the interpreter's read does.
+    FlowFixture g;
+    registerArrayStatements(g.engine);
+    g.load({ opening + "REPETE(I,6)\r\n\tr=r+1\r\n\tSI(T,t[0]=1,t[i+3]<9)\r\n\t\tr=0\r\n\tSI(F)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+    g.run();
+    EXPECT_EQ(g.engine.ScriptError, 10);
+    EXPECT_EQ(g.number("r"), 4);
+    EXPECT_EQ(g.number("i"), 3);
 }
 
 // A loop's end whose count is any value: each turn reads it again, and a
