@@ -112,8 +112,9 @@ EngineView::EngineView(QWidget* parent)
 
 EngineView::~EngineView()
 {
-    if (!m_servedBase.isEmpty())
-        forgetServedFolder(*m_view->page()->profile(), m_servedBase);
+    for (const QUrl& base : { m_servedBase, m_fileBase })
+        if (!base.isEmpty())
+            forgetServedFolder(*m_view->page()->profile(), base);
 }
 
 void EngineView::showPageMenu(const QPoint& at)
@@ -209,7 +210,13 @@ QString EngineView::title() const
 
 QUrl EngineView::url() const
 {
-    return m_view->url();
+    const QUrl url = m_view->url();
+    return m_fileBase.isEmpty() ? url : QUrl(addressAsGiven(url.toString(QUrl::FullyEncoded)), QUrl::StrictMode);
+}
+
+QString EngineView::addressAsGiven(const QString& address) const
+{
+    return m_fileBase.isEmpty() ? address : fileAddressOfServed(address, m_fileBase);
 }
 
 void EngineView::setZoomFactor(double factor)
@@ -325,9 +332,14 @@ void EngineView::setLocalOnly(const QString& fileRoot)
     m_view->page()->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
 }
 
-void EngineView::checkFileAddresses(std::function<bool(const QString&)> allowed)
+void EngineView::checkFileAddresses(std::function<bool(const QString&)> allowed,
+    std::function<std::unique_ptr<QIODevice>(const QString& path)> open)
 {
-    requests().checkFileAddresses(std::move(allowed));
+    if (!m_fileBase.isEmpty())
+        return;
+    // The files are served from "/": a served path is the file: address's own path.
+    m_fileBase = web::serveFolder(*m_view->page()->profile(), [open = std::move(open)](const QString& path) { return open('/' + path); });
+    requests().checkFileAddresses(std::move(allowed), m_fileBase);
 }
 
 QUrl EngineView::serveFolder(std::function<std::unique_ptr<QIODevice>(const QString& path)> open)

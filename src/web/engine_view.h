@@ -37,13 +37,15 @@ public:
     void readPageHtml(const std::function<void(const QString&)>& done) override;
     void setLocalOnly(const QString& fileRoot) override;
     bool isLocalOnly() const override;
-    void checkFileAddresses(std::function<bool(const QString&)> allowed) override;
+    void checkFileAddresses(std::function<bool(const QString&)> allowed,
+        std::function<std::unique_ptr<QIODevice>(const QString& path)> open) override;
     QUrl serveFolder(std::function<std::unique_ptr<QIODevice>(const QString& path)> open) override;
 
     QWebEngineView& engineView() const { return *m_view; }
 
 protected:
     void setZoomFactor(double factor) override;
+    QString addressAsGiven(const QString& address) const override;
 
 private:
     // Focus goes where the engine takes input, which it makes with the page.
@@ -59,6 +61,7 @@ private:
     QWebEngineView* m_view = nullptr;
     RequestFilter* m_requests = nullptr; // owned by the page
     QUrl m_servedBase; // of the folder the view serves, if any
+    QUrl m_fileBase; // of the files its file: addresses name, if they are checked
 };
 
 }

@@ -19,6 +19,20 @@ bool isLocalRequest(const QUrl& url, const QString& fileRoot)
     return (QDir::cleanPath(url.path()) + '/').startsWith(root);
 }
 
+QUrl servedFileAddress(const QUrl& file, const QUrl& base)
+{
+    QUrl served = file;
+    served.setScheme(base.scheme());
+    served.setHost(base.host());
+    return served;
+}
+
+QString fileAddressOfServed(const QString& address, const QUrl& base)
+{
+    const QString prefix = base.scheme() + "://" + base.host() + '/';
+    return address.startsWith(prefix, Qt::CaseInsensitive) ? "file://" + address.mid(prefix.size() - 1) : address;
+}
+
 RequestFilter::RequestFilter(QObject* parent)
     : QWebEngineUrlRequestInterceptor(parent)
 {
@@ -30,16 +44,21 @@ void RequestFilter::setLocalOnly(const QString& fileRoot)
         m_fileRoot = fileRoot;
 }
 
-void RequestFilter::checkFileAddresses(std::function<bool(const QString&)> allowed)
+void RequestFilter::checkFileAddresses(std::function<bool(const QString&)> allowed, const QUrl& servedFiles)
 {
-    if (!m_allowed)
-        m_allowed = std::move(allowed);
+    if (m_allowed)
+        return;
+    m_allowed = std::move(allowed);
+    m_servedFiles = servedFiles;
 }
 
 void RequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info)
 {
     const QUrl url = info.requestUrl();
-    info.block((m_fileRoot && !isLocalRequest(url, *m_fileRoot)) || (m_allowed && !fileAddressAllowed(url, m_allowed)));
+    const bool blocked = (m_fileRoot && !isLocalRequest(url, *m_fileRoot)) || (m_allowed && !fileAddressAllowed(url, m_allowed));
+    info.block(blocked);
+    if (!blocked && m_allowed && url.scheme() == QLatin1String("file"))
+        info.redirect(servedFileAddress(url, m_servedFiles));
 }
 
 }

@@ -4,7 +4,8 @@
 // network: only file: addresses under one folder, served folders (served_folders.h),
 // data: and the engine's own qrc: and about: pages load; every other request is blocked before it is
 // made. File addresses checked, for pages whose file: addresses must stay in a
-// folder: each is checked by its local path. A page may have both rules.
+// folder: each is checked by its local path, then sent to a served folder of
+// "/" so that the engine opens none by name. A page may have both rules.
 
 #include <QString>
 #include <QWebEngineUrlRequestInterceptor>
@@ -18,6 +19,11 @@ namespace web {
 // absolute folder.
 bool isLocalRequest(const QUrl& url, const QString& fileRoot);
 
+// A file: address's path and query under the base of a served folder of "/", and back: an
+// address under that base as the file: address it stands for; any other address as it is.
+QUrl servedFileAddress(const QUrl& file, const QUrl& base);
+QString fileAddressOfServed(const QString& address, const QUrl& base);
+
 class RequestFilter : public QWebEngineUrlRequestInterceptor {
     Q_OBJECT
 public:
@@ -25,7 +31,7 @@ public:
 
     // Each rule is set once; later calls change nothing.
     void setLocalOnly(const QString& fileRoot);
-    void checkFileAddresses(std::function<bool(const QString&)> allowed);
+    void checkFileAddresses(std::function<bool(const QString&)> allowed, const QUrl& servedFiles);
     bool isLocalOnly() const { return m_fileRoot.has_value(); }
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
@@ -33,6 +39,7 @@ public:
 private:
     std::optional<QString> m_fileRoot;
     std::function<bool(const QString&)> m_allowed;
+    QUrl m_servedFiles;
 };
 
 }

@@ -2,17 +2,41 @@
 
 #include <QCoreApplication>
 #include <QMimeDatabase>
+#include <QStringDecoder>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
 namespace web {
 
 namespace {
+
+// True for bytes that hold more than ASCII and are UTF-8 (a sequence cut at their end included).
+bool holdsUtf8(const QByteArray& bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder(bytes);
+    return !decoder.hasError();
+}
+
+// The type of the file at path, by its name; a text that names no charset is read as
+// UTF-8 when it is UTF-8, as the engine reads a file: page.
+QByteArray contentType(const QString& path, QIODevice& file)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    // A type name is ASCII: letters, digits and "/+-.", none of which is encoded.
+    QByteArray name = QUrl::toPercentEncoding(type.name(), "/+");
+    if (type.inherits("text/plain") && holdsUtf8(file.peek(64 * 1024)))
+        name += ";charset=utf-8";
+    return name;
+}
 
 // The folders by the host of their base address.
 class ServedFolders : public QWebEngineUrlSchemeHandler {
@@ -37,10 +61,9 @@ public:
             job->fail(QWebEngineUrlRequestJob::UrlNotFound);
             return;
         }
-        // A type name is ASCII: letters, digits and "/+-.", none of which is encoded.
-        const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+        const QByteArray type = contentType(path, *file);
         file->setParent(job);
-        job->reply(QUrl::toPercentEncoding(type, "/+"), file.release());
+        job->reply(type, file.release());
     }
 
 private:

@@ -130,7 +130,7 @@ std::optional<QString> WebView::frameValue(int frame, const QString& member)
     const auto value = evaluate(script);
     if (!value || !value->isValid() || value->isNull())
         return std::nullopt;
-    return value->toString();
+    return member == QLatin1String("url") ? addressAsGiven(value->toString()) : value->toString();
 }
 
 void WebView::setEditing(bool on)

@@ -113,9 +113,13 @@ public:
 
     // From now on for the view's life, a file: address loads only when
     // allowed(its local path) says so, and never with a host other than
-    // "localhost"; other addresses load as before. Later calls change nothing.
-    // A local-only view keeps its own rule besides.
-    virtual void checkFileAddresses(std::function<bool(const QString&)> allowed) = 0;
+    // "localhost"; its file is then the one open gives for its local path, so
+    // the engine walks no path by name (the check and the open are one step
+    // in open). The address stays file: wherever it is read back (url(), a
+    // frame's address). Other addresses load as before. Later calls change
+    // nothing. A local-only view keeps its own rule besides.
+    virtual void checkFileAddresses(std::function<bool(const QString&)> allowed,
+        std::function<std::unique_ptr<QIODevice>(const QString& path)> open) = 0;
 
     // From now on for the view's life, the addresses under the base it gives
     // are answered by open: a path relative to the folder ("/" between its
@@ -133,6 +137,8 @@ signals:
 protected:
     explicit WebView(QWidget* parent);
     virtual void setZoomFactor(double factor) = 0;
+    // An address of the engine as the page asked for it (a file: address served from its opened file).
+    virtual QString addressAsGiven(const QString& address) const { return address; }
 
 private:
     int m_zoomLevel = 0;

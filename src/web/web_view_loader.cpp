@@ -58,7 +58,7 @@ public:
     void readPageHtml(const std::function<void(const QString&)>& done) override { done({}); }
     void setLocalOnly(const QString&) override { m_localOnly = true; }
     bool isLocalOnly() const override { return m_localOnly; }
-    void checkFileAddresses(std::function<bool(const QString&)>) override { }
+    void checkFileAddresses(std::function<bool(const QString&)>, std::function<std::unique_ptr<QIODevice>(const QString&)>) override { }
     QUrl serveFolder(std::function<std::unique_ptr<QIODevice>(const QString&)>) override { return {}; }
 
 protected:

@@ -115,7 +115,8 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
         { QAROS_DATABASE_TESTS, "TableLinks.*:AttachmentPaths.*", false },
         { QAROS_WEB_BROWSER_TESTS, "WebStatements.BrowsersRefuseFileAddressesOutsideTheInstallFolder:"
                                    "WebStatements.HtmlEditorsLoadNoFileOutsideTheInstallFolder:"
-                                   "WebStatements.AnHtmlEditorsPageNeverLoadsThroughASiteFolderLinkSwappedIn", true },
+                                   "WebStatements.AnHtmlEditorsPageNeverLoadsThroughASiteFolderLinkSwappedIn:"
+                                   "WebStatements.ABrowsersFileAddressNeverLoadsThroughAFolderLinkSwappedIn", true },
         { QAROS_DISC_TESTS, "DrivePermission.*:CdarchiveLinks.*", false },
         { QAROS_RUNWINDOW_TESTS, "Drawing.APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile:Statements/AccentedInstallFolder.*:"
                                 "Pictures.APictureIsNeverLoadedThroughAFolderLinkSwappedIn:Pictures.PictureConversionsNeverGoThroughAFolderLinkSwappedIn:"

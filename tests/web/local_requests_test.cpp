@@ -20,4 +20,20 @@ TEST(LocalRequests, OnlyDataEnginePagesServedFoldersAndFilesUnderTheRootAreLocal
         EXPECT_FALSE(web::isLocalRequest(QUrl(remote), root)) << remote;
 }
 
+// A file: address goes to the served folder of "/" with its path and query as encoded, and
+// comes back as the same file: address; other addresses, of other folders too, stay as they are.
+TEST(LocalRequests, FileAddressesGoToTheServedFilesAndComeBackAsGiven)
+{
+    const QUrl base("qaros-dossier://d2/");
+    for (const char* file : { "file:///q/Site%20%C3%89t%C3%A9/a.html", "file:///q/a.html?x=%C3%A9&y=1#fin", "file:///" }) {
+        const QUrl served = web::servedFileAddress(QUrl(file), base);
+        EXPECT_EQ(served.scheme(), "qaros-dossier") << file;
+        EXPECT_EQ(served.host(), "d2") << file;
+        EXPECT_EQ(web::fileAddressOfServed(served.toString(QUrl::FullyEncoded), base).toStdString(), file);
+    }
+    EXPECT_EQ(web::servedFileAddress(QUrl("file://localhost/q/a.html"), base), QUrl("qaros-dossier://d2/q/a.html"));
+    for (const char* other : { "qaros-dossier://d1/q/a.html", "qaros-dossier://d22/q/a.html", "http://d2/q/a.html", "about:srcdoc" })
+        EXPECT_EQ(web::fileAddressOfServed(other, base).toStdString(), other);
+}
+
 }

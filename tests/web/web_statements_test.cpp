@@ -231,6 +231,91 @@ void savePicture(const fs::path& path, int w, int h)
     ASSERT_TRUE(picture.save(QString::fromStdString(path.string()), "PNG"));
 }
 
+// What a program reads back of a page opened by its file: address is as the page gave it: a
+// frame's address stays file:, and a UTF-8 title without a named charset reads as UTF-8.
+TEST(WebStatements, BrowsersReadTheFileAddressOfAFrameAsGiven)
+{
+    WebStatements s;
+    const fs::path site = s.install / "Site \u00c9t\u00e9";
+    fs::create_directories(site);
+    base::writeWholeFile(site / "Page.html", "<html><body>Bonjour<iframe src=\"Cadre%20%C3%89t%C3%A9.html?x=1\"></iframe></body></html>");
+    base::writeWholeFile(site / "Cadre \u00c9t\u00e9.html", "<html><head><title>Cadre \xC3\x89t\xC3\xA9</title></head><body>un</body></html>");
+    s.start({ "FNAVIGATEUR(A,1,10,10,300,200)", "FNAVIGATEUR(D,1,-1)",
+                "FNAVIGATEUR(K,1,file://" + base::fileNameText(site / "Page.html") + ")" },
+        { "FNAVIGATEUR(U,1,0,u$)", "FNAVIGATEUR(T,1,0,t$)", "FNAVIGATEUR(R,1,p$)" });
+    auto& view = s.view(77, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.frameValue(0, "title").value_or("") == QString("Cadre \u00c9t\u00e9"); }, 15000));
+    s.runSecond();
+    const QString frame = QUrl::fromLocalFile(QString::fromStdString((site / "Cadre \u00c9t\u00e9.html").string())).toString(QUrl::FullyEncoded);
+    EXPECT_EQ(s.run.global("u$"), frame.toStdString() + "?x=1");
+    EXPECT_EQ(s.run.global("t$"), base::utf8ToWindows1252("Cadre \u00c9t\u00e9"));
+    EXPECT_NE(s.run.global("p$").find("Bonjour"), std::string::npos);
+    EXPECT_EQ(view.url(), QUrl::fromLocalFile(QString::fromStdString((site / "Page.html").string())));
+}
+
+// A page opened by its file: address while the folder of its path is swapped again and again
+// for a link leading outside: neither the page, its picture nor the text its script reads
+// comes from outside, in both browsers.
+TEST(WebStatements, ABrowsersFileAddressNeverLoadsThroughAFolderLinkSwappedIn)
+{
+    const fs::path outside = qaros::test::scratchFolder("web-browser-bascule-dehors");
+    const std::string script = "try { var x = new XMLHttpRequest(); x.open('GET', 'Secret.txt', false); x.send();\n"
+                               "  document.body.append(x.responseText); } catch (e) {}\n";
+    const std::string page = "<html><body>PAGE_<img src=ici.png><script src=lire.js></script></body></html>";
+    savePicture(outside / "ici.png", 7, 5);
+    base::writeWholeFile(outside / "Secret.txt", "SENTINELLE");
+    base::writeWholeFile(outside / "lire.js", script);
+    base::writeWholeFile(outside / "Page.html", "<html><body>DEHORS</body></html>");
+    for (const std::string statement : { "NAVIGATEUR", "FNAVIGATEUR" }) {
+        WebStatements s;
+        const fs::path site = s.install / "Site \u00c9t\u00e9";
+        fs::create_directories(site);
+        savePicture(site / "ici.png", 4, 3);
+        base::writeWholeFile(site / "Secret.txt", "dedans");
+        base::writeWholeFile(site / "lire.js", script);
+        base::writeWholeFile(site / "Page.html", page);
+        s.start({ statement + "(A,1,10,10,300,200)", statement + "(D,1,-1)" },
+            { statement + "(K,1,file://" + base::fileNameText(site / "Page.html") + ")" }, { statement + "(R,1,p$)" });
+        auto& view = s.view(statement == "NAVIGATEUR" ? 76 : 77, 1);
+        const QString state = "(document.body ? document.body.innerText : '') + '|' + "
+                              "Array.from(document.images).map(i => i.naturalWidth).join()";
+        const QSignalSpy loads(&view, &web::WebView::loadFinished);
+        // The engine's view starts a load soon after the statement navigates.
+        QObject* engine = nullptr;
+        for (QObject* child : view.findChildren<QObject*>())
+            if (child->inherits("QWebEngineView"))
+                engine = child;
+        ASSERT_NE(engine, nullptr);
+        const QSignalSpy starts(engine, SIGNAL(loadStarted()));
+        int shown = 0;
+        int read = 0;
+        {
+            const qaros::test::FolderSwapper swapper(site, outside);
+            for (int i = 0; (i < 20 || shown < 1 || read < 1) && i < 400 && !HasFailure(); ++i) {
+                const qsizetype loaded = loads.count();
+                const qsizetype started = starts.count();
+                s.runSecond();
+                // Nothing when the statement found the address outside; else the page with its
+                // picture and script, one outside, or a failure.
+                if (!QTest::qWaitFor([&] { return starts.count() > started; }, 300))
+                    continue;
+                ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > loaded; }, 15000)) << statement;
+                s.runThird();
+                const std::string document = s.run.global("p$");
+                EXPECT_EQ(document.find("DEHORS"), std::string::npos) << statement << ": a page outside was shown";
+                EXPECT_EQ(document.find("SENTINELLE"), std::string::npos) << statement << ": a text outside was read";
+                const std::string seen = view.evaluate(state).value_or("").toString().toStdString();
+                EXPECT_EQ(seen.find("|7"), std::string::npos) << statement << ": a picture outside was shown";
+                EXPECT_EQ(seen.find("SENTINELLE"), std::string::npos) << statement << ": a text outside was read";
+                shown += seen.starts_with("PAGE_") && seen.ends_with("|4");
+                read += seen.starts_with("PAGE_dedans");
+            }
+        }
+        EXPECT_GE(shown, 1) << statement << ": the picture inside was never shown";
+        EXPECT_GE(read, 1) << statement << ": the text inside was never read";
+    }
+}
+
 // An HTML editor's page loads no file whose real location lies outside the install folder,
 // restricted or not: not by its address, not through a folder link inside the site, not through
 // a site folder that is a link leading outside; a picture of its own site still shows. The

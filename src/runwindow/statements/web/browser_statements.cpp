@@ -47,7 +47,7 @@ web::WebView* viewOf(StatementHost& window, forms::Control* element)
     if (!browser)
         return nullptr;
     web::WebView& view = browser->view();
-    view.checkFileAddresses(insideInstallFolder(window));
+    keepFileAddressesInInstallFolder(window, view);
     return &view;
 }
 

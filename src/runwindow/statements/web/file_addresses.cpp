@@ -5,6 +5,9 @@
 
 #include "base/confined_path.h"
 #include "qttext/qt_text.h"
+#include "web/web_view.h"
+
+#include <QFile>
 
 #include <memory>
 
@@ -31,6 +34,24 @@ std::function<bool(const QString&)> insideInstallFolder(StatementHost& window)
     return [folder = heldInstallFolder(window)](const QString& path) {
         return !folder->pathOnDisk(qttext::pathFromQString(path)).empty();
     };
+}
+
+std::function<std::unique_ptr<QIODevice>(const QString&)> openerInInstallFolder(StatementHost& window, std::filesystem::path root)
+{
+    return [folder = heldInstallFolder(window), root = std::move(root)](const QString& path) {
+        base::FileDescriptor file = base::reopenForReading(
+            folder->openOnDisk(root / qttext::pathFromQString(path), base::OpenFor::Facts, base::IfMissing::Fail));
+        auto device = std::make_unique<QFile>();
+        if (!file || !device->open(file.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return std::unique_ptr<QIODevice>();
+        file.release();
+        return std::unique_ptr<QIODevice>(std::move(device));
+    };
+}
+
+void keepFileAddressesInInstallFolder(StatementHost& window, web::WebView& view)
+{
+    view.checkFileAddresses(insideInstallFolder(window), openerInInstallFolder(window, "/"));
 }
 
 }

@@ -16,7 +16,6 @@
 #include "forms/control.h"
 #include "web/web_view.h"
 
-#include <QFile>
 #include <QUrl>
 
 #include <map>
@@ -45,18 +44,7 @@ struct HtmlEditorStatement : SheetStatement {
 
     // The web root served to the view: each address of its pages is opened beneath the install
     // folder held open, a regular file only.
-    QUrl servedWebRoot(web::WebView& view)
-    {
-        return view.serveFolder([folder = heldInstallFolder(window), root = webRoot()](const QString& path) {
-            base::FileDescriptor file = base::reopenForReading(
-                folder->openOnDisk(root / qttext::pathFromQString(path), base::OpenFor::Facts, base::IfMissing::Fail));
-            auto device = std::make_unique<QFile>();
-            if (!file || !device->open(file.get(), QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-                return std::unique_ptr<QIODevice>();
-            file.release();
-            return std::unique_ptr<QIODevice>(std::move(device));
-        });
-    }
+    QUrl servedWebRoot(web::WebView& view) { return view.serveFolder(openerInInstallFolder(window, webRoot())); }
 
     // The web root, the folder and "/": relative links of the page resolve there.
     QUrl baseAddress(int n, web::WebView& view)
@@ -78,7 +66,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!editor)
             return nullptr;
         web::WebView& view = editor->view();
-        view.checkFileAddresses(insideInstallFolder(window));
+        keepFileAddressesInInstallFolder(window, view);
         if (io.inRestrictedMode() && !view.isLocalOnly())
             view.setLocalOnly(qttext::pathToQString(webRoot()));
         return &view;
