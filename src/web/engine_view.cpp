@@ -180,6 +180,10 @@ void EngineView::navigate(const QString& address)
     // The engine knows its own pages only by their lower-case names ("about:blank").
     if (url.scheme() == QLatin1String("about"))
         url.setPath(url.path().toLower());
+    // A file: address that the checks allow is loaded from its served folder at once, not
+    // through a redirect, which would start the page again in another process.
+    if (m_requests)
+        url = m_requests->addressToLoad(url).value_or(url);
     m_view->setUrl(url);
 }
 

@@ -52,13 +52,22 @@ void RequestFilter::checkFileAddresses(std::function<bool(const QString&)> allow
     m_servedFiles = servedFiles;
 }
 
+std::optional<QUrl> RequestFilter::addressToLoad(const QUrl& url) const
+{
+    if ((m_fileRoot && !isLocalRequest(url, *m_fileRoot)) || (m_allowed && !fileAddressAllowed(url, m_allowed)))
+        return std::nullopt;
+    if (m_allowed && url.scheme() == QLatin1String("file"))
+        return servedFileAddress(url, m_servedFiles);
+    return url;
+}
+
 void RequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info)
 {
     const QUrl url = info.requestUrl();
-    const bool blocked = (m_fileRoot && !isLocalRequest(url, *m_fileRoot)) || (m_allowed && !fileAddressAllowed(url, m_allowed));
-    info.block(blocked);
-    if (!blocked && m_allowed && url.scheme() == QLatin1String("file"))
-        info.redirect(servedFileAddress(url, m_servedFiles));
+    const std::optional<QUrl> load = addressToLoad(url);
+    info.block(!load);
+    if (load && *load != url)
+        info.redirect(*load);
 }
 
 }

@@ -8,6 +8,7 @@
 // "/" so that the engine opens none by name. A page may have both rules.
 
 #include <QString>
+#include <QUrl>
 #include <QWebEngineUrlRequestInterceptor>
 
 #include <functional>
@@ -33,6 +34,9 @@ public:
     void setLocalOnly(const QString& fileRoot);
     void checkFileAddresses(std::function<bool(const QString&)> allowed, const QUrl& servedFiles);
     bool isLocalOnly() const { return m_fileRoot.has_value(); }
+    // The address the engine loads for url: an allowed file: address checked by its
+    // path goes to the served folder; nullopt when the rules block url.
+    std::optional<QUrl> addressToLoad(const QUrl& url) const;
 
     void interceptRequest(QWebEngineUrlRequestInfo& info) override;
 
