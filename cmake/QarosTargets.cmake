@@ -21,9 +21,48 @@ function(qaros_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+  else()
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
   endif()
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  qaros_library_headers(${name} ${ARG_QT})
   qaros_unity_build(${name})
+endfunction()
+
+# A library's sources spend much of their compile time in the same headers (Qt
+# Widgets and the standard library); two precompiled sets, built once, serve every
+# library. A library's flags must match its set's for the compiler to take it: Qt
+# compiles what links it with -fPIC, so the Qt set takes it and the plain set,
+# for the static libraries without Qt, does not. The fuzz build keeps none.
+function(qaros_library_header_set name)
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE
+    <algorithm> <array> <cmath> <cstdint> <filesystem> <functional> <memory> <optional>
+    <string> <string_view> <vector>)
+endfunction()
+
+function(qaros_library_headers name is_qt)
+  if(NOT QAROS_PRECOMPILED_HEADERS OR QAROS_BUILD_FUZZERS)
+    return()
+  endif()
+  get_target_property(type ${name} TYPE)
+  if(is_qt)
+    if(NOT TARGET qaros_library_headers_qt)
+      qaros_library_header_set(qaros_library_headers_qt Qt6::Core Qt6::Gui Qt6::Widgets)
+      target_precompile_headers(qaros_library_headers_qt PRIVATE
+        <QApplication> <QComboBox> <QFontMetrics> <QImage> <QLabel> <QLineEdit> <QListWidget> <QMenu>
+        <QMouseEvent> <QPainter> <QPainterPath> <QPlainTextEdit> <QPointer> <QProgressBar> <QScreen>
+        <QTimer> <QToolButton> <QWidget>)
+    endif()
+    target_precompile_headers(${name} REUSE_FROM qaros_library_headers_qt)
+  elseif(type STREQUAL "STATIC_LIBRARY")
+    if(NOT TARGET qaros_library_headers_plain)
+      qaros_library_header_set(qaros_library_headers_plain)
+    endif()
+    target_precompile_headers(${name} REUSE_FROM qaros_library_headers_plain)
+  endif()
 endfunction()
 
 # Modules (base/module_entry.h) lie in one folder of the build tree, which every
@@ -49,14 +88,14 @@ endfunction()
 # stays out: its definitions differ from folder to folder. Qt compiles what links
 # it, even through a library, with -fPIC: the sets and every test take it.
 function(qaros_test_header_set name)
-  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/tests/support/precompiled.cpp)
+  add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
   target_compile_definitions(${name} PRIVATE QAROS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE -O0 -fPIC)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${ARGN})
 endfunction()
 
 function(qaros_test_headers name is_qt)
-  if(NOT QAROS_PRECOMPILED_TEST_HEADERS)
+  if(NOT QAROS_PRECOMPILED_HEADERS)
     return()
   endif()
   if(is_qt)

@@ -100,11 +100,12 @@ EchoRunner& echoRunner()
     return runner;
 }
 
-std::string padded(std::string text, std::size_t width)
+// Appends text to line, with spaces after it up to width.
+void appendPadded(std::string& line, std::string_view text, std::size_t width)
 {
+    line += text;
     if (text.size() < width)
-        text.append(width - text.size(), ' ');
-    return text;
+        line.append(width - text.size(), ' ');
 }
 
 }
@@ -213,7 +214,11 @@ void TraceRouteToList(std::string_view text, std::int32_t hops, const RouteList&
         std::int32_t roundTrip = 0;
         const auto hopText = TraceHop(text, static_cast<std::int16_t>(std::min(hop, 255)), roundTrip);
         const std::string time = roundTrip == -2 ? list.errorText : roundTrip == -1 ? list.timeoutText : std::to_string(roundTrip) + " ms";
-        const auto line = padded(std::to_string(hop), 4) + padded(time, 8) + padded(hopText, 16) + ReverseLookup(hopText);
+        std::string line;
+        appendPadded(line, std::to_string(hop), 4);
+        appendPadded(line, time, 8);
+        appendPadded(line, hopText, 16);
+        line += ReverseLookup(hopText);
         if (list.addAndSelect)
             list.addAndSelect(line);
         if (ParseDottedAddress(hopText) == TextToAddress(text))

@@ -60,14 +60,13 @@ bool present(const fs::path& folder, std::string_view name)
 
 std::string displayName(std::string_view name)
 {
-    std::string shown(name);
     for (const std::string_view suffix : { "-qar", ".php", ".bin" }) {
-        if (endsWithIgnoringCase(shown, suffix)) {
-            shown.resize(shown.size() - suffix.size());
+        if (endsWithIgnoringCase(name, suffix)) {
+            name.remove_suffix(suffix.size());
             break;
         }
     }
-    shown = base::trimBlanks(shown);
+    std::string shown = base::trimBlanks(name);
     std::replace(shown.begin(), shown.end(), '_', ' ');
     if (!shown.empty())
         shown[0] = base::upperCase(shown[0]);
