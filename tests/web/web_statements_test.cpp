@@ -77,6 +77,26 @@ struct WebStatements {
     }
 };
 
+// The web engine's own view inside view, whose loadStarted tells that a load began.
+QObject* engineViewOf(web::WebView& view)
+{
+    for (QObject* child : view.findChildren<QObject*>())
+        if (child->inherits("QWebEngineView"))
+            return child;
+    return nullptr;
+}
+
+// The engine's view starts a load soon after a statement navigates: true when one
+// started within a short wait, and then finished.
+bool loadStartedAndFinished(const QSignalSpy& starts, qsizetype started, const QSignalSpy& loads, qsizetype loaded)
+{
+    if (!QTest::qWaitFor([&] { return starts.count() > started; }, 500))
+        return false;
+    const bool finished = QTest::qWaitFor([&] { return loads.count() > loaded; }, 15000);
+    EXPECT_TRUE(finished) << "a load started and never finished";
+    return finished;
+}
+
 TEST(WebStatements, BrowsersOpenTheirAddressesAndReadThePage)
 {
     WebStatements s;
@@ -176,8 +196,13 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
                 { statement + "(K,1," + named + ")" }, { statement + "(R,1,p$)" });
             auto& view = s.view(kind, 1);
             ASSERT_TRUE(QTest::qWaitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000)) << statement;
+            QObject* const engine = engineViewOf(view);
+            ASSERT_NE(engine, nullptr);
+            const QSignalSpy starts(engine, SIGNAL(loadStarted()));
+            const QSignalSpy loads(&view, &web::WebView::loadFinished);
             s.runSecond();
-            QTest::qWait(1500);
+            // A refused address loads nothing; one blocked later ends its load.
+            loadStartedAndFinished(starts, 0, loads, 0);
             s.runThird();
             const std::string read = s.run.global("p$");
             EXPECT_NE(read.find("Bonjour"), std::string::npos) << statement << " " << named << ": " << read;
@@ -280,11 +305,7 @@ TEST(WebStatements, ABrowsersFileAddressNeverLoadsThroughAFolderLinkSwappedIn)
         const QString state = "(document.body ? document.body.innerText : '') + '|' + "
                               "Array.from(document.images).map(i => i.naturalWidth).join()";
         const QSignalSpy loads(&view, &web::WebView::loadFinished);
-        // The engine's view starts a load soon after the statement navigates.
-        QObject* engine = nullptr;
-        for (QObject* child : view.findChildren<QObject*>())
-            if (child->inherits("QWebEngineView"))
-                engine = child;
+        QObject* const engine = engineViewOf(view);
         ASSERT_NE(engine, nullptr);
         const QSignalSpy starts(engine, SIGNAL(loadStarted()));
         int shown = 0;
@@ -297,9 +318,8 @@ TEST(WebStatements, ABrowsersFileAddressNeverLoadsThroughAFolderLinkSwappedIn)
                 s.runSecond();
                 // Nothing when the statement found the address outside; else the page with its
                 // picture and script, one outside, or a failure.
-                if (!QTest::qWaitFor([&] { return starts.count() > started; }, 300))
+                if (!loadStartedAndFinished(starts, started, loads, loaded))
                     continue;
-                ASSERT_TRUE(QTest::qWaitFor([&] { return loads.count() > loaded; }, 15000)) << statement;
                 s.runThird();
                 const std::string document = s.run.global("p$");
                 EXPECT_EQ(document.find("DEHORS"), std::string::npos) << statement << ": a page outside was shown";
