@@ -155,6 +155,8 @@ struct DecodedExpression {
     Address arrayRecord = 0;
     int stepCount = 0;
     std::array<DecodedStep, MaxDecodedSteps> steps {};
+    // How each step runs on the stack, alone or with the steps after it (see decoded::placeStackForms).
+    std::array<std::uint8_t, MaxDecodedSteps> stackForms {};
     // A list of numeric operands, kept by its statement's option letter: the
     // first operandCount operands after it, each on steps of its own.
     std::uint8_t operandCount = 0;
