@@ -2,6 +2,7 @@
 #include "kiv/engine/expression_functions.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -160,16 +161,28 @@ template<int Pair>
     return true;
 }
 
-// An element of Count indices, each a plain operand pushed at steps[0] to
-// steps[Count - 1], its step after them.
-template<int Count>
+// An element of Count indices from steps on, each a plain operand pushed,
+// or a pair where bit k of Pairs is set for index k, its step after them.
+template<int Count, int Pairs>
 [[gnu::always_inline]] inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top, Address& element)
 {
     std::array<double, Count> indices;
-    for (int k = 0; k < Count; ++k)
-        if (!operandValue(steps[k], memory, frame, indices[k]))
+    for (int k = 0; k < Count; ++k) {
+        if (!operandValue(*steps, memory, frame, indices[k]))
             return false;
-    const DecodedStep& step = steps[Count];
+        if (Pairs >> k & 1) {
+            double v;
+            if (!operandValue(steps[1], memory, frame, v))
+                return false;
+            // A negation stays an operation of its own (see chainStep).
+            if (steps[1].negate)
+                asm("" : "+m"(v));
+            indices[k] = applyOperator(steps[1].apply, indices[k], v);
+            ++steps;
+        }
+        ++steps;
+    }
+    const DecodedStep& step = *steps;
     const std::uint8_t* at = elementAt(memory, step.record, indices.data(), Count, element);
     if (!at)
         return false;
@@ -261,15 +274,26 @@ template<int Count>
             stack[top] = stack[top] / right;
             continue;
         }
-#define KIV_STACK_ELEMENT(count)                                                          \
-    case stackform::FirstElement + count - 1:                                                 \
-        if (!stackElementStep<count>(&step, memory, frame, stack, top, element))        \
+#define KIV_STACK_ELEMENT(count, pairs)                                                    \
+    case stackform::elementForm(count, pairs):                                            \
+        if (!stackElementStep<count, pairs>(&step, memory, frame, stack, top, element)) \
             return false;                                                                 \
-        i += count;                                                                       \
+        i += count + std::popcount(unsigned { pairs });                                   \
         continue;
-            KIV_STACK_ELEMENT(1)
-            KIV_STACK_ELEMENT(2)
-            KIV_STACK_ELEMENT(3)
+            KIV_STACK_ELEMENT(1, 0)
+            KIV_STACK_ELEMENT(1, 1)
+            KIV_STACK_ELEMENT(2, 0)
+            KIV_STACK_ELEMENT(2, 1)
+            KIV_STACK_ELEMENT(2, 2)
+            KIV_STACK_ELEMENT(2, 3)
+            KIV_STACK_ELEMENT(3, 0)
+            KIV_STACK_ELEMENT(3, 1)
+            KIV_STACK_ELEMENT(3, 2)
+            KIV_STACK_ELEMENT(3, 3)
+            KIV_STACK_ELEMENT(3, 4)
+            KIV_STACK_ELEMENT(3, 5)
+            KIV_STACK_ELEMENT(3, 6)
+            KIV_STACK_ELEMENT(3, 7)
 #undef KIV_STACK_ELEMENT
         case stackform::FirstFunction:
             if (!stackFunctionStep<1>(engine, &step, memory, frame, stack, top))

@@ -97,9 +97,10 @@ inline std::uint8_t chainForm(const DecodedStep& step)
 // How a step runs on the stack, chosen by the kinds of its operands when it
 // is decoded: alone, by its operand's form (see chainForm); a plain operand
 // pushed and the next step's applied to it, on one dispatch; one of the four
-// operators; the first index of an element, or the first argument of a
-// function, each of whose indices or arguments is a plain operand pushed,
-// with them and the element or function; or by its kind.
+// operators; the first index of an element whose indices are each a plain
+// operand pushed, or such a pair, with the indices and the element; the
+// first argument of a function whose arguments are each a plain operand
+// pushed, with them and the function; or by its kind.
 namespace stackform {
 inline constexpr int AppliedForms = chain::FormCount - chain::SourceCount;
 // + the pushed source * AppliedForms + the applied form - SourceCount.
@@ -107,10 +108,11 @@ inline constexpr int FirstPair = chain::FormCount;
 inline constexpr int PairCount = chain::SourceCount * AppliedForms;
 // + the operator - op::Add, for "+", "-", "*" and "/".
 inline constexpr int FirstOperator = FirstPair + PairCount;
-// + the count of indices - 1.
+// + (1 << the count of indices) - 2 + the pairs among them, bit i for index i.
 inline constexpr int FirstElement = FirstOperator + 4;
+constexpr int elementForm(int count, int pairs) { return FirstElement + (1 << count) - 2 + pairs; }
 // + the count of arguments - 1.
-inline constexpr int FirstFunction = FirstElement + 3;
+inline constexpr int FirstFunction = elementForm(3, 7) + 1;
 inline constexpr std::uint8_t ByKind = NoChainForm;
 static_assert(FirstFunction + 2 <= ByKind && op::Divide == op::Add + 3);
 } // namespace stackform
@@ -119,6 +121,30 @@ static_assert(FirstFunction + 2 <= ByKind && op::Divide == op::Add + 3);
 inline bool isPlainPush(const DecodedStep& step)
 {
     return step.form < chain::SourceCount && step.apply == 0;
+}
+
+// A variable, local or literal applied by one of the four operators.
+inline bool isPlainApplied(const DecodedStep& step)
+{
+    return step.form >= chain::SourceCount && step.form < chain::FormCount;
+}
+
+// The stack form of the element whose indices open at step i of steps [i,
+// last), each a plain operand pushed or a pair; 0 for none.
+inline int elementStackForm(const DecodedExpression& entry, int i, int last)
+{
+    int pairs = 0;
+    for (int count = 1, at = i; count <= 3 && at < last && isPlainPush(entry.steps[at]); ++count) {
+        if (at + 1 < last && isPlainApplied(entry.steps[at + 1])) {
+            pairs |= 1 << (count - 1);
+            at += 2;
+        } else {
+            at += 1;
+        }
+        if (at < last && entry.steps[at].kind == DecodedStep::Kind::Element && entry.steps[at].code == count)
+            return stackform::elementForm(count, pairs);
+    }
+    return 0;
 }
 
 // The stack forms of steps [first, last), an expression side.
@@ -132,21 +158,14 @@ inline void placeStackForms(DecodedExpression& entry, int first, int last)
         } else if (isPlainPush(step)) {
             const DecodedStep* next = i + 1 < last ? &entry.steps[i + 1] : nullptr;
             const DecodedStep* after = i + 2 < last ? &entry.steps[i + 2] : nullptr;
-            if (next && next->form >= chain::SourceCount && next->form < chain::FormCount) {
+            if (const int element = elementStackForm(entry, i, last); element != 0) {
+                form = static_cast<std::uint8_t>(element);
+            } else if (next && isPlainApplied(*next)) {
                 form = static_cast<std::uint8_t>(stackform::FirstPair + step.form * stackform::AppliedForms + next->form - chain::SourceCount);
             } else if (next && next->kind == DecodedStep::Kind::Function && next->code < operand::FirstTwoArgumentFunction) {
                 form = stackform::FirstFunction;
             } else if (after && isPlainPush(*next) && after->kind == DecodedStep::Kind::Function && after->code >= operand::FirstTwoArgumentFunction) {
                 form = stackform::FirstFunction + 1;
-            } else {
-                // Indices i to i + count - 1, each a plain operand pushed, then their element.
-                for (int count = 1; count <= 3 && i + count < last && isPlainPush(entry.steps[i + count - 1]); ++count) {
-                    const DecodedStep& element = entry.steps[i + count];
-                    if (element.kind == DecodedStep::Kind::Element && element.code == count) {
-                        form = static_cast<std::uint8_t>(stackform::FirstElement + count - 1);
-                        break;
-                    }
-                }
             }
         }
         entry.stackForms[i] = form;
@@ -403,7 +422,7 @@ static_assert(variable::SlotOffset == variable::KindOffset + 1);
     return true;
 }
 
-inline double applyOperator(std::uint8_t op, double left, double right)
+[[gnu::always_inline]] inline double applyOperator(std::uint8_t op, double left, double right)
 {
     // Tests in place of a jump table: the commonest operators take the fewest.
     if (op == op::Add)

@@ -484,8 +484,8 @@ TEST(DecodedCode, AnElementOfAChainIndexGivesTheInterpretersErrorsAndValues)
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
-// Elements of one, two and three indices, each a plain operand, on the
-// stack: pushed, applied, negated.
+// Elements of one, two and three indices on the stack, each index a plain
+// operand or one with another applied: pushed, applied, negated.
 TEST(DecodedCode, ElementsOnTheStackGiveTheInterpretersErrorsAndValues)
 {
     const ElementCase cases[] = {
@@ -501,10 +501,12 @@ TEST(DecodedCode, ElementsOnTheStackGiveTheInterpretersErrorsAndValues)
         { "an element block outside the memory", 1, 1, elementsOutsideTheMemory },
         { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
-    // r = x * (t[y] - 1), then r = V3 / (2 - m[x, y]), then r = -u[y, x, 2] * (r + 1) - (1 | t[V3 - 4.5]).
+    // r = x * (t[y] - 1), then r = V3 / (2 - m[x, y]) + (r | m[x - 1, y / 2]), then
+    // r = -u[y, x, 2] * (r + 1) - (1 | t[V3 - 4.5]) * u[y * 1, x, 1 - -x].
     const Code statements = NumAssign(V(R), { V(X), Mul, Open, Elem(Tarr, { V(Y) }), Sub, N(1), Close })
-        + NumAssign(V(R), { L(3), Div, Open, N(2), Sub, Elem(Marr, { V(X), V(Y) }), Close })
-        + NumAssign(V(R), { Minus(), Elem(Uarr, { V(Y), V(X), N(2) }), Mul, Open, V(R), Add, N(1), Close, Sub, Open, N(1), Bar, Elem(Tarr, { Code { L(3), Sub, N(4.5) } }), Close });
+        + NumAssign(V(R), { L(3), Div, Open, N(2), Sub, Elem(Marr, { V(X), V(Y) }), Close, Add, Open, V(R), Bar, Elem(Marr, { Code { V(X), Sub, N(1) }, Code { V(Y), Div, N(2) } }), Close })
+        + NumAssign(V(R), { Minus(), Elem(Uarr, { V(Y), V(X), N(2) }), Mul, Open, V(R), Add, N(1), Close, Sub, Open, N(1), Bar, Elem(Tarr, { Code { L(3), Sub, N(4.5) } }), Close,
+                              Mul, Elem(Uarr, { Code { V(Y), Mul, N(1) }, V(X), Code { N(1), Sub, Minus(), V(X) } }) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
