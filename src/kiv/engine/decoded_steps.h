@@ -824,6 +824,10 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
     return true;
 }
 
+// comparisonValue for a chain compared with a single operand
+// (Source::ChainComparison), out of line.
+[[gnu::noinline]] bool chainComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
+
 // The list's one value to end, a comparison of any source above, with the
 // program counter on it: its value and the registers set as its read sets
 // them; false, nothing changed, for any other.
@@ -836,6 +840,7 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
     if (operand.source == DecodedListOperand::Source::Comparison ? !comparisonValue(engine, list, operand, value)
         : operand.source == DecodedListOperand::Source::ElementComparison ? !elementComparisonValue(engine, list, operand, value)
         : operand.source == DecodedListOperand::Source::ComputedComparison ? !computedComparisonValue(engine, list, operand, value)
+        : operand.source == DecodedListOperand::Source::ChainComparison    ? !chainComparisonValue(engine, list, operand, value)
                                                                            : true)
         return false;
     engine.NumAccumulator = value;
@@ -871,6 +876,8 @@ namespace kiv {
         return decoded::computedComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::ElementComparison:
         return decoded::elementComparisonValue(*this, list, operand, value);
+    case DecodedListOperand::Source::ChainComparison:
+        return decoded::chainComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::Chain:
         return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
     case DecodedListOperand::Source::Function:
