@@ -127,6 +127,8 @@ struct DecodedExpression {
     // (see isPlainElement), or a function of plain operands (see isPlainFunction).
     bool valueElement = false;
     bool valueFunction = false;
+    // A numeric assignment's runner, chosen by the kinds of its target and value.
+    bool (*numberAssignment)(Engine&, const DecodedExpression&) = nullptr;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,
     // chain is its left side and rightChain its right.
