@@ -787,7 +787,7 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
 {
     const DecodedStep& left = entry.steps[first];
     double right = entry.steps[first + 1].literal;
-    if (left.kind == DecodedStep::Kind::Global && !left.negate && entry.steps[first + 1].kind == DecodedStep::Kind::Literal) {
+    if (left.form == chain::form(chain::Global, chain::Keep) && entry.steps[first + 1].form == chain::form(chain::Literal, chain::Keep)) {
         // A variable and a literal, the commonest of all.
         if (!recordValue(left.record, value))
             return false;
