@@ -4,11 +4,115 @@
 #include "kiv/engine/decoded_assignment.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace kiv {
 
 using namespace decoded;
+
+namespace {
+
+// Where a decoded numeric assignment stores and how its value is computed,
+// chosen once when it is decoded: a variable; a local; an element of one
+// plain index, of plain indices, of one chain index or of indices on the
+// stack. A plain element, a plain function, a chain with elements, a chain,
+// or steps on the stack.
+enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ChainIndex, StackIndices, Count };
+enum class Value { Element, Function, ElementChain, Chain, Stack, Count };
+
+// Finds the target: an element's address into element, found as the
+// interpreter finds it; a variable's value into raw, read as the interpreter
+// checks that it is a number. False when the interpreter must run it.
+template<Target T>
+[[gnu::always_inline]] inline bool findTarget(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
+{
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    if constexpr (T == Target::Variable) {
+        return recordValue(entry.targetRecord, raw);
+    } else if constexpr (T == Target::Local) {
+        return memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) != nullptr;
+    } else if constexpr (T == Target::OnePlainIndex) {
+        // With its count known.
+        double index;
+        return operandValue(entry.steps[0], memory, engine.FrameAddr, index) && elementAt(memory, entry.targetRecord, &index, 1, element);
+    } else if constexpr (T == Target::PlainIndices) {
+        std::array<double, 3> indices;
+        for (int i = 0; i < entry.targetIndices; ++i)
+            if (!operandValue(entry.steps[i], memory, engine.FrameAddr, indices[i]))
+                return false;
+        return elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element);
+    } else if constexpr (T == Target::ChainIndex) {
+        double index;
+        return runChain(entry, 0, entry.targetSteps, memory, engine.FrameAddr, index) && elementAt(memory, entry.targetRecord, &index, 1, element);
+    } else {
+        Stack stack;
+        Address read = 0;
+        return runSteps(engine, entry, 0, entry.targetSteps, stack, read) && elementAt(memory, entry.targetRecord, &stack[0], entry.targetIndices, element);
+    }
+}
+
+// The assignment's value into raw; false when the interpreter must run it.
+template<Value V>
+[[gnu::always_inline]] inline bool assignedValue(Engine& engine, const DecodedExpression& entry, double& raw)
+{
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    if constexpr (V == Value::Element) {
+        return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.FrameAddr, raw);
+    } else if constexpr (V == Value::Function) {
+        return plainFunctionValue(engine, entry, entry.targetSteps, entry.stepCount, raw);
+    } else if constexpr (V == Value::ElementChain) {
+        return runElementChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
+    } else if constexpr (V == Value::Chain) {
+        return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
+    } else {
+        Stack stack;
+        Address read = 0;
+        if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, read))
+            return false;
+        raw = stack[0];
+        return true;
+    }
+}
+
+template<Target T, Value V>
+bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
+{
+    double raw;
+    Address element = 0;
+    if (!findTarget<T>(engine, entry, raw, element) || !assignedValue<V>(engine, entry, raw))
+        return false;
+    finishAssignment(engine, entry, raw, element);
+    return true;
+}
+
+using AssignmentRunner = bool (*)(Engine&, const DecodedExpression&);
+
+template<std::size_t... I>
+constexpr std::array<AssignmentRunner, sizeof...(I)> assignmentRunners(std::index_sequence<I...>)
+{
+    constexpr auto values = static_cast<std::size_t>(Value::Count);
+    return { &runAssignmentOf<static_cast<Target>(I / values), static_cast<Value>(I % values)>... };
+}
+
+// The runner of each target and value, by target * Value::Count + value.
+constexpr auto runners = assignmentRunners(std::make_index_sequence<static_cast<std::size_t>(Target::Count) * static_cast<std::size_t>(Value::Count)>());
+
+AssignmentRunner runnerOf(const DecodedExpression& entry)
+{
+    const Target target = entry.targetIndices == 0 ? (entry.localTarget ? Target::Local : Target::Variable)
+        : entry.plainIndices ? (entry.targetIndices == 1 ? Target::OnePlainIndex : Target::PlainIndices)
+        : entry.chainIndex   ? Target::ChainIndex
+                             : Target::StackIndices;
+    const Value value = entry.valueElement ? Value::Element
+        : entry.valueFunction             ? Value::Function
+        : entry.chain && entry.lastElement >= 0 ? Value::ElementChain
+        : entry.chain                     ? Value::Chain
+                                          : Value::Stack;
+    return runners[static_cast<std::size_t>(target) * static_cast<std::size_t>(Value::Count) + static_cast<std::size_t>(value)];
+}
+
+} // namespace
 
 void Engine::decodeAssignment(DecodedExpression& entry)
 {
@@ -62,77 +166,14 @@ void Engine::decodeAssignment(DecodedExpression& entry)
         placeChainSlots(entry, entry.targetSteps, entry.stepCount);
     entry.valueElement = isPlainElement(entry, entry.targetSteps, entry.stepCount);
     entry.valueFunction = isPlainFunction(entry, entry.targetSteps, entry.stepCount);
+    entry.numberAssignment = runnerOf(entry);
     entry.state = DecodedExpression::State::Decoded;
     entry.fetch = isChainAssignment(entry) ? DecodedExpression::Fetch::ChainAssignment : DecodedExpression::Fetch::NumberAssignment;
 }
 
-namespace {
-
-// The value of an assignment that does not run on one number, or whose target
-// is an element (found at element); false when the interpreter must run it.
-[[gnu::always_inline]] inline bool stackAssignmentValue(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
-{
-    const MemoryBlocks& memory = std::as_const(engine.blocks());
-    Stack stack;
-    if (entry.plainIndices && entry.targetIndices == 1) {
-        // One index, the commonest, with its count known.
-        double index;
-        if (!operandValue(entry.steps[0], memory, engine.FrameAddr, index) || !elementAt(memory, entry.targetRecord, &index, 1, element))
-            return false;
-    } else if (entry.plainIndices) {
-        std::array<double, 3> indices;
-        for (int i = 0; i < entry.targetIndices; ++i)
-            if (!operandValue(entry.steps[i], memory, engine.FrameAddr, indices[i]))
-                return false;
-        if (!elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element))
-            return false;
-    } else if (entry.chainIndex) {
-        double index;
-        if (!runChain(entry, 0, entry.targetSteps, memory, engine.FrameAddr, index) || !elementAt(memory, entry.targetRecord, &index, 1, element))
-            return false;
-    } else if (entry.targetIndices != 0) {
-        Address read = 0;
-        if (!runSteps(engine, entry, 0, entry.targetSteps, stack, read)
-            || !elementAt(memory, entry.targetRecord, &stack[0], entry.targetIndices, element))
-            return false;
-    } else if (entry.localTarget ? !memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) : !recordValue(entry.targetRecord, raw)) {
-        return false;
-    }
-    if (entry.valueElement)
-        return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.FrameAddr, raw);
-    if (entry.valueFunction)
-        return plainFunctionValue(engine, entry, entry.targetSteps, entry.stepCount, raw);
-    if (entry.chain && entry.lastElement >= 0)
-        return runElementChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
-    if (entry.chain)
-        return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
-    Address read = 0;
-    if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, read))
-        return false;
-    raw = stack[0];
-    return true;
-}
-
-} // namespace
-
-namespace {
-
-// Any assignment but a variable's on one number without elements.
-[[gnu::always_inline]] inline bool runStackAssignment(Engine& engine, const DecodedExpression& entry)
-{
-    double raw;
-    Address element = 0;
-    if (!stackAssignmentValue(engine, entry, raw, element))
-        return false;
-    finishAssignment(engine, entry, raw, element);
-    return true;
-}
-
-} // namespace
-
 bool decoded::runNumberAssignment(Engine& engine, const DecodedExpression& entry)
 {
-    return runStackAssignment(engine, entry);
+    return entry.numberAssignment(engine, entry);
 }
 
 bool decoded::runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw)
@@ -147,7 +188,7 @@ bool Engine::runDecodedAssignment(const DecodedExpression& entry)
         return runDecodedTextAssignment(entry);
     if (isChainAssignment(entry))
         return runChainAssignment(*this, entry);
-    return runStackAssignment(*this, entry);
+    return entry.numberAssignment(*this, entry);
 }
 
 bool Engine::runAssignmentFromCache(DecodedExpression* entry)

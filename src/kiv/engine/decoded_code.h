@@ -96,11 +96,11 @@ struct DecodedListOperand {
     bool plainElement = false;
     // How the value is read, chosen once when it is decoded: one literal,
     // one variable's record or one local of the frame, none negated; two
-    // single operands compared; a plain function, or a plain element,
-    // compared with a single operand; without a comparison, a chain, a plain
-    // function, a plain element, a chain with elements, or steps run on the
-    // stack; any other comparison.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, ElementChain, Stack };
+    // single operands compared; a plain function, a plain element, or a
+    // chain, compared with a single operand; without a comparison, a chain, a
+    // plain function, a plain element, a chain with elements, or steps run on
+    // the stack; any other comparison.
+    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, ElementChain, Stack, ChainComparison };
     Source source = Source::Steps;
 };
 
@@ -127,6 +127,8 @@ struct DecodedExpression {
     // (see isPlainElement), or a function of plain operands (see isPlainFunction).
     bool valueElement = false;
     bool valueFunction = false;
+    // A numeric assignment's runner, chosen by the kinds of its target and value.
+    bool (*numberAssignment)(Engine&, const DecodedExpression&) = nullptr;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,
     // chain is its left side and rightChain its right.
@@ -155,6 +157,8 @@ struct DecodedExpression {
     Address arrayRecord = 0;
     int stepCount = 0;
     std::array<DecodedStep, MaxDecodedSteps> steps {};
+    // How each step runs on the stack, alone or with the steps after it (see decoded::placeStackForms).
+    std::array<std::uint8_t, MaxDecodedSteps> stackForms {};
     // A list of numeric operands, kept by its statement's option letter: the
     // first operandCount operands after it, each on steps of its own.
     std::uint8_t operandCount = 0;

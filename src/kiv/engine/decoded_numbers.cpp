@@ -45,6 +45,8 @@ DecodedListOperand::Source operandSource(const DecodedExpression& list, const De
             return Source::ComputedComparison;
         if (isSingleComparison(operand.first, operand.right, operand.last, operand.chain, operand.rightChain))
             return Source::Comparison;
+        if (singleRight && operand.chain)
+            return Source::ChainComparison;
         return Source::Steps;
     }
     if (operand.literal)
@@ -131,6 +133,18 @@ bool decoded::computedComparisonValue(Engine& engine, const DecodedExpression& l
     double right;
     if (!operandValue(list.steps[operand.right], std::as_const(engine.blocks()), engine.FrameAddr, right)
         || !plainFunctionValue(engine, list, operand.first, operand.right, value))
+        return false;
+    value = compare(operand.comparison, value, right) ? 1 : 0;
+    return true;
+}
+
+bool decoded::chainComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    double right;
+    if ((operand.comparison == op::Equal && engine.AssignmentActive == 1)
+        || !operandValue(list.steps[operand.right], memory, engine.FrameAddr, right)
+        || !runChain(list, operand.first, operand.right, memory, engine.FrameAddr, value))
         return false;
     value = compare(operand.comparison, value, right) ? 1 : 0;
     return true;

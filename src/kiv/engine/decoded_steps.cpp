@@ -2,6 +2,7 @@
 #include "kiv/engine/expression_functions.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -146,16 +147,84 @@ template<std::uint8_t Form>
     }
 }
 
+// A plain operand pushed and the next step's applied to it, of stack form
+// FirstPair + Pair, on the stack.
+template<int Pair>
+[[gnu::always_inline]] inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+{
+    constexpr std::uint8_t pushed = Pair / stackform::AppliedForms;
+    constexpr std::uint8_t applied = chain::SourceCount + Pair % stackform::AppliedForms;
+    double v;
+    if (!chainStep<true, pushed>(steps[0], memory, frame, nullptr, v) || !chainStep<true, applied>(steps[1], memory, frame, nullptr, v))
+        return false;
+    stack[++top] = v;
+    return true;
+}
+
+// An element of Count indices from steps on, each a plain operand pushed,
+// or a pair where bit k of Pairs is set for index k, its step after them.
+template<int Count, int Pairs>
+[[gnu::always_inline]] inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top, Address& element)
+{
+    std::array<double, Count> indices;
+    for (int k = 0; k < Count; ++k) {
+        if (!operandValue(*steps, memory, frame, indices[k]))
+            return false;
+        if (Pairs >> k & 1) {
+            double v;
+            if (!operandValue(steps[1], memory, frame, v))
+                return false;
+            // A negation stays an operation of its own (see chainStep).
+            if (steps[1].negate)
+                asm("" : "+m"(v));
+            indices[k] = applyOperator(steps[1].apply, indices[k], v);
+            ++steps;
+        }
+        ++steps;
+    }
+    const DecodedStep& step = *steps;
+    const std::uint8_t* at = elementAt(memory, step.record, indices.data(), Count, element);
+    if (!at)
+        return false;
+    double v;
+    std::memcpy(&v, at, sizeof v);
+    if (step.negate)
+        v = -v;
+    if (step.apply == 0)
+        stack[++top] = v;
+    else
+        stack[top] = applyOperator(step.apply, stack[top], v);
+    return true;
+}
+
+// A function of Count arguments, each a plain operand pushed at steps[0] to
+// steps[Count - 1], its step after them.
+template<int Count>
+[[gnu::always_inline]] inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+{
+    double a = 0;
+    double x;
+    if ((Count == 2 && !operandValue(steps[0], memory, frame, a)) || !operandValue(steps[Count - 1], memory, frame, x))
+        return false;
+    const DecodedStep& function = steps[Count];
+    double value;
+    if (!plainFunction(function.code, a, x, value))
+        value = engine.evalFunction(function.code, a, x);
+    stack[++top] = function.negate ? -value : value;
+    return true;
+}
+
 // runSteps on the depth and the last element read, which its caller keeps in registers.
 [[gnu::always_inline]] inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
 {
-    static_assert(chain::FormCount == 25);
+    static_assert(chain::FormCount == 25 && stackform::PairCount == 100);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     const Address frame = engine.FrameAddr;
     for (int i = first; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
-        // An operand by its form, its source and operator on one dispatch.
-        switch (step.form) {
+        // By its stack form: an operand, its source and operator, on one
+        // dispatch; a pair, an operator or an element.
+        switch (entry.stackForms[i]) {
 #define KIV_STACK_STEP(form)                                             \
     case form:                                                           \
         if (!stackOperandStep<form>(step, memory, frame, stack, top)) \
@@ -169,6 +238,73 @@ template<std::uint8_t Form>
             KIV_STACK_OPERATOR(4)
 #undef KIV_STACK_OPERATOR
 #undef KIV_STACK_STEP
+#define KIV_STACK_PAIR(pair)                                                       \
+    case stackform::FirstPair + pair:                                                  \
+        if (!stackPairStep<pair>(&step, memory, frame, stack, top))              \
+            return false;                                                          \
+        ++i;                                                                       \
+        continue;
+#define KIV_STACK_PAIRS(p) KIV_STACK_PAIR(p) KIV_STACK_PAIR(p + 1) KIV_STACK_PAIR(p + 2) KIV_STACK_PAIR(p + 3) KIV_STACK_PAIR(p + 4)
+#define KIV_STACK_PUSHED(s) KIV_STACK_PAIRS(20 * s) KIV_STACK_PAIRS(20 * s + 5) KIV_STACK_PAIRS(20 * s + 10) KIV_STACK_PAIRS(20 * s + 15)
+            KIV_STACK_PUSHED(0)
+            KIV_STACK_PUSHED(1)
+            KIV_STACK_PUSHED(2)
+            KIV_STACK_PUSHED(3)
+            KIV_STACK_PUSHED(4)
+#undef KIV_STACK_PUSHED
+#undef KIV_STACK_PAIRS
+#undef KIV_STACK_PAIR
+        case stackform::FirstOperator: {
+            const double right = stack[top--];
+            stack[top] = stack[top] + right;
+            continue;
+        }
+        case stackform::FirstOperator + 1: {
+            const double right = stack[top--];
+            stack[top] = stack[top] - right;
+            continue;
+        }
+        case stackform::FirstOperator + 2: {
+            const double right = stack[top--];
+            stack[top] = stack[top] * right;
+            continue;
+        }
+        case stackform::FirstOperator + 3: {
+            const double right = stack[top--];
+            stack[top] = stack[top] / right;
+            continue;
+        }
+#define KIV_STACK_ELEMENT(count, pairs)                                                    \
+    case stackform::elementForm(count, pairs):                                            \
+        if (!stackElementStep<count, pairs>(&step, memory, frame, stack, top, element)) \
+            return false;                                                                 \
+        i += count + std::popcount(unsigned { pairs });                                   \
+        continue;
+            KIV_STACK_ELEMENT(1, 0)
+            KIV_STACK_ELEMENT(1, 1)
+            KIV_STACK_ELEMENT(2, 0)
+            KIV_STACK_ELEMENT(2, 1)
+            KIV_STACK_ELEMENT(2, 2)
+            KIV_STACK_ELEMENT(2, 3)
+            KIV_STACK_ELEMENT(3, 0)
+            KIV_STACK_ELEMENT(3, 1)
+            KIV_STACK_ELEMENT(3, 2)
+            KIV_STACK_ELEMENT(3, 3)
+            KIV_STACK_ELEMENT(3, 4)
+            KIV_STACK_ELEMENT(3, 5)
+            KIV_STACK_ELEMENT(3, 6)
+            KIV_STACK_ELEMENT(3, 7)
+#undef KIV_STACK_ELEMENT
+        case stackform::FirstFunction:
+            if (!stackFunctionStep<1>(engine, &step, memory, frame, stack, top))
+                return false;
+            ++i;
+            continue;
+        case stackform::FirstFunction + 1:
+            if (!stackFunctionStep<2>(engine, &step, memory, frame, stack, top))
+                return false;
+            i += 2;
+            continue;
         default:
             break;
         }
@@ -291,9 +427,6 @@ bool stepsValue(Engine& engine, const DecodedExpression& entry, int first, int l
 
 bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
 {
-    // A function of one or two variables, locals or literals, without the stack.
-    if (isPlainFunction(entry, first, last) && plainFunctionValue(engine, entry, first, last, value))
-        return true;
     Stack stack;
     if (!runSteps(engine, entry, first, last, stack, element))
         return false;

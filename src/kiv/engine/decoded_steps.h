@@ -94,6 +94,84 @@ inline std::uint8_t chainForm(const DecodedStep& step)
     }
 }
 
+// How a step runs on the stack, chosen by the kinds of its operands when it
+// is decoded: alone, by its operand's form (see chainForm); a plain operand
+// pushed and the next step's applied to it, on one dispatch; one of the four
+// operators; the first index of an element whose indices are each a plain
+// operand pushed, or such a pair, with the indices and the element; the
+// first argument of a function whose arguments are each a plain operand
+// pushed, with them and the function; or by its kind.
+namespace stackform {
+inline constexpr int AppliedForms = chain::FormCount - chain::SourceCount;
+// + the pushed source * AppliedForms + the applied form - SourceCount.
+inline constexpr int FirstPair = chain::FormCount;
+inline constexpr int PairCount = chain::SourceCount * AppliedForms;
+// + the operator - op::Add, for "+", "-", "*" and "/".
+inline constexpr int FirstOperator = FirstPair + PairCount;
+// + (1 << the count of indices) - 2 + the pairs among them, bit i for index i.
+inline constexpr int FirstElement = FirstOperator + 4;
+constexpr int elementForm(int count, int pairs) { return FirstElement + (1 << count) - 2 + pairs; }
+// + the count of arguments - 1.
+inline constexpr int FirstFunction = elementForm(3, 7) + 1;
+inline constexpr std::uint8_t ByKind = NoChainForm;
+static_assert(FirstFunction + 2 <= ByKind && op::Divide == op::Add + 3);
+} // namespace stackform
+
+// A variable, local or literal pushed, not "|".
+inline bool isPlainPush(const DecodedStep& step)
+{
+    return step.form < chain::SourceCount && step.apply == 0;
+}
+
+// A variable, local or literal applied by one of the four operators.
+inline bool isPlainApplied(const DecodedStep& step)
+{
+    return step.form >= chain::SourceCount && step.form < chain::FormCount;
+}
+
+// The stack form of the element whose indices open at step i of steps [i,
+// last), each a plain operand pushed or a pair; 0 for none.
+inline int elementStackForm(const DecodedExpression& entry, int i, int last)
+{
+    int pairs = 0;
+    for (int count = 1, at = i; count <= 3 && at < last && isPlainPush(entry.steps[at]); ++count) {
+        if (at + 1 < last && isPlainApplied(entry.steps[at + 1])) {
+            pairs |= 1 << (count - 1);
+            at += 2;
+        } else {
+            at += 1;
+        }
+        if (at < last && entry.steps[at].kind == DecodedStep::Kind::Element && entry.steps[at].code == count)
+            return stackform::elementForm(count, pairs);
+    }
+    return 0;
+}
+
+// The stack forms of steps [first, last), an expression side.
+inline void placeStackForms(DecodedExpression& entry, int first, int last)
+{
+    for (int i = first; i < last; ++i) {
+        const DecodedStep& step = entry.steps[i];
+        std::uint8_t form = step.form < chain::FormCount ? step.form : stackform::ByKind;
+        if (step.kind == DecodedStep::Kind::Operator && step.code >= op::Add && step.code <= op::Divide) {
+            form = static_cast<std::uint8_t>(stackform::FirstOperator + step.code - op::Add);
+        } else if (isPlainPush(step)) {
+            const DecodedStep* next = i + 1 < last ? &entry.steps[i + 1] : nullptr;
+            const DecodedStep* after = i + 2 < last ? &entry.steps[i + 2] : nullptr;
+            if (const int element = elementStackForm(entry, i, last); element != 0) {
+                form = static_cast<std::uint8_t>(element);
+            } else if (next && isPlainApplied(*next)) {
+                form = static_cast<std::uint8_t>(stackform::FirstPair + step.form * stackform::AppliedForms + next->form - chain::SourceCount);
+            } else if (next && next->kind == DecodedStep::Kind::Function && next->code < operand::FirstTwoArgumentFunction) {
+                form = stackform::FirstFunction;
+            } else if (after && isPlainPush(*next) && after->kind == DecodedStep::Kind::Function && after->code >= operand::FirstTwoArgumentFunction) {
+                form = stackform::FirstFunction + 1;
+            }
+        }
+        entry.stackForms[i] = form;
+    }
+}
+
 // Reads an expression of the bytes [p, end) into steps; every failure means
 // "leave it to the interpreter".
 class ExpressionDecoder {
@@ -119,6 +197,7 @@ public:
                 m_out.steps[first].sideReadsLocals = true;
         if (const std::uint8_t shape = chainShape(&m_out.steps[first], m_out.stepCount - first); shape != 0)
             m_out.steps[first].shape = shape;
+        placeStackForms(m_out, first, m_out.stepCount);
         return true;
     }
 
@@ -343,7 +422,7 @@ static_assert(variable::SlotOffset == variable::KindOffset + 1);
     return true;
 }
 
-inline double applyOperator(std::uint8_t op, double left, double right)
+[[gnu::always_inline]] inline double applyOperator(std::uint8_t op, double left, double right)
 {
     // Tests in place of a jump table: the commonest operators take the fewest.
     if (op == op::Add)
@@ -390,6 +469,32 @@ inline double applyOperator(std::uint8_t op, double left, double right)
     return true;
 }
 
+// The bound of dimension d in the head of an array's block, read where it
+// lies: copied out as a group, its pieces read back would wait on the copy.
+[[gnu::always_inline]] inline std::int16_t elementBound(const std::uint8_t* head, int d)
+{
+    std::int16_t b;
+    std::memcpy(&b, head + 2 * d, sizeof b);
+    return b;
+}
+
+// Past every 16-bit bound: an index is checked against it before it is truncated.
+inline constexpr double WiderThanBounds = 32768.0;
+
+// Index d of the indices, truncated toward zero, within 0 and its bound,
+// taken into k row by row: k = (bound[d] + 1) * k + index[d].
+[[gnu::always_inline]] inline bool indexWithin(const std::uint8_t* head, const double* indices, int d, std::int64_t& k)
+{
+    const double x = indices[d];
+    if (!(x > -1 && x < WiderThanBounds)) // NaN included
+        return false;
+    const auto index = static_cast<std::int64_t>(x);
+    if (index > elementBound(head, d))
+        return false;
+    k = k * (elementBound(head, d) + 1) + index;
+    return true;
+}
+
 // A numeric array's element at the indices, found as the interpreter finds
 // it: its bytes, its address into element; nullptr when the interpreter must
 // look (a text array, a count of indices that is not the array's, an index
@@ -410,37 +515,12 @@ inline double applyOperator(std::uint8_t op, double left, double right)
         return nullptr;
     // Every bound at least 0; each index, truncated toward zero, within 0 and
     // its bound; the dimensions past count take index 0.
-    // Each bound read where it lies: copied out as a group, its pieces read back would wait on the copy.
-    const auto bound = [head](int d) {
-        std::int16_t b;
-        std::memcpy(&b, head + 2 * d, sizeof b);
-        return b;
-    };
-    if ((bound(0) | bound(1) | bound(2)) < 0)
+    if ((elementBound(head, 0) | elementBound(head, 1) | elementBound(head, 2)) < 0)
         return nullptr;
-    // Row by row: k = (bound[1] + 1) * index[0] + index[1] for two, and so on.
-    // An index is checked against the widest bound before it is truncated,
-    // then as a whole number against its own: no conversion of the bound
-    // stands between the index and the element.
-    constexpr double Wider = 32768.0; // past every 16-bit bound
-    const double first = indices[0];
-    if (!(first > -1 && first < Wider)) // NaN included
-        return nullptr;
-    std::int64_t k = static_cast<std::int64_t>(first);
-    if (k > bound(0))
-        return nullptr;
-    // The next dimensions, at most two, unrolled.
-    const auto within = [&](int d) {
-        const double x = indices[d];
-        if (!(x > -1 && x < Wider))
-            return false;
-        const auto index = static_cast<std::int64_t>(x);
-        if (index > bound(d))
-            return false;
-        k = k * (bound(d) + 1) + index;
-        return true;
-    };
-    if (count > 1 && !(within(1) && (count == 2 || within(2))))
+    // Row by row, each index checked as a whole number against its own bound:
+    // no conversion of the bound stands between the index and the element.
+    std::int64_t k = 0;
+    if (!indexWithin(head, indices, 0, k) || (count > 1 && !(indexWithin(head, indices, 1, k) && (count == 2 || indexWithin(head, indices, 2, k)))))
         return nullptr;
     // The element whole in the table heap; its offset, 6 past a multiple of
     // 8, then ends within the part in use too, as the interpreter requires.
@@ -670,7 +750,7 @@ bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& en
 
 // The value of steps [first, last) run on the stack.
 bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value);
-// stackValue for steps that are no plain function, the last element read left unsaid.
+// stackValue, the last element read left unsaid.
 bool stepsValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value);
 
 // The value of steps [first, last), one side of a comparison or the whole;
@@ -707,7 +787,7 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
 {
     const DecodedStep& left = entry.steps[first];
     double right = entry.steps[first + 1].literal;
-    if (left.kind == DecodedStep::Kind::Global && !left.negate && entry.steps[first + 1].kind == DecodedStep::Kind::Literal) {
+    if (left.form == chain::form(chain::Global, chain::Keep) && entry.steps[first + 1].form == chain::form(chain::Literal, chain::Keep)) {
         // A variable and a literal, the commonest of all.
         if (!recordValue(left.record, value))
             return false;
@@ -744,6 +824,10 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
     return true;
 }
 
+// comparisonValue for a chain compared with a single operand
+// (Source::ChainComparison), out of line.
+[[gnu::noinline]] bool chainComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
+
 // The list's one value to end, a comparison of any source above, with the
 // program counter on it: its value and the registers set as its read sets
 // them; false, nothing changed, for any other.
@@ -756,6 +840,7 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
     if (operand.source == DecodedListOperand::Source::Comparison ? !comparisonValue(engine, list, operand, value)
         : operand.source == DecodedListOperand::Source::ElementComparison ? !elementComparisonValue(engine, list, operand, value)
         : operand.source == DecodedListOperand::Source::ComputedComparison ? !computedComparisonValue(engine, list, operand, value)
+        : operand.source == DecodedListOperand::Source::ChainComparison    ? !chainComparisonValue(engine, list, operand, value)
                                                                            : true)
         return false;
     engine.NumAccumulator = value;
@@ -791,6 +876,8 @@ namespace kiv {
         return decoded::computedComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::ElementComparison:
         return decoded::elementComparisonValue(*this, list, operand, value);
+    case DecodedListOperand::Source::ChainComparison:
+        return decoded::chainComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::Chain:
         return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
     case DecodedListOperand::Source::Function:

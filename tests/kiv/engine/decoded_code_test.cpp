@@ -21,7 +21,7 @@ using namespace kiv::test;
 namespace {
 
 // Variables x (1), y (2), r (3) numbers, s$ (4) a text, t (5) a numeric
-// array of 4 elements, m (6) one of 3 by 4.
+// array of 4 elements, m (6) one of 3 by 4, u (7) one of 3 by 2 by 3.
 struct CacheMachine : Machine {
     CacheMachine()
     {
@@ -31,6 +31,7 @@ struct CacheMachine : Machine {
         textVariable("s$");
         numericArray("t", { 3 });
         numericArray("m", { 2, 3 });
+        numericArray("u", { 2, 1, 2 });
     }
     Address statements() { return engine.procedureAddress(10) + header::Size; }
     bool decoded(Address at) const { return engine.decodedCode().isDecoded(at); }
@@ -44,6 +45,8 @@ struct CacheMachine : Machine {
             engine.blocks().pokeDouble(elementAddress(Tarr, i), 10 + i);
         for (int i = 0; i < 12; ++i)
             engine.blocks().pokeDouble(elementAddress(Marr, i), 0.5 * i - 2);
+        for (int i = 0; i < 18; ++i)
+            engine.blocks().pokeDouble(elementAddress(Uarr, i), 3 - i);
         engine.ScriptError = 0;
     }
     // Every value a statement may write: r, y, local 2 and the elements.
@@ -56,10 +59,10 @@ struct CacheMachine : Machine {
             all.push_back(engine.blocks().peekDouble(elementAddress(Marr, i)));
         return all;
     }
-    static constexpr int X = 1, Y = 2, R = 3, S = 4, Tarr = 5, Marr = 6;
+    static constexpr int X = 1, Y = 2, R = 3, S = 4, Tarr = 5, Marr = 6, Uarr = 7;
 };
 constexpr int X = CacheMachine::X, Y = CacheMachine::Y, R = CacheMachine::R;
-constexpr int Tarr = CacheMachine::Tarr, Marr = CacheMachine::Marr;
+constexpr int Tarr = CacheMachine::Tarr, Marr = CacheMachine::Marr, Uarr = CacheMachine::Uarr;
 
 std::uint64_t bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
@@ -163,6 +166,42 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
             ASSERT_TRUE(m.decoded(m.statements())) << label;
             EXPECT_EQ(bits(m.values()), interpreted) << label;
             EXPECT_EQ(bits(m.engine.FormulaControl.LastRawResult), bits(raw)) << label;
+        }
+    }
+}
+
+// Expressions on the stack, whose steps run alone or with the steps after
+// them: a plain operand pushed with each operand applied by each of the four
+// operators, in a group that every operator joins to what comes before, on
+// values that give zeros, infinities and NaNs.
+TEST(DecodedCode, StackStepsComputeWhatTheInterpreterComputes)
+{
+    const std::vector<std::pair<std::string, Code>> operands {
+        { "x", V(X) }, { "-y", Minus() + V(Y) }, { "V3", L(3) }, { "-V3", Minus() + L(3) }, { "2", N(2) },
+    };
+    const std::vector<std::pair<std::string, Code>> applied { { "+", Add }, { "-", Sub }, { "*", Mul }, { "/", Div } };
+    const std::vector<std::pair<std::string, Code>> joining { { "+", Add }, { "-", Sub }, { "*", Mul }, { "/", Div }, { "|", Bar } };
+    std::vector<std::pair<std::string, Code>> expressions;
+    for (const auto& [a, first] : operands)
+        for (const auto& [o, op] : applied)
+            for (const auto& [b, second] : operands)
+                for (const auto& [j, join] : joining)
+                    expressions.emplace_back("y" + j + "(" + a + o + b + ")", V(Y) + join + Open + first + op + second + Close);
+    const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() } };
+    for (const auto& [name, expression] : expressions) {
+        for (const auto& [x, y] : values) {
+            const std::string label = name + " with x " + std::to_string(x) + ", y " + std::to_string(y);
+            CacheMachine m;
+            m.install({ { 10, NumAssign(V(R), { expression }) } });
+            m.reset(x, y);
+            m.run();
+            ASSERT_EQ(m.engine.ScriptError, 0) << label;
+            const auto interpreted = bits(m.values());
+            m.reset(x, y);
+            m.run();
+            ASSERT_EQ(m.engine.ScriptError, 0) << label;
+            ASSERT_TRUE(m.decoded(m.statements())) << label;
+            EXPECT_EQ(bits(m.values()), interpreted) << label;
         }
     }
 }
@@ -442,6 +481,32 @@ TEST(DecodedCode, AnElementOfAChainIndexGivesTheInterpretersErrorsAndValues)
     // r = t[3 - x], t[y + 1] = x * 2, then y = 9.
     const Code statements = NumAssign(V(R), { Elem(Tarr, { Code { N(3), Sub, V(X) } }) })
         + NumAssign(Elem(Tarr, { Code { V(Y), Add, N(1) } }), { V(X), Mul, N(2) }) + NumAssign(V(Y), { N(9) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+}
+
+// Elements of one, two and three indices on the stack, each index a plain
+// operand or one with another applied: pushed, applied, negated.
+TEST(DecodedCode, ElementsOnTheStackGiveTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "indices in range", 1, 0, noChange },
+        { "indices truncated toward zero", 2.9, -0.5, noChange },
+        { "an index past its bound", 4, 1, noChange },
+        { "a second index past its bound", 2, 1, noChange },
+        { "a negative index", 1, -1, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, noChange },
+        { "an array of another number of dimensions", 1, 1, otherDimensions },
+        { "a text array", 1, 1, textArray },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Marr> },
+        { "an element block outside the memory", 1, 1, elementsOutsideTheMemory },
+        { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
+    };
+    // r = x * (t[y] - 1), then r = V3 / (2 - m[x, y]) + (r | m[x - 1, y / 2]), then
+    // r = -u[y, x, 2] * (r + 1) - (1 | t[V3 - 4.5]) * u[y * 1, x, 1 - -x].
+    const Code statements = NumAssign(V(R), { V(X), Mul, Open, Elem(Tarr, { V(Y) }), Sub, N(1), Close })
+        + NumAssign(V(R), { L(3), Div, Open, N(2), Sub, Elem(Marr, { V(X), V(Y) }), Close, Add, Open, V(R), Bar, Elem(Marr, { Code { V(X), Sub, N(1) }, Code { V(Y), Div, N(2) } }), Close })
+        + NumAssign(V(R), { Minus(), Elem(Uarr, { V(Y), V(X), N(2) }), Mul, Open, V(R), Add, N(1), Close, Sub, Open, N(1), Bar, Elem(Tarr, { Code { L(3), Sub, N(4.5) } }), Close,
+                              Mul, Elem(Uarr, { Code { V(Y), Mul, N(1) }, V(X), Code { N(1), Sub, Minus(), V(X) } }) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 

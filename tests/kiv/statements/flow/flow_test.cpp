@@ -296,6 +296,10 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "-y", [](double, double y) { return std::vector<double> { -y }; } },
         { "x+y*2", [](double x, double y) { return std::vector<double> { x + y * 2 }; } },
         { "(x+1)*2>y", [](double x, double y) { return std::vector<double> { (x + 1) * 2 > y ? 1.0 : 0.0 }; } },
+        // A chain compared with a single operand.
+        { "x*2<>y", [](double x, double y) { return std::vector<double> { x * 2 != y ? 1.0 : 0.0 }; } },
+        { "-x-y<V0", [](double x, double y) { return std::vector<double> { -x - y < 1 ? 1.0 : 0.0 }; } },
+        { "x+V0=y,y/2>=-x", [](double x, double y) { return std::vector<double> { x + 1 == y ? 1.0 : 0.0, y / 2 >= -x ? 1.0 : 0.0 }; } },
         { "x,y", [](double x, double y) { return std::vector<double> { x, y }; } },
         { "ABS(x)>y", [](double x, double y) { return std::vector<double> { std::fabs(x) > y ? 1.0 : 0.0 }; } },
         { "-ABS(y)<=x", [](double x, double y) { return std::vector<double> { -std::fabs(y) <= x ? 1.0 : 0.0 }; } },
