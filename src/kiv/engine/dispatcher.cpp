@@ -311,8 +311,13 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
 [[gnu::always_inline]] inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
 {
     double value;
-    if (form.operandCount == 1 && decoded::oneComparison(*this, form, form.decodedEnd, value)) {
-        holds = value != 0;
+    if (form.operandCount == 1) {
+        // One value, a comparison (1 or 0) or any other: whatever the letter, it holds when the value is non-zero.
+        if (!decodedOperandValue(form, form.operands[0], value))
+            return false;
+        holds = !(std::fabs(value) < 1);
+        NumAccumulator = value;
+        ProgramCounter = form.decodedEnd;
         return true;
     }
     // Every value is read, as the statement reads them: T and V hold when all are non-zero, U and W when one is.
@@ -346,9 +351,16 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
             return true;
         }
     }
+    // Where the skip lands, kept in the form while the decoded code does not change.
+    if (form.skipToChanges == m_decoded.changes()) [[likely]] {
+        ProgramCounter = form.skipTo;
+        return true;
+    }
     const DecodedCode::SkipJump* jump = m_decoded.skipJump(form.decodedEnd, letter);
     if (!jump || jump->letter != 0)
         return false;
+    form.skipTo = jump->to;
+    form.skipToChanges = m_decoded.changes();
     ProgramCounter = jump->to;
     return true;
 }
@@ -362,11 +374,9 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     if (!decodedOperandValue(form, form.operands[0], value))
         return false;
     NumAccumulator = value;
-    ProgramCounter = form.decodedEnd;
+    // Past the indents and comments after it, unless a turn starts.
+    ProgramCounter = form.end;
     setLoopCount(form.letter, loopCount(value), own);
-    // Past the indents and comments after it; a read writes no decoded byte.
-    if (ProgramCounter == form.decodedEnd)
-        ProgramCounter = form.end;
     return true;
 }
 
@@ -418,6 +428,13 @@ void Engine::runFetchLoop(int key, int argument)
     };
 
     const DecodedCode::Finder findEntry(m_decoded);
+    // A run that counts no steps goes past the statements that only jump; a nested run gives the outer one its mode back.
+    struct JumpsPassed {
+        DecodedCode& code;
+        const bool outer = code.passesJumps();
+        ~JumpsPassed() { code.setPassesJumps(outer); }
+    } jumpsPassed { m_decoded };
+    m_decoded.setPassesJumps(!bounded);
     enterProcedure();
     while (ScriptError == 0) {
         // Indents are stepped over here, the program counter kept in a register.
@@ -446,9 +463,11 @@ void Engine::runFetchLoop(int key, int argument)
                     ExecAssignment();
                     continue;
                 }
-                // It sets no error and goes on at its end, where the entry found there runs next.
+                // It sets no error and goes on at its end, where the entry
+                // found there runs next, or past the jumps there while they
+                // are passed onto an entry whose case sets the program counter from pc.
                 if ((entry = m_decoded.following(*entry))) {
-                    pc = ProgramCounter;
+                    pc = entry->start;
                     goto runEntry;
                 }
                 continue;
@@ -460,7 +479,7 @@ void Engine::runFetchLoop(int key, int argument)
                 }
                 // It goes on at its end; a function it ran may have set an error.
                 if (ScriptError == 0 && (entry = m_decoded.following(*entry))) {
-                    pc = ProgramCounter;
+                    pc = entry->start;
                     goto runEntry;
                 }
                 continue;
@@ -498,10 +517,11 @@ void Engine::runFetchLoop(int key, int argument)
                     ProgramCounter = pc + 1;
                     return;
                 }
-                // Nothing runs: only what was set before can end the run here.
+                // Nothing runs: only a stop set before can end the run here (the
+                // exit is set by statements alone, and the run ends after them).
                 ProgramCounter = entry->decodedEnd;
                 FixArgsFlag = 0;
-                if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                if (StopFlag == 1) [[unlikely]]
                     return;
                 ProgramCounter = entry->end;
                 continue;
@@ -528,9 +548,9 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 }
                 if (runBranchForm(*entry)) {
-                    // Nothing runs but reads: only what was set before can end the run here.
+                    // Nothing runs but reads: only a stop set before can end the run here.
                     FixArgsFlag = 0;
-                    if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                    if (StopFlag == 1) [[unlikely]]
                         return;
                     continue;
                 }
@@ -543,9 +563,9 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 }
                 if (runLoopCountForm(*entry)) {
-                    // Nothing runs but reads: only what was set before can end the run here.
+                    // Nothing runs but reads: only a stop set before can end the run here.
                     FixArgsFlag = 0;
-                    if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                    if (StopFlag == 1) [[unlikely]]
                         return;
                     continue;
                 }
