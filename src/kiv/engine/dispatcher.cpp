@@ -437,6 +437,8 @@ void Engine::runFetchLoop(int key, int argument)
     m_decoded.setPassesJumps(!bounded);
     enterProcedure();
     while (ScriptError == 0) {
+    // A step that sets no error goes on here, without the test.
+    noErrorSet:
         // Indents are stepped over here, the program counter kept in a register.
         Address pc = ProgramCounter;
         DecodedExpression* entry = findEntry(pc);
@@ -503,15 +505,14 @@ void Engine::runFetchLoop(int key, int argument)
                     ProgramCounter = pc + 1;
                     return;
                 }
-                // As without its form: no handler, and only a stop can end the run here.
-                ProgramCounter = entry->decodedEnd;
+                // As without its form: no handler, and only a stop can end the
+                // run here. Past the indents after it, unless a turn starts.
+                ProgramCounter = entry->end;
                 endLoopTurn();
                 FixArgsFlag = 0;
                 if (StopFlag == 1) [[unlikely]]
                     return;
-                if (ProgramCounter == entry->decodedEnd)
-                    ProgramCounter = entry->end;
-                continue;
+                goto noErrorSet;
             case DecodedExpression::Fetch::StepOver:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
@@ -524,7 +525,7 @@ void Engine::runFetchLoop(int key, int argument)
                 if (StopFlag == 1) [[unlikely]]
                     return;
                 ProgramCounter = entry->end;
-                continue;
+                goto noErrorSet;
             case DecodedExpression::Fetch::Call:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
