@@ -305,9 +305,9 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
 }
 
 // Whether the values of a branch form of letter T to W hold, the program
-// counter on the first: read as the statement reads them, the registers and
-// the program counter, past them, as their reads leave them. False when one
-// cannot be read.
+// counter on the first: read as the statement reads them, the registers as
+// their reads leave them, the program counter left to the caller, which
+// moves it past them. False when one cannot be read.
 [[gnu::always_inline]] inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
 {
     double value;
@@ -317,7 +317,6 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
             return false;
         holds = !(std::fabs(value) < 1);
         NumAccumulator = value;
-        ProgramCounter = form.decodedEnd;
         return true;
     }
     // Every value is read, as the statement reads them: T and V hold when all are non-zero, U and W when one is.
@@ -332,7 +331,6 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
         holds = all ? holds && nonZero : holds || nonZero;
     } while (++read != end);
     NumAccumulator = value;
-    ProgramCounter = form.decodedEnd;
     return true;
 }
 
