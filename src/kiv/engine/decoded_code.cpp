@@ -106,7 +106,7 @@ DecodedExpression* DecodedCode::findFollowing(DecodedExpression& entry) const
         Address to;
         if (next->fetch == DecodedExpression::Fetch::StepOver) {
             to = next->end;
-        } else if (next->fetch == DecodedExpression::Fetch::Branch && (next->letter == 'D' || next->letter == 'E')) {
+        } else if (next->fetch == DecodedExpression::Fetch::Skip) {
             const SkipJump* jump = skipJump(next->decodedEnd, next->letter);
             if (!jump || jump->letter != 0)
                 break;

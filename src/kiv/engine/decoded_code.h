@@ -172,11 +172,11 @@ struct DecodedExpression {
     // by its handler, a loop end, a statement that only steps over its payload, or
     // a call or return to the caller whose key is a literal, run without its
     // handler while its values can be read (see Engine::storePlainValues),
-    // or a branch: an SI whose values only read, or one that only skips, run
-    // without its handler while its skip is known (see Engine::runBranchForm),
-    // or a count at a loop's end whose one value only reads (see
-    // Engine::runLoopCountForm).
-    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount };
+    // or a branch: an SI whose values only read, run without its handler
+    // while its skip is known (see Engine::runBranchForm), or a count at a
+    // loop's end whose one value only reads (see Engine::runLoopCountForm),
+    // or a skip: an SI that only skips, run so while its landing is known.
+    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount, Skip };
     Fetch fetch = Fetch::None;
     // A call's or a return's operands before its values: its key, or
     // ConditionalCallOpening for a call made when a comparison holds.
@@ -218,8 +218,8 @@ struct DecodedExpression {
     // count stays (see DecodedCode::following).
     DecodedExpression* following = nullptr;
     std::uint32_t followingChanges = std::numeric_limits<std::uint32_t>::max();
-    // A branch form's skip without values: where it lands, found when the
-    // decoded code had changed skipToChanges times.
+    // A branch or skip form's skip without values: where it lands, found
+    // when the decoded code had changed skipToChanges times.
     mutable Address skipTo = 0;
     mutable std::uint32_t skipToChanges = std::numeric_limits<std::uint32_t>::max();
 };

@@ -336,25 +336,26 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
 
 [[gnu::always_inline]] inline bool Engine::runBranchForm(const DecodedExpression& form)
 {
-    // A skip starts past the payload: its one comparison, or its letter alone.
-    const std::uint8_t letter = form.letter;
-    const bool skips = letter == 'D' || letter == 'E';
-    if (!skips) {
-        ProgramCounter = form.start + statement::PayloadOffset + 1;
-        bool holds;
-        if (!branchHolds(form, holds))
-            return false;
-        if (holds) {
-            ProgramCounter = form.end;
-            return true;
-        }
+    ProgramCounter = form.start + statement::PayloadOffset + 1;
+    bool holds;
+    if (!branchHolds(form, holds))
+        return false;
+    if (holds) {
+        ProgramCounter = form.end;
+        return true;
     }
-    // Where the skip lands, kept in the form while the decoded code does not change.
+    return runSkipForm(form);
+}
+
+[[gnu::always_inline]] inline bool Engine::runSkipForm(const DecodedExpression& form)
+{
+    // Where the skip lands, kept in the form while the decoded code does not
+    // change. It starts past the payload: the values, or the letter alone.
     if (form.skipToChanges == m_decoded.changes()) [[likely]] {
         ProgramCounter = form.skipTo;
         return true;
     }
-    const DecodedCode::SkipJump* jump = m_decoded.skipJump(form.decodedEnd, letter);
+    const DecodedCode::SkipJump* jump = m_decoded.skipJump(form.decodedEnd, form.letter);
     if (!jump || jump->letter != 0)
         return false;
     form.skipTo = jump->to;
@@ -552,6 +553,21 @@ void Engine::runFetchLoop(int key, int argument)
                     if (StopFlag == 1) [[unlikely]]
                         return;
                     continue;
+                }
+                if (!runStatementForm(*entry))
+                    return;
+                continue;
+            case DecodedExpression::Fetch::Skip:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (runSkipForm(*entry)) {
+                    // Nothing runs: only a stop set before can end the run here.
+                    FixArgsFlag = 0;
+                    if (StopFlag == 1) [[unlikely]]
+                        return;
+                    goto noErrorSet;
                 }
                 if (!runStatementForm(*entry))
                     return;
