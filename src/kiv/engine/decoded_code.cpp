@@ -38,6 +38,7 @@ DecodedExpression* DecodedCode::add(Address start, Address end, Address watchedE
     entry.watchedEnd = watchedEnd;
     m_index[static_cast<std::uint32_t>(start - CodeAreaBase)] = slot;
     ++m_liveEntries;
+    ++m_changes;
     return &entry;
 }
 
@@ -51,6 +52,7 @@ void DecodedCode::drop(std::uint32_t offset)
     slot = nullptr;
     --m_liveEntries;
     ++m_drops;
+    ++m_changes;
 }
 
 void DecodedCode::dropAll()
@@ -72,6 +74,7 @@ void DecodedCode::rememberSkipJump(Address from, std::uint8_t kind, const SkipJu
     if (watchedEnd > from && m_blocks.watchCode(from, static_cast<std::int32_t>(watchedEnd - from), MemoryBlocks::CodeWatch::SkippedOver)) {
         m_skips[skipKey(from, kind)] = { jump, from, watchedEnd };
         m_recentSkips[recentSlot(from, kind)] = { from, kind, jump };
+        ++m_changes;
     }
 }
 
@@ -91,6 +94,38 @@ void DecodedCode::dropSkips()
         m_blocks.unwatchCode(skip.from, static_cast<std::int32_t>(skip.watchedEnd - skip.from), MemoryBlocks::CodeWatch::SkippedOver);
     m_skips.clear();
     m_recentSkips.fill({});
+    ++m_changes;
+}
+
+DecodedExpression* DecodedCode::findFollowing(DecodedExpression& entry) const
+{
+    // A dropped entry ends at 0, where none begins; an entry added there is a change.
+    DecodedExpression* next = entryAt(entry.end);
+    // A few in a row: jumps that lead round in a ring end there.
+    for (int passed = 0; next && m_passesJumps && passed < MaxJumpsPassed; ++passed) {
+        Address to;
+        if (next->fetch == DecodedExpression::Fetch::StepOver) {
+            to = next->end;
+        } else if (next->fetch == DecodedExpression::Fetch::Skip) {
+            const SkipJump* jump = skipJump(next->decodedEnd, next->letter);
+            if (!jump || jump->letter != 0)
+                break;
+            to = jump->to;
+        } else {
+            break;
+        }
+        // The fetch loop goes on at the landing without setting the program
+        // counter there: onto a call, a return or an entry it runs from its
+        // bytes, which read it first, it runs the jumps.
+        DecodedExpression* const landing = entryAt(to);
+        if (!landing || landing->fetch == DecodedExpression::Fetch::None || landing->fetch == DecodedExpression::Fetch::Call
+            || landing->fetch == DecodedExpression::Fetch::Return)
+            break;
+        next = landing;
+    }
+    entry.following = next;
+    entry.followingChanges = m_changes;
+    return next;
 }
 
 void DecodedCode::dropOverlapping(Address address, std::int32_t length)

@@ -56,6 +56,7 @@ inline constexpr int MaxDecodedLength = 512; // longest statement the cache keep
 inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignment steps over
 inline constexpr int MaxListOperands = 16;
 inline constexpr int MaxRecordsAfterStatement = 4; // indents and comments a statement form steps over
+inline constexpr int MaxJumpsPassed = 4; // statements that only jump, run past in a row (see DecodedCode::following)
 inline constexpr std::int32_t NoCallee = -(1 << 20); // no procedure key
 // No frame: an address apart from every range of the code area.
 inline constexpr Address NoFrame = std::numeric_limits<Address>::min();
@@ -175,11 +176,11 @@ struct DecodedExpression {
     // by its handler, a loop end, a statement that only steps over its payload, or
     // a call or return to the caller whose key is a literal, run without its
     // handler while its values can be read (see Engine::storePlainValues),
-    // or a branch: an SI whose values only read, or one that only skips, run
-    // without its handler while its skip is known (see Engine::runBranchForm),
-    // or a count at a loop's end whose one value only reads (see
-    // Engine::runLoopCountForm).
-    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount };
+    // or a branch: an SI whose values only read, run without its handler
+    // while its skip is known (see Engine::runBranchForm), or a count at a
+    // loop's end whose one value only reads (see Engine::runLoopCountForm),
+    // or a skip: an SI that only skips, run so while its landing is known.
+    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount, Skip };
     Fetch fetch = Fetch::None;
     // A call's or a return's operands before its values: its key, or
     // ConditionalCallOpening for a call made when a comparison holds.
@@ -215,11 +216,16 @@ struct DecodedExpression {
     std::uint8_t targetNumber = 0;
     std::uint8_t textOperandCount = 0;
     std::array<DecodedTextOperand, MaxTextOperands> textOperands {};
-    // The entry at end, where the run goes on when the entry went straight
-    // through, found when the decoded code had dropped followingDrops entries:
-    // it holds while none is dropped (see DecodedCode::following).
+    // The entry at end, or past the statements there that only jump, where
+    // the run goes on when the entry went straight through, found when the
+    // decoded code had changed followingChanges times: it holds while the
+    // count stays (see DecodedCode::following).
     DecodedExpression* following = nullptr;
-    std::uint32_t followingDrops = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t followingChanges = std::numeric_limits<std::uint32_t>::max();
+    // A branch or skip form's skip without values: where it lands, found
+    // when the decoded code had changed skipToChanges times.
+    mutable Address skipTo = 0;
+    mutable std::uint32_t skipToChanges = std::numeric_limits<std::uint32_t>::max();
 };
 
 class DecodedCode {
@@ -252,19 +258,28 @@ public:
         DecodedExpression* entry = find(start);
         return entry && entry->handler ? entry : nullptr;
     }
-    // The entry at the end of entry, nullptr for none: found once while no
-    // entry is dropped, and looked for again while there is none.
+    // The entry at the end of entry, nullptr for none; while jumps are
+    // passed, past the statements there that only move the program counter
+    // (a statement form that steps over its payload, a skip without values
+    // whose landing is known), which a run that counts its steps runs. Found
+    // once while the decoded code does not change.
     [[gnu::always_inline]] DecodedExpression* following(DecodedExpression& entry) const
     {
-        if (entry.followingDrops != m_drops) [[unlikely]] {
-            DecodedExpression* const found = entryAt(entry.end);
-            if (!found)
-                return nullptr;
-            entry.following = found;
-            entry.followingDrops = m_drops;
-        }
+        if (entry.followingChanges != m_changes) [[unlikely]]
+            return findFollowing(entry);
         return entry.following;
     }
+    bool passesJumps() const { return m_passesJumps; }
+    void setPassesJumps(bool passes)
+    {
+        if (passes != m_passesJumps)
+            ++m_changes;
+        m_passesJumps = passes;
+    }
+    // How many times the decoded code changed: what was found from it holds while the count stays.
+    std::uint32_t changes() const { return m_changes; }
+    // Counts a change of how an entry runs: what was found past it is looked for again.
+    void noteFetchChanged() { ++m_changes; }
     // Drops every statement form, whose handler may have changed.
     void dropStatementForms();
     // Counts the entries dropped so far: an entry is alive past a write when the count did not move.
@@ -306,6 +321,7 @@ private:
 
     // The entry of the statement at start, nullptr for none.
     DecodedExpression* entryAt(Address start) const { return Finder(*this)(start); }
+    DecodedExpression* findFollowing(DecodedExpression& entry) const;
     // skipJump past the recent skips: the remembered ones, out of line.
     const SkipJump* rememberedSkipJump(Address from, std::uint8_t kind) const;
     void dropOverlapping(Address address, std::int32_t length);
@@ -322,6 +338,10 @@ private:
     std::vector<DecodedExpression*> m_freeEntries;
     std::int32_t m_liveEntries = 0;
     std::uint32_t m_drops = 0;
+    // Counts the changes of the decoded code: entries added or dropped,
+    // skips remembered or dropped, fetch kinds changed, jumps passed or not.
+    std::uint32_t m_changes = 0;
+    bool m_passesJumps = false;
     static std::uint64_t skipKey(Address from, std::uint8_t kind) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 8 | kind; }
     static std::uint32_t recentSlot(Address from, std::uint8_t kind) { return (static_cast<std::uint32_t>(from) + kind) % RecentSkipCount; }
     struct WatchedJump {

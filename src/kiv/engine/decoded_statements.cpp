@@ -39,6 +39,8 @@ void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::
     if (callOrReturn && (form.operandCount < callOpening || form.operandCount - callOpening > operand::LocalCount))
         fetch = DecodedExpression::Fetch::Statement;
     form.handler = handler;
+    if (form.fetch != fetch)
+        m_decoded.noteFetchChanged();
     form.fetch = fetch;
     form.callOpening = static_cast<std::uint8_t>(callOpening);
 }

@@ -305,14 +305,18 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
 }
 
 // Whether the values of a branch form of letter T to W hold, the program
-// counter on the first: read as the statement reads them, the registers and
-// the program counter, past them, as their reads leave them. False when one
-// cannot be read.
+// counter on the first: read as the statement reads them, the registers as
+// their reads leave them, the program counter left to the caller, which
+// moves it past them. False when one cannot be read.
 [[gnu::always_inline]] inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
 {
     double value;
-    if (form.operandCount == 1 && decoded::oneComparison(*this, form, form.decodedEnd, value)) {
-        holds = value != 0;
+    if (form.operandCount == 1) {
+        // One value, a comparison (1 or 0) or any other: whatever the letter, it holds when the value is non-zero.
+        if (!decodedOperandValue(form, form.operands[0], value))
+            return false;
+        holds = !(std::fabs(value) < 1);
+        NumAccumulator = value;
         return true;
     }
     // Every value is read, as the statement reads them: T and V hold when all are non-zero, U and W when one is.
@@ -327,28 +331,35 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
         holds = all ? holds && nonZero : holds || nonZero;
     } while (++read != end);
     NumAccumulator = value;
-    ProgramCounter = form.decodedEnd;
     return true;
 }
 
 [[gnu::always_inline]] inline bool Engine::runBranchForm(const DecodedExpression& form)
 {
-    // A skip starts past the payload: its one comparison, or its letter alone.
-    const std::uint8_t letter = form.letter;
-    const bool skips = letter == 'D' || letter == 'E';
-    if (!skips) {
-        ProgramCounter = form.start + statement::PayloadOffset + 1;
-        bool holds;
-        if (!branchHolds(form, holds))
-            return false;
-        if (holds) {
-            ProgramCounter = form.end;
-            return true;
-        }
+    ProgramCounter = form.start + statement::PayloadOffset + 1;
+    bool holds;
+    if (!branchHolds(form, holds))
+        return false;
+    if (holds) {
+        ProgramCounter = form.end;
+        return true;
     }
-    const DecodedCode::SkipJump* jump = m_decoded.skipJump(form.decodedEnd, letter);
+    return runSkipForm(form);
+}
+
+[[gnu::always_inline]] inline bool Engine::runSkipForm(const DecodedExpression& form)
+{
+    // Where the skip lands, kept in the form while the decoded code does not
+    // change. It starts past the payload: the values, or the letter alone.
+    if (form.skipToChanges == m_decoded.changes()) [[likely]] {
+        ProgramCounter = form.skipTo;
+        return true;
+    }
+    const DecodedCode::SkipJump* jump = m_decoded.skipJump(form.decodedEnd, form.letter);
     if (!jump || jump->letter != 0)
         return false;
+    form.skipTo = jump->to;
+    form.skipToChanges = m_decoded.changes();
     ProgramCounter = jump->to;
     return true;
 }
@@ -362,11 +373,9 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     if (!decodedOperandValue(form, form.operands[0], value))
         return false;
     NumAccumulator = value;
-    ProgramCounter = form.decodedEnd;
+    // Past the indents and comments after it, unless a turn starts.
+    ProgramCounter = form.end;
     setLoopCount(form.letter, loopCount(value), own);
-    // Past the indents and comments after it; a read writes no decoded byte.
-    if (ProgramCounter == form.decodedEnd)
-        ProgramCounter = form.end;
     return true;
 }
 
@@ -418,8 +427,17 @@ void Engine::runFetchLoop(int key, int argument)
     };
 
     const DecodedCode::Finder findEntry(m_decoded);
+    // A run that counts no steps goes past the statements that only jump; a nested run gives the outer one its mode back.
+    struct JumpsPassed {
+        DecodedCode& code;
+        const bool outer = code.passesJumps();
+        ~JumpsPassed() { code.setPassesJumps(outer); }
+    } jumpsPassed { m_decoded };
+    m_decoded.setPassesJumps(!bounded);
     enterProcedure();
     while (ScriptError == 0) {
+    // A step that sets no error goes on here, without the test.
+    noErrorSet:
         // Indents are stepped over here, the program counter kept in a register.
         Address pc = ProgramCounter;
         DecodedExpression* entry = findEntry(pc);
@@ -446,9 +464,11 @@ void Engine::runFetchLoop(int key, int argument)
                     ExecAssignment();
                     continue;
                 }
-                // It sets no error and goes on at its end, where the entry found there runs next.
+                // It sets no error and goes on at its end, where the entry
+                // found there runs next, or past the jumps there while they
+                // are passed onto an entry whose case sets the program counter from pc.
                 if ((entry = m_decoded.following(*entry))) {
-                    pc = ProgramCounter;
+                    pc = entry->start;
                     goto runEntry;
                 }
                 continue;
@@ -460,7 +480,7 @@ void Engine::runFetchLoop(int key, int argument)
                 }
                 // It goes on at its end; a function it ran may have set an error.
                 if (ScriptError == 0 && (entry = m_decoded.following(*entry))) {
-                    pc = ProgramCounter;
+                    pc = entry->start;
                     goto runEntry;
                 }
                 continue;
@@ -484,27 +504,27 @@ void Engine::runFetchLoop(int key, int argument)
                     ProgramCounter = pc + 1;
                     return;
                 }
-                // As without its form: no handler, and only a stop can end the run here.
-                ProgramCounter = entry->decodedEnd;
+                // As without its form: no handler, and only a stop can end the
+                // run here. Past the indents after it, unless a turn starts.
+                ProgramCounter = entry->end;
                 endLoopTurn();
                 FixArgsFlag = 0;
                 if (StopFlag == 1) [[unlikely]]
                     return;
-                if (ProgramCounter == entry->decodedEnd)
-                    ProgramCounter = entry->end;
-                continue;
+                goto noErrorSet;
             case DecodedExpression::Fetch::StepOver:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
                 }
-                // Nothing runs: only what was set before can end the run here.
+                // Nothing runs: only a stop set before can end the run here (the
+                // exit is set by statements alone, and the run ends after them).
                 ProgramCounter = entry->decodedEnd;
                 FixArgsFlag = 0;
-                if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                if (StopFlag == 1) [[unlikely]]
                     return;
                 ProgramCounter = entry->end;
-                continue;
+                goto noErrorSet;
             case DecodedExpression::Fetch::Call:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
@@ -528,11 +548,26 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 }
                 if (runBranchForm(*entry)) {
-                    // Nothing runs but reads: only what was set before can end the run here.
+                    // Nothing runs but reads: only a stop set before can end the run here.
                     FixArgsFlag = 0;
-                    if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                    if (StopFlag == 1) [[unlikely]]
                         return;
                     continue;
+                }
+                if (!runStatementForm(*entry))
+                    return;
+                continue;
+            case DecodedExpression::Fetch::Skip:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (runSkipForm(*entry)) {
+                    // Nothing runs: only a stop set before can end the run here.
+                    FixArgsFlag = 0;
+                    if (StopFlag == 1) [[unlikely]]
+                        return;
+                    goto noErrorSet;
                 }
                 if (!runStatementForm(*entry))
                     return;
@@ -543,9 +578,9 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 }
                 if (runLoopCountForm(*entry)) {
-                    // Nothing runs but reads: only what was set before can end the run here.
+                    // Nothing runs but reads: only a stop set before can end the run here.
                     FixArgsFlag = 0;
-                    if (StopFlag == 1 || ExitFlag != 0) [[unlikely]]
+                    if (StopFlag == 1) [[unlikely]]
                         return;
                     continue;
                 }

@@ -585,6 +585,10 @@ private:
     // before ends it; false, with nothing changed that the handler does not
     // do again alike, otherwise.
     bool runBranchForm(const DecodedExpression& form);
+    // A skip form (an SI that only skips) run without its handler, or the
+    // skip of a branch form whose values do not hold: the run on past the
+    // skip when one found before ends it; false, nothing changed, otherwise.
+    bool runSkipForm(const DecodedExpression& form);
     // Whether the values of a branch form of letter T to W hold; false when one cannot be read.
     bool branchHolds(const DecodedExpression& form, bool& holds);
     // A loop form (a count at a loop's end whose one value only reads) run

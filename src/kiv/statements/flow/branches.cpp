@@ -191,7 +191,7 @@ void execSi(Engine& engine)
     const std::uint8_t letter = form->letter;
     ++engine.ProgramCounter;
     if (form->fetch == DecodedExpression::Fetch::Statement && branchRunsInFetchLoop(*form, letter))
-        engine.setRunningFormHandler(execSi, DecodedExpression::Fetch::Branch);
+        engine.setRunningFormHandler(execSi, letter == 'D' || letter == 'E' ? DecodedExpression::Fetch::Skip : DecodedExpression::Fetch::Branch);
     // The commonest SI: one value, two single operands compared.
     if (double value; letter >= 'T' && letter <= 'W' && decoded::oneComparison(engine, *form, end, value)) {
         if (value == 0)

@@ -263,6 +263,59 @@ TEST(FlowStatements, ASkipFollowsAnSiLetterWrittenAfterItWasRemembered)
     EXPECT_EQ(f.number("a"), 422);
 }
 
+TEST(FlowStatements, AnSiThatOnlyJumpsWrittenWhileTheRunGoesPastItRunsAsWritten)
+{
+    // Even turns add to a, odd ones to b; the last SI becomes statement 200,
+    // which writes a letter of the SI a case names on its pass given, in a
+    // run after one that decoded every statement. The assignments before
+    // the SI(D) and the SI(F) go on where those lead while they stay.
+    const std::string program = "n=0\r\na=0\r\nb=0\r\nREPETE(I,6)\r\n\tSI(V,PAIR(n))\r\n\t\ta=a+1\r\n\tSI(D)\r\n\tSI(S)\r\n"
+                                "\t\tb=b+ABS(-1)\r\n\tSI(F)\r\n\tn=n+1\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+    struct Case {
+        const char* name;
+        int si; // which SI, counted from 0
+        std::uint8_t letter;
+        int pass;
+        double a, b, n;
+    };
+    const Case cases[] = {
+        // Neither SI(F) nor SI(S) does anything when it runs: each turn from then on adds to b.
+        { "the skip after a=a+1 made an SI(F)", 1, 'F', 2, 3, 5, 6 },
+        // A skip of D ends at an SI(F) alone: with none left it goes to the procedure's end.
+        { "the SI(F) after b=b+1 made a skip", 3, 'D', 3, 2, 2, 3 },
+        { "the SI(F) after b=b+1 made an SI(S)", 3, 'S', 3, 3, 2, 4 },
+    };
+    for (const Case& c : cases) {
+        FlowFixture f;
+        f.load({ program });
+        std::vector<Address> sis;
+        for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next))
+            if (record.opcode == opcode::Si)
+                sis.push_back(record.payload);
+        ASSERT_EQ(sis.size(), 5u) << c.name;
+        int passes = 0;
+        bool writes = false;
+        f.engine.registerStatement(200, [&](Engine& e) {
+            e.ReadOptionLetter();
+            if (writes && ++passes == c.pass)
+                e.blocks().pokeByte(sis[c.si], c.letter);
+        });
+        f.engine.blocks().pokeByte(sis.back() - statement::PayloadOffset + statement::OpcodeOffset, 200);
+        for (int run = 0; run < 2; ++run) {
+            f.run();
+            ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
+            ASSERT_EQ(f.number("a"), 3) << c.name;
+            ASSERT_EQ(f.number("b"), 3) << c.name;
+        }
+        writes = true;
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
+        EXPECT_EQ(f.number("a"), c.a) << c.name;
+        EXPECT_EQ(f.number("b"), c.b) << c.name;
+        EXPECT_EQ(f.number("n"), c.n) << c.name;
+    }
+}
+
 namespace {
 
 // Whether SI letter holds for the values, as the interpreter truncates them.
