@@ -26,13 +26,12 @@ constexpr std::array<std::uint8_t, shapeSteps(I)> shapeForms()
     } else {
         constexpr int j = I - OneStepShapes;
         constexpr int pair = j < TwoStepShapes ? j : (j - TwoStepShapes) / 4;
-        constexpr auto applied = [](int index) { return form(PlainSources[index / 4], static_cast<Operator>(index % 4 + 1)); };
         constexpr std::uint8_t first = form(PlainSources[pair / AppliedForms], Keep);
-        constexpr std::uint8_t second = applied(pair % AppliedForms);
+        constexpr std::uint8_t second = appliedForm(pair % AppliedForms);
         if constexpr (j < TwoStepShapes)
             return { first, second };
         else
-            return { first, second, applied(plainSourceIndex(Literal) * 4 + (j - TwoStepShapes) % 4) };
+            return { first, second, appliedForm(plainSourceIndex(Literal) * 4 + (j - TwoStepShapes) % 4) };
     }
 }
 

@@ -71,6 +71,19 @@ constexpr int appliedFormIndex(std::uint8_t form)
     return source < 0 || o == Keep ? -1 : source * 4 + o - 1;
 }
 
+// The applied plain form of index i (see appliedFormIndex).
+constexpr std::uint8_t appliedForm(int i)
+{
+    return form(PlainSources[i / 4], static_cast<Operator>(i % 4 + 1));
+}
+
+// How a chain runs a step after its first, its pace: by its form, or with
+// the next step on one dispatch when both are applied plain forms, at
+// FirstPairPace + the first's applied index * AppliedForms + the second's.
+inline constexpr int FirstPairPace = 32;
+inline constexpr int PairPaces = AppliedForms * AppliedForms;
+static_assert(FormCount <= FirstPairPace && FirstPairPace + PairPaces <= 0xFF);
+
 // The shape of a variable with a literal added; subtracted, multiplied and divided follow.
 inline constexpr unsigned VariableLiteralShape = 1 + OneStepShapes + plainSourceIndex(Global) * AppliedForms + appliedFormIndex(form(Literal, Add));
 static_assert(appliedFormIndex(form(Literal, Divide)) == appliedFormIndex(form(Literal, Add)) + 3);
@@ -198,7 +211,29 @@ public:
         if (const std::uint8_t shape = chainShape(&m_out.steps[first], m_out.stepCount - first); shape != 0)
             m_out.steps[first].shape = shape;
         placeStackForms(m_out, first, m_out.stepCount);
+        placeChainPaces(first, m_out.stepCount);
         return true;
+    }
+
+    // The paces of the steps after the first of the side [first, last) when
+    // every step of it is a variable, local or literal: a chain.
+    void placeChainPaces(int first, int last)
+    {
+        using namespace chain;
+        for (int i = first; i < last; ++i)
+            if (m_out.steps[i].form >= FormCount)
+                return;
+        for (int i = first + 1; i < last; ++i) {
+            DecodedStep& step = m_out.steps[i];
+            const int applied = appliedFormIndex(step.form);
+            const int next = i + 1 < last ? appliedFormIndex(m_out.steps[i + 1].form) : -1;
+            if (applied >= 0 && next >= 0) {
+                step.shape = static_cast<std::uint8_t>(FirstPairPace + applied * AppliedForms + next);
+                ++i;
+            } else {
+                step.shape = step.form;
+            }
+        }
     }
 
     // The shape of the count steps of a side (see chain::PlainSources), 0 for none.
@@ -614,19 +649,22 @@ template<bool Checked, std::uint8_t Form>
     return true;
 }
 
-// The steps [step, end) of a chain run on value, one dispatch a step.
+// The steps [step, end) of a chain run on value: the first by its form,
+// each other by its pace, one dispatch a step or a pair of steps.
 template<bool Checked>
 [[gnu::always_inline]] inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
 {
-    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && (NoChainForm & 31) >= 25);
+    using chain::appliedForm;
+    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12);
     double value = 0; // set by the first step, which keeps its operand
-    for (; step != end; ++step) {
-        // Every form below 32: the table needs no bounds check.
-        switch (step->form & 31) {
-#define KIV_CHAIN_STEP(form) \
-    case form:               \
+    std::uint8_t pace = step->form;
+    for (;;) {
+        switch (pace) {
+#define KIV_CHAIN_STEP(form)                                                 \
+    case form:                                                               \
         if (!chainStep<Checked, form>(*step, memory, frame, locals, value)) \
-            return false;    \
+            return false;                                                    \
+        ++step;                                                              \
         break;
 #define KIV_CHAIN_OPERATOR(o) KIV_CHAIN_STEP(5 * o) KIV_CHAIN_STEP(5 * o + 1) KIV_CHAIN_STEP(5 * o + 2) KIV_CHAIN_STEP(5 * o + 3) KIV_CHAIN_STEP(5 * o + 4)
             KIV_CHAIN_OPERATOR(0)
@@ -636,9 +674,36 @@ template<bool Checked>
             KIV_CHAIN_OPERATOR(4)
 #undef KIV_CHAIN_OPERATOR
 #undef KIV_CHAIN_STEP
+#define KIV_CHAIN_PAIR(pair)                                                                                           \
+    case chain::FirstPairPace + (pair):                                                                                  \
+        if (!chainStep<Checked, appliedForm((pair) / 12)>(step[0], memory, frame, locals, value)                         \
+            || !chainStep<Checked, appliedForm((pair) % 12)>(step[1], memory, frame, locals, value))                     \
+            return false;                                                                                              \
+        step += 2;                                                                                                     \
+        break;
+#define KIV_CHAIN_PAIRS(first) KIV_CHAIN_PAIR(first) KIV_CHAIN_PAIR(first + 1) KIV_CHAIN_PAIR(first + 2) KIV_CHAIN_PAIR(first + 3)
+#define KIV_CHAIN_PAIR_ROW(row) KIV_CHAIN_PAIRS(12 * row) KIV_CHAIN_PAIRS(12 * row + 4) KIV_CHAIN_PAIRS(12 * row + 8)
+            KIV_CHAIN_PAIR_ROW(0)
+            KIV_CHAIN_PAIR_ROW(1)
+            KIV_CHAIN_PAIR_ROW(2)
+            KIV_CHAIN_PAIR_ROW(3)
+            KIV_CHAIN_PAIR_ROW(4)
+            KIV_CHAIN_PAIR_ROW(5)
+            KIV_CHAIN_PAIR_ROW(6)
+            KIV_CHAIN_PAIR_ROW(7)
+            KIV_CHAIN_PAIR_ROW(8)
+            KIV_CHAIN_PAIR_ROW(9)
+            KIV_CHAIN_PAIR_ROW(10)
+            KIV_CHAIN_PAIR_ROW(11)
+#undef KIV_CHAIN_PAIR_ROW
+#undef KIV_CHAIN_PAIRS
+#undef KIV_CHAIN_PAIR
         default:
             return false;
         }
+        if (step == end)
+            break;
+        pace = step->shape;
     }
     result = value;
     return true;
