@@ -44,7 +44,9 @@ struct DecodedStep {
     // A step of a chain with elements: the slot its value goes into (bits 2-3)
     // and an element's the slot of its first index (bits 0-1), see placeChainSlots.
     std::uint8_t chainSlots : 4 = 0;
-    std::uint8_t shape = 0;       // the first step of an expression side: its chain's shape (see chainShape), 0 for none
+    // The first step of an expression side: its chain's shape (see chainShape),
+    // 0 for none; a later step of a chain: its pace (see chain::FirstPairPace).
+    std::uint8_t shape = 0;
     double literal = 0;
     std::uint8_t* record = nullptr; // a global's or an array's variable record
 };

@@ -26,13 +26,12 @@ constexpr std::array<std::uint8_t, shapeSteps(I)> shapeForms()
     } else {
         constexpr int j = I - OneStepShapes;
         constexpr int pair = j < TwoStepShapes ? j : (j - TwoStepShapes) / 4;
-        constexpr auto applied = [](int index) { return form(PlainSources[index / 4], static_cast<Operator>(index % 4 + 1)); };
         constexpr std::uint8_t first = form(PlainSources[pair / AppliedForms], Keep);
-        constexpr std::uint8_t second = applied(pair % AppliedForms);
+        constexpr std::uint8_t second = appliedForm(pair % AppliedForms);
         if constexpr (j < TwoStepShapes)
             return { first, second };
         else
-            return { first, second, applied(plainSourceIndex(Literal) * 4 + (j - TwoStepShapes) % 4) };
+            return { first, second, appliedForm(plainSourceIndex(Literal) * 4 + (j - TwoStepShapes) % 4) };
     }
 }
 
@@ -48,9 +47,22 @@ bool runShape(const DecodedStep* steps, const MemoryBlocks& memory, Address fram
 }
 
 template<int I>
-bool runShape(const DecodedStep* steps, const DecodedStep*, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
+bool runShape(const DecodedStep* steps, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
 {
-    return runShape<I>(steps, memory, frame, locals, result, std::make_index_sequence<shapeForms<I>().size()>());
+    using namespace chain;
+    if constexpr (I < FirstOpenedShape) {
+        return runShape<I>(steps, memory, frame, locals, result, std::make_index_sequence<shapeForms<I>().size()>());
+    } else {
+        // The two steps it opens with, then the others by their paces.
+        constexpr int pair = I - FirstOpenedShape;
+        double value = 0;
+        if (!chainStep<false, form(PlainSources[pair / AppliedForms], Keep)>(steps[0], memory, frame, locals, value)
+            || !chainStep<false, appliedForm(pair % AppliedForms)>(steps[1], memory, frame, locals, value)
+            || !chainPaces<false>(steps + 2, end, memory, frame, locals, steps[2].shape, value))
+            return false;
+        result = value;
+        return true;
+    }
 }
 
 bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)

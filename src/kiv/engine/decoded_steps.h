@@ -51,11 +51,15 @@ inline constexpr int FormCount = 5 * SourceCount;
 // one operand; or an operand and a second applied to it, then perhaps a
 // literal applied, each a variable, local or literal, not negated, applied by
 // one of the four operators. A shape is 1 + the index of its function.
+// A longer chain that opens with such an operand and a second runs them so
+// too, then the steps after them by their paces.
 inline constexpr Source PlainSources[] = { Global, Local, Literal };
 inline constexpr int OneStepShapes = SourceCount;
 inline constexpr int AppliedForms = 3 * 4; // a plain source and an operator
 inline constexpr int TwoStepShapes = 3 * AppliedForms;
-inline constexpr int ShapeCount = OneStepShapes + TwoStepShapes + TwoStepShapes * 4; // and a literal applied
+inline constexpr int FirstOpenedShape = OneStepShapes + TwoStepShapes + TwoStepShapes * 4; // after those with a literal applied
+inline constexpr int ShapeCount = FirstOpenedShape + TwoStepShapes;
+static_assert(ShapeCount < 0xFF);
 
 // A plain source's index in PlainSources, -1 for another.
 constexpr int plainSourceIndex(int source)
@@ -70,6 +74,19 @@ constexpr int appliedFormIndex(std::uint8_t form)
     const int o = form / SourceCount;
     return source < 0 || o == Keep ? -1 : source * 4 + o - 1;
 }
+
+// The applied plain form of index i (see appliedFormIndex).
+constexpr std::uint8_t appliedForm(int i)
+{
+    return form(PlainSources[i / 4], static_cast<Operator>(i % 4 + 1));
+}
+
+// How a chain runs a step after its first, its pace: by its form, or with
+// the next step on one dispatch when both are applied plain forms, at
+// FirstPairPace + the first's applied index * AppliedForms + the second's.
+inline constexpr int FirstPairPace = 32;
+inline constexpr int PairPaces = AppliedForms * AppliedForms;
+static_assert(FormCount <= FirstPairPace && FirstPairPace + PairPaces <= 0xFF);
 
 // The shape of a variable with a literal added; subtracted, multiplied and divided follow.
 inline constexpr unsigned VariableLiteralShape = 1 + OneStepShapes + plainSourceIndex(Global) * AppliedForms + appliedFormIndex(form(Literal, Add));
@@ -198,7 +215,31 @@ public:
         if (const std::uint8_t shape = chainShape(&m_out.steps[first], m_out.stepCount - first); shape != 0)
             m_out.steps[first].shape = shape;
         placeStackForms(m_out, first, m_out.stepCount);
+        placeChainPaces(first, m_out.stepCount);
         return true;
+    }
+
+    // The paces of the steps after the first of the side [first, last) when
+    // every step of it is a variable, local or literal: a chain. The steps
+    // after the two its shape opens with pair first.
+    void placeChainPaces(int first, int last)
+    {
+        using namespace chain;
+        for (int i = first; i < last; ++i)
+            if (m_out.steps[i].form >= FormCount)
+                return;
+        const int pairedFrom = m_out.steps[first].shape > FirstOpenedShape ? first + 2 : first + 1;
+        for (int i = first + 1; i < last; ++i) {
+            DecodedStep& step = m_out.steps[i];
+            const int applied = appliedFormIndex(step.form);
+            const int next = i + 1 < last ? appliedFormIndex(m_out.steps[i + 1].form) : -1;
+            if (i >= pairedFrom && applied >= 0 && next >= 0) {
+                step.shape = static_cast<std::uint8_t>(FirstPairPace + applied * AppliedForms + next);
+                ++i;
+            } else {
+                step.shape = step.form;
+            }
+        }
     }
 
     // The shape of the count steps of a side (see chain::PlainSources), 0 for none.
@@ -207,15 +248,18 @@ public:
         using namespace chain;
         if (count == 1)
             return steps[0].form < SourceCount ? static_cast<std::uint8_t>(1 + steps[0].form) : 0;
-        const int first = count == 2 || count == 3 ? plainSourceIndex(steps[0].form) : -1;
+        for (int i = 0; i < count; ++i)
+            if (steps[i].form >= FormCount)
+                return 0;
+        const int first = plainSourceIndex(steps[0].form);
         const int second = first >= 0 ? appliedFormIndex(steps[1].form) : -1;
         if (second < 0)
             return 0;
         if (count == 2)
             return static_cast<std::uint8_t>(1 + OneStepShapes + first * AppliedForms + second);
         const int third = appliedFormIndex(steps[2].form);
-        if (third < 0 || third / 4 != plainSourceIndex(Literal))
-            return 0;
+        if (count > 3 || third < 0 || third / 4 != plainSourceIndex(Literal))
+            return static_cast<std::uint8_t>(1 + FirstOpenedShape + first * AppliedForms + second);
         return static_cast<std::uint8_t>(1 + OneStepShapes + TwoStepShapes + (first * AppliedForms + second) * 4 + third % 4);
     }
 
@@ -614,19 +658,20 @@ template<bool Checked, std::uint8_t Form>
     return true;
 }
 
-// The steps [step, end) of a chain run on value, one dispatch a step.
+// The steps [step, end) of a chain applied to value, each by its pace, that
+// of the first given, one dispatch a step or a pair of steps.
 template<bool Checked>
-[[gnu::always_inline]] inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
+[[gnu::always_inline]] inline bool chainPaces(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, std::uint8_t pace, double& value)
 {
-    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && (NoChainForm & 31) >= 25);
-    double value = 0; // set by the first step, which keeps its operand
-    for (; step != end; ++step) {
-        // Every form below 32: the table needs no bounds check.
-        switch (step->form & 31) {
-#define KIV_CHAIN_STEP(form) \
-    case form:               \
+    using chain::appliedForm;
+    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12);
+    for (;;) {
+        switch (pace) {
+#define KIV_CHAIN_STEP(form)                                                 \
+    case form:                                                               \
         if (!chainStep<Checked, form>(*step, memory, frame, locals, value)) \
-            return false;    \
+            return false;                                                    \
+        ++step;                                                              \
         break;
 #define KIV_CHAIN_OPERATOR(o) KIV_CHAIN_STEP(5 * o) KIV_CHAIN_STEP(5 * o + 1) KIV_CHAIN_STEP(5 * o + 2) KIV_CHAIN_STEP(5 * o + 3) KIV_CHAIN_STEP(5 * o + 4)
             KIV_CHAIN_OPERATOR(0)
@@ -636,10 +681,47 @@ template<bool Checked>
             KIV_CHAIN_OPERATOR(4)
 #undef KIV_CHAIN_OPERATOR
 #undef KIV_CHAIN_STEP
+#define KIV_CHAIN_PAIR(pair)                                                                         \
+    case chain::FirstPairPace + (pair):                                                              \
+        if (!chainStep<Checked, appliedForm((pair) / 12)>(step[0], memory, frame, locals, value)     \
+            || !chainStep<Checked, appliedForm((pair) % 12)>(step[1], memory, frame, locals, value)) \
+            return false;                                                                            \
+        step += 2;                                                                                   \
+        break;
+#define KIV_CHAIN_PAIRS(first) KIV_CHAIN_PAIR(first) KIV_CHAIN_PAIR(first + 1) KIV_CHAIN_PAIR(first + 2) KIV_CHAIN_PAIR(first + 3)
+#define KIV_CHAIN_PAIR_ROW(row) KIV_CHAIN_PAIRS(12 * row) KIV_CHAIN_PAIRS(12 * row + 4) KIV_CHAIN_PAIRS(12 * row + 8)
+            KIV_CHAIN_PAIR_ROW(0)
+            KIV_CHAIN_PAIR_ROW(1)
+            KIV_CHAIN_PAIR_ROW(2)
+            KIV_CHAIN_PAIR_ROW(3)
+            KIV_CHAIN_PAIR_ROW(4)
+            KIV_CHAIN_PAIR_ROW(5)
+            KIV_CHAIN_PAIR_ROW(6)
+            KIV_CHAIN_PAIR_ROW(7)
+            KIV_CHAIN_PAIR_ROW(8)
+            KIV_CHAIN_PAIR_ROW(9)
+            KIV_CHAIN_PAIR_ROW(10)
+            KIV_CHAIN_PAIR_ROW(11)
+#undef KIV_CHAIN_PAIR_ROW
+#undef KIV_CHAIN_PAIRS
+#undef KIV_CHAIN_PAIR
         default:
             return false;
         }
+        if (step == end)
+            return true;
+        pace = step->shape;
     }
+}
+
+// The steps [step, end) of a chain run on value: the first by its form, each
+// other by its pace.
+template<bool Checked>
+[[gnu::always_inline]] inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
+{
+    double value = 0; // set by the first step, which keeps its operand
+    if (!chainPaces<Checked>(step, end, memory, frame, locals, step->form, value))
+        return false;
     result = value;
     return true;
 }
@@ -648,7 +730,7 @@ template<bool Checked>
 [[gnu::noinline]] bool runCheckedChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value);
 
 // The function that runs a chain of steps [step, end) of each shape, by
-// shape; shape 0, any chain, runs one dispatch a step.
+// shape; shape 0, any chain, runs each step by its pace.
 using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value);
 extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
 

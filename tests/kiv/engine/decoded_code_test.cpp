@@ -128,7 +128,8 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
 }
 
 // Chains of one, two, three and four steps: every source, negated or not,
-// and every operator, on values that give zeros, infinities and NaNs.
+// every operator and every two plain operands applied in a row, on values
+// that give zeros, infinities and NaNs.
 TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
 {
     const std::vector<std::pair<std::string, Code>> operands {
@@ -149,6 +150,18 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
         }
     }
     chains.emplace_back("x*2-y/V3", V(X) + Mul + N(2) + Sub + V(Y) + Div + L(3));
+    // Four steps: each two plain operands applied one after the other, after
+    // the first step, after a negated one or after two plain ones.
+    const std::vector<std::pair<std::string, Code>> plain { { "x", V(X) }, { "V3", L(3) }, { "2", N(2) } };
+    const std::vector<std::pair<std::string, Code>> applying { { "+", Add }, { "-", Sub }, { "*", Mul }, { "/", Div } };
+    for (const auto& [o, op] : applying)
+        for (const auto& [b, second] : plain)
+            for (const auto& [o2, op2] : applying)
+                for (const auto& [c, third] : plain) {
+                    chains.emplace_back("x" + o + b + o2 + c + "+-V3", V(X) + op + second + op2 + third + Add + Minus() + L(3));
+                    chains.emplace_back("x--y" + o + b + o2 + c, V(X) + Sub + Minus() + V(Y) + op + second + op2 + third);
+                    chains.emplace_back("x+2" + o + b + o2 + c, V(X) + Add + N(2) + op + second + op2 + third);
+                }
     const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() } };
     for (const auto& [name, chain] : chains) {
         for (const auto& [x, y] : values) {
