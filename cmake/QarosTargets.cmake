@@ -98,6 +98,8 @@ function(qaros_test_headers name is_qt)
   if(NOT QAROS_PRECOMPILED_HEADERS)
     return()
   endif()
+  # The sets define it, so a test that takes a set defines it too.
+  target_compile_definitions(${name} PRIVATE QAROS_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(is_qt)
     if(NOT TARGET qaros_test_headers_qt)
       qaros_test_header_set(qaros_test_headers_qt Qt6::Widgets)
