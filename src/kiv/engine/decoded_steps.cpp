@@ -47,22 +47,9 @@ bool runShape(const DecodedStep* steps, const MemoryBlocks& memory, Address fram
 }
 
 template<int I>
-bool runShape(const DecodedStep* steps, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
+bool runShape(const DecodedStep* steps, const DecodedStep*, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
 {
-    using namespace chain;
-    if constexpr (I < FirstOpenedShape) {
-        return runShape<I>(steps, memory, frame, locals, result, std::make_index_sequence<shapeForms<I>().size()>());
-    } else {
-        // The two steps it opens with, then the others by their paces.
-        constexpr int pair = I - FirstOpenedShape;
-        double value = 0;
-        if (!chainStep<false, form(PlainSources[pair / AppliedForms], Keep)>(steps[0], memory, frame, locals, value)
-            || !chainStep<false, appliedForm(pair % AppliedForms)>(steps[1], memory, frame, locals, value)
-            || !chainPaces<false>(steps + 2, end, memory, frame, locals, steps[2].shape, value))
-            return false;
-        result = value;
-        return true;
-    }
+    return runShape<I>(steps, memory, frame, locals, result, std::make_index_sequence<shapeForms<I>().size()>());
 }
 
 bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)

@@ -51,15 +51,11 @@ inline constexpr int FormCount = 5 * SourceCount;
 // one operand; or an operand and a second applied to it, then perhaps a
 // literal applied, each a variable, local or literal, not negated, applied by
 // one of the four operators. A shape is 1 + the index of its function.
-// A longer chain that opens with such an operand and a second runs them so
-// too, then the steps after them by their paces.
 inline constexpr Source PlainSources[] = { Global, Local, Literal };
 inline constexpr int OneStepShapes = SourceCount;
 inline constexpr int AppliedForms = 3 * 4; // a plain source and an operator
 inline constexpr int TwoStepShapes = 3 * AppliedForms;
-inline constexpr int FirstOpenedShape = OneStepShapes + TwoStepShapes + TwoStepShapes * 4; // after those with a literal applied
-inline constexpr int ShapeCount = FirstOpenedShape + TwoStepShapes;
-static_assert(ShapeCount < 0xFF);
+inline constexpr int ShapeCount = OneStepShapes + TwoStepShapes + TwoStepShapes * 4; // and a literal applied
 
 // A plain source's index in PlainSources, -1 for another.
 constexpr int plainSourceIndex(int source)
@@ -220,20 +216,18 @@ public:
     }
 
     // The paces of the steps after the first of the side [first, last) when
-    // every step of it is a variable, local or literal: a chain. The steps
-    // after the two its shape opens with pair first.
+    // every step of it is a variable, local or literal: a chain.
     void placeChainPaces(int first, int last)
     {
         using namespace chain;
         for (int i = first; i < last; ++i)
             if (m_out.steps[i].form >= FormCount)
                 return;
-        const int pairedFrom = m_out.steps[first].shape > FirstOpenedShape ? first + 2 : first + 1;
         for (int i = first + 1; i < last; ++i) {
             DecodedStep& step = m_out.steps[i];
             const int applied = appliedFormIndex(step.form);
             const int next = i + 1 < last ? appliedFormIndex(m_out.steps[i + 1].form) : -1;
-            if (i >= pairedFrom && applied >= 0 && next >= 0) {
+            if (applied >= 0 && next >= 0) {
                 step.shape = static_cast<std::uint8_t>(FirstPairPace + applied * AppliedForms + next);
                 ++i;
             } else {
@@ -248,18 +242,15 @@ public:
         using namespace chain;
         if (count == 1)
             return steps[0].form < SourceCount ? static_cast<std::uint8_t>(1 + steps[0].form) : 0;
-        for (int i = 0; i < count; ++i)
-            if (steps[i].form >= FormCount)
-                return 0;
-        const int first = plainSourceIndex(steps[0].form);
+        const int first = count == 2 || count == 3 ? plainSourceIndex(steps[0].form) : -1;
         const int second = first >= 0 ? appliedFormIndex(steps[1].form) : -1;
         if (second < 0)
             return 0;
         if (count == 2)
             return static_cast<std::uint8_t>(1 + OneStepShapes + first * AppliedForms + second);
         const int third = appliedFormIndex(steps[2].form);
-        if (count > 3 || third < 0 || third / 4 != plainSourceIndex(Literal))
-            return static_cast<std::uint8_t>(1 + FirstOpenedShape + first * AppliedForms + second);
+        if (third < 0 || third / 4 != plainSourceIndex(Literal))
+            return 0;
         return static_cast<std::uint8_t>(1 + OneStepShapes + TwoStepShapes + (first * AppliedForms + second) * 4 + third % 4);
     }
 
@@ -658,13 +649,15 @@ template<bool Checked, std::uint8_t Form>
     return true;
 }
 
-// The steps [step, end) of a chain applied to value, each by its pace, that
-// of the first given, one dispatch a step or a pair of steps.
+// The steps [step, end) of a chain run on value: the first by its form,
+// each other by its pace, one dispatch a step or a pair of steps.
 template<bool Checked>
-[[gnu::always_inline]] inline bool chainPaces(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, std::uint8_t pace, double& value)
+[[gnu::always_inline]] inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
 {
     using chain::appliedForm;
     static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12);
+    double value = 0; // set by the first step, which keeps its operand
+    std::uint8_t pace = step->form;
     for (;;) {
         switch (pace) {
 #define KIV_CHAIN_STEP(form)                                                 \
@@ -681,12 +674,12 @@ template<bool Checked>
             KIV_CHAIN_OPERATOR(4)
 #undef KIV_CHAIN_OPERATOR
 #undef KIV_CHAIN_STEP
-#define KIV_CHAIN_PAIR(pair)                                                                         \
-    case chain::FirstPairPace + (pair):                                                              \
-        if (!chainStep<Checked, appliedForm((pair) / 12)>(step[0], memory, frame, locals, value)     \
-            || !chainStep<Checked, appliedForm((pair) % 12)>(step[1], memory, frame, locals, value)) \
-            return false;                                                                            \
-        step += 2;                                                                                   \
+#define KIV_CHAIN_PAIR(pair)                                                                                           \
+    case chain::FirstPairPace + (pair):                                                                                  \
+        if (!chainStep<Checked, appliedForm((pair) / 12)>(step[0], memory, frame, locals, value)                         \
+            || !chainStep<Checked, appliedForm((pair) % 12)>(step[1], memory, frame, locals, value))                     \
+            return false;                                                                                              \
+        step += 2;                                                                                                     \
         break;
 #define KIV_CHAIN_PAIRS(first) KIV_CHAIN_PAIR(first) KIV_CHAIN_PAIR(first + 1) KIV_CHAIN_PAIR(first + 2) KIV_CHAIN_PAIR(first + 3)
 #define KIV_CHAIN_PAIR_ROW(row) KIV_CHAIN_PAIRS(12 * row) KIV_CHAIN_PAIRS(12 * row + 4) KIV_CHAIN_PAIRS(12 * row + 8)
@@ -709,19 +702,9 @@ template<bool Checked>
             return false;
         }
         if (step == end)
-            return true;
+            break;
         pace = step->shape;
     }
-}
-
-// The steps [step, end) of a chain run on value: the first by its form, each
-// other by its pace.
-template<bool Checked>
-[[gnu::always_inline]] inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
-{
-    double value = 0; // set by the first step, which keeps its operand
-    if (!chainPaces<Checked>(step, end, memory, frame, locals, step->form, value))
-        return false;
     result = value;
     return true;
 }
@@ -730,7 +713,7 @@ template<bool Checked>
 [[gnu::noinline]] bool runCheckedChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value);
 
 // The function that runs a chain of steps [step, end) of each shape, by
-// shape; shape 0, any chain, runs each step by its pace.
+// shape; shape 0, any chain, runs one dispatch a step.
 using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value);
 extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
 
