@@ -2,6 +2,7 @@
 // operand reached by address, the expression as steps on a stack of numbers.
 
 #include "kiv/engine/decoded_assignment.h"
+#include "kiv/engine/force_inline.h"
 
 #include <array>
 #include <cstddef>
@@ -25,7 +26,7 @@ enum class Value { Element, Function, ElementChain, Chain, Stack, Count };
 // interpreter finds it; a variable's value into raw, read as the interpreter
 // checks that it is a number. False when the interpreter must run it.
 template<Target T>
-[[gnu::always_inline]] inline bool findTarget(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
+KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     if constexpr (T == Target::Variable) {
@@ -54,7 +55,7 @@ template<Target T>
 
 // The assignment's value into raw; false when the interpreter must run it.
 template<Value V>
-[[gnu::always_inline]] inline bool assignedValue(Engine& engine, const DecodedExpression& entry, double& raw)
+KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpression& entry, double& raw)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     if constexpr (V == Value::Element) {

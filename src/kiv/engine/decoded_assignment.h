@@ -4,11 +4,12 @@
 // where the fetch loop finds it.
 
 #include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/force_inline.h"
 
 namespace kiv::decoded {
 
 // What an assignment leaves but its target; the value to store, raw with the formula control applied.
-[[gnu::always_inline]] inline double endAssignment(Engine& engine, const DecodedExpression& entry, double raw)
+KIV_FORCE_INLINE inline double endAssignment(Engine& engine, const DecodedExpression& entry, double raw)
 {
     engine.FormulaControl.LastRawResult = raw;
     const bool controlled = engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
@@ -21,7 +22,7 @@ namespace kiv::decoded {
 }
 
 // The value into the variable that the entry targets.
-[[gnu::always_inline]] inline void storeVariable(const DecodedExpression& entry, double value)
+KIV_FORCE_INLINE inline void storeVariable(const DecodedExpression& entry, double value)
 {
     std::uint8_t* const record = entry.targetRecord;
     record[variable::SlotOffset] = operand::Number;
@@ -29,7 +30,7 @@ namespace kiv::decoded {
 }
 
 // Stores the assignment's value: raw, with the formula control applied.
-[[gnu::always_inline]] inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
+KIV_FORCE_INLINE inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
 {
     const double value = endAssignment(engine, entry, raw);
     // Last, since a write into the code area may drop the entry. An element
@@ -56,7 +57,7 @@ inline bool isChainAssignment(const DecodedExpression& entry)
 }
 
 // Runs an assignment that isChainAssignment; false, nothing changed, when the interpreter must run it.
-[[gnu::always_inline]] inline bool runChainAssignment(Engine& engine, const DecodedExpression& entry)
+KIV_FORCE_INLINE inline bool runChainAssignment(Engine& engine, const DecodedExpression& entry)
 {
     // The target read first, as the interpreter checks that it is a number.
     double raw;

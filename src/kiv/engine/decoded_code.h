@@ -12,6 +12,7 @@
 // runs once costs no decoding; a list and a statement form are decoded the
 // first time.
 
+#include "kiv/engine/force_inline.h"
 #include "kiv/engine/memory_blocks.h"
 
 #include <array>
@@ -265,7 +266,7 @@ public:
     // (a statement form that steps over its payload, a skip without values
     // whose landing is known), which a run that counts its steps runs. Found
     // once while the decoded code does not change.
-    [[gnu::always_inline]] DecodedExpression* following(DecodedExpression& entry) const
+    KIV_FORCE_INLINE DecodedExpression* following(DecodedExpression& entry) const
     {
         if (entry.followingChanges != m_changes) [[unlikely]]
             return findFollowing(entry);

@@ -3,6 +3,7 @@
 // own, read without the operand decoder.
 
 #include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/force_inline.h"
 
 #include <algorithm>
 #include <cstring>
@@ -200,7 +201,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
 
 // The value of a decoded operand that the program counter is on; false when
 // the interpreter must read it.
-[[gnu::always_inline]] inline bool Engine::decodedNumber(const DecodedExpression& list, int next, double& value)
+KIV_FORCE_INLINE inline bool Engine::decodedNumber(const DecodedExpression& list, int next, double& value)
 {
     // A write into the list's bytes drops it (its end becomes 0).
     if (next >= list.operandCount || list.end == 0)

@@ -1,5 +1,6 @@
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/expression_functions.h"
+#include "kiv/engine/force_inline.h"
 
 #include <array>
 #include <bit>
@@ -131,7 +132,7 @@ namespace {
 // A variable, local or literal step of form Form on the stack: pushed, or
 // applied to the top ("|" keeps the operand).
 template<std::uint8_t Form>
-[[gnu::always_inline]] inline bool stackOperandStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
 {
     if constexpr (Form / chain::SourceCount == chain::Keep) {
         double v;
@@ -149,7 +150,7 @@ template<std::uint8_t Form>
 // A plain operand pushed and the next step's applied to it, of stack form
 // FirstPair + Pair, on the stack.
 template<int Pair>
-[[gnu::always_inline]] inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
 {
     constexpr std::uint8_t pushed = Pair / stackform::AppliedForms;
     constexpr std::uint8_t applied = chain::SourceCount + Pair % stackform::AppliedForms;
@@ -163,7 +164,7 @@ template<int Pair>
 // An element of Count indices from steps on, each a plain operand pushed,
 // or a pair where bit k of Pairs is set for index k, its step after them.
 template<int Count, int Pairs>
-[[gnu::always_inline]] inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top, Address& element)
+KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top, Address& element)
 {
     std::array<double, Count> indices;
     for (int k = 0; k < Count; ++k) {
@@ -199,7 +200,7 @@ template<int Count, int Pairs>
 // A function of Count arguments, each a plain operand pushed at steps[0] to
 // steps[Count - 1], its step after them.
 template<int Count>
-[[gnu::always_inline]] inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
 {
     double a = 0;
     double x;
@@ -214,7 +215,7 @@ template<int Count>
 }
 
 // runSteps on the depth and the last element read, which its caller keeps in registers.
-[[gnu::always_inline]] inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
+KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
 {
     static_assert(chain::FormCount == 25 && stackform::PairCount == 100);
     const MemoryBlocks& memory = std::as_const(engine.blocks());

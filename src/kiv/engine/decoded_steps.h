@@ -12,6 +12,7 @@
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/expression_functions.h"
+#include "kiv/engine/force_inline.h"
 
 #include <array>
 #include <cstring>
@@ -436,7 +437,7 @@ inline constexpr std::uint16_t NumberRecordState = variable::KindNumber | operan
 static_assert(variable::SlotOffset == variable::KindOffset + 1);
 
 // The value of a numeric variable's record, false when the interpreter must read it.
-[[gnu::always_inline]] inline bool recordValue(const std::uint8_t* record, double& value)
+KIV_FORCE_INLINE inline bool recordValue(const std::uint8_t* record, double& value)
 {
     std::uint16_t state;
     std::memcpy(&state, record + variable::KindOffset, sizeof state);
@@ -457,7 +458,7 @@ static_assert(variable::SlotOffset == variable::KindOffset + 1);
     return true;
 }
 
-[[gnu::always_inline]] inline double applyOperator(std::uint8_t op, double left, double right)
+KIV_FORCE_INLINE inline double applyOperator(std::uint8_t op, double left, double right)
 {
     // Tests in place of a jump table: the commonest operators take the fewest.
     if (op == op::Add)
@@ -472,7 +473,7 @@ static_assert(variable::SlotOffset == variable::KindOffset + 1);
 }
 
 // The value of local n of the frame, false when the interpreter must read it.
-[[gnu::always_inline]] inline bool localValue(const MemoryBlocks& memory, Address frame, int n, double& v)
+KIV_FORCE_INLINE inline bool localValue(const MemoryBlocks& memory, Address frame, int n, double& v)
 {
     // A frame lies in the code area, where one comparison finds it.
     const Address local = frame + 8 * n;
@@ -484,7 +485,7 @@ static_assert(variable::SlotOffset == variable::KindOffset + 1);
 }
 
 // The value of a variable, local or literal step.
-[[gnu::always_inline]] inline bool operandValue(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double& v)
+KIV_FORCE_INLINE inline bool operandValue(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double& v)
 {
     switch (step.kind) {
     case DecodedStep::Kind::Global:
@@ -506,7 +507,7 @@ static_assert(variable::SlotOffset == variable::KindOffset + 1);
 
 // The bound of dimension d in the head of an array's block, read where it
 // lies: copied out as a group, its pieces read back would wait on the copy.
-[[gnu::always_inline]] inline std::int16_t elementBound(const std::uint8_t* head, int d)
+KIV_FORCE_INLINE inline std::int16_t elementBound(const std::uint8_t* head, int d)
 {
     std::int16_t b;
     std::memcpy(&b, head + 2 * d, sizeof b);
@@ -518,7 +519,7 @@ inline constexpr double WiderThanBounds = 32768.0;
 
 // Index d of the indices, truncated toward zero, within 0 and its bound,
 // taken into k row by row: k = (bound[d] + 1) * k + index[d].
-[[gnu::always_inline]] inline bool indexWithin(const std::uint8_t* head, const double* indices, int d, std::int64_t& k)
+KIV_FORCE_INLINE inline bool indexWithin(const std::uint8_t* head, const double* indices, int d, std::int64_t& k)
 {
     const double x = indices[d];
     if (!(x > -1 && x < WiderThanBounds)) // NaN included
@@ -534,7 +535,7 @@ inline constexpr double WiderThanBounds = 32768.0;
 // it: its bytes, its address into element; nullptr when the interpreter must
 // look (a text array, a count of indices that is not the array's, an index
 // out of its bounds, a block outside the table heap).
-[[gnu::always_inline]] inline const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
+KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
 {
     // A numeric array (its kind, then 0 where a number has its marker) of count dimensions, 1 to 3.
     std::uint16_t state;
@@ -614,7 +615,7 @@ inline bool isChain(const DecodedExpression& entry, int first, int last, bool el
 // locals when they all lie in the code area, unless Checked, which looks for
 // each on its own.
 template<bool Checked, std::uint8_t Form>
-[[gnu::always_inline]] inline bool chainStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
+KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
 {
     constexpr int source = Form % chain::SourceCount;
     constexpr int o = Form / chain::SourceCount;
@@ -652,7 +653,7 @@ template<bool Checked, std::uint8_t Form>
 // The steps [step, end) of a chain run on value: the first by its form,
 // each other by its pace, one dispatch a step or a pair of steps.
 template<bool Checked>
-[[gnu::always_inline]] inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
+KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
 {
     using chain::appliedForm;
     static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12);
@@ -718,7 +719,7 @@ using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, co
 extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
 
 // Runs the chain of steps [first, last) (see isChain) that has no element.
-[[gnu::always_inline]] inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
     // One local, as a result is read after a call, or one literal, without the runner.
@@ -774,7 +775,7 @@ bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& en
 // The value of steps [first, last) that isPlainElement; false when the
 // interpreter must read it. The commonest, one index that is a variable, a
 // local, a literal or a chain of them, is read in place.
-[[gnu::always_inline]] inline bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
+KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
 {
     const DecodedStep& element = entry.steps[last - 1];
     double index;
@@ -797,7 +798,7 @@ bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& en
 }
 
 // The value of steps [first, last) that isPlainFunction.
-[[gnu::always_inline]] inline bool plainFunctionValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)
+KIV_FORCE_INLINE inline bool plainFunctionValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)
 {
     const DecodedStep& function = entry.steps[last - 1];
     const MemoryBlocks& memory = std::as_const(engine.blocks());
@@ -820,7 +821,7 @@ bool stepsValue(Engine& engine, const DecodedExpression& entry, int first, int l
 
 // The value of steps [first, last), one side of a comparison or the whole;
 // chain: they run on one number.
-[[gnu::always_inline]] inline bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, bool chain, Address& element, double& value)
+KIV_FORCE_INLINE inline bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, bool chain, Address& element, double& value)
 {
     if (chain)
         return runChain(entry, first, last, std::as_const(engine.blocks()), engine.FrameAddr, value);
@@ -848,7 +849,7 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
 
 // The value (1 or 0) of the single comparison at steps first and first + 1;
 // false when the interpreter must read them.
-[[gnu::always_inline]] inline bool singleComparisonValue(const DecodedExpression& entry, int first, std::uint8_t comparison, const MemoryBlocks& memory, Address frame, double& value)
+KIV_FORCE_INLINE inline bool singleComparisonValue(const DecodedExpression& entry, int first, std::uint8_t comparison, const MemoryBlocks& memory, Address frame, double& value)
 {
     const DecodedStep& left = entry.steps[first];
     double right = entry.steps[first + 1].literal;
@@ -866,7 +867,7 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
 // The value of two single operands compared (Source::Comparison); false
 // when the interpreter must read them: "=" ends the expression while an
 // assignment reads its target.
-[[gnu::always_inline]] inline bool comparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+KIV_FORCE_INLINE inline bool comparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     return !(operand.comparison == op::Equal && engine.AssignmentActive == 1)
         && singleComparisonValue(list, operand.first, operand.comparison, std::as_const(engine.blocks()), engine.FrameAddr, value);
@@ -877,7 +878,7 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
 [[gnu::noinline]] bool computedComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
 
 // comparisonValue for a plain element compared with a single operand (Source::ElementComparison).
-[[gnu::always_inline]] inline bool elementComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+KIV_FORCE_INLINE inline bool elementComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     double right;
@@ -896,7 +897,7 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
 // The list's one value to end, a comparison of any source above, with the
 // program counter on it: its value and the registers set as its read sets
 // them; false, nothing changed, for any other.
-[[gnu::always_inline]] inline bool oneComparison(Engine& engine, const DecodedExpression& list, Address end, double& value)
+KIV_FORCE_INLINE inline bool oneComparison(Engine& engine, const DecodedExpression& list, Address end, double& value)
 {
     // A write into the list's bytes drops it (its end becomes 0).
     const DecodedListOperand& operand = list.operands[0];
@@ -922,7 +923,7 @@ namespace kiv {
 
 // The value of a decoded operand, read as the interpreter reads it but
 // without the registers; false when the interpreter must read it.
-[[gnu::always_inline]] inline bool Engine::decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+KIV_FORCE_INLINE inline bool Engine::decodedOperandValue(const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     const DecodedStep& step = list.steps[operand.first];
     // A literal, the commonest, takes a test rather than the jump of the switch.
@@ -963,7 +964,7 @@ namespace kiv {
 }
 
 // Reading a value writes nothing: the locals stay unwatched.
-[[gnu::always_inline]] inline int Engine::storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals)
+KIV_FORCE_INLINE inline int Engine::storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals)
 {
     const int first = next;
     int i = first;

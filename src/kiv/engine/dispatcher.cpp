@@ -3,6 +3,7 @@
 #include "kiv/engine/decoded_assignment.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
+#include "kiv/engine/force_inline.h"
 #include "kiv/engine/mode_comparison.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void runLoopEnd(Engine& engine)
 
 // The values end the statement, as the operand reader requires: the indents,
 // comments or procedure's end after the form, which it watches, or the record there.
-[[gnu::always_inline]] inline bool valuesEndStatement(const MemoryBlocks& memory, const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool valuesEndStatement(const MemoryBlocks& memory, const DecodedExpression& form)
 {
     return form.watchedEnd > form.decodedEnd || statement::startsRecord(memory.codeByte(form.decodedEnd));
 }
@@ -119,7 +120,7 @@ void Engine::enterProcedure()
 // Neither a call nor a return run by the fetch loop sets an error, a stop or
 // the exit but by the program counter; a fault found reading the header ends
 // the loop.
-[[gnu::always_inline]] inline bool Engine::callOrReturnLetsRunGoOn()
+KIV_FORCE_INLINE inline bool Engine::callOrReturnLetsRunGoOn()
 {
     FixArgsFlag = 0;
     if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
@@ -163,7 +164,7 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
+KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
 {
     const int count = form.operandCount - first;
     if (count == 0) {
@@ -199,7 +200,7 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::dropPlainValues(const DecodedExpression& form, int first)
+KIV_FORCE_INLINE inline bool Engine::dropPlainValues(const DecodedExpression& form, int first)
 {
     double value = form.steps[form.operands[first - 1].first].literal;
     for (const DecodedListOperand* read = &form.operands[first]; read != &form.operands[form.operandCount]; ++read)
@@ -209,14 +210,14 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::callFormMayRun(const DecodedExpression& form, Address header) const
+KIV_FORCE_INLINE inline bool Engine::callFormMayRun(const DecodedExpression& form, Address header) const
 {
     // A header found, under the form's own key while its bytes stay.
     return CallDepth < MaxCallDepth && form.calleeTableWrites == m_memory.blocks.procedureTableWrites() && header != 0
         && valuesEndStatement(m_memory.blocks, form);
 }
 
-[[gnu::always_inline]] inline void Engine::enterCallForm(const DecodedExpression& form, Address header)
+KIV_FORCE_INLINE inline void Engine::enterCallForm(const DecodedExpression& form, Address header)
 {
     // The values fill the form's payload.
     if (form.calleeBodyOf != header || form.calleeBodyDrops != m_decoded.drops()) [[unlikely]] {
@@ -240,7 +241,7 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
     ProgramCounter = form.calleeBody;
 }
 
-[[gnu::always_inline]] inline bool Engine::runCallForm(const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runCallForm(const DecodedExpression& form)
 {
     if (form.callOpening == ConditionalCallOpening)
         return runConditionalCallForm(form);
@@ -273,7 +274,7 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::runReturnForm(const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runReturnForm(const DecodedExpression& form)
 {
     if (CallDepth == 0 || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, 1, CallStack[CallDepth].CallerFrame))
         return false;
@@ -281,7 +282,7 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::runStatementForm(DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runStatementForm(DecodedExpression& form)
 {
     const Address payloadEnd = form.decodedEnd;
     const Address resume = form.end;
@@ -308,7 +309,7 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
 // counter on the first: read as the statement reads them, the registers as
 // their reads leave them, the program counter left to the caller, which
 // moves it past them. False when one cannot be read.
-[[gnu::always_inline]] inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
+KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
 {
     double value;
     if (form.operandCount == 1) {
@@ -334,7 +335,7 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::runBranchForm(const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runBranchForm(const DecodedExpression& form)
 {
     ProgramCounter = form.start + statement::PayloadOffset + 1;
     bool holds;
@@ -347,7 +348,7 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return runSkipForm(form);
 }
 
-[[gnu::always_inline]] inline bool Engine::runSkipForm(const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runSkipForm(const DecodedExpression& form)
 {
     // Where the skip lands, kept in the form while the decoded code does not
     // change. It starts past the payload: the values, or the letter alone.
@@ -364,7 +365,7 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::runLoopCountForm(const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& form)
 {
     // Its one value fills the payload past its letter.
     ProgramCounter = form.start + statement::PayloadOffset + 1;

@@ -11,6 +11,7 @@
 #include "kiv/engine/bytecode.h"
 #include "kiv/engine/decoded_code.h"
 #include "kiv/engine/download_service.h"
+#include "kiv/engine/force_inline.h"
 #include "kiv/engine/held_texts.h"
 #include "kiv/engine/memory_blocks.h"
 #include "kiv/engine/menu_handler.h"
@@ -181,13 +182,13 @@ public:
     // Enters the procedure whose header is at header from the running
     // statement, whose program counter is where the return goes on, or at
     // resume while no decoded entry is dropped.
-    [[gnu::always_inline]] void enterCall(Address header, int callerKey, Address resume)
+    KIV_FORCE_INLINE void enterCall(Address header, int callerKey, Address resume)
     {
         pushCall(header, callerKey, resume);
         ProgramCounter = procedureBody(header);
     }
     // Back to where the call of the running procedure goes on; CallDepth > 0.
-    [[gnu::always_inline]] void returnFromCall()
+    KIV_FORCE_INLINE void returnFromCall()
     {
         const CallEntry& entry = CallStack[CallDepth--];
         // The resume point holds while no decoded entry was dropped, none of the bytes it steps over written.
@@ -340,7 +341,7 @@ public:
     // readDecodedNumber for every operand it can, storing the values into the
     // locals at frame from local n on (none when frame is 0; values past the
     // last local are read and dropped); the count read.
-    [[gnu::always_inline]] int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
+    KIV_FORCE_INLINE int storeDecodedNumbers(const DecodedExpression& list, int& next, Address frame, int n)
     {
         // The operands lie one after the other: each read leaves the program counter on the next.
         if (next >= list.operandCount || list.end == 0 || ProgramCounter != list.operands[next].start)
@@ -349,7 +350,7 @@ public:
     }
     // storeDecodedNumbers for a list that is alive, the program counter on
     // its operand next, which it has.
-    [[gnu::always_inline]] int storeLiveNumbers(const DecodedExpression& list, int& next, Address frame, int n)
+    KIV_FORCE_INLINE int storeLiveNumbers(const DecodedExpression& list, int& next, Address frame, int n)
     {
         const int count = list.operandCount - next;
         if (frame != 0 && n + count <= operand::LocalCount)
@@ -552,7 +553,7 @@ private:
     // handler; false when the run stops.
     bool runStatementForm(DecodedExpression& form);
     // enterCall but for the program counter, which is left on the caller's.
-    [[gnu::always_inline]] void pushCall(Address header, int callerKey, Address resume)
+    KIV_FORCE_INLINE void pushCall(Address header, int callerKey, Address resume)
     {
         pushCaller(callerKey, resume);
         // A header lies in the code area, where it is read without the checked read.
@@ -563,7 +564,7 @@ private:
         FrameAddr = header + header::LocalsOffset;
     }
     // The caller's part of pushCall.
-    [[gnu::always_inline]] void pushCaller(int callerKey, Address resume)
+    KIV_FORCE_INLINE void pushCaller(int callerKey, Address resume)
     {
         CallEntry& entry = CallStack[++CallDepth];
         entry.ReturnPc = ProgramCounter;

@@ -4,6 +4,7 @@
 // computes them through this one definition, and the others itself.
 
 #include "base/number_text.h"
+#include "kiv/engine/force_inline.h"
 
 #include <cmath>
 #include <cstdint>
@@ -12,7 +13,7 @@ namespace kiv {
 
 // The remainder of MOD: a and x rounded, halves to even, to 32-bit whole
 // numbers; x itself when either is outside 32 bits or x rounds to 0.
-[[gnu::always_inline]] inline double remainder32(double a, double x)
+KIV_FORCE_INLINE inline double remainder32(double a, double x)
 {
     // Whole numbers, the commonest, need no rounding.
     if (a >= -2147483648.0 && a <= 2147483647.0 && x >= -2147483648.0 && x <= 2147483647.0) {
@@ -27,7 +28,7 @@ namespace kiv {
 }
 
 // True when x is an even whole number (every double from 2^53 on is one, infinity too; NaN is none).
-[[gnu::always_inline]] inline bool isEven(double x)
+KIV_FORCE_INLINE inline bool isEven(double x)
 {
     constexpr double FirstWithoutOdd = 9007199254740992.0; // 2^53
     if (!(std::fabs(x) < FirstWithoutOdd))
@@ -37,7 +38,7 @@ namespace kiv {
 }
 
 // Function index of a and x into result; false for a function not computed here.
-[[gnu::always_inline]] inline bool plainFunction(int index, double a, double x, double& result)
+KIV_FORCE_INLINE inline bool plainFunction(int index, double a, double x, double& result)
 {
     switch (index) {
     case 0: result = std::floor(x); return true;

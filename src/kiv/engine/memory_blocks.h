@@ -1,4 +1,5 @@
 #pragma once
+
 // The engine's six fixed memory blocks in one address space.
 //
 // An address is a 32-bit number: the base of a block plus an offset into it.
@@ -6,6 +7,8 @@
 // interpreter uses a program counter of 0 for "stopped"). Every read, write,
 // move and zero-fill is checked against the block its address falls in; an
 // access that leaves its block reads 0, writes nothing and reports a fault.
+
+#include "kiv/engine/force_inline.h"
 
 #include <algorithm>
 #include <array>
@@ -98,19 +101,19 @@ public:
     }
     // The byte at address when it lies in the code area, else -1: the fetch
     // loop's read, one comparison; peekByte reads any other address.
-    [[gnu::always_inline]] int codeByte(Address address) const
+    KIV_FORCE_INLINE int codeByte(Address address) const
     {
         const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
         return offset < CodeAreaBytes ? m_codeBytes[offset] : -1;
     }
     // The bytes [address, address + length) when they lie in the code area, else nullptr.
-    [[gnu::always_inline]] const std::uint8_t* codeRange(Address address, std::uint32_t length) const
+    KIV_FORCE_INLINE const std::uint8_t* codeRange(Address address, std::uint32_t length) const
     {
         const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
         return fitsIn(CodeAreaBytes, offset, length) ? m_codeBytes + offset : nullptr;
     }
     // The bytes [address, address + length) when they lie in the table heap, else nullptr.
-    [[gnu::always_inline]] const std::uint8_t* heapRange(Address address, std::uint32_t length) const
+    KIV_FORCE_INLINE const std::uint8_t* heapRange(Address address, std::uint32_t length) const
     {
         const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
         return fitsIn(TableHeapBytes, offset, length) ? m_heapBytes + offset : nullptr;

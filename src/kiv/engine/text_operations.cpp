@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
+#include "kiv/engine/force_inline.h"
 #include "kiv/engine/long_path.h"
 #include "kiv/engine/script_path.h"
 
@@ -66,7 +67,7 @@ int highestIndex(const std::vector<std::string>& table)
 // Operand reads of a decoded text assignment, here so that the operations
 // read them inline.
 
-[[gnu::always_inline]] inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, double& value)
+KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, double& value)
 {
     using Kind = DecodedTextOperand::Kind;
     if (operand.kind == Kind::Number) {
@@ -94,7 +95,7 @@ int highestIndex(const std::vector<std::string>& table)
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, double value)
+KIV_FORCE_INLINE inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, double value)
 {
     using Kind = DecodedTextOperand::Kind;
     double old;
@@ -109,7 +110,7 @@ int highestIndex(const std::vector<std::string>& table)
     return true;
 }
 
-[[gnu::always_inline]] inline bool Engine::readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
+KIV_FORCE_INLINE inline bool Engine::readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
 {
     using Kind = DecodedTextOperand::Kind;
     int slot = 0;
@@ -180,14 +181,14 @@ public:
     // the operations that keep part of it change it there.
     std::string* own() const { return m_own; }
     // The target's text, read in place unless the target is bound to a control.
-    [[gnu::always_inline]] const std::string& target()
+    KIV_FORCE_INLINE const std::string& target()
     {
         if (m_own)
             return *m_own;
         m_engine.m_boundTarget = m_engine.GetStrVar(m_slot, m_alias);
         return m_engine.m_boundTarget;
     }
-    [[gnu::always_inline]] void write(std::string_view text)
+    KIV_FORCE_INLINE void write(std::string_view text)
     {
         if (m_own)
             m_engine.storeText(m_slot, text);
@@ -210,7 +211,7 @@ public:
         return false;
     }
 
-    [[gnu::always_inline]] double number()
+    KIV_FORCE_INLINE double number()
     {
         double value;
         if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedTextNumber(*operand, value))
@@ -218,9 +219,9 @@ public:
         m_engine.EvalOperand(2);
         return m_engine.NumAccumulator;
     }
-    [[gnu::always_inline]] std::int64_t whole(std::int64_t low, std::int64_t high) { return clampedWhole(number(), low, high); }
+    KIV_FORCE_INLINE std::int64_t whole(std::int64_t low, std::int64_t high) { return clampedWhole(number(), low, high); }
     // Valid until the next operand is read.
-    [[gnu::always_inline]] std::string_view text()
+    KIV_FORCE_INLINE std::string_view text()
     {
         std::string_view value;
         if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedText(*operand, false, value))
@@ -230,7 +231,7 @@ public:
     }
     // A text operand that stays valid while the further operands are read
     // (until the next kept one): a text read into the accumulator is moved out of it.
-    [[gnu::always_inline]] std::string_view keptText()
+    KIV_FORCE_INLINE std::string_view keptText()
     {
         const std::string_view value = text();
         if (value.data() != m_engine.StrAccumulator.data())
@@ -240,7 +241,7 @@ public:
     }
     // A text operand whose plain global variable is read in place, not copied;
     // valid until the next operand is read.
-    [[gnu::always_inline]] std::string_view textInPlace()
+    KIV_FORCE_INLINE std::string_view textInPlace()
     {
         Engine& e = m_engine;
         std::string_view value;
@@ -255,7 +256,7 @@ public:
         return e.StrAccumulator;
     }
     // Stores into the numeric variable or local the next operand names.
-    [[gnu::always_inline]] void storeNumber(double value)
+    KIV_FORCE_INLINE void storeNumber(double value)
     {
         if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.storeDecodedTextNumber(*operand, value))
             return;
@@ -270,7 +271,7 @@ public:
     // target's own slot when it has one. A piece that is the target itself
     // reads the target as it was; once a piece does not fit, undoGrowth
     // leaves the target as it was.
-    [[gnu::always_inline]] void startGrowing()
+    KIV_FORCE_INLINE void startGrowing()
     {
         if (!m_own)
             m_engine.m_textResult = target();
@@ -282,7 +283,7 @@ public:
         const bool target = m_own && m_engine.OperandKind == 255 && m_engine.StrSlotIndex == m_slot;
         return target ? piece.substr(0, m_grownFrom) : piece;
     }
-    [[gnu::always_inline]] bool grow(std::string_view piece)
+    KIV_FORCE_INLINE bool grow(std::string_view piece)
     {
         std::string& result = grown();
         if (!fits(result.size(), piece.size()))
@@ -333,7 +334,7 @@ private:
         m_drops = m_engine.m_decoded.drops();
     }
     // The operand the program counter is on, when it has a decoded form.
-    [[gnu::always_inline]] const DecodedTextOperand* decodedOperand()
+    KIV_FORCE_INLINE const DecodedTextOperand* decodedOperand()
     {
         // A read after an error goes as the interpreter's goes.
         if (!ok())

@@ -6,6 +6,7 @@
 
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/force_inline.h"
 #include "kiv/engine/mode_comparison.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -44,7 +45,7 @@ Address statementEnd(Engine& engine, Address payload)
 // Evaluates every value of an SI statement, the program counter past its
 // letter, from their decoded form as far as they have one; T and V hold when
 // all are non-zero, U and W when one is.
-[[gnu::always_inline]] inline bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
+KIV_FORCE_INLINE inline bool siValuesHold(Engine& engine, std::uint8_t letter, Address end)
 {
     const bool all = letter == 'T' || letter == 'V';
     bool holds = all;
@@ -111,7 +112,7 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
     }
 }
 
-[[gnu::always_inline]] inline void skip(Engine& engine, std::uint8_t kind)
+KIV_FORCE_INLINE inline void skip(Engine& engine, std::uint8_t kind)
 {
     // A skip found before that evaluates nothing.
     if (const auto* known = engine.decodedCode().skipJump(engine.ProgramCounter, kind); known && known->letter == 0) {

@@ -5,6 +5,7 @@
 
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/force_inline.h"
 #include "kiv/engine/mode_comparison.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
@@ -229,7 +230,7 @@ void returnOrJump(Engine& engine, Address jump)
 
 // A TERMINE(A) form whose key is a literal; keyMayName is false when the
 // key lies outside the procedure table, where no write makes it name one.
-[[gnu::always_inline]] inline void returnFromForm(Engine& engine, bool keyMayName)
+KIV_FORCE_INLINE inline void returnFromForm(Engine& engine, bool keyMayName)
 {
     const DecodedExpression& form = *engine.runningStatementForm();
     readLiteralKey(engine, form);

@@ -6,6 +6,7 @@
 
 #include "base/text_encoding.h"
 #include "kiv/engine/engine.h"
+#include "kiv/engine/force_inline.h"
 #include "kiv/engine/memory_blocks.h"
 
 #include <cstdint>
@@ -75,7 +76,7 @@ public:
     // The next operand as a text variable; a literal text there sets ScriptError 1.
     std::optional<TextTarget> textVariable();
     // count numbers into the engine's ArgValues, truncated toward zero when fix is true.
-    [[gnu::always_inline]] bool numbers(int count, bool fix)
+    KIV_FORCE_INLINE bool numbers(int count, bool fix)
     {
         // All of them decoded, the commonest: read at once.
         if (m_numbers && !fix && count >= 1 && count <= static_cast<int>(m_engine.ArgValues.size()) && m_engine.ScriptError == 0) {
@@ -87,7 +88,7 @@ public:
     // Numbers up to the statement's end, the n-th stored into the local n of
     // the frame at frame (none when frame is 0; past the last local, read and
     // dropped); false once ScriptError is set.
-    [[gnu::always_inline]] bool numbersIntoLocals(Address frame)
+    KIV_FORCE_INLINE bool numbersIntoLocals(Address frame)
     {
         if (!m_numbers || m_engine.ScriptError != 0)
             return interpretedNumbersIntoLocals(frame, 0);
@@ -95,7 +96,7 @@ public:
     }
     // numbersIntoLocals for the numbers of the running statement form from
     // its operand next on, the program counter on it.
-    [[gnu::always_inline]] bool formNumbersIntoLocals(const DecodedExpression& form, int next, Address frame)
+    KIV_FORCE_INLINE bool formNumbersIntoLocals(const DecodedExpression& form, int next, Address frame)
     {
         m_numbers = &form;
         m_nextNumber = next;
@@ -106,7 +107,7 @@ public:
     double arg(int index) const;
 
     // Stores into the next operand's numeric variable; false once ScriptError is set.
-    [[gnu::always_inline]] bool storeNumber(double value)
+    KIV_FORCE_INLINE bool storeNumber(double value)
     {
         if (m_numbers && m_engine.ScriptError == 0 && m_engine.storeDecodedNumber(*m_numbers, m_nextNumber, value))
             return true;
@@ -130,7 +131,7 @@ private:
     // numbersIntoLocals from the n-th number on, read by the interpreter.
     bool interpretedNumbersIntoLocals(Address frame, int n);
     // numbersIntoLocals once the decoded form stored n numbers.
-    [[gnu::always_inline]] bool numbersIntoLocalsAfter(Address frame, int n)
+    KIV_FORCE_INLINE bool numbersIntoLocalsAfter(Address frame, int n)
     {
         // Most often the statement ends after its decoded numbers, with a
         // record in the code area: the indent, comment or procedure's end
