@@ -100,9 +100,10 @@ TEST(MediaCentre, NamesAreListedAndPlayedAsThemselves)
 TEST(MediaCentre, NamesAreListedAndPlayedInTheVideoList)
 {
     PanelFixture pane(std::string("media_video_names/") + qaros::test::accentedFolder);
+    // Each plays longer than the waits below: on a loaded machine its picture is still up when looked for.
     for (const auto& name : qaros::test::accentedNames) {
         fs::create_directories(pane.video / name.utf8);
-        ASSERT_TRUE(media::test::makeVideo(pane.video / name.utf8 / (std::string(name.utf8) + ".avi"), 1.0));
+        ASSERT_TRUE(media::test::makeVideo(pane.video / name.utf8 / (std::string(name.utf8) + ".avi"), 4.0));
     }
     auto& panel = *pane.panel;
     panel.resize(1280, 720);
