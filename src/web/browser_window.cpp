@@ -411,9 +411,9 @@ void BrowserWindow::clickNavigation(int button)
         return;
     case 2: m_view->back(); return;
     case 3:
-        m_view->clearHttpCache();
+        // Emptying the engine's cache here would hold up the loads after it.
         common::CleanBrowserCaches(2);
-        m_view->reload();
+        m_view->reload(WebView::Reload::BypassingCache);
         return;
     case 4: m_view->forward(); return;
     case 5: m_view->stop(); return;

@@ -192,9 +192,9 @@ void EngineView::stop()
     m_view->stop();
 }
 
-void EngineView::reload()
+void EngineView::reload(Reload how)
 {
-    m_view->reload();
+    m_view->page()->triggerAction(how == Reload::BypassingCache ? QWebEnginePage::ReloadAndBypassCache : QWebEnginePage::Reload);
 }
 
 void EngineView::back()

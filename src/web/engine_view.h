@@ -22,7 +22,7 @@ public:
     void setHtml(const QString& html, const QUrl& base) override;
     void navigate(const QString& address) override;
     void stop() override;
-    void reload() override;
+    void reload(Reload how) override;
     void back() override;
     void forward() override;
     QString title() const override;

@@ -48,6 +48,8 @@ class WebView : public QWidget {
 public:
     // The editing commands of the page itself.
     enum class PageAction { Cut, Copy, Paste, SelectAll };
+    // A reload that bypasses the engine's cache fetches every part of the page again.
+    enum class Reload { FromCache, BypassingCache };
 
     // Shows html with relative links resolved against base; true once it has loaded.
     bool setHtmlAndWait(const QString& html, const QUrl& base, int timeoutMs = 15000);
@@ -56,7 +58,7 @@ public:
     // Opens an address as given; an empty one shows a blank page.
     virtual void navigate(const QString& address) = 0;
     virtual void stop() = 0;
-    virtual void reload() = 0;
+    virtual void reload(Reload how) = 0;
     virtual void back() = 0;
     virtual void forward() = 0;
     virtual QString title() const = 0;

@@ -39,7 +39,7 @@ public:
     void setHtml(const QString&, const QUrl&) override { emit loadFinished(false); }
     void navigate(const QString&) override { }
     void stop() override { }
-    void reload() override { }
+    void reload(Reload) override { }
     void back() override { }
     void forward() override { }
     QString title() const override { return {}; }

@@ -212,7 +212,7 @@ struct BrowserStatement : SheetStatement {
             return;
         case 'H':
             if (auto* view = viewAlone())
-                view->reload();
+                view->reload(web::WebView::Reload::FromCache);
             return;
         case 'I':
             if (auto* view = viewAlone())
