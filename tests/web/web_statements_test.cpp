@@ -11,6 +11,7 @@
 #include "base/windows1252.h"
 #include "common/internet_session.h"
 #include "common/message_box.h"
+#include "support/event_wait.h"
 #include "support/folder_swapper.h"
 #include "support/test_output.h"
 #include "web/web_view.h"
@@ -90,9 +91,9 @@ QObject* engineViewOf(web::WebView& view)
 // started within a short wait, and then finished.
 bool loadStartedAndFinished(const QSignalSpy& starts, qsizetype started, const QSignalSpy& loads, qsizetype loaded)
 {
-    if (!QTest::qWaitFor([&] { return starts.count() > started; }, 500))
+    if (!qaros::test::waitFor([&] { return starts.count() > started; }, 500))
         return false;
-    const bool finished = QTest::qWaitFor([&] { return loads.count() > loaded; }, 15000);
+    const bool finished = qaros::test::waitFor([&] { return loads.count() > loaded; }, 15000);
     EXPECT_TRUE(finished) << "a load started and never finished";
     return finished;
 }
