@@ -588,21 +588,37 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
 
 TEST(DecodedCode, FormulaControlActsOnDecodedAssignments)
 {
-    CacheMachine m;
-    m.install({ { 10, NumAssign(V(R), { V(X), Mul, N(2) }) } });
-    m.run();
-    m.engine.FormulaControl.ClampMode = 1;
-    m.engine.FormulaControl.Minimum = -100;
-    m.engine.FormulaControl.Maximum = 10;
-    m.engine.FormulaControl.FixResult = 1;
-    m.reset(7.3, 0);
-    m.run();
-    ASSERT_TRUE(m.decoded(m.statements()));
-    EXPECT_EQ(m.number(R), 10);
-    EXPECT_EQ(m.engine.FormulaControl.LastRawResult, 14.6);
-    m.reset(-1.6, 0);
-    m.run();
-    EXPECT_EQ(m.number(R), -3) << "inside the range only the truncation acts";
+    // Each statement stores its raw value, 2x, in the value read back; t[1] is 11.
+    struct Case {
+        const char* name;
+        Code statement;
+        double (*stored)(CacheMachine&);
+        double factor;
+    };
+    const Case cases[] = {
+        { "a variable on a chain", NumAssign(V(R), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.number(R); }, 2 },
+        { "a variable on a chain with an element", NumAssign(V(R), { Elem(Tarr, { N(1) }), Mul, V(X) }), [](CacheMachine& m) { return m.number(R); }, 11 },
+        { "an element", NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.engine.blocks().peekDouble(m.elementAddress(Tarr, 2)); }, 2 },
+        { "a local", NumAssign(L(2), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.local(10, 2); }, 2 },
+    };
+    for (const auto& c : cases) {
+        CacheMachine m;
+        m.install({ { 10, c.statement } });
+        m.reset(1, 2);
+        m.run();
+        m.engine.FormulaControl.ClampMode = 1;
+        m.engine.FormulaControl.Minimum = -100;
+        m.engine.FormulaControl.Maximum = 10;
+        m.engine.FormulaControl.FixResult = 1;
+        m.reset(7.3, 2);
+        m.run();
+        ASSERT_TRUE(m.decoded(m.statements())) << c.name;
+        EXPECT_EQ(c.stored(m), 10) << c.name;
+        EXPECT_EQ(m.engine.FormulaControl.LastRawResult, 7.3 * c.factor) << c.name;
+        m.reset(-1.6, 2);
+        m.run();
+        EXPECT_EQ(c.stored(m), std::trunc(-1.6 * c.factor)) << c.name << ": inside the range only the truncation acts";
+    }
 }
 
 // Writes that change the code of a decoded statement, by every writer of the blocks.
