@@ -83,7 +83,16 @@ bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
     Address element = 0;
     if (!findTarget<T>(engine, entry, raw, element) || !assignedValue<V>(engine, entry, raw))
         return false;
-    finishAssignment(engine, entry, raw, element);
+    if (formulaControlled(engine)) [[unlikely]]
+        return runControlledAssignment(engine, entry, raw, element);
+    // Stored last, as finishAssignment stores it, where the target's kind says.
+    const double value = endAssignment(engine, entry, raw);
+    if constexpr (T == Target::Variable)
+        storeVariable(entry, value);
+    else if constexpr (T == Target::Local)
+        engine.blocks().pokeDouble(engine.FrameAddr + 8 * entry.targetLocal, value);
+    else
+        engine.blocks().storeHeapDouble(element, value);
     return true;
 }
 
@@ -177,9 +186,9 @@ bool decoded::runNumberAssignment(Engine& engine, const DecodedExpression& entry
     return entry.numberAssignment(engine, entry);
 }
 
-bool decoded::runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw)
+bool decoded::runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
 {
-    finishAssignment(engine, entry, raw, 0);
+    finishAssignment(engine, entry, raw, element);
     return true;
 }
 

@@ -43,8 +43,14 @@ KIV_FORCE_INLINE inline void finishAssignment(Engine& engine, const DecodedExpre
         storeVariable(entry, value);
 }
 
-// Out of line, so that the common path makes no call.
-[[gnu::noinline]] bool runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw);
+// True when the formula control acts on an assignment's value.
+KIV_FORCE_INLINE inline bool formulaControlled(const Engine& engine)
+{
+    return engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
+}
+
+// Out of line, so that the common path makes no call: finishAssignment.
+[[gnu::noinline]] bool runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element);
 
 // Runs a decoded numeric assignment that is not isChainAssignment; false,
 // nothing changed, when the interpreter must run it.
@@ -63,8 +69,8 @@ KIV_FORCE_INLINE inline bool runChainAssignment(Engine& engine, const DecodedExp
     double raw;
     if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, std::as_const(engine.blocks()), engine.FrameAddr, raw))
         return false;
-    if (engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0) [[unlikely]]
-        return runControlledAssignment(engine, entry, raw);
+    if (formulaControlled(engine)) [[unlikely]]
+        return runControlledAssignment(engine, entry, raw, 0);
     // Its target a variable, stored last as finishAssignment stores it.
     storeVariable(entry, endAssignment(engine, entry, raw));
     return true;

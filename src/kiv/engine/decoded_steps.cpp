@@ -76,6 +76,11 @@ bool runCheckedChain(const DecodedStep* step, const DecodedStep* end, const Memo
 void placeChainSlots(DecodedExpression& entry, int first, int last)
 {
     const auto placed = [](int value, int firstIndex) { return static_cast<std::uint8_t>(value << 2 | firstIndex); };
+    // The first step into the number; the chain reads the frame's locals as a side does.
+    entry.steps[first].chainSlots = 0;
+    for (int i = first; i < last; ++i)
+        if (entry.steps[i].kind == DecodedStep::Kind::Local)
+            entry.steps[first].sideReadsLocals = true;
     int count = 0; // indices pushed for the elements to come
     for (int i = first + 1; i < last; ++i) {
         DecodedStep& step = entry.steps[i];
@@ -99,32 +104,69 @@ void placeChainSlots(DecodedExpression& entry, int first, int last)
     }
 }
 
-bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+namespace {
+
+// The steps [step, end) of a chain with elements run on its slots: slot 0
+// the number so far, then the indices for the elements to come. Each
+// variable, local or literal by its form, on one dispatch; locals as chainStep reads them.
+template<bool Checked>
+KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
 {
-    // Slot 0 the number so far, then the indices for the elements to come.
+    static_assert(chain::FormCount == 25);
     std::array<double, 1 + MaxChainIndices> slot;
-    if (!operandValue(entry.steps[first], memory, frame, slot[0]))
-        return false;
-    for (const DecodedStep *step = &entry.steps[first + 1], *end = &entry.steps[0] + last; step != end; ++step) {
-        double v;
-        if (step->kind == DecodedStep::Kind::Element) {
-            Address element;
-            // One index, the commonest, with its count known.
-            const double* indices = &slot[step->chainSlots & 3];
-            const std::uint8_t* at = step->code == 1 ? elementAt(memory, step->record, indices, 1, element) : elementAt(memory, step->record, indices, step->code, element);
-            if (!at)
-                return false;
-            std::memcpy(&v, at, sizeof v);
-            if (step->negate)
-                v = -v;
-        } else if (!operandValue(*step, memory, frame, v)) {
-            return false;
-        }
+    for (; step != end; ++step) {
         double& into = slot[step->chainSlots >> 2];
+        switch (step->form) {
+#define KIV_ELEMENT_CHAIN_STEP(form)                                       \
+    case form:                                                             \
+        if (!chainStep<Checked, form>(*step, memory, frame, locals, into)) \
+            return false;                                                  \
+        continue;
+#define KIV_ELEMENT_CHAIN_OPERATOR(o) KIV_ELEMENT_CHAIN_STEP(5 * o) KIV_ELEMENT_CHAIN_STEP(5 * o + 1) KIV_ELEMENT_CHAIN_STEP(5 * o + 2) KIV_ELEMENT_CHAIN_STEP(5 * o + 3) KIV_ELEMENT_CHAIN_STEP(5 * o + 4)
+            KIV_ELEMENT_CHAIN_OPERATOR(0)
+            KIV_ELEMENT_CHAIN_OPERATOR(1)
+            KIV_ELEMENT_CHAIN_OPERATOR(2)
+            KIV_ELEMENT_CHAIN_OPERATOR(3)
+            KIV_ELEMENT_CHAIN_OPERATOR(4)
+#undef KIV_ELEMENT_CHAIN_OPERATOR
+#undef KIV_ELEMENT_CHAIN_STEP
+        default:
+            break;
+        }
+        // An element, its indices in the slots from its first.
+        Address element;
+        const double* indices = &slot[step->chainSlots & 3];
+        // One index, the commonest, with its count known.
+        const std::uint8_t* at = step->code == 1 ? elementAt(memory, step->record, indices, 1, element) : elementAt(memory, step->record, indices, step->code, element);
+        if (!at)
+            return false;
+        double v;
+        std::memcpy(&v, at, sizeof v);
+        if (step->negate)
+            v = -v;
         into = step->apply == 0 ? v : applyOperator(step->apply, into, v);
     }
     value = slot[0];
     return true;
+}
+
+// A chain with elements whose frame's locals do not all lie in the code area.
+[[gnu::noinline]] bool runCheckedElementChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value)
+{
+    return elementChainSteps<true>(step, end, memory, frame, nullptr, value);
+}
+
+} // namespace
+
+bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+{
+    const DecodedStep* step = &entry.steps[first];
+    const DecodedStep* end = &entry.steps[0] + last;
+    // One look at the frame for all its locals (see placeChainSlots).
+    const std::uint8_t* locals = nullptr;
+    if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
+        return runCheckedElementChain(step, end, memory, frame, value);
+    return elementChainSteps<false>(step, end, memory, frame, locals, value);
 }
 
 namespace {

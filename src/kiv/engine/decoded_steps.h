@@ -18,6 +18,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__x86_64__) && defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kiv::decoded {
 
 inline constexpr int MaxDecodedFunctionNesting = 8;
@@ -517,17 +521,27 @@ KIV_FORCE_INLINE inline std::int16_t elementBound(const std::uint8_t* head, int 
 // Past every 16-bit bound: an index is checked against it before it is truncated.
 inline constexpr double WiderThanBounds = 32768.0;
 
-// Index d of the indices, truncated toward zero, within 0 and its bound,
-// taken into k row by row: k = (bound[d] + 1) * k + index[d].
+// x truncated toward zero as an unsigned number: a negative whole part, NaN,
+// an infinity and every x at or past 2^63 come out past every bound.
+KIV_FORCE_INLINE inline std::uint64_t truncatedIndex(double x)
+{
+#if defined(__x86_64__) && defined(__SSE2__)
+    // The conversion gives 2^63 for whatever it cannot hold.
+    return static_cast<std::uint64_t>(_mm_cvttsd_si64(_mm_set_sd(x)));
+#else
+    return x > -1 && x < WiderThanBounds ? static_cast<std::uint64_t>(static_cast<std::int64_t>(x)) : ~std::uint64_t { 0 };
+#endif
+}
+
+// Index d of the indices, truncated toward zero, within 0 and its bound (at
+// least 0), taken into k row by row: k = (bound[d] + 1) * k + index[d].
 KIV_FORCE_INLINE inline bool indexWithin(const std::uint8_t* head, const double* indices, int d, std::int64_t& k)
 {
-    const double x = indices[d];
-    if (!(x > -1 && x < WiderThanBounds)) // NaN included
+    const std::uint64_t index = truncatedIndex(indices[d]);
+    const auto bound = static_cast<std::uint64_t>(elementBound(head, d));
+    if (index > bound)
         return false;
-    const auto index = static_cast<std::int64_t>(x);
-    if (index > elementBound(head, d))
-        return false;
-    k = k * (elementBound(head, d) + 1) + index;
+    k = k * static_cast<std::int64_t>(bound + 1) + static_cast<std::int64_t>(index);
     return true;
 }
 

@@ -247,8 +247,12 @@ TEST(DecodedCode, ChainLocalsAreReadWhereverTheFrameLies)
         { "two locals", L(1) + Add + L(0), { 0, 1 }, [](const double* l) { return l[1] + l[0]; } },
         { "two locals and a literal", L(0) + Mul + L(1) + Sub + N(2), { 0, 1 }, [](const double* l) { return l[0] * l[1] - 2; } },
         { "a negated last local", V(X) + Add + L(1) + Mul + N(3) + Sub + Minus() + L(9), { 1, 9 }, [](const double* l) { return (3 + l[1]) * 3 - -l[9]; } },
+        // With elements, t[i] being 10 + i.
+        { "a local then an element", L(9) + Add + Elem(Tarr, { N(1) }), { 9 }, [](const double* l) { return l[9] + 11; } },
+        { "an element then locals", Elem(Tarr, { N(2) }) + Mul + L(1) + Sub + Minus() + L(0), { 0, 1 }, [](const double* l) { return 12 * l[1] - -l[0]; } },
+        { "a local beside an element's index", V(X) + Sub + L(2) + Add + Elem(Tarr, { V(X) }), { 2 }, [](const double* l) { return 3 - l[2] + 13; } },
     };
-    m.setNumber(X, 3);
+    m.reset(3, 0);
     for (const auto& [frameName, frame] : frames) {
         // Local n holds 10 n + 0.5 wherever it lies in a block.
         double l[operand::LocalCount] = {};
@@ -266,12 +270,16 @@ TEST(DecodedCode, ChainLocalsAreReadWhereverTheFrameLies)
             DecodedExpression entry;
             decoded::ExpressionDecoder decoder(blocks, bytes.bytes.data(), bytes.bytes.data() + bytes.size(), entry);
             ASSERT_TRUE(decoder.expression()) << label;
-            ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount)) << label;
+            const bool elements = !decoded::isChain(entry, 0, entry.stepCount);
+            ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount, elements)) << label;
             bool readable = true;
             for (const int n : chain.reads)
                 readable = readable && found[n];
             double value = -1;
-            const bool ran = decoded::runChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value);
+            if (elements)
+                decoded::placeChainSlots(entry, 0, entry.stepCount);
+            const bool ran = elements ? decoded::runElementChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value)
+                                      : decoded::runChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value);
             ASSERT_EQ(ran, readable) << label;
             if (ran) {
                 EXPECT_EQ(bits(value), bits(chain.value(l))) << label;
@@ -419,6 +427,12 @@ TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
         { "an index past its bound", 4, 1, noChange },
         { "a negative index", -1, 1, noChange },
         { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, noChange },
+        { "an index just above -1", -0.999, 1, noChange },
+        { "an infinite index", std::numeric_limits<double>::infinity(), 1, noChange },
+        { "a minus infinite index", -std::numeric_limits<double>::infinity(), 1, noChange },
+        { "an index past every 16-bit bound", 40000, 1, noChange },
+        { "an index past 2^63", 1e19, 1, noChange },
+        { "an index at -2^63", -9223372036854775808.0, 1, noChange },
         { "a target index past its bound", 1, 7, noChange },
         { "a first index past its bound on the right", 1, 3, noChange },
         { "a first index of two past its bound", 3, 0, noChange },
@@ -574,21 +588,37 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
 
 TEST(DecodedCode, FormulaControlActsOnDecodedAssignments)
 {
-    CacheMachine m;
-    m.install({ { 10, NumAssign(V(R), { V(X), Mul, N(2) }) } });
-    m.run();
-    m.engine.FormulaControl.ClampMode = 1;
-    m.engine.FormulaControl.Minimum = -100;
-    m.engine.FormulaControl.Maximum = 10;
-    m.engine.FormulaControl.FixResult = 1;
-    m.reset(7.3, 0);
-    m.run();
-    ASSERT_TRUE(m.decoded(m.statements()));
-    EXPECT_EQ(m.number(R), 10);
-    EXPECT_EQ(m.engine.FormulaControl.LastRawResult, 14.6);
-    m.reset(-1.6, 0);
-    m.run();
-    EXPECT_EQ(m.number(R), -3) << "inside the range only the truncation acts";
+    // Each statement stores its raw value, 2x, in the value read back; t[1] is 11.
+    struct Case {
+        const char* name;
+        Code statement;
+        double (*stored)(CacheMachine&);
+        double factor;
+    };
+    const Case cases[] = {
+        { "a variable on a chain", NumAssign(V(R), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.number(R); }, 2 },
+        { "a variable on a chain with an element", NumAssign(V(R), { Elem(Tarr, { N(1) }), Mul, V(X) }), [](CacheMachine& m) { return m.number(R); }, 11 },
+        { "an element", NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.engine.blocks().peekDouble(m.elementAddress(Tarr, 2)); }, 2 },
+        { "a local", NumAssign(L(2), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.local(10, 2); }, 2 },
+    };
+    for (const auto& c : cases) {
+        CacheMachine m;
+        m.install({ { 10, c.statement } });
+        m.reset(1, 2);
+        m.run();
+        m.engine.FormulaControl.ClampMode = 1;
+        m.engine.FormulaControl.Minimum = -100;
+        m.engine.FormulaControl.Maximum = 10;
+        m.engine.FormulaControl.FixResult = 1;
+        m.reset(7.3, 2);
+        m.run();
+        ASSERT_TRUE(m.decoded(m.statements())) << c.name;
+        EXPECT_EQ(c.stored(m), 10) << c.name;
+        EXPECT_EQ(m.engine.FormulaControl.LastRawResult, 7.3 * c.factor) << c.name;
+        m.reset(-1.6, 2);
+        m.run();
+        EXPECT_EQ(c.stored(m), std::trunc(-1.6 * c.factor)) << c.name << ": inside the range only the truncation acts";
+    }
 }
 
 // Writes that change the code of a decoded statement, by every writer of the blocks.
