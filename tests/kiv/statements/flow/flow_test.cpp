@@ -352,6 +352,11 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         // A chain compared with a single operand.
         { "x*2<>y", [](double x, double y) { return std::vector<double> { x * 2 != y ? 1.0 : 0.0 }; } },
         { "-x-y<V0", [](double x, double y) { return std::vector<double> { -x - y < 1 ? 1.0 : 0.0 }; } },
+        // Steps run on the stack compared with a single operand.
+        { "(x*x)+(y*y)>4", [](double x, double y) { return std::vector<double> { x * x + y * y > 4 ? 1.0 : 0.0 }; } },
+        { "(x*2)-(y*y)<=V0", [](double x, double y) { return std::vector<double> { x * 2 - y * y <= 1 ? 1.0 : 0.0 }; } },
+        { "ABS(x)+(y*2)=y", [](double x, double y) { return std::vector<double> { std::fabs(x) + y * 2 == y ? 1.0 : 0.0 }; } },
+        { "(x+y)*(x-y)<>-y", [](double x, double y) { return std::vector<double> { (x + y) * (x - y) != -y ? 1.0 : 0.0 }; } },
         { "x+V0=y,y/2>=-x", [](double x, double y) { return std::vector<double> { x + 1 == y ? 1.0 : 0.0, y / 2 >= -x ? 1.0 : 0.0 }; } },
         { "x,y", [](double x, double y) { return std::vector<double> { x, y }; } },
         { "ABS(x)>y", [](double x, double y) { return std::vector<double> { std::fabs(x) > y ? 1.0 : 0.0 }; } },
@@ -571,6 +576,8 @@ TEST(FlowStatements, LoopCountsThatCompareTwoValuesEndTheLoopWhenTheComparisonFa
         { "-x>-2", [](double x) { return -x > -2; } },
         { "2>=x", [](double x) { return 2 >= x; } },
         { "x=y", [](double x) { return x == 4; } },
+        { "(x*x)+(x*2)<15", [](double x) { return x * x + x * 2 < 15; } },
+        { "(x*2)-(x*x)>=-V5", [](double x) { return x * 2 - x * x >= -3; } },
     };
     for (const auto& c : cases) {
         int turns = 1;
