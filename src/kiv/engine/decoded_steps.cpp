@@ -206,11 +206,7 @@ KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep
     double x;
     if ((Count == 2 && !operandValue(steps[0], memory, frame, a)) || !operandValue(steps[Count - 1], memory, frame, x))
         return false;
-    const DecodedStep& function = steps[Count];
-    double value;
-    if (!plainFunction(function.code, a, x, value))
-        value = engine.evalFunction(function.code, a, x);
-    stack[++top] = function.negate ? -value : value;
+    stack[++top] = functionValue(engine, steps[Count], a, x);
     return true;
 }
 
@@ -324,10 +320,7 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
             if (two)
                 --top;
             const double a = two ? stack[top] : 0;
-            double value;
-            if (!plainFunction(step.code, a, x, value))
-                value = engine.evalFunction(step.code, a, x);
-            stack[top] = step.negate ? -value : value;
+            stack[top] = functionValue(engine, step, a, x);
             continue;
         }
         case DecodedStep::Kind::Element: {

@@ -335,10 +335,9 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
     return true;
 }
 
-KIV_FORCE_INLINE inline bool Engine::runBranchForm(const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runBranchForm(const DecodedExpression& form, bool& holds)
 {
     ProgramCounter = form.start + statement::PayloadOffset + 1;
-    bool holds;
     if (!branchHolds(form, holds))
         return false;
     if (holds) {
@@ -548,11 +547,16 @@ void Engine::runFetchLoop(int key, int argument)
                     ProgramCounter = pc + 1;
                     return;
                 }
-                if (runBranchForm(*entry)) {
+                if (bool holds; runBranchForm(*entry, holds)) {
                     // Nothing runs but reads: only a stop set before can end the run here.
                     FixArgsFlag = 0;
                     if (StopFlag == 1) [[unlikely]]
                         return;
+                    // Held, it goes on at its end as an assignment does, unless a function it read set an error.
+                    if (holds && ScriptError == 0 && (entry = m_decoded.following(*entry))) {
+                        pc = entry->start;
+                        goto runEntry;
+                    }
                     continue;
                 }
                 if (!runStatementForm(*entry))

@@ -583,9 +583,9 @@ private:
     bool runReturnForm(const DecodedExpression& form);
     // A branch form run without its handler: its values read, the run on
     // past the form when they hold, else past the skip, when one found
-    // before ends it; false, with nothing changed that the handler does not
-    // do again alike, otherwise.
-    bool runBranchForm(const DecodedExpression& form);
+    // before ends it, holds telling which; false, with nothing changed that
+    // the handler does not do again alike, otherwise.
+    bool runBranchForm(const DecodedExpression& form, bool& holds);
     // A skip form (an SI that only skips) run without its handler, or the
     // skip of a branch form whose values do not hold: the run on past the
     // skip when one found before ends it; false, nothing changed, otherwise.
