@@ -982,10 +982,10 @@ KIV_FORCE_INLINE inline bool Engine::decodedOperandValue(const DecodedExpression
     case DecodedListOperand::Source::Steps:
         return decoded::listOperandValue(*this, list, operand, value);
     case DecodedListOperand::Source::Literal: // above
-        break;
+    default:
+        // Every source has its case: the jump takes no bounds check.
+        __builtin_unreachable();
     }
-    // Every source has its case: the jump takes no bounds check.
-    __builtin_unreachable();
 }
 
 // Reading a value writes nothing: the locals stay unwatched.

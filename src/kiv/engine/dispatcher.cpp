@@ -337,7 +337,8 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
 
 KIV_FORCE_INLINE inline bool Engine::runBranchForm(const DecodedExpression& form, bool& holds)
 {
-    ProgramCounter = form.start + statement::PayloadOffset + 1;
+    // Its values fill the payload past its letter.
+    ProgramCounter = form.operands[0].start;
     if (!branchHolds(form, holds))
         return false;
     if (holds) {
@@ -367,7 +368,7 @@ KIV_FORCE_INLINE inline bool Engine::runSkipForm(const DecodedExpression& form)
 KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& form)
 {
     // Its one value fills the payload past its letter.
-    ProgramCounter = form.start + statement::PayloadOffset + 1;
+    ProgramCounter = form.operands[0].start;
     LoopEntry* const own = ownLoop();
     double value;
     if (!decodedOperandValue(form, form.operands[0], value))
