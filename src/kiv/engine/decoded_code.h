@@ -102,10 +102,9 @@ struct DecodedListOperand {
     // one variable's record or one local of the frame, none negated; two
     // single operands compared; a plain function, a plain element, a chain,
     // or steps run on the stack, compared with a single operand; without a
-    // comparison, a chain, a plain function (of one variable, not negated,
-    // or of any plain operands), a plain element, a chain with elements, or
-    // steps run on the stack; any other comparison.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, VariableFunction, Function, Element, ElementChain, Stack, ChainComparison, StackComparison };
+    // comparison, a chain, a plain function, a plain element, a chain with
+    // elements, or steps run on the stack; any other comparison.
+    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, ElementChain, Stack, ChainComparison, StackComparison };
     Source source = Source::Steps;
 };
 

@@ -57,7 +57,7 @@ DecodedListOperand::Source operandSource(const DecodedExpression& list, const De
     if (operand.chain)
         return Source::Chain;
     if (operand.plainFunction)
-        return operand.right == operand.first + 2 && left.kind == DecodedStep::Kind::Global && !left.negate ? Source::VariableFunction : Source::Function;
+        return Source::Function;
     if (operand.plainElement)
         return Source::Element;
     if (isChain(list, operand.first, operand.right, true))

@@ -206,7 +206,11 @@ KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep
     double x;
     if ((Count == 2 && !operandValue(steps[0], memory, frame, a)) || !operandValue(steps[Count - 1], memory, frame, x))
         return false;
-    stack[++top] = functionValue(engine, steps[Count], a, x);
+    const DecodedStep& function = steps[Count];
+    double value;
+    if (!plainFunction(function.code, a, x, value))
+        value = engine.evalFunction(function.code, a, x);
+    stack[++top] = function.negate ? -value : value;
     return true;
 }
 
@@ -323,7 +327,10 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
             if (two)
                 --top;
             const double a = two ? stack[top] : 0;
-            stack[top] = functionValue(engine, step, a, x);
+            double value;
+            if (!plainFunction(step.code, a, x, value))
+                value = engine.evalFunction(step.code, a, x);
+            stack[top] = step.negate ? -value : value;
             continue;
         }
         case DecodedStep::Kind::Element: {

@@ -797,35 +797,20 @@ KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const
     return true;
 }
 
-// The value of the function step of arguments a and x.
-KIV_FORCE_INLINE inline double functionValue(Engine& engine, const DecodedStep& function, double a, double x)
-{
-    double value;
-    if (!plainFunction(function.code, a, x, value))
-        value = engine.evalFunction(function.code, a, x);
-    return function.negate ? -value : value;
-}
-
 // The value of steps [first, last) that isPlainFunction.
 KIV_FORCE_INLINE inline bool plainFunctionValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)
 {
+    const DecodedStep& function = entry.steps[last - 1];
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     double a = 0;
     double x;
     if ((last - first == 3 && !operandValue(entry.steps[first], memory, engine.FrameAddr, a))
         || !operandValue(entry.steps[last - 2], memory, engine.FrameAddr, x))
         return false;
-    value = functionValue(engine, entry.steps[last - 1], a, x);
-    return true;
-}
-
-// The value of the function of one variable, not negated, at steps first and first + 1.
-KIV_FORCE_INLINE inline bool variableFunctionValue(Engine& engine, const DecodedExpression& entry, int first, double& value)
-{
-    double x;
-    if (!recordValue(entry.steps[first].record, x))
-        return false;
-    value = functionValue(engine, entry.steps[first + 1], 0, x);
+    if (!plainFunction(function.code, a, x, value))
+        value = engine.evalFunction(function.code, a, x);
+    if (function.negate)
+        value = -value;
     return true;
 }
 
@@ -969,8 +954,6 @@ KIV_FORCE_INLINE inline bool Engine::decodedOperandValue(const DecodedExpression
         return decoded::stackComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::Chain:
         return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
-    case DecodedListOperand::Source::VariableFunction:
-        return decoded::variableFunctionValue(*this, list, operand.first, value);
     case DecodedListOperand::Source::Function:
         return decoded::plainFunctionValue(*this, list, operand.first, operand.right, value);
     case DecodedListOperand::Source::Element:

@@ -27,8 +27,7 @@ void unknownStatement(Engine& engine)
 // The loop end's statement, entered on its letter.
 void runLoopEnd(Engine& engine)
 {
-    ++engine.ProgramCounter;
-    engine.endLoopTurn();
+    engine.endLoopTurn(engine.ProgramCounter + 1);
 }
 
 // The values end the statement, as the operand reader requires: the indents,
@@ -507,8 +506,7 @@ void Engine::runFetchLoop(int key, int argument)
                 }
                 // As without its form: no handler, and only a stop can end the
                 // run here. Past the indents after it, unless a turn starts.
-                ProgramCounter = entry->end;
-                endLoopTurn();
+                endLoopTurn(entry->end);
                 FixArgsFlag = 0;
                 if (StopFlag == 1) [[unlikely]]
                     return;
@@ -681,7 +679,7 @@ void Engine::runFetchLoop(int key, int argument)
             if (innermostLoopIsOurs()) {
                 if (budgetSpent())
                     return;
-                endLoopTurn();
+                endLoopTurn(ProgramCounter);
             }
             else
                 enterProcedure();
@@ -702,7 +700,7 @@ void Engine::runFetchLoop(int key, int argument)
             } else if (innermostLoopIsOurs()) {
                 if (budgetSpent())
                     return;
-                endLoopTurn();
+                endLoopTurn(ProgramCounter);
             } else {
                 enterProcedure();
             }

@@ -203,18 +203,19 @@ public:
     // without the handler.
     DecodedExpression* keepStatementForm(bool runsNothing = false);
     // The end of a loop turn: the innermost loop, when the running procedure
-    // opened it, runs again or closes.
-    void endLoopTurn()
+    // opened it, runs again or closes; the run goes on at past when no turn starts.
+    void endLoopTurn(Address past)
     {
-        if (!innermostLoopIsOurs())
-            return;
-        LoopEntry& loop = LoopStack[LoopDepth];
-        if (loop.RemainingCount != 0) {
-            --loop.RemainingCount;
-            ProgramCounter = turnStart(loop);
-        } else {
+        if (innermostLoopIsOurs()) [[likely]] {
+            LoopEntry& loop = LoopStack[LoopDepth];
+            if (loop.RemainingCount != 0) {
+                --loop.RemainingCount;
+                ProgramCounter = turnStart(loop);
+                return;
+            }
             --LoopDepth;
         }
+        ProgramCounter = past;
     }
     // A count read at a loop statement (REPETE but its letters A, B and I):
     // the innermost loop, own when the running procedure opened it before
