@@ -100,11 +100,11 @@ struct DecodedListOperand {
     bool plainElement = false;
     // How the value is read, chosen once when it is decoded: one literal,
     // one variable's record or one local of the frame, none negated; two
-    // single operands compared; a plain function, a plain element, or a
-    // chain, compared with a single operand; without a comparison, a chain, a
-    // plain function, a plain element, a chain with elements, or steps run on
-    // the stack; any other comparison.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, ElementChain, Stack, ChainComparison };
+    // single operands compared; a plain function, a plain element, a chain,
+    // or steps run on the stack, compared with a single operand; without a
+    // comparison, a chain, a plain function, a plain element, a chain with
+    // elements, or steps run on the stack; any other comparison.
+    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, ElementChain, Stack, ChainComparison, StackComparison };
     Source source = Source::Steps;
 };
 

@@ -46,8 +46,8 @@ DecodedListOperand::Source operandSource(const DecodedExpression& list, const De
             return Source::ComputedComparison;
         if (isSingleComparison(operand.first, operand.right, operand.last, operand.chain, operand.rightChain))
             return Source::Comparison;
-        if (singleRight && operand.chain)
-            return Source::ChainComparison;
+        if (singleRight)
+            return operand.chain ? Source::ChainComparison : Source::StackComparison;
         return Source::Steps;
     }
     if (operand.literal)
@@ -121,7 +121,7 @@ bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, co
         double right;
         if (!sideValue(engine, list, operand.right, operand.last, operand.rightChain, element, right))
             return false;
-        value = compare(operand.comparison, value, right) ? 1 : 0;
+        value = compared(operand.comparison, value, right);
     }
     return true;
 }
@@ -135,20 +135,47 @@ bool decoded::computedComparisonValue(Engine& engine, const DecodedExpression& l
     if (!operandValue(list.steps[operand.right], std::as_const(engine.blocks()), engine.FrameAddr, right)
         || !plainFunctionValue(engine, list, operand.first, operand.right, value))
         return false;
-    value = compare(operand.comparison, value, right) ? 1 : 0;
+    value = compared(operand.comparison, value, right);
     return true;
 }
 
-bool decoded::chainComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+namespace {
+
+// A side compared with the single operand after it: the side a chain, or
+// steps run on the stack.
+template<bool Chain>
+KIV_FORCE_INLINE inline bool sideComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
+    // The right side first: once a function has run, nothing fails.
     double right;
     if ((operand.comparison == op::Equal && engine.AssignmentActive == 1)
-        || !operandValue(list.steps[operand.right], memory, engine.FrameAddr, right)
-        || !runChain(list, operand.first, operand.right, memory, engine.FrameAddr, value))
+        || !operandValue(list.steps[operand.right], memory, engine.FrameAddr, right))
         return false;
-    value = compare(operand.comparison, value, right) ? 1 : 0;
+    if constexpr (Chain) {
+        if (!runChain(list, operand.first, operand.right, memory, engine.FrameAddr, value))
+            return false;
+    } else {
+        Stack stack;
+        Address element = 0;
+        if (!runSteps(engine, list, operand.first, operand.right, stack, element))
+            return false;
+        value = stack[0];
+    }
+    value = compared(operand.comparison, value, right);
     return true;
+}
+
+} // namespace
+
+bool decoded::chainComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    return sideComparisonValue<true>(engine, list, operand, value);
+}
+
+bool decoded::stackComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    return sideComparisonValue<false>(engine, list, operand, value);
 }
 
 const DecodedExpression* Engine::decodeNumbers(Address letter)

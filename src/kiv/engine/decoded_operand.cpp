@@ -88,7 +88,7 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
             double right;
             if (!sideValue(*this, entry, entry.rightSteps, entry.stepCount, entry.rightChain, element, right))
                 return false;
-            value = compare(entry.comparison, value, right) ? 1 : 0;
+            value = compared(entry.comparison, value, right);
         }
     }
 

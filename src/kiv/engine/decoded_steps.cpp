@@ -347,8 +347,11 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
                 return false;
             i += 2;
             continue;
-        default:
+        case stackform::ByKind:
             break;
+        default:
+            // Every form placed has its case: the jump takes no bounds check.
+            __builtin_unreachable();
         }
         double v;
         switch (step.kind) {

@@ -842,15 +842,17 @@ KIV_FORCE_INLINE inline bool sideValue(Engine& engine, const DecodedExpression& 
     return stackValue(engine, entry, first, last, element, value);
 }
 
-inline bool compare(std::uint8_t comparison, double left, double right)
+// 1 when left and right compared hold, 0 when not: a value of its own for
+// each comparison, which the compiler gives without a branch.
+inline double compared(std::uint8_t comparison, double left, double right)
 {
     switch (comparison) {
-    case op::Equal: return left == right;
-    case op::NotEqual: return left != right;
-    case op::Less: return left < right;
-    case op::Greater: return left > right;
-    case op::LessOrEqual: return left <= right;
-    default: return left >= right;
+    case op::Equal: return left == right ? 1 : 0;
+    case op::NotEqual: return left != right ? 1 : 0;
+    case op::Less: return left < right ? 1 : 0;
+    case op::Greater: return left > right ? 1 : 0;
+    case op::LessOrEqual: return left <= right ? 1 : 0;
+    default: return left >= right ? 1 : 0;
     }
 }
 
@@ -874,7 +876,7 @@ KIV_FORCE_INLINE inline bool singleComparisonValue(const DecodedExpression& entr
     } else if (!operandValue(left, memory, frame, value) || !operandValue(entry.steps[first + 1], memory, frame, right)) {
         return false;
     }
-    value = compare(comparison, value, right) ? 1 : 0;
+    value = compared(comparison, value, right);
     return true;
 }
 
@@ -900,13 +902,16 @@ KIV_FORCE_INLINE inline bool elementComparisonValue(Engine& engine, const Decode
         || !operandValue(list.steps[operand.right], memory, engine.FrameAddr, right)
         || !plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value))
         return false;
-    value = compare(operand.comparison, value, right) ? 1 : 0;
+    value = compared(operand.comparison, value, right);
     return true;
 }
 
 // comparisonValue for a chain compared with a single operand
 // (Source::ChainComparison), out of line.
 [[gnu::noinline]] bool chainComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
+// comparisonValue for steps run on the stack compared with a single operand
+// (Source::StackComparison), out of line.
+[[gnu::noinline]] bool stackComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
 
 // The list's one value to end, a comparison of any source above, with the
 // program counter on it: its value and the registers set as its read sets
@@ -921,6 +926,7 @@ KIV_FORCE_INLINE inline bool oneComparison(Engine& engine, const DecodedExpressi
         : operand.source == DecodedListOperand::Source::ElementComparison ? !elementComparisonValue(engine, list, operand, value)
         : operand.source == DecodedListOperand::Source::ComputedComparison ? !computedComparisonValue(engine, list, operand, value)
         : operand.source == DecodedListOperand::Source::ChainComparison    ? !chainComparisonValue(engine, list, operand, value)
+        : operand.source == DecodedListOperand::Source::StackComparison    ? !stackComparisonValue(engine, list, operand, value)
                                                                            : true)
         return false;
     engine.NumAccumulator = value;
@@ -958,6 +964,8 @@ KIV_FORCE_INLINE inline bool Engine::decodedOperandValue(const DecodedExpression
         return decoded::elementComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::ChainComparison:
         return decoded::chainComparisonValue(*this, list, operand, value);
+    case DecodedListOperand::Source::StackComparison:
+        return decoded::stackComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::Chain:
         return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
     case DecodedListOperand::Source::Function:
@@ -971,10 +979,10 @@ KIV_FORCE_INLINE inline bool Engine::decodedOperandValue(const DecodedExpression
     case DecodedListOperand::Source::Steps:
         return decoded::listOperandValue(*this, list, operand, value);
     case DecodedListOperand::Source::Literal: // above
-        break;
+    default:
+        // Every source has its case: the jump takes no bounds check.
+        __builtin_unreachable();
     }
-    // Every source has its case: the jump takes no bounds check.
-    __builtin_unreachable();
 }
 
 // Reading a value writes nothing: the locals stay unwatched.

@@ -27,8 +27,7 @@ void unknownStatement(Engine& engine)
 // The loop end's statement, entered on its letter.
 void runLoopEnd(Engine& engine)
 {
-    ++engine.ProgramCounter;
-    engine.endLoopTurn();
+    engine.endLoopTurn(engine.ProgramCounter + 1);
 }
 
 // The values end the statement, as the operand reader requires: the indents,
@@ -335,10 +334,10 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
     return true;
 }
 
-KIV_FORCE_INLINE inline bool Engine::runBranchForm(const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runBranchForm(const DecodedExpression& form, bool& holds)
 {
-    ProgramCounter = form.start + statement::PayloadOffset + 1;
-    bool holds;
+    // Its values fill the payload past its letter.
+    ProgramCounter = form.operands[0].start;
     if (!branchHolds(form, holds))
         return false;
     if (holds) {
@@ -368,7 +367,7 @@ KIV_FORCE_INLINE inline bool Engine::runSkipForm(const DecodedExpression& form)
 KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& form)
 {
     // Its one value fills the payload past its letter.
-    ProgramCounter = form.start + statement::PayloadOffset + 1;
+    ProgramCounter = form.operands[0].start;
     LoopEntry* const own = ownLoop();
     double value;
     if (!decodedOperandValue(form, form.operands[0], value))
@@ -507,8 +506,7 @@ void Engine::runFetchLoop(int key, int argument)
                 }
                 // As without its form: no handler, and only a stop can end the
                 // run here. Past the indents after it, unless a turn starts.
-                ProgramCounter = entry->end;
-                endLoopTurn();
+                endLoopTurn(entry->end);
                 FixArgsFlag = 0;
                 if (StopFlag == 1) [[unlikely]]
                     return;
@@ -548,11 +546,16 @@ void Engine::runFetchLoop(int key, int argument)
                     ProgramCounter = pc + 1;
                     return;
                 }
-                if (runBranchForm(*entry)) {
+                if (bool holds; runBranchForm(*entry, holds)) {
                     // Nothing runs but reads: only a stop set before can end the run here.
                     FixArgsFlag = 0;
                     if (StopFlag == 1) [[unlikely]]
                         return;
+                    // Held, it goes on at its end as an assignment does, unless a function it read set an error.
+                    if (holds && ScriptError == 0 && (entry = m_decoded.following(*entry))) {
+                        pc = entry->start;
+                        goto runEntry;
+                    }
                     continue;
                 }
                 if (!runStatementForm(*entry))
@@ -676,7 +679,7 @@ void Engine::runFetchLoop(int key, int argument)
             if (innermostLoopIsOurs()) {
                 if (budgetSpent())
                     return;
-                endLoopTurn();
+                endLoopTurn(ProgramCounter);
             }
             else
                 enterProcedure();
@@ -697,7 +700,7 @@ void Engine::runFetchLoop(int key, int argument)
             } else if (innermostLoopIsOurs()) {
                 if (budgetSpent())
                     return;
-                endLoopTurn();
+                endLoopTurn(ProgramCounter);
             } else {
                 enterProcedure();
             }

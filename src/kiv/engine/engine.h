@@ -203,18 +203,19 @@ public:
     // without the handler.
     DecodedExpression* keepStatementForm(bool runsNothing = false);
     // The end of a loop turn: the innermost loop, when the running procedure
-    // opened it, runs again or closes.
-    void endLoopTurn()
+    // opened it, runs again or closes; the run goes on at past when no turn starts.
+    void endLoopTurn(Address past)
     {
-        if (!innermostLoopIsOurs())
-            return;
-        LoopEntry& loop = LoopStack[LoopDepth];
-        if (loop.RemainingCount != 0) {
-            --loop.RemainingCount;
-            ProgramCounter = turnStart(loop);
-        } else {
+        if (innermostLoopIsOurs()) [[likely]] {
+            LoopEntry& loop = LoopStack[LoopDepth];
+            if (loop.RemainingCount != 0) {
+                --loop.RemainingCount;
+                ProgramCounter = turnStart(loop);
+                return;
+            }
             --LoopDepth;
         }
+        ProgramCounter = past;
     }
     // A count read at a loop statement (REPETE but its letters A, B and I):
     // the innermost loop, own when the running procedure opened it before
@@ -583,9 +584,9 @@ private:
     bool runReturnForm(const DecodedExpression& form);
     // A branch form run without its handler: its values read, the run on
     // past the form when they hold, else past the skip, when one found
-    // before ends it; false, with nothing changed that the handler does not
-    // do again alike, otherwise.
-    bool runBranchForm(const DecodedExpression& form);
+    // before ends it, holds telling which; false, with nothing changed that
+    // the handler does not do again alike, otherwise.
+    bool runBranchForm(const DecodedExpression& form, bool& holds);
     // A skip form (an SI that only skips) run without its handler, or the
     // skip of a branch form whose values do not hold: the run on past the
     // skip when one found before ends it; false, nothing changed, otherwise.

@@ -283,7 +283,7 @@ void execRepete(Engine& engine)
         engine.StoreNumResult(engine.LoopStack[engine.LoopDepth].RemainingCount);
         return;
     case 'B':
-        engine.endLoopTurn();
+        engine.endLoopTurn(engine.ProgramCounter);
         return;
     default:
         break;

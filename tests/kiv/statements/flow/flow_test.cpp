@@ -316,6 +316,49 @@ TEST(FlowStatements, AnSiThatOnlyJumpsWrittenWhileTheRunGoesPastItRunsAsWritten)
     }
 }
 
+TEST(FlowStatements, AnSiThatHoldsGoesOnPastTheJumpsAfterItAsTheyAreWritten)
+{
+    // Even turns hold, skip from the SI(D) past the SI(F) and add to a; odd
+    // ones add to b. Statement 200 writes the SI(D) into the letter named
+    // once the turns have run from the decoded code.
+    const std::string program = "n=0\r\na=0\r\nb=0\r\nREPETE(I,8)\r\n\tSI(V,PAIR(n))\r\n\tSI(D)\r\n\tSI(S)\r\n\t\tb=b+1\r\n"
+                                "\tSI(F)\r\n\ta=a+1\r\n\tn=n+1\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+    struct Case {
+        std::uint8_t letter;
+        double a, b;
+    };
+    // From the fourth turn: an SI(E) skips onto b=b+1, an SI(F) goes on to it.
+    const Case cases[] = { { 'D', 8, 4 }, { 'E', 8, 6 }, { 'F', 8, 6 } };
+    for (const Case& c : cases) {
+        FlowFixture f;
+        f.load({ program });
+        std::vector<Address> sis;
+        for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next))
+            if (record.opcode == opcode::Si)
+                sis.push_back(record.payload);
+        ASSERT_EQ(sis.size(), 5u);
+        int turn = 0;
+        bool writes = false;
+        f.engine.registerStatement(200, [&](Engine& e) {
+            e.ReadOptionLetter();
+            if (writes && ++turn == 3)
+                e.blocks().pokeByte(sis[1], c.letter);
+        });
+        f.engine.blocks().pokeByte(sis.back() - statement::PayloadOffset + statement::OpcodeOffset, 200);
+        for (int run = 0; run < 2; ++run) {
+            f.run();
+            ASSERT_EQ(f.engine.ScriptError, 0);
+            ASSERT_EQ(f.number("a"), 8);
+            ASSERT_EQ(f.number("b"), 4);
+        }
+        writes = true;
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0) << c.letter;
+        EXPECT_EQ(f.number("a"), c.a) << c.letter;
+        EXPECT_EQ(f.number("b"), c.b) << c.letter;
+    }
+}
+
 namespace {
 
 // Whether SI letter holds for the values, as the interpreter truncates them.
@@ -352,8 +395,18 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         // A chain compared with a single operand.
         { "x*2<>y", [](double x, double y) { return std::vector<double> { x * 2 != y ? 1.0 : 0.0 }; } },
         { "-x-y<V0", [](double x, double y) { return std::vector<double> { -x - y < 1 ? 1.0 : 0.0 }; } },
+        // Steps run on the stack compared with a single operand.
+        { "(x*x)+(y*y)>4", [](double x, double y) { return std::vector<double> { x * x + y * y > 4 ? 1.0 : 0.0 }; } },
+        { "(x*2)-(y*y)<=V0", [](double x, double y) { return std::vector<double> { x * 2 - y * y <= 1 ? 1.0 : 0.0 }; } },
+        { "ABS(x)+(y*2)=y", [](double x, double y) { return std::vector<double> { std::fabs(x) + y * 2 == y ? 1.0 : 0.0 }; } },
+        { "(x+y)*(x-y)<>-y", [](double x, double y) { return std::vector<double> { (x + y) * (x - y) != -y ? 1.0 : 0.0 }; } },
         { "x+V0=y,y/2>=-x", [](double x, double y) { return std::vector<double> { x + 1 == y ? 1.0 : 0.0, y / 2 >= -x ? 1.0 : 0.0 }; } },
         { "x,y", [](double x, double y) { return std::vector<double> { x, y }; } },
+        // Functions of one variable, or of a negated one.
+        { "PAIR(x)", [](double x, double) { return std::vector<double> { std::fmod(x, 2) == 0 ? 1.0 : 0.0 }; } },
+        { "-ABS(y)", [](double, double y) { return std::vector<double> { -std::fabs(y) }; } },
+        { "IMPAIR(y),SGN(x)", [](double x, double y) { return std::vector<double> { std::fmod(y, 2) == 0 ? 0.0 : 1.0, x > 0 ? 1.0 : x < 0 ? -1.0 : 0.0 }; } },
+        { "ABS(-x)", [](double x, double) { return std::vector<double> { std::fabs(x) }; } },
         { "ABS(x)>y", [](double x, double y) { return std::vector<double> { std::fabs(x) > y ? 1.0 : 0.0 }; } },
         { "-ABS(y)<=x", [](double x, double y) { return std::vector<double> { -std::fabs(y) <= x ? 1.0 : 0.0 }; } },
         { "MAX(x,y)<1,ENT(y)=y", [](double x, double y) { return std::vector<double> { std::max(x, y) < 1 ? 1.0 : 0.0, std::floor(y) == y ? 1.0 : 0.0 }; } },
@@ -571,6 +624,8 @@ TEST(FlowStatements, LoopCountsThatCompareTwoValuesEndTheLoopWhenTheComparisonFa
         { "-x>-2", [](double x) { return -x > -2; } },
         { "2>=x", [](double x) { return 2 >= x; } },
         { "x=y", [](double x) { return x == 4; } },
+        { "(x*x)+(x*2)<15", [](double x) { return x * x + x * 2 < 15; } },
+        { "(x*2)-(x*x)>=-V5", [](double x) { return x * 2 - x * x >= -3; } },
     };
     for (const auto& c : cases) {
         int turns = 1;
@@ -715,6 +770,8 @@ TEST(FlowStatements, LoopEndCountsOfEveryKindOfValueCloseTheLoopOnTheirFirstZero
         { "t[x]+0.5", 3 },
         { "t[x-1]*0.2", 2 },
         { "MOD(7,x+2)", 5 },
+        { "IMPAIR(x)", 2 },
+        { "-ABS(k-x)", 3 },
         { "(x-2)*(x-5)", 2 },
         { "-t[x]+t[x]", 1 },
         { "V3", 1 },
