@@ -112,7 +112,6 @@ namespace {
 template<bool Checked>
 KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
 {
-    static_assert(chain::FormCount == 25);
     std::array<double, 1 + MaxChainIndices> slot;
     for (; step != end; ++step) {
         double& into = slot[step->chainSlots >> 2];
@@ -122,13 +121,7 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
         if (!chainStep<Checked, form>(*step, memory, frame, locals, into)) \
             return false;                                                  \
         continue;
-#define KIV_ELEMENT_CHAIN_OPERATOR(o) KIV_ELEMENT_CHAIN_STEP(5 * o) KIV_ELEMENT_CHAIN_STEP(5 * o + 1) KIV_ELEMENT_CHAIN_STEP(5 * o + 2) KIV_ELEMENT_CHAIN_STEP(5 * o + 3) KIV_ELEMENT_CHAIN_STEP(5 * o + 4)
-            KIV_ELEMENT_CHAIN_OPERATOR(0)
-            KIV_ELEMENT_CHAIN_OPERATOR(1)
-            KIV_ELEMENT_CHAIN_OPERATOR(2)
-            KIV_ELEMENT_CHAIN_OPERATOR(3)
-            KIV_ELEMENT_CHAIN_OPERATOR(4)
-#undef KIV_ELEMENT_CHAIN_OPERATOR
+            KIV_EACH_CHAIN_FORM(KIV_ELEMENT_CHAIN_STEP)
 #undef KIV_ELEMENT_CHAIN_STEP
         default:
             break;
@@ -259,7 +252,7 @@ KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep
 // runSteps on the depth and the last element read, which its caller keeps in registers.
 KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
 {
-    static_assert(chain::FormCount == 25 && stackform::PairCount == 100);
+    static_assert(stackform::PairCount == 100);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     const Address frame = engine.FrameAddr;
     for (int i = first; i < last; ++i) {
@@ -272,13 +265,7 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
         if (!stackOperandStep<form>(step, memory, frame, stack, top)) \
             return false;                                                \
         continue;
-#define KIV_STACK_OPERATOR(o) KIV_STACK_STEP(5 * o) KIV_STACK_STEP(5 * o + 1) KIV_STACK_STEP(5 * o + 2) KIV_STACK_STEP(5 * o + 3) KIV_STACK_STEP(5 * o + 4)
-            KIV_STACK_OPERATOR(0)
-            KIV_STACK_OPERATOR(1)
-            KIV_STACK_OPERATOR(2)
-            KIV_STACK_OPERATOR(3)
-            KIV_STACK_OPERATOR(4)
-#undef KIV_STACK_OPERATOR
+            KIV_EACH_CHAIN_FORM(KIV_STACK_STEP)
 #undef KIV_STACK_STEP
 #define KIV_STACK_PAIR(pair)                                                       \
     case stackform::FirstPair + pair:                                                  \

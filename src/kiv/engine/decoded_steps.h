@@ -51,6 +51,11 @@ enum Source : std::uint8_t { Global, NegatedGlobal, Local, NegatedLocal, Literal
 enum Operator : std::uint8_t { Keep, Add, Subtract, Multiply, Divide };
 constexpr std::uint8_t form(Source source, Operator o) { return static_cast<std::uint8_t>(int { o } * int { SourceCount } + int { source }); }
 inline constexpr int FormCount = 5 * SourceCount;
+// X(form) for each form, as the cases of a switch on the form.
+#define KIV_EACH_CHAIN_FORM(X) \
+    X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
+    X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24)
+static_assert(FormCount == 25);
 
 // The commonest chains run by a function each, without a dispatch a step:
 // one operand; or an operand and a second applied to it, then perhaps a
@@ -681,13 +686,7 @@ KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedSt
             return false;                                                    \
         ++step;                                                              \
         break;
-#define KIV_CHAIN_OPERATOR(o) KIV_CHAIN_STEP(5 * o) KIV_CHAIN_STEP(5 * o + 1) KIV_CHAIN_STEP(5 * o + 2) KIV_CHAIN_STEP(5 * o + 3) KIV_CHAIN_STEP(5 * o + 4)
-            KIV_CHAIN_OPERATOR(0)
-            KIV_CHAIN_OPERATOR(1)
-            KIV_CHAIN_OPERATOR(2)
-            KIV_CHAIN_OPERATOR(3)
-            KIV_CHAIN_OPERATOR(4)
-#undef KIV_CHAIN_OPERATOR
+            KIV_EACH_CHAIN_FORM(KIV_CHAIN_STEP)
 #undef KIV_CHAIN_STEP
 #define KIV_CHAIN_PAIR(pair)                                                                                           \
     case chain::FirstPairPace + (pair):                                                                                  \

@@ -49,6 +49,16 @@ struct FlowFixture {
         ADD_FAILURE() << "no variable " << name;
         return 0;
     }
+
+    // The payload of each SI of procedure 10, in order.
+    std::vector<Address> siPayloads()
+    {
+        std::vector<Address> sis;
+        for (Record record = recordAt(engine, engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(engine, record.next))
+            if (record.opcode == opcode::Si)
+                sis.push_back(record.payload);
+        return sis;
+    }
 };
 
 struct PanelWindow : ScriptWindow {
@@ -288,10 +298,7 @@ TEST(FlowStatements, AnSiThatOnlyJumpsWrittenWhileTheRunGoesPastItRunsAsWritten)
     for (const Case& c : cases) {
         FlowFixture f;
         f.load({ program });
-        std::vector<Address> sis;
-        for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next))
-            if (record.opcode == opcode::Si)
-                sis.push_back(record.payload);
+        const std::vector<Address> sis = f.siPayloads();
         ASSERT_EQ(sis.size(), 5u) << c.name;
         int passes = 0;
         bool writes = false;
@@ -332,10 +339,7 @@ TEST(FlowStatements, AnSiThatHoldsGoesOnPastTheJumpsAfterItAsTheyAreWritten)
     for (const Case& c : cases) {
         FlowFixture f;
         f.load({ program });
-        std::vector<Address> sis;
-        for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next))
-            if (record.opcode == opcode::Si)
-                sis.push_back(record.payload);
+        const std::vector<Address> sis = f.siPayloads();
         ASSERT_EQ(sis.size(), 5u);
         int turn = 0;
         bool writes = false;
