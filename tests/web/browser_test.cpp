@@ -28,6 +28,7 @@
 #include "runwindow/engine_link.h"
 #include "runwindow/run_window.h"
 #include "support/right_click_menu.h"
+#include "support/event_wait.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -425,6 +426,50 @@ TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
     EXPECT_EQ(watcher.messages, std::vector<std::string> { common::CapitalizeFirst(common::LanguageTexts().text(338) + " : 1") });
     EXPECT_FALSE(fs::exists(cache / "a.tmp"));
     caches = {};
+    base::setDeletableRoots({});
+}
+
+TEST(Browser, PagesLoadAtOnceAfterCleaningAndAfterThePageEditor)
+{
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    Browsing b;
+    const fs::path root = b.install / "web" / "htdocs";
+    base::writeWholeFile(root / "Un.htm", "<html><head><title>Page un</title></head><body>un</body></html>");
+    base::writeWholeFile(root / "Deux.htm", "<html><head><title>Page deux</title></head><body>deux</body></html>");
+    auto& server = web::TheLocalWebServer();
+    ASSERT_TRUE(server.start());
+    auto& caches = common::TheBrowserCaches();
+    caches = {};
+    auto context = b.context();
+    context.openPageEditor = [](int, QWidget*) { };
+    web::BrowserWindow browser(std::move(context));
+    browser.adresse = server.rootAddress() + "Un.htm";
+    browser.load();
+    browser.show();
+    const auto showsTitle = [&](const char* title) {
+        return qaros::test::waitFor([&] { return browser.webView()->title() == title; }, 20000);
+    };
+    ASSERT_TRUE(showsTitle("Page un"));
+
+    // The engine's cache files are removed; the next load starts at once and ends.
+    const QStringList engineCaches = browser.webView()->cacheFolders();
+    ASSERT_EQ(engineCaches.size(), 1);
+    const fs::path engineCache = engineCaches[0].toStdString();
+    base::setDeletableRoots({ b.install, engineCache.parent_path() });
+    base::writeWholeFile(engineCache / "marque.tmp", "x");
+    {
+        ModalWatcher watcher;
+        browser.clickMenuKey("nettoyer");
+        EXPECT_EQ(watcher.messages, std::vector<std::string> { common::LanguageTexts().text(336) });
+    }
+    EXPECT_FALSE(fs::exists(engineCache / "marque.tmp"));
+    browser.openAddress(server.rootAddress() + "Deux.htm");
+    EXPECT_TRUE(showsTitle("Page deux")) << "after cleaning";
+
+    browser.addressBar()->setText(QString::fromStdString(server.rootAddress() + "Un.htm"));
+    browser.clickMenuKey("parc");
+    EXPECT_TRUE(showsTitle("Page un")) << "after the page editor";
     base::setDeletableRoots({});
 }
 
