@@ -458,8 +458,11 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
     // The local server listens on the loopback address only, so "localhost"
     // stays in the address: the host name would not reach it. The path keeps
     // its case: the server's folders are told apart by it.
-    const std::string address = withBlanks(base::trimBlanks(qttext::fromQString(reported)));
-    m_address->setText(qttext::toQString(address));
+    const QString shown = m_view->url().toString();
+    m_address->setText(qttext::toQString(withBlanks(base::trimBlanks(qttext::fromQString(shown)))));
+    // A page left while its text was read: the rest is the page shown now's to tell.
+    if (reported != shown)
+        return;
 
     if (m_structure->isVisible()) {
         m_structure->closePanel();

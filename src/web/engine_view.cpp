@@ -112,6 +112,7 @@ EngineView::EngineView(QWidget* parent)
 
 EngineView::~EngineView()
 {
+    *m_living = false;
     for (const QUrl& base : { m_servedBase, m_fileBase })
         if (!base.isEmpty())
             forgetServedFolder(*m_view->page()->profile(), base);
@@ -296,6 +297,11 @@ void EngineView::triggerPageAction(PageAction action)
     }
 }
 
+void EngineView::clearHttpCache()
+{
+    m_view->page()->profile()->clearHttpCache();
+}
+
 QStringList EngineView::cacheFolders() const
 {
     // The page cache; the stored data holds no cache of pages.
@@ -305,7 +311,10 @@ QStringList EngineView::cacheFolders() const
 
 void EngineView::readPageHtml(const std::function<void(const QString&)>& done)
 {
-    m_view->page()->toHtml(done);
+    m_view->page()->toHtml([living = m_living, done](const QString& html) {
+        if (*living)
+            done(html);
+    });
 }
 
 RequestFilter& EngineView::requests()
@@ -352,7 +361,14 @@ void EngineView::runScript(const QString& script, const std::function<void(const
 {
     // Page scripts are off in a local-only view: its own scripts run in a world apart.
     const quint32 world = isLocalOnly() ? QWebEngineScript::ApplicationWorld : QWebEngineScript::MainWorld;
-    m_view->page()->runJavaScript(script, world, done);
+    if (!done) {
+        m_view->page()->runJavaScript(script, world);
+        return;
+    }
+    m_view->page()->runJavaScript(script, world, [living = m_living, done](const QVariant& value) {
+        if (*living)
+            done(value);
+    });
 }
 
 }

@@ -6,6 +6,8 @@
 
 #include "web/web_view.h"
 
+#include <memory>
+
 class QWebEngineDownloadRequest;
 class QWebEngineView;
 
@@ -31,6 +33,7 @@ public:
     void printPage() override;
     void saveAs(bool askName) override;
     void triggerPageAction(PageAction action) override;
+    void clearHttpCache() override;
     QStringList cacheFolders() const override;
     void runScript(const QString& script, const std::function<void(const QVariant&)>& done = {}) override;
     void readPageHtml(const std::function<void(const QString&)>& done) override;
@@ -61,6 +64,8 @@ private:
     RequestFilter* m_requests = nullptr; // owned by the page
     QUrl m_servedBase; // of the folder the view serves, if any
     QUrl m_fileBase; // of the files its file: addresses name, if they are checked
+    // False once the view is going: the page answers what is still asked as it is destroyed.
+    std::shared_ptr<bool> m_living = std::make_shared<bool>(true);
 };
 
 }

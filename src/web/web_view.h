@@ -74,7 +74,8 @@ public:
     virtual void saveAs(bool askName) = 0;
     virtual void triggerPageAction(PageAction action) = 0;
 
-    // The folders the engine keeps its cache of pages in.
+    // The engine's cache of pages: emptied, and the folders it keeps on disc.
+    virtual void clearHttpCache() = 0;
     virtual QStringList cacheFolders() const = 0;
 
     // Runs script in the page; done, when given, gets its value.

@@ -251,7 +251,7 @@ struct Browsing {
 
 bool waitForProgramButton(web::BrowserWindow& browser)
 {
-    return QTest::qWaitFor([&] { return browser.programButton()->isVisible(); }, 20000);
+    return qaros::test::waitFor([&] { return browser.programButton()->isVisible(); }, 20000);
 }
 
 TEST(Browser, LoadsWithTheStartAddressCompleted)
@@ -293,9 +293,9 @@ TEST(Browser, TheBlankPageTypedInAnyCaseShowsBlank)
         browser.addressBar()->setText(typed);
         browser.addressBar()->setFocus();
         QTest::keyClick(browser.addressBar(), Qt::Key_Return);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() != "avant"; }, 20000)) << typed;
+        ASSERT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() != "avant"; }, 20000)) << typed;
         EXPECT_EQ(browser.webView()->url().toString().toStdString(), "about:blank") << typed;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return browser.addressBar()->text() == "about:blank"; }, 5000))
+        EXPECT_TRUE(qaros::test::waitFor([&] { return browser.addressBar()->text() == "about:blank"; }, 5000))
             << typed << ": " << browser.addressBar()->text().toStdString();
     }
 }
@@ -452,25 +452,37 @@ TEST(Browser, PagesLoadAtOnceAfterCleaningAndAfterThePageEditor)
     };
     ASSERT_TRUE(showsTitle("Page un"));
 
-    // The engine's cache files are removed; the next load starts at once and ends.
-    const QStringList engineCaches = browser.webView()->cacheFolders();
-    ASSERT_EQ(engineCaches.size(), 1);
-    const fs::path engineCache = engineCaches[0].toStdString();
-    base::setDeletableRoots({ b.install, engineCache.parent_path() });
-    base::writeWholeFile(engineCache / "marque.tmp", "x");
+    // The engine's cache emptied, the next load starts at once and ends.
     {
         ModalWatcher watcher;
         browser.clickMenuKey("nettoyer");
         EXPECT_EQ(watcher.messages, std::vector<std::string> { common::LanguageTexts().text(336) });
     }
-    EXPECT_FALSE(fs::exists(engineCache / "marque.tmp"));
     browser.openAddress(server.rootAddress() + "Deux.htm");
     EXPECT_TRUE(showsTitle("Page deux")) << "after cleaning";
 
     browser.addressBar()->setText(QString::fromStdString(server.rootAddress() + "Un.htm"));
     browser.clickMenuKey("parc");
     EXPECT_TRUE(showsTitle("Page un")) << "after the page editor";
-    base::setDeletableRoots({});
+}
+
+TEST(Browser, AWindowClosedWhileItsPageIsReadGoesQuietly)
+{
+    Browsing b;
+    base::writeWholeFile(b.install / "Lu.htm", "<html><head><title>Lu</title></head><body>lu</body></html>");
+    auto browser = std::make_unique<web::BrowserWindow>(b.context());
+    browser->adresse = QUrl::fromLocalFile(QString::fromStdString((b.install / "Lu.htm").string())).toString().toStdString();
+    bool closed = false;
+    // After the window's own handler, which asks for the page's text: closed before the text comes back.
+    QObject::connect(browser->webView(), &web::WebView::loadFinished, browser.get(), [&] {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { browser.reset(); closed = true; }, Qt::QueuedConnection);
+    });
+    browser->load();
+    browser->show();
+    ASSERT_TRUE(qaros::test::waitFor([&] { return closed; }, 20000));
+    QLineEdit survivor;
+    survivor.show();
+    EXPECT_TRUE(qaros::test::waitFor([&] { return survivor.isVisible(); }, 1000));
 }
 
 TEST(Browser, TypedAddressesAndHomeCleanTheCachesWhenCleaningIsOnAndReloadAlways)
@@ -557,7 +569,7 @@ TEST(Browser, AFreshInstallOpensOnTheFrenchStartPageOfTheLocalSites)
     browser.setGeometry(0, 0, 1280, 800);
     browser.layOutBrowser();
     browser.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Qar OS - Sites locaux"; }, 20000))
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() == "Qar OS - Sites locaux"; }, 20000))
         << browser.webView()->title().toStdString();
     const QString page = browser.webView()->innerHtml().value_or("");
     for (const char* said : { "sites locaux", "\u00e9diteur de pages", "Edition du site Accueil", "Edition du parc de site" })
@@ -629,7 +641,7 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
 
     // The same page from the other port is no local site.
     browser.openAddress("http://127.0.0.1:" + std::to_string(b.other.port()) + "/jeux-qar/cartes-qar/accueil.php");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.pageAddress().find(std::to_string(b.other.port())) != std::string::npos; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress().find(std::to_string(b.other.port())) != std::string::npos; }, 20000));
     ASSERT_TRUE(browser.programButton()->isVisible());
     browser.openProgramPanel();
     browser.programList()->setCurrentRow(0);

@@ -14,6 +14,7 @@
 #include "base/text_encoding.h"
 #include "base/web_config.h"
 #include "common/internet_session.h"
+#include "support/event_wait.h"
 #include "support/test_output.h"
 
 #include <QNetworkAccessManager>
@@ -63,7 +64,7 @@ Answer httpGet(const std::string& address)
 {
     QNetworkAccessManager network;
     QNetworkReply* reply = network.get(QNetworkRequest(QUrl(QString::fromStdString(address))));
-    EXPECT_TRUE(QTest::qWaitFor([reply] { return reply->isFinished(); }, 10000)) << "no answer from " << address;
+    EXPECT_TRUE(qaros::test::waitFor([reply] { return reply->isFinished(); }, 10000)) << "no answer from " << address;
     Answer answer { reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(), reply->readAll(),
         reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() };
     delete reply;
@@ -229,7 +230,7 @@ TEST(LocalWebServer, AStartThatCannotServeSaysWhyAndLeavesTheServerStopped)
     std::string pid;
     ASSERT_TRUE(base::readWholeFile(server.webFolder() / "run" / "httpd.pid", pid));
     ASSERT_EQ(::kill(std::stoi(pid), SIGTERM), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !server.running(); }, 5000));
+    EXPECT_TRUE(qaros::test::waitFor([&] { return !server.running(); }, 5000));
     EXPECT_FALSE(server.serves(server.rootAddress()));
 }
 

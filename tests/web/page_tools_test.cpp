@@ -4,6 +4,7 @@
 // cleaning switched and the listed folders cleaned.
 
 #include "served_install.h"
+#include "support/event_wait.h"
 #include "support/file_bytes.h"
 
 #include "web/cache_finder_dialog.h"
@@ -68,13 +69,13 @@ TEST(PageStructure, ShowsThePageAndItsNestedFrames)
     web::BrowserWindow browser(s.context());
     const std::string page = web::TheLocalWebServer().rootAddress() + "cadres-qar/accueil-qar/index.html";
     showBrowser(browser, page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.pageAddress() == page; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress() == page; }, 20000));
 
     auto& panel = *browser.structurePanel();
     auto& tree = *panel.tree();
     auto& box = *panel.textBox();
     browser.mainMenu()->findChild<QAction*>("analyse")->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isVisible(); }, 10000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return panel.isVisible(); }, 10000));
     EXPECT_FALSE(browser.webView()->parentWidget()->isEnabled());
     ASSERT_EQ(tree.topLevelItemCount(), 2);
     QTreeWidgetItem* main = tree.topLevelItem(0);
@@ -106,12 +107,12 @@ TEST(PageStructure, ShowsThePageAndItsNestedFrames)
     // Another page: the panel closes when it completes; a build drops the old nodes.
     clickNode(tree, box, "PPT");
     browser.openAddress(web::TheLocalWebServer().rootAddress() + "cadres-qar/accueil-qar/seule.html");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.pageAddress().ends_with("seule.html"); }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress().ends_with("seule.html"); }, 20000));
     EXPECT_FALSE(panel.isVisible());
     EXPECT_TRUE(box.toPlainText().isEmpty());
     EXPECT_TRUE(browser.webView()->parentWidget()->isEnabled()) << "the page takes input again";
     browser.mainMenu()->findChild<QAction*>("analyse")->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.isVisible(); }, 10000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return panel.isVisible(); }, 10000));
     EXPECT_EQ(tree.topLevelItemCount(), 1) << "no frames, no \"Frame\" root";
     EXPECT_EQ(clickNode(tree, box, "PPT"), "Seule");
     click(*panel.closeButton());
@@ -235,8 +236,8 @@ TEST(CacheFinder, TheEnginesPageCacheIsFoundAndCleanedFromTheMenu)
 
     web::BrowserWindow browser(s.context());
     showBrowser(browser, web::TheLocalWebServer().rootAddress() + "cache.htm");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Mise en cache"; }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return filesBelow(cache) > 0; }, 20000)) << "the engine keeps its page cache in " << cache;
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() == "Mise en cache"; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return filesBelow(cache) > 0; }, 20000)) << "the engine keeps its page cache in " << cache;
 
     std::vector<std::string> found;
     whenModal("Frmentre7", [&](forms::Form& form) {
@@ -272,7 +273,7 @@ TEST(BrowserPages, APageIsSavedUnderTheNameTheUserTypes)
     s.write(page, "<html><head><title>Carte</title></head><body><p>As de pique</p></body></html>");
     web::BrowserWindow browser(s.context());
     showBrowser(browser, QUrl::fromLocalFile(QString::fromStdString(page.string())).toString().toStdString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Carte"; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() == "Carte"; }, 20000));
 
     // Cancelled; as HTML; as the one MIME file the engine's proposed ".mhtml" name promises.
     const struct {
@@ -299,9 +300,9 @@ TEST(BrowserPages, APageIsSavedUnderTheNameTheUserTypes)
         });
         answer.start();
         browser.mainMenu()->findChild<QAction*>("enregistre")->trigger();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return asked; }, 10000));
+        EXPECT_TRUE(qaros::test::waitFor([&] { return asked; }, 10000));
         if (accept) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return fileBytes(saved).find("As de pique") != std::string::npos; }, 20000));
+            EXPECT_TRUE(qaros::test::waitFor([&] { return fileBytes(saved).find("As de pique") != std::string::npos; }, 20000));
             EXPECT_EQ(fileBytes(saved).rfind(begins, 0), 0u) << fileBytes(saved).substr(0, 200);
         } else {
             QTest::qWait(500);
@@ -322,11 +323,11 @@ TEST(BrowserPages, ANewWindowOfThePageIsUsableBesideTheModalBrowser)
     web::BrowserWindow browser(s.context());
     browser.setWindowModality(Qt::ApplicationModal);
     showBrowser(browser, QUrl::fromLocalFile(QString::fromStdString((s.install / "appel.htm").string())).toString().toStdString());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Appel"; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() == "Appel"; }, 20000));
 
     browser.webView()->runScript("window.open('fenetre.htm','_blank','width=420,height=320');");
     QPointer<web::WebView> popup;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(qaros::test::waitFor([&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* view = qobject_cast<web::WebView*>(widget); view && view->isVisible() && view->title() == "Fenetre")
                 popup = view;
@@ -336,22 +337,22 @@ TEST(BrowserPages, ANewWindowOfThePageIsUsableBesideTheModalBrowser)
     QTest::qWait(300);
     EXPECT_EQ(popup->size(), QSize(420, 320)) << "the size the page asked for";
     QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->title() == "Clic"; }, 10000)) << "the click reached the page";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popup->windowTitle() == "Clic"; }, 5000)) << "titled by its page";
+    EXPECT_TRUE(qaros::test::waitFor([&] { return popup->title() == "Clic"; }, 10000)) << "the click reached the page";
+    EXPECT_TRUE(qaros::test::waitFor([&] { return popup->windowTitle() == "Clic"; }, 5000)) << "titled by its page";
 
     popup->windowHandle()->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.isNull(); }, 5000)) << "the close request was heard";
+    EXPECT_TRUE(qaros::test::waitFor([&] { return popup.isNull(); }, 5000)) << "the close request was heard";
 
     // A window the page opened closes when its page says window.close().
     browser.webView()->runScript("window.open('fenetre.htm','_blank','width=300,height=200');");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(qaros::test::waitFor([&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* view = qobject_cast<web::WebView*>(widget); view && view->isVisible() && view->title() == "Fenetre")
                 popup = view;
         return !popup.isNull();
     }, 20000));
     popup->runScript("window.close();");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.isNull(); }, 5000)) << "window.close() closed it";
+    EXPECT_TRUE(qaros::test::waitFor([&] { return popup.isNull(); }, 5000)) << "window.close() closed it";
     browser.webView()->stop();
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/replacing_file.h"
 #include "controls/flat_button.h"
+#include "support/event_wait.h"
 #include "support/test_output.h"
 
 #include <QTest>
@@ -45,7 +46,7 @@ TEST(PreviewWindow, CoversItsRectangleAndReturnsToTheStartPage)
     preview.show();
     auto* view = preview.webView();
     auto shows = [view](const char* page) {
-        return QTest::qWaitFor([&] {
+        return qaros::test::waitFor([&] {
             const auto path = view->evaluate("document.readyState == 'complete' ? location.pathname : ''", 1000);
             return path && path->toString().endsWith(page);
         }, 15000);

@@ -4,6 +4,7 @@
 // archive refused, and archives imported through the import dialog.
 
 #include "served_install.h"
+#include "support/event_wait.h"
 #include "support/file_bytes.h"
 
 #include "web/local_sites_panel.h"
@@ -118,7 +119,7 @@ TEST(LocalSites, ListsTheSitesAndOpensAProjectsStartPage)
     EXPECT_TRUE(browser.webView()->parentWidget()->isEnabled());
     const std::string address = web::TheLocalWebServer().rootAddress() + "mon_site-qar/page_un-qar/index.php";
     EXPECT_EQ(browser.addressBar()->text().toStdString(), address);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Page un"; }, 20000)) << "the server ran the page";
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() == "Page un"; }, 20000)) << "the server ran the page";
     capture(browser, "browser-local-site-page.png");
 
     // Opening the panel again forgets the site; a project with both pages opens its HTML page,
@@ -130,17 +131,17 @@ TEST(LocalSites, ListsTheSitesAndOpensAProjectsStartPage)
     ASSERT_EQ(projects.listCount(), 1);
     QTest::mouseClick(projects.listSurface(), Qt::LeftButton, {}, projects.rowRect(0).center());
     QTest::mouseDClick(projects.listSurface(), Qt::LeftButton, {}, projects.rowRect(0).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Accueil html"; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() == "Accueil html"; }, 20000));
     const std::string demo = web::TheLocalWebServer().rootAddress() + "Demo-QAR/accueil-qar/index.html";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.pageAddress() == demo; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress() == demo; }, 20000));
     EXPECT_EQ(browser.addressBar()->text().toStdString(), demo) << "the loaded page keeps the case of its folder";
 
     // Enter in the address bar opens the page again from the server, which tells the case apart.
     browser.webView()->navigate("about:blank");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() != "Accueil html"; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() != "Accueil html"; }, 20000));
     browser.addressBar()->setFocus();
     QTest::keyClick(browser.addressBar(), Qt::Key_Return);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return browser.webView()->title() == "Accueil html"; }, 20000))
+    EXPECT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() == "Accueil html"; }, 20000))
         << browser.webView()->title().toStdString();
     browser.webView()->stop();
 }

@@ -120,7 +120,7 @@ TEST(WebStatements, BrowsersOpenTheirAddressesAndReadThePage)
     EXPECT_EQ(s.view(76, 1).textZoomLevel(), 4);
 
     auto& view = s.view(76, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000));
     s.runSecond();
     EXPECT_EQ(s.run.global("f"), "2");
     EXPECT_NE(s.run.global("p$").find("Bonjour"), std::string::npos);
@@ -166,7 +166,7 @@ TEST(WebStatements, SavingAndOpeningAddressesAreRefusedInRestrictedMode)
     s.start(opening, { "NAVIGATEUR(K,1," + address + ")", "x=2" });
     s.runSecond();
     EXPECT_EQ(s.run.global("x"), "2");
-    EXPECT_TRUE(QTest::qWaitFor([&server] { return server.hasPendingConnections(); }, 15000));
+    EXPECT_TRUE(qaros::test::waitFor([&server] { return server.hasPendingConnections(); }, 15000));
 }
 
 // A browser opens a file: address only when its real location lies inside the install folder,
@@ -196,7 +196,7 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
             s.start({ statement + "(A,1,10,10,300,200)", statement + "(D,1,-1)", statement + "(K,1," + page + ")" },
                 { statement + "(K,1," + named + ")" }, { statement + "(R,1,p$)" });
             auto& view = s.view(kind, 1);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000)) << statement;
+            ASSERT_TRUE(qaros::test::waitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000)) << statement;
             QObject* const engine = engineViewOf(view);
             ASSERT_NE(engine, nullptr);
             const QSignalSpy starts(engine, SIGNAL(loadStarted()));
@@ -220,12 +220,12 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
     s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "NAVIGATEUR(D,1,-1)", "NAVIGATEUR(K,1,file://" + (s.install / "Page.html").string() + ")" },
         { "NAVIGATEUR(K,1,file://" + base::fileNameText(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html") + ")" }, { "NAVIGATEUR(R,1,p$)" });
     auto& view = s.view(76, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000));
     view.runScript(QString("location.href = %1").arg(web::scriptString(QString::fromStdString(secret))));
     QTest::qWait(1500);
     EXPECT_FALSE(view.innerHtml().value_or("").contains("SENTINELLE"));
     s.runSecond();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.innerHtml().value_or("").contains("Encore"); }, 15000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return view.innerHtml().value_or("").contains("Encore"); }, 15000));
     s.runThird();
     EXPECT_NE(s.run.global("p$").find("Encore"), std::string::npos) << s.run.global("p$");
 }
@@ -244,7 +244,7 @@ TEST(WebStatements, HtmlEditorsLoadEditAndHandBackTheirPage)
     EXPECT_EQ(s.run.global("e$"), "");
     auto& editor = s.view(78, 2);
     EXPECT_TRUE(editor.isEditing());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.documentHtml().value_or("").contains("Titre de la page"); }, 15000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return editor.documentHtml().value_or("").contains("Titre de la page"); }, 15000));
     s.runSecond();
     EXPECT_NE(s.run.global("k$").find("Titre de la page"), std::string::npos);
 }
@@ -270,7 +270,7 @@ TEST(WebStatements, BrowsersReadTheFileAddressOfAFrameAsGiven)
                 "FNAVIGATEUR(K,1,file://" + base::fileNameText(site / "Page.html") + ")" },
         { "FNAVIGATEUR(U,1,0,u$)", "FNAVIGATEUR(T,1,0,t$)", "FNAVIGATEUR(R,1,p$)" });
     auto& view = s.view(77, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view.frameValue(0, "title").value_or("") == QString("Cadre \u00c9t\u00e9"); }, 15000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return view.frameValue(0, "title").value_or("") == QString("Cadre \u00c9t\u00e9"); }, 15000));
     s.runSecond();
     const QString frame = QUrl::fromLocalFile(QString::fromStdString((site / "Cadre \u00c9t\u00e9.html").string())).toString(QUrl::FullyEncoded);
     EXPECT_EQ(s.run.global("u$"), frame.toStdString() + "?x=1");
@@ -370,12 +370,12 @@ TEST(WebStatements, HtmlEditorsLoadNoFileOutsideTheInstallFolder)
             s.start({ "WYSIWYG(A,1,10,10,400,300,1," + base::utf8ToWindows1252(folder) + ")", page }, { "WYSIWYG(K,1,k$)" });
             auto& editor = s.view(78, 1);
             const QString sizes = "Array.from(document.images).map(i => i.complete ? i.naturalWidth : -1).join()";
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.evaluate(sizes).value_or("-1").toString().contains("-1"); }, 15000))
+            ASSERT_TRUE(qaros::test::waitFor([&] { return !editor.evaluate(sizes).value_or("-1").toString().contains("-1"); }, 15000))
                 << folder << " " << restricted;
             const std::string inside = folder == "dehors" ? "0" : "4";
             EXPECT_EQ(editor.evaluate(sizes).value_or("").toString().toStdString(), inside + ",0,0,0") << folder << " " << restricted;
             if (restricted == 0 && folder != "dehors") {
-                EXPECT_TRUE(QTest::qWaitFor([&] { return editor.evaluate("window.lu").value_or(0).toInt() == 1; }, 15000)) << folder;
+                EXPECT_TRUE(qaros::test::waitFor([&] { return editor.evaluate("window.lu").value_or(0).toInt() == 1; }, 15000)) << folder;
             }
             s.runSecond();
             EXPECT_EQ(s.run.global("k$").find("SENTINELLE"), std::string::npos) << folder << " " << restricted;
@@ -410,7 +410,7 @@ TEST(WebStatements, AnHtmlEditorsPageNeverLoadsThroughASiteFolderLinkSwappedIn)
         // 100 pages, then more until the picture and the text inside were each seen a few times.
         for (int i = 0; (i < 100 || shown < 3 || read < 3) && i < 1000 && !HasFailure(); ++i) {
             s.runSecond();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.evaluate(sizes).value_or("-1").toString().contains("-1"); }, 15000));
+            ASSERT_TRUE(qaros::test::waitFor([&] { return !editor.evaluate(sizes).value_or("-1").toString().contains("-1"); }, 15000));
             const std::string width = editor.evaluate(sizes).value_or("").toString().toStdString();
             EXPECT_NE(width, "7") << "a picture outside was shown";
             shown += width == "4";
@@ -473,13 +473,13 @@ TEST(WebStatements, RestrictedHtmlEditorsLoadOnlyLocalResources)
         s.run.engine.RestrictedMode = 1;
         s.start(page.opening(), page.insertion());
         auto& editor = s.view(78, 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return editor.evaluate("document.getElementById('here').naturalWidth").value_or(0).toInt() == 4; }, 15000));
+        ASSERT_TRUE(qaros::test::waitFor([&] { return editor.evaluate("document.getElementById('here').naturalWidth").value_or(0).toInt() == 4; }, 15000));
         editor.evaluate("getSelection().collapse(document.body, 0)");
         s.runSecond();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.documentHtml().value_or("").contains("q.png"); }, 5000));
+        EXPECT_TRUE(qaros::test::waitFor([&] { return editor.documentHtml().value_or("").contains("q.png"); }, 5000));
         editor.execCommand("selectAll");
         editor.execCommand("bold");
-        EXPECT_TRUE(QTest::qWaitFor([&] { return editor.documentHtml().value_or("").contains("<b>"); }, 5000));
+        EXPECT_TRUE(qaros::test::waitFor([&] { return editor.documentHtml().value_or("").contains("<b>"); }, 5000));
         QSignalSpy refused(&editor, &web::WebView::popupRefused);
         editor.evaluate(QString::fromStdString("window.open('" + page.remote() + "w')"));
         EXPECT_EQ(refused.count(), 1) << "a new window would not be local-only";
@@ -491,9 +491,9 @@ TEST(WebStatements, RestrictedHtmlEditorsLoadOnlyLocalResources)
     page.makeSite(s.install / "web" / "htdocs" / "site1");
     s.start(page.opening());
     auto& editor = s.view(78, 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return editor.evaluate("window.probed").value_or(0).toInt() == 1; }, 15000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.server.hasPendingConnections(); }, 15000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.stun.hasPendingDatagrams(); }, 15000));
+    EXPECT_TRUE(qaros::test::waitFor([&] { return editor.evaluate("window.probed").value_or(0).toInt() == 1; }, 15000));
+    EXPECT_TRUE(qaros::test::waitFor([&] { return page.server.hasPendingConnections(); }, 15000));
+    EXPECT_TRUE(qaros::test::waitFor([&] { return page.stun.hasPendingDatagrams(); }, 15000));
 }
 
 }
