@@ -236,11 +236,10 @@ public:
     // A loop count: truncated toward zero and made positive.
     static std::int32_t loopCount(double value)
     {
-        // Within a count's range the conversion truncates toward zero; past it the count is the largest.
-        if (std::fabs(value) < 2147483648.0) {
-            const auto count = static_cast<std::int32_t>(value);
-            return count < 0 ? -count : count;
-        }
+        // Within a count's range the conversion of the size truncates toward zero; past it the count is the largest.
+        const double size = std::fabs(value);
+        if (size < 2147483648.0)
+            return static_cast<std::int32_t>(size);
         return std::isnan(value) ? 0 : 2147483647;
     }
     // The innermost loop when the running procedure opened it, nullptr otherwise.
