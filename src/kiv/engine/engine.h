@@ -72,11 +72,10 @@ struct LoopEntry {
     std::int32_t RemainingCount = 0;
     Address StartPc = 0;
     std::int16_t OwnerKey = 0;
-    // Where a turn goes on when StartPc is still TurnOf and no decoded entry
-    // was dropped since TurnDrops: past the indents that the statement form
-    // of the loop's start steps over, and so watches.
+    // Where a turn goes on while no decoded entry was dropped since
+    // TurnDrops: past the indents that the statement form of the loop's
+    // start steps over, and so watches; StartPc when it has no form.
     Address TurnPc = 0;
-    Address TurnOf = 0;
     std::uint32_t TurnDrops = 0;
 };
 
@@ -250,7 +249,7 @@ public:
     // Where the next turn of the loop starts.
     Address turnStart(const LoopEntry& loop) const
     {
-        return loop.TurnOf == loop.StartPc && loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
+        return loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
     }
     // The statement opcode whose one option letter ends a loop turn: the
     // fetch loop runs it with endLoopTurn, without calling its handler.
