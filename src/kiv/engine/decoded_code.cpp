@@ -100,7 +100,14 @@ void DecodedCode::dropSkips()
 DecodedExpression* DecodedCode::findFollowing(DecodedExpression& entry) const
 {
     // A dropped entry ends at 0, where none begins; an entry added there is a change.
-    DecodedExpression* next = entryAt(entry.end);
+    entry.following = entryPast(entry.end);
+    entry.followingChanges = m_changes;
+    return entry.following;
+}
+
+DecodedExpression* DecodedCode::entryPast(Address start) const
+{
+    DecodedExpression* next = entryAt(start);
     // A few in a row: jumps that lead round in a ring end there.
     for (int passed = 0; next && m_passesJumps && passed < MaxJumpsPassed; ++passed) {
         Address to;
@@ -123,8 +130,6 @@ DecodedExpression* DecodedCode::findFollowing(DecodedExpression& entry) const
             break;
         next = landing;
     }
-    entry.following = next;
-    entry.followingChanges = m_changes;
     return next;
 }
 

@@ -225,9 +225,11 @@ struct DecodedExpression {
     // count stays (see DecodedCode::following).
     DecodedExpression* following = nullptr;
     std::uint32_t followingChanges = std::numeric_limits<std::uint32_t>::max();
-    // A branch or skip form's skip without values: where it lands, found
+    // A branch or skip form's skip without values: where it lands, and the
+    // entry where the run goes on there (see DecodedCode::entryPast), found
     // when the decoded code had changed skipToChanges times.
     mutable Address skipTo = 0;
+    mutable DecodedExpression* skipEntry = nullptr;
     mutable std::uint32_t skipToChanges = std::numeric_limits<std::uint32_t>::max();
 };
 
@@ -272,6 +274,10 @@ public:
             return findFollowing(entry);
         return entry.following;
     }
+    // The entry at start, or while jumps are passed, past the statements
+    // there that only move the program counter, as following finds it; the
+    // fetch loop goes on there with the program counter on start.
+    DecodedExpression* entryPast(Address start) const;
     bool passesJumps() const { return m_passesJumps; }
     void setPassesJumps(bool passes)
     {

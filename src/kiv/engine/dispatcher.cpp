@@ -359,6 +359,7 @@ KIV_FORCE_INLINE inline bool Engine::runSkipForm(const DecodedExpression& form)
     if (!jump || jump->letter != 0)
         return false;
     form.skipTo = jump->to;
+    form.skipEntry = m_decoded.entryPast(jump->to);
     form.skipToChanges = m_decoded.changes();
     ProgramCounter = jump->to;
     return true;
@@ -459,8 +460,9 @@ void Engine::runFetchLoop(int key, int argument)
         runEntry:
             switch (entry->fetch) {
             case DecodedExpression::Fetch::ChainAssignment:
-                ProgramCounter = pc + 1;
+                // Its chain reads no program counter: it is set only for the interpreter.
                 if (!decoded::runChainAssignment(*this, *entry)) {
+                    ProgramCounter = pc + 1;
                     ExecAssignment();
                     continue;
                 }
@@ -551,8 +553,9 @@ void Engine::runFetchLoop(int key, int argument)
                     FixArgsFlag = 0;
                     if (StopFlag == 1) [[unlikely]]
                         return;
-                    // Held, it goes on at its end as an assignment does, unless a function it read set an error.
-                    if (holds && ScriptError == 0 && (entry = m_decoded.following(*entry))) {
+                    // It goes on at its end as an assignment does when held, else where its skip
+                    // lands, unless a function it read set an error.
+                    if (ScriptError == 0 && (entry = holds ? m_decoded.following(*entry) : entry->skipEntry)) {
                         pc = entry->start;
                         goto runEntry;
                     }
@@ -571,6 +574,11 @@ void Engine::runFetchLoop(int key, int argument)
                     FixArgsFlag = 0;
                     if (StopFlag == 1) [[unlikely]]
                         return;
+                    // On where it lands.
+                    if ((entry = entry->skipEntry)) {
+                        pc = entry->start;
+                        goto runEntry;
+                    }
                     goto noErrorSet;
                 }
                 if (!runStatementForm(*entry))

@@ -72,11 +72,10 @@ struct LoopEntry {
     std::int32_t RemainingCount = 0;
     Address StartPc = 0;
     std::int16_t OwnerKey = 0;
-    // Where a turn goes on when StartPc is still TurnOf and no decoded entry
-    // was dropped since TurnDrops: past the indents that the statement form
-    // of the loop's start steps over, and so watches.
+    // Where a turn goes on while no decoded entry was dropped since
+    // TurnDrops: past the indents that the statement form of the loop's
+    // start steps over, and so watches; StartPc when it has no form.
     Address TurnPc = 0;
-    Address TurnOf = 0;
     std::uint32_t TurnDrops = 0;
 };
 
@@ -236,11 +235,10 @@ public:
     // A loop count: truncated toward zero and made positive.
     static std::int32_t loopCount(double value)
     {
-        // Within a count's range the conversion truncates toward zero; past it the count is the largest.
-        if (std::fabs(value) < 2147483648.0) {
-            const auto count = static_cast<std::int32_t>(value);
-            return count < 0 ? -count : count;
-        }
+        // Within a count's range the conversion of the size truncates toward zero; past it the count is the largest.
+        const double size = std::fabs(value);
+        if (size < 2147483648.0)
+            return static_cast<std::int32_t>(size);
         return std::isnan(value) ? 0 : 2147483647;
     }
     // The innermost loop when the running procedure opened it, nullptr otherwise.
@@ -251,7 +249,7 @@ public:
     // Where the next turn of the loop starts.
     Address turnStart(const LoopEntry& loop) const
     {
-        return loop.TurnOf == loop.StartPc && loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
+        return loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
     }
     // The statement opcode whose one option letter ends a loop turn: the
     // fetch loop runs it with endLoopTurn, without calling its handler.

@@ -61,6 +61,7 @@ struct DispatchMachine : Machine {
             auto& entry = e.LoopStack[++e.LoopDepth];
             entry.RemainingCount = static_cast<std::int32_t>(e.NumAccumulator) - 1;
             entry.StartPc = e.ProgramCounter;
+            entry.TurnPc = entry.StartPc;
             entry.OwnerKey = e.CurrentProcKey;
         });
     }

@@ -248,11 +248,9 @@ void runRepete(Engine& engine, std::uint8_t letter, std::int32_t count, LoopEntr
     loop.StartPc = engine.ProgramCounter;
     loop.OwnerKey = engine.CurrentProcKey;
     // Its turns start past the indents its form steps over, the first run's too.
-    if (const DecodedExpression* form = engine.statementFormOfRunning(); form && form->decodedEnd == loop.StartPc) {
-        loop.TurnPc = form->end;
-        loop.TurnOf = loop.StartPc;
-        loop.TurnDrops = engine.decodedCode().drops();
-    }
+    const DecodedExpression* form = engine.statementFormOfRunning();
+    loop.TurnPc = form && form->decodedEnd == loop.StartPc ? form->end : loop.StartPc;
+    loop.TurnDrops = engine.decodedCode().drops();
 }
 
 void execRepete(Engine& engine);

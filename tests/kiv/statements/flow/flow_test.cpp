@@ -363,6 +363,69 @@ TEST(FlowStatements, AnSiThatHoldsGoesOnPastTheJumpsAfterItAsTheyAreWritten)
     }
 }
 
+TEST(FlowStatements, ASkipGoesOnWhereItLandsAsTheCodeThereIsWritten)
+{
+    // Odd turns fail the SI(V) and land on the SI(F) after the SI(S); even
+    // ones add to a and skip from the SI(D) past it. Either way b=b+3 runs
+    // next. Statement 200 writes a byte there once the turns have run from
+    // the decoded code; with a step budget no jump is run past, and each
+    // skip goes on from its own form.
+    const std::string program = "n=0\r\na=0\r\nb=0\r\nREPETE(I,8)\r\n\tSI(V,PAIR(n))\r\n\t\ta=a+1\r\n\tSI(D)\r\n\tSI(S)\r\n"
+                                "\tSI(F)\r\n\tb=b+3\r\n\tn=n+1\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+    struct Case {
+        const char* name;
+        bool literal; // the 3 of b=b+3 made a 5, else the landing's SI(F) an SI(D)
+        double a, b, n;
+    };
+    const Case cases[] = {
+        { "the assignment landed on rewritten", true, 4, 3 * 3 + 5 * 5, 8 },
+        // A skip of D ends at an SI(F) alone: with none left it goes to the procedure's end.
+        { "the landing's SI(F) made a skip", false, 2, 3 * 3, 3 },
+    };
+    for (const bool bounded : { false, true }) {
+        for (const Case& c : cases) {
+            FlowFixture f;
+            f.load({ program });
+            const std::vector<Address> sis = f.siPayloads();
+            ASSERT_EQ(sis.size(), 5u);
+            const std::uint8_t* code = std::as_const(f.engine.blocks()).data(CodeAreaBase, CodeAreaSize);
+            const double three = 3;
+            const auto* found = std::search(code, code + CodeAreaSize, reinterpret_cast<const std::uint8_t*>(&three),
+                reinterpret_cast<const std::uint8_t*>(&three) + sizeof three);
+            ASSERT_NE(found, code + CodeAreaSize);
+            const Address literal = CodeAreaBase + static_cast<Address>(found - code);
+            int turn = 0;
+            bool writes = false;
+            f.engine.registerStatement(200, [&](Engine& e) {
+                e.ReadOptionLetter();
+                if (writes && ++turn == 3) {
+                    if (c.literal)
+                        e.blocks().pokeDouble(literal, 5);
+                    else
+                        e.blocks().pokeByte(sis[3], 'D');
+                }
+            });
+            f.engine.blocks().pokeByte(sis.back() - statement::PayloadOffset + statement::OpcodeOffset, 200);
+            const auto run = [&] {
+                f.engine.StepBudget = bounded ? 1000 : -1;
+                f.run();
+            };
+            for (int round = 0; round < 2; ++round) {
+                run();
+                ASSERT_EQ(f.engine.ScriptError, 0);
+                ASSERT_EQ(f.number("a"), 4);
+                ASSERT_EQ(f.number("b"), 24);
+            }
+            writes = true;
+            run();
+            ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
+            EXPECT_EQ(f.number("a"), c.a) << c.name << " bounded " << bounded;
+            EXPECT_EQ(f.number("b"), c.b) << c.name << " bounded " << bounded;
+            EXPECT_EQ(f.number("n"), c.n) << c.name << " bounded " << bounded;
+        }
+    }
+}
+
 namespace {
 
 // Whether SI letter holds for the values, as the interpreter truncates them.
