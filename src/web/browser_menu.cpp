@@ -5,10 +5,11 @@
 
 #include "web/web_view.h"
 
-
+#include "base/file_operations.h"
 #include "common/browser_caches.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
+#include "qttext/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,8 +32,8 @@ void BrowserWindow::clickMenuKey(const QString& key)
     } else if (key == "imprime") {
         m_view->printPreview();
     } else if (key == "nettoyer") {
-        m_view->clearHttpCache();
         common::CleanBrowserCaches(1);
+        emptyEngineCache();
     } else if (key == "fichier") {
         if (m_context.openFileManager)
             m_context.openFileManager();
@@ -52,6 +53,13 @@ void BrowserWindow::clickMenuKey(const QString& key)
     }
 }
 
+void BrowserWindow::emptyEngineCache()
+{
+    // By its files: the engine's own emptying can hold up every load started soon after it.
+    for (const QString& folder : m_view->cacheFolders())
+        base::emptyFolder(qttext::pathFromQString(folder));
+}
+
 void BrowserWindow::openPageEditor(int mode)
 {
     // The caches are emptied before the editor opens, whatever the list's own flag.
@@ -60,7 +68,7 @@ void BrowserWindow::openPageEditor(int mode)
     caches.cleanEnabled = 1;
     const QString saved = m_address->text();
     m_view->navigate("about:blank");
-    m_view->clearHttpCache();
+    emptyEngineCache();
     common::CleanBrowserCaches(0);
     QApplication::processEvents();
     if (m_context.openPageEditor)

@@ -411,7 +411,7 @@ void BrowserWindow::clickNavigation(int button)
         return;
     case 2: m_view->back(); return;
     case 3:
-        // Emptying the engine's cache here would hold up the loads after it.
+        emptyEngineCache();
         common::CleanBrowserCaches(2);
         m_view->reload(WebView::Reload::BypassingCache);
         return;

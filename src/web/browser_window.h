@@ -147,6 +147,7 @@ private:
     void finishLoading(bool ok);
     void runBrowserExtension(const std::string& fileName);
     void openPageEditor(int mode);
+    void emptyEngineCache();
     void buildPanels();
     // Disables the web view and shows panel alone in front.
     void showPanel(QWidget* panel);

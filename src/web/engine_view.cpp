@@ -297,11 +297,6 @@ void EngineView::triggerPageAction(PageAction action)
     }
 }
 
-void EngineView::clearHttpCache()
-{
-    m_view->page()->profile()->clearHttpCache();
-}
-
 QStringList EngineView::cacheFolders() const
 {
     // The page cache; the stored data holds no cache of pages.

@@ -33,7 +33,6 @@ public:
     void printPage() override;
     void saveAs(bool askName) override;
     void triggerPageAction(PageAction action) override;
-    void clearHttpCache() override;
     QStringList cacheFolders() const override;
     void runScript(const QString& script, const std::function<void(const QVariant&)>& done = {}) override;
     void readPageHtml(const std::function<void(const QString&)>& done) override;

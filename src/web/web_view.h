@@ -74,8 +74,7 @@ public:
     virtual void saveAs(bool askName) = 0;
     virtual void triggerPageAction(PageAction action) = 0;
 
-    // The engine's cache of pages: emptied, and the folders it keeps on disc.
-    virtual void clearHttpCache() = 0;
+    // The folders the engine keeps its cache of pages in.
     virtual QStringList cacheFolders() const = 0;
 
     // Runs script in the page; done, when given, gets its value.

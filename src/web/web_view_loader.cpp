@@ -48,7 +48,6 @@ public:
     void printPage() override { }
     void saveAs(bool) override { }
     void triggerPageAction(PageAction) override { }
-    void clearHttpCache() override { }
     QStringList cacheFolders() const override { return {}; }
     void runScript(const QString&, const std::function<void(const QVariant&)>& done) override
     {

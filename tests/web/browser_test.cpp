@@ -429,7 +429,7 @@ TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
     base::setDeletableRoots({});
 }
 
-TEST(Browser, PagesLoadAtOnceAfterCleaningAndAfterThePageEditor)
+TEST(Browser, PagesLoadAtOnceAfterCleaningThePageEditorAndAReload)
 {
     if (!fs::exists("/usr/sbin/apache2"))
         GTEST_SKIP() << "apache2 is not installed";
@@ -452,18 +452,34 @@ TEST(Browser, PagesLoadAtOnceAfterCleaningAndAfterThePageEditor)
     };
     ASSERT_TRUE(showsTitle("Page un"));
 
-    // The engine's cache emptied, the next load starts at once and ends.
+    // The engine's cache files removed, the next load starts at once and ends.
+    const QStringList engineCaches = browser.webView()->cacheFolders();
+    ASSERT_EQ(engineCaches.size(), 1);
+    const fs::path engineCache = engineCaches[0].toStdString();
+    base::setDeletableRoots({ b.install, engineCache.parent_path() });
+    base::writeWholeFile(engineCache / "marque.tmp", "x");
     {
         ModalWatcher watcher;
         browser.clickMenuKey("nettoyer");
         EXPECT_EQ(watcher.messages, std::vector<std::string> { common::LanguageTexts().text(336) });
     }
+    EXPECT_FALSE(fs::exists(engineCache / "marque.tmp"));
     browser.openAddress(server.rootAddress() + "Deux.htm");
     EXPECT_TRUE(showsTitle("Page deux")) << "after cleaning";
 
     browser.addressBar()->setText(QString::fromStdString(server.rootAddress() + "Un.htm"));
     browser.clickMenuKey("parc");
     EXPECT_TRUE(showsTitle("Page un")) << "after the page editor";
+
+    // The reload button: the page comes again from its server, then another loads.
+    base::writeWholeFile(root / "Un.htm", "<html><head><title>Page un revue</title></head><body>un</body></html>");
+    base::writeWholeFile(engineCache / "marque.tmp", "x");
+    browser.clickNavigation(3);
+    EXPECT_FALSE(fs::exists(engineCache / "marque.tmp"));
+    EXPECT_TRUE(showsTitle("Page un revue")) << "reloaded";
+    browser.openAddress(server.rootAddress() + "Deux.htm");
+    EXPECT_TRUE(showsTitle("Page deux")) << "after the reload";
+    base::setDeletableRoots({});
 }
 
 TEST(Browser, AWindowClosedWhileItsPageIsReadGoesQuietly)
