@@ -123,8 +123,11 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
         continue;
             KIV_EACH_CHAIN_FORM(KIV_ELEMENT_CHAIN_STEP)
 #undef KIV_ELEMENT_CHAIN_STEP
-        default:
+        case chain::ElementForm:
             break;
+        default:
+            // Every step is an operand of a form or an element: the jump takes no bounds check.
+            __builtin_unreachable();
         }
         // An element, its indices in the slots from its first.
         Address element;

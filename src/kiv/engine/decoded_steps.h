@@ -56,6 +56,9 @@ inline constexpr int FormCount = 5 * SourceCount;
     X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
     X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24)
 static_assert(FormCount == 25);
+// An element's form, past those of the operands: a chain with elements runs
+// each of its steps on one dispatch.
+inline constexpr std::uint8_t ElementForm = FormCount;
 
 // The commonest chains run by a function each, without a dispatch a step:
 // one operand; or an operand and a second applied to it, then perhaps a
@@ -106,6 +109,7 @@ inline std::uint8_t chainForm(const DecodedStep& step)
     case DecodedStep::Kind::Global: source = step.negate ? chain::NegatedGlobal : chain::Global; break;
     case DecodedStep::Kind::Local: source = step.negate ? chain::NegatedLocal : chain::Local; break;
     case DecodedStep::Kind::Literal: source = chain::Literal; break; // a literal is never negated
+    case DecodedStep::Kind::Element: return chain::ElementForm;
     default: return NoChainForm;
     }
     switch (step.apply) {
