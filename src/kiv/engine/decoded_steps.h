@@ -568,13 +568,20 @@ KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory
         return nullptr;
     std::int32_t block;
     std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
-    // An array's block lies in the table heap; one elsewhere is the interpreter's to read.
-    const std::uint8_t* head = memory.heapRange(block, 6);
-    if (!head)
+    // An array's block lies in the table heap with room for its head and an
+    // element at least; one elsewhere is the interpreter's to read. The one
+    // comparison stands for heapRange's, whose head then needs no test.
+    constexpr std::uint32_t HeapSize = layoutOf(Block::TableHeap).size;
+    const auto blockOffset = static_cast<std::uint32_t>(block - TableHeapAddr);
+    if (blockOffset > HeapSize - 6 - 8)
         return nullptr;
-    // Every bound at least 0; each index, truncated toward zero, within 0 and
-    // its bound; the dimensions past count take index 0.
-    if ((elementBound(head, 0) | elementBound(head, 1) | elementBound(head, 2)) < 0)
+    const std::uint8_t* head = memory.heapRange(block, 6 + 8);
+    // Every bound at least 0, their sign bits tested at once; each index,
+    // truncated toward zero, within 0 and its bound; the dimensions past
+    // count take index 0.
+    std::uint64_t heads;
+    std::memcpy(&heads, head, sizeof heads);
+    if ((heads & 0x8000'8000'8000) != 0)
         return nullptr;
     // Row by row, each index checked as a whole number against its own bound:
     // no conversion of the bound stands between the index and the element.
@@ -583,11 +590,10 @@ KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory
         return nullptr;
     // The element whole in the table heap; its offset, 6 past a multiple of
     // 8, then ends within the part in use too, as the interpreter requires.
-    constexpr std::int64_t HeapSize = layoutOf(Block::TableHeap).size;
     static_assert((HeapSize - 8 - 6) / 8 * 8 + 6 + 8 <= TableHeapUsed);
-    const std::int64_t offset = 6 + 8 * k;
-    if (offset > HeapSize - 8 - (block - TableHeapAddr))
+    if (blockOffset + 8 * static_cast<std::uint64_t>(k) > HeapSize - 6 - 8)
         return nullptr;
+    const std::int64_t offset = 6 + 8 * k;
     element = block + static_cast<Address>(offset);
     return head + offset;
 }
