@@ -181,11 +181,6 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     entry.fetch = isChainAssignment(entry) ? DecodedExpression::Fetch::ChainAssignment : DecodedExpression::Fetch::NumberAssignment;
 }
 
-bool decoded::runNumberAssignment(Engine& engine, const DecodedExpression& entry)
-{
-    return entry.numberAssignment(engine, entry);
-}
-
 bool decoded::runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
 {
     finishAssignment(engine, entry, raw, element);
