@@ -63,7 +63,7 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     } else if constexpr (V == Value::Function) {
         return plainFunctionValue(engine, entry, entry.targetSteps, entry.stepCount, raw);
     } else if constexpr (V == Value::ElementChain) {
-        return runElementChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
+        return elementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     } else if constexpr (V == Value::Chain) {
         return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     } else {
