@@ -504,8 +504,9 @@ TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
         { "a number in place of the array", 1, 1, numberInPlaceOf<Marr> },
         { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
-    // r = t[x], then y = -m[y, x].
-    const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }) }) + NumAssign(V(Y), { Minus(), Elem(Marr, { V(Y), V(X) }) });
+    // r = t[x], then y = -m[y, x], then x = -t[V2] (V2 is 0).
+    const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }) }) + NumAssign(V(Y), { Minus(), Elem(Marr, { V(Y), V(X) }) })
+        + NumAssign(V(X), { Minus(), Elem(Tarr, { L(2) }) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
