@@ -17,10 +17,10 @@ namespace {
 // Where a decoded numeric assignment stores and how its value is computed,
 // chosen once when it is decoded: a variable; a local; an element of one
 // plain index, of plain indices, of one chain index or of indices on the
-// stack. A plain element, a plain function, a chain with elements, a chain,
-// or steps on the stack.
+// stack. A plain element of one plain index, another plain element, a plain
+// function, a chain with elements, a chain, or steps on the stack.
 enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ChainIndex, StackIndices, Count };
-enum class Value { Element, Function, ElementChain, Chain, Stack, Count };
+enum class Value { OnePlainIndexElement, Element, Function, ElementChain, Chain, Stack, Count };
 
 // Finds the target: an element's address into element, found as the
 // interpreter finds it; a variable's value into raw, read as the interpreter
@@ -58,12 +58,24 @@ template<Value V>
 KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpression& entry, double& raw)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
-    if constexpr (V == Value::Element) {
+    if constexpr (V == Value::OnePlainIndexElement) {
+        // Its index, then the element, known when it was decoded.
+        const DecodedStep& element = entry.steps[entry.targetSteps + 1];
+        double index;
+        Address address;
+        const std::uint8_t* at;
+        if (!operandValue(entry.steps[entry.targetSteps], memory, engine.FrameAddr, index) || !(at = elementAt(memory, element.record, &index, 1, address)))
+            return false;
+        std::memcpy(&raw, at, sizeof raw);
+        if (element.negate)
+            raw = -raw;
+        return true;
+    } else if constexpr (V == Value::Element) {
         return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.FrameAddr, raw);
     } else if constexpr (V == Value::Function) {
         return plainFunctionValue(engine, entry, entry.targetSteps, entry.stepCount, raw);
     } else if constexpr (V == Value::ElementChain) {
-        return runElementChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
+        return elementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     } else if constexpr (V == Value::Chain) {
         return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     } else {
@@ -114,7 +126,8 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
         : entry.plainIndices ? (entry.targetIndices == 1 ? Target::OnePlainIndex : Target::PlainIndices)
         : entry.chainIndex   ? Target::ChainIndex
                              : Target::StackIndices;
-    const Value value = entry.valueElement ? Value::Element
+    const Value value = entry.valueElement && entry.stepCount - entry.targetSteps == 2 ? Value::OnePlainIndexElement
+        : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
         : entry.chain && entry.lastElement >= 0 ? Value::ElementChain
         : entry.chain                     ? Value::Chain
@@ -179,11 +192,6 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     entry.numberAssignment = runnerOf(entry);
     entry.state = DecodedExpression::State::Decoded;
     entry.fetch = isChainAssignment(entry) ? DecodedExpression::Fetch::ChainAssignment : DecodedExpression::Fetch::NumberAssignment;
-}
-
-bool decoded::runNumberAssignment(Engine& engine, const DecodedExpression& entry)
-{
-    return entry.numberAssignment(engine, entry);
 }
 
 bool decoded::runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)

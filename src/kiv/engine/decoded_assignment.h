@@ -52,9 +52,12 @@ KIV_FORCE_INLINE inline bool formulaControlled(const Engine& engine)
 // Out of line, so that the common path makes no call: finishAssignment.
 [[gnu::noinline]] bool runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element);
 
-// Runs a decoded numeric assignment that is not isChainAssignment; false,
-// nothing changed, when the interpreter must run it.
-[[gnu::noinline]] bool runNumberAssignment(Engine& engine, const DecodedExpression& entry);
+// Runs a decoded numeric assignment that is not isChainAssignment by the
+// runner its kinds chose; false, nothing changed, when the interpreter must run it.
+KIV_FORCE_INLINE inline bool runNumberAssignment(Engine& engine, const DecodedExpression& entry)
+{
+    return entry.numberAssignment(engine, entry);
+}
 
 // True when the decoded assignment is a variable's on a chain without elements.
 inline bool isChainAssignment(const DecodedExpression& entry)

@@ -41,10 +41,10 @@ struct DecodedStep {
     std::uint8_t apply = 0;   // operand steps: the operator applied to the top, 0 to push
     std::uint8_t number = 0;  // a global's or an array's variable number
     std::uint8_t form = NoChainForm; // a variable, local or literal step: its source and operator joined (see chainForm)
-    bool sideReadsLocals : 1 = false; // the first step of an expression side: a step of the side reads a local
     // A step of a chain with elements: the slot its value goes into (bits 2-3)
     // and an element's the slot of its first index (bits 0-1), see placeChainSlots.
     std::uint8_t chainSlots : 4 = 0;
+    bool sideReadsLocals : 1 = false; // the first step of an expression side: a step of the side reads a local
     // The first step of an expression side: its chain's shape (see chainShape),
     // 0 for none; a later step of a chain: its pace (see chain::FirstPairPace).
     std::uint8_t shape = 0;

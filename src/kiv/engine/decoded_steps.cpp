@@ -104,62 +104,14 @@ void placeChainSlots(DecodedExpression& entry, int first, int last)
     }
 }
 
-namespace {
-
-// The steps [step, end) of a chain with elements run on its slots: slot 0
-// the number so far, then the indices for the elements to come. Each
-// variable, local or literal by its form, on one dispatch; locals as chainStep reads them.
-template<bool Checked>
-KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
-{
-    std::array<double, 1 + MaxChainIndices> slot;
-    for (; step != end; ++step) {
-        double& into = slot[step->chainSlots >> 2];
-        switch (step->form) {
-#define KIV_ELEMENT_CHAIN_STEP(form)                                       \
-    case form:                                                             \
-        if (!chainStep<Checked, form>(*step, memory, frame, locals, into)) \
-            return false;                                                  \
-        continue;
-            KIV_EACH_CHAIN_FORM(KIV_ELEMENT_CHAIN_STEP)
-#undef KIV_ELEMENT_CHAIN_STEP
-        default:
-            break;
-        }
-        // An element, its indices in the slots from its first.
-        Address element;
-        const double* indices = &slot[step->chainSlots & 3];
-        // One index, the commonest, with its count known.
-        const std::uint8_t* at = step->code == 1 ? elementAt(memory, step->record, indices, 1, element) : elementAt(memory, step->record, indices, step->code, element);
-        if (!at)
-            return false;
-        double v;
-        std::memcpy(&v, at, sizeof v);
-        if (step->negate)
-            v = -v;
-        into = step->apply == 0 ? v : applyOperator(step->apply, into, v);
-    }
-    value = slot[0];
-    return true;
-}
-
-// A chain with elements whose frame's locals do not all lie in the code area.
-[[gnu::noinline]] bool runCheckedElementChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value)
+bool runCheckedElementChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value)
 {
     return elementChainSteps<true>(step, end, memory, frame, nullptr, value);
 }
 
-} // namespace
-
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
-    const DecodedStep* step = &entry.steps[first];
-    const DecodedStep* end = &entry.steps[0] + last;
-    // One look at the frame for all its locals (see placeChainSlots).
-    const std::uint8_t* locals = nullptr;
-    if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
-        return runCheckedElementChain(step, end, memory, frame, value);
-    return elementChainSteps<false>(step, end, memory, frame, locals, value);
+    return elementChainValue(entry, first, last, memory, frame, value);
 }
 
 namespace {

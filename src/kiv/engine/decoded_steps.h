@@ -56,6 +56,9 @@ inline constexpr int FormCount = 5 * SourceCount;
     X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
     X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24)
 static_assert(FormCount == 25);
+// An element's form, past those of the operands: a chain with elements runs
+// each of its steps on one dispatch.
+inline constexpr std::uint8_t ElementForm = FormCount;
 
 // The commonest chains run by a function each, without a dispatch a step:
 // one operand; or an operand and a second applied to it, then perhaps a
@@ -106,6 +109,7 @@ inline std::uint8_t chainForm(const DecodedStep& step)
     case DecodedStep::Kind::Global: source = step.negate ? chain::NegatedGlobal : chain::Global; break;
     case DecodedStep::Kind::Local: source = step.negate ? chain::NegatedLocal : chain::Local; break;
     case DecodedStep::Kind::Literal: source = chain::Literal; break; // a literal is never negated
+    case DecodedStep::Kind::Element: return chain::ElementForm;
     default: return NoChainForm;
     }
     switch (step.apply) {
@@ -564,13 +568,20 @@ KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory
         return nullptr;
     std::int32_t block;
     std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
-    // An array's block lies in the table heap; one elsewhere is the interpreter's to read.
-    const std::uint8_t* head = memory.heapRange(block, 6);
-    if (!head)
+    // An array's block lies in the table heap with room for its head and an
+    // element at least; one elsewhere is the interpreter's to read. The one
+    // comparison stands for heapRange's, whose head then needs no test.
+    constexpr std::uint32_t HeapSize = layoutOf(Block::TableHeap).size;
+    const auto blockOffset = static_cast<std::uint32_t>(block - TableHeapAddr);
+    if (blockOffset > HeapSize - 6 - 8)
         return nullptr;
-    // Every bound at least 0; each index, truncated toward zero, within 0 and
-    // its bound; the dimensions past count take index 0.
-    if ((elementBound(head, 0) | elementBound(head, 1) | elementBound(head, 2)) < 0)
+    const std::uint8_t* head = memory.heapRange(block, 6 + 8);
+    // Every bound at least 0, their sign bits tested at once; each index,
+    // truncated toward zero, within 0 and its bound; the dimensions past
+    // count take index 0.
+    std::uint64_t heads;
+    std::memcpy(&heads, head, sizeof heads);
+    if ((heads & 0x8000'8000'8000) != 0)
         return nullptr;
     // Row by row, each index checked as a whole number against its own bound:
     // no conversion of the bound stands between the index and the element.
@@ -579,11 +590,10 @@ KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory
         return nullptr;
     // The element whole in the table heap; its offset, 6 past a multiple of
     // 8, then ends within the part in use too, as the interpreter requires.
-    constexpr std::int64_t HeapSize = layoutOf(Block::TableHeap).size;
     static_assert((HeapSize - 8 - 6) / 8 * 8 + 6 + 8 <= TableHeapUsed);
-    const std::int64_t offset = 6 + 8 * k;
-    if (offset > HeapSize - 8 - (block - TableHeapAddr))
+    if (blockOffset + 8 * static_cast<std::uint64_t>(k) > HeapSize - 6 - 8)
         return nullptr;
+    const std::int64_t offset = 6 + 8 * k;
     element = block + static_cast<Address>(offset);
     return head + offset;
 }
@@ -764,7 +774,62 @@ KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first,
 // pushed for the elements to come.
 void placeChainSlots(DecodedExpression& entry, int first, int last);
 
+// The steps [step, end) of a chain with elements run on its slots: slot 0
+// the number so far, then the indices for the elements to come. Each
+// variable, local or literal by its form, on one dispatch; locals as chainStep reads them.
+template<bool Checked>
+KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
+{
+    std::array<double, 1 + MaxChainIndices> slot;
+    for (; step != end; ++step) {
+        double& into = slot[step->chainSlots >> 2];
+        switch (step->form) {
+#define KIV_ELEMENT_CHAIN_STEP(form)                                       \
+    case form:                                                             \
+        if (!chainStep<Checked, form>(*step, memory, frame, locals, into)) \
+            return false;                                                  \
+        continue;
+            KIV_EACH_CHAIN_FORM(KIV_ELEMENT_CHAIN_STEP)
+#undef KIV_ELEMENT_CHAIN_STEP
+        case chain::ElementForm:
+            break;
+        default:
+            // Every step is an operand of a form or an element: the jump takes no bounds check.
+            __builtin_unreachable();
+        }
+        // An element, its indices in the slots from its first.
+        Address element;
+        const double* indices = &slot[step->chainSlots & 3];
+        // One index, the commonest, with its count known.
+        const std::uint8_t* at = step->code == 1 ? elementAt(memory, step->record, indices, 1, element) : elementAt(memory, step->record, indices, step->code, element);
+        if (!at)
+            return false;
+        double v;
+        std::memcpy(&v, at, sizeof v);
+        if (step->negate)
+            v = -v;
+        into = step->apply == 0 ? v : applyOperator(step->apply, into, v);
+    }
+    value = slot[0];
+    return true;
+}
+
+// A chain with elements whose frame's locals do not all lie in the code area.
+[[gnu::noinline]] bool runCheckedElementChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value);
+
 // Runs the chain of steps [first, last) with elements (see isChain), its slots placed.
+KIV_FORCE_INLINE inline bool elementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+{
+    const DecodedStep* step = &entry.steps[first];
+    const DecodedStep* end = &entry.steps[0] + last;
+    // One look at the frame for all its locals (see placeChainSlots).
+    const std::uint8_t* locals = nullptr;
+    if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
+        return runCheckedElementChain(step, end, memory, frame, value);
+    return elementChainSteps<false>(step, end, memory, frame, locals, value);
+}
+
+// elementChainValue, out of line.
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
 
 using Stack = std::array<double, MaxDecodedStack>;

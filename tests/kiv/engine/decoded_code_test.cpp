@@ -418,6 +418,19 @@ void elementsOutsideTheTableHeap(CacheMachine& m)
 {
     m.engine.blocks().pokeInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8, VariableTableAddr);
 }
+// Bound d of the array's head below 0, one past its dimensions included.
+template <int Array, int D>
+void negativeBound(CacheMachine& m)
+{
+    const Address block = m.engine.blocks().peekInt32(variableRecordAddr(Array) + variable::ValueOffset + 8);
+    m.engine.blocks().pokeInt16(block + 2 * D, -1);
+}
+// The array's head the last bytes of the table heap, with no room for an element after it.
+template <int Back>
+void headAtTheHeapsEnd(CacheMachine& m)
+{
+    m.engine.blocks().pokeInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8, TableHeapAddr + layoutOf(Block::TableHeap).size - Back);
+}
 
 TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
 {
@@ -440,6 +453,11 @@ TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
         { "a text array", 1, 1, textArray },
         { "a number in place of the array", 1, 1, numberInPlaceOf<Tarr> },
         { "an element block outside the memory", 1, 1, elementsOutsideTheMemory },
+        { "a negative bound", 1, 1, negativeBound<Tarr, 0> },
+        { "a negative second bound", 1, 1, negativeBound<Marr, 1> },
+        { "a negative bound past the dimensions", 1, 1, negativeBound<Tarr, 2> },
+        { "a head with no room for an element", 0, 0, headAtTheHeapsEnd<10> },
+        { "a head with room for one element", 0, 0, headAtTheHeapsEnd<14> },
     };
     // r = t[x] + 1, t[y] = x * 2, m[x, y] = m[y, x] - 1, y = 9.
     const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }), Add, N(1) })
@@ -486,8 +504,9 @@ TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
         { "a number in place of the array", 1, 1, numberInPlaceOf<Marr> },
         { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
-    // r = t[x], then y = -m[y, x].
-    const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }) }) + NumAssign(V(Y), { Minus(), Elem(Marr, { V(Y), V(X) }) });
+    // r = t[x], then y = -m[y, x], then x = -t[V2] (V2 is 0).
+    const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }) }) + NumAssign(V(Y), { Minus(), Elem(Marr, { V(Y), V(X) }) })
+        + NumAssign(V(X), { Minus(), Elem(Tarr, { L(2) }) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
