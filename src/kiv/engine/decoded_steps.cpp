@@ -164,10 +164,13 @@ bool runElementChain(const DecodedExpression& entry, int first, int last, const 
 
 namespace {
 
+// The stack of runSteps is reached by its top: a pointer past the last
+// number pushed, so that a push stores and steps it on.
+
 // A variable, local or literal step of form Form on the stack: pushed, or
 // applied to the top ("|" keeps the operand).
 template<std::uint8_t Form>
-KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& top)
 {
     if constexpr (Form / chain::SourceCount == chain::Keep) {
         double v;
@@ -175,33 +178,34 @@ KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const Mem
             return false;
         if (step.apply == 0)
             ++top;
-        stack[top] = v;
+        top[-1] = v;
         return true;
     } else {
-        return chainStep<true, Form>(step, memory, frame, nullptr, stack[top]);
+        return chainStep<true, Form>(step, memory, frame, nullptr, top[-1]);
     }
 }
 
 // A plain operand pushed and the next step's applied to it, of stack form
 // FirstPair + Pair, on the stack.
 template<int Pair>
-KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top)
 {
     constexpr std::uint8_t pushed = Pair / stackform::AppliedForms;
     constexpr std::uint8_t applied = chain::SourceCount + Pair % stackform::AppliedForms;
     double v;
     if (!chainStep<true, pushed>(steps[0], memory, frame, nullptr, v) || !chainStep<true, applied>(steps[1], memory, frame, nullptr, v))
         return false;
-    stack[++top] = v;
+    *top++ = v;
     return true;
 }
 
 // An element of Count indices from steps on, each a plain operand pushed,
 // or a pair where bit k of Pairs is set for index k, its step after them.
 template<int Count, int Pairs>
-KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top, Address& element)
+KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top, Address& element)
 {
     std::array<double, Count> indices;
+#pragma GCC unroll 3
     for (int k = 0; k < Count; ++k) {
         if (!operandValue(*steps, memory, frame, indices[k]))
             return false;
@@ -226,16 +230,16 @@ KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const Me
     if (step.negate)
         v = -v;
     if (step.apply == 0)
-        stack[++top] = v;
+        *top++ = v;
     else
-        stack[top] = applyOperator(step.apply, stack[top], v);
+        top[-1] = applyOperator(step.apply, top[-1], v);
     return true;
 }
 
 // A function of Count arguments, each a plain operand pushed at steps[0] to
 // steps[Count - 1], its step after them.
 template<int Count>
-KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top)
 {
     double a = 0;
     double x;
@@ -245,34 +249,86 @@ KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep
     double value;
     if (!plainFunction(function.code, a, x, value))
         value = engine.evalFunction(function.code, a, x);
-    stack[++top] = function.negate ? -value : value;
+    *top++ = function.negate ? -value : value;
     return true;
 }
 
-// runSteps on the depth and the last element read, which its caller keeps in registers.
-KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
+// A step that runs by its kind: a negation, any operator, a function of the
+// numbers on the stack, an element of indices on the stack or an operand.
+KIV_FORCE_INLINE inline bool stepByKind(Engine& engine, const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& top, Address& element)
+{
+    double v;
+    switch (step.kind) {
+    case DecodedStep::Kind::Negate:
+        top[-1] = -top[-1];
+        return true;
+    case DecodedStep::Kind::Operator: {
+        const double right = *--top;
+        top[-1] = applyOperator(step.code, top[-1], right);
+        return true;
+    }
+    case DecodedStep::Kind::Function: {
+        const bool two = step.code >= operand::FirstTwoArgumentFunction;
+        const double x = top[-1];
+        if (two)
+            --top;
+        const double a = two ? top[-1] : 0;
+        double value;
+        if (!plainFunction(step.code, a, x, value))
+            value = engine.evalFunction(step.code, a, x);
+        top[-1] = step.negate ? -value : value;
+        return true;
+    }
+    case DecodedStep::Kind::Element: {
+        top -= step.code;
+        const std::uint8_t* at = elementAt(memory, step.record, top, step.code, element);
+        if (!at)
+            return false;
+        std::memcpy(&v, at, sizeof v);
+        if (step.negate)
+            v = -v;
+        break;
+    }
+    default:
+        if (!operandValue(step, memory, frame, v))
+            return false;
+        break;
+    }
+    if (step.apply == 0)
+        *top++ = v;
+    else
+        top[-1] = applyOperator(step.apply, top[-1], v);
+    return true;
+}
+
+// runSteps on its top and the last element read, which its caller keeps in
+// registers; each step and its stack form reached by a pointer.
+KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, double*& top, Address& element)
 {
     static_assert(stackform::PairCount == 100);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     const Address frame = engine.FrameAddr;
-    for (int i = first; i < last; ++i) {
-        const DecodedStep& step = entry.steps[i];
+    const DecodedStep* step = &entry.steps[first];
+    const std::uint8_t* form = &entry.stackForms[first];
+    const std::uint8_t* const end = &entry.stackForms[last];
+    while (form != end) {
         // By its stack form: an operand, its source and operator, on one
-        // dispatch; a pair, an operator or an element.
-        switch (entry.stackForms[i]) {
-#define KIV_STACK_STEP(form)                                             \
-    case form:                                                           \
-        if (!stackOperandStep<form>(step, memory, frame, stack, top)) \
-            return false;                                                \
-        continue;
+        // dispatch; a pair, an operator or an element; the steps it takes.
+        int taken = 1;
+        switch (*form) {
+#define KIV_STACK_STEP(form)                                         \
+    case form:                                                       \
+        if (!stackOperandStep<form>(*step, memory, frame, top)) \
+            return false;                                            \
+        break;
             KIV_EACH_CHAIN_FORM(KIV_STACK_STEP)
 #undef KIV_STACK_STEP
-#define KIV_STACK_PAIR(pair)                                                       \
-    case stackform::FirstPair + pair:                                                  \
-        if (!stackPairStep<pair>(&step, memory, frame, stack, top))              \
-            return false;                                                          \
-        ++i;                                                                       \
-        continue;
+#define KIV_STACK_PAIR(pair)                                         \
+    case stackform::FirstPair + pair:                                \
+        if (!stackPairStep<pair>(step, memory, frame, top))     \
+            return false;                                            \
+        taken = 2;                                                   \
+        break;
 #define KIV_STACK_PAIRS(p) KIV_STACK_PAIR(p) KIV_STACK_PAIR(p + 1) KIV_STACK_PAIR(p + 2) KIV_STACK_PAIR(p + 3) KIV_STACK_PAIR(p + 4)
 #define KIV_STACK_PUSHED(s) KIV_STACK_PAIRS(20 * s) KIV_STACK_PAIRS(20 * s + 5) KIV_STACK_PAIRS(20 * s + 10) KIV_STACK_PAIRS(20 * s + 15)
             KIV_STACK_PUSHED(0)
@@ -283,32 +339,28 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 #undef KIV_STACK_PUSHED
 #undef KIV_STACK_PAIRS
 #undef KIV_STACK_PAIR
-        case stackform::FirstOperator: {
-            const double right = stack[top--];
-            stack[top] = stack[top] + right;
-            continue;
-        }
-        case stackform::FirstOperator + 1: {
-            const double right = stack[top--];
-            stack[top] = stack[top] - right;
-            continue;
-        }
-        case stackform::FirstOperator + 2: {
-            const double right = stack[top--];
-            stack[top] = stack[top] * right;
-            continue;
-        }
-        case stackform::FirstOperator + 3: {
-            const double right = stack[top--];
-            stack[top] = stack[top] / right;
-            continue;
-        }
-#define KIV_STACK_ELEMENT(count, pairs)                                                    \
-    case stackform::elementForm(count, pairs):                                            \
-        if (!stackElementStep<count, pairs>(&step, memory, frame, stack, top, element)) \
-            return false;                                                                 \
-        i += count + std::popcount(unsigned { pairs });                                   \
-        continue;
+        case stackform::FirstOperator:
+            --top;
+            top[-1] = top[-1] + top[0];
+            break;
+        case stackform::FirstOperator + 1:
+            --top;
+            top[-1] = top[-1] - top[0];
+            break;
+        case stackform::FirstOperator + 2:
+            --top;
+            top[-1] = top[-1] * top[0];
+            break;
+        case stackform::FirstOperator + 3:
+            --top;
+            top[-1] = top[-1] / top[0];
+            break;
+#define KIV_STACK_ELEMENT(count, pairs)                                                 \
+    case stackform::elementForm(count, pairs):                                         \
+        if (!stackElementStep<count, pairs>(step, memory, frame, top, element))       \
+            return false;                                                              \
+        taken = 1 + count + std::popcount(unsigned { pairs });                         \
+        break;
             KIV_STACK_ELEMENT(1, 0)
             KIV_STACK_ELEMENT(1, 1)
             KIV_STACK_ELEMENT(2, 0)
@@ -325,62 +377,25 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
             KIV_STACK_ELEMENT(3, 7)
 #undef KIV_STACK_ELEMENT
         case stackform::FirstFunction:
-            if (!stackFunctionStep<1>(engine, &step, memory, frame, stack, top))
+            if (!stackFunctionStep<1>(engine, step, memory, frame, top))
                 return false;
-            ++i;
-            continue;
+            taken = 2;
+            break;
         case stackform::FirstFunction + 1:
-            if (!stackFunctionStep<2>(engine, &step, memory, frame, stack, top))
+            if (!stackFunctionStep<2>(engine, step, memory, frame, top))
                 return false;
-            i += 2;
-            continue;
+            taken = 3;
+            break;
         case stackform::ByKind:
+            if (!stepByKind(engine, *step, memory, frame, top, element))
+                return false;
             break;
         default:
             // Every form placed has its case: the jump takes no bounds check.
             __builtin_unreachable();
         }
-        double v;
-        switch (step.kind) {
-        case DecodedStep::Kind::Negate:
-            stack[top] = -stack[top];
-            continue;
-        case DecodedStep::Kind::Operator: {
-            const double right = stack[top--];
-            stack[top] = applyOperator(step.code, stack[top], right);
-            continue;
-        }
-        case DecodedStep::Kind::Function: {
-            const bool two = step.code >= operand::FirstTwoArgumentFunction;
-            const double x = stack[top];
-            if (two)
-                --top;
-            const double a = two ? stack[top] : 0;
-            double value;
-            if (!plainFunction(step.code, a, x, value))
-                value = engine.evalFunction(step.code, a, x);
-            stack[top] = step.negate ? -value : value;
-            continue;
-        }
-        case DecodedStep::Kind::Element: {
-            top -= step.code;
-            const std::uint8_t* at = elementAt(memory, step.record, &stack[top + 1], step.code, element);
-            if (!at)
-                return false;
-            std::memcpy(&v, at, sizeof v);
-            if (step.negate)
-                v = -v;
-            break;
-        }
-        default:
-            if (!operandValue(step, memory, frame, v))
-                return false;
-            break;
-        }
-        if (step.apply == 0)
-            stack[++top] = v;
-        else
-            stack[top] = applyOperator(step.apply, stack[top], v);
+        step += taken;
+        form += taken;
     }
     return true;
 }
@@ -389,9 +404,9 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 
 bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, Address& element)
 {
-    int top = -1;
+    double* top = stack.data();
     Address read = element;
-    const bool ran = runStepsAt(engine, entry, first, last, stack, top, read);
+    const bool ran = runStepsAt(engine, entry, first, last, top, read);
     element = read;
     return ran;
 }
