@@ -186,8 +186,9 @@ KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const Mem
 }
 
 // A plain operand pushed and the next step's applied to it, of stack form
-// FirstPair + Pair, on the stack.
-template<int Pair>
+// FirstPair + Pair, on the stack; Applied: applied to the top by the
+// operator step after them (FirstAppliedPair + Pair).
+template<int Pair, bool Applied>
 KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top)
 {
     constexpr std::uint8_t pushed = Pair / stackform::AppliedForms;
@@ -195,7 +196,10 @@ KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const Memor
     double v;
     if (!chainStep<true, pushed>(steps[0], memory, frame, nullptr, v) || !chainStep<true, applied>(steps[1], memory, frame, nullptr, v))
         return false;
-    *top++ = v;
+    if constexpr (Applied)
+        top[-1] = applyOperator(steps[2].code, top[-1], v);
+    else
+        *top++ = v;
     return true;
 }
 
@@ -249,7 +253,12 @@ KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep
     double value;
     if (!plainFunction(function.code, a, x, value))
         value = engine.evalFunction(function.code, a, x);
-    *top++ = function.negate ? -value : value;
+    if (function.negate)
+        value = -value;
+    if (function.apply == 0)
+        *top++ = value;
+    else
+        top[-1] = applyOperator(function.apply, top[-1], value);
     return true;
 }
 
@@ -273,11 +282,12 @@ KIV_FORCE_INLINE inline bool stepByKind(Engine& engine, const DecodedStep& step,
         if (two)
             --top;
         const double a = two ? top[-1] : 0;
-        double value;
-        if (!plainFunction(step.code, a, x, value))
-            value = engine.evalFunction(step.code, a, x);
-        top[-1] = step.negate ? -value : value;
-        return true;
+        --top;
+        if (!plainFunction(step.code, a, x, v))
+            v = engine.evalFunction(step.code, a, x);
+        if (step.negate)
+            v = -v;
+        break;
     }
     case DecodedStep::Kind::Element: {
         top -= step.code;
@@ -323,11 +333,16 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
         break;
             KIV_EACH_CHAIN_FORM(KIV_STACK_STEP)
 #undef KIV_STACK_STEP
-#define KIV_STACK_PAIR(pair)                                         \
-    case stackform::FirstPair + pair:                                \
-        if (!stackPairStep<pair>(step, memory, frame, top))     \
-            return false;                                            \
-        taken = 2;                                                   \
+#define KIV_STACK_PAIR(pair)                                             \
+    case stackform::FirstPair + pair:                                    \
+        if (!stackPairStep<pair, false>(step, memory, frame, top))      \
+            return false;                                                \
+        taken = 2;                                                       \
+        break;                                                           \
+    case stackform::FirstAppliedPair + pair:                             \
+        if (!stackPairStep<pair, true>(step, memory, frame, top))       \
+            return false;                                                \
+        taken = 3;                                                       \
         break;
 #define KIV_STACK_PAIRS(p) KIV_STACK_PAIR(p) KIV_STACK_PAIR(p + 1) KIV_STACK_PAIR(p + 2) KIV_STACK_PAIR(p + 3) KIV_STACK_PAIR(p + 4)
 #define KIV_STACK_PUSHED(s) KIV_STACK_PAIRS(20 * s) KIV_STACK_PAIRS(20 * s + 5) KIV_STACK_PAIRS(20 * s + 10) KIV_STACK_PAIRS(20 * s + 15)
@@ -405,10 +420,7 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, Address& element)
 {
     double* top = stack.data();
-    Address read = element;
-    const bool ran = runStepsAt(engine, entry, first, last, top, read);
-    element = read;
-    return ran;
+    return runStepsAt(engine, entry, first, last, top, element);
 }
 
 namespace {
@@ -422,7 +434,7 @@ bool isPlainOperand(const DecodedStep& step)
 
 bool isPlainFunction(const DecodedExpression& entry, int first, int last)
 {
-    if (last - first < 2 || entry.steps[last - 1].kind != DecodedStep::Kind::Function)
+    if (last - first < 2 || entry.steps[last - 1].kind != DecodedStep::Kind::Function || entry.steps[last - 1].apply != 0)
         return false;
     const bool two = entry.steps[last - 1].code >= operand::FirstTwoArgumentFunction;
     return last - first == (two ? 3 : 2) && isPlainOperand(entry.steps[first]) && (!two || isPlainOperand(entry.steps[first + 1]));

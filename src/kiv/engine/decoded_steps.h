@@ -120,7 +120,7 @@ inline std::uint8_t chainForm(const DecodedStep& step)
 // How a step runs on the stack, chosen by the kinds of its operands when it
 // is decoded: alone, by its operand's form (see chainForm); a plain operand
 // pushed and the next step's applied to it, on one dispatch; one of the four
-// operators; the first index of an element whose indices are each a plain
+// operators, or with the operator after them; the first index of an element whose indices are each a plain
 // operand pushed, or such a pair, with the indices and the element; the
 // first argument of a function whose arguments are each a plain operand
 // pushed, with them and the function; or by its kind.
@@ -136,8 +136,11 @@ inline constexpr int FirstElement = FirstOperator + 4;
 constexpr int elementForm(int count, int pairs) { return FirstElement + (1 << count) - 2 + pairs; }
 // + the count of arguments - 1.
 inline constexpr int FirstFunction = elementForm(3, 7) + 1;
+// + the pair's index as for FirstPair: a pair applied to the top by the
+// operator step after it rather than pushed.
+inline constexpr int FirstAppliedPair = FirstFunction + 2;
 inline constexpr std::uint8_t ByKind = NoChainForm;
-static_assert(FirstFunction + 2 <= ByKind && op::Divide == op::Add + 3);
+static_assert(FirstAppliedPair + PairCount <= ByKind && op::Divide == op::Add + 3);
 } // namespace stackform
 
 // A variable, local or literal pushed, not "|".
@@ -184,7 +187,9 @@ inline void placeStackForms(DecodedExpression& entry, int first, int last)
             if (const int element = elementStackForm(entry, i, last); element != 0) {
                 form = static_cast<std::uint8_t>(element);
             } else if (next && isPlainApplied(*next)) {
-                form = static_cast<std::uint8_t>(stackform::FirstPair + step.form * stackform::AppliedForms + next->form - chain::SourceCount);
+                const bool applied = after && after->kind == DecodedStep::Kind::Operator && after->code >= op::Add && after->code <= op::Divide;
+                const int first = applied ? stackform::FirstAppliedPair : stackform::FirstPair;
+                form = static_cast<std::uint8_t>(first + step.form * stackform::AppliedForms + next->form - chain::SourceCount);
             } else if (next && next->kind == DecodedStep::Kind::Function && next->code < operand::FirstTwoArgumentFunction) {
                 form = stackform::FirstFunction;
             } else if (after && isPlainPush(*next) && after->kind == DecodedStep::Kind::Function && after->code >= operand::FirstTwoArgumentFunction) {
@@ -292,8 +297,12 @@ private:
             const int before = m_out.stepCount;
             if (!term())
                 return false;
+            // A term of one operand, or one that ends with an element or a
+            // function, which takes its indices or arguments from the stack
+            // and leaves one number: its last step applies the operator.
             DecodedStep& last = m_out.steps[m_out.stepCount - 1];
-            if ((m_out.stepCount == before + 1 && isOperand(last)) || (last.kind == DecodedStep::Kind::Element && last.apply == 0)) {
+            const bool takesItsOperands = last.kind == DecodedStep::Kind::Element || last.kind == DecodedStep::Kind::Function;
+            if ((m_out.stepCount == before + 1 && isOperand(last)) || (takesItsOperands && last.apply == 0)) {
                 last.apply = op; // pushed and popped at once
                 last.form = chainForm(last);
                 --m_depth;
