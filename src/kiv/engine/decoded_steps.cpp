@@ -321,29 +321,31 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
     const DecodedStep* step = &entry.steps[first];
     const std::uint8_t* form = &entry.stackForms[first];
     const std::uint8_t* const end = &entry.stackForms[last];
+#define KIV_STACK_NEXT(taken) \
+    step += (taken);              \
+    form += (taken);              \
+    continue
     while (form != end) {
         // By its stack form: an operand, its source and operator, on one
-        // dispatch; a pair, an operator or an element; the steps it takes.
-        int taken = 1;
+        // dispatch; a pair, an operator or an element; then past the steps
+        // it takes.
         switch (*form) {
 #define KIV_STACK_STEP(form)                                         \
     case form:                                                       \
         if (!stackOperandStep<form>(*step, memory, frame, top)) \
             return false;                                            \
-        break;
+        KIV_STACK_NEXT(1);
             KIV_EACH_CHAIN_FORM(KIV_STACK_STEP)
 #undef KIV_STACK_STEP
 #define KIV_STACK_PAIR(pair)                                             \
     case stackform::FirstPair + pair:                                    \
         if (!stackPairStep<pair, false>(step, memory, frame, top))      \
             return false;                                                \
-        taken = 2;                                                       \
-        break;                                                           \
+        KIV_STACK_NEXT(2);                                                           \
     case stackform::FirstAppliedPair + pair:                             \
         if (!stackPairStep<pair, true>(step, memory, frame, top))       \
             return false;                                                \
-        taken = 3;                                                       \
-        break;
+        KIV_STACK_NEXT(3);
 #define KIV_STACK_PAIRS(p) KIV_STACK_PAIR(p) KIV_STACK_PAIR(p + 1) KIV_STACK_PAIR(p + 2) KIV_STACK_PAIR(p + 3) KIV_STACK_PAIR(p + 4)
 #define KIV_STACK_PUSHED(s) KIV_STACK_PAIRS(20 * s) KIV_STACK_PAIRS(20 * s + 5) KIV_STACK_PAIRS(20 * s + 10) KIV_STACK_PAIRS(20 * s + 15)
             KIV_STACK_PUSHED(0)
@@ -357,25 +359,24 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
         case stackform::FirstOperator:
             --top;
             top[-1] = top[-1] + top[0];
-            break;
+            KIV_STACK_NEXT(1);
         case stackform::FirstOperator + 1:
             --top;
             top[-1] = top[-1] - top[0];
-            break;
+            KIV_STACK_NEXT(1);
         case stackform::FirstOperator + 2:
             --top;
             top[-1] = top[-1] * top[0];
-            break;
+            KIV_STACK_NEXT(1);
         case stackform::FirstOperator + 3:
             --top;
             top[-1] = top[-1] / top[0];
-            break;
+            KIV_STACK_NEXT(1);
 #define KIV_STACK_ELEMENT(count, pairs)                                                 \
     case stackform::elementForm(count, pairs):                                         \
         if (!stackElementStep<count, pairs>(step, memory, frame, top, element))       \
             return false;                                                              \
-        taken = 1 + count + std::popcount(unsigned { pairs });                         \
-        break;
+        KIV_STACK_NEXT(1 + count + std::popcount(unsigned { pairs }));
             KIV_STACK_ELEMENT(1, 0)
             KIV_STACK_ELEMENT(1, 1)
             KIV_STACK_ELEMENT(2, 0)
@@ -394,24 +395,21 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
         case stackform::FirstFunction:
             if (!stackFunctionStep<1>(engine, step, memory, frame, top))
                 return false;
-            taken = 2;
-            break;
+            KIV_STACK_NEXT(2);
         case stackform::FirstFunction + 1:
             if (!stackFunctionStep<2>(engine, step, memory, frame, top))
                 return false;
-            taken = 3;
-            break;
+            KIV_STACK_NEXT(3);
         case stackform::ByKind:
             if (!stepByKind(engine, *step, memory, frame, top, element))
                 return false;
-            break;
+            KIV_STACK_NEXT(1);
         default:
             // Every form placed has its case: the jump takes no bounds check.
             __builtin_unreachable();
         }
-        step += taken;
-        form += taken;
     }
+#undef KIV_STACK_NEXT
     return true;
 }
 
