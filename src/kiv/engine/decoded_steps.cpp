@@ -185,18 +185,16 @@ KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const Mem
     }
 }
 
-// A plain operand pushed and the next step's applied to it, of stack form
-// FirstPair + Pair, on the stack; Applied: applied to the top by the
-// operator step after them (FirstAppliedPair + Pair).
-template<int Pair, bool Applied>
+// A plain operand of form Pushed pushed and the next step's of form Applied
+// applied to it, on the stack; ToTop: applied to the top by the operator step
+// after them instead.
+template<std::uint8_t Pushed, std::uint8_t Applied, bool ToTop>
 KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top)
 {
-    constexpr std::uint8_t pushed = Pair / stackform::AppliedForms;
-    constexpr std::uint8_t applied = chain::SourceCount + Pair % stackform::AppliedForms;
     double v;
-    if (!chainStep<true, pushed>(steps[0], memory, frame, nullptr, v) || !chainStep<true, applied>(steps[1], memory, frame, nullptr, v))
+    if (!chainStep<true, Pushed>(steps[0], memory, frame, nullptr, v) || !chainStep<true, Applied>(steps[1], memory, frame, nullptr, v))
         return false;
-    if constexpr (Applied)
+    if constexpr (ToTop)
         top[-1] = applyOperator(steps[2].code, top[-1], v);
     else
         *top++ = v;
@@ -315,7 +313,7 @@ KIV_FORCE_INLINE inline bool stepByKind(Engine& engine, const DecodedStep& step,
 // registers; each step and its stack form reached by a pointer.
 KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, double*& top, Address& element)
 {
-    static_assert(stackform::PairCount == 100);
+    static_assert(stackform::PairCount == 100 && stackform::AppliedPairCount == 36 && chain::AppliedForms == 12);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     const Address frame = engine.FrameAddr;
     const DecodedStep* step = &entry.steps[first];
@@ -337,15 +335,11 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
         KIV_STACK_NEXT(1);
             KIV_EACH_CHAIN_FORM(KIV_STACK_STEP)
 #undef KIV_STACK_STEP
-#define KIV_STACK_PAIR(pair)                                             \
-    case stackform::FirstPair + pair:                                    \
-        if (!stackPairStep<pair, false>(step, memory, frame, top))      \
-            return false;                                                \
-        KIV_STACK_NEXT(2);                                                           \
-    case stackform::FirstAppliedPair + pair:                             \
-        if (!stackPairStep<pair, true>(step, memory, frame, top))       \
-            return false;                                                \
-        KIV_STACK_NEXT(3);
+#define KIV_STACK_PAIR(pair)                                                                                                      \
+    case stackform::FirstPair + pair:                                                                                             \
+        if (!stackPairStep<(pair) / stackform::AppliedForms, chain::SourceCount + (pair) % stackform::AppliedForms, false>(step, memory, frame, top)) \
+            return false;                                                                                                         \
+        KIV_STACK_NEXT(2);
 #define KIV_STACK_PAIRS(p) KIV_STACK_PAIR(p) KIV_STACK_PAIR(p + 1) KIV_STACK_PAIR(p + 2) KIV_STACK_PAIR(p + 3) KIV_STACK_PAIR(p + 4)
 #define KIV_STACK_PUSHED(s) KIV_STACK_PAIRS(20 * s) KIV_STACK_PAIRS(20 * s + 5) KIV_STACK_PAIRS(20 * s + 10) KIV_STACK_PAIRS(20 * s + 15)
             KIV_STACK_PUSHED(0)
@@ -356,6 +350,23 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 #undef KIV_STACK_PUSHED
 #undef KIV_STACK_PAIRS
 #undef KIV_STACK_PAIR
+#define KIV_STACK_APPLIED_PAIR(pair)                                                                                           \
+    case stackform::FirstAppliedPair + pair:                                                                                   \
+        if (!stackPairStep<chain::form(chain::PlainSources[(pair) / 12], chain::Keep), chain::appliedForm((pair) % 12), true>(step, memory, frame, top)) \
+            return false;                                                                                                      \
+        KIV_STACK_NEXT(3);
+#define KIV_STACK_APPLIED_PAIRS(p) KIV_STACK_APPLIED_PAIR(p) KIV_STACK_APPLIED_PAIR(p + 1) KIV_STACK_APPLIED_PAIR(p + 2) KIV_STACK_APPLIED_PAIR(p + 3)
+            KIV_STACK_APPLIED_PAIRS(0)
+            KIV_STACK_APPLIED_PAIRS(4)
+            KIV_STACK_APPLIED_PAIRS(8)
+            KIV_STACK_APPLIED_PAIRS(12)
+            KIV_STACK_APPLIED_PAIRS(16)
+            KIV_STACK_APPLIED_PAIRS(20)
+            KIV_STACK_APPLIED_PAIRS(24)
+            KIV_STACK_APPLIED_PAIRS(28)
+            KIV_STACK_APPLIED_PAIRS(32)
+#undef KIV_STACK_APPLIED_PAIRS
+#undef KIV_STACK_APPLIED_PAIR
         case stackform::FirstOperator:
             --top;
             top[-1] = top[-1] + top[0];

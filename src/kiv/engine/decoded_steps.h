@@ -136,11 +136,13 @@ inline constexpr int FirstElement = FirstOperator + 4;
 constexpr int elementForm(int count, int pairs) { return FirstElement + (1 << count) - 2 + pairs; }
 // + the count of arguments - 1.
 inline constexpr int FirstFunction = elementForm(3, 7) + 1;
-// + the pair's index as for FirstPair: a pair applied to the top by the
-// operator step after it rather than pushed.
+// + the plain source pushed * chain::AppliedForms + the applied plain form's
+// index (see chain::appliedFormIndex): a pair of plain operands applied to
+// the top by the operator step after it rather than pushed.
 inline constexpr int FirstAppliedPair = FirstFunction + 2;
+inline constexpr int AppliedPairCount = 3 * chain::AppliedForms;
 inline constexpr std::uint8_t ByKind = NoChainForm;
-static_assert(FirstAppliedPair + PairCount <= ByKind && op::Divide == op::Add + 3);
+static_assert(FirstAppliedPair + AppliedPairCount <= ByKind && op::Divide == op::Add + 3);
 } // namespace stackform
 
 // A variable, local or literal pushed, not "|".
@@ -187,9 +189,12 @@ inline void placeStackForms(DecodedExpression& entry, int first, int last)
             if (const int element = elementStackForm(entry, i, last); element != 0) {
                 form = static_cast<std::uint8_t>(element);
             } else if (next && isPlainApplied(*next)) {
-                const bool applied = after && after->kind == DecodedStep::Kind::Operator && after->code >= op::Add && after->code <= op::Divide;
-                const int first = applied ? stackform::FirstAppliedPair : stackform::FirstPair;
-                form = static_cast<std::uint8_t>(first + step.form * stackform::AppliedForms + next->form - chain::SourceCount);
+                const int pushed = chain::plainSourceIndex(step.form);
+                const int applied = chain::appliedFormIndex(next->form);
+                if (pushed >= 0 && applied >= 0 && after && after->kind == DecodedStep::Kind::Operator && after->code >= op::Add && after->code <= op::Divide)
+                    form = static_cast<std::uint8_t>(stackform::FirstAppliedPair + pushed * chain::AppliedForms + applied);
+                else
+                    form = static_cast<std::uint8_t>(stackform::FirstPair + step.form * stackform::AppliedForms + next->form - chain::SourceCount);
             } else if (next && next->kind == DecodedStep::Kind::Function && next->code < operand::FirstTwoArgumentFunction) {
                 form = stackform::FirstFunction;
             } else if (after && isPlainPush(*next) && after->kind == DecodedStep::Kind::Function && after->code >= operand::FirstTwoArgumentFunction) {
