@@ -260,9 +260,26 @@ KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep
     return true;
 }
 
-// A step that runs by its kind: a negation, any operator, a function of the
-// numbers on the stack, an element of indices on the stack or an operand.
-KIV_FORCE_INLINE inline bool stepByKind(Engine& engine, const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& top, Address& element)
+// A function of Count arguments taken from the stack, the last on top.
+template<int Count>
+KIV_FORCE_INLINE inline void stackArgumentsFunctionStep(Engine& engine, const DecodedStep& step, double*& top)
+{
+    const double x = *--top;
+    const double a = Count == 2 ? *--top : 0;
+    double value;
+    if (!plainFunction(step.code, a, x, value))
+        value = engine.evalFunction(step.code, a, x);
+    if (step.negate)
+        value = -value;
+    if (step.apply == 0)
+        *top++ = value;
+    else
+        top[-1] = applyOperator(step.apply, top[-1], value);
+}
+
+// A step that runs by its kind: a negation, any operator, an element of
+// indices on the stack or an operand.
+KIV_FORCE_INLINE inline bool stepByKind(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& top, Address& element)
 {
     double v;
     switch (step.kind) {
@@ -273,19 +290,6 @@ KIV_FORCE_INLINE inline bool stepByKind(Engine& engine, const DecodedStep& step,
         const double right = *--top;
         top[-1] = applyOperator(step.code, top[-1], right);
         return true;
-    }
-    case DecodedStep::Kind::Function: {
-        const bool two = step.code >= operand::FirstTwoArgumentFunction;
-        const double x = top[-1];
-        if (two)
-            --top;
-        const double a = two ? top[-1] : 0;
-        --top;
-        if (!plainFunction(step.code, a, x, v))
-            v = engine.evalFunction(step.code, a, x);
-        if (step.negate)
-            v = -v;
-        break;
     }
     case DecodedStep::Kind::Element: {
         top -= step.code;
@@ -411,8 +415,14 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
             if (!stackFunctionStep<2>(engine, step, memory, frame, top))
                 return false;
             KIV_STACK_NEXT(3);
+        case stackform::FirstStackFunction:
+            stackArgumentsFunctionStep<1>(engine, *step, top);
+            KIV_STACK_NEXT(1);
+        case stackform::FirstStackFunction + 1:
+            stackArgumentsFunctionStep<2>(engine, *step, top);
+            KIV_STACK_NEXT(1);
         case stackform::ByKind:
-            if (!stepByKind(engine, *step, memory, frame, top, element))
+            if (!stepByKind(*step, memory, frame, top, element))
                 return false;
             KIV_STACK_NEXT(1);
         default:

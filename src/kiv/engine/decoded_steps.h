@@ -120,10 +120,11 @@ inline std::uint8_t chainForm(const DecodedStep& step)
 // How a step runs on the stack, chosen by the kinds of its operands when it
 // is decoded: alone, by its operand's form (see chainForm); a plain operand
 // pushed and the next step's applied to it, on one dispatch; one of the four
-// operators, or with the operator after them; the first index of an element whose indices are each a plain
-// operand pushed, or such a pair, with the indices and the element; the
-// first argument of a function whose arguments are each a plain operand
-// pushed, with them and the function; or by its kind.
+// operators; a plain pair with the operator after it; the first index of an
+// element whose indices are each a plain operand pushed, or such a pair,
+// with the indices and the element; the first argument of a function whose
+// arguments are each a plain operand pushed, with them and the function; a
+// function of the numbers on the stack; or by its kind.
 namespace stackform {
 inline constexpr int AppliedForms = chain::FormCount - chain::SourceCount;
 // + the pushed source * AppliedForms + the applied form - SourceCount.
@@ -141,8 +142,10 @@ inline constexpr int FirstFunction = elementForm(3, 7) + 1;
 // the top by the operator step after it rather than pushed.
 inline constexpr int FirstAppliedPair = FirstFunction + 2;
 inline constexpr int AppliedPairCount = 3 * chain::AppliedForms;
+// + the count of arguments - 1: a function whose arguments are on the stack.
+inline constexpr int FirstStackFunction = FirstAppliedPair + AppliedPairCount;
 inline constexpr std::uint8_t ByKind = NoChainForm;
-static_assert(FirstAppliedPair + AppliedPairCount <= ByKind && op::Divide == op::Add + 3);
+static_assert(FirstStackFunction + 2 <= ByKind && op::Divide == op::Add + 3);
 } // namespace stackform
 
 // A variable, local or literal pushed, not "|".
@@ -183,6 +186,8 @@ inline void placeStackForms(DecodedExpression& entry, int first, int last)
         std::uint8_t form = step.form < chain::FormCount ? step.form : stackform::ByKind;
         if (step.kind == DecodedStep::Kind::Operator && step.code >= op::Add && step.code <= op::Divide) {
             form = static_cast<std::uint8_t>(stackform::FirstOperator + step.code - op::Add);
+        } else if (step.kind == DecodedStep::Kind::Function) {
+            form = static_cast<std::uint8_t>(stackform::FirstStackFunction + (step.code >= operand::FirstTwoArgumentFunction ? 1 : 0));
         } else if (isPlainPush(step)) {
             const DecodedStep* next = i + 1 < last ? &entry.steps[i + 1] : nullptr;
             const DecodedStep* after = i + 2 < last ? &entry.steps[i + 2] : nullptr;
