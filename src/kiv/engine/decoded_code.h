@@ -98,6 +98,8 @@ struct DecodedListOperand {
     // plain indices (see isPlainElement).
     bool plainFunction = false;
     bool plainElement = false;
+    // Steps [right, last), the right side of its comparison: one element of plain indices.
+    bool rightPlainElement = false;
     // How the value is read, chosen once when it is decoded: one literal,
     // one variable's record or one local of the frame, none negated; two
     // single operands compared; a plain function, a plain element, a chain,

@@ -100,6 +100,7 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
     out.literal = out.chain && out.comparison == 0 && out.last == out.first + 1 && list.steps[out.first].kind == DecodedStep::Kind::Literal;
     out.plainFunction = isPlainFunction(list, out.first, out.right);
     out.plainElement = isPlainElement(list, out.first, out.right);
+    out.rightPlainElement = out.comparison != 0 && isPlainElement(list, out.right, out.last);
     out.source = operandSource(list, out);
     if (out.source == DecodedListOperand::Source::ElementChain)
         placeChainSlots(list, out.first, out.right);
@@ -113,13 +114,15 @@ bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, co
     // While an assignment reads its target, "=" ends the expression.
     if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
         return false;
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
     Address element = 0;
-    if (operand.plainElement ? !plainElementValue(std::as_const(engine.blocks()), list, operand.first, operand.right, engine.FrameAddr, value)
+    if (operand.plainElement ? !plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value)
                              : !sideValue(engine, list, operand.first, operand.right, operand.chain, element, value))
         return false;
     if (operand.comparison != 0) {
         double right;
-        if (!sideValue(engine, list, operand.right, operand.last, operand.rightChain, element, right))
+        if (operand.rightPlainElement ? !plainElementValue(memory, list, operand.right, operand.last, engine.FrameAddr, right)
+                                      : !sideValue(engine, list, operand.right, operand.last, operand.rightChain, element, right))
             return false;
         value = compared(operand.comparison, value, right);
     }

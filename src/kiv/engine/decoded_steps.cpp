@@ -116,10 +116,13 @@ bool runElementChain(const DecodedExpression& entry, int first, int last, const 
 
 namespace {
 
+// The stack of runSteps is reached by its top: a pointer past the last
+// number pushed, so that a push stores and steps it on.
+
 // A variable, local or literal step of form Form on the stack: pushed, or
 // applied to the top ("|" keeps the operand).
 template<std::uint8_t Form>
-KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& top)
 {
     if constexpr (Form / chain::SourceCount == chain::Keep) {
         double v;
@@ -127,33 +130,36 @@ KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const Mem
             return false;
         if (step.apply == 0)
             ++top;
-        stack[top] = v;
+        top[-1] = v;
         return true;
     } else {
-        return chainStep<true, Form>(step, memory, frame, nullptr, stack[top]);
+        return chainStep<true, Form>(step, memory, frame, nullptr, top[-1]);
     }
 }
 
-// A plain operand pushed and the next step's applied to it, of stack form
-// FirstPair + Pair, on the stack.
-template<int Pair>
-KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+// A plain operand of form Pushed pushed and the next step's of form Applied
+// applied to it, on the stack; ToTop: applied to the top by the operator step
+// after them instead.
+template<std::uint8_t Pushed, std::uint8_t Applied, bool ToTop>
+KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top)
 {
-    constexpr std::uint8_t pushed = Pair / stackform::AppliedForms;
-    constexpr std::uint8_t applied = chain::SourceCount + Pair % stackform::AppliedForms;
     double v;
-    if (!chainStep<true, pushed>(steps[0], memory, frame, nullptr, v) || !chainStep<true, applied>(steps[1], memory, frame, nullptr, v))
+    if (!chainStep<true, Pushed>(steps[0], memory, frame, nullptr, v) || !chainStep<true, Applied>(steps[1], memory, frame, nullptr, v))
         return false;
-    stack[++top] = v;
+    if constexpr (ToTop)
+        top[-1] = applyOperator(steps[2].code, top[-1], v);
+    else
+        *top++ = v;
     return true;
 }
 
 // An element of Count indices from steps on, each a plain operand pushed,
 // or a pair where bit k of Pairs is set for index k, its step after them.
 template<int Count, int Pairs>
-KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top, Address& element)
+KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top, Address& element)
 {
     std::array<double, Count> indices;
+#pragma GCC unroll 3
     for (int k = 0; k < Count; ++k) {
         if (!operandValue(*steps, memory, frame, indices[k]))
             return false;
@@ -178,16 +184,16 @@ KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const Me
     if (step.negate)
         v = -v;
     if (step.apply == 0)
-        stack[++top] = v;
+        *top++ = v;
     else
-        stack[top] = applyOperator(step.apply, stack[top], v);
+        top[-1] = applyOperator(step.apply, top[-1], v);
     return true;
 }
 
 // A function of Count arguments, each a plain operand pushed at steps[0] to
 // steps[Count - 1], its step after them.
 template<int Count>
-KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const MemoryBlocks& memory, Address frame, Stack& stack, int& top)
+KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top)
 {
     double a = 0;
     double x;
@@ -197,34 +203,99 @@ KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep
     double value;
     if (!plainFunction(function.code, a, x, value))
         value = engine.evalFunction(function.code, a, x);
-    stack[++top] = function.negate ? -value : value;
+    if (function.negate)
+        value = -value;
+    if (function.apply == 0)
+        *top++ = value;
+    else
+        top[-1] = applyOperator(function.apply, top[-1], value);
     return true;
 }
 
-// runSteps on the depth and the last element read, which its caller keeps in registers.
-KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, int& top, Address& element)
+// A function of Count arguments taken from the stack, the last on top.
+template<int Count>
+KIV_FORCE_INLINE inline void stackArgumentsFunctionStep(Engine& engine, const DecodedStep& step, double*& top)
 {
-    static_assert(stackform::PairCount == 100);
+    const double x = *--top;
+    const double a = Count == 2 ? *--top : 0;
+    double value;
+    if (!plainFunction(step.code, a, x, value))
+        value = engine.evalFunction(step.code, a, x);
+    if (step.negate)
+        value = -value;
+    if (step.apply == 0)
+        *top++ = value;
+    else
+        top[-1] = applyOperator(step.apply, top[-1], value);
+}
+
+// A step that runs by its kind: a negation, any operator, an element of
+// indices on the stack or an operand.
+KIV_FORCE_INLINE inline bool stepByKind(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& top, Address& element)
+{
+    double v;
+    switch (step.kind) {
+    case DecodedStep::Kind::Negate:
+        top[-1] = -top[-1];
+        return true;
+    case DecodedStep::Kind::Operator: {
+        const double right = *--top;
+        top[-1] = applyOperator(step.code, top[-1], right);
+        return true;
+    }
+    case DecodedStep::Kind::Element: {
+        top -= step.code;
+        const std::uint8_t* at = elementAt(memory, step.record, top, step.code, element);
+        if (!at)
+            return false;
+        std::memcpy(&v, at, sizeof v);
+        if (step.negate)
+            v = -v;
+        break;
+    }
+    default:
+        if (!operandValue(step, memory, frame, v))
+            return false;
+        break;
+    }
+    if (step.apply == 0)
+        *top++ = v;
+    else
+        top[-1] = applyOperator(step.apply, top[-1], v);
+    return true;
+}
+
+// runSteps on its top and the last element read, which its caller keeps in
+// registers; each step and its stack form reached by a pointer.
+KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, double*& top, Address& element)
+{
+    static_assert(stackform::PairCount == 100 && stackform::AppliedPairCount == 36 && chain::AppliedForms == 12);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     const Address frame = engine.FrameAddr;
-    for (int i = first; i < last; ++i) {
-        const DecodedStep& step = entry.steps[i];
+    const DecodedStep* step = &entry.steps[first];
+    const std::uint8_t* form = &entry.stackForms[first];
+    const std::uint8_t* const end = &entry.stackForms[last];
+#define KIV_STACK_NEXT(taken) \
+    step += (taken);              \
+    form += (taken);              \
+    continue
+    while (form != end) {
         // By its stack form: an operand, its source and operator, on one
-        // dispatch; a pair, an operator or an element.
-        switch (entry.stackForms[i]) {
-#define KIV_STACK_STEP(form)                                             \
-    case form:                                                           \
-        if (!stackOperandStep<form>(step, memory, frame, stack, top)) \
-            return false;                                                \
-        continue;
+        // dispatch; a pair, an operator or an element; then past the steps
+        // it takes.
+        switch (*form) {
+#define KIV_STACK_STEP(form)                                         \
+    case form:                                                       \
+        if (!stackOperandStep<form>(*step, memory, frame, top)) \
+            return false;                                            \
+        KIV_STACK_NEXT(1);
             KIV_EACH_CHAIN_FORM(KIV_STACK_STEP)
 #undef KIV_STACK_STEP
-#define KIV_STACK_PAIR(pair)                                                       \
-    case stackform::FirstPair + pair:                                                  \
-        if (!stackPairStep<pair>(&step, memory, frame, stack, top))              \
-            return false;                                                          \
-        ++i;                                                                       \
-        continue;
+#define KIV_STACK_PAIR(pair)                                                                                                      \
+    case stackform::FirstPair + pair:                                                                                             \
+        if (!stackPairStep<(pair) / stackform::AppliedForms, chain::SourceCount + (pair) % stackform::AppliedForms, false>(step, memory, frame, top)) \
+            return false;                                                                                                         \
+        KIV_STACK_NEXT(2);
 #define KIV_STACK_PAIRS(p) KIV_STACK_PAIR(p) KIV_STACK_PAIR(p + 1) KIV_STACK_PAIR(p + 2) KIV_STACK_PAIR(p + 3) KIV_STACK_PAIR(p + 4)
 #define KIV_STACK_PUSHED(s) KIV_STACK_PAIRS(20 * s) KIV_STACK_PAIRS(20 * s + 5) KIV_STACK_PAIRS(20 * s + 10) KIV_STACK_PAIRS(20 * s + 15)
             KIV_STACK_PUSHED(0)
@@ -235,32 +306,44 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 #undef KIV_STACK_PUSHED
 #undef KIV_STACK_PAIRS
 #undef KIV_STACK_PAIR
-        case stackform::FirstOperator: {
-            const double right = stack[top--];
-            stack[top] = stack[top] + right;
-            continue;
-        }
-        case stackform::FirstOperator + 1: {
-            const double right = stack[top--];
-            stack[top] = stack[top] - right;
-            continue;
-        }
-        case stackform::FirstOperator + 2: {
-            const double right = stack[top--];
-            stack[top] = stack[top] * right;
-            continue;
-        }
-        case stackform::FirstOperator + 3: {
-            const double right = stack[top--];
-            stack[top] = stack[top] / right;
-            continue;
-        }
-#define KIV_STACK_ELEMENT(count, pairs)                                                    \
-    case stackform::elementForm(count, pairs):                                            \
-        if (!stackElementStep<count, pairs>(&step, memory, frame, stack, top, element)) \
-            return false;                                                                 \
-        i += count + std::popcount(unsigned { pairs });                                   \
-        continue;
+#define KIV_STACK_APPLIED_PAIR(pair)                                                                                           \
+    case stackform::FirstAppliedPair + pair:                                                                                   \
+        if (!stackPairStep<chain::form(chain::PlainSources[(pair) / 12], chain::Keep), chain::appliedForm((pair) % 12), true>(step, memory, frame, top)) \
+            return false;                                                                                                      \
+        KIV_STACK_NEXT(3);
+#define KIV_STACK_APPLIED_PAIRS(p) KIV_STACK_APPLIED_PAIR(p) KIV_STACK_APPLIED_PAIR(p + 1) KIV_STACK_APPLIED_PAIR(p + 2) KIV_STACK_APPLIED_PAIR(p + 3)
+            KIV_STACK_APPLIED_PAIRS(0)
+            KIV_STACK_APPLIED_PAIRS(4)
+            KIV_STACK_APPLIED_PAIRS(8)
+            KIV_STACK_APPLIED_PAIRS(12)
+            KIV_STACK_APPLIED_PAIRS(16)
+            KIV_STACK_APPLIED_PAIRS(20)
+            KIV_STACK_APPLIED_PAIRS(24)
+            KIV_STACK_APPLIED_PAIRS(28)
+            KIV_STACK_APPLIED_PAIRS(32)
+#undef KIV_STACK_APPLIED_PAIRS
+#undef KIV_STACK_APPLIED_PAIR
+        case stackform::FirstOperator:
+            --top;
+            top[-1] = top[-1] + top[0];
+            KIV_STACK_NEXT(1);
+        case stackform::FirstOperator + 1:
+            --top;
+            top[-1] = top[-1] - top[0];
+            KIV_STACK_NEXT(1);
+        case stackform::FirstOperator + 2:
+            --top;
+            top[-1] = top[-1] * top[0];
+            KIV_STACK_NEXT(1);
+        case stackform::FirstOperator + 3:
+            --top;
+            top[-1] = top[-1] / top[0];
+            KIV_STACK_NEXT(1);
+#define KIV_STACK_ELEMENT(count, pairs)                                                 \
+    case stackform::elementForm(count, pairs):                                         \
+        if (!stackElementStep<count, pairs>(step, memory, frame, top, element))       \
+            return false;                                                              \
+        KIV_STACK_NEXT(1 + count + std::popcount(unsigned { pairs }));
             KIV_STACK_ELEMENT(1, 0)
             KIV_STACK_ELEMENT(1, 1)
             KIV_STACK_ELEMENT(2, 0)
@@ -277,63 +360,29 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
             KIV_STACK_ELEMENT(3, 7)
 #undef KIV_STACK_ELEMENT
         case stackform::FirstFunction:
-            if (!stackFunctionStep<1>(engine, &step, memory, frame, stack, top))
+            if (!stackFunctionStep<1>(engine, step, memory, frame, top))
                 return false;
-            ++i;
-            continue;
+            KIV_STACK_NEXT(2);
         case stackform::FirstFunction + 1:
-            if (!stackFunctionStep<2>(engine, &step, memory, frame, stack, top))
+            if (!stackFunctionStep<2>(engine, step, memory, frame, top))
                 return false;
-            i += 2;
-            continue;
+            KIV_STACK_NEXT(3);
+        case stackform::FirstStackFunction:
+            stackArgumentsFunctionStep<1>(engine, *step, top);
+            KIV_STACK_NEXT(1);
+        case stackform::FirstStackFunction + 1:
+            stackArgumentsFunctionStep<2>(engine, *step, top);
+            KIV_STACK_NEXT(1);
         case stackform::ByKind:
-            break;
+            if (!stepByKind(*step, memory, frame, top, element))
+                return false;
+            KIV_STACK_NEXT(1);
         default:
             // Every form placed has its case: the jump takes no bounds check.
             __builtin_unreachable();
         }
-        double v;
-        switch (step.kind) {
-        case DecodedStep::Kind::Negate:
-            stack[top] = -stack[top];
-            continue;
-        case DecodedStep::Kind::Operator: {
-            const double right = stack[top--];
-            stack[top] = applyOperator(step.code, stack[top], right);
-            continue;
-        }
-        case DecodedStep::Kind::Function: {
-            const bool two = step.code >= operand::FirstTwoArgumentFunction;
-            const double x = stack[top];
-            if (two)
-                --top;
-            const double a = two ? stack[top] : 0;
-            double value;
-            if (!plainFunction(step.code, a, x, value))
-                value = engine.evalFunction(step.code, a, x);
-            stack[top] = step.negate ? -value : value;
-            continue;
-        }
-        case DecodedStep::Kind::Element: {
-            top -= step.code;
-            const std::uint8_t* at = elementAt(memory, step.record, &stack[top + 1], step.code, element);
-            if (!at)
-                return false;
-            std::memcpy(&v, at, sizeof v);
-            if (step.negate)
-                v = -v;
-            break;
-        }
-        default:
-            if (!operandValue(step, memory, frame, v))
-                return false;
-            break;
-        }
-        if (step.apply == 0)
-            stack[++top] = v;
-        else
-            stack[top] = applyOperator(step.apply, stack[top], v);
     }
+#undef KIV_STACK_NEXT
     return true;
 }
 
@@ -341,11 +390,8 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 
 bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, Address& element)
 {
-    int top = -1;
-    Address read = element;
-    const bool ran = runStepsAt(engine, entry, first, last, stack, top, read);
-    element = read;
-    return ran;
+    double* top = stack.data();
+    return runStepsAt(engine, entry, first, last, top, element);
 }
 
 namespace {
@@ -359,7 +405,7 @@ bool isPlainOperand(const DecodedStep& step)
 
 bool isPlainFunction(const DecodedExpression& entry, int first, int last)
 {
-    if (last - first < 2 || entry.steps[last - 1].kind != DecodedStep::Kind::Function)
+    if (last - first < 2 || entry.steps[last - 1].kind != DecodedStep::Kind::Function || entry.steps[last - 1].apply != 0)
         return false;
     const bool two = entry.steps[last - 1].code >= operand::FirstTwoArgumentFunction;
     return last - first == (two ? 3 : 2) && isPlainOperand(entry.steps[first]) && (!two || isPlainOperand(entry.steps[first + 1]));

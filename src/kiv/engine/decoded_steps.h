@@ -124,10 +124,11 @@ inline std::uint8_t chainForm(const DecodedStep& step)
 // How a step runs on the stack, chosen by the kinds of its operands when it
 // is decoded: alone, by its operand's form (see chainForm); a plain operand
 // pushed and the next step's applied to it, on one dispatch; one of the four
-// operators; the first index of an element whose indices are each a plain
-// operand pushed, or such a pair, with the indices and the element; the
-// first argument of a function whose arguments are each a plain operand
-// pushed, with them and the function; or by its kind.
+// operators; a plain pair with the operator after it; the first index of an
+// element whose indices are each a plain operand pushed, or such a pair,
+// with the indices and the element; the first argument of a function whose
+// arguments are each a plain operand pushed, with them and the function; a
+// function of the numbers on the stack; or by its kind.
 namespace stackform {
 inline constexpr int AppliedForms = chain::FormCount - chain::SourceCount;
 // + the pushed source * AppliedForms + the applied form - SourceCount.
@@ -140,8 +141,15 @@ inline constexpr int FirstElement = FirstOperator + 4;
 constexpr int elementForm(int count, int pairs) { return FirstElement + (1 << count) - 2 + pairs; }
 // + the count of arguments - 1.
 inline constexpr int FirstFunction = elementForm(3, 7) + 1;
+// + the plain source pushed * chain::AppliedForms + the applied plain form's
+// index (see chain::appliedFormIndex): a pair of plain operands applied to
+// the top by the operator step after it rather than pushed.
+inline constexpr int FirstAppliedPair = FirstFunction + 2;
+inline constexpr int AppliedPairCount = 3 * chain::AppliedForms;
+// + the count of arguments - 1: a function whose arguments are on the stack.
+inline constexpr int FirstStackFunction = FirstAppliedPair + AppliedPairCount;
 inline constexpr std::uint8_t ByKind = NoChainForm;
-static_assert(FirstFunction + 2 <= ByKind && op::Divide == op::Add + 3);
+static_assert(FirstStackFunction + 2 <= ByKind && op::Divide == op::Add + 3);
 } // namespace stackform
 
 // A variable, local or literal pushed, not "|".
@@ -182,13 +190,20 @@ inline void placeStackForms(DecodedExpression& entry, int first, int last)
         std::uint8_t form = step.form < chain::FormCount ? step.form : stackform::ByKind;
         if (step.kind == DecodedStep::Kind::Operator && step.code >= op::Add && step.code <= op::Divide) {
             form = static_cast<std::uint8_t>(stackform::FirstOperator + step.code - op::Add);
+        } else if (step.kind == DecodedStep::Kind::Function) {
+            form = static_cast<std::uint8_t>(stackform::FirstStackFunction + (step.code >= operand::FirstTwoArgumentFunction ? 1 : 0));
         } else if (isPlainPush(step)) {
             const DecodedStep* next = i + 1 < last ? &entry.steps[i + 1] : nullptr;
             const DecodedStep* after = i + 2 < last ? &entry.steps[i + 2] : nullptr;
             if (const int element = elementStackForm(entry, i, last); element != 0) {
                 form = static_cast<std::uint8_t>(element);
             } else if (next && isPlainApplied(*next)) {
-                form = static_cast<std::uint8_t>(stackform::FirstPair + step.form * stackform::AppliedForms + next->form - chain::SourceCount);
+                const int pushed = chain::plainSourceIndex(step.form);
+                const int applied = chain::appliedFormIndex(next->form);
+                if (pushed >= 0 && applied >= 0 && after && after->kind == DecodedStep::Kind::Operator && after->code >= op::Add && after->code <= op::Divide)
+                    form = static_cast<std::uint8_t>(stackform::FirstAppliedPair + pushed * chain::AppliedForms + applied);
+                else
+                    form = static_cast<std::uint8_t>(stackform::FirstPair + step.form * stackform::AppliedForms + next->form - chain::SourceCount);
             } else if (next && next->kind == DecodedStep::Kind::Function && next->code < operand::FirstTwoArgumentFunction) {
                 form = stackform::FirstFunction;
             } else if (after && isPlainPush(*next) && after->kind == DecodedStep::Kind::Function && after->code >= operand::FirstTwoArgumentFunction) {
@@ -296,8 +311,12 @@ private:
             const int before = m_out.stepCount;
             if (!term())
                 return false;
+            // A term of one operand, or one that ends with an element or a
+            // function, which takes its indices or arguments from the stack
+            // and leaves one number: its last step applies the operator.
             DecodedStep& last = m_out.steps[m_out.stepCount - 1];
-            if ((m_out.stepCount == before + 1 && isOperand(last)) || (last.kind == DecodedStep::Kind::Element && last.apply == 0)) {
+            const bool takesItsOperands = last.kind == DecodedStep::Kind::Element || last.kind == DecodedStep::Kind::Function;
+            if ((m_out.stepCount == before + 1 && isOperand(last)) || (takesItsOperands && last.apply == 0)) {
                 last.apply = op; // pushed and popped at once
                 last.form = chainForm(last);
                 --m_depth;

@@ -218,6 +218,49 @@ TEST(DecodedCode, StackStepsComputeWhatTheInterpreterComputes)
     }
 }
 
+// A function on the stack gives its value to what comes before it: pushed,
+// or applied by the operator after it; its arguments plain operands or
+// steps of their own, negated or not, of one argument or two, on values that
+// give zeros, infinities and NaNs.
+TEST(DecodedCode, FunctionsOnTheStackComputeWhatTheInterpreterComputes)
+{
+    const std::vector<std::pair<std::string, Code>> functions {
+        { "ENT(y)", Fn(0) + V(Y) + Close },
+        { "ENT(y/2)", Fn(0) + V(Y) + Div + N(2) + Close },
+        { "-ABS(x-y)", Minus() + Fn(4) + V(X) + Sub + V(Y) + Close },
+        { "MOD(x,3)", Fn(24) + V(X) + Sep + N(3) + Close },
+        { "MAX(y*2,x)", Fn(22) + V(Y) + Mul + N(2) + Sep + V(X) + Close },
+        { "-COS(x)", Minus() + Fn(17) + V(X) + Close },
+    };
+    const std::vector<std::pair<std::string, Code>> joining { { "+", Add }, { "-", Sub }, { "*", Mul }, { "/", Div }, { "|", Bar } };
+    std::vector<std::pair<std::string, Code>> expressions;
+    for (const auto& [f, function] : functions) {
+        expressions.emplace_back(f, function);
+        for (const auto& [j, join] : joining) {
+            expressions.emplace_back("y" + j + f, V(Y) + join + function);
+            expressions.emplace_back("x*2" + j + f + "-x", V(X) + Mul + N(2) + join + function + Sub + V(X));
+            expressions.emplace_back(f + j + "(x+" + f + ")", function + join + Open + V(X) + Add + function + Close);
+        }
+    }
+    const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { -0.0, 0.5 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() } };
+    for (const auto& [name, expression] : expressions) {
+        for (const auto& [x, y] : values) {
+            const std::string label = name + " with x " + std::to_string(x) + ", y " + std::to_string(y);
+            CacheMachine m;
+            m.install({ { 10, NumAssign(V(R), { expression }) } });
+            m.reset(x, y);
+            m.run();
+            ASSERT_EQ(m.engine.ScriptError, 0) << label;
+            const auto interpreted = bits(m.values());
+            m.reset(x, y);
+            m.run();
+            ASSERT_EQ(m.engine.ScriptError, 0) << label;
+            ASSERT_TRUE(m.decoded(m.statements())) << label;
+            EXPECT_EQ(bits(m.values()), interpreted) << label;
+        }
+    }
+}
+
 // A chain reads each local at its frame's address, wherever the frame lies:
 // in the code area, across its end, in another block or nowhere; a local
 // outside every block leaves the chain to the interpreter.

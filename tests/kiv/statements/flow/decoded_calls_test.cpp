@@ -119,6 +119,12 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
             "\tGROUPE(A,20,t[i]*2+t[t[i]],-m[t[2],t[0]]+i,m[1,t[t[3]+1]-1]-t[i])\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
             "a=a+V0\r\nb=b+V1\r\nc=c+V2\r\nTERMINE(B)\r\n" },
           0, { { "a", 16 }, { "b", -18 }, { "c", 15 } } },
+        // t is 2, 3, 3, 0; m[1, 2] is 3, its other elements 0.
+        { "values comparing with an element on their right",
+          { "TABLE(A,t,3)\r\nTABLE(A,m,2,3)\r\nt[0]=2\r\nt[1]=3\r\nt[2]=3\r\nm[1,2]=3\r\ni=0\r\ns=0\r\nREPETE(I,3)\r\n"
+            "\tGROUPE(A,20,t[i]=t[i+1],i<t[i],t[1]-1>=m[1,i+1],-t[2]<>-m[1,2])\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "s=s+V0+(10*V1)+(100*V2)+(1000*V3)\r\nTERMINE(B)\r\n" },
+          0, { { "s", 110 + 11 + 110 }, { "i", 3 } } },
         { "returns with values into the caller and jumps on",
           { "GROUPE(A,20,4,5)\r\nr=V0\r\nq=V1\r\nGROUPE(A,20,3,1)\r\np=V0\r\nTERMINE(B)\r\n", "TERMINE(A,30,V0*V1,V0-V1)\r\n",
             "TERMINE(A,0,V0+V1*100,V1)\r\n" },
@@ -136,6 +142,9 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
         // t has elements 0 to 3: the second turn reads t[4].
         { "a value that fails stops the call after the values before it",
           { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,t[i*2],8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
+          10, { { "i", 2 }, { "n", 1 }, { "c", 1 } } },
+        { "a value whose element on the right of its comparison fails stops the call after the values before it",
+          { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,1<t[i*2],8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
           10, { { "i", 2 }, { "n", 1 }, { "c", 1 } } },
         // The second turn reads t[t[2] + 1], t[4].
         { "a value whose element of an element fails stops the call after the values before it",
