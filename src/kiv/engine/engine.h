@@ -86,9 +86,10 @@ struct LoopEntry {
     // The entry where a turn goes on, the program counter on TurnPc (see
     // DecodedCode::entryPast), found when the decoded code had changed
     // TurnChanges times: it holds while the count stays.
-    DecodedExpression* TurnEntry = nullptr;
     std::uint32_t TurnChanges = std::numeric_limits<std::uint32_t>::max();
+    DecodedExpression* TurnEntry = nullptr;
 };
+static_assert(sizeof(LoopEntry) == 32); // a loop's entry found by a shift
 
 // Clamping and truncation applied to numeric assignments and formulas.
 struct FormulaControlRecord {
@@ -255,11 +256,10 @@ public:
             return static_cast<std::int32_t>(size);
         return std::isnan(value) ? 0 : 2147483647;
     }
-    // The innermost loop when the running procedure opened it, nullptr
-    // otherwise: none at depth 0, whose entry no procedure owns.
+    // The innermost loop when the running procedure opened it, nullptr otherwise.
     LoopEntry* ownLoop()
     {
-        return LoopStack[LoopDepth].OwnerKey == CurrentProcKey ? &LoopStack[LoopDepth] : nullptr;
+        return innermostLoopIsOurs() ? &LoopStack[LoopDepth] : nullptr;
     }
     // Starts the next turn of the loop: the program counter on where it
     // starts; the entry of the decoded code where the fetch loop goes on
@@ -500,9 +500,10 @@ private:
     // The fetch loop of the procedure of key, which RunProcedure guards.
     void runFetchLoop(int key, int argument);
     void enterProcedure();
+    // None at depth 0, whose entry no procedure owns.
     bool innermostLoopIsOurs() const
     {
-        return static_cast<std::uint16_t>(LoopDepth) < LoopStack.size() && LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
+        return LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
     }
     bool evalExpressionOperand();
     // EvalOperand; a global text variable's text is read into StrAccumulator
