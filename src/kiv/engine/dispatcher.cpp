@@ -365,7 +365,7 @@ KIV_FORCE_INLINE inline bool Engine::runSkipForm(const DecodedExpression& form)
     return true;
 }
 
-KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& form, DecodedExpression*& next)
 {
     // Its one value fills the payload past its letter.
     ProgramCounter = form.operands[0].start;
@@ -375,9 +375,18 @@ KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& f
         return false;
     NumAccumulator = value;
     // Past the indents and comments after it, unless a turn starts.
-    ProgramCounter = form.end;
-    setLoopCount(form.letter, loopCount(value), own);
+    next = setLoopCount(form.letter, loopCount(value), own, form.end);
     return true;
+}
+
+void Engine::findTurn(LoopEntry& loop)
+{
+    if (loop.TurnDrops != m_decoded.drops()) {
+        loop.TurnPc = loop.StartPc;
+        loop.TurnDrops = m_decoded.drops();
+    }
+    loop.TurnEntry = m_decoded.entryPast(loop.TurnPc);
+    loop.TurnChanges = m_decoded.changes();
 }
 
 // An exception a statement lets out ends the run as that statement's error:
@@ -507,11 +516,16 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 }
                 // As without its form: no handler, and only a stop can end the
-                // run here. Past the indents after it, unless a turn starts.
-                endLoopTurn(entry->end);
+                // run here. Past the indents after it, unless a turn starts,
+                // which goes on at the entry where it starts.
+                entry = endLoopTurn(entry->end);
                 FixArgsFlag = 0;
                 if (StopFlag == 1) [[unlikely]]
                     return;
+                if (entry) {
+                    pc = entry->start;
+                    goto runEntry;
+                }
                 goto noErrorSet;
             case DecodedExpression::Fetch::StepOver:
                 if (budgetSpent()) {
@@ -589,11 +603,16 @@ void Engine::runFetchLoop(int key, int argument)
                     ProgramCounter = pc + 1;
                     return;
                 }
-                if (runLoopCountForm(*entry)) {
+                if (DecodedExpression* next; runLoopCountForm(*entry, next)) {
                     // Nothing runs but reads: only a stop set before can end the run here.
                     FixArgsFlag = 0;
                     if (StopFlag == 1) [[unlikely]]
                         return;
+                    // A turn that starts goes on at its entry, unless a function read set an error.
+                    if (ScriptError == 0 && (entry = next)) {
+                        pc = entry->start;
+                        goto runEntry;
+                    }
                     continue;
                 }
                 if (!runStatementForm(*entry))

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,16 +69,27 @@ struct CallEntry {
     std::uint32_t ResumeDrops = 0;
 };
 
+// A loop owner apart from every procedure key.
+inline constexpr std::int32_t NoLoopOwner = -(1 << 20);
+
 struct LoopEntry {
     std::int32_t RemainingCount = 0;
     Address StartPc = 0;
-    std::int16_t OwnerKey = 0;
+    // The key of the procedure that opened it; no procedure's key for the
+    // stack's first entry, which stands for no loop.
+    std::int32_t OwnerKey = NoLoopOwner;
     // Where a turn goes on while no decoded entry was dropped since
     // TurnDrops: past the indents that the statement form of the loop's
     // start steps over, and so watches; StartPc when it has no form.
     Address TurnPc = 0;
     std::uint32_t TurnDrops = 0;
+    // The entry where a turn goes on, the program counter on TurnPc (see
+    // DecodedCode::entryPast), found when the decoded code had changed
+    // TurnChanges times: it holds while the count stays.
+    std::uint32_t TurnChanges = std::numeric_limits<std::uint32_t>::max();
+    DecodedExpression* TurnEntry = nullptr;
 };
+static_assert(sizeof(LoopEntry) == 32); // a loop's entry found by a shift
 
 // Clamping and truncation applied to numeric assignments and formulas.
 struct FormulaControlRecord {
@@ -202,35 +214,38 @@ public:
     // without the handler.
     DecodedExpression* keepStatementForm(bool runsNothing = false);
     // The end of a loop turn: the innermost loop, when the running procedure
-    // opened it, runs again or closes; the run goes on at past when no turn starts.
-    void endLoopTurn(Address past)
+    // opened it, runs again or closes; the run goes on at past when no turn
+    // starts. The entry where a turn goes on, nullptr for none (see startTurn).
+    DecodedExpression* endLoopTurn(Address past)
     {
         if (innermostLoopIsOurs()) [[likely]] {
             LoopEntry& loop = LoopStack[LoopDepth];
             if (loop.RemainingCount != 0) {
                 --loop.RemainingCount;
-                ProgramCounter = turnStart(loop);
-                return;
+                return startTurn(loop);
             }
             --LoopDepth;
         }
         ProgramCounter = past;
+        return nullptr;
     }
     // A count read at a loop statement (REPETE but its letters A, B and I):
     // the innermost loop, own when the running procedure opened it before
     // the read, takes count turns more, runs again or closes; letter C only
-    // sets the count.
-    void setLoopCount(std::uint8_t letter, std::int32_t count, LoopEntry* own)
+    // sets the count. The run goes on at past when no turn starts; the entry
+    // where a turn goes on, nullptr for none.
+    DecodedExpression* setLoopCount(std::uint8_t letter, std::int32_t count, LoopEntry* own, Address past)
     {
-        if (!own)
-            return;
-        own->RemainingCount = count;
-        if (letter == 'C')
-            return;
-        if (count == 0)
-            --LoopDepth;
-        else
-            ProgramCounter = turnStart(*own);
+        if (own) [[likely]] {
+            own->RemainingCount = count;
+            if (letter != 'C') {
+                if (count != 0) [[likely]]
+                    return startTurn(*own);
+                --LoopDepth;
+            }
+        }
+        ProgramCounter = past;
+        return nullptr;
     }
     // A loop count: truncated toward zero and made positive.
     static std::int32_t loopCount(double value)
@@ -244,13 +259,21 @@ public:
     // The innermost loop when the running procedure opened it, nullptr otherwise.
     LoopEntry* ownLoop()
     {
-        return LoopDepth > 0 && LoopStack[LoopDepth].OwnerKey == CurrentProcKey ? &LoopStack[LoopDepth] : nullptr;
+        return innermostLoopIsOurs() ? &LoopStack[LoopDepth] : nullptr;
     }
-    // Where the next turn of the loop starts.
-    Address turnStart(const LoopEntry& loop) const
+    // Starts the next turn of the loop: the program counter on where it
+    // starts; the entry of the decoded code where the fetch loop goes on
+    // with it, nullptr for none.
+    KIV_FORCE_INLINE DecodedExpression* startTurn(LoopEntry& loop)
     {
-        return loop.TurnDrops == m_decoded.drops() ? loop.TurnPc : loop.StartPc;
+        if (loop.TurnChanges != m_decoded.changes()) [[unlikely]]
+            findTurn(loop);
+        ProgramCounter = loop.TurnPc;
+        return loop.TurnEntry;
     }
+    // Finds where the turns of the loop go on: TurnPc while no decoded entry
+    // was dropped since TurnDrops, else StartPc; the entry there.
+    void findTurn(LoopEntry& loop);
     // The statement opcode whose one option letter ends a loop turn: the
     // fetch loop runs it with endLoopTurn, without calling its handler.
     void setLoopEnd(int opcode, std::uint8_t letter);
@@ -477,9 +500,10 @@ private:
     // The fetch loop of the procedure of key, which RunProcedure guards.
     void runFetchLoop(int key, int argument);
     void enterProcedure();
+    // None at depth 0, whose entry no procedure owns.
     bool innermostLoopIsOurs() const
     {
-        return LoopDepth > 0 && LoopDepth < static_cast<int>(LoopStack.size()) && LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
+        return LoopStack[LoopDepth].OwnerKey == CurrentProcKey;
     }
     bool evalExpressionOperand();
     // EvalOperand; a global text variable's text is read into StrAccumulator
@@ -594,7 +618,8 @@ private:
     // A loop form (a count at a loop's end whose one value only reads) run
     // without its handler; false, nothing changed that the handler does not
     // do again alike, when its value cannot be read so.
-    bool runLoopCountForm(const DecodedExpression& form);
+    // next: the entry where a turn goes on, nullptr for none.
+    bool runLoopCountForm(const DecodedExpression& form, DecodedExpression*& next);
     // The checks of a call form before its values are read: its header
     // found, its depth allowed, its values ending the statement.
     bool callFormMayRun(const DecodedExpression& form, Address header) const;

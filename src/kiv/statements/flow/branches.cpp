@@ -236,7 +236,7 @@ void execBloc(Engine& engine)
 void runRepete(Engine& engine, std::uint8_t letter, std::int32_t count, LoopEntry* own)
 {
     if (letter != 'I') {
-        engine.setLoopCount(letter, count, own);
+        engine.setLoopCount(letter, count, own, engine.ProgramCounter);
         return;
     }
     if (engine.LoopDepth >= MaxLoopDepth) {
@@ -249,7 +249,13 @@ void runRepete(Engine& engine, std::uint8_t letter, std::int32_t count, LoopEntr
     loop.OwnerKey = engine.CurrentProcKey;
     // Its turns start past the indents its form steps over, the first run's too.
     const DecodedExpression* form = engine.statementFormOfRunning();
-    loop.TurnPc = form && form->decodedEnd == loop.StartPc ? form->end : loop.StartPc;
+    const Address turnPc = form && form->decodedEnd == loop.StartPc ? form->end : loop.StartPc;
+    // The entry found for the loop opened here before holds while its turns
+    // start at the same place; else it is found at the first turn's end.
+    if (loop.TurnPc != turnPc) {
+        loop.TurnPc = turnPc;
+        loop.TurnChanges = engine.decodedCode().changes() - 1;
+    }
     loop.TurnDrops = engine.decodedCode().drops();
 }
 

@@ -676,6 +676,83 @@ TEST(FlowStatements, ALoopTurnGoesToTheIndentsAtItsStartOnceTheyAreWritten)
     }
 }
 
+TEST(FlowStatements, ALoopTurnGoesOnAtItsFirstStatementAsItIsWritten)
+{
+    // The last SI(F) of the turn becomes statement 200, which writes the
+    // turn's first assignment n=n+1 on the second turn; the turn starts on
+    // it or on an SI(F) before it, which only jumps, and ends at a counted
+    // loop's end or at a count read each turn.
+    const std::string opening = "n=0\r\nt=0\r\n";
+    const std::string turn = "\tn=n+1\r\n\tt=t+1\r\n\tSI(F)\r\n";
+    const std::string programs[] = {
+        opening + "REPETE(I,4)\r\n" + turn + "REPETE(B)\r\nTERMINE(B)\r\n",
+        opening + "REPETE(I,1)\r\n" + turn + "REPETE(M,t<4)\r\nTERMINE(B)\r\n",
+        opening + "REPETE(I,4)\r\n\tSI(F)\r\n" + turn + "REPETE(B)\r\nTERMINE(B)\r\n",
+        opening + "REPETE(I,1)\r\n\tSI(F)\r\n" + turn + "REPETE(M,t<4)\r\nTERMINE(B)\r\n",
+    };
+    struct Case {
+        const char* name;
+        bool toProcedureEnd; // else its literal made 10
+        double n;
+        double turns;
+    };
+    const Case cases[] = {
+        { "its literal made 10", false, 22, 4 },
+        { "it made a procedure's end", true, 2, 2 },
+    };
+    for (const std::string& program : programs) {
+        for (const Case& c : cases) {
+            FlowFixture f;
+            f.load({ program });
+            Address increment = 0;
+            Address writer = 0;
+            bool inLoop = false;
+            for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next)) {
+                if (record.opcode == opcode::Repete && f.engine.blocks().peekByte(record.payload) == 'I')
+                    inLoop = true;
+                if (record.opcode == opcode::Si)
+                    writer = record.payload - statement::PayloadOffset;
+                if (inLoop && increment == 0 && f.engine.blocks().peekByte(record.next) == statement::Assignment)
+                    increment = record.next;
+            }
+            ASSERT_NE(increment, 0) << program;
+            const Address written = c.toProcedureEnd ? increment : increment + 10; // F3 len F0 n E7 F0 n E3 F1, then the literal
+            const int length = c.toProcedureEnd ? 2 : 8;
+            const std::vector<std::uint8_t> original = [&] {
+                const std::uint8_t* p = f.engine.blocks().data(written, length);
+                return std::vector<std::uint8_t>(p, p + length);
+            }();
+            int passes = 0;
+            bool writes = false;
+            f.engine.registerStatement(200, [&](Engine& e) {
+                e.ReadOptionLetter();
+                if (!writes || ++passes != 2)
+                    return;
+                if (c.toProcedureEnd)
+                    e.blocks().pokeInt16(written, 0);
+                else
+                    e.blocks().pokeDouble(written, 10);
+            });
+            f.engine.blocks().pokeByte(writer + statement::OpcodeOffset, 200);
+            for (int run = 0; run < 2; ++run) {
+                // A run as written, which decodes what it runs, then one that writes.
+                writes = false;
+                f.run();
+                ASSERT_EQ(f.engine.ScriptError, 0) << program << c.name;
+                ASSERT_EQ(f.number("n"), 4) << program << c.name << ", run " << run;
+                writes = true;
+                passes = 0;
+                f.run();
+                ASSERT_EQ(f.engine.ScriptError, 0) << program << c.name;
+                EXPECT_EQ(f.number("n"), c.n) << program << c.name << ", run " << run;
+                EXPECT_EQ(f.number("t"), c.turns) << program << c.name << ", run " << run;
+                for (int i = 0; i < length; ++i)
+                    f.engine.blocks().pokeByte(written + i, original[i]);
+            }
+        }
+    }
+}
+
 TEST(FlowStatements, LoopCountsThatCompareTwoValuesEndTheLoopWhenTheComparisonFails)
 {
     // x counts up from 0 with y = 4 and the local V5 = 3; each loop ends on the turn whose comparison fails.
