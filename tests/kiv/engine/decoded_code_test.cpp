@@ -74,6 +74,29 @@ std::vector<std::uint64_t> bits(const std::vector<double>& values)
     return all;
 }
 
+// Each expression assigned to r, for each pair of values of x and y: decoded,
+// the same bits as interpreted.
+void expectDecodedAsInterpreted(const std::vector<std::pair<std::string, Code>>& expressions,
+    std::span<const std::pair<double, double>> values)
+{
+    for (const auto& [name, expression] : expressions) {
+        for (const auto& [x, y] : values) {
+            const std::string label = name + " with x " + std::to_string(x) + ", y " + std::to_string(y);
+            CacheMachine m;
+            m.install({ { 10, NumAssign(V(R), { expression }) } });
+            m.reset(x, y);
+            m.run();
+            ASSERT_EQ(m.engine.ScriptError, 0) << label;
+            const auto interpreted = bits(m.values());
+            m.reset(x, y);
+            m.run();
+            ASSERT_EQ(m.engine.ScriptError, 0) << label;
+            ASSERT_TRUE(m.decoded(m.statements())) << label;
+            EXPECT_EQ(bits(m.values()), interpreted) << label;
+        }
+    }
+}
+
 TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
 {
     const std::vector<std::pair<const char*, Code>> cases {
@@ -200,22 +223,7 @@ TEST(DecodedCode, StackStepsComputeWhatTheInterpreterComputes)
                 for (const auto& [j, join] : joining)
                     expressions.emplace_back("y" + j + "(" + a + o + b + ")", V(Y) + join + Open + first + op + second + Close);
     const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() } };
-    for (const auto& [name, expression] : expressions) {
-        for (const auto& [x, y] : values) {
-            const std::string label = name + " with x " + std::to_string(x) + ", y " + std::to_string(y);
-            CacheMachine m;
-            m.install({ { 10, NumAssign(V(R), { expression }) } });
-            m.reset(x, y);
-            m.run();
-            ASSERT_EQ(m.engine.ScriptError, 0) << label;
-            const auto interpreted = bits(m.values());
-            m.reset(x, y);
-            m.run();
-            ASSERT_EQ(m.engine.ScriptError, 0) << label;
-            ASSERT_TRUE(m.decoded(m.statements())) << label;
-            EXPECT_EQ(bits(m.values()), interpreted) << label;
-        }
-    }
+    expectDecodedAsInterpreted(expressions, values);
 }
 
 // A function on the stack gives its value to what comes before it: pushed,
@@ -243,22 +251,7 @@ TEST(DecodedCode, FunctionsOnTheStackComputeWhatTheInterpreterComputes)
         }
     }
     const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { -0.0, 0.5 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() } };
-    for (const auto& [name, expression] : expressions) {
-        for (const auto& [x, y] : values) {
-            const std::string label = name + " with x " + std::to_string(x) + ", y " + std::to_string(y);
-            CacheMachine m;
-            m.install({ { 10, NumAssign(V(R), { expression }) } });
-            m.reset(x, y);
-            m.run();
-            ASSERT_EQ(m.engine.ScriptError, 0) << label;
-            const auto interpreted = bits(m.values());
-            m.reset(x, y);
-            m.run();
-            ASSERT_EQ(m.engine.ScriptError, 0) << label;
-            ASSERT_TRUE(m.decoded(m.statements())) << label;
-            EXPECT_EQ(bits(m.values()), interpreted) << label;
-        }
-    }
+    expectDecodedAsInterpreted(expressions, values);
 }
 
 // A chain reads each local at its frame's address, wherever the frame lies:

@@ -59,6 +59,21 @@ struct FlowFixture {
                 sis.push_back(record.payload);
         return sis;
     }
+
+    // The statement beginning at start made statement 200: it reads its
+    // letter and, while writes is on, runs write on its pass-th run since
+    // passes was last 0.
+    bool writes = false;
+    int passes = 0;
+    void writeOnPass(Address start, int pass, std::function<void(Engine&)> write)
+    {
+        engine.registerStatement(200, [this, pass, write = std::move(write)](Engine& e) {
+            e.ReadOptionLetter();
+            if (writes && ++passes == pass)
+                write(e);
+        });
+        engine.blocks().pokeByte(start + statement::OpcodeOffset, 200);
+    }
 };
 
 struct PanelWindow : ScriptWindow {
@@ -300,21 +315,14 @@ TEST(FlowStatements, AnSiThatOnlyJumpsWrittenWhileTheRunGoesPastItRunsAsWritten)
         f.load({ program });
         const std::vector<Address> sis = f.siPayloads();
         ASSERT_EQ(sis.size(), 5u) << c.name;
-        int passes = 0;
-        bool writes = false;
-        f.engine.registerStatement(200, [&](Engine& e) {
-            e.ReadOptionLetter();
-            if (writes && ++passes == c.pass)
-                e.blocks().pokeByte(sis[c.si], c.letter);
-        });
-        f.engine.blocks().pokeByte(sis.back() - statement::PayloadOffset + statement::OpcodeOffset, 200);
+        f.writeOnPass(sis.back() - statement::PayloadOffset, c.pass, [&](Engine& e) { e.blocks().pokeByte(sis[c.si], c.letter); });
         for (int run = 0; run < 2; ++run) {
             f.run();
             ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
             ASSERT_EQ(f.number("a"), 3) << c.name;
             ASSERT_EQ(f.number("b"), 3) << c.name;
         }
-        writes = true;
+        f.writes = true;
         f.run();
         ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
         EXPECT_EQ(f.number("a"), c.a) << c.name;
@@ -341,21 +349,14 @@ TEST(FlowStatements, AnSiThatHoldsGoesOnPastTheJumpsAfterItAsTheyAreWritten)
         f.load({ program });
         const std::vector<Address> sis = f.siPayloads();
         ASSERT_EQ(sis.size(), 5u);
-        int turn = 0;
-        bool writes = false;
-        f.engine.registerStatement(200, [&](Engine& e) {
-            e.ReadOptionLetter();
-            if (writes && ++turn == 3)
-                e.blocks().pokeByte(sis[1], c.letter);
-        });
-        f.engine.blocks().pokeByte(sis.back() - statement::PayloadOffset + statement::OpcodeOffset, 200);
+        f.writeOnPass(sis.back() - statement::PayloadOffset, 3, [&](Engine& e) { e.blocks().pokeByte(sis[1], c.letter); });
         for (int run = 0; run < 2; ++run) {
             f.run();
             ASSERT_EQ(f.engine.ScriptError, 0);
             ASSERT_EQ(f.number("a"), 8);
             ASSERT_EQ(f.number("b"), 4);
         }
-        writes = true;
+        f.writes = true;
         f.run();
         ASSERT_EQ(f.engine.ScriptError, 0) << c.letter;
         EXPECT_EQ(f.number("a"), c.a) << c.letter;
@@ -394,18 +395,12 @@ TEST(FlowStatements, ASkipGoesOnWhereItLandsAsTheCodeThereIsWritten)
                 reinterpret_cast<const std::uint8_t*>(&three) + sizeof three);
             ASSERT_NE(found, code + CodeAreaSize);
             const Address literal = CodeAreaBase + static_cast<Address>(found - code);
-            int turn = 0;
-            bool writes = false;
-            f.engine.registerStatement(200, [&](Engine& e) {
-                e.ReadOptionLetter();
-                if (writes && ++turn == 3) {
-                    if (c.literal)
-                        e.blocks().pokeDouble(literal, 5);
-                    else
-                        e.blocks().pokeByte(sis[3], 'D');
-                }
+            f.writeOnPass(sis.back() - statement::PayloadOffset, 3, [&](Engine& e) {
+                if (c.literal)
+                    e.blocks().pokeDouble(literal, 5);
+                else
+                    e.blocks().pokeByte(sis[3], 'D');
             });
-            f.engine.blocks().pokeByte(sis.back() - statement::PayloadOffset + statement::OpcodeOffset, 200);
             const auto run = [&] {
                 f.engine.StepBudget = bounded ? 1000 : -1;
                 f.run();
@@ -416,7 +411,7 @@ TEST(FlowStatements, ASkipGoesOnWhereItLandsAsTheCodeThereIsWritten)
                 ASSERT_EQ(f.number("a"), 4);
                 ASSERT_EQ(f.number("b"), 24);
             }
-            writes = true;
+            f.writes = true;
             run();
             ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
             EXPECT_EQ(f.number("a"), c.a) << c.name << " bounded " << bounded;
@@ -638,35 +633,29 @@ TEST(FlowStatements, ALoopTurnGoesToTheIndentsAtItsStartOnceTheyAreWritten)
         }
         ASSERT_NE(writer, 0) << c.name;
         ASSERT_EQ(f.engine.blocks().peekByte(loopStart), statement::Indent) << c.name;
-        int passes = 0;
-        bool writes = false;
-        f.engine.registerStatement(200, [&](Engine& e) {
-            e.ReadOptionLetter();
-            if (!writes || ++passes != 2)
-                return;
+        f.writeOnPass(writer, 2, [&](Engine& e) {
             if (c.toLoopStart)
                 e.blocks().pokeInt16(loopStart, 0);
             else // n = n + 1: F3 len F0 n E7 F0 n E3 F1, then the literal
                 e.blocks().pokeDouble(increment + 10, e.blocks().peekDouble(increment + 10));
         });
-        f.engine.blocks().pokeByte(writer + statement::OpcodeOffset, 200);
         const std::vector<std::uint8_t> original = [&] {
             const std::uint8_t* p = f.engine.blocks().data(loopStart, 2);
             return std::vector<std::uint8_t>(p, p + 2);
         }();
         for (int run = 0; run < 3; ++run) {
             // A run that decodes the loop's start again, then one that runs from it.
-            writes = c.whileDecoding;
-            passes = 0;
+            f.writes = c.whileDecoding;
+            f.passes = 0;
             f.run();
             ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
-            ASSERT_EQ(f.number("n"), writes ? c.turns : 3) << c.name << ", run " << run;
-            if (writes) {
+            ASSERT_EQ(f.number("n"), f.writes ? c.turns : 3) << c.name << ", run " << run;
+            if (f.writes) {
                 f.engine.blocks().pokeByte(loopStart, original[0]);
                 f.engine.blocks().pokeByte(loopStart + 1, original[1]);
             }
-            writes = true;
-            passes = 0;
+            f.writes = true;
+            f.passes = 0;
             f.run();
             ASSERT_EQ(f.engine.ScriptError, 0) << c.name;
             EXPECT_EQ(f.number("n"), c.turns) << c.name << ", run " << run;
@@ -722,26 +711,20 @@ TEST(FlowStatements, ALoopTurnGoesOnAtItsFirstStatementAsItIsWritten)
                 const std::uint8_t* p = f.engine.blocks().data(written, length);
                 return std::vector<std::uint8_t>(p, p + length);
             }();
-            int passes = 0;
-            bool writes = false;
-            f.engine.registerStatement(200, [&](Engine& e) {
-                e.ReadOptionLetter();
-                if (!writes || ++passes != 2)
-                    return;
+            f.writeOnPass(writer, 2, [&](Engine& e) {
                 if (c.toProcedureEnd)
                     e.blocks().pokeInt16(written, 0);
                 else
                     e.blocks().pokeDouble(written, 10);
             });
-            f.engine.blocks().pokeByte(writer + statement::OpcodeOffset, 200);
             for (int run = 0; run < 2; ++run) {
                 // A run as written, which decodes what it runs, then one that writes.
-                writes = false;
+                f.writes = false;
                 f.run();
                 ASSERT_EQ(f.engine.ScriptError, 0) << program << c.name;
                 ASSERT_EQ(f.number("n"), 4) << program << c.name << ", run " << run;
-                writes = true;
-                passes = 0;
+                f.writes = true;
+                f.passes = 0;
                 f.run();
                 ASSERT_EQ(f.engine.ScriptError, 0) << program << c.name;
                 EXPECT_EQ(f.number("n"), c.n) << program << c.name << ", run " << run;
