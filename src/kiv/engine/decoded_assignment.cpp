@@ -49,7 +49,7 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
     } else {
         Stack stack;
         Address read = 0;
-        return runSteps(engine, entry, 0, entry.targetSteps, stack, read) && elementAt(memory, entry.targetRecord, &stack[0], entry.targetIndices, element);
+        return runSteps(engine, entry, 0, entry.targetSteps, stack, read) && elementAt(memory, entry.targetRecord, &stack[1], entry.targetIndices, element);
     }
 }
 
@@ -83,7 +83,7 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
         Address read = 0;
         if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, read))
             return false;
-        raw = stack[0];
+        raw = stack[1];
         return true;
     }
 }

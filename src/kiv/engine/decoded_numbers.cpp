@@ -163,7 +163,7 @@ KIV_FORCE_INLINE inline bool sideComparisonValue(Engine& engine, const DecodedEx
         Address element = 0;
         if (!runSteps(engine, list, operand.first, operand.right, stack, element))
             return false;
-        value = stack[0];
+        value = stack[1];
     }
     value = compared(operand.comparison, value, right);
     return true;

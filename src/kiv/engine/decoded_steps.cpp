@@ -116,24 +116,36 @@ bool runElementChain(const DecodedExpression& entry, int first, int last, const 
 
 namespace {
 
-// The stack of runSteps is reached by its top: a pointer past the last
-// number pushed, so that a push stores and steps it on.
+// The stack of runSteps is its top, held apart, and the numbers under it,
+// reached by a pointer past the last of them: a push moves the top down
+// into the stack and an operator takes the number under it.
+
+// Pushes v, or applies it to the top by op (0 to push).
+KIV_FORCE_INLINE inline void pushOrApply(std::uint8_t op, double v, double*& under, double& top)
+{
+    if (op == 0) {
+        *under++ = top;
+        top = v;
+    } else {
+        top = applyOperator(op, top, v);
+    }
+}
 
 // A variable, local or literal step of form Form on the stack: pushed, or
 // applied to the top ("|" keeps the operand).
 template<std::uint8_t Form>
-KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& top)
+KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& under, double& top)
 {
     if constexpr (Form / chain::SourceCount == chain::Keep) {
         double v;
         if (!chainStep<true, Form>(step, memory, frame, nullptr, v))
             return false;
         if (step.apply == 0)
-            ++top;
-        top[-1] = v;
+            *under++ = top;
+        top = v;
         return true;
     } else {
-        return chainStep<true, Form>(step, memory, frame, nullptr, top[-1]);
+        return chainStep<true, Form>(step, memory, frame, nullptr, top);
     }
 }
 
@@ -141,22 +153,22 @@ KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const Mem
 // applied to it, on the stack; ToTop: applied to the top by the operator step
 // after them instead.
 template<std::uint8_t Pushed, std::uint8_t Applied, bool ToTop>
-KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top)
+KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& under, double& top)
 {
     double v;
     if (!chainStep<true, Pushed>(steps[0], memory, frame, nullptr, v) || !chainStep<true, Applied>(steps[1], memory, frame, nullptr, v))
         return false;
     if constexpr (ToTop)
-        top[-1] = applyOperator(steps[2].code, top[-1], v);
+        top = applyOperator(steps[2].code, top, v);
     else
-        *top++ = v;
+        pushOrApply(0, v, under, top);
     return true;
 }
 
 // An element of Count indices from steps on, each a plain operand pushed,
 // or a pair where bit k of Pairs is set for index k, its step after them.
 template<int Count, int Pairs>
-KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top, Address& element)
+KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& under, double& top, Address& element)
 {
     std::array<double, Count> indices;
 #pragma GCC unroll 3
@@ -183,17 +195,14 @@ KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const Me
     std::memcpy(&v, at, sizeof v);
     if (step.negate)
         v = -v;
-    if (step.apply == 0)
-        *top++ = v;
-    else
-        top[-1] = applyOperator(step.apply, top[-1], v);
+    pushOrApply(step.apply, v, under, top);
     return true;
 }
 
 // A function of Count arguments, each a plain operand pushed at steps[0] to
 // steps[Count - 1], its step after them.
 template<int Count>
-KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& top)
+KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& under, double& top)
 {
     double a = 0;
     double x;
@@ -205,69 +214,68 @@ KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep
         value = engine.evalFunction(function.code, a, x);
     if (function.negate)
         value = -value;
-    if (function.apply == 0)
-        *top++ = value;
-    else
-        top[-1] = applyOperator(function.apply, top[-1], value);
+    pushOrApply(function.apply, value, under, top);
     return true;
+}
+
+// The value v that replaces the numbers taken off the stack, the top among
+// them: the new top, or applied by op to the number under them.
+KIV_FORCE_INLINE inline void replaceTaken(std::uint8_t op, double v, double*& under, double& top)
+{
+    top = op == 0 ? v : applyOperator(op, *--under, v);
 }
 
 // A function of Count arguments taken from the stack, the last on top.
 template<int Count>
-KIV_FORCE_INLINE inline void stackArgumentsFunctionStep(Engine& engine, const DecodedStep& step, double*& top)
+KIV_FORCE_INLINE inline void stackArgumentsFunctionStep(Engine& engine, const DecodedStep& step, double*& under, double& top)
 {
-    const double x = *--top;
-    const double a = Count == 2 ? *--top : 0;
+    const double x = top;
+    const double a = Count == 2 ? *--under : 0;
     double value;
     if (!plainFunction(step.code, a, x, value))
         value = engine.evalFunction(step.code, a, x);
     if (step.negate)
         value = -value;
-    if (step.apply == 0)
-        *top++ = value;
-    else
-        top[-1] = applyOperator(step.apply, top[-1], value);
+    replaceTaken(step.apply, value, under, top);
 }
 
 // A step that runs by its kind: a negation, any operator, an element of
 // indices on the stack or an operand.
-KIV_FORCE_INLINE inline bool stepByKind(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& top, Address& element)
+KIV_FORCE_INLINE inline bool stepByKind(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& under, double& top, Address& element)
 {
     double v;
     switch (step.kind) {
     case DecodedStep::Kind::Negate:
-        top[-1] = -top[-1];
+        top = -top;
         return true;
-    case DecodedStep::Kind::Operator: {
-        const double right = *--top;
-        top[-1] = applyOperator(step.code, top[-1], right);
+    case DecodedStep::Kind::Operator:
+        top = applyOperator(step.code, *--under, top);
         return true;
-    }
     case DecodedStep::Kind::Element: {
-        top -= step.code;
-        const std::uint8_t* at = elementAt(memory, step.record, top, step.code, element);
+        // The top joins the indices under it.
+        *under = top;
+        under -= step.code - 1;
+        const std::uint8_t* at = elementAt(memory, step.record, under, step.code, element);
         if (!at)
             return false;
         std::memcpy(&v, at, sizeof v);
         if (step.negate)
             v = -v;
-        break;
+        replaceTaken(step.apply, v, under, top);
+        return true;
     }
     default:
         if (!operandValue(step, memory, frame, v))
             return false;
-        break;
+        pushOrApply(step.apply, v, under, top);
+        return true;
     }
-    if (step.apply == 0)
-        *top++ = v;
-    else
-        top[-1] = applyOperator(step.apply, top[-1], v);
-    return true;
 }
 
-// runSteps on its top and the last element read, which its caller keeps in
-// registers; each step and its stack form reached by a pointer.
-KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, double*& top, Address& element)
+// runSteps on the stack's top and the numbers under it and the last element
+// read, which its caller keeps in registers; each step and its stack form
+// reached by a pointer.
+KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression& entry, int first, int last, double*& under, double& top, Address& element)
 {
     static_assert(stackform::PairCount == 100 && stackform::AppliedPairCount == 36 && chain::AppliedForms == 12);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
@@ -279,21 +287,22 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
     step += (taken);              \
     form += (taken);              \
     continue
-    while (form != end) {
+    // A side has a step at least: its first runs without a test.
+    do {
         // By its stack form: an operand, its source and operator, on one
         // dispatch; a pair, an operator or an element; then past the steps
         // it takes.
         switch (*form) {
 #define KIV_STACK_STEP(form)                                         \
     case form:                                                       \
-        if (!stackOperandStep<form>(*step, memory, frame, top)) \
+        if (!stackOperandStep<form>(*step, memory, frame, under, top)) \
             return false;                                            \
         KIV_STACK_NEXT(1);
             KIV_EACH_CHAIN_FORM(KIV_STACK_STEP)
 #undef KIV_STACK_STEP
 #define KIV_STACK_PAIR(pair)                                                                                                      \
     case stackform::FirstPair + pair:                                                                                             \
-        if (!stackPairStep<(pair) / stackform::AppliedForms, chain::SourceCount + (pair) % stackform::AppliedForms, false>(step, memory, frame, top)) \
+        if (!stackPairStep<(pair) / stackform::AppliedForms, chain::SourceCount + (pair) % stackform::AppliedForms, false>(step, memory, frame, under, top)) \
             return false;                                                                                                         \
         KIV_STACK_NEXT(2);
 #define KIV_STACK_PAIRS(p) KIV_STACK_PAIR(p) KIV_STACK_PAIR(p + 1) KIV_STACK_PAIR(p + 2) KIV_STACK_PAIR(p + 3) KIV_STACK_PAIR(p + 4)
@@ -308,7 +317,7 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 #undef KIV_STACK_PAIR
 #define KIV_STACK_APPLIED_PAIR(pair)                                                                                           \
     case stackform::FirstAppliedPair + pair:                                                                                   \
-        if (!stackPairStep<chain::form(chain::PlainSources[(pair) / 12], chain::Keep), chain::appliedForm((pair) % 12), true>(step, memory, frame, top)) \
+        if (!stackPairStep<chain::form(chain::PlainSources[(pair) / 12], chain::Keep), chain::appliedForm((pair) % 12), true>(step, memory, frame, under, top)) \
             return false;                                                                                                      \
         KIV_STACK_NEXT(3);
 #define KIV_STACK_APPLIED_PAIRS(p) KIV_STACK_APPLIED_PAIR(p) KIV_STACK_APPLIED_PAIR(p + 1) KIV_STACK_APPLIED_PAIR(p + 2) KIV_STACK_APPLIED_PAIR(p + 3)
@@ -324,24 +333,20 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 #undef KIV_STACK_APPLIED_PAIRS
 #undef KIV_STACK_APPLIED_PAIR
         case stackform::FirstOperator:
-            --top;
-            top[-1] = top[-1] + top[0];
+            top = added(*--under, top);
             KIV_STACK_NEXT(1);
         case stackform::FirstOperator + 1:
-            --top;
-            top[-1] = top[-1] - top[0];
+            top = *--under - top;
             KIV_STACK_NEXT(1);
         case stackform::FirstOperator + 2:
-            --top;
-            top[-1] = top[-1] * top[0];
+            top = multiplied(*--under, top);
             KIV_STACK_NEXT(1);
         case stackform::FirstOperator + 3:
-            --top;
-            top[-1] = top[-1] / top[0];
+            top = *--under / top;
             KIV_STACK_NEXT(1);
 #define KIV_STACK_ELEMENT(count, pairs)                                                 \
     case stackform::elementForm(count, pairs):                                         \
-        if (!stackElementStep<count, pairs>(step, memory, frame, top, element))       \
+        if (!stackElementStep<count, pairs>(step, memory, frame, under, top, element))       \
             return false;                                                              \
         KIV_STACK_NEXT(1 + count + std::popcount(unsigned { pairs }));
             KIV_STACK_ELEMENT(1, 0)
@@ -360,28 +365,28 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
             KIV_STACK_ELEMENT(3, 7)
 #undef KIV_STACK_ELEMENT
         case stackform::FirstFunction:
-            if (!stackFunctionStep<1>(engine, step, memory, frame, top))
+            if (!stackFunctionStep<1>(engine, step, memory, frame, under, top))
                 return false;
             KIV_STACK_NEXT(2);
         case stackform::FirstFunction + 1:
-            if (!stackFunctionStep<2>(engine, step, memory, frame, top))
+            if (!stackFunctionStep<2>(engine, step, memory, frame, under, top))
                 return false;
             KIV_STACK_NEXT(3);
         case stackform::FirstStackFunction:
-            stackArgumentsFunctionStep<1>(engine, *step, top);
+            stackArgumentsFunctionStep<1>(engine, *step, under, top);
             KIV_STACK_NEXT(1);
         case stackform::FirstStackFunction + 1:
-            stackArgumentsFunctionStep<2>(engine, *step, top);
+            stackArgumentsFunctionStep<2>(engine, *step, under, top);
             KIV_STACK_NEXT(1);
         case stackform::ByKind:
-            if (!stepByKind(*step, memory, frame, top, element))
+            if (!stepByKind(*step, memory, frame, under, top, element))
                 return false;
             KIV_STACK_NEXT(1);
         default:
             // Every form placed has its case: the jump takes no bounds check.
             __builtin_unreachable();
         }
-    }
+    } while (form != end);
 #undef KIV_STACK_NEXT
     return true;
 }
@@ -390,8 +395,13 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 
 bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, Address& element)
 {
-    double* top = stack.data();
-    return runStepsAt(engine, entry, first, last, top, element);
+    // The empty top, pushed first, goes into the slot that holds no number.
+    double* under = stack.data();
+    double top = 0;
+    if (!runStepsAt(engine, entry, first, last, under, top, element))
+        return false;
+    *under = top;
+    return true;
 }
 
 namespace {
@@ -448,11 +458,7 @@ bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& en
 bool stepsValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)
 {
     Address element = 0;
-    Stack stack;
-    if (!runSteps(engine, entry, first, last, stack, element))
-        return false;
-    value = stack[0];
-    return true;
+    return stackValue(engine, entry, first, last, element, value);
 }
 
 bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int last, Address& element, double& value)
@@ -460,7 +466,7 @@ bool stackValue(Engine& engine, const DecodedExpression& entry, int first, int l
     Stack stack;
     if (!runSteps(engine, entry, first, last, stack, element))
         return false;
-    value = stack[0];
+    value = stack[1];
     return true;
 }
 

@@ -490,15 +490,38 @@ KIV_FORCE_INLINE inline bool recordValue(const std::uint8_t* record, double& val
     return true;
 }
 
+// left + right and left * right with the right operand the destination: of
+// two NaNs the processor keeps the destination's, as in the interpreter's
+// own sum and product, where the compiler may swap the operands.
+KIV_FORCE_INLINE inline double added(double left, double right)
+{
+#if defined(__x86_64__) && defined(__SSE2__)
+    asm("addsd %1, %0" : "+x"(right) : "xm"(left));
+    return right;
+#else
+    return left + right;
+#endif
+}
+
+KIV_FORCE_INLINE inline double multiplied(double left, double right)
+{
+#if defined(__x86_64__) && defined(__SSE2__)
+    asm("mulsd %1, %0" : "+x"(right) : "xm"(left));
+    return right;
+#else
+    return left * right;
+#endif
+}
+
 KIV_FORCE_INLINE inline double applyOperator(std::uint8_t op, double left, double right)
 {
     // Tests in place of a jump table: the commonest operators take the fewest.
     if (op == op::Add)
-        return left + right;
+        return added(left, right);
     if (op == op::Subtract)
         return left - right;
     if (op == op::Multiply)
-        return left * right;
+        return multiplied(left, right);
     if (op == op::Divide)
         return left / right;
     return right; // "|"
@@ -851,10 +874,12 @@ KIV_FORCE_INLINE inline bool elementChainValue(const DecodedExpression& entry, i
 // elementChainValue, out of line.
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
 
-using Stack = std::array<double, MaxDecodedStack>;
+// The numbers of a stack, after a first slot that holds none.
+using Stack = std::array<double, 1 + MaxDecodedStack>;
 
-// Runs steps [first, last) on the empty stack; false when the interpreter
-// must run them. element: the last element read, left as it was when none is.
+// Runs steps [first, last) on the empty stack, the numbers it leaves from
+// stack[1] on; false when the interpreter must run them. element: the last
+// element read, left as it was when none is.
 bool runSteps(Engine& engine, const DecodedExpression& entry, int first, int last, Stack& stack, Address& element);
 
 // True when steps [first, last) are a function of one or two variables,

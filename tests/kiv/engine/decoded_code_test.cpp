@@ -583,11 +583,15 @@ TEST(DecodedCode, ElementsOnTheStackGiveTheInterpretersErrorsAndValues)
         { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
     // r = x * (t[y] - 1), then r = V3 / (2 - m[x, y]) + (r | m[x - 1, y / 2]), then
-    // r = -u[y, x, 2] * (r + 1) - (1 | t[V3 - 4.5]) * u[y * 1, x, 1 - -x].
+    // r = -u[y, x, 2] * (r + 1) - (1 | t[V3 - 4.5]) * u[y * 1, x, 1 - -x], then
+    // r = (r - 1) * m[(x + 1) * 1 - 1, y * 1 + 0] - (2 | -t[y * 1 - 0]): indices
+    // of three steps, on the stack below the element.
     const Code statements = NumAssign(V(R), { V(X), Mul, Open, Elem(Tarr, { V(Y) }), Sub, N(1), Close })
         + NumAssign(V(R), { L(3), Div, Open, N(2), Sub, Elem(Marr, { V(X), V(Y) }), Close, Add, Open, V(R), Bar, Elem(Marr, { Code { V(X), Sub, N(1) }, Code { V(Y), Div, N(2) } }), Close })
         + NumAssign(V(R), { Minus(), Elem(Uarr, { V(Y), V(X), N(2) }), Mul, Open, V(R), Add, N(1), Close, Sub, Open, N(1), Bar, Elem(Tarr, { Code { L(3), Sub, N(4.5) } }), Close,
-                              Mul, Elem(Uarr, { Code { V(Y), Mul, N(1) }, V(X), Code { N(1), Sub, Minus(), V(X) } }) });
+                              Mul, Elem(Uarr, { Code { V(Y), Mul, N(1) }, V(X), Code { N(1), Sub, Minus(), V(X) } }) })
+        + NumAssign(V(R), { Open, V(R), Sub, N(1), Close, Mul, Elem(Marr, { Code { Open, V(X), Add, N(1), Close, Mul, N(1), Sub, N(1) }, Code { V(Y), Mul, N(1), Add, N(0) } }),
+                              Sub, Open, N(2), Bar, Minus(), Elem(Tarr, { Code { V(Y), Mul, N(1), Sub, N(0) } }), Close });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
