@@ -617,6 +617,21 @@ KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory
     return head + offset;
 }
 
+// The value of the element step whose one index is the variable, local or
+// literal step before it; false when the interpreter must read it.
+KIV_FORCE_INLINE inline bool oneIndexElementValue(const DecodedStep& index, const DecodedStep& element, const MemoryBlocks& memory, Address frame, double& value)
+{
+    double i;
+    Address address;
+    const std::uint8_t* at;
+    if (!operandValue(index, memory, frame, i) || !(at = elementAt(memory, element.record, &i, 1, address)))
+        return false;
+    std::memcpy(&value, at, sizeof value);
+    if (element.negate)
+        value = -value;
+    return true;
+}
+
 // The indices a chain holds at once, pushed for the elements to come.
 inline constexpr int MaxChainIndices = 3;
 
@@ -760,17 +775,10 @@ KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedSt
 using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value);
 extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
 
-// Runs the chain of steps [first, last) (see isChain) that has no element.
-KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+// runChain for a chain of two steps or more, as an element's index chain is.
+KIV_FORCE_INLINE inline bool runLongChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
-    // One local, as a result is read after a call, or one literal, without the runner.
-    if (step->shape == 1 + chain::Local)
-        return localValue(memory, frame, step->code, value);
-    if (step->shape == 1 + chain::Literal) {
-        value = step->literal;
-        return true;
-    }
     // A variable with a literal applied, the commonest pair, without the runner's call.
     if (const unsigned o = step->shape - chain::VariableLiteralShape; o < 4) {
         double v;
@@ -788,18 +796,36 @@ KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first,
     return chainRunners[step->shape](step, end, memory, frame, locals, value);
 }
 
+// Runs the chain of steps [first, last) (see isChain) that has no element.
+KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+{
+    const DecodedStep* step = &entry.steps[first];
+    // One local, as a result is read after a call, or one literal, without the runner.
+    if (step->shape == 1 + chain::Local)
+        return localValue(memory, frame, step->code, value);
+    if (step->shape == 1 + chain::Literal) {
+        value = step->literal;
+        return true;
+    }
+    return runLongChain(entry, first, last, memory, frame, value);
+}
+
 // Gives each step of the chain [first, last) with elements (see isChain)
 // its slots: slot 0 holds the number so far, slots 1 to 3 the indices
 // pushed for the elements to come.
 void placeChainSlots(DecodedExpression& entry, int first, int last);
 
-// The steps [step, end) of a chain with elements run on its slots: slot 0
-// the number so far, then the indices for the elements to come. Each
-// variable, local or literal by its form, on one dispatch; locals as chainStep reads them.
+// The slots of a chain with elements: slot 0 the number so far, then the
+// indices for the elements to come.
+using ChainSlots = std::array<double, 1 + MaxChainIndices>;
+
+// The steps [step, end) of a chain with elements run on its slots, slot 0
+// holding the number of the steps before when there are any; the chain's
+// value left in slot 0. Each variable, local or literal by its form, on one
+// dispatch; locals as chainStep reads them.
 template<bool Checked>
-KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
+KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, ChainSlots& slot)
 {
-    std::array<double, 1 + MaxChainIndices> slot;
     for (; step != end; ++step) {
         double& into = slot[step->chainSlots >> 2];
         switch (step->form) {
@@ -829,7 +855,6 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             v = -v;
         into = step->apply == 0 ? v : applyOperator(step->apply, into, v);
     }
-    value = slot[0];
     return true;
 }
 
@@ -845,11 +870,38 @@ KIV_FORCE_INLINE inline bool elementChainValue(const DecodedExpression& entry, i
     const std::uint8_t* locals = nullptr;
     if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
         return runCheckedElementChain(step, end, memory, frame, value);
-    return elementChainSteps<false>(step, end, memory, frame, locals, value);
+    ChainSlots slot;
+    if (!elementChainSteps<false>(step, end, memory, frame, locals, slot))
+        return false;
+    value = slot[0];
+    return true;
 }
 
 // elementChainValue, out of line.
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
+
+// True when the chain with elements of steps [first, last) opens with an
+// element of one index, which openedElementChainValue reads in place.
+bool opensWithElement(const DecodedExpression& entry, int first, int last);
+
+// elementChainValue for a chain that opensWithElement: the element read as
+// a plain one, the steps after it run from its value.
+KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+{
+    const DecodedStep* step = &entry.steps[first];
+    const DecodedStep* end = &entry.steps[0] + last;
+    const std::uint8_t* locals = nullptr;
+    if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
+        return runCheckedElementChain(step, end, memory, frame, value);
+    ChainSlots slot;
+    if (!oneIndexElementValue(step[0], step[1], memory, frame, slot[0]) || !elementChainSteps<false>(step + 2, end, memory, frame, locals, slot))
+        return false;
+    value = slot[0];
+    return true;
+}
+
+// openedElementChainValue, out of line.
+bool runOpenedElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
 
 using Stack = std::array<double, MaxDecodedStack>;
 
@@ -875,18 +927,14 @@ bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& en
 KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
 {
     const DecodedStep& element = entry.steps[last - 1];
+    if (last - first == 2)
+        return oneIndexElementValue(entry.steps[first], element, memory, frame, value);
+    if (element.code != 1)
+        return indexedElementValue(memory, entry, first, last, frame, value);
     double index;
     Address address;
     const std::uint8_t* at;
-    if (last - first == 2) {
-        if (!operandValue(entry.steps[first], memory, frame, index))
-            return false;
-    } else if (element.code != 1) {
-        return indexedElementValue(memory, entry, first, last, frame, value);
-    } else if (!runChain(entry, first, last - 1, memory, frame, index)) {
-        return false;
-    }
-    if (!(at = elementAt(memory, element.record, &index, 1, address)))
+    if (!runLongChain(entry, first, last - 1, memory, frame, index) || !(at = elementAt(memory, element.record, &index, 1, address)))
         return false;
     std::memcpy(&value, at, sizeof value);
     if (element.negate)
@@ -1057,6 +1105,8 @@ KIV_FORCE_INLINE inline bool Engine::decodedOperandValue(const DecodedExpression
         return decoded::plainElementValue(std::as_const(blocks()), list, operand.first, operand.right, FrameAddr, value);
     case DecodedListOperand::Source::ElementChain:
         return decoded::runElementChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
+    case DecodedListOperand::Source::OpenedElementChain:
+        return decoded::runOpenedElementChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
     case DecodedListOperand::Source::Stack:
         return decoded::stepsValue(*this, list, operand.first, operand.right, value);
     case DecodedListOperand::Source::Steps:
