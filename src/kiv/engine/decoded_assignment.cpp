@@ -46,7 +46,7 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
         return elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element);
     } else if constexpr (T == Target::ChainIndex) {
         double index;
-        return runLongChain(entry, 0, entry.targetSteps, memory, engine.FrameAddr, index) && elementAt(memory, entry.targetRecord, &index, 1, element);
+        return runChain(entry, 0, entry.targetSteps, memory, engine.FrameAddr, index) && elementAt(memory, entry.targetRecord, &index, 1, element);
     } else {
         Stack stack;
         Address read = 0;

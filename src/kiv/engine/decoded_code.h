@@ -105,9 +105,8 @@ struct DecodedListOperand {
     // single operands compared; a plain function, a plain element, a chain,
     // or steps run on the stack, compared with a single operand; without a
     // comparison, a chain, a plain function, a plain element, a chain with
-    // elements (that opens with an element of one index, or another), or
-    // steps run on the stack; any other comparison.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, OpenedElementChain, ElementChain, Stack, ChainComparison, StackComparison };
+    // elements, or steps run on the stack; any other comparison.
+    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, ElementChain, Stack, ChainComparison, StackComparison };
     Source source = Source::Steps;
 };
 

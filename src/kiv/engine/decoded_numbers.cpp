@@ -61,7 +61,7 @@ DecodedListOperand::Source operandSource(const DecodedExpression& list, const De
     if (operand.plainElement)
         return Source::Element;
     if (isChain(list, operand.first, operand.right, true))
-        return opensWithElement(list, operand.first, operand.right) ? Source::OpenedElementChain : Source::ElementChain;
+        return Source::ElementChain;
     return Source::Stack;
 }
 
@@ -102,7 +102,7 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
     out.plainElement = isPlainElement(list, out.first, out.right);
     out.rightPlainElement = out.comparison != 0 && isPlainElement(list, out.right, out.last);
     out.source = operandSource(list, out);
-    if (out.source == DecodedListOperand::Source::ElementChain || out.source == DecodedListOperand::Source::OpenedElementChain)
+    if (out.source == DecodedListOperand::Source::ElementChain)
         placeChainSlots(list, out.first, out.right);
     return after;
 }

@@ -125,11 +125,6 @@ bool runElementChain(const DecodedExpression& entry, int first, int last, const 
     return elementChainValue(entry, first, last, memory, frame, value);
 }
 
-bool runOpenedElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
-{
-    return openedElementChainValue(entry, first, last, memory, frame, value);
-}
-
 namespace {
 
 // The stack of runSteps is reached by its top: a pointer past the last

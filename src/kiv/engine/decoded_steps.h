@@ -775,10 +775,17 @@ KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedSt
 using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value);
 extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
 
-// runChain for a chain of two steps or more, as an element's index chain is.
-KIV_FORCE_INLINE inline bool runLongChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+// Runs the chain of steps [first, last) (see isChain) that has no element.
+KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
+    // One local, as a result is read after a call, or one literal, without the runner.
+    if (step->shape == 1 + chain::Local)
+        return localValue(memory, frame, step->code, value);
+    if (step->shape == 1 + chain::Literal) {
+        value = step->literal;
+        return true;
+    }
     // A variable with a literal applied, the commonest pair, without the runner's call.
     if (const unsigned o = step->shape - chain::VariableLiteralShape; o < 4) {
         double v;
@@ -794,20 +801,6 @@ KIV_FORCE_INLINE inline bool runLongChain(const DecodedExpression& entry, int fi
     if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
         return runCheckedChain(step, end, memory, frame, value);
     return chainRunners[step->shape](step, end, memory, frame, locals, value);
-}
-
-// Runs the chain of steps [first, last) (see isChain) that has no element.
-KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
-{
-    const DecodedStep* step = &entry.steps[first];
-    // One local, as a result is read after a call, or one literal, without the runner.
-    if (step->shape == 1 + chain::Local)
-        return localValue(memory, frame, step->code, value);
-    if (step->shape == 1 + chain::Literal) {
-        value = step->literal;
-        return true;
-    }
-    return runLongChain(entry, first, last, memory, frame, value);
 }
 
 // Gives each step of the chain [first, last) with elements (see isChain)
@@ -881,7 +874,8 @@ KIV_FORCE_INLINE inline bool elementChainValue(const DecodedExpression& entry, i
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
 
 // True when the chain with elements of steps [first, last) opens with an
-// element of one index, which openedElementChainValue reads in place.
+// element of one index, which openedElementChainValue reads in place: an
+// assignment's value is read so.
 bool opensWithElement(const DecodedExpression& entry, int first, int last);
 
 // elementChainValue for a chain that opensWithElement: the element read as
@@ -899,9 +893,6 @@ KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& en
     value = slot[0];
     return true;
 }
-
-// openedElementChainValue, out of line.
-bool runOpenedElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
 
 using Stack = std::array<double, MaxDecodedStack>;
 
@@ -927,14 +918,18 @@ bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& en
 KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
 {
     const DecodedStep& element = entry.steps[last - 1];
-    if (last - first == 2)
-        return oneIndexElementValue(entry.steps[first], element, memory, frame, value);
-    if (element.code != 1)
-        return indexedElementValue(memory, entry, first, last, frame, value);
     double index;
     Address address;
     const std::uint8_t* at;
-    if (!runLongChain(entry, first, last - 1, memory, frame, index) || !(at = elementAt(memory, element.record, &index, 1, address)))
+    if (last - first == 2) {
+        if (!operandValue(entry.steps[first], memory, frame, index))
+            return false;
+    } else if (element.code != 1) {
+        return indexedElementValue(memory, entry, first, last, frame, value);
+    } else if (!runChain(entry, first, last - 1, memory, frame, index)) {
+        return false;
+    }
+    if (!(at = elementAt(memory, element.record, &index, 1, address)))
         return false;
     std::memcpy(&value, at, sizeof value);
     if (element.negate)
@@ -1105,8 +1100,6 @@ KIV_FORCE_INLINE inline bool Engine::decodedOperandValue(const DecodedExpression
         return decoded::plainElementValue(std::as_const(blocks()), list, operand.first, operand.right, FrameAddr, value);
     case DecodedListOperand::Source::ElementChain:
         return decoded::runElementChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
-    case DecodedListOperand::Source::OpenedElementChain:
-        return decoded::runOpenedElementChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
     case DecodedListOperand::Source::Stack:
         return decoded::stepsValue(*this, list, operand.first, operand.right, value);
     case DecodedListOperand::Source::Steps:

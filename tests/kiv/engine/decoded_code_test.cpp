@@ -317,7 +317,7 @@ TEST(DecodedCode, ChainLocalsAreReadWhereverTheFrameLies)
             if (elements)
                 decoded::placeChainSlots(entry, 0, entry.stepCount);
             const bool opened = elements && decoded::opensWithElement(entry, 0, entry.stepCount);
-            const bool ran = opened     ? decoded::runOpenedElementChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value)
+            const bool ran = opened     ? decoded::openedElementChainValue(entry, 0, entry.stepCount, std::as_const(blocks), frame, value)
                 : elements              ? decoded::runElementChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value)
                                         : decoded::runChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value);
             ASSERT_EQ(ran, readable) << label;
