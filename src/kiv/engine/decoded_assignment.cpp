@@ -18,9 +18,10 @@ namespace {
 // chosen once when it is decoded: a variable; a local; an element of one
 // plain index, of plain indices, of one chain index or of indices on the
 // stack. A plain element of one plain index, another plain element, a plain
-// function, a chain with elements, a chain, or steps on the stack.
+// function, a chain with elements (that opens with an element of one index,
+// or another), a chain, or steps on the stack.
 enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ChainIndex, StackIndices, Count };
-enum class Value { OnePlainIndexElement, Element, Function, ElementChain, Chain, Stack, Count };
+enum class Value { OnePlainIndexElement, Element, Function, OpenedElementChain, ElementChain, Chain, Stack, Count };
 
 // Finds the target: an element's address into element, found as the
 // interpreter finds it; a variable's value into raw, read as the interpreter
@@ -60,20 +61,13 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     if constexpr (V == Value::OnePlainIndexElement) {
         // Its index, then the element, known when it was decoded.
-        const DecodedStep& element = entry.steps[entry.targetSteps + 1];
-        double index;
-        Address address;
-        const std::uint8_t* at;
-        if (!operandValue(entry.steps[entry.targetSteps], memory, engine.FrameAddr, index) || !(at = elementAt(memory, element.record, &index, 1, address)))
-            return false;
-        std::memcpy(&raw, at, sizeof raw);
-        if (element.negate)
-            raw = -raw;
-        return true;
+        return oneIndexElementValue(entry.steps[entry.targetSteps], entry.steps[entry.targetSteps + 1], memory, engine.FrameAddr, raw);
     } else if constexpr (V == Value::Element) {
         return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.FrameAddr, raw);
     } else if constexpr (V == Value::Function) {
         return plainFunctionValue(engine, entry, entry.targetSteps, entry.stepCount, raw);
+    } else if constexpr (V == Value::OpenedElementChain) {
+        return openedElementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     } else if constexpr (V == Value::ElementChain) {
         return elementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
     } else if constexpr (V == Value::Chain) {
@@ -129,7 +123,7 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
     const Value value = entry.valueElement && entry.stepCount - entry.targetSteps == 2 ? Value::OnePlainIndexElement
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
-        : entry.chain && entry.lastElement >= 0 ? Value::ElementChain
+        : entry.chain && entry.lastElement >= 0 ? (opensWithElement(entry, entry.targetSteps, entry.stepCount) ? Value::OpenedElementChain : Value::ElementChain)
         : entry.chain                     ? Value::Chain
                                           : Value::Stack;
     return runners[static_cast<std::size_t>(target) * static_cast<std::size_t>(Value::Count) + static_cast<std::size_t>(value)];

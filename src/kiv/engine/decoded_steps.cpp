@@ -104,9 +104,20 @@ void placeChainSlots(DecodedExpression& entry, int first, int last)
     }
 }
 
+bool opensWithElement(const DecodedExpression& entry, int first, int last)
+{
+    // Its first step is an operand, the index of an element pushed after it.
+    return last - first > 2 && entry.steps[first + 1].kind == DecodedStep::Kind::Element && entry.steps[first + 1].code == 1
+        && entry.steps[first + 1].apply == 0;
+}
+
 bool runCheckedElementChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value)
 {
-    return elementChainSteps<true>(step, end, memory, frame, nullptr, value);
+    ChainSlots slot;
+    if (!elementChainSteps<true>(step, end, memory, frame, nullptr, slot))
+        return false;
+    value = slot[0];
+    return true;
 }
 
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)

@@ -640,6 +640,21 @@ KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory
     return head + offset;
 }
 
+// The value of the element step whose one index is the variable, local or
+// literal step before it; false when the interpreter must read it.
+KIV_FORCE_INLINE inline bool oneIndexElementValue(const DecodedStep& index, const DecodedStep& element, const MemoryBlocks& memory, Address frame, double& value)
+{
+    double i;
+    Address address;
+    const std::uint8_t* at;
+    if (!operandValue(index, memory, frame, i) || !(at = elementAt(memory, element.record, &i, 1, address)))
+        return false;
+    std::memcpy(&value, at, sizeof value);
+    if (element.negate)
+        value = -value;
+    return true;
+}
+
 // The indices a chain holds at once, pushed for the elements to come.
 inline constexpr int MaxChainIndices = 3;
 
@@ -816,13 +831,17 @@ KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first,
 // pushed for the elements to come.
 void placeChainSlots(DecodedExpression& entry, int first, int last);
 
-// The steps [step, end) of a chain with elements run on its slots: slot 0
-// the number so far, then the indices for the elements to come. Each
-// variable, local or literal by its form, on one dispatch; locals as chainStep reads them.
+// The slots of a chain with elements: slot 0 the number so far, then the
+// indices for the elements to come.
+using ChainSlots = std::array<double, 1 + MaxChainIndices>;
+
+// The steps [step, end) of a chain with elements run on its slots, slot 0
+// holding the number of the steps before when there are any; the chain's
+// value left in slot 0. Each variable, local or literal by its form, on one
+// dispatch; locals as chainStep reads them.
 template<bool Checked>
-KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
+KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, ChainSlots& slot)
 {
-    std::array<double, 1 + MaxChainIndices> slot;
     for (; step != end; ++step) {
         double& into = slot[step->chainSlots >> 2];
         switch (step->form) {
@@ -852,7 +871,6 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             v = -v;
         into = step->apply == 0 ? v : applyOperator(step->apply, into, v);
     }
-    value = slot[0];
     return true;
 }
 
@@ -868,11 +886,36 @@ KIV_FORCE_INLINE inline bool elementChainValue(const DecodedExpression& entry, i
     const std::uint8_t* locals = nullptr;
     if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
         return runCheckedElementChain(step, end, memory, frame, value);
-    return elementChainSteps<false>(step, end, memory, frame, locals, value);
+    ChainSlots slot;
+    if (!elementChainSteps<false>(step, end, memory, frame, locals, slot))
+        return false;
+    value = slot[0];
+    return true;
 }
 
 // elementChainValue, out of line.
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
+
+// True when the chain with elements of steps [first, last) opens with an
+// element of one index, which openedElementChainValue reads in place: an
+// assignment's value is read so.
+bool opensWithElement(const DecodedExpression& entry, int first, int last);
+
+// elementChainValue for a chain that opensWithElement: the element read as
+// a plain one, the steps after it run from its value.
+KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+{
+    const DecodedStep* step = &entry.steps[first];
+    const DecodedStep* end = &entry.steps[0] + last;
+    const std::uint8_t* locals = nullptr;
+    if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
+        return runCheckedElementChain(step, end, memory, frame, value);
+    ChainSlots slot;
+    if (!oneIndexElementValue(step[0], step[1], memory, frame, slot[0]) || !elementChainSteps<false>(step + 2, end, memory, frame, locals, slot))
+        return false;
+    value = slot[0];
+    return true;
+}
 
 // The numbers of a stack, after a first slot that holds none.
 using Stack = std::array<double, 1 + MaxDecodedStack>;

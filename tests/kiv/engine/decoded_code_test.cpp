@@ -286,6 +286,8 @@ TEST(DecodedCode, ChainLocalsAreReadWhereverTheFrameLies)
         // With elements, t[i] being 10 + i.
         { "a local then an element", L(9) + Add + Elem(Tarr, { N(1) }), { 9 }, [](const double* l) { return l[9] + 11; } },
         { "an element then locals", Elem(Tarr, { N(2) }) + Mul + L(1) + Sub + Minus() + L(0), { 0, 1 }, [](const double* l) { return 12 * l[1] - -l[0]; } },
+        // -V0, -0.5, truncated toward zero: t[0].
+        { "an element of a negated local then a literal", Elem(Tarr, { Minus() + L(0) }) + Sub + N(1), { 0 }, [](const double*) { return 10.0 - 1; } },
         { "a local beside an element's index", V(X) + Sub + L(2) + Add + Elem(Tarr, { V(X) }), { 2 }, [](const double* l) { return 3 - l[2] + 13; } },
     };
     m.reset(3, 0);
@@ -314,8 +316,10 @@ TEST(DecodedCode, ChainLocalsAreReadWhereverTheFrameLies)
             double value = -1;
             if (elements)
                 decoded::placeChainSlots(entry, 0, entry.stepCount);
-            const bool ran = elements ? decoded::runElementChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value)
-                                      : decoded::runChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value);
+            const bool opened = elements && decoded::opensWithElement(entry, 0, entry.stepCount);
+            const bool ran = opened     ? decoded::openedElementChainValue(entry, 0, entry.stepCount, std::as_const(blocks), frame, value)
+                : elements              ? decoded::runElementChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value)
+                                        : decoded::runChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value);
             ASSERT_EQ(ran, readable) << label;
             if (ran) {
                 EXPECT_EQ(bits(value), bits(chain.value(l))) << label;
@@ -520,10 +524,12 @@ TEST(DecodedCode, ElementsInAChainGiveTheInterpretersErrorsAndValues)
         { "an element block outside the memory", 1, 1, elementsOutsideTheMemory },
         { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
-    // r = y - t[x] * 2, then y = 1 + -m[y, x] + r, then r = -m[x, 1] * 2 + t[t[1] - 10] - y.
+    // r = y - t[x] * 2, then y = 1 + -m[y, x] + r, then r = -m[x, 1] * 2 + t[t[1] - 10] - y,
+    // then r = -t[x] / y - m[1, x] + r, a chain opening with an element of one index.
     const Code statements = NumAssign(V(R), { V(Y), Sub, Elem(Tarr, { V(X) }), Mul, N(2) })
         + NumAssign(V(Y), { N(1), Add, Minus(), Elem(Marr, { V(Y), V(X) }), Add, V(R) })
-        + NumAssign(V(R), { Minus(), Elem(Marr, { V(X), N(1) }), Mul, N(2), Add, Elem(Tarr, { Code { Elem(Tarr, { N(1) }), Sub, N(10) } }), Sub, V(Y) });
+        + NumAssign(V(R), { Minus(), Elem(Marr, { V(X), N(1) }), Mul, N(2), Add, Elem(Tarr, { Code { Elem(Tarr, { N(1) }), Sub, N(10) } }), Sub, V(Y) })
+        + NumAssign(V(R), { Minus(), Elem(Tarr, { V(X) }), Div, V(Y), Sub, Elem(Marr, { N(1), V(X) }), Add, V(R) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
