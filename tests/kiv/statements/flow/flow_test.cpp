@@ -472,6 +472,14 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "ABS(x)>y", [](double x, double y) { return std::vector<double> { std::fabs(x) > y ? 1.0 : 0.0 }; } },
         { "-ABS(y)<=x", [](double x, double y) { return std::vector<double> { -std::fabs(y) <= x ? 1.0 : 0.0 }; } },
         { "MAX(x,y)<1,ENT(y)=y", [](double x, double y) { return std::vector<double> { std::max(x, y) < 1 ? 1.0 : 0.0, std::floor(y) == y ? 1.0 : 0.0 }; } },
+        // Functions and comparisons of every form of operand: a literal, a local, negated ones.
+        { "PAIR(V0)", [](double, double) { return std::vector<double> { 0 }; } },
+        { "-IMPAIR(-x)", [](double x, double) { return std::vector<double> { std::fmod(x, 2) == 0 ? -0.0 : -1.0 }; } },
+        { "MIN(V0,-y)", [](double, double y) { return std::vector<double> { std::min(1.0, -y) }; } },
+        { "SGN(y)<>x", [](double x, double y) { return std::vector<double> { (y > 0 ? 1.0 : y < 0 ? -1.0 : 0.0) != x ? 1.0 : 0.0 }; } },
+        { "-x<-V0", [](double x, double) { return std::vector<double> { -x < -1 ? 1.0 : 0.0 }; } },
+        { "1<=-y", [](double, double y) { return std::vector<double> { 1 <= -y ? 1.0 : 0.0 }; } },
+        { "V0=V0", [](double, double) { return std::vector<double> { 1 }; } },
         // V0 is the procedure's argument, 1.
         { "V0<x", [](double x, double) { return std::vector<double> { 1 < x ? 1.0 : 0.0 }; } },
         { "y>=V0,V0", [](double, double y) { return std::vector<double> { y >= 1 ? 1.0 : 0.0, 1 }; } },
@@ -751,6 +759,10 @@ TEST(FlowStatements, LoopCountsThatCompareTwoValuesEndTheLoopWhenTheComparisonFa
         { "-x>-2", [](double x) { return -x > -2; } },
         { "2>=x", [](double x) { return 2 >= x; } },
         { "x=y", [](double x) { return x == 4; } },
+        { "-V5<-x", [](double x) { return -3 < -x; } },
+        { "1<>x", [](double x) { return 1 != x; } },
+        { "PAIR(x)=0", [](double x) { return std::fmod(x, 2) != 0; } },
+        { "ABS(V5-x)", [](double x) { return std::fabs(3 - x) >= 1; } },
         { "(x*x)+(x*2)<15", [](double x) { return x * x + x * 2 < 15; } },
         { "(x*2)-(x*x)>=-V5", [](double x) { return x * 2 - x * x >= -3; } },
     };

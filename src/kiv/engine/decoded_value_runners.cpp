@@ -1,0 +1,202 @@
+// The runners that read a decoded list's first value, one for each source
+// and, for two single operands compared or a function of plain operands,
+// for each comparison and form of operand: what a branch's or a loop
+// count's one value is chosen once, when it is decoded, rather than at
+// each read.
+
+#include "kiv/engine/decoded_steps.h"
+
+#include <array>
+#include <utility>
+
+namespace kiv::decoded {
+
+namespace {
+
+// The comparisons in the order of their runners.
+constexpr std::array<std::uint8_t, 6> Comparisons { op::Equal, op::NotEqual, op::Less, op::Greater, op::LessOrEqual, op::GreaterOrEqual };
+
+constexpr int comparisonIndex(std::uint8_t comparison)
+{
+    for (std::size_t i = 0; i < Comparisons.size(); ++i)
+        if (Comparisons[i] == comparison)
+            return static_cast<int>(i);
+    return -1;
+}
+
+// A plain operand step's form: its source, kept (see chainForm); -1 for any other step.
+int plainForm(const DecodedStep& step)
+{
+    return step.apply == 0 && step.form < chain::SourceCount ? step.form : -1;
+}
+
+// A plain operand of form Form, read as operandValue reads it.
+template<std::uint8_t Form>
+KIV_FORCE_INLINE inline bool plainValue(const DecodedStep& step, Engine& engine, double& value)
+{
+    return chainStep<true, Form>(step, std::as_const(engine.blocks()), engine.FrameAddr, nullptr, value);
+}
+
+// The first value's steps open the list: the specialised runners read them from step 0.
+
+// Two single operands compared (Source::Comparison), of forms Left and Right.
+template<int Comparison, std::uint8_t Left, std::uint8_t Right>
+bool comparedOperands(Engine& engine, const DecodedExpression& list, double& value)
+{
+    constexpr std::uint8_t comparison = Comparisons[Comparison];
+    // While an assignment reads its target, "=" ends the expression.
+    if constexpr (comparison == op::Equal) {
+        if (engine.AssignmentActive == 1)
+            return false;
+    }
+    double left;
+    double right;
+    if (!plainValue<Left>(list.steps[0], engine, left) || !plainValue<Right>(list.steps[1], engine, right))
+        return false;
+    value = compared(comparison, left, right);
+    return true;
+}
+
+// A function of one plain operand of form X, or of two, the second of form X (Source::Function).
+template<bool Two, std::uint8_t X>
+bool plainFunctionOf(Engine& engine, const DecodedExpression& list, double& value)
+{
+    const DecodedStep& function = list.steps[Two ? 2 : 1];
+    double a = 0;
+    double x;
+    if constexpr (Two) {
+        if (!operandValue(list.steps[0], std::as_const(engine.blocks()), engine.FrameAddr, a))
+            return false;
+    }
+    if (!plainValue<X>(list.steps[Two ? 1 : 0], engine, x))
+        return false;
+    if (!plainFunction(function.code, a, x, value))
+        value = engine.evalFunction(function.code, a, x);
+    if (function.negate)
+        value = -value;
+    return true;
+}
+
+// A plain function compared with a single operand (Source::ComputedComparison).
+template<int Comparison>
+bool comparedFunction(Engine& engine, const DecodedExpression& list, double& value)
+{
+    constexpr std::uint8_t comparison = Comparisons[Comparison];
+    if constexpr (comparison == op::Equal) {
+        if (engine.AssignmentActive == 1)
+            return false;
+    }
+    const DecodedListOperand& operand = list.operands[0];
+    // The right side first: once a function has run, nothing fails.
+    double right;
+    if (!operandValue(list.steps[operand.right], std::as_const(engine.blocks()), engine.FrameAddr, right)
+        || !plainFunctionValue(engine, list, operand.first, operand.right, value))
+        return false;
+    value = compared(comparison, value, right);
+    return true;
+}
+
+template<std::size_t... I>
+constexpr auto comparedOperandRunners(std::index_sequence<I...>)
+{
+    constexpr int Forms = chain::SourceCount;
+    return std::array<ValueRunner, sizeof...(I)> { comparedOperands<I / (Forms * Forms), (I / Forms) % Forms, I % Forms>... };
+}
+
+template<std::size_t... I>
+constexpr auto plainFunctionRunners(std::index_sequence<I...>)
+{
+    return std::array<ValueRunner, sizeof...(I)> { plainFunctionOf<(I >= chain::SourceCount), I % chain::SourceCount>... };
+}
+
+template<std::size_t... I>
+constexpr auto comparedFunctionRunners(std::index_sequence<I...>)
+{
+    return std::array<ValueRunner, sizeof...(I)> { comparedFunction<I>... };
+}
+
+// By comparison, then the left operand's form, then the right's.
+constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_sequence<Comparisons.size() * chain::SourceCount * chain::SourceCount>());
+// By count of arguments - 1, then the form of the last.
+constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<2 * chain::SourceCount>());
+constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size()>());
+
+// The runner of each source, its operand read as decodedOperandValue reads it.
+template<DecodedListOperand::Source S>
+bool sourceValue(Engine& engine, const DecodedExpression& list, double& value)
+{
+    using Source = DecodedListOperand::Source;
+    const DecodedListOperand& operand = list.operands[0];
+    const DecodedStep& step = list.steps[operand.first];
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    if constexpr (S == Source::Literal) {
+        value = step.literal;
+        return true;
+    } else if constexpr (S == Source::Record) {
+        return recordValue(step.record, value);
+    } else if constexpr (S == Source::Local) {
+        return operandValue(step, memory, engine.FrameAddr, value);
+    } else if constexpr (S == Source::Comparison) {
+        return comparisonValue(engine, list, operand, value);
+    } else if constexpr (S == Source::ComputedComparison) {
+        return computedComparisonValue(engine, list, operand, value);
+    } else if constexpr (S == Source::ElementComparison) {
+        return elementComparisonValue(engine, list, operand, value);
+    } else if constexpr (S == Source::ChainComparison) {
+        return chainComparisonValue(engine, list, operand, value);
+    } else if constexpr (S == Source::StackComparison) {
+        return stackComparisonValue(engine, list, operand, value);
+    } else if constexpr (S == Source::Chain) {
+        return runChain(list, operand.first, operand.right, memory, engine.FrameAddr, value);
+    } else if constexpr (S == Source::Function) {
+        return plainFunctionValue(engine, list, operand.first, operand.right, value);
+    } else if constexpr (S == Source::Element) {
+        return plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value);
+    } else if constexpr (S == Source::ElementChain) {
+        return runElementChain(list, operand.first, operand.right, memory, engine.FrameAddr, value);
+    } else if constexpr (S == Source::Stack) {
+        return stepsValue(engine, list, operand.first, operand.right, value);
+    } else {
+        return listOperandValue(engine, list, operand, value);
+    }
+}
+
+template<std::size_t... S>
+constexpr auto sourceRunners(std::index_sequence<S...>)
+{
+    return std::array<ValueRunner, sizeof...(S)> { sourceValue<static_cast<DecodedListOperand::Source>(S)>... };
+}
+
+constexpr auto SourceRunners = sourceRunners(std::make_index_sequence<DecodedListOperand::SourceCount>());
+
+} // namespace
+
+ValueRunner valueRunnerOf(const DecodedExpression& list)
+{
+    using Source = DecodedListOperand::Source;
+    const DecodedListOperand& operand = list.operands[0];
+    const ValueRunner bySource = SourceRunners[static_cast<std::size_t>(operand.source)];
+    if (operand.first != 0)
+        return bySource;
+    const int comparison = comparisonIndex(operand.comparison);
+    switch (operand.source) {
+    case Source::Comparison: {
+        const int left = plainForm(list.steps[0]);
+        const int right = plainForm(list.steps[1]);
+        if (comparison < 0 || left < 0 || right < 0)
+            return bySource;
+        return ComparedOperandRunners[(comparison * chain::SourceCount + left) * chain::SourceCount + right];
+    }
+    case Source::Function: {
+        const bool two = operand.right - operand.first == 3;
+        const int x = plainForm(list.steps[operand.right - 2]);
+        return x < 0 ? bySource : PlainFunctionRunners[(two ? chain::SourceCount : 0) + x];
+    }
+    case Source::ComputedComparison:
+        return comparison < 0 ? bySource : ComparedFunctionRunners[comparison];
+    default:
+        return bySource;
+    }
+}
+
+} // namespace kiv::decoded
