@@ -6,6 +6,7 @@
 
 #include "kiv/engine/decoded_steps.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -57,11 +58,16 @@ bool comparedOperands(Engine& engine, const DecodedExpression& list, double& val
     return true;
 }
 
-// A function of one plain operand of form X, or of two, the second of form X (Source::Function).
-template<bool Two, std::uint8_t X>
+// The functions that plainFunction computes, each with runners of its own.
+constexpr std::array<int, 10> ComputedFunctions { 0, 1, 4, 14, 15, 21, 22, 23, 24, 26 };
+
+// A function of one plain operand of form X, or of two, the second of form
+// X (Source::Function): function Code, or for Code -1 the step's own.
+template<int Code, bool Two, std::uint8_t X>
 bool plainFunctionOf(Engine& engine, const DecodedExpression& list, double& value)
 {
     const DecodedStep& function = list.steps[Two ? 2 : 1];
+    const int code = Code >= 0 ? Code : function.code;
     double a = 0;
     double x;
     if constexpr (Two) {
@@ -70,8 +76,8 @@ bool plainFunctionOf(Engine& engine, const DecodedExpression& list, double& valu
     }
     if (!plainValue<X>(list.steps[Two ? 1 : 0], engine, x))
         return false;
-    if (!plainFunction(function.code, a, x, value))
-        value = engine.evalFunction(function.code, a, x);
+    if (!plainFunction(code, a, x, value))
+        value = engine.evalFunction(code, a, x);
     if (function.negate)
         value = -value;
     return true;
@@ -103,10 +109,22 @@ constexpr auto comparedOperandRunners(std::index_sequence<I...>)
     return std::array<ValueRunner, sizeof...(I)> { comparedOperands<I / (Forms * Forms), (I / Forms) % Forms, I % Forms>... };
 }
 
+// Runner k / SourceCount: any function of one argument, of two, then each of ComputedFunctions.
+constexpr int functionOfRunner(std::size_t k)
+{
+    return k < 2 ? -1 : ComputedFunctions[k - 2];
+}
+
+constexpr bool twoArgumentsOfRunner(std::size_t k)
+{
+    return k < 2 ? k == 1 : ComputedFunctions[k - 2] >= operand::FirstTwoArgumentFunction;
+}
+
 template<std::size_t... I>
 constexpr auto plainFunctionRunners(std::index_sequence<I...>)
 {
-    return std::array<ValueRunner, sizeof...(I)> { plainFunctionOf<(I >= chain::SourceCount), I % chain::SourceCount>... };
+    constexpr int Forms = chain::SourceCount;
+    return std::array<ValueRunner, sizeof...(I)> { plainFunctionOf<functionOfRunner(I / Forms), twoArgumentsOfRunner(I / Forms), I % Forms>... };
 }
 
 template<std::size_t... I>
@@ -117,8 +135,8 @@ constexpr auto comparedFunctionRunners(std::index_sequence<I...>)
 
 // By comparison, then the left operand's form, then the right's.
 constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_sequence<Comparisons.size() * chain::SourceCount * chain::SourceCount>());
-// By count of arguments - 1, then the form of the last.
-constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<2 * chain::SourceCount>());
+// By function (see functionOfRunner), then the form of the last argument.
+constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<(2 + ComputedFunctions.size()) * chain::SourceCount>());
 constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size()>());
 
 // The runner of each source, its operand read as decodedOperandValue reads it.
@@ -190,7 +208,9 @@ ValueRunner valueRunnerOf(const DecodedExpression& list)
     case Source::Function: {
         const bool two = operand.right - operand.first == 3;
         const int x = plainForm(list.steps[operand.right - 2]);
-        return x < 0 ? bySource : PlainFunctionRunners[(two ? chain::SourceCount : 0) + x];
+        const auto computed = std::find(ComputedFunctions.begin(), ComputedFunctions.end(), list.steps[operand.right - 1].code);
+        const std::size_t function = computed != ComputedFunctions.end() ? 2 + static_cast<std::size_t>(computed - ComputedFunctions.begin()) : two ? 1 : 0;
+        return x < 0 ? bySource : PlainFunctionRunners[function * chain::SourceCount + static_cast<std::size_t>(x)];
     }
     case Source::ComputedComparison:
         return comparison < 0 ? bySource : ComparedFunctionRunners[comparison];

@@ -476,6 +476,11 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "PAIR(V0)", [](double, double) { return std::vector<double> { 0 }; } },
         { "-IMPAIR(-x)", [](double x, double) { return std::vector<double> { std::fmod(x, 2) == 0 ? -0.0 : -1.0 }; } },
         { "MIN(V0,-y)", [](double, double y) { return std::vector<double> { std::min(1.0, -y) }; } },
+        { "FIX(-y)", [](double, double y) { return std::vector<double> { std::trunc(-y) }; } },
+        { "CMP(x,y)", [](double x, double y) { return std::vector<double> { x == y ? 1.0 : 0.0 }; } },
+        // Functions that plainFunction leaves to the engine.
+        { "EXP(-x)", [](double x, double) { return std::vector<double> { std::exp(-x) }; } },
+        { "LOGN(V0,x)", [](double x, double) { return std::vector<double> { std::log(1.0) / std::log(x) }; } },
         { "SGN(y)<>x", [](double x, double y) { return std::vector<double> { (y > 0 ? 1.0 : y < 0 ? -1.0 : 0.0) != x ? 1.0 : 0.0 }; } },
         { "-x<-V0", [](double x, double) { return std::vector<double> { -x < -1 ? 1.0 : 0.0 }; } },
         { "1<=-y", [](double, double y) { return std::vector<double> { 1 <= -y ? 1.0 : 0.0 }; } },
