@@ -60,14 +60,43 @@ bool comparedOperands(Engine& engine, const DecodedExpression& list, double& val
 
 // The functions that plainFunction computes, each with runners of its own.
 constexpr std::array<int, 10> ComputedFunctions { 0, 1, 4, 14, 15, 21, 22, 23, 24, 26 };
+// The runners' functions: any function of one argument, of two, then each of ComputedFunctions.
+constexpr std::size_t FunctionCount = 2 + ComputedFunctions.size();
 
-// A function of one plain operand of form X, or of two, the second of form
-// X (Source::Function): function Code, or for Code -1 the step's own.
-template<int Code, bool Two, std::uint8_t X>
+// Function F's code, -1 for the step's own.
+constexpr int functionCode(std::size_t f)
+{
+    return f < 2 ? -1 : ComputedFunctions[f - 2];
+}
+
+constexpr bool takesTwoArguments(std::size_t f)
+{
+    return f < 2 ? f == 1 : ComputedFunctions[f - 2] >= operand::FirstTwoArgumentFunction;
+}
+
+// The runners' function of the plain function whose step is function.
+std::size_t functionOf(const DecodedStep& function, bool two)
+{
+    const auto computed = std::find(ComputedFunctions.begin(), ComputedFunctions.end(), function.code);
+    return computed != ComputedFunctions.end() ? 2 + static_cast<std::size_t>(computed - ComputedFunctions.begin()) : two ? 1 : 0;
+}
+
+// Function F of a and x, negated as its step is, into value.
+template<std::size_t F>
+KIV_FORCE_INLINE inline void applyFunction(Engine& engine, const DecodedStep& function, double a, double x, double& value)
+{
+    const int code = functionCode(F) >= 0 ? functionCode(F) : function.code;
+    if (!plainFunction(code, a, x, value))
+        value = engine.evalFunction(code, a, x);
+    if (function.negate)
+        value = -value;
+}
+
+// Function F of one plain operand of form X, or of two, the second of form X (Source::Function).
+template<std::size_t F, std::uint8_t X>
 bool plainFunctionOf(Engine& engine, const DecodedExpression& list, double& value)
 {
-    const DecodedStep& function = list.steps[Two ? 2 : 1];
-    const int code = Code >= 0 ? Code : function.code;
+    constexpr bool Two = takesTwoArguments(F);
     double a = 0;
     double x;
     if constexpr (Two) {
@@ -76,29 +105,49 @@ bool plainFunctionOf(Engine& engine, const DecodedExpression& list, double& valu
     }
     if (!plainValue<X>(list.steps[Two ? 1 : 0], engine, x))
         return false;
-    if (!plainFunction(code, a, x, value))
-        value = engine.evalFunction(code, a, x);
-    if (function.negate)
-        value = -value;
+    applyFunction<F>(engine, list.steps[Two ? 2 : 1], a, x, value);
     return true;
 }
 
-// A plain function compared with a single operand (Source::ComputedComparison).
-template<int Comparison>
+// Function F of plain operands compared with a single operand (Source::ComputedComparison).
+template<int Comparison, std::size_t F>
 bool comparedFunction(Engine& engine, const DecodedExpression& list, double& value)
+{
+    constexpr std::uint8_t comparison = Comparisons[Comparison];
+    constexpr bool Two = takesTwoArguments(F);
+    if constexpr (comparison == op::Equal) {
+        if (engine.AssignmentActive == 1)
+            return false;
+    }
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    // The right side first: once a function has run, nothing fails.
+    double right;
+    double a = 0;
+    double x;
+    if (!operandValue(list.steps[Two ? 3 : 2], memory, engine.FrameAddr, right) || (Two && !operandValue(list.steps[0], memory, engine.FrameAddr, a))
+        || !operandValue(list.steps[Two ? 1 : 0], memory, engine.FrameAddr, x))
+        return false;
+    applyFunction<F>(engine, list.steps[Two ? 2 : 1], a, x, value);
+    value = compared(comparison, value, right);
+    return true;
+}
+
+// A chain compared with a single operand (Source::ChainComparison).
+template<int Comparison>
+bool comparedChain(Engine& engine, const DecodedExpression& list, double& value)
 {
     constexpr std::uint8_t comparison = Comparisons[Comparison];
     if constexpr (comparison == op::Equal) {
         if (engine.AssignmentActive == 1)
             return false;
     }
-    const DecodedListOperand& operand = list.operands[0];
-    // The right side first: once a function has run, nothing fails.
-    double right;
-    if (!operandValue(list.steps[operand.right], std::as_const(engine.blocks()), engine.FrameAddr, right)
-        || !plainFunctionValue(engine, list, operand.first, operand.right, value))
+    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    const int right = list.operands[0].right;
+    // The right side first, as chainComparisonValue reads them.
+    double rightValue;
+    if (!operandValue(list.steps[right], memory, engine.FrameAddr, rightValue) || !runChain(list, 0, right, memory, engine.FrameAddr, value))
         return false;
-    value = compared(comparison, value, right);
+    value = compared(comparison, value, rightValue);
     return true;
 }
 
@@ -109,35 +158,31 @@ constexpr auto comparedOperandRunners(std::index_sequence<I...>)
     return std::array<ValueRunner, sizeof...(I)> { comparedOperands<I / (Forms * Forms), (I / Forms) % Forms, I % Forms>... };
 }
 
-// Runner k / SourceCount: any function of one argument, of two, then each of ComputedFunctions.
-constexpr int functionOfRunner(std::size_t k)
-{
-    return k < 2 ? -1 : ComputedFunctions[k - 2];
-}
-
-constexpr bool twoArgumentsOfRunner(std::size_t k)
-{
-    return k < 2 ? k == 1 : ComputedFunctions[k - 2] >= operand::FirstTwoArgumentFunction;
-}
-
 template<std::size_t... I>
 constexpr auto plainFunctionRunners(std::index_sequence<I...>)
 {
-    constexpr int Forms = chain::SourceCount;
-    return std::array<ValueRunner, sizeof...(I)> { plainFunctionOf<functionOfRunner(I / Forms), twoArgumentsOfRunner(I / Forms), I % Forms>... };
+    return std::array<ValueRunner, sizeof...(I)> { plainFunctionOf<I / chain::SourceCount, I % chain::SourceCount>... };
 }
 
 template<std::size_t... I>
 constexpr auto comparedFunctionRunners(std::index_sequence<I...>)
 {
-    return std::array<ValueRunner, sizeof...(I)> { comparedFunction<I>... };
+    return std::array<ValueRunner, sizeof...(I)> { comparedFunction<I / FunctionCount, I % FunctionCount>... };
+}
+
+template<std::size_t... I>
+constexpr auto comparedChainRunners(std::index_sequence<I...>)
+{
+    return std::array<ValueRunner, sizeof...(I)> { comparedChain<I>... };
 }
 
 // By comparison, then the left operand's form, then the right's.
 constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_sequence<Comparisons.size() * chain::SourceCount * chain::SourceCount>());
-// By function (see functionOfRunner), then the form of the last argument.
-constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<(2 + ComputedFunctions.size()) * chain::SourceCount>());
-constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size()>());
+// By function, then the form of its last argument.
+constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<FunctionCount * chain::SourceCount>());
+// By comparison, then function.
+constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size() * FunctionCount>());
+constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<Comparisons.size()>());
 
 // The runner of each source, its operand read as decodedOperandValue reads it.
 template<DecodedListOperand::Source S>
@@ -208,12 +253,14 @@ ValueRunner valueRunnerOf(const DecodedExpression& list)
     case Source::Function: {
         const bool two = operand.right - operand.first == 3;
         const int x = plainForm(list.steps[operand.right - 2]);
-        const auto computed = std::find(ComputedFunctions.begin(), ComputedFunctions.end(), list.steps[operand.right - 1].code);
-        const std::size_t function = computed != ComputedFunctions.end() ? 2 + static_cast<std::size_t>(computed - ComputedFunctions.begin()) : two ? 1 : 0;
-        return x < 0 ? bySource : PlainFunctionRunners[function * chain::SourceCount + static_cast<std::size_t>(x)];
+        return x < 0 ? bySource : PlainFunctionRunners[functionOf(list.steps[operand.right - 1], two) * chain::SourceCount + static_cast<std::size_t>(x)];
     }
-    case Source::ComputedComparison:
-        return comparison < 0 ? bySource : ComparedFunctionRunners[comparison];
+    case Source::ComputedComparison: {
+        const bool two = operand.right - operand.first == 3;
+        return comparison < 0 ? bySource : ComparedFunctionRunners[static_cast<std::size_t>(comparison) * FunctionCount + functionOf(list.steps[operand.right - 1], two)];
+    }
+    case Source::ChainComparison:
+        return comparison < 0 ? bySource : ComparedChainRunners[static_cast<std::size_t>(comparison)];
     default:
         return bySource;
     }
