@@ -107,8 +107,14 @@ struct DecodedListOperand {
     // comparison, a chain, a plain function, a plain element, a chain with
     // elements, or steps run on the stack; any other comparison.
     enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, ElementChain, Stack, ChainComparison, StackComparison };
+    static constexpr std::size_t SourceCount = static_cast<std::size_t>(Source::StackComparison) + 1;
     Source source = Source::Steps;
 };
+
+struct DecodedExpression;
+// Reads a decoded list's first value as decodedOperandValue reads it, the
+// registers left to the caller; false when the interpreter must read it.
+using ValueRunner = bool (*)(Engine& engine, const DecodedExpression& list, double& value);
 
 struct DecodedExpression {
     enum class State : std::uint8_t { Seen, Decoded, Interpreted };
@@ -169,6 +175,10 @@ struct DecodedExpression {
     // first operandCount operands after it, each on steps of its own.
     std::uint8_t operandCount = 0;
     std::array<DecodedListOperand, MaxListOperands> operands {};
+    // How the first operand is read where it is a statement's one value (a
+    // branch's, a loop count's), chosen by its source and the forms of its
+    // steps when the list is decoded (see decoded::valueRunnerOf).
+    ValueRunner firstValue = nullptr;
     // A statement form, kept by its FF: a statement whose numbers, the list
     // above, fill its payload. The fetch loop calls handler with the program
     // counter on the option letter; decodedEnd is the payload's end and end

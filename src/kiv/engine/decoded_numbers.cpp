@@ -202,6 +202,8 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
         ++list.operandCount;
     }
     const Address listEnd = letter + static_cast<Address>(p - start);
+    if (list.operandCount != 0)
+        list.firstValue = valueRunnerOf(list);
     // The numbers of the running statement that fill its payload: it becomes a statement form.
     if (letter == m_statementStart + statement::PayloadOffset && statementPayloadEnd(m_statementStart) == listEnd) {
         const int op = blocks().codeByte(m_statementStart + statement::OpcodeOffset);

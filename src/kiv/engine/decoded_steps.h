@@ -1085,6 +1085,9 @@ KIV_FORCE_INLINE inline bool oneComparison(Engine& engine, const DecodedExpressi
     return true;
 }
 
+// The runner of the list's first value (see DecodedExpression::firstValue); the list has one.
+ValueRunner valueRunnerOf(const DecodedExpression& list);
+
 // The value of an operand that does not run on one number, out of line.
 [[gnu::noinline]] bool listOperandValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);
 

@@ -313,7 +313,7 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
     double value;
     if (form.operandCount == 1) {
         // One value, a comparison (1 or 0) or any other: whatever the letter, it holds when the value is non-zero.
-        if (!decodedOperandValue(form, form.operands[0], value))
+        if (!form.firstValue(*this, form, value))
             return false;
         holds = !(std::fabs(value) < 1);
         NumAccumulator = value;
@@ -371,7 +371,7 @@ KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& f
     ProgramCounter = form.operands[0].start;
     LoopEntry* const own = ownLoop();
     double value;
-    if (!decodedOperandValue(form, form.operands[0], value))
+    if (!form.firstValue(*this, form, value))
         return false;
     NumAccumulator = value;
     // Past the indents and comments after it, unless a turn starts.
