@@ -63,13 +63,11 @@ struct CallEntry {
     Address ReturnPc = 0;
     std::int16_t CallerKey = 0;
     Address CallerFrame = 0;
-    // Past the indents and comments after the call, where the return goes on
-    // while the decoded code has dropped ResumeDrops entries.
-    Address ResumePc = 0;
-    std::uint32_t ResumeDrops = 0;
-    // The entry where the fetch loop goes on after the return (see
+    // Past the indents and comments after the call, where the return goes on,
+    // and the entry there where the fetch loop goes on (see
     // DecodedCode::entryPast), nullptr for none, found when the decoded code
-    // had changed ResumeChanges times: it holds while the count stays.
+    // had changed ResumeChanges times: they hold while the count stays.
+    Address ResumePc = 0;
     std::uint32_t ResumeChanges = 0;
     DecodedExpression* ResumeEntry = nullptr;
 };
@@ -210,13 +208,12 @@ public:
         const CallEntry& entry = CallStack[CallDepth--];
         CurrentProcKey = entry.CallerKey;
         FrameAddr = entry.CallerFrame;
-        // While the decoded code does not change, nothing was dropped either.
+        // While the decoded code does not change, none of the bytes the resume point steps over was written.
         if (m_decoded.changes() == entry.ResumeChanges) [[likely]] {
             ProgramCounter = entry.ResumePc;
             return entry.ResumeEntry;
         }
-        // The resume point holds while no decoded entry was dropped, none of the bytes it steps over written.
-        ProgramCounter = m_decoded.drops() == entry.ResumeDrops ? entry.ResumePc : entry.ReturnPc;
+        ProgramCounter = entry.ReturnPc;
         return nullptr;
     }
     // Keeps the statement that the interpreter runs, the program counter on
@@ -606,7 +603,6 @@ private:
         CallEntry& entry = CallStack[++CallDepth];
         entry.ReturnPc = ProgramCounter;
         entry.ResumePc = resume;
-        entry.ResumeDrops = m_decoded.drops();
         entry.ResumeChanges = m_decoded.changes();
         entry.ResumeEntry = resumeEntry;
         entry.CallerKey = static_cast<std::int16_t>(callerKey);
