@@ -199,8 +199,8 @@ struct DecodedExpression {
     // begins, and the entry there where the fetch loop goes on (see
     // DecodedCode::entryPast), found when the decoded code had changed
     // calleeBodyChanges times and held an entry at the procedure's first
-    // record: they hold while the count stays. calleeKeyBytes: that
-    // header's key, in the code area.
+    // record: they hold while the count stays, and so does following, found
+    // with them. calleeKeyBytes: that header's key, in the code area.
     Address calleeBodyOf = 0;
     Address calleeBody = 0;
     DecodedExpression* calleeEntry = nullptr;

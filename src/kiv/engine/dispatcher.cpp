@@ -238,7 +238,8 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
         return form.calleeEntry;
     }
     ProgramCounter = form.decodedEnd;
-    pushCaller(CurrentProcKey, form.end, m_decoded.following(form));
+    // Found with the procedure's code while the decoded code had changed as often as now.
+    pushCaller(CurrentProcKey, form.end, form.following);
     std::memcpy(&CurrentProcKey, form.calleeKeyBytes, sizeof CurrentProcKey);
     FrameAddr = header + header::LocalsOffset;
     ProgramCounter = form.calleeBody;
@@ -247,8 +248,10 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
 
 KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form, DecodedExpression*& next)
 {
-    if (form.callOpening == ConditionalCallOpening)
-        return runConditionalCallForm(form, next);
+    if (form.callOpening == ConditionalCallOpening) {
+        next = nullptr;
+        return runConditionalCallForm(form);
+    }
     const Address header = form.callee;
     if (!callFormMayRun(form, header) || !storePlainValues(form, 1, header + header::LocalsOffset))
         return false;
@@ -256,7 +259,7 @@ KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form, Decode
     return true;
 }
 
-bool Engine::runConditionalCallForm(DecodedExpression& form, DecodedExpression*& next)
+bool Engine::runConditionalCallForm(DecodedExpression& form)
 {
     // Its mode, the numbers it compares and its key, then its values.
     constexpr int Opening = ConditionalCallOpening;
@@ -271,12 +274,10 @@ bool Engine::runConditionalCallForm(DecodedExpression& form, DecodedExpression*&
     if (!(holds ? storePlainValues(form, Opening, header + header::LocalsOffset) : dropPlainValues(form, Opening)))
         return false;
     std::copy(opening.begin(), opening.end(), ArgValues.begin());
-    if (holds) {
-        next = enterCallForm(form, header);
-    } else {
+    if (holds)
+        enterCallForm(form, header);
+    else
         ProgramCounter = form.end;
-        next = m_decoded.following(form);
-    }
     return true;
 }
 

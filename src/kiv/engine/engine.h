@@ -613,9 +613,10 @@ private:
     // (TERMINE(A) whose key names no procedure) run without their handler,
     // which the fetch loop calls when these answer false, having changed
     // nothing that the handler does not do again alike. next: the entry
-    // where the fetch loop goes on, nullptr for none.
+    // where the fetch loop goes on, nullptr for none (always after a
+    // conditional call).
     bool runCallForm(DecodedExpression& form, DecodedExpression*& next);
-    [[gnu::noinline]] bool runConditionalCallForm(DecodedExpression& form, DecodedExpression*& next);
+    [[gnu::noinline]] bool runConditionalCallForm(DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form, DecodedExpression*& next);
     // A branch form run without its handler: its values read, the run on
     // past the form when they hold, else past the skip, when one found
