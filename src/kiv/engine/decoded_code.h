@@ -206,13 +206,16 @@ struct DecodedExpression {
     Address callee = 0;
     std::uint32_t calleeTableWrites = 0;
     // Where the code of the procedure whose header is at calleeBodyOf
-    // begins, found when the decoded code had dropped calleeBodyDrops entries
-    // and held an entry at the procedure's first record: it holds while none
-    // is dropped. calleeKeyBytes: that header's key, in the code area.
-    mutable Address calleeBodyOf = 0;
-    mutable Address calleeBody = 0;
-    mutable const std::uint8_t* calleeKeyBytes = nullptr;
-    mutable std::uint32_t calleeBodyDrops = 0;
+    // begins, and the entry there where the fetch loop goes on (see
+    // DecodedCode::entryPast), found when the decoded code had changed
+    // calleeBodyChanges times and held an entry at the procedure's first
+    // record: they hold while the count stays, and so does following, found
+    // with them. calleeKeyBytes: that header's key, in the code area.
+    Address calleeBodyOf = 0;
+    Address calleeBody = 0;
+    DecodedExpression* calleeEntry = nullptr;
+    const std::uint8_t* calleeKeyBytes = nullptr;
+    std::uint32_t calleeBodyChanges = 0;
     // The localsCount locals at localsStart the list's values went into
     // last, found in unwatched bytes of the code area (counted as written,
     // localsBytes) when the memory blocks had watched localsWatches ranges:
@@ -222,8 +225,10 @@ struct DecodedExpression {
     mutable std::uint8_t* localsBytes = nullptr;
     mutable std::uint32_t localsWatches = 0;
     // The running frame for which those locals were found, for a call or a
-    // return that the fetch loop runs (NoFrame for none).
+    // return that the fetch loop runs (NoFrame for none); localsHeld: they
+    // are that frame's own and more than one, read before any is stored.
     mutable Address localsApartFrom = NoFrame;
+    mutable bool localsHeld = false;
     // A text assignment: its letter (0 for a numeric assignment), its target
     // (the variable targetNumber at targetRecord, or the text local
     // targetLocal), and the plain operands its list opens with.

@@ -181,14 +181,15 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
         if (!locals)
             return false;
         form.localsApartFrom = running;
+        // Into the running frame, values are held back until all are read; one is stored as it is read.
+        form.localsHeld = frame == running && count > 1;
     }
+    if (form.localsHeld) [[unlikely]]
+        return storeValuesIntoRunningFrame(form, first, locals);
     // At least one value: the last one read is left in the accumulator.
     const DecodedListOperand* read = &form.operands[first];
     const DecodedListOperand* const end = read + count;
     double value;
-    // Into the running frame, values are held back until all are read; one is stored as it is read.
-    if (frame == running && count > 1) [[unlikely]]
-        return storeValuesIntoRunningFrame(form, first, locals);
     do {
         if (!decodedOperandValue(form, *read, value))
             return false;
@@ -216,42 +217,49 @@ KIV_FORCE_INLINE inline bool Engine::callFormMayRun(const DecodedExpression& for
         && valuesEndStatement(m_memory.blocks, form);
 }
 
-KIV_FORCE_INLINE inline void Engine::enterCallForm(const DecodedExpression& form, Address header)
+KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpression& form, Address header)
 {
     // The values fill the form's payload.
-    if (form.calleeBodyOf != header || form.calleeBodyDrops != m_decoded.drops()) [[unlikely]] {
+    if (form.calleeBodyOf != header || form.calleeBodyChanges != m_decoded.changes()) [[unlikely]] {
         const Address body = procedureBody(header);
         const std::uint8_t* key = std::as_const(m_memory.blocks).codeRange(header + header::KeyOffset, sizeof CurrentProcKey);
-        if (key && m_decoded.find(header + header::Size)) {
-            form.calleeBodyOf = header;
-            form.calleeBody = body;
-            form.calleeKeyBytes = key;
-            form.calleeBodyDrops = m_decoded.drops();
-        }
+        // Found once procedureBody has kept what it keeps.
+        DecodedExpression* const resume = m_decoded.following(form);
         ProgramCounter = form.decodedEnd;
-        pushCall(header, CurrentProcKey, form.end);
+        pushCall(header, CurrentProcKey, form.end, resume);
         ProgramCounter = body;
-        return;
+        if (!key || !m_decoded.find(header + header::Size))
+            return nullptr;
+        form.calleeBodyOf = header;
+        form.calleeBody = body;
+        form.calleeEntry = m_decoded.entryPast(body);
+        form.calleeKeyBytes = key;
+        form.calleeBodyChanges = m_decoded.changes();
+        return form.calleeEntry;
     }
     ProgramCounter = form.decodedEnd;
-    pushCaller(CurrentProcKey, form.end);
+    // Found with the procedure's code while the decoded code had changed as often as now.
+    pushCaller(CurrentProcKey, form.end, form.following);
     std::memcpy(&CurrentProcKey, form.calleeKeyBytes, sizeof CurrentProcKey);
     FrameAddr = header + header::LocalsOffset;
     ProgramCounter = form.calleeBody;
+    return form.calleeEntry;
 }
 
-KIV_FORCE_INLINE inline bool Engine::runCallForm(const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form, DecodedExpression*& next)
 {
-    if (form.callOpening == ConditionalCallOpening)
+    if (form.callOpening == ConditionalCallOpening) {
+        next = nullptr;
         return runConditionalCallForm(form);
+    }
     const Address header = form.callee;
     if (!callFormMayRun(form, header) || !storePlainValues(form, 1, header + header::LocalsOffset))
         return false;
-    enterCallForm(form, header);
+    next = enterCallForm(form, header);
     return true;
 }
 
-bool Engine::runConditionalCallForm(const DecodedExpression& form)
+bool Engine::runConditionalCallForm(DecodedExpression& form)
 {
     // Its mode, the numbers it compares and its key, then its values.
     constexpr int Opening = ConditionalCallOpening;
@@ -273,11 +281,11 @@ bool Engine::runConditionalCallForm(const DecodedExpression& form)
     return true;
 }
 
-KIV_FORCE_INLINE inline bool Engine::runReturnForm(const DecodedExpression& form)
+KIV_FORCE_INLINE inline bool Engine::runReturnForm(const DecodedExpression& form, DecodedExpression*& next)
 {
     if (CallDepth == 0 || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, 1, CallStack[CallDepth].CallerFrame))
         return false;
-    returnFromCall();
+    next = returnFromCall();
     return true;
 }
 
@@ -546,7 +554,17 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 }
                 // A form whose values cannot be read so runs its statement instead.
-                if (!(runCallForm(*entry) ? callOrReturnLetsRunGoOn() : runStatementForm(*entry)))
+                if (DecodedExpression* next; runCallForm(*entry, next)) {
+                    if (!callOrReturnLetsRunGoOn())
+                        return;
+                    // On at the entry where the procedure begins, unless a function read set an error.
+                    if (ScriptError == 0 && (entry = next)) {
+                        pc = entry->start;
+                        goto runEntry;
+                    }
+                    continue;
+                }
+                if (!runStatementForm(*entry))
                     return;
                 continue;
             case DecodedExpression::Fetch::Return:
@@ -554,7 +572,17 @@ void Engine::runFetchLoop(int key, int argument)
                     ProgramCounter = pc + 1;
                     return;
                 }
-                if (!(runReturnForm(*entry) ? callOrReturnLetsRunGoOn() : runStatementForm(*entry)))
+                if (DecodedExpression* next; runReturnForm(*entry, next)) {
+                    if (!callOrReturnLetsRunGoOn())
+                        return;
+                    // On at the entry past the call, unless a function read set an error.
+                    if (ScriptError == 0 && (entry = next)) {
+                        pc = entry->start;
+                        goto runEntry;
+                    }
+                    continue;
+                }
+                if (!runStatementForm(*entry))
                     return;
                 continue;
             case DecodedExpression::Fetch::Branch:

@@ -63,10 +63,13 @@ struct CallEntry {
     Address ReturnPc = 0;
     std::int16_t CallerKey = 0;
     Address CallerFrame = 0;
-    // Past the indents and comments after the call, where the return goes on
-    // while the decoded code has dropped ResumeDrops entries.
+    // Past the indents and comments after the call, where the return goes on,
+    // and the entry there where the fetch loop goes on (see
+    // DecodedCode::entryPast), nullptr for none, found when the decoded code
+    // had changed ResumeChanges times: they hold while the count stays.
     Address ResumePc = 0;
-    std::uint32_t ResumeDrops = 0;
+    std::uint32_t ResumeChanges = 0;
+    DecodedExpression* ResumeEntry = nullptr;
 };
 
 // A loop owner apart from every procedure key.
@@ -195,17 +198,23 @@ public:
     // resume while no decoded entry is dropped.
     KIV_FORCE_INLINE void enterCall(Address header, int callerKey, Address resume)
     {
-        pushCall(header, callerKey, resume);
+        pushCall(header, callerKey, resume, nullptr);
         ProgramCounter = procedureBody(header);
     }
     // Back to where the call of the running procedure goes on; CallDepth > 0.
-    KIV_FORCE_INLINE void returnFromCall()
+    // The entry where the fetch loop goes on there, nullptr for none.
+    KIV_FORCE_INLINE DecodedExpression* returnFromCall()
     {
         const CallEntry& entry = CallStack[CallDepth--];
-        // The resume point holds while no decoded entry was dropped, none of the bytes it steps over written.
-        ProgramCounter = m_decoded.drops() == entry.ResumeDrops ? entry.ResumePc : entry.ReturnPc;
         CurrentProcKey = entry.CallerKey;
         FrameAddr = entry.CallerFrame;
+        // While the decoded code does not change, none of the bytes the resume point steps over was written.
+        if (m_decoded.changes() == entry.ResumeChanges) [[likely]] {
+            ProgramCounter = entry.ResumePc;
+            return entry.ResumeEntry;
+        }
+        ProgramCounter = entry.ReturnPc;
+        return nullptr;
     }
     // Keeps the statement that the interpreter runs, the program counter on
     // its payload, as a statement form run by its handler; nullptr when it
@@ -575,10 +584,12 @@ private:
     // Runs the statement form whose FF is at the program counter by its
     // handler; false when the run stops.
     bool runStatementForm(DecodedExpression& form);
-    // enterCall but for the program counter, which is left on the caller's.
-    KIV_FORCE_INLINE void pushCall(Address header, int callerKey, Address resume)
+    // enterCall but for the program counter, which is left on the caller's;
+    // resumeEntry: the entry at resume where the fetch loop goes on after the
+    // return, as DecodedCode::entryPast finds it now, nullptr for none.
+    KIV_FORCE_INLINE void pushCall(Address header, int callerKey, Address resume, DecodedExpression* resumeEntry)
     {
-        pushCaller(callerKey, resume);
+        pushCaller(callerKey, resume, resumeEntry);
         // A header lies in the code area, where it is read without the checked read.
         if (const std::uint8_t* key = std::as_const(m_memory.blocks).codeRange(header + header::KeyOffset, sizeof CurrentProcKey))
             std::memcpy(&CurrentProcKey, key, sizeof CurrentProcKey);
@@ -587,12 +598,13 @@ private:
         FrameAddr = header + header::LocalsOffset;
     }
     // The caller's part of pushCall.
-    KIV_FORCE_INLINE void pushCaller(int callerKey, Address resume)
+    KIV_FORCE_INLINE void pushCaller(int callerKey, Address resume, DecodedExpression* resumeEntry)
     {
         CallEntry& entry = CallStack[++CallDepth];
         entry.ReturnPc = ProgramCounter;
         entry.ResumePc = resume;
-        entry.ResumeDrops = m_decoded.drops();
+        entry.ResumeChanges = m_decoded.changes();
+        entry.ResumeEntry = resumeEntry;
         entry.CallerKey = static_cast<std::int16_t>(callerKey);
         entry.CallerFrame = FrameAddr;
     }
@@ -600,10 +612,12 @@ private:
     // (GROUPE(C) whose key is a literal) or a form that returns to the caller
     // (TERMINE(A) whose key names no procedure) run without their handler,
     // which the fetch loop calls when these answer false, having changed
-    // nothing that the handler does not do again alike.
-    bool runCallForm(const DecodedExpression& form);
-    [[gnu::noinline]] bool runConditionalCallForm(const DecodedExpression& form);
-    bool runReturnForm(const DecodedExpression& form);
+    // nothing that the handler does not do again alike. next: the entry
+    // where the fetch loop goes on, nullptr for none (always after a
+    // conditional call).
+    bool runCallForm(DecodedExpression& form, DecodedExpression*& next);
+    [[gnu::noinline]] bool runConditionalCallForm(DecodedExpression& form);
+    bool runReturnForm(const DecodedExpression& form, DecodedExpression*& next);
     // A branch form run without its handler: its values read, the run on
     // past the form when they hold, else past the skip, when one found
     // before ends it, holds telling which; false, with nothing changed that
@@ -623,8 +637,9 @@ private:
     // The checks of a call form before its values are read: its header
     // found, its depth allowed, its values ending the statement.
     bool callFormMayRun(const DecodedExpression& form, Address header) const;
-    // A call form's call once its values are stored.
-    void enterCallForm(const DecodedExpression& form, Address header);
+    // A call form's call once its values are stored; the entry where the
+    // fetch loop goes on in the procedure, nullptr for none.
+    DecodedExpression* enterCallForm(DecodedExpression& form, Address header);
     // After either has run: false when the run stops.
     bool callOrReturnLetsRunGoOn();
     // The form's values from operand first on (past its key) into the

@@ -327,6 +327,11 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
         // 20 jumps on to 30 with V0 + 1, which returns that + 100.
         { "the return's key rewritten into a jump on", calls,
           [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 20, 0), 30); }, 0, 204, 4 },
+        // VOCAL(H) runs from the third turn on; from the fifth call on, the callee adds 5 where it added 2.
+        { "the callee's first statement rewritten",
+          { "n=0\r\nREPETE(I,6)\r\n\tGROUPE(A,20,1)\r\n\tSI(T,n>5)\r\n\t\tVOCAL(H)\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "n=V0*2+n\r\nTERMINE(B)\r\n" },
+          [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 20, 2), 5); }, 0, 18, 4 },
         { "the loop end rewritten into a return",
           calls, [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::Repete, 1, 0, 'B' }) + 1, opcode::Termine); },
           0, 2, 2 },
@@ -506,6 +511,12 @@ TEST(DecodedCalls, CallsStepOverTheCommentsAndIndentsAroundThemWhileTheyStay)
           { "n=0\r\nREPETE(I,4)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\nREPETE(B)\r\nTERMINE(B)\r\n", "!\tone\r\nVOCAL(H)\r\nTERMINE(A,0,V0+1)\r\n" },
           endOverIndentAfterCall,
           1, 2 },
+        // VOCAL(H) runs from the third call on; from the fourth return on, n takes three times V0.
+        { "the statement after the call rewritten while the call runs",
+          { "n=0\r\nREPETE(I,5)\r\n\tGROUPE(A,20,n)\r\n\tn=V0*1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "SI(T,V0>1)\r\n\tVOCAL(H)\r\nSI(F)\r\nTERMINE(A,0,V0+1)\r\n" },
+          [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 10, 1), 3); },
+          39, 3 },
     };
     for (const auto& c : cases) {
         ChangingFixture f(c.change);
