@@ -24,14 +24,14 @@ enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ChainIndex, St
 enum class Value { OnePlainIndexElement, Element, Function, OpenedElementChain, ElementChain, Chain, Stack, Count };
 
 // Finds the target: an element's address into element, found as the
-// interpreter finds it; a variable's value into raw, read as the interpreter
-// checks that it is a number. False when the interpreter must run it.
+// interpreter finds it; a variable checked as the interpreter checks that it
+// is a number. False when the interpreter must run it.
 template<Target T>
-KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression& entry, double& raw, Address& element)
+KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression& entry, Address& element)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     if constexpr (T == Target::Variable) {
-        return recordValue(entry.targetRecord, raw);
+        return recordHoldsNumber(entry.targetRecord);
     } else if constexpr (T == Target::Local) {
         return memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) != nullptr;
     } else if constexpr (T == Target::OnePlainIndex) {
@@ -87,7 +87,7 @@ bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
 {
     double raw;
     Address element = 0;
-    if (!findTarget<T>(engine, entry, raw, element) || !assignedValue<V>(engine, entry, raw))
+    if (!findTarget<T>(engine, entry, element) || !assignedValue<V>(engine, entry, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
         return runControlledAssignment(engine, entry, raw, element);

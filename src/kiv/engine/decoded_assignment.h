@@ -68,9 +68,9 @@ inline bool isChainAssignment(const DecodedExpression& entry)
 // Runs an assignment that isChainAssignment; false, nothing changed, when the interpreter must run it.
 KIV_FORCE_INLINE inline bool runChainAssignment(Engine& engine, const DecodedExpression& entry)
 {
-    // The target read first, as the interpreter checks that it is a number.
+    // The target checked first, as the interpreter checks that it is a number.
     double raw;
-    if (!recordValue(entry.targetRecord, raw) || !runChain(entry, 0, entry.stepCount, std::as_const(engine.blocks()), engine.FrameAddr, raw))
+    if (!recordHoldsNumber(entry.targetRecord) || !runChain(entry, 0, entry.stepCount, std::as_const(engine.blocks()), engine.FrameAddr, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
         return runControlledAssignment(engine, entry, raw, 0);

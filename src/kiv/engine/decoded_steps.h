@@ -490,6 +490,14 @@ KIV_FORCE_INLINE inline bool recordValue(const std::uint8_t* record, double& val
     return true;
 }
 
+// True when a numeric variable's record holds a number, as recordValue finds
+// it, without reading the number: an assignment's target is checked so.
+KIV_FORCE_INLINE inline bool recordHoldsNumber(const std::uint8_t* record)
+{
+    double unread;
+    return recordValue(record, unread);
+}
+
 // left + right and left * right with the right operand the destination: of
 // two NaNs the processor keeps the destination's, as in the interpreter's
 // own sum and product, where the compiler may swap the operands.

@@ -624,8 +624,15 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         { "a text target", R, variable::KindText, 4 },
         { "a target with a bad marker", R, variable::KindNumber, 0x77 },
         { "an array target", R, variable::KindNumericArray, 1 },
+        { "an unassigned target", R, variable::KindNumber, operand::Absent },
     };
-    const Code statement = NumAssign(V(R), { V(X), Add, N(1) }) + NumAssign(V(Y), { N(9) });
+    // A variable's target is checked by each runner: on a chain, on the stack, a function, an element.
+    const Code assignments[] = {
+        NumAssign(V(R), { V(X), Add, N(1) }),
+        NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
+        NumAssign(V(R), { Fn(18), V(X), Close }),
+        NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
+    };
     const auto outcome = [&](CacheMachine& m, const Case& c) {
         const Address record = variableRecordAddr(c.variable);
         m.reset(5, 0);
@@ -634,20 +641,23 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         m.run();
         return Outcome { m.engine.ScriptError, m.engine.blocks().peekDouble(variableRecordAddr(R) + variable::ValueOffset), m.engine.ProgramCounter };
     };
-    for (const auto& c : cases) {
-        CacheMachine interpreted;
-        interpreted.install({ { 10, statement } });
-        const Outcome expected = outcome(interpreted, c);
+    for (std::size_t v = 0; v < std::size(assignments); ++v) {
+        const Code statement = assignments[v] + NumAssign(V(Y), { N(9) });
+        for (const auto& c : cases) {
+            CacheMachine interpreted;
+            interpreted.install({ { 10, statement } });
+            const Outcome expected = outcome(interpreted, c);
 
-        CacheMachine cached;
-        cached.install({ { 10, statement } });
-        cached.run();
-        cached.run();
-        ASSERT_TRUE(cached.decoded(cached.statements())) << c.name;
-        const Outcome got = outcome(cached, c);
-        EXPECT_EQ(got.error, expected.error) << c.name;
-        EXPECT_EQ(bits(got.r), bits(expected.r)) << c.name;
-        EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
+            CacheMachine cached;
+            cached.install({ { 10, statement } });
+            cached.run();
+            cached.run();
+            ASSERT_TRUE(cached.decoded(cached.statements())) << c.name << ", value " << v;
+            const Outcome got = outcome(cached, c);
+            EXPECT_EQ(got.error, expected.error) << c.name << ", value " << v;
+            EXPECT_EQ(bits(got.r), bits(expected.r)) << c.name << ", value " << v;
+            EXPECT_EQ(got.programCounter, expected.programCounter) << c.name << ", value " << v;
+        }
     }
 }
 
