@@ -387,6 +387,22 @@ KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& f
     return true;
 }
 
+KIV_FORCE_INLINE inline bool Engine::runLoopStartForm(const DecodedExpression& form)
+{
+    // A full loop stack is the statement's error; its one value fills the payload past its letter.
+    if (loopStackFull())
+        return false;
+    ProgramCounter = form.operands[0].start;
+    double value;
+    if (!form.firstValue(*this, form, value))
+        return false;
+    NumAccumulator = value;
+    // The first turn starts past the indents and comments after it, where every turn starts.
+    openLoop(loopCount(value), form.decodedEnd, form.end);
+    ProgramCounter = form.end;
+    return true;
+}
+
 void Engine::findTurn(LoopEntry& loop)
 {
     if (loop.TurnDrops != m_decoded.drops()) {
@@ -638,6 +654,26 @@ void Engine::runFetchLoop(int key, int argument)
                         return;
                     // A turn that starts goes on at its entry, unless a function read set an error.
                     if (ScriptError == 0 && (entry = next)) {
+                        pc = entry->start;
+                        goto runEntry;
+                    }
+                    continue;
+                }
+                if (!runStatementForm(*entry))
+                    return;
+                continue;
+            case DecodedExpression::Fetch::LoopStart:
+                if (budgetSpent()) {
+                    ProgramCounter = pc + 1;
+                    return;
+                }
+                if (runLoopStartForm(*entry)) {
+                    // Nothing runs but reads: only a stop set before can end the run here.
+                    FixArgsFlag = 0;
+                    if (StopFlag == 1) [[unlikely]]
+                        return;
+                    // The first turn goes on at its end as an assignment does, unless a function read set an error.
+                    if (ScriptError == 0 && (entry = m_decoded.following(*entry))) {
                         pc = entry->start;
                         goto runEntry;
                     }

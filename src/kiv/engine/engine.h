@@ -74,6 +74,7 @@ struct CallEntry {
 
 // A loop owner apart from every procedure key.
 inline constexpr std::int32_t NoLoopOwner = -(1 << 20);
+inline constexpr int MaxLoopDepth = 30; // loops open at once
 
 struct LoopEntry {
     std::int32_t RemainingCount = 0;
@@ -255,6 +256,23 @@ public:
         }
         ProgramCounter = past;
         return nullptr;
+    }
+    bool loopStackFull() const { return LoopDepth >= MaxLoopDepth; }
+    // Opens a loop of count turns, the first starting now, whose statement's
+    // payload ends at start; its turns start at turnPc. The loop stack is not full.
+    void openLoop(std::int32_t count, Address start, Address turnPc)
+    {
+        LoopEntry& loop = LoopStack[++LoopDepth];
+        loop.RemainingCount = count == 0 ? 0 : count - 1;
+        loop.StartPc = start;
+        loop.OwnerKey = CurrentProcKey;
+        // The entry found for the loop opened here before holds while its
+        // turns start at the same place; else it is found at the first turn's end.
+        if (loop.TurnPc != turnPc) {
+            loop.TurnPc = turnPc;
+            loop.TurnChanges = m_decoded.changes() - 1;
+        }
+        loop.TurnDrops = m_decoded.drops();
     }
     // A loop count: truncated toward zero and made positive.
     static std::int32_t loopCount(double value)
@@ -634,6 +652,8 @@ private:
     // do again alike, when its value cannot be read so.
     // next: the entry where a turn goes on, nullptr for none.
     bool runLoopCountForm(const DecodedExpression& form, DecodedExpression*& next);
+    // A loop opened from its form (REPETE I), the program counter where its first turn starts; false when its statement must run.
+    bool runLoopStartForm(const DecodedExpression& form);
     // The checks of a call form before its values are read: its header
     // found, its depth allowed, its values ending the statement.
     bool callFormMayRun(const DecodedExpression& form, Address header) const;

@@ -18,7 +18,6 @@ namespace kiv {
 
 namespace {
 
-constexpr int MaxLoopDepth = 30;
 constexpr int SiOpcode = 36;
 
 // The end of the statement whose payload starts at the program counter on entry.
@@ -239,24 +238,14 @@ void runRepete(Engine& engine, std::uint8_t letter, std::int32_t count, LoopEntr
         engine.setLoopCount(letter, count, own, engine.ProgramCounter);
         return;
     }
-    if (engine.LoopDepth >= MaxLoopDepth) {
+    if (engine.loopStackFull()) {
         engine.fail(error::WrongKind);
         return;
     }
-    LoopEntry& loop = engine.LoopStack[++engine.LoopDepth];
-    loop.RemainingCount = count == 0 ? 0 : count - 1;
-    loop.StartPc = engine.ProgramCounter;
-    loop.OwnerKey = engine.CurrentProcKey;
     // Its turns start past the indents its form steps over, the first run's too.
     const DecodedExpression* form = engine.statementFormOfRunning();
-    const Address turnPc = form && form->decodedEnd == loop.StartPc ? form->end : loop.StartPc;
-    // The entry found for the loop opened here before holds while its turns
-    // start at the same place; else it is found at the first turn's end.
-    if (loop.TurnPc != turnPc) {
-        loop.TurnPc = turnPc;
-        loop.TurnChanges = engine.decodedCode().changes() - 1;
-    }
-    loop.TurnDrops = engine.decodedCode().drops();
+    const Address start = engine.ProgramCounter;
+    engine.openLoop(count, start, form && form->decodedEnd == start ? form->end : start);
 }
 
 void execRepete(Engine& engine);
@@ -302,8 +291,8 @@ void execRepete(Engine& engine)
     const DecodedExpression* form = engine.runningStatementForm();
     if (form && form->letter == letter && form->fetch == DecodedExpression::Fetch::Statement && form->operandCount == 1
         && form->operands[0].start == form->start + statement::PayloadOffset + 1 && form->operands[0].end == form->decodedEnd)
-        // At a loop's end, the count is read in the fetch loop.
-        engine.setRunningFormHandler(repeteFromForm, letter != 'I' ? DecodedExpression::Fetch::LoopCount : DecodedExpression::Fetch::Statement);
+        // The count is read in the fetch loop, which opens the loop or takes it on.
+        engine.setRunningFormHandler(repeteFromForm, letter == 'I' ? DecodedExpression::Fetch::LoopStart : DecodedExpression::Fetch::LoopCount);
     runRepete(engine, letter, Engine::loopCount(*times), own);
 }
 

@@ -213,6 +213,17 @@ TEST(FlowStatements, LoopEndsCountAgainstTheStepBudget)
     EXPECT_EQ(f.number("n"), -1);
 }
 
+TEST(FlowStatements, ALoopOpenedFromItsFormPastThirtyDeepFailsAsItsStatementDoes)
+{
+    // Each call leaves two loops open: the sixteenth call's first, read from its form, is the thirty-first.
+    FlowFixture f;
+    f.load({ "n=0\r\nGROUPE(A,20)\r\nTERMINE(B)\r\n", "REPETE(I,1)\r\nREPETE(I,1)\r\nn=n+1\r\nGROUPE(A,20)\r\nTERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 6);
+    EXPECT_EQ(f.number("n"), 15);
+    EXPECT_EQ(f.engine.LoopDepth, 30);
+}
+
 TEST(FlowStatements, ALoopLeftOpenByACalleeIsNotTheCallersToClose)
 {
     FlowFixture f;
@@ -907,6 +918,47 @@ TEST(FlowStatements, ElementsComparedInSiAndLoopCountsGiveEachTurnsOutcome)
 
 // A loop's end whose count is any value: each turn reads it again, and a
 // count of 0 (truncated toward zero, its sign dropped) closes the loop.
+TEST(FlowStatements, LoopOpeningCountsOfEveryKindOfValueGiveTheSameTurnsEachTimeTheLoopOpens)
+{
+    // Opened four times: the first count is read by the statement, the others from its form.
+    const std::string opening = "TABLE(A,t,2)\r\nt[0]=2\r\nt[1]=-3.7\r\nt[2]=0\r\nk=3\r\ns=0\r\n";
+    struct Case {
+        const char* count;
+        double turns;
+    };
+    const Case cases[] {
+        { "4", 4 },
+        { "k", 3 },
+        { "k-1", 2 },
+        { "t[0]", 2 },
+        { "t[1]", 3 },
+        { "-2.9", 2 },
+        { "0", 1 },
+        { "t[2]", 1 },
+        { "MOD(7,k)", 1 },
+        { "k>2", 1 },
+        { "k<2", 1 },
+        { "(k+1)*2", 8 },
+    };
+    for (const auto& c : cases) {
+        FlowFixture f;
+        registerArrayStatements(f.engine);
+        f.load({ opening + "REPETE(I,4)\r\n\tREPETE(I," + c.count + ")\r\n\t\ts=s+1\r\n\tREPETE(B)\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0) << c.count;
+        EXPECT_EQ(f.number("s"), 4 * c.turns) << c.count;
+        EXPECT_EQ(f.engine.LoopDepth, 0) << c.count;
+    }
+    // Past the bound, on the third opening, the element fails as the statement's read does.
+    FlowFixture f;
+    registerArrayStatements(f.engine);
+    f.load({ opening + "x=0\r\nREPETE(I,4)\r\n\tREPETE(I,t[x])\r\n\t\ts=s+1\r\n\tREPETE(B)\r\n\tx=x+1\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 10);
+    EXPECT_EQ(f.number("s"), 6);
+    EXPECT_EQ(f.number("x"), 3);
+}
+
 TEST(FlowStatements, LoopEndCountsOfEveryKindOfValueCloseTheLoopOnTheirFirstZero)
 {
     // t holds 5, 4, -3, -0.5, 0.5, 9; x counts the turns from 1.
