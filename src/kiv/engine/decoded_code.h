@@ -81,6 +81,18 @@ struct DecodedTextOperand {
     std::uint8_t* record = nullptr; // a global's variable record
 };
 
+struct DecodedExpression;
+struct DecodedListOperand;
+// A number a ValueRunner read, returned in registers; read is false when the
+// interpreter must read it.
+struct ReadValue {
+    double value;
+    bool read;
+};
+// Reads an operand of a decoded list as decodedOperandValue reads it, the
+// registers left to the caller.
+using ValueRunner = ReadValue (*)(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand);
+
 // One numeric operand of a decoded list: steps [first, right) and, after its
 // comparison byte, [right, last); chain and rightChain as for an operand.
 struct DecodedListOperand {
@@ -109,12 +121,12 @@ struct DecodedListOperand {
     enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, ElementChain, Stack, ChainComparison, StackComparison };
     static constexpr std::size_t SourceCount = static_cast<std::size_t>(Source::StackComparison) + 1;
     Source source = Source::Steps;
+    // How a branch or a loop count reads it, chosen by its source and the
+    // forms of its steps when the list is decoded (see decoded::valueRunnerOf),
+    // and where the runner finds its first step: first * sizeof(DecodedStep).
+    ValueRunner runner = nullptr;
+    std::uint16_t firstStepOffset = 0;
 };
-
-struct DecodedExpression;
-// Reads a decoded list's first value as decodedOperandValue reads it, the
-// registers left to the caller; false when the interpreter must read it.
-using ValueRunner = bool (*)(Engine& engine, const DecodedExpression& list, double& value);
 
 struct DecodedExpression {
     enum class State : std::uint8_t { Seen, Decoded, Interpreted };
@@ -175,10 +187,6 @@ struct DecodedExpression {
     // first operandCount operands after it, each on steps of its own.
     std::uint8_t operandCount = 0;
     std::array<DecodedListOperand, MaxListOperands> operands {};
-    // How the first operand is read where it is a statement's one value (a
-    // branch's, a loop count's), chosen by its source and the forms of its
-    // steps when the list is decoded (see decoded::valueRunnerOf).
-    ValueRunner firstValue = nullptr;
     // A statement form, kept by its FF: a statement whose numbers, the list
     // above, fill its payload. The fetch loop calls handler with the program
     // counter on the option letter; decodedEnd is the payload's end and end

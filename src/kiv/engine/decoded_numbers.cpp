@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <utility>
 
 namespace kiv {
@@ -202,8 +203,10 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
         ++list.operandCount;
     }
     const Address listEnd = letter + static_cast<Address>(p - start);
-    if (list.operandCount != 0)
-        list.firstValue = valueRunnerOf(list);
+    for (DecodedListOperand& operand : std::span(list.operands).first(list.operandCount)) {
+        operand.firstStepOffset = static_cast<std::uint16_t>(operand.first * sizeof(DecodedStep));
+        operand.runner = valueRunnerOf(list, operand);
+    }
     // The numbers of the running statement that fill its payload: it becomes a statement form.
     if (letter == m_statementStart + statement::PayloadOffset && statementPayloadEnd(m_statementStart) == listEnd) {
         const int op = blocks().codeByte(m_statementStart + statement::OpcodeOffset);

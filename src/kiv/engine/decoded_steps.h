@@ -1093,8 +1093,8 @@ KIV_FORCE_INLINE inline bool oneComparison(Engine& engine, const DecodedExpressi
     return true;
 }
 
-// The runner of the list's first value (see DecodedExpression::firstValue); the list has one.
-ValueRunner valueRunnerOf(const DecodedExpression& list);
+// The runner of one of the list's operands (see DecodedListOperand::runner).
+ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperand& operand);
 
 // The value of an operand that does not run on one number, out of line.
 [[gnu::noinline]] bool listOperandValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value);

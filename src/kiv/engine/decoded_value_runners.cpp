@@ -1,13 +1,14 @@
-// The runners that read a decoded list's first value, one for each source
-// and, for two single operands compared or a function of plain operands,
-// for each comparison and form of operand: what a branch's or a loop
-// count's one value is chosen once, when it is decoded, rather than at
-// each read.
+// The runners that read a decoded list's values, one for each source and,
+// for two single operands compared, a function of plain operands, an
+// element or steps compared with a single operand, for each comparison and
+// form of operand: how a branch or a loop count reads each value is chosen
+// once, when it is decoded, rather than at each read.
 
 #include "kiv/engine/decoded_steps.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 namespace kiv::decoded {
@@ -38,11 +39,27 @@ KIV_FORCE_INLINE inline bool plainValue(const DecodedStep& step, Engine& engine,
     return chainStep<true, Form>(step, std::as_const(engine.blocks()), engine.FrameAddr, nullptr, value);
 }
 
-// The first value's steps open the list: the specialised runners read them from step 0.
+// The operand's steps, from its first; Opening: the list's first operand, whose steps open the list.
+template<bool Opening = false>
+KIV_FORCE_INLINE inline const DecodedStep* operandSteps(const DecodedExpression& list, const DecodedListOperand& operand)
+{
+    if constexpr (Opening)
+        return list.steps.data();
+    return reinterpret_cast<const DecodedStep*>(reinterpret_cast<const std::uint8_t*>(list.steps.data()) + operand.firstStepOffset);
+}
+
+// The runner of Read, a reading of the operand into a number.
+template<auto Read>
+ReadValue runner(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand)
+{
+    ReadValue read;
+    read.read = Read(engine, list, operand, read.value);
+    return read;
+}
 
 // Two single operands compared (Source::Comparison), of forms Left and Right.
-template<int Comparison, std::uint8_t Left, std::uint8_t Right>
-bool comparedOperands(Engine& engine, const DecodedExpression& list, double& value)
+template<bool Opening, int Comparison, std::uint8_t Left, std::uint8_t Right>
+KIV_FORCE_INLINE inline bool comparedOperands(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr std::uint8_t comparison = Comparisons[Comparison];
     // While an assignment reads its target, "=" ends the expression.
@@ -52,7 +69,8 @@ bool comparedOperands(Engine& engine, const DecodedExpression& list, double& val
     }
     double left;
     double right;
-    if (!plainValue<Left>(list.steps[0], engine, left) || !plainValue<Right>(list.steps[1], engine, right))
+    const DecodedStep* const steps = operandSteps<Opening>(list, operand);
+    if (!plainValue<Left>(steps[0], engine, left) || !plainValue<Right>(steps[1], engine, right))
         return false;
     value = compared(comparison, left, right);
     return true;
@@ -94,24 +112,25 @@ KIV_FORCE_INLINE inline void applyFunction(Engine& engine, const DecodedStep& fu
 
 // Function F of one plain operand of form X, or of two, the second of form X (Source::Function).
 template<std::size_t F, std::uint8_t X>
-bool plainFunctionOf(Engine& engine, const DecodedExpression& list, double& value)
+KIV_FORCE_INLINE inline bool plainFunctionOf(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr bool Two = takesTwoArguments(F);
+    const DecodedStep* const steps = operandSteps(list, operand);
     double a = 0;
     double x;
     if constexpr (Two) {
-        if (!operandValue(list.steps[0], std::as_const(engine.blocks()), engine.FrameAddr, a))
+        if (!operandValue(steps[0], std::as_const(engine.blocks()), engine.FrameAddr, a))
             return false;
     }
-    if (!plainValue<X>(list.steps[Two ? 1 : 0], engine, x))
+    if (!plainValue<X>(steps[Two ? 1 : 0], engine, x))
         return false;
-    applyFunction<F>(engine, list.steps[Two ? 2 : 1], a, x, value);
+    applyFunction<F>(engine, steps[Two ? 2 : 1], a, x, value);
     return true;
 }
 
 // Function F of plain operands compared with a single operand (Source::ComputedComparison).
 template<int Comparison, std::size_t F>
-bool comparedFunction(Engine& engine, const DecodedExpression& list, double& value)
+KIV_FORCE_INLINE inline bool comparedFunction(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr std::uint8_t comparison = Comparisons[Comparison];
     constexpr bool Two = takesTwoArguments(F);
@@ -120,21 +139,22 @@ bool comparedFunction(Engine& engine, const DecodedExpression& list, double& val
             return false;
     }
     const MemoryBlocks& memory = std::as_const(engine.blocks());
+    const DecodedStep* const steps = operandSteps(list, operand);
     // The right side first: once a function has run, nothing fails.
     double right;
     double a = 0;
     double x;
-    if (!operandValue(list.steps[Two ? 3 : 2], memory, engine.FrameAddr, right) || (Two && !operandValue(list.steps[0], memory, engine.FrameAddr, a))
-        || !operandValue(list.steps[Two ? 1 : 0], memory, engine.FrameAddr, x))
+    if (!operandValue(steps[Two ? 3 : 2], memory, engine.FrameAddr, right) || (Two && !operandValue(steps[0], memory, engine.FrameAddr, a))
+        || !operandValue(steps[Two ? 1 : 0], memory, engine.FrameAddr, x))
         return false;
-    applyFunction<F>(engine, list.steps[Two ? 2 : 1], a, x, value);
+    applyFunction<F>(engine, steps[Two ? 2 : 1], a, x, value);
     value = compared(comparison, value, right);
     return true;
 }
 
 // A chain compared with a single operand (Source::ChainComparison).
 template<int Comparison>
-bool comparedChain(Engine& engine, const DecodedExpression& list, double& value)
+KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr std::uint8_t comparison = Comparisons[Comparison];
     if constexpr (comparison == op::Equal) {
@@ -142,54 +162,127 @@ bool comparedChain(Engine& engine, const DecodedExpression& list, double& value)
             return false;
     }
     const MemoryBlocks& memory = std::as_const(engine.blocks());
-    const int right = list.operands[0].right;
+    const int right = operand.right;
     // The right side first, as chainComparisonValue reads them.
     double rightValue;
-    if (!operandValue(list.steps[right], memory, engine.FrameAddr, rightValue) || !runChain(list, 0, right, memory, engine.FrameAddr, value))
+    if (!operandValue(list.steps[right], memory, engine.FrameAddr, rightValue) || !runChain(list, operand.first, right, memory, engine.FrameAddr, value))
         return false;
     value = compared(comparison, value, rightValue);
     return true;
+}
+
+// The index kinds of an element compared: one plain operand of each form, or a chain.
+constexpr int ChainIndex = chain::SourceCount;
+constexpr int IndexKinds = chain::SourceCount + 1;
+
+// An element of one index, of kind Index, compared with a single operand (Source::ElementComparison).
+template<int Comparison, int Index>
+KIV_FORCE_INLINE inline bool comparedElement(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    constexpr std::uint8_t comparison = Comparisons[Comparison];
+    if constexpr (comparison == op::Equal) {
+        if (engine.AssignmentActive == 1)
+            return false;
+    }
+    const DecodedStep* const steps = operandSteps(list, operand);
+    const DecodedStep* const element = Index == ChainIndex ? &list.steps[operand.right - 1] : steps + 1;
+    // The right side first, as elementComparisonValue reads them.
+    double right;
+    double index;
+    if (!operandValue(element[1], std::as_const(engine.blocks()), engine.FrameAddr, right))
+        return false;
+    if constexpr (Index == ChainIndex) {
+        if (!runChain(list, operand.first, operand.right - 1, std::as_const(engine.blocks()), engine.FrameAddr, index))
+            return false;
+    } else if (!plainValue<Index>(steps[0], engine, index)) {
+        return false;
+    }
+    Address address;
+    const std::uint8_t* const at = elementAt(std::as_const(engine.blocks()), element->record, &index, 1, address);
+    if (!at)
+        return false;
+    std::memcpy(&value, at, sizeof value);
+    if (element->negate)
+        value = -value;
+    value = compared(comparison, value, right);
+    return true;
+}
+
+// Steps run on the stack compared with a single operand (Source::StackComparison).
+template<int Comparison>
+KIV_FORCE_INLINE inline bool comparedStack(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    constexpr std::uint8_t comparison = Comparisons[Comparison];
+    if constexpr (comparison == op::Equal) {
+        if (engine.AssignmentActive == 1)
+            return false;
+    }
+    // The right side first: once a function has run, nothing fails.
+    double right;
+    if (!operandValue(list.steps[operand.right], std::as_const(engine.blocks()), engine.FrameAddr, right))
+        return false;
+    Stack stack;
+    Address element = 0;
+    if (!runSteps(engine, list, operand.first, operand.right, stack, element))
+        return false;
+    value = compared(comparison, stack[1], right);
+    return true;
+}
+
+template<std::size_t... I>
+constexpr auto comparedElementRunners(std::index_sequence<I...>)
+{
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedElement<I / IndexKinds, I % IndexKinds>>... };
+}
+
+template<std::size_t... I>
+constexpr auto comparedStackRunners(std::index_sequence<I...>)
+{
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedStack<I>>... };
 }
 
 template<std::size_t... I>
 constexpr auto comparedOperandRunners(std::index_sequence<I...>)
 {
     constexpr int Forms = chain::SourceCount;
-    return std::array<ValueRunner, sizeof...(I)> { comparedOperands<I / (Forms * Forms), (I / Forms) % Forms, I % Forms>... };
+    constexpr std::size_t Count = Comparisons.size() * Forms * Forms;
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedOperands<(I >= Count), I % Count / (Forms * Forms), (I / Forms) % Forms, I % Forms>>... };
 }
 
 template<std::size_t... I>
 constexpr auto plainFunctionRunners(std::index_sequence<I...>)
 {
-    return std::array<ValueRunner, sizeof...(I)> { plainFunctionOf<I / chain::SourceCount, I % chain::SourceCount>... };
+    return std::array<ValueRunner, sizeof...(I)> { runner<plainFunctionOf<I / chain::SourceCount, I % chain::SourceCount>>... };
 }
 
 template<std::size_t... I>
 constexpr auto comparedFunctionRunners(std::index_sequence<I...>)
 {
-    return std::array<ValueRunner, sizeof...(I)> { comparedFunction<I / FunctionCount, I % FunctionCount>... };
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedFunction<I / FunctionCount, I % FunctionCount>>... };
 }
 
 template<std::size_t... I>
 constexpr auto comparedChainRunners(std::index_sequence<I...>)
 {
-    return std::array<ValueRunner, sizeof...(I)> { comparedChain<I>... };
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedChain<I>>... };
 }
 
-// By comparison, then the left operand's form, then the right's.
-constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_sequence<Comparisons.size() * chain::SourceCount * chain::SourceCount>());
+// Those of a later operand, then the opening operand's; by comparison, then the left operand's form, then the right's.
+constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_sequence<2 * Comparisons.size() * chain::SourceCount * chain::SourceCount>());
 // By function, then the form of its last argument.
 constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<FunctionCount * chain::SourceCount>());
 // By comparison, then function.
 constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size() * FunctionCount>());
 constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<Comparisons.size()>());
+// By comparison, then the index's kind.
+constexpr auto ComparedElementRunners = comparedElementRunners(std::make_index_sequence<Comparisons.size() * IndexKinds>());
+constexpr auto ComparedStackRunners = comparedStackRunners(std::make_index_sequence<Comparisons.size()>());
 
 // The runner of each source, its operand read as decodedOperandValue reads it.
 template<DecodedListOperand::Source S>
-bool sourceValue(Engine& engine, const DecodedExpression& list, double& value)
+KIV_FORCE_INLINE inline bool sourceValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     using Source = DecodedListOperand::Source;
-    const DecodedListOperand& operand = list.operands[0];
     const DecodedStep& step = list.steps[operand.first];
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     if constexpr (S == Source::Literal) {
@@ -227,28 +320,26 @@ bool sourceValue(Engine& engine, const DecodedExpression& list, double& value)
 template<std::size_t... S>
 constexpr auto sourceRunners(std::index_sequence<S...>)
 {
-    return std::array<ValueRunner, sizeof...(S)> { sourceValue<static_cast<DecodedListOperand::Source>(S)>... };
+    return std::array<ValueRunner, sizeof...(S)> { runner<sourceValue<static_cast<DecodedListOperand::Source>(S)>>... };
 }
 
 constexpr auto SourceRunners = sourceRunners(std::make_index_sequence<DecodedListOperand::SourceCount>());
 
 } // namespace
 
-ValueRunner valueRunnerOf(const DecodedExpression& list)
+ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperand& operand)
 {
     using Source = DecodedListOperand::Source;
-    const DecodedListOperand& operand = list.operands[0];
     const ValueRunner bySource = SourceRunners[static_cast<std::size_t>(operand.source)];
-    if (operand.first != 0)
-        return bySource;
     const int comparison = comparisonIndex(operand.comparison);
     switch (operand.source) {
     case Source::Comparison: {
-        const int left = plainForm(list.steps[0]);
-        const int right = plainForm(list.steps[1]);
+        const int left = plainForm(list.steps[operand.first]);
+        const int right = plainForm(list.steps[operand.first + 1]);
         if (comparison < 0 || left < 0 || right < 0)
             return bySource;
-        return ComparedOperandRunners[(comparison * chain::SourceCount + left) * chain::SourceCount + right];
+        const int opening = operand.first == 0 ? 1 : 0;
+        return ComparedOperandRunners[((opening * static_cast<int>(Comparisons.size()) + comparison) * chain::SourceCount + left) * chain::SourceCount + right];
     }
     case Source::Function: {
         const bool two = operand.right - operand.first == 3;
@@ -261,6 +352,16 @@ ValueRunner valueRunnerOf(const DecodedExpression& list)
     }
     case Source::ChainComparison:
         return comparison < 0 ? bySource : ComparedChainRunners[static_cast<std::size_t>(comparison)];
+    case Source::ElementComparison: {
+        // One index, a plain operand or a chain; an element of several is the source's.
+        const bool oneIndex = list.steps[operand.right - 1].code == 1;
+        const int index = operand.right - operand.first == 2 ? plainForm(list.steps[operand.first]) : ChainIndex;
+        if (comparison < 0 || index < 0 || !oneIndex)
+            return bySource;
+        return ComparedElementRunners[static_cast<std::size_t>(comparison) * IndexKinds + static_cast<std::size_t>(index)];
+    }
+    case Source::StackComparison:
+        return comparison < 0 ? bySource : ComparedStackRunners[static_cast<std::size_t>(comparison)];
     default:
         return bySource;
     }

@@ -318,13 +318,13 @@ KIV_FORCE_INLINE inline bool Engine::runStatementForm(DecodedExpression& form)
 // moves it past them. False when one cannot be read.
 KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
 {
-    double value;
     if (form.operandCount == 1) {
         // One value, a comparison (1 or 0) or any other: whatever the letter, it holds when the value is non-zero.
-        if (!form.firstValue(*this, form, value))
+        const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
+        if (!read.read)
             return false;
-        holds = !(std::fabs(value) < 1);
-        NumAccumulator = value;
+        holds = !(std::fabs(read.value) < 1);
+        NumAccumulator = read.value;
         return true;
     }
     // Every value is read, as the statement reads them: T and V hold when all are non-zero, U and W when one is.
@@ -332,9 +332,12 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
     holds = all;
     const DecodedListOperand* read = &form.operands[0];
     const DecodedListOperand* const end = read + form.operandCount;
+    double value;
     do {
-        if (!decodedOperandValue(form, *read, value))
+        const ReadValue one = read->runner(*this, form, *read);
+        if (!one.read)
             return false;
+        value = one.value;
         const bool nonZero = !(std::fabs(value) < 1); // truncates to non-zero; NaN included
         holds = all ? holds && nonZero : holds || nonZero;
     } while (++read != end);
@@ -378,12 +381,12 @@ KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& f
     // Its one value fills the payload past its letter.
     ProgramCounter = form.operands[0].start;
     LoopEntry* const own = ownLoop();
-    double value;
-    if (!form.firstValue(*this, form, value))
+    const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
+    if (!read.read)
         return false;
-    NumAccumulator = value;
+    NumAccumulator = read.value;
     // Past the indents and comments after it, unless a turn starts.
-    next = setLoopCount(form.letter, loopCount(value), own, form.end);
+    next = setLoopCount(form.letter, loopCount(read.value), own, form.end);
     return true;
 }
 

@@ -505,6 +505,11 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "V0<x", [](double x, double) { return std::vector<double> { 1 < x ? 1.0 : 0.0 }; } },
         { "y>=V0,V0", [](double, double y) { return std::vector<double> { y >= 1 ? 1.0 : 0.0, 1 }; } },
         { "x>0,y<1,x", [](double x, double y) { return std::vector<double> { x > 0 ? 1.0 : 0.0, y < 1 ? 1.0 : 0.0, x }; } },
+        // Each value after the first by its own runner: every source, comparison and form of operand.
+        { "y,-x<=V0,V0<>-y", [](double x, double y) { return std::vector<double> { y, -x <= 1 ? 1.0 : 0.0, 1 != -y ? 1.0 : 0.0 }; } },
+        { "x,(x*x)+(y*y)<=4,(x*2)-y=V0", [](double x, double y) { return std::vector<double> { x, x * x + y * y <= 4 ? 1.0 : 0.0, x * 2 - y == 1 ? 1.0 : 0.0 }; } },
+        { "V0,ABS(x)>=y,PAIR(y),MAX(x,y)", [](double x, double y) { return std::vector<double> { 1, std::fabs(x) >= y ? 1.0 : 0.0, std::fmod(y, 2) == 0 ? 1.0 : 0.0, std::max(x, y) }; } },
+        { "y=y,x-y>0,-y,2", [](double x, double y) { return std::vector<double> { 1, x - y > 0 ? 1.0 : 0.0, -y, 2 }; } },
     };
     const std::vector<std::pair<double, double>> pairs { { 0, 0 }, { 1, 0 }, { 0.5, 2 }, { -3, -3 }, { 2, 1.5 }, { -0.5, 3 } };
     for (const char letter : { 'T', 'U', 'V', 'W' }) {
@@ -883,6 +888,13 @@ TEST(FlowStatements, ElementsComparedInSiAndLoopCountsGiveEachTurnsOutcome)
         // Several values, each read: a variable, a chain and a literal as the index.
         { "t[i]>=V0,t[i+1-1]<4,t[5]=5", [&](int i) { return t[i] >= 1 && t[i] < 4; } },
         { "t[i*1]>-V0,t[0]<>0", [](int) { return false; } },
+        // Each comparison, an index of each kind, and each value after the first.
+        { "t[i]<>1", [&](int i) { return t[i] != 1; } },
+        { "t[i]<=V0", [&](int i) { return t[i] <= 1; } },
+        { "-t[i-0]=-1", [&](int i) { return t[i] == 1; } },
+        { "i<9,t[V0+i-1]>k", [&](int i) { return t[i] > 2; } },
+        { "t[1]>=3,t[i]>=k,t[-i+i+i]<>0", [&](int i) { return t[i] >= 2 && t[i] != 0; } },
+        { "t[i]<5,V0,t[i]>0", [&](int i) { return t[i] < 5 && t[i] > 0; } },
     };
     for (const auto& c : cases) {
         const bool bounded = std::string(c.comparison).starts_with("u[0,i]");
