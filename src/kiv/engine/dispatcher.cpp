@@ -396,12 +396,12 @@ KIV_FORCE_INLINE inline bool Engine::runLoopStartForm(const DecodedExpression& f
     if (loopStackFull())
         return false;
     ProgramCounter = form.operands[0].start;
-    double value;
-    if (!form.firstValue(*this, form, value))
+    const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
+    if (!read.read)
         return false;
-    NumAccumulator = value;
+    NumAccumulator = read.value;
     // The first turn starts past the indents and comments after it, where every turn starts.
-    openLoop(loopCount(value), form.decodedEnd, form.end);
+    openLoop(loopCount(read.value), form.decodedEnd, form.end);
     ProgramCounter = form.end;
     return true;
 }
