@@ -35,7 +35,7 @@ int plainForm(const DecodedStep& step)
 template<std::uint8_t Form>
 KIV_FORCE_INLINE inline bool plainValue(const DecodedStep& step, Engine& engine, double& value)
 {
-    return chainStep<true, Form>(step, std::as_const(engine.blocks()), engine.FrameAddr, nullptr, value);
+    return chainStep<true, Form>(step, engine.frameLocals(), value);
 }
 
 // The first value's steps open the list: the specialised runners read them from step 0.
@@ -100,7 +100,7 @@ bool plainFunctionOf(Engine& engine, const DecodedExpression& list, double& valu
     double a = 0;
     double x;
     if constexpr (Two) {
-        if (!operandValue(list.steps[0], std::as_const(engine.blocks()), engine.FrameAddr, a))
+        if (!operandValue(list.steps[0], engine.frameLocals(), a))
             return false;
     }
     if (!plainValue<X>(list.steps[Two ? 1 : 0], engine, x))
@@ -119,13 +119,13 @@ bool comparedFunction(Engine& engine, const DecodedExpression& list, double& val
         if (engine.AssignmentActive == 1)
             return false;
     }
-    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    const std::uint8_t* const locals = engine.frameLocals();
     // The right side first: once a function has run, nothing fails.
     double right;
     double a = 0;
     double x;
-    if (!operandValue(list.steps[Two ? 3 : 2], memory, engine.FrameAddr, right) || (Two && !operandValue(list.steps[0], memory, engine.FrameAddr, a))
-        || !operandValue(list.steps[Two ? 1 : 0], memory, engine.FrameAddr, x))
+    if (!operandValue(list.steps[Two ? 3 : 2], locals, right) || (Two && !operandValue(list.steps[0], locals, a))
+        || !operandValue(list.steps[Two ? 1 : 0], locals, x))
         return false;
     applyFunction<F>(engine, list.steps[Two ? 2 : 1], a, x, value);
     value = compared(comparison, value, right);
@@ -141,11 +141,10 @@ bool comparedChain(Engine& engine, const DecodedExpression& list, double& value)
         if (engine.AssignmentActive == 1)
             return false;
     }
-    const MemoryBlocks& memory = std::as_const(engine.blocks());
     const int right = list.operands[0].right;
     // The right side first, as chainComparisonValue reads them.
     double rightValue;
-    if (!operandValue(list.steps[right], memory, engine.FrameAddr, rightValue) || !runChain(list, 0, right, memory, engine.FrameAddr, value))
+    if (!operandValue(list.steps[right], engine.frameLocals(), rightValue) || !runChain(list, 0, right, engine.frameLocals(), value))
         return false;
     value = compared(comparison, value, rightValue);
     return true;
@@ -198,7 +197,7 @@ bool sourceValue(Engine& engine, const DecodedExpression& list, double& value)
     } else if constexpr (S == Source::Record) {
         return recordValue(step.record, value);
     } else if constexpr (S == Source::Local) {
-        return operandValue(step, memory, engine.FrameAddr, value);
+        return operandValue(step, engine.frameLocals(), value);
     } else if constexpr (S == Source::Comparison) {
         return comparisonValue(engine, list, operand, value);
     } else if constexpr (S == Source::ComputedComparison) {
@@ -210,13 +209,13 @@ bool sourceValue(Engine& engine, const DecodedExpression& list, double& value)
     } else if constexpr (S == Source::StackComparison) {
         return stackComparisonValue(engine, list, operand, value);
     } else if constexpr (S == Source::Chain) {
-        return runChain(list, operand.first, operand.right, memory, engine.FrameAddr, value);
+        return runChain(list, operand.first, operand.right, engine.frameLocals(), value);
     } else if constexpr (S == Source::Function) {
         return plainFunctionValue(engine, list, operand.first, operand.right, value);
     } else if constexpr (S == Source::Element) {
-        return plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value);
+        return plainElementValue(memory, list, operand.first, operand.right, engine.frameLocals(), value);
     } else if constexpr (S == Source::ElementChain) {
-        return runElementChain(list, operand.first, operand.right, memory, engine.FrameAddr, value);
+        return runElementChain(list, operand.first, operand.right, memory, engine.frameLocals(), value);
     } else if constexpr (S == Source::Stack) {
         return stepsValue(engine, list, operand.first, operand.right, value);
     } else {
