@@ -33,20 +33,20 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
     if constexpr (T == Target::Variable) {
         return recordHoldsNumber(entry.targetRecord);
     } else if constexpr (T == Target::Local) {
-        return memory.data(engine.FrameAddr + 8 * entry.targetLocal, 8) != nullptr;
+        return engine.frameLocals() || memory.data(engine.frameAddr() + 8 * entry.targetLocal, 8) != nullptr;
     } else if constexpr (T == Target::OnePlainIndex) {
         // With its count known.
         double index;
-        return operandValue(entry.steps[0], memory, engine.FrameAddr, index) && elementAt(memory, entry.targetRecord, &index, 1, element);
+        return operandValue(entry.steps[0], engine.frameLocals(), index) && elementAt(memory, entry.targetRecord, &index, 1, element);
     } else if constexpr (T == Target::PlainIndices) {
         std::array<double, 3> indices;
         for (int i = 0; i < entry.targetIndices; ++i)
-            if (!operandValue(entry.steps[i], memory, engine.FrameAddr, indices[i]))
+            if (!operandValue(entry.steps[i], engine.frameLocals(), indices[i]))
                 return false;
         return elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element);
     } else if constexpr (T == Target::ChainIndex) {
         double index;
-        return runChain(entry, 0, entry.targetSteps, memory, engine.FrameAddr, index) && elementAt(memory, entry.targetRecord, &index, 1, element);
+        return runChain(entry, 0, entry.targetSteps, engine.frameLocals(), index) && elementAt(memory, entry.targetRecord, &index, 1, element);
     } else {
         Stack stack;
         Address read = 0;
@@ -61,17 +61,17 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     if constexpr (V == Value::OnePlainIndexElement) {
         // Its index, then the element, known when it was decoded.
-        return oneIndexElementValue(entry.steps[entry.targetSteps], entry.steps[entry.targetSteps + 1], memory, engine.FrameAddr, raw);
+        return oneIndexElementValue(entry.steps[entry.targetSteps], entry.steps[entry.targetSteps + 1], memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Element) {
-        return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.FrameAddr, raw);
+        return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Function) {
         return plainFunctionValue(engine, entry, entry.targetSteps, entry.stepCount, raw);
     } else if constexpr (V == Value::OpenedElementChain) {
-        return openedElementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
+        return openedElementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::ElementChain) {
-        return elementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
+        return elementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Chain) {
-        return runChain(entry, entry.targetSteps, entry.stepCount, memory, engine.FrameAddr, raw);
+        return runChain(entry, entry.targetSteps, entry.stepCount, engine.frameLocals(), raw);
     } else {
         Stack stack;
         Address read = 0;
@@ -96,7 +96,7 @@ bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
     if constexpr (T == Target::Variable)
         storeVariable(entry, value);
     else if constexpr (T == Target::Local)
-        engine.blocks().pokeDouble(engine.FrameAddr + 8 * entry.targetLocal, value);
+        engine.blocks().pokeDouble(engine.frameAddr() + 8 * entry.targetLocal, value);
     else
         engine.blocks().storeHeapDouble(element, value);
     return true;

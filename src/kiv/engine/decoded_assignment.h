@@ -38,7 +38,7 @@ KIV_FORCE_INLINE inline void finishAssignment(Engine& engine, const DecodedExpre
     if (element != 0)
         engine.blocks().storeHeapDouble(element, value);
     else if (entry.localTarget)
-        engine.blocks().pokeDouble(engine.FrameAddr + 8 * entry.targetLocal, value);
+        engine.blocks().pokeDouble(engine.frameAddr() + 8 * entry.targetLocal, value);
     else
         storeVariable(entry, value);
 }
@@ -70,7 +70,7 @@ KIV_FORCE_INLINE inline bool runChainAssignment(Engine& engine, const DecodedExp
 {
     // The target checked first, as the interpreter checks that it is a number.
     double raw;
-    if (!recordHoldsNumber(entry.targetRecord) || !runChain(entry, 0, entry.stepCount, std::as_const(engine.blocks()), engine.FrameAddr, raw))
+    if (!recordHoldsNumber(entry.targetRecord) || !runChain(entry, 0, entry.stepCount, engine.frameLocals(), raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
         return runControlledAssignment(engine, entry, raw, 0);

@@ -218,11 +218,13 @@ struct DecodedExpression {
     // DecodedCode::entryPast), found when the decoded code had changed
     // calleeBodyChanges times and held an entry at the procedure's first
     // record: they hold while the count stays, and so does following, found
-    // with them. calleeKeyBytes: that header's key, in the code area.
+    // with them. calleeKeyBytes: that header's key, in the code area;
+    // calleeLocals: the locals of its frame (see RunningFrame).
     Address calleeBodyOf = 0;
     Address calleeBody = 0;
     DecodedExpression* calleeEntry = nullptr;
     const std::uint8_t* calleeKeyBytes = nullptr;
+    const std::uint8_t* calleeLocals = nullptr;
     std::uint32_t calleeBodyChanges = 0;
     // The localsCount locals at localsStart the list's values went into
     // last, found in unwatched bytes of the code area (counted as written,

@@ -117,12 +117,12 @@ bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, co
         return false;
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     Address element = 0;
-    if (operand.plainElement ? !plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value)
+    if (operand.plainElement ? !plainElementValue(memory, list, operand.first, operand.right, engine.frameLocals(), value)
                              : !sideValue(engine, list, operand.first, operand.right, operand.chain, element, value))
         return false;
     if (operand.comparison != 0) {
         double right;
-        if (operand.rightPlainElement ? !plainElementValue(memory, list, operand.right, operand.last, engine.FrameAddr, right)
+        if (operand.rightPlainElement ? !plainElementValue(memory, list, operand.right, operand.last, engine.frameLocals(), right)
                                       : !sideValue(engine, list, operand.right, operand.last, operand.rightChain, element, right))
             return false;
         value = compared(operand.comparison, value, right);
@@ -136,7 +136,7 @@ bool decoded::computedComparisonValue(Engine& engine, const DecodedExpression& l
         return false;
     // The right side first: once a function has run, nothing fails.
     double right;
-    if (!operandValue(list.steps[operand.right], std::as_const(engine.blocks()), engine.FrameAddr, right)
+    if (!operandValue(list.steps[operand.right], engine.frameLocals(), right)
         || !plainFunctionValue(engine, list, operand.first, operand.right, value))
         return false;
     value = compared(operand.comparison, value, right);
@@ -150,14 +150,13 @@ namespace {
 template<bool Chain>
 KIV_FORCE_INLINE inline bool sideComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
-    const MemoryBlocks& memory = std::as_const(engine.blocks());
     // The right side first: once a function has run, nothing fails.
     double right;
     if ((operand.comparison == op::Equal && engine.AssignmentActive == 1)
-        || !operandValue(list.steps[operand.right], memory, engine.FrameAddr, right))
+        || !operandValue(list.steps[operand.right], engine.frameLocals(), right))
         return false;
     if constexpr (Chain) {
-        if (!runChain(list, operand.first, operand.right, memory, engine.FrameAddr, value))
+        if (!runChain(list, operand.first, operand.right, engine.frameLocals(), value))
             return false;
     } else {
         Stack stack;

@@ -79,7 +79,7 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
     Address element = 0;
     double value;
     if (isSingleComparison(0, entry.rightSteps, entry.stepCount, entry.chain, entry.rightChain)) {
-        if (!singleComparisonValue(entry, 0, entry.comparison, std::as_const(blocks()), FrameAddr, value))
+        if (!singleComparisonValue(entry, 0, entry.comparison, m_frame.locals, value))
             return false;
     } else {
         if (!sideValue(*this, entry, 0, entry.rightSteps, entry.chain, element, value))
@@ -95,7 +95,7 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
     // Each read of the interpreter sets the registers; the last ones stay.
     const auto valueOf = [&](const DecodedExpression::Register& r) -> Address {
         using From = DecodedExpression::Register::From;
-        return r.from == From::Fixed ? r.fixed : r.from == From::Local ? FrameAddr + 8 * r.local : element;
+        return r.from == From::Fixed ? r.fixed : r.from == From::Local ? m_frame.address + 8 * r.local : element;
     };
     StoreTargetAddr = valueOf(entry.storeTarget);
     m_numericRecord = entry.numericRecord;

@@ -37,25 +37,25 @@ constexpr std::array<std::uint8_t, shapeSteps(I)> shapeForms()
 }
 
 template<int I, std::size_t... Step>
-bool runShape(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result, std::index_sequence<Step...>)
+bool runShape(const DecodedStep* steps, const std::uint8_t* locals, double& result, std::index_sequence<Step...>)
 {
     constexpr auto forms = shapeForms<I>();
     double value = 0;
-    if (!(chainStep<false, forms[Step]>(steps[Step], memory, frame, locals, value) && ...))
+    if (!(chainStep<false, forms[Step]>(steps[Step], locals, value) && ...))
         return false;
     result = value;
     return true;
 }
 
 template<int I>
-bool runShape(const DecodedStep* steps, const DecodedStep*, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
+bool runShape(const DecodedStep* steps, const DecodedStep*, const std::uint8_t* locals, double& result)
 {
-    return runShape<I>(steps, memory, frame, locals, result, std::make_index_sequence<shapeForms<I>().size()>());
+    return runShape<I>(steps, locals, result, std::make_index_sequence<shapeForms<I>().size()>());
 }
 
-bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
+bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value)
 {
-    return chainSteps<false>(step, end, memory, frame, locals, value);
+    return chainSteps(step, end, locals, value);
 }
 
 template<std::size_t... I>
@@ -67,11 +67,6 @@ constexpr std::array<ChainRunner, 1 + sizeof...(I)> shapeRunners(std::index_sequ
 } // namespace
 
 const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners = shapeRunners(std::make_index_sequence<chain::ShapeCount>());
-
-bool runCheckedChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value)
-{
-    return chainSteps<true>(step, end, memory, frame, nullptr, value);
-}
 
 void placeChainSlots(DecodedExpression& entry, int first, int last)
 {
@@ -111,18 +106,9 @@ bool opensWithElement(const DecodedExpression& entry, int first, int last)
         && entry.steps[first + 1].apply == 0;
 }
 
-bool runCheckedElementChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value)
+bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
-    ChainSlots slot;
-    if (!elementChainSteps<true>(step, end, memory, frame, nullptr, slot))
-        return false;
-    value = slot[0];
-    return true;
-}
-
-bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
-{
-    return elementChainValue(entry, first, last, memory, frame, value);
+    return elementChainValue(entry, first, last, memory, locals, value);
 }
 
 namespace {
@@ -145,18 +131,18 @@ KIV_FORCE_INLINE inline void pushOrApply(std::uint8_t op, double v, double*& und
 // A variable, local or literal step of form Form on the stack: pushed, or
 // applied to the top ("|" keeps the operand).
 template<std::uint8_t Form>
-KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& under, double& top)
+KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const std::uint8_t* locals, double*& under, double& top)
 {
     if constexpr (Form / chain::SourceCount == chain::Keep) {
         double v;
-        if (!chainStep<true, Form>(step, memory, frame, nullptr, v))
+        if (!chainStep<true, Form>(step, locals, v))
             return false;
         if (step.apply == 0)
             *under++ = top;
         top = v;
         return true;
     } else {
-        return chainStep<true, Form>(step, memory, frame, nullptr, top);
+        return chainStep<true, Form>(step, locals, top);
     }
 }
 
@@ -164,10 +150,10 @@ KIV_FORCE_INLINE inline bool stackOperandStep(const DecodedStep& step, const Mem
 // applied to it, on the stack; ToTop: applied to the top by the operator step
 // after them instead.
 template<std::uint8_t Pushed, std::uint8_t Applied, bool ToTop>
-KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& under, double& top)
+KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const std::uint8_t* locals, double*& under, double& top)
 {
     double v;
-    if (!chainStep<true, Pushed>(steps[0], memory, frame, nullptr, v) || !chainStep<true, Applied>(steps[1], memory, frame, nullptr, v))
+    if (!chainStep<true, Pushed>(steps[0], locals, v) || !chainStep<true, Applied>(steps[1], locals, v))
         return false;
     if constexpr (ToTop)
         top = applyOperator(steps[2].code, top, v);
@@ -179,16 +165,16 @@ KIV_FORCE_INLINE inline bool stackPairStep(const DecodedStep* steps, const Memor
 // An element of Count indices from steps on, each a plain operand pushed,
 // or a pair where bit k of Pairs is set for index k, its step after them.
 template<int Count, int Pairs>
-KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& under, double& top, Address& element)
+KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const MemoryBlocks& memory, const std::uint8_t* locals, double*& under, double& top, Address& element)
 {
     std::array<double, Count> indices;
 #pragma GCC unroll 3
     for (int k = 0; k < Count; ++k) {
-        if (!operandValue(*steps, memory, frame, indices[k]))
+        if (!operandValue(*steps, locals, indices[k]))
             return false;
         if (Pairs >> k & 1) {
             double v;
-            if (!operandValue(steps[1], memory, frame, v))
+            if (!operandValue(steps[1], locals, v))
                 return false;
             // A negation stays an operation of its own (see chainStep).
             if (steps[1].negate)
@@ -213,11 +199,11 @@ KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const Me
 // A function of Count arguments, each a plain operand pushed at steps[0] to
 // steps[Count - 1], its step after them.
 template<int Count>
-KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const MemoryBlocks& memory, Address frame, double*& under, double& top)
+KIV_FORCE_INLINE inline bool stackFunctionStep(Engine& engine, const DecodedStep* steps, const std::uint8_t* locals, double*& under, double& top)
 {
     double a = 0;
     double x;
-    if ((Count == 2 && !operandValue(steps[0], memory, frame, a)) || !operandValue(steps[Count - 1], memory, frame, x))
+    if ((Count == 2 && !operandValue(steps[0], locals, a)) || !operandValue(steps[Count - 1], locals, x))
         return false;
     const DecodedStep& function = steps[Count];
     double value;
@@ -252,7 +238,7 @@ KIV_FORCE_INLINE inline void stackArgumentsFunctionStep(Engine& engine, const De
 
 // A step that runs by its kind: a negation, any operator, an element of
 // indices on the stack or an operand.
-KIV_FORCE_INLINE inline bool stepByKind(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double*& under, double& top, Address& element)
+KIV_FORCE_INLINE inline bool stepByKind(const DecodedStep& step, const MemoryBlocks& memory, const std::uint8_t* locals, double*& under, double& top, Address& element)
 {
     double v;
     switch (step.kind) {
@@ -276,7 +262,7 @@ KIV_FORCE_INLINE inline bool stepByKind(const DecodedStep& step, const MemoryBlo
         return true;
     }
     default:
-        if (!operandValue(step, memory, frame, v))
+        if (!operandValue(step, locals, v))
             return false;
         pushOrApply(step.apply, v, under, top);
         return true;
@@ -290,7 +276,7 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 {
     static_assert(stackform::PairCount == 100 && stackform::AppliedPairCount == 36 && chain::AppliedForms == 12);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
-    const Address frame = engine.FrameAddr;
+    const std::uint8_t* const locals = engine.frameLocals();
     const DecodedStep* step = &entry.steps[first];
     const std::uint8_t* form = &entry.stackForms[first];
     const std::uint8_t* const end = &entry.stackForms[last];
@@ -306,14 +292,14 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
         switch (*form) {
 #define KIV_STACK_STEP(form)                                         \
     case form:                                                       \
-        if (!stackOperandStep<form>(*step, memory, frame, under, top)) \
+        if (!stackOperandStep<form>(*step, locals, under, top)) \
             return false;                                            \
         KIV_STACK_NEXT(1);
             KIV_EACH_CHAIN_FORM(KIV_STACK_STEP)
 #undef KIV_STACK_STEP
 #define KIV_STACK_PAIR(pair)                                                                                                      \
     case stackform::FirstPair + pair:                                                                                             \
-        if (!stackPairStep<(pair) / stackform::AppliedForms, chain::SourceCount + (pair) % stackform::AppliedForms, false>(step, memory, frame, under, top)) \
+        if (!stackPairStep<(pair) / stackform::AppliedForms, chain::SourceCount + (pair) % stackform::AppliedForms, false>(step, locals, under, top)) \
             return false;                                                                                                         \
         KIV_STACK_NEXT(2);
 #define KIV_STACK_PAIRS(p) KIV_STACK_PAIR(p) KIV_STACK_PAIR(p + 1) KIV_STACK_PAIR(p + 2) KIV_STACK_PAIR(p + 3) KIV_STACK_PAIR(p + 4)
@@ -328,7 +314,7 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
 #undef KIV_STACK_PAIR
 #define KIV_STACK_APPLIED_PAIR(pair)                                                                                           \
     case stackform::FirstAppliedPair + pair:                                                                                   \
-        if (!stackPairStep<chain::form(chain::PlainSources[(pair) / 12], chain::Keep), chain::appliedForm((pair) % 12), true>(step, memory, frame, under, top)) \
+        if (!stackPairStep<chain::form(chain::PlainSources[(pair) / 12], chain::Keep), chain::appliedForm((pair) % 12), true>(step, locals, under, top)) \
             return false;                                                                                                      \
         KIV_STACK_NEXT(3);
 #define KIV_STACK_APPLIED_PAIRS(p) KIV_STACK_APPLIED_PAIR(p) KIV_STACK_APPLIED_PAIR(p + 1) KIV_STACK_APPLIED_PAIR(p + 2) KIV_STACK_APPLIED_PAIR(p + 3)
@@ -357,7 +343,7 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
             KIV_STACK_NEXT(1);
 #define KIV_STACK_ELEMENT(count, pairs)                                                 \
     case stackform::elementForm(count, pairs):                                         \
-        if (!stackElementStep<count, pairs>(step, memory, frame, under, top, element))       \
+        if (!stackElementStep<count, pairs>(step, memory, locals, under, top, element))       \
             return false;                                                              \
         KIV_STACK_NEXT(1 + count + std::popcount(unsigned { pairs }));
             KIV_STACK_ELEMENT(1, 0)
@@ -376,11 +362,11 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
             KIV_STACK_ELEMENT(3, 7)
 #undef KIV_STACK_ELEMENT
         case stackform::FirstFunction:
-            if (!stackFunctionStep<1>(engine, step, memory, frame, under, top))
+            if (!stackFunctionStep<1>(engine, step, locals, under, top))
                 return false;
             KIV_STACK_NEXT(2);
         case stackform::FirstFunction + 1:
-            if (!stackFunctionStep<2>(engine, step, memory, frame, under, top))
+            if (!stackFunctionStep<2>(engine, step, locals, under, top))
                 return false;
             KIV_STACK_NEXT(3);
         case stackform::FirstStackFunction:
@@ -390,7 +376,7 @@ KIV_FORCE_INLINE inline bool runStepsAt(Engine& engine, const DecodedExpression&
             stackArgumentsFunctionStep<2>(engine, *step, under, top);
             KIV_STACK_NEXT(1);
         case stackform::ByKind:
-            if (!stepByKind(*step, memory, frame, under, top, element))
+            if (!stepByKind(*step, memory, locals, under, top, element))
                 return false;
             KIV_STACK_NEXT(1);
         default:
@@ -449,12 +435,12 @@ bool isPlainElement(const DecodedExpression& entry, int first, int last)
     return true;
 }
 
-bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
+bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, const std::uint8_t* locals, double& value)
 {
     const DecodedStep& element = entry.steps[last - 1];
     std::array<double, 3> indices;
     for (int i = first; i < last - 1; ++i)
-        if (!operandValue(entry.steps[i], memory, frame, indices[i - first]))
+        if (!operandValue(entry.steps[i], locals, indices[i - first]))
             return false;
     Address address;
     const std::uint8_t* at = elementAt(memory, element.record, indices.data(), element.code, address);

@@ -535,20 +535,19 @@ KIV_FORCE_INLINE inline double applyOperator(std::uint8_t op, double left, doubl
     return right; // "|"
 }
 
-// The value of local n of the frame, false when the interpreter must read it.
-KIV_FORCE_INLINE inline bool localValue(const MemoryBlocks& memory, Address frame, int n, double& v)
+// The value of local n of the running frame, whose locals are at locals;
+// false when the interpreter must read it (no locals: the frame does not lie
+// whole in one block).
+KIV_FORCE_INLINE inline bool localValue(const std::uint8_t* locals, int n, double& v)
 {
-    // A frame lies in the code area, where one comparison finds it.
-    const Address local = frame + 8 * n;
-    const std::uint8_t* p = memory.codeRange(local, 8);
-    if (!p && !(p = memory.data(local, 8)))
+    if (!locals) [[unlikely]]
         return false;
-    std::memcpy(&v, p, sizeof v);
+    std::memcpy(&v, locals + std::size_t { 8 } * n, sizeof v);
     return true;
 }
 
 // The value of a variable, local or literal step.
-KIV_FORCE_INLINE inline bool operandValue(const DecodedStep& step, const MemoryBlocks& memory, Address frame, double& v)
+KIV_FORCE_INLINE inline bool operandValue(const DecodedStep& step, const std::uint8_t* locals, double& v)
 {
     switch (step.kind) {
     case DecodedStep::Kind::Global:
@@ -556,7 +555,7 @@ KIV_FORCE_INLINE inline bool operandValue(const DecodedStep& step, const MemoryB
             return false;
         break;
     case DecodedStep::Kind::Local:
-        if (!localValue(memory, frame, step.code, v))
+        if (!localValue(locals, step.code, v))
             return false;
         break;
     default:
@@ -650,12 +649,12 @@ KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory
 
 // The value of the element step whose one index is the variable, local or
 // literal step before it; false when the interpreter must read it.
-KIV_FORCE_INLINE inline bool oneIndexElementValue(const DecodedStep& index, const DecodedStep& element, const MemoryBlocks& memory, Address frame, double& value)
+KIV_FORCE_INLINE inline bool oneIndexElementValue(const DecodedStep& index, const DecodedStep& element, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     double i;
     Address address;
     const std::uint8_t* at;
-    if (!operandValue(index, memory, frame, i) || !(at = elementAt(memory, element.record, &i, 1, address)))
+    if (!operandValue(index, locals, i) || !(at = elementAt(memory, element.record, &i, 1, address)))
         return false;
     std::memcpy(&value, at, sizeof value);
     if (element.negate)
@@ -705,11 +704,11 @@ inline bool isChain(const DecodedExpression& entry, int first, int last, bool el
     return indices == 0;
 }
 
-// One step of a chain, of form Form, applied to value. locals: the frame's
-// locals when they all lie in the code area, unless Checked, which looks for
-// each on its own.
+// One step of a chain, of form Form, applied to value. A local is read from
+// the running frame's locals, there unless Checked, which reads it as
+// localValue does.
 template<bool Checked, std::uint8_t Form>
-KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value)
+KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const std::uint8_t* locals, double& value)
 {
     constexpr int source = Form % chain::SourceCount;
     constexpr int o = Form / chain::SourceCount;
@@ -720,7 +719,7 @@ KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const MemoryBloc
         if (!recordValue(step.record, v))
             return false;
     } else if constexpr (Checked) {
-        if (!localValue(memory, frame, step.code, v))
+        if (!localValue(locals, step.code, v))
             return false;
     } else {
         std::memcpy(&v, locals + std::size_t { 8 } * step.code, sizeof v);
@@ -746,8 +745,7 @@ KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const MemoryBloc
 
 // The steps [step, end) of a chain run on value: the first by its form,
 // each other by its pace, one dispatch a step or a pair of steps.
-template<bool Checked>
-KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& result)
+KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& result)
 {
     using chain::appliedForm;
     static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12);
@@ -757,7 +755,7 @@ KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedSt
         switch (pace) {
 #define KIV_CHAIN_STEP(form)                                                 \
     case form:                                                               \
-        if (!chainStep<Checked, form>(*step, memory, frame, locals, value)) \
+        if (!chainStep<false, form>(*step, locals, value)) \
             return false;                                                    \
         ++step;                                                              \
         break;
@@ -765,8 +763,8 @@ KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedSt
 #undef KIV_CHAIN_STEP
 #define KIV_CHAIN_PAIR(pair)                                                                                           \
     case chain::FirstPairPace + (pair):                                                                                  \
-        if (!chainStep<Checked, appliedForm((pair) / 12)>(step[0], memory, frame, locals, value)                         \
-            || !chainStep<Checked, appliedForm((pair) % 12)>(step[1], memory, frame, locals, value))                     \
+        if (!chainStep<false, appliedForm((pair) / 12)>(step[0], locals, value)                         \
+            || !chainStep<false, appliedForm((pair) % 12)>(step[1], locals, value))                     \
             return false;                                                                                              \
         step += 2;                                                                                                     \
         break;
@@ -798,21 +796,18 @@ KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedSt
     return true;
 }
 
-// A chain whose frame's locals do not all lie in the code area, each local looked for on its own.
-[[gnu::noinline]] bool runCheckedChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value);
-
 // The function that runs a chain of steps [step, end) of each shape, by
 // shape; shape 0, any chain, runs one dispatch a step.
-using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, double& value);
+using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value);
 extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
 
 // Runs the chain of steps [first, last) (see isChain) that has no element.
-KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first, int last, const std::uint8_t* locals, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
     // One local, as a result is read after a call, or one literal, without the runner.
     if (step->shape == 1 + chain::Local)
-        return localValue(memory, frame, step->code, value);
+        return localValue(locals, step->code, value);
     if (step->shape == 1 + chain::Literal) {
         value = step->literal;
         return true;
@@ -826,12 +821,10 @@ KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first,
         value = o == 0 ? v + literal : o == 1 ? v - literal : o == 2 ? v * literal : v / literal;
         return true;
     }
-    const DecodedStep* end = &entry.steps[0] + last;
-    // One look at the frame for all its locals; the decoder marks a side that reads one.
-    const std::uint8_t* locals = nullptr;
-    if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
-        return runCheckedChain(step, end, memory, frame, value);
-    return chainRunners[step->shape](step, end, memory, frame, locals, value);
+    // The decoder marks a side that reads a local: without the frame's locals, the interpreter's to run.
+    if (step->sideReadsLocals && !locals) [[unlikely]]
+        return false;
+    return chainRunners[step->shape](step, &entry.steps[0] + last, locals, value);
 }
 
 // Gives each step of the chain [first, last) with elements (see isChain)
@@ -846,16 +839,15 @@ using ChainSlots = std::array<double, 1 + MaxChainIndices>;
 // The steps [step, end) of a chain with elements run on its slots, slot 0
 // holding the number of the steps before when there are any; the chain's
 // value left in slot 0. Each variable, local or literal by its form, on one
-// dispatch; locals as chainStep reads them.
-template<bool Checked>
-KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, const std::uint8_t* locals, ChainSlots& slot)
+// dispatch; the frame's locals there when a step reads one.
+KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, const std::uint8_t* locals, ChainSlots& slot)
 {
     for (; step != end; ++step) {
         double& into = slot[step->chainSlots >> 2];
         switch (step->form) {
 #define KIV_ELEMENT_CHAIN_STEP(form)                                       \
     case form:                                                             \
-        if (!chainStep<Checked, form>(*step, memory, frame, locals, into)) \
+        if (!chainStep<false, form>(*step, locals, into)) \
             return false;                                                  \
         continue;
             KIV_EACH_CHAIN_FORM(KIV_ELEMENT_CHAIN_STEP)
@@ -882,27 +874,23 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
     return true;
 }
 
-// A chain with elements whose frame's locals do not all lie in the code area.
-[[gnu::noinline]] bool runCheckedElementChain(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, Address frame, double& value);
-
 // Runs the chain of steps [first, last) with elements (see isChain), its slots placed.
-KIV_FORCE_INLINE inline bool elementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+KIV_FORCE_INLINE inline bool elementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
     const DecodedStep* end = &entry.steps[0] + last;
-    // One look at the frame for all its locals (see placeChainSlots).
-    const std::uint8_t* locals = nullptr;
-    if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
-        return runCheckedElementChain(step, end, memory, frame, value);
+    // Marked as a side is (see placeChainSlots).
+    if (step->sideReadsLocals && !locals) [[unlikely]]
+        return false;
     ChainSlots slot;
-    if (!elementChainSteps<false>(step, end, memory, frame, locals, slot))
+    if (!elementChainSteps(step, end, memory, locals, slot))
         return false;
     value = slot[0];
     return true;
 }
 
 // elementChainValue, out of line.
-bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value);
+bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value);
 
 // True when the chain with elements of steps [first, last) opens with an
 // element of one index, which openedElementChainValue reads in place: an
@@ -911,15 +899,14 @@ bool opensWithElement(const DecodedExpression& entry, int first, int last);
 
 // elementChainValue for a chain that opensWithElement: the element read as
 // a plain one, the steps after it run from its value.
-KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, Address frame, double& value)
+KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
     const DecodedStep* end = &entry.steps[0] + last;
-    const std::uint8_t* locals = nullptr;
-    if (step->sideReadsLocals && !(locals = memory.codeRange(frame, 8 * operand::LocalCount))) [[unlikely]]
-        return runCheckedElementChain(step, end, memory, frame, value);
+    if (step->sideReadsLocals && !locals) [[unlikely]]
+        return false;
     ChainSlots slot;
-    if (!oneIndexElementValue(step[0], step[1], memory, frame, slot[0]) || !elementChainSteps<false>(step + 2, end, memory, frame, locals, slot))
+    if (!oneIndexElementValue(step[0], step[1], memory, locals, slot[0]) || !elementChainSteps(step + 2, end, memory, locals, slot))
         return false;
     value = slot[0];
     return true;
@@ -943,23 +930,23 @@ bool isPlainFunction(const DecodedExpression& entry, int first, int last);
 bool isPlainElement(const DecodedExpression& entry, int first, int last);
 
 // plainElementValue for an element of several indices, out of line.
-bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value);
+bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, const std::uint8_t* locals, double& value);
 
 // The value of steps [first, last) that isPlainElement; false when the
 // interpreter must read it. The commonest, one index that is a variable, a
 // local, a literal or a chain of them, is read in place.
-KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, Address frame, double& value)
+KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const DecodedExpression& entry, int first, int last, const std::uint8_t* locals, double& value)
 {
     const DecodedStep& element = entry.steps[last - 1];
     double index;
     Address address;
     const std::uint8_t* at;
     if (last - first == 2) {
-        if (!operandValue(entry.steps[first], memory, frame, index))
+        if (!operandValue(entry.steps[first], locals, index))
             return false;
     } else if (element.code != 1) {
-        return indexedElementValue(memory, entry, first, last, frame, value);
-    } else if (!runChain(entry, first, last - 1, memory, frame, index)) {
+        return indexedElementValue(memory, entry, first, last, locals, value);
+    } else if (!runChain(entry, first, last - 1, locals, index)) {
         return false;
     }
     if (!(at = elementAt(memory, element.record, &index, 1, address)))
@@ -974,11 +961,10 @@ KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const
 KIV_FORCE_INLINE inline bool plainFunctionValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)
 {
     const DecodedStep& function = entry.steps[last - 1];
-    const MemoryBlocks& memory = std::as_const(engine.blocks());
     double a = 0;
     double x;
-    if ((last - first == 3 && !operandValue(entry.steps[first], memory, engine.FrameAddr, a))
-        || !operandValue(entry.steps[last - 2], memory, engine.FrameAddr, x))
+    if ((last - first == 3 && !operandValue(entry.steps[first], engine.frameLocals(), a))
+        || !operandValue(entry.steps[last - 2], engine.frameLocals(), x))
         return false;
     if (!plainFunction(function.code, a, x, value))
         value = engine.evalFunction(function.code, a, x);
@@ -997,7 +983,7 @@ bool stepsValue(Engine& engine, const DecodedExpression& entry, int first, int l
 KIV_FORCE_INLINE inline bool sideValue(Engine& engine, const DecodedExpression& entry, int first, int last, bool chain, Address& element, double& value)
 {
     if (chain)
-        return runChain(entry, first, last, std::as_const(engine.blocks()), engine.FrameAddr, value);
+        return runChain(entry, first, last, engine.frameLocals(), value);
     return stackValue(engine, entry, first, last, element, value);
 }
 
@@ -1024,7 +1010,7 @@ inline bool isSingleComparison(int first, int right, int last, bool chain, bool 
 
 // The value (1 or 0) of the single comparison at steps first and first + 1;
 // false when the interpreter must read them.
-KIV_FORCE_INLINE inline bool singleComparisonValue(const DecodedExpression& entry, int first, std::uint8_t comparison, const MemoryBlocks& memory, Address frame, double& value)
+KIV_FORCE_INLINE inline bool singleComparisonValue(const DecodedExpression& entry, int first, std::uint8_t comparison, const std::uint8_t* locals, double& value)
 {
     const DecodedStep& left = entry.steps[first];
     double right = entry.steps[first + 1].literal;
@@ -1032,7 +1018,7 @@ KIV_FORCE_INLINE inline bool singleComparisonValue(const DecodedExpression& entr
         // A variable and a literal, the commonest of all.
         if (!recordValue(left.record, value))
             return false;
-    } else if (!operandValue(left, memory, frame, value) || !operandValue(entry.steps[first + 1], memory, frame, right)) {
+    } else if (!operandValue(left, locals, value) || !operandValue(entry.steps[first + 1], locals, right)) {
         return false;
     }
     value = compared(comparison, value, right);
@@ -1045,7 +1031,7 @@ KIV_FORCE_INLINE inline bool singleComparisonValue(const DecodedExpression& entr
 KIV_FORCE_INLINE inline bool comparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     return !(operand.comparison == op::Equal && engine.AssignmentActive == 1)
-        && singleComparisonValue(list, operand.first, operand.comparison, std::as_const(engine.blocks()), engine.FrameAddr, value);
+        && singleComparisonValue(list, operand.first, operand.comparison, engine.frameLocals(), value);
 }
 
 // comparisonValue for a plain function compared with a single operand
@@ -1058,8 +1044,8 @@ KIV_FORCE_INLINE inline bool elementComparisonValue(Engine& engine, const Decode
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     double right;
     if ((operand.comparison == op::Equal && engine.AssignmentActive == 1)
-        || !operandValue(list.steps[operand.right], memory, engine.FrameAddr, right)
-        || !plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value))
+        || !operandValue(list.steps[operand.right], engine.frameLocals(), right)
+        || !plainElementValue(memory, list, operand.first, operand.right, engine.frameLocals(), value))
         return false;
     value = compared(operand.comparison, value, right);
     return true;
@@ -1117,7 +1103,7 @@ KIV_FORCE_INLINE inline bool Engine::decodedOperandValue(const DecodedExpression
     case DecodedListOperand::Source::Record:
         return decoded::recordValue(step.record, value);
     case DecodedListOperand::Source::Local:
-        return decoded::operandValue(step, std::as_const(blocks()), FrameAddr, value);
+        return decoded::operandValue(step, m_frame.locals, value);
     case DecodedListOperand::Source::Comparison:
         return decoded::comparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::ComputedComparison:
@@ -1129,13 +1115,13 @@ KIV_FORCE_INLINE inline bool Engine::decodedOperandValue(const DecodedExpression
     case DecodedListOperand::Source::StackComparison:
         return decoded::stackComparisonValue(*this, list, operand, value);
     case DecodedListOperand::Source::Chain:
-        return decoded::runChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
+        return decoded::runChain(list, operand.first, operand.right, m_frame.locals, value);
     case DecodedListOperand::Source::Function:
         return decoded::plainFunctionValue(*this, list, operand.first, operand.right, value);
     case DecodedListOperand::Source::Element:
-        return decoded::plainElementValue(std::as_const(blocks()), list, operand.first, operand.right, FrameAddr, value);
+        return decoded::plainElementValue(std::as_const(blocks()), list, operand.first, operand.right, m_frame.locals, value);
     case DecodedListOperand::Source::ElementChain:
-        return decoded::runElementChain(list, operand.first, operand.right, std::as_const(blocks()), FrameAddr, value);
+        return decoded::runElementChain(list, operand.first, operand.right, std::as_const(blocks()), m_frame.locals, value);
     case DecodedListOperand::Source::Stack:
         return decoded::stepsValue(*this, list, operand.first, operand.right, value);
     case DecodedListOperand::Source::Steps:

@@ -36,7 +36,7 @@ int plainForm(const DecodedStep& step)
 template<std::uint8_t Form>
 KIV_FORCE_INLINE inline bool plainValue(const DecodedStep& step, Engine& engine, double& value)
 {
-    return chainStep<true, Form>(step, std::as_const(engine.blocks()), engine.FrameAddr, nullptr, value);
+    return chainStep<true, Form>(step, engine.frameLocals(), value);
 }
 
 // The operand's steps, from its first; Opening: the list's first operand, whose steps open the list.
@@ -119,7 +119,7 @@ KIV_FORCE_INLINE inline bool plainFunctionOf(Engine& engine, const DecodedExpres
     double a = 0;
     double x;
     if constexpr (Two) {
-        if (!operandValue(steps[0], std::as_const(engine.blocks()), engine.FrameAddr, a))
+        if (!operandValue(steps[0], engine.frameLocals(), a))
             return false;
     }
     if (!plainValue<X>(steps[Two ? 1 : 0], engine, x))
@@ -138,14 +138,14 @@ KIV_FORCE_INLINE inline bool comparedFunction(Engine& engine, const DecodedExpre
         if (engine.AssignmentActive == 1)
             return false;
     }
-    const MemoryBlocks& memory = std::as_const(engine.blocks());
+    const std::uint8_t* const locals = engine.frameLocals();
     const DecodedStep* const steps = operandSteps(list, operand);
     // The right side first: once a function has run, nothing fails.
     double right;
     double a = 0;
     double x;
-    if (!operandValue(steps[Two ? 3 : 2], memory, engine.FrameAddr, right) || (Two && !operandValue(steps[0], memory, engine.FrameAddr, a))
-        || !operandValue(steps[Two ? 1 : 0], memory, engine.FrameAddr, x))
+    if (!operandValue(steps[Two ? 3 : 2], locals, right) || (Two && !operandValue(steps[0], locals, a))
+        || !operandValue(steps[Two ? 1 : 0], locals, x))
         return false;
     applyFunction<F>(engine, steps[Two ? 2 : 1], a, x, value);
     value = compared(comparison, value, right);
@@ -161,11 +161,10 @@ KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpressi
         if (engine.AssignmentActive == 1)
             return false;
     }
-    const MemoryBlocks& memory = std::as_const(engine.blocks());
     const int right = operand.right;
     // The right side first, as chainComparisonValue reads them.
     double rightValue;
-    if (!operandValue(list.steps[right], memory, engine.FrameAddr, rightValue) || !runChain(list, operand.first, right, memory, engine.FrameAddr, value))
+    if (!operandValue(list.steps[right], engine.frameLocals(), rightValue) || !runChain(list, operand.first, right, engine.frameLocals(), value))
         return false;
     value = compared(comparison, value, rightValue);
     return true;
@@ -189,10 +188,10 @@ KIV_FORCE_INLINE inline bool comparedElement(Engine& engine, const DecodedExpres
     // The right side first, as elementComparisonValue reads them.
     double right;
     double index;
-    if (!operandValue(element[1], std::as_const(engine.blocks()), engine.FrameAddr, right))
+    if (!operandValue(element[1], engine.frameLocals(), right))
         return false;
     if constexpr (Index == ChainIndex) {
-        if (!runChain(list, operand.first, operand.right - 1, std::as_const(engine.blocks()), engine.FrameAddr, index))
+        if (!runChain(list, operand.first, operand.right - 1, engine.frameLocals(), index))
             return false;
     } else if (!plainValue<Index>(steps[0], engine, index)) {
         return false;
@@ -219,7 +218,7 @@ KIV_FORCE_INLINE inline bool comparedStack(Engine& engine, const DecodedExpressi
     }
     // The right side first: once a function has run, nothing fails.
     double right;
-    if (!operandValue(list.steps[operand.right], std::as_const(engine.blocks()), engine.FrameAddr, right))
+    if (!operandValue(list.steps[operand.right], engine.frameLocals(), right))
         return false;
     Stack stack;
     Address element = 0;
@@ -291,7 +290,7 @@ KIV_FORCE_INLINE inline bool sourceValue(Engine& engine, const DecodedExpression
     } else if constexpr (S == Source::Record) {
         return recordValue(step.record, value);
     } else if constexpr (S == Source::Local) {
-        return operandValue(step, memory, engine.FrameAddr, value);
+        return operandValue(step, engine.frameLocals(), value);
     } else if constexpr (S == Source::Comparison) {
         return comparisonValue(engine, list, operand, value);
     } else if constexpr (S == Source::ComputedComparison) {
@@ -303,13 +302,13 @@ KIV_FORCE_INLINE inline bool sourceValue(Engine& engine, const DecodedExpression
     } else if constexpr (S == Source::StackComparison) {
         return stackComparisonValue(engine, list, operand, value);
     } else if constexpr (S == Source::Chain) {
-        return runChain(list, operand.first, operand.right, memory, engine.FrameAddr, value);
+        return runChain(list, operand.first, operand.right, engine.frameLocals(), value);
     } else if constexpr (S == Source::Function) {
         return plainFunctionValue(engine, list, operand.first, operand.right, value);
     } else if constexpr (S == Source::Element) {
-        return plainElementValue(memory, list, operand.first, operand.right, engine.FrameAddr, value);
+        return plainElementValue(memory, list, operand.first, operand.right, engine.frameLocals(), value);
     } else if constexpr (S == Source::ElementChain) {
-        return runElementChain(list, operand.first, operand.right, memory, engine.FrameAddr, value);
+        return runElementChain(list, operand.first, operand.right, memory, engine.frameLocals(), value);
     } else if constexpr (S == Source::Stack) {
         return stepsValue(engine, list, operand.first, operand.right, value);
     } else {

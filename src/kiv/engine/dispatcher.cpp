@@ -112,7 +112,7 @@ void Engine::enterProcedure()
     }
     CurrentProcKey = mem.peekInt16(ProgramCounter);
     ProgramCounter += 4; // key and size
-    FrameAddr = ProgramCounter;
+    setFrame(ProgramCounter);
     ProgramCounter += header::Size - header::LocalsOffset;
 }
 
@@ -131,7 +131,7 @@ KIV_FORCE_INLINE inline bool Engine::callOrReturnLetsRunGoOn()
 
 bool Engine::valuesMayGoInto(const DecodedExpression& form, int first, Address frame) const
 {
-    const Address running = FrameAddr;
+    const Address running = frameAddr();
     const int count = form.operandCount - first;
     // Apart: the stored locals neither begin in the running frame nor reach into it.
     constexpr std::uint32_t FrameBytes = 8 * operand::LocalCount;
@@ -171,7 +171,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
         NumAccumulator = form.steps[form.operands[first - 1].first].literal;
         return true;
     }
-    const Address running = FrameAddr;
+    const Address running = frameAddr();
     std::uint8_t* locals = form.localsBytes;
     // Found for this running frame, the locals were found for this count, the form's only one here.
     if (form.localsStart != frame || form.localsApartFrom != running || form.localsWatches != m_memory.blocks.codeWatches()) [[unlikely]] {
@@ -234,6 +234,7 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
         form.calleeBody = body;
         form.calleeEntry = m_decoded.entryPast(body);
         form.calleeKeyBytes = key;
+        form.calleeLocals = m_frame.locals;
         form.calleeBodyChanges = m_decoded.changes();
         return form.calleeEntry;
     }
@@ -241,7 +242,7 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
     // Found with the procedure's code while the decoded code had changed as often as now.
     pushCaller(CurrentProcKey, form.end, form.following);
     std::memcpy(&CurrentProcKey, form.calleeKeyBytes, sizeof CurrentProcKey);
-    FrameAddr = header + header::LocalsOffset;
+    m_frame = { header + header::LocalsOffset, form.calleeLocals };
     ProgramCounter = form.calleeBody;
     return form.calleeEntry;
 }
@@ -283,7 +284,7 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
 
 KIV_FORCE_INLINE inline bool Engine::runReturnForm(const DecodedExpression& form, DecodedExpression*& next)
 {
-    if (CallDepth == 0 || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, 1, CallStack[CallDepth].CallerFrame))
+    if (CallDepth == 0 || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, 1, CallStack[CallDepth].CallerFrame.address))
         return false;
     next = returnFromCall();
     return true;

@@ -10,6 +10,7 @@
 #include "database/micro_base.h"
 #include "kiv/engine/bytecode.h"
 #include "kiv/engine/decoded_code.h"
+#include "kiv/engine/running_frame.h"
 #include "kiv/engine/download_service.h"
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/held_texts.h"
@@ -62,7 +63,7 @@ inline constexpr int MaxCallDepth = 30;
 struct CallEntry {
     Address ReturnPc = 0;
     std::int16_t CallerKey = 0;
-    Address CallerFrame = 0;
+    RunningFrame CallerFrame;
     // Past the indents and comments after the call, where the return goes on,
     // and the entry there where the fetch loop goes on (see
     // DecodedCode::entryPast), nullptr for none, found when the decoded code
@@ -208,7 +209,7 @@ public:
     {
         const CallEntry& entry = CallStack[CallDepth--];
         CurrentProcKey = entry.CallerKey;
-        FrameAddr = entry.CallerFrame;
+        m_frame = entry.CallerFrame;
         // While the decoded code does not change, none of the bytes the resume point steps over was written.
         if (m_decoded.changes() == entry.ResumeChanges) [[likely]] {
             ProgramCounter = entry.ResumePc;
@@ -431,7 +432,11 @@ public:
     // --- state the Parts name ------------------------------------------
     Address ProgramCounter = 0;
     std::int16_t CurrentProcKey = 0;
-    Address FrameAddr = 0;
+    // The running frame, its locals found whenever it changes (setFrame).
+    Address frameAddr() const { return m_frame.address; }
+    // The running frame's locals, nullptr when they do not lie whole in one block.
+    const std::uint8_t* frameLocals() const { return m_frame.locals; }
+    void setFrame(Address frame) { m_frame = runningFrameAt(m_memory.blocks, frame); }
     std::int16_t ScriptError = 0;
     // The procedure and the code address at which the first error of the run arose.
     std::int16_t ErrorProcKey = 0;
@@ -613,7 +618,7 @@ private:
             std::memcpy(&CurrentProcKey, key, sizeof CurrentProcKey);
         else
             CurrentProcKey = m_memory.blocks.peekInt16(header + header::KeyOffset);
-        FrameAddr = header + header::LocalsOffset;
+        setFrame(header + header::LocalsOffset);
     }
     // The caller's part of pushCall.
     KIV_FORCE_INLINE void pushCaller(int callerKey, Address resume, DecodedExpression* resumeEntry)
@@ -624,7 +629,7 @@ private:
         entry.ResumeChanges = m_decoded.changes();
         entry.ResumeEntry = resumeEntry;
         entry.CallerKey = static_cast<std::int16_t>(callerKey);
-        entry.CallerFrame = FrameAddr;
+        entry.CallerFrame = m_frame;
     }
     // A call form (GROUPE(A) whose key is a literal), a conditional one
     // (GROUPE(C) whose key is a literal) or a form that returns to the caller
@@ -705,6 +710,7 @@ private:
 
     const EngineHost* m_host;
     EngineMemory m_memory;
+    RunningFrame m_frame;
     DecodedCode m_decoded { m_memory.blocks };
     DecodedExpression* m_statement = nullptr; // the statement form that runs
     Address m_statementStart = 0; // the FF of the statement the interpreter runs

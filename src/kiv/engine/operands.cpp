@@ -60,8 +60,8 @@ bool Engine::readPlainOperand(int request)
         return true;
     }
     case operand::Local: {
-        const Address local = FrameAddr + 8 * p[1];
-        const std::uint8_t* bytes = p[1] < operand::LocalCount ? mem.codeRange(local, sizeof(double)) : nullptr;
+        const Address local = m_frame.address + 8 * p[1];
+        const std::uint8_t* bytes = p[1] < operand::LocalCount ? m_frame.locals ? m_frame.locals + 8 * p[1] : mem.codeRange(local, sizeof(double)) : nullptr;
         if (!bytes)
             return false;
         double value;
@@ -126,7 +126,7 @@ void Engine::decodeOperand(int request, bool readGlobalText)
         case operand::Local: {
             const int n = mem.peekByte(ProgramCounter++);
             if (n < operand::LocalCount) {
-                OperandAddr = StoreTargetAddr = FrameAddr + 8 * n;
+                OperandAddr = StoreTargetAddr = m_frame.address + 8 * n;
                 NumAccumulator = mem.peekDouble(OperandAddr);
                 break;
             }

@@ -56,7 +56,7 @@ void Engine::InitRuntime()
     StopFlag = 0;
     ExitFlag = 0;
     CurrentProcKey = 0;
-    FrameAddr = 0;
+    setFrame(0);
     CallDepth = 0;
     LoopDepth = 0;
     CallStack = {};

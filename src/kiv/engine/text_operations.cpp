@@ -74,7 +74,7 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const DecodedTextOper
         value = operand.literal;
         setPlainRegisters(operand::Number, value, 0, 0);
     } else if (operand.kind == Kind::Local) {
-        const Address local = FrameAddr + 8 * operand.number;
+        const Address local = frameAddr() + 8 * operand.number;
         const std::uint8_t* bytes = operand.number < operand::LocalCount ? blocks().codeRange(local, sizeof(double)) : nullptr;
         if (!bytes)
             return false;

@@ -254,10 +254,10 @@ TEST(DecodedCode, FunctionsOnTheStackComputeWhatTheInterpreterComputes)
     expectDecodedAsInterpreted(expressions, values);
 }
 
-// A chain reads each local at its frame's address, wherever the frame lies:
-// in the code area, across its end, in another block or nowhere; a local
-// outside every block leaves the chain to the interpreter.
-TEST(DecodedCode, ChainLocalsAreReadWhereverTheFrameLies)
+// A chain reads each local at its frame's address, wherever the frame lies
+// whole in one block: in the code area or another block; a frame across the
+// code area's end or outside every block leaves the chain to the interpreter.
+TEST(DecodedCode, ChainLocalsAreReadInPlaceWhereverTheFrameLiesWholeInABlock)
 {
     CacheMachine m;
     m.install({ { 10, {} } });
@@ -310,17 +310,18 @@ TEST(DecodedCode, ChainLocalsAreReadWhereverTheFrameLies)
             ASSERT_TRUE(decoder.expression()) << label;
             const bool elements = !decoded::isChain(entry, 0, entry.stepCount);
             ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount, elements)) << label;
-            bool readable = true;
+            // Read in place when the frame lies whole in one block; else the interpreter's to read.
+            const RunningFrame running = runningFrameAt(std::as_const(blocks), frame);
             for (const int n : chain.reads)
-                readable = readable && found[n];
+                ASSERT_TRUE(!running.locals || found[n]) << label;
             double value = -1;
             if (elements)
                 decoded::placeChainSlots(entry, 0, entry.stepCount);
             const bool opened = elements && decoded::opensWithElement(entry, 0, entry.stepCount);
-            const bool ran = opened     ? decoded::openedElementChainValue(entry, 0, entry.stepCount, std::as_const(blocks), frame, value)
-                : elements              ? decoded::runElementChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value)
-                                        : decoded::runChain(entry, 0, entry.stepCount, std::as_const(blocks), frame, value);
-            ASSERT_EQ(ran, readable) << label;
+            const bool ran = opened     ? decoded::openedElementChainValue(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
+                : elements              ? decoded::runElementChain(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
+                                        : decoded::runChain(entry, 0, entry.stepCount, running.locals, value);
+            ASSERT_EQ(ran, running.locals != nullptr) << label;
             if (ran) {
                 EXPECT_EQ(bits(value), bits(chain.value(l))) << label;
             }

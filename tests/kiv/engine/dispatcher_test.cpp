@@ -29,7 +29,7 @@ struct DispatchMachine : Machine {
             e.ReadOptionLetter();
             e.EvalOperand(2);
             trace.push_back(static_cast<int>(e.NumAccumulator));
-            l0.push_back(e.blocks().peekDouble(e.FrameAddr));
+            l0.push_back(e.blocks().peekDouble(e.frameAddr()));
         });
         engine.registerStatement(Fail, [](Engine& e) {
             e.ReadOptionLetter();

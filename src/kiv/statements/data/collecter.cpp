@@ -40,14 +40,14 @@ bool readValue(Engine& engine, DataCursor& cursor, int request, Address frame)
 {
     MemoryBlocks& blocks = engine.blocks();
     const Address resume = engine.ProgramCounter;
-    const Address ownFrame = engine.FrameAddr;
+    const Address ownFrame = engine.frameAddr();
     Address at = cursor.position;
     if (blocks.peekByte(at) == statement::DataItem)
         at += dataItemHeader;
     engine.ProgramCounter = at;
-    engine.FrameAddr = frame;
+    engine.setFrame(frame);
     engine.EvalOperand(request);
-    engine.FrameAddr = ownFrame;
+    engine.setFrame(ownFrame);
     const Address after = engine.ProgramCounter;
     engine.ProgramCounter = resume;
     if (engine.ScriptError != 0)
@@ -84,7 +84,7 @@ void execCollecter(Engine& engine, DataCursors& cursors)
             return;
         }
         const bool local = target == Target::NumericLocal || target == Target::TextLocal;
-        const Address frame = local ? cursorFrame : engine.FrameAddr;
+        const Address frame = local ? cursorFrame : engine.frameAddr();
         if (target == Target::Text || target == Target::TextLocal) {
             const auto variable = in.textOperand();
             if (!variable)

@@ -203,7 +203,7 @@ void execSi(Engine& engine)
 
 void execBloc(Engine& engine)
 {
-    const double selector = std::trunc(engine.blocks().peekDouble(engine.FrameAddr));
+    const double selector = std::trunc(engine.blocks().peekDouble(engine.frameAddr()));
     Address payload = engine.ProgramCounter;
     StatementOperands in(engine);
     for (;;) {

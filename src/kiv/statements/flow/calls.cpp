@@ -214,7 +214,7 @@ void conditionalCallFromForm(Engine& engine)
 // names, or with none the caller's.
 Address returnFrame(Engine& engine, Address jump)
 {
-    return jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame;
+    return jump != 0 ? jump + header::LocalsOffset : engine.CallStack[engine.CallDepth].CallerFrame.address;
 }
 
 // TERMINE(A) once its values are stored: on to jump, or with none back to the caller.

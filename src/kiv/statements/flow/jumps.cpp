@@ -71,7 +71,7 @@ void execSaut(Engine& engine)
     const bool fromStart = letter == 'D' || letter == 'F';
     const bool bounded = !fromStart;
     const std::uint8_t wanted = letter == 'D' || letter == 'E' ? 'A' : letter == 'H' ? 0 : 'B';
-    Address at = fromStart ? engine.FrameAddr - header::LocalsOffset + header::Size : after;
+    Address at = fromStart ? engine.frameAddr() - header::LocalsOffset + header::Size : after;
     for (Record record = recordAt(engine, at); !record.end; record = recordAt(engine, record.next)) {
         if (record.opcode != SautOpcode)
             continue;

@@ -629,6 +629,49 @@ TEST(DecodedCalls, AStatementRegisteredAgainRunsItsNewHandler)
     EXPECT_EQ(f.number("n"), 1) << "V0 keeps the run's argument";
 }
 
+// Each local is read from the frame that runs: the callee's after a call,
+// the caller's after a return, a new run's after an error; each case runs
+// twice, the second run from the forms the first one left.
+TEST(DecodedCalls, EachReadOfALocalReadsTheFrameThatRuns)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> blocks;
+        std::int16_t firstError;
+        std::map<std::string, double> numbers;
+    };
+    // The recursion's levels share procedure 20's one frame: the deepest
+    // binds V1 4 and returns 4 into V0, each level above returns V0 * 10 + 4;
+    // the last return goes into procedure 10's V0.
+    const Case cases[] = {
+        { "after each return of a recursion, by chain, on the stack, compared and as a value",
+          { "s=0\r\nc=0\r\nd=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,3,1)\r\n\ts=s+V0\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "SI(T,V0<1)\r\n\tTERMINE(A,0,V1)\r\nSI(F)\r\nGROUPE(A,20,V0-1,V1+1)\r\nSI(T,V0>V1)\r\n\tc=c+1\r\nSI(F)\r\n"
+            "d=d+(V1*2)+(V0*0)\r\nTERMINE(A,0,V0*10+V1)\r\n" },
+          0, { { "s", 3 * 4444 }, { "c", 3 * 2 }, { "d", 3 * 3 * 8 } } },
+        { "after calls into two procedures in turn, each of its own frame",
+          { "s=0\r\nREPETE(I,4)\r\n\tGROUPE(A,20,s,2)\r\n\tGROUPE(A,30,V0,V1)\r\n\ts=V0-V1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "TERMINE(A,0,V0+V1,V1*3)\r\n", "TERMINE(A,0,V0*V1,V0)\r\n" },
+          0, { { "s", 1560 } } },
+        // The first run fails in the callee, its frame running; the next one starts in its own.
+        { "in a new run after an error in a callee",
+          { "e=e+1\r\nq=0\r\nREPETE(I,3)\r\n\tGROUPE(A,20,q,2)\r\n\tq=V0+V1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "SI(T,e=1)\r\n\tGROUPE(A,70,1)\r\nSI(F)\r\nTERMINE(A,0,V0*V1,1)\r\n" },
+          5, { { "q", 7 }, { "e", 2 } } },
+    };
+    for (const auto& c : cases) {
+        CallFixture f;
+        f.load(c.blocks);
+        f.run();
+        EXPECT_EQ(f.engine.ScriptError, c.firstError) << c.name;
+        f.engine.ScriptError = 0;
+        f.run();
+        EXPECT_EQ(f.engine.ScriptError, 0) << c.name;
+        for (const auto& [name, value] : c.numbers)
+            EXPECT_EQ(f.number(name), value) << c.name << ": " << name;
+    }
+}
+
 TEST(DecodedCalls, ChangesBetweenRunsAreSeenByTheNextRun)
 {
     CallFixture f;
