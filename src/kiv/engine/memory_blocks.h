@@ -145,10 +145,8 @@ public:
     void storeHeapDouble(Address address, double value)
     {
         const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
-        // The high-water mark stored only where the write passes it.
         std::int64_t& written = m_writtenEnd[TableHeapIndex];
-        if (const std::int64_t end = offset + sizeof value; end > written) [[unlikely]]
-            written = end;
+        written = std::max<std::int64_t>(written, offset + sizeof value);
         std::memcpy(m_blocks[TableHeapIndex] + offset, &value, sizeof value);
     }
 
