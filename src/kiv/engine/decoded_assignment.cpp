@@ -18,16 +18,16 @@ namespace {
 // chosen once when it is decoded: a variable; a local; an element of one
 // plain index, of plain indices, of one chain index or of indices on the
 // stack. A plain element of one plain index, another plain element, a plain
-// function, a chain with elements (that opens with an element of one index,
-// or another), a chain, or steps on the stack.
+// function, a chain with elements (that opens with the target's element, with
+// an element of one index, or another), a chain, or steps on the stack.
 enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ChainIndex, StackIndices, Count };
-enum class Value { OnePlainIndexElement, Element, Function, OpenedElementChain, ElementChain, Chain, Stack, Count };
+enum class Value { OnePlainIndexElement, Element, Function, TargetElementChain, OpenedElementChain, ElementChain, Chain, Stack, Count };
 
 // Finds the target: an element's address into element, found as the
 // interpreter finds it; a variable checked as the interpreter checks that it
 // is a number. False when the interpreter must run it.
 template<Target T>
-KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression& entry, Address& element)
+KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression& entry, Address& element, const std::uint8_t*& found)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     if constexpr (T == Target::Variable) {
@@ -37,7 +37,7 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
     } else if constexpr (T == Target::OnePlainIndex) {
         // With its count known.
         double index;
-        return operandValue(entry.steps[0], engine.frameLocals(), index) && elementAt(memory, entry.targetRecord, &index, 1, element);
+        return operandValue(entry.steps[0], engine.frameLocals(), index) && (found = elementAt(memory, entry.targetRecord, &index, 1, element));
     } else if constexpr (T == Target::PlainIndices) {
         std::array<double, 3> indices;
         for (int i = 0; i < entry.targetIndices; ++i)
@@ -54,12 +54,16 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
     }
 }
 
-// The assignment's value into raw; false when the interpreter must run it.
+// The assignment's value into raw, found: the target element's bytes where
+// findTarget found them; false when the interpreter must run it.
 template<Value V>
-KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpression& entry, double& raw)
+KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpression& entry, const std::uint8_t* found, double& raw)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
-    if constexpr (V == Value::OnePlainIndexElement) {
+    if constexpr (V == Value::TargetElementChain) {
+        // The element as the target found it: nothing runs between that changes it.
+        return openedElementChainFrom(entry, entry.targetSteps, entry.stepCount, found, memory, engine.frameLocals(), raw);
+    } else if constexpr (V == Value::OnePlainIndexElement) {
         // Its index, then the element, known when it was decoded.
         return oneIndexElementValue(entry.steps[entry.targetSteps], entry.steps[entry.targetSteps + 1], memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Element) {
@@ -87,7 +91,8 @@ bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
 {
     double raw;
     Address element = 0;
-    if (!findTarget<T>(engine, entry, element) || !assignedValue<V>(engine, entry, raw))
+    const std::uint8_t* found = nullptr;
+    if (!findTarget<T>(engine, entry, element, found) || !assignedValue<V>(engine, entry, found, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
         return runControlledAssignment(engine, entry, raw, element);
@@ -104,11 +109,21 @@ bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
 
 using AssignmentRunner = bool (*)(Engine&, const DecodedExpression&);
 
+// The runner of a target and a value; none where the value is never chosen for the target.
+template<Target T, Value V>
+constexpr AssignmentRunner tableRunner()
+{
+    if constexpr (V == Value::TargetElementChain && T != Target::OnePlainIndex)
+        return nullptr;
+    else
+        return &runAssignmentOf<T, V>;
+}
+
 template<std::size_t... I>
 constexpr std::array<AssignmentRunner, sizeof...(I)> assignmentRunners(std::index_sequence<I...>)
 {
     constexpr auto values = static_cast<std::size_t>(Value::Count);
-    return { &runAssignmentOf<static_cast<Target>(I / values), static_cast<Value>(I % values)>... };
+    return { tableRunner<static_cast<Target>(I / values), static_cast<Value>(I % values)>()... };
 }
 
 // The runner of each target and value, by target * Value::Count + value.
@@ -123,6 +138,7 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
     const Value value = entry.valueElement && entry.stepCount - entry.targetSteps == 2 ? Value::OnePlainIndexElement
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
+        : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, entry.targetSteps, entry.stepCount) ? Value::TargetElementChain
         : entry.chain && entry.lastElement >= 0 ? (opensWithElement(entry, entry.targetSteps, entry.stepCount) ? Value::OpenedElementChain : Value::ElementChain)
         : entry.chain                     ? Value::Chain
                                           : Value::Stack;

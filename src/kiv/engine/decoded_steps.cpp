@@ -106,6 +106,16 @@ bool opensWithElement(const DecodedExpression& entry, int first, int last)
         && entry.steps[first + 1].apply == 0;
 }
 
+bool opensWithTarget(const DecodedExpression& entry, int first, int last)
+{
+    const DecodedStep& target = entry.steps[0];
+    const DecodedStep& index = entry.steps[first];
+    return opensWithElement(entry, first, last) && entry.plainIndices && entry.targetIndices == 1 && entry.targetSteps == 1
+        && entry.steps[first + 1].record == entry.targetRecord
+        && index.kind == target.kind && index.kind != DecodedStep::Kind::Element && index.code == target.code && index.negate == target.negate
+        && index.record == target.record && std::bit_cast<std::uint64_t>(index.literal) == std::bit_cast<std::uint64_t>(target.literal);
+}
+
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     return elementChainValue(entry, first, last, memory, locals, value);

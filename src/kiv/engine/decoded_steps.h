@@ -897,6 +897,11 @@ bool runElementChain(const DecodedExpression& entry, int first, int last, const 
 // assignment's value is read so.
 bool opensWithElement(const DecodedExpression& entry, int first, int last);
 
+// True when the chain of steps [first, last) that opensWithElement opens with
+// the element of one plain index that the assignment targets: the same array,
+// its index the same variable, local or literal.
+bool opensWithTarget(const DecodedExpression& entry, int first, int last);
+
 // elementChainValue for a chain that opensWithElement: the element read as
 // a plain one, the steps after it run from its value.
 KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
@@ -907,6 +912,24 @@ KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& en
         return false;
     ChainSlots slot;
     if (!oneIndexElementValue(step[0], step[1], memory, locals, slot[0]) || !elementChainSteps(step + 2, end, memory, locals, slot))
+        return false;
+    value = slot[0];
+    return true;
+}
+
+// openedElementChainValue with its element's bytes found already at opened:
+// the element's value, the steps after it run from it.
+KIV_FORCE_INLINE inline bool openedElementChainFrom(const DecodedExpression& entry, int first, int last, const std::uint8_t* opened, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
+{
+    const DecodedStep* step = &entry.steps[first];
+    const DecodedStep* end = &entry.steps[0] + last;
+    if (step->sideReadsLocals && !locals) [[unlikely]]
+        return false;
+    ChainSlots slot;
+    std::memcpy(&slot[0], opened, sizeof slot[0]);
+    if (step[1].negate)
+        slot[0] = -slot[0];
+    if (!elementChainSteps(step + 2, end, memory, locals, slot))
         return false;
     value = slot[0];
     return true;

@@ -534,6 +534,32 @@ TEST(DecodedCode, ElementsInAChainGiveTheInterpretersErrorsAndValues)
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
+// An element stored from a chain that opens with it is found once.
+TEST(DecodedCode, AnElementStoredFromItsOwnValueGivesTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "indices in range", 2, 1, noChange },
+        { "indices truncated toward zero", 2.9, -0.5, noChange },
+        { "an index past its bound", 4, 1, noChange },
+        { "a negative index", -1, 1, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, noChange },
+        { "a later element's index past its bound", 1, 7, noChange },
+        { "an array of another number of dimensions", 1, 1, otherDimensions },
+        { "a text array", 1, 1, textArray },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Tarr> },
+        { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
+        { "a head with room for one element", 0, 0, headAtTheHeapsEnd<14> },
+    };
+    // t[3] = t[y] + 1 and t[V2] = t[-V2] + 1 (V2 is 0), which open with another
+    // element, then t[x] = t[x] + y, t[2] = -t[2] * x - t[y], t[V2] = t[V2] - 1.
+    const Code statements = NumAssign(Elem(Tarr, { N(3) }), { Elem(Tarr, { V(Y) }), Add, N(1) })
+        + NumAssign(Elem(Tarr, { L(2) }), { Elem(Tarr, { Code { Minus(), L(2) } }), Add, N(1) })
+        + NumAssign(Elem(Tarr, { V(X) }), { Elem(Tarr, { V(X) }), Add, V(Y) })
+        + NumAssign(Elem(Tarr, { N(2) }), { Minus(), Elem(Tarr, { N(2) }), Mul, V(X), Sub, Elem(Tarr, { V(Y) }) })
+        + NumAssign(Elem(Tarr, { L(2) }), { Elem(Tarr, { L(2) }), Sub, N(1) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+}
+
 // An element alone, its indices variables, runs without the stack.
 TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
 {
