@@ -136,7 +136,7 @@ KIV_FORCE_INLINE inline bool plainFunctionOf(Engine& engine, const DecodedExpres
 }
 
 // Function F of plain operands compared with a single operand (Source::ComputedComparison).
-template<bool Opening, int Comparison, std::size_t F>
+template<int Comparison, std::size_t F>
 KIV_FORCE_INLINE inline bool comparedFunction(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr std::uint8_t comparison = Comparisons[Comparison];
@@ -146,7 +146,7 @@ KIV_FORCE_INLINE inline bool comparedFunction(Engine& engine, const DecodedExpre
             return false;
     }
     const MemoryBlocks& memory = std::as_const(engine.blocks());
-    const DecodedStep* const steps = operandSteps<Opening>(list, operand);
+    const DecodedStep* const steps = operandSteps(list, operand);
     // The right side first: once a function has run, nothing fails.
     double right;
     double a = 0;
@@ -266,8 +266,7 @@ constexpr auto plainFunctionRunners(std::index_sequence<I...>)
 template<std::size_t... I>
 constexpr auto comparedFunctionRunners(std::index_sequence<I...>)
 {
-    constexpr std::size_t Count = Comparisons.size() * FunctionCount;
-    return std::array<ValueRunner, sizeof...(I)> { runner<comparedFunction<(I >= Count), I % Count / FunctionCount, I % FunctionCount>>... };
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedFunction<I / FunctionCount, I % FunctionCount>>... };
 }
 
 template<std::size_t... I>
@@ -280,8 +279,8 @@ constexpr auto comparedChainRunners(std::index_sequence<I...>)
 constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_sequence<2 * Comparisons.size() * chain::SourceCount * chain::SourceCount>());
 // Those of a later operand, then the opening operand's; by function, then the form of its last argument.
 constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<2 * FunctionCount * chain::SourceCount>());
-// Those of a later operand, then the opening operand's; by comparison, then function.
-constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<2 * Comparisons.size() * FunctionCount>());
+// By comparison, then function.
+constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size() * FunctionCount>());
 constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<Comparisons.size()>());
 // By comparison, then the index's kind.
 constexpr auto ComparedElementRunners = comparedElementRunners(std::make_index_sequence<Comparisons.size() * IndexKinds>());
@@ -366,7 +365,7 @@ ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperan
     }
     case Source::ComputedComparison: {
         const bool two = operand.right - operand.first == 3;
-        return comparison < 0 ? bySource : ComparedFunctionRunners[(opening * Comparisons.size() + static_cast<std::size_t>(comparison)) * FunctionCount + functionOf(list.steps[operand.right - 1], two)];
+        return comparison < 0 ? bySource : ComparedFunctionRunners[static_cast<std::size_t>(comparison) * FunctionCount + functionOf(list.steps[operand.right - 1], two)];
     }
     case Source::ChainComparison:
         return comparison < 0 ? bySource : ComparedChainRunners[static_cast<std::size_t>(comparison)];
