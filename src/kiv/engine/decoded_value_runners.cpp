@@ -48,13 +48,20 @@ KIV_FORCE_INLINE inline const DecodedStep* operandSteps(const DecodedExpression&
     return reinterpret_cast<const DecodedStep*>(reinterpret_cast<const std::uint8_t*>(list.steps.data()) + operand.firstStepOffset);
 }
 
+// A value left to the interpreter, out of line: the read's own return sets no flag.
+[[gnu::cold, gnu::noinline]] ReadValue notRead()
+{
+    return { 0.0, false };
+}
+
 // The runner of Read, a reading of the operand into a number.
 template<auto Read>
 ReadValue runner(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand)
 {
-    ReadValue read;
-    read.read = Read(engine, list, operand, read.value);
-    return read;
+    double value;
+    if (!Read(engine, list, operand, value)) [[unlikely]]
+        return notRead();
+    return { value, true };
 }
 
 // Two single operands compared (Source::Comparison), of forms Left and Right.
@@ -111,11 +118,11 @@ KIV_FORCE_INLINE inline void applyFunction(Engine& engine, const DecodedStep& fu
 }
 
 // Function F of one plain operand of form X, or of two, the second of form X (Source::Function).
-template<std::size_t F, std::uint8_t X>
+template<bool Opening, std::size_t F, std::uint8_t X>
 KIV_FORCE_INLINE inline bool plainFunctionOf(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr bool Two = takesTwoArguments(F);
-    const DecodedStep* const steps = operandSteps(list, operand);
+    const DecodedStep* const steps = operandSteps<Opening>(list, operand);
     double a = 0;
     double x;
     if constexpr (Two) {
@@ -251,7 +258,8 @@ constexpr auto comparedOperandRunners(std::index_sequence<I...>)
 template<std::size_t... I>
 constexpr auto plainFunctionRunners(std::index_sequence<I...>)
 {
-    return std::array<ValueRunner, sizeof...(I)> { runner<plainFunctionOf<I / chain::SourceCount, I % chain::SourceCount>>... };
+    constexpr std::size_t Count = FunctionCount * chain::SourceCount;
+    return std::array<ValueRunner, sizeof...(I)> { runner<plainFunctionOf<(I >= Count), I % Count / chain::SourceCount, I % chain::SourceCount>>... };
 }
 
 template<std::size_t... I>
@@ -268,8 +276,8 @@ constexpr auto comparedChainRunners(std::index_sequence<I...>)
 
 // Those of a later operand, then the opening operand's; by comparison, then the left operand's form, then the right's.
 constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_sequence<2 * Comparisons.size() * chain::SourceCount * chain::SourceCount>());
-// By function, then the form of its last argument.
-constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<FunctionCount * chain::SourceCount>());
+// Those of a later operand, then the opening operand's; by function, then the form of its last argument.
+constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<2 * FunctionCount * chain::SourceCount>());
 // By comparison, then function.
 constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size() * FunctionCount>());
 constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<Comparisons.size()>());
@@ -277,12 +285,13 @@ constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_seque
 constexpr auto ComparedElementRunners = comparedElementRunners(std::make_index_sequence<Comparisons.size() * IndexKinds>());
 constexpr auto ComparedStackRunners = comparedStackRunners(std::make_index_sequence<Comparisons.size()>());
 
-// The runner of each source, its operand read as decodedOperandValue reads it.
-template<DecodedListOperand::Source S>
+// The runner of each source, its operand read as decodedOperandValue reads it;
+// Opening as for operandSteps, for the sources of one step.
+template<DecodedListOperand::Source S, bool Opening = false>
 KIV_FORCE_INLINE inline bool sourceValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     using Source = DecodedListOperand::Source;
-    const DecodedStep& step = list.steps[operand.first];
+    const DecodedStep& step = *operandSteps<Opening>(list, operand);
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     if constexpr (S == Source::Literal) {
         value = step.literal;
@@ -323,6 +332,9 @@ constexpr auto sourceRunners(std::index_sequence<S...>)
 }
 
 constexpr auto SourceRunners = sourceRunners(std::make_index_sequence<DecodedListOperand::SourceCount>());
+// The opening operand's runner of a source of one step.
+constexpr std::array<ValueRunner, 3> OpeningStepRunners { runner<sourceValue<DecodedListOperand::Source::Literal, true>>,
+    runner<sourceValue<DecodedListOperand::Source::Record, true>>, runner<sourceValue<DecodedListOperand::Source::Local, true>> };
 
 } // namespace
 
@@ -331,19 +343,24 @@ ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperan
     using Source = DecodedListOperand::Source;
     const ValueRunner bySource = SourceRunners[static_cast<std::size_t>(operand.source)];
     const int comparison = comparisonIndex(operand.comparison);
+    // The list's first operand, whose runner finds its steps without the offset.
+    const std::size_t opening = operand.first == 0 ? 1 : 0;
     switch (operand.source) {
+    case Source::Literal:
+    case Source::Record:
+    case Source::Local:
+        return opening ? OpeningStepRunners[static_cast<std::size_t>(operand.source) - static_cast<std::size_t>(Source::Literal)] : bySource;
     case Source::Comparison: {
         const int left = plainForm(list.steps[operand.first]);
         const int right = plainForm(list.steps[operand.first + 1]);
         if (comparison < 0 || left < 0 || right < 0)
             return bySource;
-        const int opening = operand.first == 0 ? 1 : 0;
-        return ComparedOperandRunners[((opening * static_cast<int>(Comparisons.size()) + comparison) * chain::SourceCount + left) * chain::SourceCount + right];
+        return ComparedOperandRunners[((static_cast<int>(opening) * static_cast<int>(Comparisons.size()) + comparison) * chain::SourceCount + left) * chain::SourceCount + right];
     }
     case Source::Function: {
         const bool two = operand.right - operand.first == 3;
         const int x = plainForm(list.steps[operand.right - 2]);
-        return x < 0 ? bySource : PlainFunctionRunners[functionOf(list.steps[operand.right - 1], two) * chain::SourceCount + static_cast<std::size_t>(x)];
+        return x < 0 ? bySource : PlainFunctionRunners[(opening * FunctionCount + functionOf(list.steps[operand.right - 1], two)) * chain::SourceCount + static_cast<std::size_t>(x)];
     }
     case Source::ComputedComparison: {
         const bool two = operand.right - operand.first == 3;

@@ -510,6 +510,10 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "x,(x*x)+(y*y)<=4,(x*2)-y=V0", [](double x, double y) { return std::vector<double> { x, x * x + y * y <= 4 ? 1.0 : 0.0, x * 2 - y == 1 ? 1.0 : 0.0 }; } },
         { "V0,ABS(x)>=y,PAIR(y),MAX(x,y)", [](double x, double y) { return std::vector<double> { 1, std::fabs(x) >= y ? 1.0 : 0.0, std::fmod(y, 2) == 0 ? 1.0 : 0.0, std::max(x, y) }; } },
         { "y=y,x-y>0,-y,2", [](double x, double y) { return std::vector<double> { 1, x - y > 0 ? 1.0 : 0.0, -y, 2 }; } },
+        // A literal, a local and functions of two opening the list, then after the first.
+        { "2,MIN(x,-y)>=V0,MAX(y,x)", [](double x, double y) { return std::vector<double> { 2, std::min(x, -y) >= 1 ? 1.0 : 0.0, std::max(y, x) }; } },
+        { "MIN(y,x)<=x,V0,IMPAIR(x)", [](double x, double y) { return std::vector<double> { std::min(y, x) <= x ? 1.0 : 0.0, 1, std::fmod(x, 2) == 0 ? 0.0 : 1.0 }; } },
+        { "0", [](double, double) { return std::vector<double> { 0 }; } },
     };
     const std::vector<std::pair<double, double>> pairs { { 0, 0 }, { 1, 0 }, { 0.5, 2 }, { -3, -3 }, { 2, 1.5 }, { -0.5, 3 } };
     for (const char letter : { 'T', 'U', 'V', 'W' }) {
