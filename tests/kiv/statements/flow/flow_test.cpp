@@ -932,8 +932,7 @@ TEST(FlowStatements, ElementsComparedInSiAndLoopCountsGiveEachTurnsOutcome)
     EXPECT_EQ(g.number("i"), 3);
 }
 
-// A loop's end whose count is any value: each turn reads it again, and a
-// count of 0 (truncated toward zero, its sign dropped) closes the loop.
+// A counted loop opened again reads its count each time it opens.
 TEST(FlowStatements, LoopOpeningCountsOfEveryKindOfValueGiveTheSameTurnsEachTimeTheLoopOpens)
 {
     // Opened four times: the first count is read by the statement, the others from its form.
@@ -975,6 +974,8 @@ TEST(FlowStatements, LoopOpeningCountsOfEveryKindOfValueGiveTheSameTurnsEachTime
     EXPECT_EQ(f.number("x"), 3);
 }
 
+// A loop's end whose count is any value: each turn reads it again, and a
+// count of 0 (truncated toward zero, its sign dropped) closes the loop.
 TEST(FlowStatements, LoopEndCountsOfEveryKindOfValueCloseTheLoopOnTheirFirstZero)
 {
     // t holds 5, 4, -3, -0.5, 0.5, 9; x counts the turns from 1.
