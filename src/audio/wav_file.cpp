@@ -3,6 +3,7 @@
 #include "base/replacing_file.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
 #include <cstring>
@@ -130,11 +131,14 @@ std::optional<std::vector<std::int16_t>> readEditorWav(const std::filesystem::pa
     return values;
 }
 
-std::string editorWavBytes(const std::int16_t* values, std::size_t count)
+namespace {
+
+// The header of an editor WAV file of count values.
+std::array<std::uint8_t, EditorHeaderSize> editorWavHeader(std::size_t count)
 {
     const std::uint32_t dataBytes = std::uint32_t(count * 2);
-    std::string bytes(EditorHeaderSize + 2 * count, '\0');
-    auto* h = reinterpret_cast<std::uint8_t*>(bytes.data());
+    std::array<std::uint8_t, EditorHeaderSize> header {};
+    std::uint8_t* h = header.data();
     std::memcpy(h, "RIFF", 4);
     putLe32(h + 4, dataBytes + 36);
     std::memcpy(h + 8, "WAVEfmt ", 8);
@@ -147,16 +151,51 @@ std::string editorWavBytes(const std::int16_t* values, std::size_t count)
     putLe16(h + 34, 16);
     std::memcpy(h + 36, "data", 4);
     putLe32(h + 40, dataBytes);
-    // The values in little-endian order.
-    for (std::size_t i = 0; i < count; ++i)
-        putLe16(h + EditorHeaderSize + 2 * i, std::uint16_t(values[i]));
+    return header;
+}
+
+// The header, then the values a block at a time in little-endian order, each
+// block handed to write; false when a write fails.
+template<typename Write>
+bool writeEditorWavTo(Write&& write, const std::int16_t* values, std::size_t count)
+{
+    const auto header = editorWavHeader(count);
+    if (!write(std::string_view(reinterpret_cast<const char*>(header.data()), header.size())))
+        return false;
+    std::vector<std::uint8_t> block(std::min<std::size_t>(count * 2, std::size_t(1) << 16));
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t n = std::min(count - done, block.size() / 2);
+        for (std::size_t i = 0; i < n; ++i)
+            putLe16(block.data() + 2 * i, std::uint16_t(values[done + i]));
+        if (!write(std::string_view(reinterpret_cast<const char*>(block.data()), 2 * n)))
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+}
+
+std::string editorWavBytes(const std::int16_t* values, std::size_t count)
+{
+    std::string bytes;
+    bytes.reserve(EditorHeaderSize + 2 * count);
+    writeEditorWavTo([&bytes](std::string_view block) {
+        bytes += block;
+        return true;
+    }, values, count);
     return bytes;
+}
+
+bool writeEditorWav(base::ReplacingFile& out, const std::int16_t* values, std::size_t count)
+{
+    return writeEditorWavTo([&out](std::string_view block) { return out.write(block); }, values, count);
 }
 
 bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* values, std::size_t count)
 {
     base::ReplacingFile out(file);
-    return out.write(editorWavBytes(values, count)) && out.commit();
+    return writeEditorWav(out, values, count) && out.commit();
 }
 
 }

@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 
+namespace base {
+class ReplacingFile;
+}
+
 namespace audio {
 
 struct WaveFormat {
@@ -49,6 +53,9 @@ constexpr int EditorHeaderSize = 44;
 std::optional<std::vector<std::int16_t>> readEditorWav(const std::filesystem::path& file);
 // The whole content of an editor WAV file holding the values.
 std::string editorWavBytes(const std::int16_t* values, std::size_t count);
+// Writes an editor WAV file of the values into out, a block at a time, without
+// committing it; false when a write fails.
+bool writeEditorWav(base::ReplacingFile& out, const std::int16_t* values, std::size_t count);
 // Replaces the file only by a complete new one; false (the old file kept) when that fails.
 bool writeEditorWav(const std::filesystem::path& file, const std::int16_t* values, std::size_t count);
 

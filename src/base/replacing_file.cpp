@@ -94,6 +94,11 @@ ReplacingFile::ReplacingFile(FileDescriptor folder, std::string name, std::files
     open();
 }
 
+ReplacingFile::ReplacingFile(ConfinedEntry entry)
+    : ReplacingFile(std::move(entry.folder), std::move(entry.name), std::move(entry.path))
+{
+}
+
 void ReplacingFile::open()
 {
     m_temporaryName = temporaryBeside(m_name);
@@ -129,6 +134,25 @@ bool ReplacingFile::write(std::string_view bytes)
         return false;
     }
     return true;
+}
+
+bool ReplacingFile::writeFrom(const FileDescriptor& file)
+{
+    std::string block(1 << 16, '\0');
+    for (;;) {
+        const ssize_t got = ::read(file.get(), block.data(), block.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            m_error = "cannot read what " + pathUtf8(m_target).bytes() + " is written from: " + std::strerror(errno);
+            discard();
+            return false;
+        }
+        if (got == 0)
+            return m_file != nullptr;
+        if (!write(std::string_view(block.data(), static_cast<std::size_t>(got))))
+            return false;
+    }
 }
 
 bool ReplacingFile::overwrite(long offset, std::string_view bytes)
@@ -180,7 +204,7 @@ bool writeWholeFile(const std::filesystem::path& target, std::string_view bytes,
 
 bool writeWholeFile(ConfinedEntry entry, std::string_view bytes)
 {
-    ReplacingFile file(std::move(entry.folder), std::move(entry.name), entry.path);
+    ReplacingFile file(std::move(entry));
     return file.write(bytes) && file.commit();
 }
 

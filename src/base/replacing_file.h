@@ -28,6 +28,8 @@ public:
     explicit ReplacingFile(std::filesystem::path target);
     // The file named name in the open folder; shown names it in errors.
     ReplacingFile(FileDescriptor folder, std::string name, std::filesystem::path shown);
+    // The entry of a folder held open; not open when the entry was refused.
+    explicit ReplacingFile(ConfinedEntry entry);
     ~ReplacingFile();
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
@@ -36,6 +38,8 @@ public:
     // The target as errors name it.
     const std::filesystem::path& target() const { return m_target; }
     bool write(std::string_view bytes);
+    // Writes what an open file holds from its position to its end, a block at a time.
+    bool writeFrom(const FileDescriptor& file);
     // Writes over bytes already written at offset; later writes still append.
     bool overwrite(long offset, std::string_view bytes);
     bool commit(Flush flush = Flush::Now);

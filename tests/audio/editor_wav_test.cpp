@@ -75,6 +75,7 @@ TEST_F(EditorWav, ALongSoundGoesOutWholeOrNotAtAllAndComesBackWithoutACopy)
     ASSERT_EQ(bytes.size(), 44 + data.size());
     EXPECT_EQ(bytes.substr(40, 4), std::string("\x46\x0d\x03\0", 4));
     EXPECT_TRUE(bytes.substr(44) == data);
+    EXPECT_TRUE(audio::editorWavBytes(values.data(), values.size()) == bytes) << "the bytes held are the bytes written";
 
     auto read = audio::readEditorWav(at("Été.wav"));
     ASSERT_TRUE(read);

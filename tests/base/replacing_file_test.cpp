@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +55,42 @@ TEST(ReplacingFile, AFailedWriteLeavesNoNewFileAndTheOldOneWhole)
         EXPECT_EQ(bytes, "kept");
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << "no temporary file is left";
+}
+
+// A file written from an open file: from its position to its end, over more than one
+// block; a write that fails there, or a file not open, keeps the old target whole.
+TEST(ReplacingFile, WrittenFromAnOpenFileWholeOrNotAtAll)
+{
+    const auto folder = qaros::test::scratchFolder("replacing-file-from");
+    std::string source = "en-tête|";
+    for (int i = 0; source.size() < 200003; ++i)
+        source += char('a' + i % 26);
+    ASSERT_TRUE(base::writeWholeFile(folder / "Source É", source));
+    const auto opened = [&] {
+        base::FileDescriptor file(::open((folder / "Source É").c_str(), O_RDONLY | O_CLOEXEC));
+        ::lseek(file.get(), 8, SEEK_SET);
+        return file;
+    };
+    ASSERT_TRUE(base::writeWholeFile(folder / "Copie", "ancienne"));
+    {
+        const FileSizeLimit limit(100000);
+        base::ReplacingFile cut(folder / "Copie");
+        EXPECT_FALSE(cut.writeFrom(opened()));
+        EXPECT_NE(cut.error().find("cannot write"), std::string::npos) << cut.error();
+        EXPECT_FALSE(cut.commit());
+    }
+    base::ReplacingFile closed(folder / "Copie");
+    EXPECT_FALSE(closed.writeFrom(base::FileDescriptor()));
+    EXPECT_NE(closed.error().find("cannot read"), std::string::npos) << closed.error();
+    EXPECT_FALSE(closed.commit());
+    std::string bytes;
+    ASSERT_TRUE(base::readWholeFile(folder / "Copie", bytes));
+    EXPECT_EQ(bytes, "ancienne");
+
+    base::ReplacingFile copy(folder / "Copie");
+    ASSERT_TRUE(copy.writeFrom(opened()) && copy.commit());
+    ASSERT_TRUE(base::readWholeFile(folder / "Copie", bytes));
+    EXPECT_TRUE(bytes == source.substr(8)) << bytes.size();
 }
 
 // The work files of writes whose process was killed go; those of a writer still running, and

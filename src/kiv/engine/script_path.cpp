@@ -60,8 +60,7 @@ bool readScriptFile(const Engine& engine, base::TextView text, std::string& byte
 
 std::unique_ptr<base::ReplacingFile> replaceScriptFile(const Engine& engine, base::TextView text)
 {
-    auto entry = scriptRoot(engine).openEntry(engine.CurrentFolder, text);
-    return std::make_unique<base::ReplacingFile>(std::move(entry.folder), std::move(entry.name), entry.path);
+    return std::make_unique<base::ReplacingFile>(scriptRoot(engine).openEntry(engine.CurrentFolder, text));
 }
 
 bool writeScriptFile(const Engine& engine, base::TextView text, std::string_view bytes)

@@ -56,7 +56,7 @@ public:
     // the write fails.
     virtual bool writeFoundFile(const std::filesystem::path& path, std::string_view bytes) const = 0;
     // The install folder held open, through which the paths that filePath() gave are also
-    // tested, copied and removed.
+    // tested, copied and removed, and written a block at a time as writeFoundFile writes them.
     virtual const base::ConfinedFolder& heldFolder() const = 0;
 
     // A number as the statements show it in a control (NumberTextDecimals places).

@@ -23,6 +23,7 @@
 
 #include <cmath>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace runwindow {
@@ -145,9 +146,10 @@ struct Wav {
         if (length == 0)
             return false;
         if (mode == 1) {
-            // Written beside the old file in its folder opened beneath the install folder; a
-            // failed write leaves it as it was.
-            const bool written = io.writeFoundFile(savePath(io, text + ".wav"), audio::editorWavBytes(s.data(), std::size_t(length)));
+            // Written a block at a time beside the old file in its folder opened beneath the
+            // install folder; a failed write leaves it as it was.
+            base::ReplacingFile out(io.heldFolder().entryOnDisk(savePath(io, text + ".wav")));
+            const bool written = audio::writeEditorWav(out, s.data(), std::size_t(length)) && out.commit();
             window.pumpMessages();
             return written;
         }
@@ -182,9 +184,10 @@ struct Wav {
         // result says so.
         const std::filesystem::path encoding = work.parent_path() / "mp3work.mp3";
         const std::filesystem::path encodingName = workName.parent_path() / encoding.filename();
-        std::string mp3;
-        const bool encoded = host.encodemp3(workName, encodingName) && base::readWholeFile(encodingName, mp3)
-            && io.writeFoundFile(savePath(io, text + ".mp3"), mp3);
+        const bool encoded = host.encodemp3(workName, encodingName) && [&] {
+            base::ReplacingFile out(io.heldFolder().entryOnDisk(savePath(io, text + ".mp3")));
+            return out.writeFrom(base::FileDescriptor(::openat(workFolder.get(), encoding.filename().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC))) && out.commit();
+        }();
         host.setProgressDisplay(0, {});
         bar.setVisible(false);
         root.removeFileOnDisk(work);
