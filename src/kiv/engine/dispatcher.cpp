@@ -495,8 +495,28 @@ void Engine::runFetchLoop(int key, int argument)
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
         if (entry) {
         runEntry:
-            switch (entry->fetch) {
-            case DecodedExpression::Fetch::ChainAssignment:
+            {
+            // Each kind jumps to its case through a table of their addresses, in the order of
+            // DecodedExpression::Fetch: one load, no bounds check.
+            static const void* const fetchCases[] = {
+                &&fetchNone,
+                &&fetchAssignment,
+                &&fetchChainAssignment,
+                &&fetchNumberAssignment,
+                &&fetchTextAssignment,
+                &&fetchStatement,
+                &&fetchLoopEnd,
+                &&fetchStepOver,
+                &&fetchCall,
+                &&fetchReturn,
+                &&fetchBranch,
+                &&fetchLoopCount,
+                &&fetchSkip,
+                &&fetchLoopStart,
+            };
+            static_assert(std::size(fetchCases) == static_cast<std::size_t>(DecodedExpression::Fetch::LoopStart) + 1);
+            goto* fetchCases[static_cast<std::size_t>(entry->fetch)];
+            fetchChainAssignment:
                 // Its chain reads no program counter: it is set only for the interpreter.
                 if (!decoded::runChainAssignment(*this, *entry)) {
                     ProgramCounter = pc + 1;
@@ -511,7 +531,7 @@ void Engine::runFetchLoop(int key, int argument)
                     goto runEntry;
                 }
                 continue;
-            case DecodedExpression::Fetch::NumberAssignment:
+            fetchNumberAssignment:
                 ProgramCounter = pc + 1;
                 if (!decoded::runNumberAssignment(*this, *entry)) {
                     ExecAssignment();
@@ -523,22 +543,19 @@ void Engine::runFetchLoop(int key, int argument)
                     goto runEntry;
                 }
                 continue;
-            case DecodedExpression::Fetch::TextAssignment:
+            fetchTextAssignment:
                 ProgramCounter = pc + 1;
                 if (!runDecodedTextAssignment(*entry))
                     ExecAssignment();
                 continue;
-            case DecodedExpression::Fetch::Assignment:
+            fetchAssignment:
                 ProgramCounter = pc + 1;
                 if (entry->state == DecodedExpression::State::Decoded ? runDecodedAssignment(*entry)
                                                                       : entry->state == DecodedExpression::State::Seen && runAssignmentFromCache(entry))
                     continue;
                 ExecAssignment();
                 continue;
-            case DecodedExpression::Fetch::None:
-                b = mem.codeByte(pc);
-                break;
-            case DecodedExpression::Fetch::LoopEnd:
+            fetchLoopEnd:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
@@ -555,7 +572,7 @@ void Engine::runFetchLoop(int key, int argument)
                     goto runEntry;
                 }
                 goto noErrorSet;
-            case DecodedExpression::Fetch::StepOver:
+            fetchStepOver:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
@@ -568,7 +585,7 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 ProgramCounter = entry->end;
                 goto noErrorSet;
-            case DecodedExpression::Fetch::Call:
+            fetchCall:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
@@ -587,7 +604,7 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            case DecodedExpression::Fetch::Return:
+            fetchReturn:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
@@ -605,7 +622,7 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            case DecodedExpression::Fetch::Branch:
+            fetchBranch:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
@@ -626,7 +643,7 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            case DecodedExpression::Fetch::Skip:
+            fetchSkip:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
@@ -646,7 +663,7 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            case DecodedExpression::Fetch::LoopCount:
+            fetchLoopCount:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
@@ -666,7 +683,7 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            case DecodedExpression::Fetch::LoopStart:
+            fetchLoopStart:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
@@ -686,7 +703,7 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            case DecodedExpression::Fetch::Statement:
+            fetchStatement:
                 if (budgetSpent()) {
                     ProgramCounter = pc + 1;
                     return;
@@ -694,9 +711,8 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            default:
-                // Every kind has its case above: the jump takes no bounds check.
-                __builtin_unreachable();
+            fetchNone:
+                b = mem.codeByte(pc);
             }
         }
         if (b < 0) {
