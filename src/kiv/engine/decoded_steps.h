@@ -56,9 +56,11 @@ inline constexpr int FormCount = 5 * SourceCount;
     X(0) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) \
     X(13) X(14) X(15) X(16) X(17) X(18) X(19) X(20) X(21) X(22) X(23) X(24)
 static_assert(FormCount == 25);
-// An element's form, past those of the operands: a chain with elements runs
-// each of its steps on one dispatch.
+// An element's forms, past those of the operands: a chain with elements runs
+// each of its steps on one dispatch. An element of one index has a form for
+// each operator (see Operator), one of more indices a form of its own.
 inline constexpr std::uint8_t ElementForm = FormCount;
+inline constexpr std::uint8_t IndicesElementForm = ElementForm + 5;
 
 // The commonest chains run by a function each, without a dispatch a step:
 // one operand; or an operand and a second applied to it, then perhaps a
@@ -102,6 +104,18 @@ inline constexpr unsigned VariableLiteralShape = 1 + OneStepShapes + plainSource
 static_assert(appliedFormIndex(form(Literal, Divide)) == appliedFormIndex(form(Literal, Add)) + 3);
 } // namespace chain
 
+// A step's operator in a chain: pushing and "|" both keep the operand.
+inline chain::Operator chainOperator(std::uint8_t apply)
+{
+    switch (apply) {
+    case op::Add: return chain::Add;
+    case op::Subtract: return chain::Subtract;
+    case op::Multiply: return chain::Multiply;
+    case op::Divide: return chain::Divide;
+    default: return chain::Keep;
+    }
+}
+
 inline std::uint8_t chainForm(const DecodedStep& step)
 {
     chain::Source source;
@@ -109,16 +123,13 @@ inline std::uint8_t chainForm(const DecodedStep& step)
     case DecodedStep::Kind::Global: source = step.negate ? chain::NegatedGlobal : chain::Global; break;
     case DecodedStep::Kind::Local: source = step.negate ? chain::NegatedLocal : chain::Local; break;
     case DecodedStep::Kind::Literal: source = chain::Literal; break; // a literal is never negated
-    case DecodedStep::Kind::Element: return chain::ElementForm;
+    case DecodedStep::Kind::Element:
+        if (step.code != 1)
+            return chain::IndicesElementForm;
+        return static_cast<std::uint8_t>(chain::ElementForm + chainOperator(step.apply));
     default: return NoChainForm;
     }
-    switch (step.apply) {
-    case op::Add: return chain::form(source, chain::Add);
-    case op::Subtract: return chain::form(source, chain::Subtract);
-    case op::Multiply: return chain::form(source, chain::Multiply);
-    case op::Divide: return chain::form(source, chain::Divide);
-    default: return chain::form(source, chain::Keep);
-    }
+    return chain::form(source, chainOperator(step.apply));
 }
 
 // How a step runs on the stack, chosen by the kinds of its operands when it
@@ -836,6 +847,32 @@ void placeChainSlots(DecodedExpression& entry, int first, int last);
 // indices for the elements to come.
 using ChainSlots = std::array<double, 1 + MaxChainIndices>;
 
+// An element step of one index, at index, applied to value by the
+// operator O (see chain::Operator).
+template<int O>
+KIV_FORCE_INLINE inline bool chainElementStep(const DecodedStep& step, const MemoryBlocks& memory, const double* index, double& value)
+{
+    Address element;
+    const std::uint8_t* at = elementAt(memory, step.record, index, 1, element);
+    if (!at)
+        return false;
+    double v;
+    std::memcpy(&v, at, sizeof v);
+    if (step.negate)
+        v = -v;
+    if constexpr (O == chain::Keep)
+        value = v;
+    else if constexpr (O == chain::Add)
+        value = added(value, v);
+    else if constexpr (O == chain::Subtract)
+        value = value - v;
+    else if constexpr (O == chain::Multiply)
+        value = multiplied(value, v);
+    else
+        value = value / v;
+    return true;
+}
+
 // The steps [step, end) of a chain with elements run on its slots, slot 0
 // holding the number of the steps before when there are any; the chain's
 // value left in slot 0. Each variable, local or literal by its form, on one
@@ -852,17 +889,26 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
         continue;
             KIV_EACH_CHAIN_FORM(KIV_ELEMENT_CHAIN_STEP)
 #undef KIV_ELEMENT_CHAIN_STEP
-        case chain::ElementForm:
+#define KIV_ELEMENT_CHAIN_ELEMENT(o)                                                     \
+    case chain::ElementForm + (o):                                                       \
+        if (!chainElementStep<o>(*step, memory, &slot[step->chainSlots & 3], into)) \
+            return false;                                                                \
+        continue;
+            KIV_ELEMENT_CHAIN_ELEMENT(chain::Keep)
+            KIV_ELEMENT_CHAIN_ELEMENT(chain::Add)
+            KIV_ELEMENT_CHAIN_ELEMENT(chain::Subtract)
+            KIV_ELEMENT_CHAIN_ELEMENT(chain::Multiply)
+            KIV_ELEMENT_CHAIN_ELEMENT(chain::Divide)
+#undef KIV_ELEMENT_CHAIN_ELEMENT
+        case chain::IndicesElementForm:
             break;
         default:
             // Every step is an operand of a form or an element: the jump takes no bounds check.
             __builtin_unreachable();
         }
-        // An element, its indices in the slots from its first.
+        // An element of several indices, in the slots from its first.
         Address element;
-        const double* indices = &slot[step->chainSlots & 3];
-        // One index, the commonest, with its count known.
-        const std::uint8_t* at = step->code == 1 ? elementAt(memory, step->record, indices, 1, element) : elementAt(memory, step->record, indices, step->code, element);
+        const std::uint8_t* at = elementAt(memory, step->record, &slot[step->chainSlots & 3], step->code, element);
         if (!at)
             return false;
         double v;

@@ -534,6 +534,34 @@ TEST(DecodedCode, ElementsInAChainGiveTheInterpretersErrorsAndValues)
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
+// An element in a chain, of one index or two, applied by each operator,
+// negated or not, its index an element or not, on values of x and y that
+// give zeros, infinities and NaNs of either sign.
+TEST(DecodedCode, ElementsAppliedInAChainKeepTheInterpretersBits)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const ElementCase cases[] = {
+        { "numbers", 6, -2.5, noChange },
+        { "two NaNs", NaN, -NaN, noChange },
+        { "a NaN and an infinity", -NaN, Infinity, noChange },
+        { "zeros", 0, -0.0, noChange },
+        { "an infinity and a zero", -Infinity, 0, noChange },
+    };
+    // t[0] = x, t[1] = -y, then each element applied to what comes before.
+    const Code statements = NumAssign(Elem(Tarr, { N(0) }), { V(X) })
+        + NumAssign(Elem(Tarr, { N(1) }), { Minus(), V(Y) })
+        + NumAssign(V(R), { V(Y), Add, Elem(Tarr, { N(0) }) })
+        + NumAssign(Elem(Tarr, { N(2) }), { V(Y), Sub, Elem(Tarr, { N(1) }) })
+        + NumAssign(Elem(Tarr, { N(3) }), { V(X), Mul, Elem(Tarr, { N(1) }), Add, Minus(), Elem(Tarr, { N(0) }) })
+        + NumAssign(Elem(Marr, { N(0), N(0) }), { V(Y), Div, Elem(Tarr, { N(0) }) })
+        + NumAssign(Elem(Marr, { N(0), N(1) }), { V(X), Bar, Elem(Tarr, { N(1) }) })
+        + NumAssign(Elem(Marr, { N(0), N(2) }), { Minus(), Elem(Tarr, { N(0) }), Add, Minus(), Elem(Tarr, { N(1) }), Mul, Elem(Tarr, { N(0) }) })
+        + NumAssign(Elem(Marr, { N(1), N(0) }), { V(Y), Sub, Elem(Tarr, { Elem(Marr, { N(2), N(3) }) }) })
+        + NumAssign(Elem(Marr, { N(1), N(1) }), { V(X), Div, Minus(), Elem(Marr, { N(0), N(2) }), Mul, Elem(Marr, { N(0), N(0) }) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+}
+
 // An element stored from a chain that opens with it is found once.
 TEST(DecodedCode, AnElementStoredFromItsOwnValueGivesTheInterpretersErrorsAndValues)
 {
