@@ -191,8 +191,11 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
     const DecodedListOperand* const end = read + count;
     double value;
     do {
-        if (!decodedOperandValue(form, *read, value))
+        // Each by the runner its source and forms chose, as a branch reads its values.
+        const ReadValue one = read->runner(*this, form, *read);
+        if (!one.read)
             return false;
+        value = one.value;
         std::memcpy(locals, &value, sizeof value);
         locals += 8;
     } while (++read != end);
