@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -279,14 +280,14 @@ TEST(DecodedCalls, WritingACallsValuesChangesWhatItBinds)
 
 // VOCAL(H), which this fixture's engine does not run otherwise, stands for a
 // statement that writes into the code or the procedure table while the
-// program runs: on its second run it applies the change.
+// program runs: on its second run, or the one given, it applies the change.
 struct ChangingFixture : CallFixture {
-    explicit ChangingFixture(std::function<void(ChangingFixture&)> change)
+    explicit ChangingFixture(std::function<void(ChangingFixture&)> change, int changingRun = 2)
     {
         const int vocal = keywords.numberOf("VOCAL");
-        engine.registerStatement(vocal, [this, change](Engine& e) {
+        engine.registerStatement(vocal, [this, change, changingRun](Engine& e) {
             e.ReadOptionLetter();
-            if (++runs == 2)
+            if (++runs == changingRun)
                 change(*this);
         });
     }
@@ -440,6 +441,28 @@ TEST(DecodedCalls, TheProcedureEndAfterAReturnRewrittenIsReadAtOnce)
     EXPECT_EQ(f.number("n"), 4);
     ASSERT_NE(end, 0);
     EXPECT_EQ(f.number("m"), f.engine.blocks().peekDouble(end + 1));
+}
+
+// A call followed at once by a decoded assignment, whose first byte that
+// entry watches: that byte rewritten into a number's mark after the third
+// turn, once the call has run from its form, the calls read the assignment's
+// other bytes as a second value, up to the record after it, and the
+// assignment no longer runs.
+TEST(DecodedCalls, TheRecordAfterACallRewrittenIsReadAtOnce)
+{
+    Address assignment = 0;
+    ChangingFixture f([&assignment](ChangingFixture& f) {
+        assignment = f.find(20, { statement::Assignment });
+        ASSERT_EQ(f.engine.blocks().peekInt16(assignment + 1), 8 - 2) << "n=V0 fills a number's eight bytes";
+        f.engine.blocks().pokeByte(assignment, operand::Number);
+    }, 3);
+    f.load({ "n=0\r\nm=0\r\nREPETE(I,5)\r\n\tGROUPE(A,20,n)\r\nREPETE(B)\r\nTERMINE(B)\r\n", "GROUPE(A,30,V0)\r\nn=V0\r\nm=V1\r\nVOCAL(H)\r\nTERMINE(B)\r\n",
+        "TERMINE(A,0,V0+1,V1)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), 3);
+    ASSERT_NE(assignment, 0);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(f.number("m")), std::bit_cast<std::uint64_t>(f.engine.blocks().peekDouble(assignment + 1)));
 }
 
 // A call or return from its form runs a handler chosen by the form's letter
