@@ -19,9 +19,10 @@ namespace {
 // plain index, of plain indices, of one chain index or of indices on the
 // stack. A plain element of one plain index, another plain element, a plain
 // function, a chain with elements (that opens with the target's element, with
-// an element of one index, or another), a chain, or steps on the stack.
+// an element of one index, or another), a chain, steps on the stack, or one
+// variable, local or literal, by its source (see chain::Source).
 enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ChainIndex, StackIndices, Count };
-enum class Value { OnePlainIndexElement, Element, Function, TargetElementChain, OpenedElementChain, ElementChain, Chain, Stack, Count };
+enum class Value { OnePlainIndexElement, Element, Function, TargetElementChain, OpenedElementChain, ElementChain, Chain, Stack, FirstOperand, Count = FirstOperand + chain::SourceCount };
 
 // Finds the target: an element's address into element, found as the
 // interpreter finds it; a variable checked as the interpreter checks that it
@@ -56,11 +57,16 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
 
 // The assignment's value into raw, found: the target element's bytes where
 // findTarget found them; false when the interpreter must run it.
-template<Value V>
+template<Target T, Value V>
 KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpression& entry, const std::uint8_t* found, double& raw)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
-    if constexpr (V == Value::TargetElementChain) {
+    if constexpr (V >= Value::FirstOperand) {
+        // One step, by its source: past the target's one index where it has one.
+        constexpr auto source = static_cast<std::uint8_t>(static_cast<int>(V) - static_cast<int>(Value::FirstOperand));
+        const int at = T == Target::OnePlainIndex ? 1 : entry.targetSteps;
+        return chainStep<true, chain::form(static_cast<chain::Source>(source), chain::Keep)>(entry.steps[at], engine.frameLocals(), raw);
+    } else if constexpr (V == Value::TargetElementChain) {
         // The element as the target found it: nothing runs between that changes it.
         return openedElementChainFrom(entry, entry.targetSteps, entry.stepCount, found, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::OnePlainIndexElement) {
@@ -92,7 +98,7 @@ bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
     double raw;
     Address element = 0;
     const std::uint8_t* found = nullptr;
-    if (!findTarget<T>(engine, entry, element, found) || !assignedValue<V>(engine, entry, found, raw))
+    if (!findTarget<T>(engine, entry, element, found) || !assignedValue<T, V>(engine, entry, found, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
         return runControlledAssignment(engine, entry, raw, element);
@@ -135,7 +141,10 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
         : entry.plainIndices ? (entry.targetIndices == 1 ? Target::OnePlainIndex : Target::PlainIndices)
         : entry.chainIndex   ? Target::ChainIndex
                              : Target::StackIndices;
-    const Value value = entry.valueElement && entry.stepCount - entry.targetSteps == 2 ? Value::OnePlainIndexElement
+    const std::uint8_t form = entry.steps[entry.targetSteps].form;
+    const bool oneOperand = entry.chain && entry.stepCount - entry.targetSteps == 1 && form < chain::SourceCount;
+    const Value value = oneOperand ? static_cast<Value>(static_cast<int>(Value::FirstOperand) + form)
+        : entry.valueElement && entry.stepCount - entry.targetSteps == 2 ? Value::OnePlainIndexElement
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
         : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, entry.targetSteps, entry.stepCount) ? Value::TargetElementChain

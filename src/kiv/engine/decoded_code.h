@@ -239,6 +239,11 @@ struct DecodedExpression {
     // are that frame's own and more than one, read before any is stored.
     mutable Address localsApartFrom = NoFrame;
     mutable bool localsHeld = false;
+    // A call's or a return's values found to end at the record that starts
+    // at decodedEnd, its first byte watched by another entry or a skip, when
+    // the decoded code had changed recordAfterChanges times: a write there
+    // changes the count.
+    mutable std::uint32_t recordAfterChanges = std::numeric_limits<std::uint32_t>::max();
     // A text assignment: its letter (0 for a numeric assignment), its target
     // (the variable targetNumber at targetRecord, or the text local
     // targetLocal), and the plain operands its list opens with.

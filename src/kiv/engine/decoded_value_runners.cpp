@@ -181,26 +181,16 @@ KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpressi
 constexpr int ChainIndex = chain::SourceCount;
 constexpr int IndexKinds = chain::SourceCount + 1;
 
-// An element of one index, of kind Index, compared with a single operand (Source::ElementComparison).
-template<int Comparison, int Index>
-KIV_FORCE_INLINE inline bool comparedElement(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+// The element of one index, of kind Index, whose step is element, negated
+// as its step is (Source::Element and the left side of Source::ElementComparison).
+template<int Index>
+KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, const DecodedStep* element, double& value)
 {
-    constexpr std::uint8_t comparison = Comparisons[Comparison];
-    if constexpr (comparison == op::Equal) {
-        if (engine.AssignmentActive == 1)
-            return false;
-    }
-    const DecodedStep* const steps = operandSteps(list, operand);
-    const DecodedStep* const element = Index == ChainIndex ? &list.steps[operand.right - 1] : steps + 1;
-    // The right side first, as elementComparisonValue reads them.
-    double right;
     double index;
-    if (!operandValue(element[1], engine.frameLocals(), right))
-        return false;
     if constexpr (Index == ChainIndex) {
         if (!runChain(list, operand.first, operand.right - 1, engine.frameLocals(), index))
             return false;
-    } else if (!plainValue<Index>(steps[0], engine, index)) {
+    } else if (!plainValue<Index>(element[-1], engine, index)) {
         return false;
     }
     Address address;
@@ -210,6 +200,37 @@ KIV_FORCE_INLINE inline bool comparedElement(Engine& engine, const DecodedExpres
     std::memcpy(&value, at, sizeof value);
     if (element->negate)
         value = -value;
+    return true;
+}
+
+// The step of an element of one index, of kind Index.
+template<int Index>
+KIV_FORCE_INLINE inline const DecodedStep* oneIndexElementStep(const DecodedExpression& list, const DecodedListOperand& operand)
+{
+    return Index == ChainIndex ? &list.steps[operand.right - 1] : operandSteps(list, operand) + 1;
+}
+
+// An element of one index, of kind Index (Source::Element).
+template<int Index>
+KIV_FORCE_INLINE inline bool elementOf(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    return oneIndexElement<Index>(engine, list, operand, oneIndexElementStep<Index>(list, operand), value);
+}
+
+// An element of one index, of kind Index, compared with a single operand (Source::ElementComparison).
+template<int Comparison, int Index>
+KIV_FORCE_INLINE inline bool comparedElement(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    constexpr std::uint8_t comparison = Comparisons[Comparison];
+    if constexpr (comparison == op::Equal) {
+        if (engine.AssignmentActive == 1)
+            return false;
+    }
+    const DecodedStep* const element = oneIndexElementStep<Index>(list, operand);
+    // The right side first, as elementComparisonValue reads them.
+    double right;
+    if (!operandValue(element[1], engine.frameLocals(), right) || !oneIndexElement<Index>(engine, list, operand, element, value))
+        return false;
     value = compared(comparison, value, right);
     return true;
 }
@@ -233,6 +254,12 @@ KIV_FORCE_INLINE inline bool comparedStack(Engine& engine, const DecodedExpressi
         return false;
     value = compared(comparison, stack[1], right);
     return true;
+}
+
+template<std::size_t... I>
+constexpr auto elementRunners(std::index_sequence<I...>)
+{
+    return std::array<ValueRunner, sizeof...(I)> { runner<elementOf<I>>... };
 }
 
 template<std::size_t... I>
@@ -281,6 +308,8 @@ constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_seque
 // By comparison, then function.
 constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size() * FunctionCount>());
 constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<Comparisons.size()>());
+// By the index's kind.
+constexpr auto ElementRunners = elementRunners(std::make_index_sequence<IndexKinds>());
 // By comparison, then the index's kind.
 constexpr auto ComparedElementRunners = comparedElementRunners(std::make_index_sequence<Comparisons.size() * IndexKinds>());
 constexpr auto ComparedStackRunners = comparedStackRunners(std::make_index_sequence<Comparisons.size()>());
@@ -336,6 +365,15 @@ constexpr auto SourceRunners = sourceRunners(std::make_index_sequence<DecodedLis
 constexpr std::array<ValueRunner, 3> OpeningStepRunners { runner<sourceValue<DecodedListOperand::Source::Literal, true>>,
     runner<sourceValue<DecodedListOperand::Source::Record, true>>, runner<sourceValue<DecodedListOperand::Source::Local, true>> };
 
+// The kind of the one index of the operand's element: a plain operand's
+// form or a chain; -1 for an element of several, which its source reads.
+int elementIndexKind(const DecodedExpression& list, const DecodedListOperand& operand)
+{
+    if (list.steps[operand.right - 1].code != 1)
+        return -1;
+    return operand.right - operand.first == 2 ? plainForm(list.steps[operand.first]) : ChainIndex;
+}
+
 } // namespace
 
 ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperand& operand)
@@ -369,15 +407,17 @@ ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperan
     case Source::ChainComparison:
         return comparison < 0 ? bySource : ComparedChainRunners[static_cast<std::size_t>(comparison)];
     case Source::ElementComparison: {
-        // One index, a plain operand or a chain; an element of several is the source's.
-        const bool oneIndex = list.steps[operand.right - 1].code == 1;
-        const int index = operand.right - operand.first == 2 ? plainForm(list.steps[operand.first]) : ChainIndex;
-        if (comparison < 0 || index < 0 || !oneIndex)
+        const int index = elementIndexKind(list, operand);
+        if (comparison < 0 || index < 0)
             return bySource;
         return ComparedElementRunners[static_cast<std::size_t>(comparison) * IndexKinds + static_cast<std::size_t>(index)];
     }
     case Source::StackComparison:
         return comparison < 0 ? bySource : ComparedStackRunners[static_cast<std::size_t>(comparison)];
+    case Source::Element: {
+        const int index = elementIndexKind(list, operand);
+        return index < 0 ? bySource : ElementRunners[static_cast<std::size_t>(index)];
+    }
     default:
         return bySource;
     }

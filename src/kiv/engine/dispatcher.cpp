@@ -30,13 +30,6 @@ void runLoopEnd(Engine& engine)
     engine.endLoopTurn(engine.ProgramCounter + 1);
 }
 
-// The values end the statement, as the operand reader requires: the indents,
-// comments or procedure's end after the form, which it watches, or the record there.
-KIV_FORCE_INLINE inline bool valuesEndStatement(const MemoryBlocks& memory, const DecodedExpression& form)
-{
-    return form.watchedEnd > form.decodedEnd || statement::startsRecord(memory.codeByte(form.decodedEnd));
-}
-
 } // namespace
 
 Engine::Engine(const EngineHost* host)
@@ -129,6 +122,21 @@ KIV_FORCE_INLINE inline bool Engine::callOrReturnLetsRunGoOn()
     return true;
 }
 
+// The values end the statement, as the operand reader requires: the indents,
+// comments or procedure's end after the form, which it watches, or the record
+// there, read again only after the decoded code changed when a watcher hears
+// of a write into its first byte.
+KIV_FORCE_INLINE inline bool Engine::valuesEndStatement(const DecodedExpression& form) const
+{
+    if (form.watchedEnd > form.decodedEnd || form.recordAfterChanges == m_decoded.changes()) [[likely]]
+        return true;
+    if (!statement::startsRecord(m_memory.blocks.codeByte(form.decodedEnd)))
+        return false;
+    if (m_memory.blocks.codeByteWatched(form.decodedEnd))
+        form.recordAfterChanges = m_decoded.changes();
+    return true;
+}
+
 bool Engine::valuesMayGoInto(const DecodedExpression& form, int first, Address frame) const
 {
     const Address running = frameAddr();
@@ -191,8 +199,11 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
     const DecodedListOperand* const end = read + count;
     double value;
     do {
-        if (!decodedOperandValue(form, *read, value))
+        // Each by the runner its source and forms chose, as a branch reads its values.
+        const ReadValue one = read->runner(*this, form, *read);
+        if (!one.read)
             return false;
+        value = one.value;
         std::memcpy(locals, &value, sizeof value);
         locals += 8;
     } while (++read != end);
@@ -214,7 +225,7 @@ KIV_FORCE_INLINE inline bool Engine::callFormMayRun(const DecodedExpression& for
 {
     // A header found, under the form's own key while its bytes stay.
     return CallDepth < MaxCallDepth && form.calleeTableWrites == m_memory.blocks.procedureTableWrites() && header != 0
-        && valuesEndStatement(m_memory.blocks, form);
+        && valuesEndStatement(form);
 }
 
 KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpression& form, Address header)
@@ -284,7 +295,7 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
 
 KIV_FORCE_INLINE inline bool Engine::runReturnForm(const DecodedExpression& form, DecodedExpression*& next)
 {
-    if (CallDepth == 0 || !valuesEndStatement(m_memory.blocks, form) || !storePlainValues(form, 1, CallStack[CallDepth].CallerFrame.address))
+    if (CallDepth == 0 || !valuesEndStatement(form) || !storePlainValues(form, 1, CallStack[CallDepth].CallerFrame.address))
         return false;
     next = returnFromCall();
     return true;

@@ -667,6 +667,8 @@ private:
     DecodedExpression* enterCallForm(DecodedExpression& form, Address header);
     // After either has run: false when the run stops.
     bool callOrReturnLetsRunGoOn();
+    // True when a call's or a return's values end its statement.
+    bool valuesEndStatement(const DecodedExpression& form) const;
     // The form's values from operand first on (past its key) into the
     // locals at frame, when those lie unwatched, so that a value that cannot
     // be read (a variable that holds no number) leaves them all to be read

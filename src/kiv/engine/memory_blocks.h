@@ -185,6 +185,12 @@ public:
     void unwatchCode(Address address, std::int32_t length, CodeWatch watch = CodeWatch::Decoded);
     // Counts the ranges watched so far: bytes found unwatched stay so while the count stays.
     std::uint32_t codeWatches() const { return m_watches; }
+    // True when a watcher hears of a write into the code-area byte at address.
+    bool codeByteWatched(Address address) const
+    {
+        const auto offset = static_cast<std::uint32_t>(address - CodeAreaStart);
+        return m_watchedCount != 0 && offset < CodeAreaBytes && m_watched.get()[offset] != 0;
+    }
     // The code-area bytes [address, address + length) for writes that no
     // watcher needs to hear of, else nullptr; they are counted as written.
     std::uint8_t* unwatchedCodeRange(Address address, std::uint32_t length)

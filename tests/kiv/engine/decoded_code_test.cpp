@@ -40,6 +40,7 @@ struct CacheMachine : Machine {
         setNumber(X, x);
         setNumber(Y, y);
         setNumber(R, 0);
+        setLocal(10, 2, 0);
         setLocal(10, 3, 4.5);
         for (int i = 0; i < 4; ++i)
             engine.blocks().pokeDouble(elementAddress(Tarr, i), 10 + i);
@@ -585,6 +586,44 @@ TEST(DecodedCode, AnElementStoredFromItsOwnValueGivesTheInterpretersErrorsAndVal
         + NumAssign(Elem(Tarr, { V(X) }), { Elem(Tarr, { V(X) }), Add, V(Y) })
         + NumAssign(Elem(Tarr, { N(2) }), { Minus(), Elem(Tarr, { N(2) }), Mul, V(X), Sub, Elem(Tarr, { V(Y) }) })
         + NumAssign(Elem(Tarr, { L(2) }), { Elem(Tarr, { L(2) }), Sub, N(1) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+}
+
+// x's record made to hold something other than a number.
+template <int Kind, int Marker>
+void xHolds(CacheMachine& m)
+{
+    m.engine.blocks().pokeByte(variableRecordAddr(X) + variable::KindOffset, Kind);
+    m.engine.blocks().pokeByte(variableRecordAddr(X) + variable::SlotOffset, Marker);
+}
+
+// A target of each kind stored from one variable, local or literal, negated or not.
+TEST(DecodedCode, AStoreOfOneOperandGivesTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "indices in range", 1.5, 1, noChange },
+        { "a negative zero", -0.0, 1, noChange },
+        { "a NaN", std::numeric_limits<double>::quiet_NaN(), 2, noChange },
+        { "an infinity", -std::numeric_limits<double>::infinity(), 2.5, noChange },
+        { "an index past its bound", 1, 4, noChange },
+        { "a negative index", 1, -1, noChange },
+        { "a chain index below 0", 1, 0, noChange },
+        { "an unassigned value", 1, 1, xHolds<variable::KindNumber, operand::Absent> },
+        { "a text value", 1, 1, xHolds<variable::KindText, 4> },
+        { "a value with a bad marker", 1, 1, xHolds<variable::KindNumber, 0x12> },
+        { "an array of another number of dimensions", 1, 1, otherDimensions },
+        { "a text array", 1, 1, textArray },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Tarr> },
+        { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
+    };
+    // V2 = x + 1, t[y] = x, t[V2] = -x, m[y, 1] = V3, t[y - 1] = -V3,
+    // m[y - 1, 1 * 2] = 2.5, V3 = x, then y = 9: each element stored apart.
+    const Code statements = NumAssign(L(2), { V(X), Add, N(1) }) + NumAssign(Elem(Tarr, { V(Y) }), { V(X) })
+        + NumAssign(Elem(Tarr, { L(2) }), { Minus(), V(X) })
+        + NumAssign(Elem(Marr, { V(Y), N(1) }), { L(3) })
+        + NumAssign(Elem(Tarr, { Code { V(Y), Sub, N(1) } }), { Minus(), L(3) })
+        + NumAssign(Elem(Marr, { Code { V(Y), Sub, N(1) }, Code { N(1), Mul, N(2) } }), { N(2.5) })
+        + NumAssign(L(3), { V(X) }) + NumAssign(V(Y), { N(9) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 

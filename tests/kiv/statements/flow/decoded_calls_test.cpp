@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -114,6 +115,12 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
             "SI(T,V0<0)\r\n\tTERMINE(A,0,0)\r\nSI(F)\r\nk[p]=V0\r\np=p+1\r\nGROUPE(A,20,l[V0])\r\nk[p+3]=V0\r\n"
             "GROUPE(A,20,r[k[p-1]])\r\np=p-1\r\nTERMINE(A,0,k[p+4]+V0+w[k[p]])\r\n" },
           0, { { "s", 3 * 28 }, { "p", 0 } } },
+        // t is 5, 6, 7, 8: values and returned values elements of one index of each kind, negated or not.
+        { "values elements of an index of every kind",
+          { "TABLE(A,t,3)\r\nt[0]=5\r\nt[1]=6\r\nt[2]=7\r\nt[3]=8\r\ni=1\r\ns=0\r\nREPETE(I,3)\r\n"
+            "\tGROUPE(A,20,t[i],t[2],-t[i],t[i+1],2,-1)\r\n\ts=s+(V0*10)+V1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "a=V0\r\nb=V1\r\nc=V2\r\nd=V3\r\nTERMINE(A,0,t[V4],-t[-V5])\r\n" },
+          0, { { "s", 3 * (7 * 10 - 6) }, { "a", 6 }, { "b", 7 }, { "c", -6 }, { "d", 7 } } },
         { "values chaining elements, pushed, nested in indices and of two dimensions",
           { "TABLE(A,t,3)\r\nTABLE(A,m,2,3)\r\nt[0]=2\r\nt[1]=3\r\nt[2]=1\r\nm[1,2]=7\r\nm[2,1]=5\r\ni=0\r\nREPETE(I,3)\r\n"
             "\tGROUPE(A,20,t[i]*2+t[t[i]],-m[t[2],t[0]]+i,m[1,t[t[3]+1]-1]-t[i])\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
@@ -143,6 +150,10 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
         { "a value that fails stops the call after the values before it",
           { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,t[i*2],8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
           10, { { "i", 2 }, { "n", 1 }, { "c", 1 } } },
+        // The second turn reads t[4].
+        { "a value whose element of a plain index fails stops the call after the values before it",
+          { "TABLE(A,t,3)\r\ni=2\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,t[i],8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
+          10, { { "i", 4 }, { "n", 3 }, { "c", 1 } } },
         { "a value whose element on the right of its comparison fails stops the call after the values before it",
           { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,1<t[i*2],8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
           10, { { "i", 2 }, { "n", 1 }, { "c", 1 } } },
@@ -269,14 +280,14 @@ TEST(DecodedCalls, WritingACallsValuesChangesWhatItBinds)
 
 // VOCAL(H), which this fixture's engine does not run otherwise, stands for a
 // statement that writes into the code or the procedure table while the
-// program runs: on its second run it applies the change.
+// program runs: on its second run, or the one given, it applies the change.
 struct ChangingFixture : CallFixture {
-    explicit ChangingFixture(std::function<void(ChangingFixture&)> change)
+    explicit ChangingFixture(std::function<void(ChangingFixture&)> change, int changingRun = 2)
     {
         const int vocal = keywords.numberOf("VOCAL");
-        engine.registerStatement(vocal, [this, change](Engine& e) {
+        engine.registerStatement(vocal, [this, change, changingRun](Engine& e) {
             e.ReadOptionLetter();
-            if (++runs == 2)
+            if (++runs == changingRun)
                 change(*this);
         });
     }
@@ -430,6 +441,28 @@ TEST(DecodedCalls, TheProcedureEndAfterAReturnRewrittenIsReadAtOnce)
     EXPECT_EQ(f.number("n"), 4);
     ASSERT_NE(end, 0);
     EXPECT_EQ(f.number("m"), f.engine.blocks().peekDouble(end + 1));
+}
+
+// A call followed at once by a decoded assignment, whose first byte that
+// entry watches: that byte rewritten into a number's mark after the third
+// turn, once the call has run from its form, the calls read the assignment's
+// other bytes as a second value, up to the record after it, and the
+// assignment no longer runs.
+TEST(DecodedCalls, TheRecordAfterACallRewrittenIsReadAtOnce)
+{
+    Address assignment = 0;
+    ChangingFixture f([&assignment](ChangingFixture& f) {
+        assignment = f.find(20, { statement::Assignment });
+        ASSERT_EQ(f.engine.blocks().peekInt16(assignment + 1), 8 - 2) << "n=V0 fills a number's eight bytes";
+        f.engine.blocks().pokeByte(assignment, operand::Number);
+    }, 3);
+    f.load({ "n=0\r\nm=0\r\nREPETE(I,5)\r\n\tGROUPE(A,20,n)\r\nREPETE(B)\r\nTERMINE(B)\r\n", "GROUPE(A,30,V0)\r\nn=V0\r\nm=V1\r\nVOCAL(H)\r\nTERMINE(B)\r\n",
+        "TERMINE(A,0,V0+1,V1)\r\n" });
+    f.run();
+    EXPECT_EQ(f.engine.ScriptError, 0);
+    EXPECT_EQ(f.number("n"), 3);
+    ASSERT_NE(assignment, 0);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(f.number("m")), std::bit_cast<std::uint64_t>(f.engine.blocks().peekDouble(assignment + 1)));
 }
 
 // A call or return from its form runs a handler chosen by the form's letter
