@@ -178,7 +178,7 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
     }
     chains.emplace_back("x*2-y/V3", V(X) + Mul + N(2) + Sub + V(Y) + Div + L(3));
     // Four steps: each two plain operands applied one after the other, after
-    // the first step or after a negated one.
+    // the first step, after a negated one or before a third.
     const std::vector<std::pair<std::string, Code>> plain { { "x", V(X) }, { "V3", L(3) }, { "2", N(2) } };
     const std::vector<std::pair<std::string, Code>> applying { { "+", Add }, { "-", Sub }, { "*", Mul }, { "/", Div } };
     for (const auto& [o, op] : applying)
@@ -187,6 +187,7 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
                 for (const auto& [c, third] : plain) {
                     chains.emplace_back("x" + o + b + o2 + c + "+-V3", V(X) + op + second + op2 + third + Add + Minus() + L(3));
                     chains.emplace_back("x--y" + o + b + o2 + c, V(X) + Sub + Minus() + V(Y) + op + second + op2 + third);
+                    chains.emplace_back("x" + o + b + o2 + c + "-y", V(X) + op + second + op2 + third + Sub + V(Y));
                 }
     const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() } };
     for (const auto& [name, chain] : chains) {
