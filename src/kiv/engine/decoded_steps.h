@@ -97,7 +97,13 @@ constexpr std::uint8_t appliedForm(int i)
 // FirstPairPace + the first's applied index * AppliedForms + the second's.
 inline constexpr int FirstPairPace = 32;
 inline constexpr int PairPaces = AppliedForms * AppliedForms;
-static_assert(FormCount <= FirstPairPace && FirstPairPace + PairPaces <= 0xFF);
+// A group, a plain source pushed, an applied plain form after it and an
+// operator step that applies the pair to the number, as in (a*b)+(c*d): at
+// FirstGroupPace + the pushed source's index * AppliedForms + the applied
+// form's index.
+inline constexpr int FirstGroupPace = FirstPairPace + PairPaces;
+inline constexpr int GroupPaces = 3 * AppliedForms;
+static_assert(FormCount <= FirstPairPace && FirstGroupPace + GroupPaces <= NoChainForm);
 
 // The shape of a variable with a literal added; subtracted, multiplied and divided follow.
 inline constexpr unsigned VariableLiteralShape = 1 + OneStepShapes + plainSourceIndex(Global) * AppliedForms + appliedFormIndex(form(Literal, Add));
@@ -130,6 +136,17 @@ inline std::uint8_t chainForm(const DecodedStep& step)
     default: return NoChainForm;
     }
     return chain::form(source, chainOperator(step.apply));
+}
+
+// The group index of the steps from i on in [i, last) (see
+// chain::FirstGroupPace), -1 when they open none.
+inline int groupIndex(const DecodedStep* steps, int i, int last)
+{
+    if (i + 2 >= last || steps[i].apply != 0 || steps[i + 2].kind != DecodedStep::Kind::Operator || steps[i + 2].code < op::Add || steps[i + 2].code > op::Divide)
+        return -1;
+    const int pushed = steps[i].form < chain::SourceCount ? chain::plainSourceIndex(steps[i].form) : -1;
+    const int applied = chain::appliedFormIndex(steps[i + 1].form);
+    return pushed < 0 || applied < 0 ? -1 : pushed * chain::AppliedForms + applied;
 }
 
 // How a step runs on the stack, chosen by the kinds of its operands when it
@@ -256,15 +273,25 @@ public:
     }
 
     // The paces of the steps after the first of the side [first, last) when
-    // every step of it is a variable, local or literal: a chain.
+    // every step of it is a variable, local or literal, or of a group: a chain.
     void placeChainPaces(int first, int last)
     {
         using namespace chain;
-        for (int i = first; i < last; ++i)
-            if (m_out.steps[i].form >= FormCount)
+        if (m_out.steps[first].form >= FormCount)
+            return;
+        for (int i = first + 1; i < last; ++i) {
+            if (groupIndex(m_out.steps.data(), i, last) >= 0)
+                i += 2;
+            else if (m_out.steps[i].form >= FormCount)
                 return;
+        }
         for (int i = first + 1; i < last; ++i) {
             DecodedStep& step = m_out.steps[i];
+            if (const int group = groupIndex(m_out.steps.data(), i, last); group >= 0) {
+                step.shape = static_cast<std::uint8_t>(FirstGroupPace + group);
+                i += 2;
+                continue;
+            }
             const int applied = appliedFormIndex(step.form);
             const int next = i + 1 < last ? appliedFormIndex(m_out.steps[i + 1].form) : -1;
             if (applied >= 0 && next >= 0) {
@@ -677,15 +704,18 @@ KIV_FORCE_INLINE inline bool oneIndexElementValue(const DecodedStep& index, cons
 inline constexpr int MaxChainIndices = 3;
 
 // True when steps [first, last) are operands, the first pushed and each other
-// applied to it: they run on one number. With elements, an element may be
-// one of them, its indices operands or elements pushed just before it:
-// applied to the number; pushed, the number then its first index; or pushed
-// as an index of another.
+// applied to it, or groups applied to it (see chain::FirstGroupPace): they
+// run on one number. With elements, an element may be one of them, its
+// indices operands or elements pushed just before it: applied to the number;
+// pushed, the number then its first index; or pushed as an index of another.
+// A chain with elements runs each step by its form: it holds no group.
 inline bool isChain(const DecodedExpression& entry, int first, int last, bool elements = false)
 {
     if (first >= last || entry.steps[first].apply != 0)
         return false;
     int indices = 0; // operands pushed since the last applied one
+    bool groups = false;
+    bool hasElements = false;
     for (int i = first; i < last; ++i) {
         const DecodedStep& step = entry.steps[i];
         const bool operand = step.kind == DecodedStep::Kind::Global || step.kind == DecodedStep::Kind::Local || step.kind == DecodedStep::Kind::Literal;
@@ -693,6 +723,12 @@ inline bool isChain(const DecodedExpression& entry, int first, int last, bool el
             continue;
         if (operand && step.apply != 0 && indices == 0)
             continue;
+        if (indices == 0 && groupIndex(entry.steps.data(), i, last) >= 0) {
+            groups = true;
+            i += 2;
+            continue;
+        }
+        hasElements = hasElements || step.kind == DecodedStep::Kind::Element;
         if (elements && operand && step.apply == 0 && i != first && indices < MaxChainIndices) {
             ++indices;
             continue;
@@ -712,7 +748,7 @@ inline bool isChain(const DecodedExpression& entry, int first, int last, bool el
         }
         return false;
     }
-    return indices == 0;
+    return indices == 0 && !(groups && hasElements);
 }
 
 // One step of a chain, of form Form, applied to value. A local is read from
@@ -759,7 +795,7 @@ KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const std::uint8
 KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& result)
 {
     using chain::appliedForm;
-    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12);
+    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12 && chain::GroupPaces == 36);
     double value = 0; // set by the first step, which keeps its operand
     std::uint8_t pace = step->form;
     for (;;) {
@@ -796,8 +832,31 @@ KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedSt
 #undef KIV_CHAIN_PAIR_ROW
 #undef KIV_CHAIN_PAIRS
 #undef KIV_CHAIN_PAIR
+#define KIV_CHAIN_GROUP(group)                                                                                           \
+    case chain::FirstGroupPace + (group): {                                                                              \
+        double v;                                                                                                        \
+        if (!chainStep<false, chain::form(chain::PlainSources[(group) / 12], chain::Keep)>(step[0], locals, v)           \
+            || !chainStep<false, appliedForm((group) % 12)>(step[1], locals, v))                                         \
+            return false;                                                                                                \
+        value = applyOperator(step[2].code, value, v);                                                                   \
+        step += 3;                                                                                                       \
+        break;                                                                                                           \
+    }
+#define KIV_CHAIN_GROUPS(first) KIV_CHAIN_GROUP(first) KIV_CHAIN_GROUP(first + 1) KIV_CHAIN_GROUP(first + 2) KIV_CHAIN_GROUP(first + 3)
+            KIV_CHAIN_GROUPS(0)
+            KIV_CHAIN_GROUPS(4)
+            KIV_CHAIN_GROUPS(8)
+            KIV_CHAIN_GROUPS(12)
+            KIV_CHAIN_GROUPS(16)
+            KIV_CHAIN_GROUPS(20)
+            KIV_CHAIN_GROUPS(24)
+            KIV_CHAIN_GROUPS(28)
+            KIV_CHAIN_GROUPS(32)
+#undef KIV_CHAIN_GROUPS
+#undef KIV_CHAIN_GROUP
         default:
-            return false;
+            // A chain's first form and every pace placed have their case: the jump takes no bounds check.
+            __builtin_unreachable();
         }
         if (step == end)
             break;

@@ -131,6 +131,10 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         { "an element index after another index", NumAssign(V(R), { V(Y), Sub, Elem(Marr, { N(1), Elem(Marr, { N(2), N(3) }) }), Mul, V(X) }) },
         { "a function alone", NumAssign(V(R), { Fn(22), V(X), Sep, L(3), Close }) },
         { "a negated function alone into an element", NumAssign(Elem(Tarr, { N(1) }), { Minus(), Fn(4), V(Y), Close }) },
+        { "groups in an index", NumAssign(V(R), { Elem(Tarr, { Code { Open, V(X), Mul, N(0), Close, Add, Open, N(1), Mul, N(2), Close } }), Add, N(1) }) },
+        { "groups in a target's index", NumAssign(Elem(Tarr, { Code { N(1), Add, Open, V(X), Sub, N(6), Close } }), { V(X), Mul, N(3) }) },
+        { "an element and a group", NumAssign(V(R), { Elem(Tarr, { N(1) }), Add, Open, V(X), Mul, N(2), Close }) },
+        { "a group and an element", NumAssign(V(R), { V(Y), Sub, Open, V(X), Mul, N(2), Close, Add, Elem(Tarr, { N(3) }) }) },
     };
     for (const auto& [name, statement] : cases) {
         CacheMachine m;
@@ -175,7 +179,7 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
     }
     chains.emplace_back("x*2-y/V3", V(X) + Mul + N(2) + Sub + V(Y) + Div + L(3));
     // Four steps: each two plain operands applied one after the other, after
-    // the first step or after a negated one.
+    // the first step, after a negated one or before a third.
     const std::vector<std::pair<std::string, Code>> plain { { "x", V(X) }, { "V3", L(3) }, { "2", N(2) } };
     const std::vector<std::pair<std::string, Code>> applying { { "+", Add }, { "-", Sub }, { "*", Mul }, { "/", Div } };
     for (const auto& [o, op] : applying)
@@ -184,6 +188,7 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
                 for (const auto& [c, third] : plain) {
                     chains.emplace_back("x" + o + b + o2 + c + "+-V3", V(X) + op + second + op2 + third + Add + Minus() + L(3));
                     chains.emplace_back("x--y" + o + b + o2 + c, V(X) + Sub + Minus() + V(Y) + op + second + op2 + third);
+                    chains.emplace_back("x" + o + b + o2 + c + "-y", V(X) + op + second + op2 + third + Sub + V(Y));
                 }
     const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() } };
     for (const auto& [name, chain] : chains) {
@@ -224,6 +229,37 @@ TEST(DecodedCode, StackStepsComputeWhatTheInterpreterComputes)
                 for (const auto& [j, join] : joining)
                     expressions.emplace_back("y" + j + "(" + a + o + b + ")", V(Y) + join + Open + first + op + second + Close);
     const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() } };
+    expectDecodedAsInterpreted(expressions, values);
+}
+
+// A chain may hold groups, a plain operand with a plain operand applied to
+// it in brackets, that an operator joins to the number before: after the
+// first step or another group, followed by operands applied, on values that
+// give zeros, infinities and NaNs of both signs. Groups of other operands
+// and groups joined by "|" run on the stack.
+TEST(DecodedCode, GroupsInAChainComputeWhatTheInterpreterComputes)
+{
+    const std::vector<std::pair<std::string, Code>> plain { { "x", V(X) }, { "V3", L(3) }, { "2", N(2) } };
+    const std::vector<std::pair<std::string, Code>> applying { { "+", Add }, { "-", Sub }, { "*", Mul }, { "/", Div } };
+    std::vector<std::pair<std::string, Code>> expressions {
+        { "(x*x)-(y*y)+x", Open + V(X) + Mul + V(X) + Close + Sub + Open + V(Y) + Mul + V(Y) + Close + Add + V(X) },
+        { "(x*2)+(y*y)+(V3*V3)", Open + V(X) + Mul + N(2) + Close + Add + Open + V(Y) + Mul + V(Y) + Close + Add + Open + L(3) + Mul + L(3) + Close },
+        { "x+(y-y)", V(X) + Add + Open + V(Y) + Sub + V(Y) + Close },
+        { "(y-y)*(x+0)", Open + V(Y) + Sub + V(Y) + Close + Mul + Open + V(X) + Add + N(0) + Close },
+        { "x*(y+1)/(V3-y)", V(X) + Mul + Open + V(Y) + Add + N(1) + Close + Div + Open + L(3) + Sub + V(Y) + Close },
+        { "x+(-y*2)", V(X) + Add + Open + Minus() + V(Y) + Mul + N(2) + Close },
+        { "x+(y*-V3)", V(X) + Add + Open + V(Y) + Mul + Minus() + L(3) + Close },
+        { "(x*y)|(y*x)", Open + V(X) + Mul + V(Y) + Close + Bar + Open + V(Y) + Mul + V(X) + Close },
+        { "x-(y*x*2)", V(X) + Sub + Open + V(Y) + Mul + V(X) + Mul + N(2) + Close },
+    };
+    for (const auto& [a, pushed] : plain)
+        for (const auto& [o, op] : applying)
+            for (const auto& [b, applied] : plain)
+                for (const auto& [j, join] : applying)
+                    expressions.emplace_back("y*x" + j + "(" + a + o + b + ")-V3", V(Y) + Mul + V(X) + join + Open + pushed + op + applied + Close + Sub + L(3));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { nan, infinity }, { -nan, -infinity } };
     expectDecodedAsInterpreted(expressions, values);
 }
 
@@ -925,6 +961,8 @@ TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
         { "less or equal after a negated group", Expr({ Minus(), Open, V(X), Close, Le, V(Y) }) },
         { "less with brackets", Expr({ Open, V(X), Add, N(1), Close, Lt, Open, V(Y), Sub, N(1), Close, Bar, N(3) }) },
         { "a function compared", Expr({ Fn(4), V(Y), Close, Lt, V(X) }) },
+        { "groups compared", Expr({ Open, V(X), Mul, V(X), Close, Add, Open, V(Y), Mul, V(Y), Close, Gt, N(4) }) },
+        { "a group compared with groups", Expr({ V(X), Sub, Open, V(Y), Mul, N(2), Close, Le, Open, V(Y), Mul, V(Y), Close, Sub, Open, L(3), Div, V(X), Close }) },
         { "NaN compared", Expr({ N(std::numeric_limits<double>::quiet_NaN()), Ne, V(X) }) },
         { "an element", Expr({ Elem(Tarr, { N(1) }), Add, N(1) }) },
         { "an element last", Expr({ N(1), Add, Elem(Tarr, { Code { V(X), Sub, N(4) } }) }) },
