@@ -136,10 +136,14 @@ TEST(LocalSites, ListsTheSitesAndOpensAProjectsStartPage)
     ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress() == demo; }, 20000));
     EXPECT_EQ(browser.addressBar()->text().toStdString(), demo) << "the loaded page keeps the case of its folder";
 
-    // Enter in the address bar opens the page again from the server, which tells the case apart.
+    // The address typed again and Enter open the page again from the server, which tells the case
+    // apart. The blank page is left only once it has shown its address.
     browser.webView()->navigate("about:blank");
-    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() != "Accueil html"; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.addressBar()->text() == "about:blank"; }, 20000))
+        << browser.addressBar()->text().toStdString();
     browser.addressBar()->setFocus();
+    browser.addressBar()->selectAll();
+    QTest::keyClicks(browser.addressBar(), QString::fromStdString(demo));
     QTest::keyClick(browser.addressBar(), Qt::Key_Return);
     EXPECT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() == "Accueil html"; }, 20000))
         << browser.webView()->title().toStdString();
