@@ -177,9 +177,11 @@ KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpressi
     return true;
 }
 
-// The index kinds of an element compared: one plain operand of each form, or a chain.
+// The index kinds of an element compared: one plain operand of each form, a
+// chain, or a short chain of each kind (see shortchain).
 constexpr int ChainIndex = chain::SourceCount;
-constexpr int IndexKinds = chain::SourceCount + 1;
+constexpr int FirstShortChainIndex = ChainIndex + 1;
+constexpr int IndexKinds = FirstShortChainIndex + shortchain::AnyKind + 1;
 
 // An element of one index, of kind Index, compared with a single operand (Source::ElementComparison).
 template<int Comparison, int Index>
@@ -191,13 +193,16 @@ KIV_FORCE_INLINE inline bool comparedElement(Engine& engine, const DecodedExpres
             return false;
     }
     const DecodedStep* const steps = operandSteps(list, operand);
-    const DecodedStep* const element = Index == ChainIndex ? &list.steps[operand.right - 1] : steps + 1;
+    const DecodedStep* const element = Index >= ChainIndex ? &list.steps[operand.right - 1] : steps + 1;
     // The right side first, as elementComparisonValue reads them.
     double right;
     double index;
     if (!operandValue(element[1], engine.frameLocals(), right))
         return false;
-    if constexpr (Index == ChainIndex) {
+    if constexpr (Index > ChainIndex) {
+        if (!shortChainValue<Index - FirstShortChainIndex>(steps, element - steps == 3, engine.frameLocals(), index))
+            return false;
+    } else if constexpr (Index == ChainIndex) {
         if (!runChain(list, operand.first, operand.right - 1, engine.frameLocals(), index))
             return false;
     } else if (!plainValue<Index>(steps[0], engine, index)) {
@@ -371,7 +376,10 @@ ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperan
     case Source::ElementComparison: {
         // One index, a plain operand or a chain; an element of several is the source's.
         const bool oneIndex = list.steps[operand.right - 1].code == 1;
-        const int index = operand.right - operand.first == 2 ? plainForm(list.steps[operand.first]) : ChainIndex;
+        const int shortChain = shortChainKind(list, operand.first, operand.right - 1);
+        const int index = operand.right - operand.first == 2 ? plainForm(list.steps[operand.first])
+            : shortChain >= 0                                ? FirstShortChainIndex + shortChain
+                                                             : ChainIndex;
         if (comparison < 0 || index < 0 || !oneIndex)
             return bySource;
         return ComparedElementRunners[static_cast<std::size_t>(comparison) * IndexKinds + static_cast<std::size_t>(index)];
