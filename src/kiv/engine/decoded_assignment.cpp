@@ -17,9 +17,10 @@ namespace {
 // Where a decoded numeric assignment stores and how its value is computed,
 // chosen once when it is decoded: a variable; a local; an element of one
 // plain index, of plain indices, of one short chain index (see
-// shortChainKind), of one chain index or of indices on the stack. A plain element of one plain index, another plain element, a plain
-// function, a chain with elements (that opens with the target's element, with
-// an element of one index, or another), a chain, or steps on the stack.
+// shortChainKind), of one chain index or of indices on the stack. A plain
+// element of one plain index, another plain element, a plain function, a
+// chain with elements (that opens with the target's element, with an element
+// of one index, or another), a chain, or steps on the stack.
 enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
 enum class Value { OnePlainIndexElement, Element, Function, TargetElementChain, OpenedElementChain, ElementChain, Chain, Stack, Count };
 

@@ -880,7 +880,7 @@ KIV_FORCE_INLINE inline bool shortChainValue(const DecodedStep* steps, bool thir
 {
     using namespace shortchain;
     static_assert(op::Subtract == op::Add + 1 && op::Multiply == op::Add + 2 && op::Divide == op::Add + 3);
-    constexpr int known = Kind == AnyKind ? 0 : Kind;
+    constexpr int known = Kind == AnyKind ? 0 : Kind; // AnyKind's sources unused
     double a;
     double b;
     if (!shortChainOperand<Kind, firstSource(known)>(steps[0], locals, a) || !shortChainOperand<Kind, secondSource(known)>(steps[1], locals, b))
