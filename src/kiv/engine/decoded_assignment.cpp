@@ -16,12 +16,13 @@ namespace {
 
 // Where a decoded numeric assignment stores and how its value is computed,
 // chosen once when it is decoded: a variable; a local; an element of one
-// plain index, of plain indices, of one chain index or of indices on the
-// stack. A plain element of one plain index, another plain element, a plain
-// function, a chain with elements (that opens with the target's element, with
-// an element of one index, or another), a chain, steps on the stack, or one
-// variable, local or literal, by its source (see chain::Source).
-enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ChainIndex, StackIndices, Count };
+// plain index, of plain indices, of one short chain index (see
+// shortChainKind), of one chain index or of indices on the stack. A plain
+// element of one plain index, another plain element, a plain function, a
+// chain with elements (that opens with the target's element, with an element
+// of one index, or another), a chain, steps on the stack, or one variable,
+// local or literal, by its source (see chain::Source).
+enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
 enum class Value { OnePlainIndexElement, Element, Function, TargetElementChain, OpenedElementChain, ElementChain, Chain, Stack, FirstOperand, Count = FirstOperand + chain::SourceCount };
 
 // Finds the target: an element's address into element, found as the
@@ -45,6 +46,11 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
             if (!operandValue(entry.steps[i], engine.frameLocals(), indices[i]))
                 return false;
         return elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element);
+    } else if constexpr (T == Target::ShortChainIndex) {
+        // Its steps' sources read as it runs: a kind of its own for each would make a runner of each value.
+        double index;
+        return shortChainValue<shortchain::AnyKind>(entry.steps.data(), entry.targetSteps == 3, engine.frameLocals(), index)
+            && elementAt(memory, entry.targetRecord, &index, 1, element);
     } else if constexpr (T == Target::ChainIndex) {
         double index;
         return runChain(entry, 0, entry.targetSteps, engine.frameLocals(), index) && elementAt(memory, entry.targetRecord, &index, 1, element);
@@ -139,7 +145,7 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
 {
     const Target target = entry.targetIndices == 0 ? (entry.localTarget ? Target::Local : Target::Variable)
         : entry.plainIndices ? (entry.targetIndices == 1 ? Target::OnePlainIndex : Target::PlainIndices)
-        : entry.chainIndex   ? Target::ChainIndex
+        : entry.chainIndex   ? (shortChainKind(entry, 0, entry.targetSteps) >= 0 ? Target::ShortChainIndex : Target::ChainIndex)
                              : Target::StackIndices;
     const std::uint8_t form = entry.steps[entry.targetSteps].form;
     const bool oneOperand = entry.chain && entry.stepCount - entry.targetSteps == 1 && form < chain::SourceCount;

@@ -68,6 +68,20 @@ constexpr std::array<ChainRunner, 1 + sizeof...(I)> shapeRunners(std::index_sequ
 
 const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners = shapeRunners(std::make_index_sequence<chain::ShapeCount>());
 
+int shortChainKind(const DecodedExpression& entry, int first, int last)
+{
+    using namespace chain;
+    const int count = last - first;
+    const int shape = entry.steps[first].shape - 1 - OneStepShapes;
+    if ((count != 2 && count != 3) || shape < 0 || (count == 2) != (shape < TwoStepShapes))
+        return -1;
+    // The shape's first source and its second step's applied form.
+    const int pair = count == 2 ? shape : (shape - TwoStepShapes) / 4;
+    const int firstSource = pair / AppliedForms;
+    const int secondSource = pair % AppliedForms / 4;
+    return PlainSources[firstSource] == Literal ? shortchain::AnyKind : firstSource * 3 + secondSource;
+}
+
 void placeChainSlots(DecodedExpression& entry, int first, int last)
 {
     const auto placed = [](int value, int firstIndex) { return static_cast<std::uint8_t>(value << 2 | firstIndex); };

@@ -897,6 +897,60 @@ KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first,
     return chainRunners[step->shape](step, &entry.steps[0] + last, locals, value);
 }
 
+// A short chain, read in place where its value is used, as an element's
+// index, without a runner's call: a chain of two or three steps whose shape
+// has one (see chain::PlainSources). Its kind, chosen when decoded, gives the
+// sources of its first two steps, the first a variable or a local; AnyKind
+// reads them as it runs, whatever they are. Its operators are read as it runs.
+namespace shortchain {
+inline constexpr int KindCount = 2 * 3;
+inline constexpr int AnyKind = KindCount;
+constexpr chain::Source firstSource(int kind) { return chain::PlainSources[kind / 3]; }
+constexpr chain::Source secondSource(int kind) { return chain::PlainSources[kind % 3]; }
+} // namespace shortchain
+
+// The short chain kind of the chain of steps [first, last): AnyKind for one
+// that opens with a literal, -1 for no short chain.
+int shortChainKind(const DecodedExpression& entry, int first, int last);
+
+// Step of a short chain, of source Source, or read by its kind for AnyKind.
+template<int Kind, chain::Source Source>
+KIV_FORCE_INLINE inline bool shortChainOperand(const DecodedStep& step, const std::uint8_t* locals, double& v)
+{
+    if constexpr (Kind != shortchain::AnyKind)
+        return chainStep<true, chain::form(Source, chain::Keep)>(step, locals, v);
+    if (step.kind == DecodedStep::Kind::Global)
+        return recordValue(step.record, v);
+    if (step.kind == DecodedStep::Kind::Local)
+        return localValue(locals, step.code, v);
+    v = step.literal;
+    return true;
+}
+
+// a and b joined by the operator of index o (see chain::Operator), o 0 for Add.
+KIV_FORCE_INLINE inline double appliedBy(unsigned o, double a, double b)
+{
+    return o == 0 ? a + b : o == 1 ? a - b : o == 2 ? a * b : a / b;
+}
+
+// The short chain at steps of kind Kind, of three steps when third, as runChain gives it.
+template<int Kind>
+KIV_FORCE_INLINE inline bool shortChainValue(const DecodedStep* steps, bool third, const std::uint8_t* locals, double& value)
+{
+    using namespace shortchain;
+    static_assert(op::Subtract == op::Add + 1 && op::Multiply == op::Add + 2 && op::Divide == op::Add + 3);
+    constexpr int known = Kind == AnyKind ? 0 : Kind; // AnyKind's sources unused
+    double a;
+    double b;
+    if (!shortChainOperand<Kind, firstSource(known)>(steps[0], locals, a) || !shortChainOperand<Kind, secondSource(known)>(steps[1], locals, b))
+        return false;
+    a = appliedBy(steps[1].apply - op::Add, a, b);
+    if (third)
+        a = appliedBy(steps[2].apply - op::Add, a, steps[2].literal);
+    value = a;
+    return true;
+}
+
 // Gives each step of the chain [first, last) with elements (see isChain)
 // its slots: slot 0 holds the number so far, slots 1 to 3 the indices
 // pushed for the elements to come.

@@ -177,9 +177,11 @@ KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpressi
     return true;
 }
 
-// The index kinds of an element compared: one plain operand of each form, or a chain.
+// The index kinds of an element: one plain operand of each form, a chain, or
+// a short chain of each kind (see shortchain).
 constexpr int ChainIndex = chain::SourceCount;
-constexpr int IndexKinds = chain::SourceCount + 1;
+constexpr int FirstShortChainIndex = ChainIndex + 1;
+constexpr int IndexKinds = FirstShortChainIndex + shortchain::AnyKind + 1;
 
 // The element of one index, of kind Index, whose step is element, negated
 // as its step is (Source::Element and the left side of Source::ElementComparison).
@@ -187,7 +189,11 @@ template<int Index>
 KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, const DecodedStep* element, double& value)
 {
     double index;
-    if constexpr (Index == ChainIndex) {
+    if constexpr (Index > ChainIndex) {
+        const DecodedStep* const steps = operandSteps(list, operand);
+        if (!shortChainValue<Index - FirstShortChainIndex>(steps, element - steps == 3, engine.frameLocals(), index))
+            return false;
+    } else if constexpr (Index == ChainIndex) {
         if (!runChain(list, operand.first, operand.right - 1, engine.frameLocals(), index))
             return false;
     } else if (!plainValue<Index>(element[-1], engine, index)) {
@@ -207,7 +213,7 @@ KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpres
 template<int Index>
 KIV_FORCE_INLINE inline const DecodedStep* oneIndexElementStep(const DecodedExpression& list, const DecodedListOperand& operand)
 {
-    return Index == ChainIndex ? &list.steps[operand.right - 1] : operandSteps(list, operand) + 1;
+    return Index >= ChainIndex ? &list.steps[operand.right - 1] : operandSteps(list, operand) + 1;
 }
 
 // An element of one index, of kind Index (Source::Element).
@@ -366,12 +372,16 @@ constexpr std::array<ValueRunner, 3> OpeningStepRunners { runner<sourceValue<Dec
     runner<sourceValue<DecodedListOperand::Source::Record, true>>, runner<sourceValue<DecodedListOperand::Source::Local, true>> };
 
 // The kind of the one index of the operand's element: a plain operand's
-// form or a chain; -1 for an element of several, which its source reads.
+// form, a short chain's kind or a chain; -1 for an element of several, which
+// its source reads.
 int elementIndexKind(const DecodedExpression& list, const DecodedListOperand& operand)
 {
     if (list.steps[operand.right - 1].code != 1)
         return -1;
-    return operand.right - operand.first == 2 ? plainForm(list.steps[operand.first]) : ChainIndex;
+    const int shortChain = shortChainKind(list, operand.first, operand.right - 1);
+    return operand.right - operand.first == 2 ? plainForm(list.steps[operand.first])
+        : shortChain >= 0                     ? FirstShortChainIndex + shortChain
+                                              : ChainIndex;
 }
 
 } // namespace

@@ -695,8 +695,19 @@ TEST(DecodedCode, AnElementOfAChainIndexGivesTheInterpretersErrorsAndValues)
         { "a number in place of the array", 1, 1, numberInPlaceOf<Tarr> },
         { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
-    // r = t[3 - x], t[y + 1] = x * 2, then y = 9.
+    // r = t[3 - x], then stores whose index is a chain of variables, locals
+    // and literals (V2 is 0, V3 4.5), of two steps or with a literal applied:
+    // t[x + y] = y, t[V2 + x] = x, t[y - x + 1] = 3, t[V3 - y / 2] = r,
+    // t[x * V3 / 3] = 1, t[V3 * V2] = y, t[1 + y] = x, t[y + 1] = x * 2,
+    // then y = 9.
     const Code statements = NumAssign(V(R), { Elem(Tarr, { Code { N(3), Sub, V(X) } }) })
+        + NumAssign(Elem(Tarr, { Code { V(X), Add, V(Y) } }), { V(Y) })
+        + NumAssign(Elem(Tarr, { Code { L(2), Add, V(X) } }), { V(X) })
+        + NumAssign(Elem(Tarr, { Code { V(Y), Sub, V(X), Add, N(1) } }), { N(3) })
+        + NumAssign(Elem(Tarr, { Code { L(3), Sub, V(Y), Div, N(2) } }), { V(R) })
+        + NumAssign(Elem(Tarr, { Code { V(X), Mul, L(3), Div, N(3) } }), { N(1) })
+        + NumAssign(Elem(Tarr, { Code { L(3), Mul, L(2) } }), { V(Y) })
+        + NumAssign(Elem(Tarr, { Code { N(1), Add, V(Y) } }), { V(X) })
         + NumAssign(Elem(Tarr, { Code { V(Y), Add, N(1) } }), { V(X), Mul, N(2) }) + NumAssign(V(Y), { N(9) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }

@@ -157,6 +157,9 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
         { "a value whose element on the right of its comparison fails stops the call after the values before it",
           { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,1<t[i*2],8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
           10, { { "i", 2 }, { "n", 1 }, { "c", 1 } } },
+        { "a value whose element indexed by a chain fails stops the call after the values before it",
+          { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,t[i+i]=0,8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
+          10, { { "i", 2 }, { "n", 1 }, { "c", 1 } } },
         // The second turn reads t[t[2] + 1], t[4].
         { "a value whose element of an element fails stops the call after the values before it",
           { "TABLE(A,t,3)\r\nt[1]=1\r\nt[2]=3\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,t[t[i]+1]*2,8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n",

@@ -899,6 +899,14 @@ TEST(FlowStatements, ElementsComparedInSiAndLoopCountsGiveEachTurnsOutcome)
         { "i<9,t[V0+i-1]>k", [&](int i) { return t[i] > 2; } },
         { "t[1]>=3,t[i]>=k,t[-i+i+i]<>0", [&](int i) { return t[i] >= 2 && t[i] != 0; } },
         { "t[i]<5,V0,t[i]>0", [&](int i) { return t[i] < 5 && t[i] > 0; } },
+        // An index of two variables or locals (V0 is 1), or with a literal applied, by each operator.
+        { "t[i/k]<3", [&](int i) { return t[i / 2] < 3; } },
+        { "t[i*V0]<>1", [&](int i) { return t[i] != 1; } },
+        { "k<9,t[V0*i]>=k", [&](int i) { return t[i] >= 2; } },
+        { "t[V0+V0]=1,t[V0+2]>i", [&](int i) { return i < 4; } },
+        { "t[i*k/2]>V0", [&](int i) { return t[i] > 1; } },
+        { "t[i-k+2]<=V0,t[V0-V0+1]=3", [&](int i) { return t[i] <= 1; } },
+        { "t[5-i]<>1,t[1+V0]=1", [&](int i) { return t[5 - i] != 1; } },
     };
     for (const auto& c : cases) {
         const bool bounded = std::string(c.comparison).starts_with("u[0,i]");
