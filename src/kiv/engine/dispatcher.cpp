@@ -524,23 +524,35 @@ void Engine::runFetchLoop(int key, int argument)
                 &&fetchLoopCount,
                 &&fetchSkip,
                 &&fetchLoopStart,
+                &&fetchVariableValueAssignment,
+                &&fetchLocalValueAssignment,
+                &&fetchLiteralValueAssignment,
+                &&fetchVariablePlusLiteralAssignment,
+                &&fetchVariableMinusLiteralAssignment,
+                &&fetchVariableTimesLiteralAssignment,
+                &&fetchVariableOverLiteralAssignment,
             };
-            static_assert(std::size(fetchCases) == static_cast<std::size_t>(DecodedExpression::Fetch::LoopStart) + 1);
+            static_assert(std::size(fetchCases) == static_cast<std::size_t>(DecodedExpression::Fetch::VariableOverLiteralAssignment) + 1);
             goto* fetchCases[static_cast<std::size_t>(entry->fetch)];
-            fetchChainAssignment:
-                // Its chain reads no program counter: it is set only for the interpreter.
-                if (!decoded::runChainAssignment(*this, *entry)) {
-                    ProgramCounter = pc + 1;
-                    ExecAssignment();
-                    continue;
-                }
-                // It sets no error and goes on at its end, where the entry
-                // found there runs next, or past the jumps there while they
-                // are passed onto an entry whose case sets the program counter from pc.
-                if ((entry = m_decoded.following(*entry))) {
-                    pc = entry->start;
-                    goto runEntry;
-                }
+            // A chain assignment's chain reads no program counter: it is set
+            // only for the interpreter. It sets no error and goes on at its
+            // end, where the entry found there runs next, or past the jumps
+            // there while they are passed onto an entry whose case sets the
+            // program counter from pc.
+#define KIV_CHAIN_ASSIGNMENT_CASE(kind)                                                  \
+            fetch##kind:                                                                 \
+                if (!decoded::runChainAssignment<DecodedExpression::Fetch::kind>(*this, *entry)) \
+                    goto interpretAssignment;                                            \
+                if ((entry = m_decoded.following(*entry))) {                             \
+                    pc = entry->start;                                                   \
+                    goto runEntry;                                                       \
+                }                                                                        \
+                continue;
+            KIV_EACH_CHAIN_ASSIGNMENT(KIV_CHAIN_ASSIGNMENT_CASE)
+#undef KIV_CHAIN_ASSIGNMENT_CASE
+            interpretAssignment:
+                ProgramCounter = pc + 1;
+                ExecAssignment();
                 continue;
             fetchNumberAssignment:
                 ProgramCounter = pc + 1;
