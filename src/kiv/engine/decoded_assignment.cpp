@@ -216,7 +216,7 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     entry.valueFunction = isPlainFunction(entry, entry.targetSteps, entry.stepCount);
     entry.numberAssignment = runnerOf(entry);
     entry.state = DecodedExpression::State::Decoded;
-    entry.fetch = isChainAssignment(entry) ? DecodedExpression::Fetch::ChainAssignment : DecodedExpression::Fetch::NumberAssignment;
+    entry.fetch = isChainAssignment(entry) ? chainAssignmentFetch(entry) : DecodedExpression::Fetch::NumberAssignment;
 }
 
 bool decoded::runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
@@ -229,9 +229,15 @@ bool Engine::runDecodedAssignment(const DecodedExpression& entry)
 {
     if (entry.textLetter != 0)
         return runDecodedTextAssignment(entry);
-    if (isChainAssignment(entry))
-        return runChainAssignment(*this, entry);
-    return entry.numberAssignment(*this, entry);
+    switch (entry.fetch) {
+#define KIV_RUN_CHAIN_ASSIGNMENT(kind)   \
+    case DecodedExpression::Fetch::kind: \
+        return runChainAssignment<DecodedExpression::Fetch::kind>(*this, entry);
+        KIV_EACH_CHAIN_ASSIGNMENT(KIV_RUN_CHAIN_ASSIGNMENT)
+#undef KIV_RUN_CHAIN_ASSIGNMENT
+    default:
+        return entry.numberAssignment(*this, entry);
+    }
 }
 
 bool Engine::runAssignmentFromCache(DecodedExpression* entry)

@@ -65,12 +65,48 @@ inline bool isChainAssignment(const DecodedExpression& entry)
     return entry.textLetter == 0 && entry.chain && entry.targetIndices == 0 && !entry.localTarget && entry.lastElement < 0;
 }
 
-// Runs an assignment that isChainAssignment; false, nothing changed, when the interpreter must run it.
+// How the fetch loop runs an assignment that isChainAssignment: by its chain's shape.
+inline DecodedExpression::Fetch chainAssignmentFetch(const DecodedExpression& entry)
+{
+    using Fetch = DecodedExpression::Fetch;
+    const unsigned shape = entry.steps[0].shape;
+    if (const unsigned o = shape - chain::VariableLiteralShape; o < 4)
+        return static_cast<Fetch>(static_cast<unsigned>(Fetch::VariablePlusLiteralAssignment) + o);
+    return shape == 1 + chain::Global ? Fetch::VariableValueAssignment
+        : shape == 1 + chain::Local   ? Fetch::LocalValueAssignment
+        : shape == 1 + chain::Literal ? Fetch::LiteralValueAssignment
+                                      : Fetch::ChainAssignment;
+}
+
+// The value of the chain of an assignment whose fetch kind is Kind (see chainAssignmentFetch).
+template<DecodedExpression::Fetch Kind>
+KIV_FORCE_INLINE inline bool chainAssignmentValue(const Engine& engine, const DecodedExpression& entry, double& raw)
+{
+    using Fetch = DecodedExpression::Fetch;
+    const DecodedStep* step = &entry.steps[0];
+    if constexpr (Kind == Fetch::VariableValueAssignment) {
+        return recordValue(step->record, raw);
+    } else if constexpr (Kind == Fetch::LocalValueAssignment) {
+        return localValue(engine.frameLocals(), step->code, raw);
+    } else if constexpr (Kind == Fetch::LiteralValueAssignment) {
+        raw = step->literal;
+        return true;
+    } else if constexpr (Kind == Fetch::ChainAssignment) {
+        return runShapedChain(step, step + entry.stepCount, engine.frameLocals(), raw);
+    } else {
+        static_assert(Kind >= Fetch::VariablePlusLiteralAssignment && Kind <= Fetch::VariableOverLiteralAssignment);
+        return variableLiteralValue(step, static_cast<unsigned>(Kind) - static_cast<unsigned>(Fetch::VariablePlusLiteralAssignment), raw);
+    }
+}
+
+// Runs an assignment that isChainAssignment, of fetch kind Kind; false,
+// nothing changed, when the interpreter must run it.
+template<DecodedExpression::Fetch Kind>
 KIV_FORCE_INLINE inline bool runChainAssignment(Engine& engine, const DecodedExpression& entry)
 {
     // The target checked first, as the interpreter checks that it is a number.
     double raw;
-    if (!recordHoldsNumber(entry.targetRecord) || !runChain(entry, 0, entry.stepCount, engine.frameLocals(), raw))
+    if (!recordHoldsNumber(entry.targetRecord) || !chainAssignmentValue<Kind>(engine, entry, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
         return runControlledAssignment(engine, entry, raw, 0);
@@ -78,5 +114,10 @@ KIV_FORCE_INLINE inline bool runChainAssignment(Engine& engine, const DecodedExp
     storeVariable(entry, endAssignment(engine, entry, raw));
     return true;
 }
+
+// X(kind) for each fetch kind of an assignment that isChainAssignment.
+#define KIV_EACH_CHAIN_ASSIGNMENT(X)                                                                \
+    X(ChainAssignment) X(VariableValueAssignment) X(LocalValueAssignment) X(LiteralValueAssignment) \
+    X(VariablePlusLiteralAssignment) X(VariableMinusLiteralAssignment) X(VariableTimesLiteralAssignment) X(VariableOverLiteralAssignment)
 
 } // namespace kiv::decoded

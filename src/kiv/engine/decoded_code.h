@@ -203,7 +203,14 @@ struct DecodedExpression {
     // while its skip is known (see Engine::runBranchForm), or a count at a
     // loop's end whose one value only reads (see Engine::runLoopCountForm),
     // or a skip: an SI that only skips, run so while its landing is known.
-    enum class Fetch : std::uint8_t { None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount, Skip, LoopStart };
+    // A variable's assignment on a chain runs by the chain's shape: one
+    // variable, local or literal; a variable with a literal added,
+    // subtracted, multiplied or divided; any other by its shape's runner.
+    enum class Fetch : std::uint8_t {
+        None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount, Skip, LoopStart,
+        VariableValueAssignment, LocalValueAssignment, LiteralValueAssignment,
+        VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment
+    };
     Fetch fetch = Fetch::None;
     // A call's or a return's operands before its values: its key, or
     // ConditionalCallOpening for a call made when a comparison holds.

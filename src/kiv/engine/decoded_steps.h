@@ -871,6 +871,32 @@ KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedSt
 using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value);
 extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
 
+// A variable with a literal applied, the commonest pair: added, subtracted,
+// multiplied or divided as o is 0 to 3.
+KIV_FORCE_INLINE inline bool variableLiteralValue(const DecodedStep* step, unsigned o, double& value)
+{
+    double v;
+    if (!recordValue(step->record, v))
+        return false;
+    const double literal = step[1].literal;
+    value = o == 0 ? v + literal : o == 1 ? v - literal : o == 2 ? v * literal : v / literal;
+    return true;
+}
+
+// Runs the chain of steps [step, end) that has no element by its shape's runner.
+KIV_FORCE_INLINE inline bool runShapedChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value)
+{
+    // The decoder marks a side that reads a local: without the frame's locals, the interpreter's to run.
+    if (step->sideReadsLocals && !locals) [[unlikely]]
+        return false;
+    // The runner writes a number of its own, so that value stays in a register on the caller's other paths.
+    double ran;
+    if (!chainRunners[step->shape](step, end, locals, ran))
+        return false;
+    value = ran;
+    return true;
+}
+
 // Runs the chain of steps [first, last) (see isChain) that has no element.
 KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first, int last, const std::uint8_t* locals, double& value)
 {
@@ -882,19 +908,9 @@ KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first,
         value = step->literal;
         return true;
     }
-    // A variable with a literal applied, the commonest pair, without the runner's call.
-    if (const unsigned o = step->shape - chain::VariableLiteralShape; o < 4) {
-        double v;
-        if (!recordValue(step->record, v))
-            return false;
-        const double literal = step[1].literal;
-        value = o == 0 ? v + literal : o == 1 ? v - literal : o == 2 ? v * literal : v / literal;
-        return true;
-    }
-    // The decoder marks a side that reads a local: without the frame's locals, the interpreter's to run.
-    if (step->sideReadsLocals && !locals) [[unlikely]]
-        return false;
-    return chainRunners[step->shape](step, &entry.steps[0] + last, locals, value);
+    if (const unsigned o = step->shape - chain::VariableLiteralShape; o < 4)
+        return variableLiteralValue(step, o, value);
+    return runShapedChain(step, &entry.steps[0] + last, locals, value);
 }
 
 // A short chain, read in place where its value is used, as an element's

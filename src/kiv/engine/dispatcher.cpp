@@ -504,6 +504,8 @@ void Engine::runFetchLoop(int key, int argument)
             }
         }
         // An entry of the decoded code starts here: its bytes are as it was decoded from.
+        // A case reads where its entry starts from the entry, not from pc,
+        // which the entries that go on at the next one leave behind.
         if (entry) {
         runEntry:
             {
@@ -524,43 +526,51 @@ void Engine::runFetchLoop(int key, int argument)
                 &&fetchLoopCount,
                 &&fetchSkip,
                 &&fetchLoopStart,
+                &&fetchVariableValueAssignment,
+                &&fetchLocalValueAssignment,
+                &&fetchLiteralValueAssignment,
+                &&fetchVariablePlusLiteralAssignment,
+                &&fetchVariableMinusLiteralAssignment,
+                &&fetchVariableTimesLiteralAssignment,
+                &&fetchVariableOverLiteralAssignment,
             };
-            static_assert(std::size(fetchCases) == static_cast<std::size_t>(DecodedExpression::Fetch::LoopStart) + 1);
+            static_assert(std::size(fetchCases) == static_cast<std::size_t>(DecodedExpression::Fetch::VariableOverLiteralAssignment) + 1);
             goto* fetchCases[static_cast<std::size_t>(entry->fetch)];
-            fetchChainAssignment:
-                // Its chain reads no program counter: it is set only for the interpreter.
-                if (!decoded::runChainAssignment(*this, *entry)) {
-                    ProgramCounter = pc + 1;
-                    ExecAssignment();
-                    continue;
-                }
-                // It sets no error and goes on at its end, where the entry
-                // found there runs next, or past the jumps there while they
-                // are passed onto an entry whose case sets the program counter from pc.
-                if ((entry = m_decoded.following(*entry))) {
-                    pc = entry->start;
-                    goto runEntry;
-                }
+            // A chain assignment's chain reads no program counter: it is set
+            // only for the interpreter. It sets no error and goes on at its
+            // end, where the entry found there runs next, or past the jumps
+            // there while they are passed onto an entry whose case sets the
+            // program counter from its start.
+#define KIV_CHAIN_ASSIGNMENT_CASE(kind)                                                  \
+            fetch##kind:                                                                 \
+                if (!decoded::runChainAssignment<DecodedExpression::Fetch::kind>(*this, *entry)) \
+                    goto interpretAssignment;                                            \
+                if ((entry = m_decoded.following(*entry)))                               \
+                    goto runEntry;                                                       \
+                continue;
+            KIV_EACH_CHAIN_ASSIGNMENT(KIV_CHAIN_ASSIGNMENT_CASE)
+#undef KIV_CHAIN_ASSIGNMENT_CASE
+            interpretAssignment:
+                ProgramCounter = entry->start + 1;
+                ExecAssignment();
                 continue;
             fetchNumberAssignment:
-                ProgramCounter = pc + 1;
+                ProgramCounter = entry->start + 1;
                 if (!decoded::runNumberAssignment(*this, *entry)) {
                     ExecAssignment();
                     continue;
                 }
                 // It goes on at its end; a function it ran may have set an error.
-                if (ScriptError == 0 && (entry = m_decoded.following(*entry))) {
-                    pc = entry->start;
+                if (ScriptError == 0 && (entry = m_decoded.following(*entry)))
                     goto runEntry;
-                }
                 continue;
             fetchTextAssignment:
-                ProgramCounter = pc + 1;
+                ProgramCounter = entry->start + 1;
                 if (!runDecodedTextAssignment(*entry))
                     ExecAssignment();
                 continue;
             fetchAssignment:
-                ProgramCounter = pc + 1;
+                ProgramCounter = entry->start + 1;
                 if (entry->state == DecodedExpression::State::Decoded ? runDecodedAssignment(*entry)
                                                                       : entry->state == DecodedExpression::State::Seen && runAssignmentFromCache(entry))
                     continue;
@@ -568,7 +578,7 @@ void Engine::runFetchLoop(int key, int argument)
                 continue;
             fetchLoopEnd:
                 if (budgetSpent()) {
-                    ProgramCounter = pc + 1;
+                    ProgramCounter = entry->start + 1;
                     return;
                 }
                 // As without its form: no handler, and only a stop can end the
@@ -578,14 +588,12 @@ void Engine::runFetchLoop(int key, int argument)
                 FixArgsFlag = 0;
                 if (StopFlag == 1) [[unlikely]]
                     return;
-                if (entry) {
-                    pc = entry->start;
+                if (entry)
                     goto runEntry;
-                }
                 goto noErrorSet;
             fetchStepOver:
                 if (budgetSpent()) {
-                    ProgramCounter = pc + 1;
+                    ProgramCounter = entry->start + 1;
                     return;
                 }
                 // Nothing runs: only a stop set before can end the run here (the
@@ -598,7 +606,7 @@ void Engine::runFetchLoop(int key, int argument)
                 goto noErrorSet;
             fetchCall:
                 if (budgetSpent()) {
-                    ProgramCounter = pc + 1;
+                    ProgramCounter = entry->start + 1;
                     return;
                 }
                 // A form whose values cannot be read so runs its statement instead.
@@ -606,10 +614,8 @@ void Engine::runFetchLoop(int key, int argument)
                     if (!callOrReturnLetsRunGoOn())
                         return;
                     // On at the entry where the procedure begins, unless a function read set an error.
-                    if (ScriptError == 0 && (entry = next)) {
-                        pc = entry->start;
+                    if (ScriptError == 0 && (entry = next))
                         goto runEntry;
-                    }
                     continue;
                 }
                 if (!runStatementForm(*entry))
@@ -617,17 +623,15 @@ void Engine::runFetchLoop(int key, int argument)
                 continue;
             fetchReturn:
                 if (budgetSpent()) {
-                    ProgramCounter = pc + 1;
+                    ProgramCounter = entry->start + 1;
                     return;
                 }
                 if (DecodedExpression* next; runReturnForm(*entry, next)) {
                     if (!callOrReturnLetsRunGoOn())
                         return;
                     // On at the entry past the call, unless a function read set an error.
-                    if (ScriptError == 0 && (entry = next)) {
-                        pc = entry->start;
+                    if (ScriptError == 0 && (entry = next))
                         goto runEntry;
-                    }
                     continue;
                 }
                 if (!runStatementForm(*entry))
@@ -635,7 +639,7 @@ void Engine::runFetchLoop(int key, int argument)
                 continue;
             fetchBranch:
                 if (budgetSpent()) {
-                    ProgramCounter = pc + 1;
+                    ProgramCounter = entry->start + 1;
                     return;
                 }
                 if (bool holds; runBranchForm(*entry, holds)) {
@@ -645,10 +649,8 @@ void Engine::runFetchLoop(int key, int argument)
                         return;
                     // It goes on at its end as an assignment does when held, else where its skip
                     // lands, unless a function it read set an error.
-                    if (ScriptError == 0 && (entry = holds ? m_decoded.following(*entry) : entry->skipEntry)) {
-                        pc = entry->start;
+                    if (ScriptError == 0 && (entry = holds ? m_decoded.following(*entry) : entry->skipEntry))
                         goto runEntry;
-                    }
                     continue;
                 }
                 if (!runStatementForm(*entry))
@@ -656,7 +658,7 @@ void Engine::runFetchLoop(int key, int argument)
                 continue;
             fetchSkip:
                 if (budgetSpent()) {
-                    ProgramCounter = pc + 1;
+                    ProgramCounter = entry->start + 1;
                     return;
                 }
                 if (runSkipForm(*entry)) {
@@ -665,10 +667,8 @@ void Engine::runFetchLoop(int key, int argument)
                     if (StopFlag == 1) [[unlikely]]
                         return;
                     // On where it lands.
-                    if ((entry = entry->skipEntry)) {
-                        pc = entry->start;
+                    if ((entry = entry->skipEntry))
                         goto runEntry;
-                    }
                     goto noErrorSet;
                 }
                 if (!runStatementForm(*entry))
@@ -676,7 +676,7 @@ void Engine::runFetchLoop(int key, int argument)
                 continue;
             fetchLoopCount:
                 if (budgetSpent()) {
-                    ProgramCounter = pc + 1;
+                    ProgramCounter = entry->start + 1;
                     return;
                 }
                 if (DecodedExpression* next; runLoopCountForm(*entry, next)) {
@@ -685,10 +685,8 @@ void Engine::runFetchLoop(int key, int argument)
                     if (StopFlag == 1) [[unlikely]]
                         return;
                     // A turn that starts goes on at its entry, unless a function read set an error.
-                    if (ScriptError == 0 && (entry = next)) {
-                        pc = entry->start;
+                    if (ScriptError == 0 && (entry = next))
                         goto runEntry;
-                    }
                     continue;
                 }
                 if (!runStatementForm(*entry))
@@ -696,7 +694,7 @@ void Engine::runFetchLoop(int key, int argument)
                 continue;
             fetchLoopStart:
                 if (budgetSpent()) {
-                    ProgramCounter = pc + 1;
+                    ProgramCounter = entry->start + 1;
                     return;
                 }
                 if (runLoopStartForm(*entry)) {
@@ -705,10 +703,8 @@ void Engine::runFetchLoop(int key, int argument)
                     if (StopFlag == 1) [[unlikely]]
                         return;
                     // The first turn goes on at its end as an assignment does, unless a function read set an error.
-                    if (ScriptError == 0 && (entry = m_decoded.following(*entry))) {
-                        pc = entry->start;
+                    if (ScriptError == 0 && (entry = m_decoded.following(*entry)))
                         goto runEntry;
-                    }
                     continue;
                 }
                 if (!runStatementForm(*entry))
@@ -716,14 +712,14 @@ void Engine::runFetchLoop(int key, int argument)
                 continue;
             fetchStatement:
                 if (budgetSpent()) {
-                    ProgramCounter = pc + 1;
+                    ProgramCounter = entry->start + 1;
                     return;
                 }
                 if (!runStatementForm(*entry))
                     return;
                 continue;
             fetchNone:
-                b = mem.codeByte(pc);
+                b = mem.codeByte(entry->start);
             }
         }
         if (b < 0) {

@@ -466,9 +466,10 @@ public:
     std::int32_t ExprStrSlot = 0;
     Address SavedAddr = 0;
     Address ExprArrayAddr = 0;
+    // Beside ExprArrayAddr, so that an assignment clears both in one store.
+    std::int32_t AssignmentActive = 0;
     std::array<double, 21> ArgValues {};
     std::int16_t FixArgsFlag = 0;
-    std::int16_t AssignmentActive = 0;
 
     std::vector<std::string> StringSlots = std::vector<std::string>(string_slots::Count);
     std::int32_t StringArraySlotNext = string_slots::FirstArrayElement;

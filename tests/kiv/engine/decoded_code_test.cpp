@@ -201,12 +201,19 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
             ASSERT_EQ(m.engine.ScriptError, 0) << label;
             const auto interpreted = bits(m.values());
             const double raw = m.engine.FormulaControl.LastRawResult;
+            const double accumulator = m.engine.NumAccumulator;
+            const Address programCounter = m.engine.ProgramCounter;
+            m.engine.ExprArrayAddr = 1;
             m.reset(x, y);
             m.run();
             ASSERT_EQ(m.engine.ScriptError, 0) << label;
             ASSERT_TRUE(m.decoded(m.statements())) << label;
             EXPECT_EQ(bits(m.values()), interpreted) << label;
             EXPECT_EQ(bits(m.engine.FormulaControl.LastRawResult), bits(raw)) << label;
+            EXPECT_EQ(bits(m.engine.NumAccumulator), bits(accumulator)) << label;
+            EXPECT_EQ(m.engine.ProgramCounter, programCounter) << label;
+            EXPECT_EQ(m.engine.ExprArrayAddr, 0) << label;
+            EXPECT_EQ(m.engine.AssignmentActive, 0) << label;
         }
     }
 }
@@ -767,9 +774,15 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         { "an array target", R, variable::KindNumericArray, 1 },
         { "an unassigned target", R, variable::KindNumber, operand::Absent },
     };
-    // A variable's target is checked by each runner: on a chain, on the stack, a function, an element.
+    // A variable's target is checked by each runner: on a chain of each shape
+    // the fetch loop tells apart, on the stack, a function, an element.
     const Code assignments[] = {
         NumAssign(V(R), { V(X), Add, N(1) }),
+        NumAssign(V(R), { V(X), Div, N(2) }),
+        NumAssign(V(R), { V(X) }),
+        NumAssign(V(R), { N(4) }),
+        NumAssign(V(R), { L(3) }),
+        NumAssign(V(R), { V(X), Mul, V(X), Sub, N(1) }),
         NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
         NumAssign(V(R), { Fn(18), V(X), Close }),
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
@@ -813,6 +826,7 @@ TEST(DecodedCode, FormulaControlActsOnDecodedAssignments)
     };
     const Case cases[] = {
         { "a variable on a chain", NumAssign(V(R), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.number(R); }, 2 },
+        { "a variable on a chain of three steps", NumAssign(V(R), { V(X), Add, V(X), Sub, N(0) }), [](CacheMachine& m) { return m.number(R); }, 2 },
         { "a variable on a chain with an element", NumAssign(V(R), { Elem(Tarr, { N(1) }), Mul, V(X) }), [](CacheMachine& m) { return m.number(R); }, 11 },
         { "an element", NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.engine.blocks().peekDouble(m.elementAddress(Tarr, 2)); }, 2 },
         { "a local", NumAssign(L(2), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.local(10, 2); }, 2 },

@@ -59,7 +59,8 @@ struct Outcome {
     Address operandAddress, storeTarget;
     std::int32_t slot;
     std::int16_t alias;
-    std::int16_t fixArgs, assignmentActive;
+    std::int16_t fixArgs;
+    std::int32_t assignmentActive;
 
     bool operator==(const Outcome&) const = default;
 };
