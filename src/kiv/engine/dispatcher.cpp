@@ -171,6 +171,7 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
     return true;
 }
 
+template <Engine::ReadyLocals known>
 KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
 {
     const int count = form.operandCount - first;
@@ -182,7 +183,9 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
     const Address running = frameAddr();
     std::uint8_t* locals = form.localsBytes;
     // Found for this running frame, the locals were found for this count, the form's only one here.
-    if (form.localsStart != frame || form.localsApartFrom != running || form.localsWatches != m_memory.blocks.codeWatches()) [[unlikely]] {
+    const bool found = (known == ReadyLocals::AtFrame || form.localsStart == frame)
+        && (known != ReadyLocals::Unknown || form.localsWatches == m_memory.blocks.codeWatches());
+    if (!found || form.localsApartFrom != running) [[unlikely]] {
         if (!valuesMayGoInto(form, first, frame))
             return false;
         locals = unwatchedLocals(form, frame, count);
@@ -249,6 +252,11 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
         form.calleeBodyChanges = m_decoded.changes();
         return form.calleeEntry;
     }
+    return enterKeptCall(form, header);
+}
+
+KIV_FORCE_INLINE inline DecodedExpression* Engine::enterKeptCall(DecodedExpression& form, Address header)
+{
     ProgramCounter = form.decodedEnd;
     // Found with the procedure's code while the decoded code had changed as often as now.
     pushCaller(CurrentProcKey, form.end, form.following);
@@ -258,16 +266,36 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
     return form.calleeEntry;
 }
 
+KIV_FORCE_INLINE inline bool Engine::valuesEndKnown(const DecodedExpression& form) const
+{
+    return form.watchedEnd > form.decodedEnd || form.recordAfterChanges == m_decoded.changes();
+}
+
 KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form, DecodedExpression*& next)
 {
     if (form.callOpening == ConditionalCallOpening) {
         next = nullptr;
         return runConditionalCallForm(form);
     }
+    // Ready, the form's callee is the one it was found ready for: a new one makes it not ready.
+    if (form.readyChanges != m_decoded.changes() || form.calleeTableWrites != m_memory.blocks.procedureTableWrites() || CallDepth >= MaxCallDepth) [[unlikely]]
+        return readyCallForm(form, next);
     const Address header = form.callee;
-    if (!callFormMayRun(form, header) || !storePlainValues(form, 1, header + header::LocalsOffset))
+    if (!storePlainValues<ReadyLocals::AtFrame>(form, 1, header + header::LocalsOffset))
+        return false;
+    next = enterKeptCall(form, header);
+    return true;
+}
+
+bool Engine::readyCallForm(DecodedExpression& form, DecodedExpression*& next)
+{
+    const Address header = form.callee;
+    if (!callFormMayRun(form, header) || !storePlainValues<ReadyLocals::Unknown>(form, 1, header + header::LocalsOffset))
         return false;
     next = enterCallForm(form, header);
+    const bool localsFound = form.operandCount == 1 || (form.localsStart == header + header::LocalsOffset && form.localsWatches == m_memory.blocks.codeWatches());
+    if (valuesEndKnown(form) && localsFound && form.calleeBodyOf == header && form.calleeBodyChanges == m_decoded.changes())
+        form.readyChanges = m_decoded.changes();
     return true;
 }
 
@@ -283,7 +311,7 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
         if (!decodedOperandValue(form, form.operands[i], opening[i]))
             return false;
     const bool holds = compareByMode(truncatedInRange(opening[0], 0, 5), opening[1], opening[2]);
-    if (!(holds ? storePlainValues(form, Opening, header + header::LocalsOffset) : dropPlainValues(form, Opening)))
+    if (!(holds ? storePlainValues<ReadyLocals::Unknown>(form, Opening, header + header::LocalsOffset) : dropPlainValues(form, Opening)))
         return false;
     std::copy(opening.begin(), opening.end(), ArgValues.begin());
     if (holds)
@@ -295,9 +323,21 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
 
 KIV_FORCE_INLINE inline bool Engine::runReturnForm(const DecodedExpression& form, DecodedExpression*& next)
 {
-    if (CallDepth == 0 || !valuesEndStatement(form) || !storePlainValues(form, 1, CallStack[CallDepth].CallerFrame.address))
+    if (CallDepth == 0)
+        return false;
+    const Address frame = CallStack[CallDepth].CallerFrame.address;
+    if (form.readyChanges == m_decoded.changes() ? !storePlainValues<ReadyLocals::Unwatched>(form, 1, frame) : !readyReturnForm(form, frame))
         return false;
     next = returnFromCall();
+    return true;
+}
+
+bool Engine::readyReturnForm(const DecodedExpression& form, Address frame)
+{
+    if (!valuesEndStatement(form) || !storePlainValues<ReadyLocals::Unknown>(form, 1, frame))
+        return false;
+    if (valuesEndKnown(form) && (form.operandCount == 1 || form.localsWatches == m_memory.blocks.codeWatches()))
+        form.readyChanges = m_decoded.changes();
     return true;
 }
 
