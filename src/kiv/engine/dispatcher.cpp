@@ -293,10 +293,16 @@ bool Engine::readyCallForm(DecodedExpression& form, DecodedExpression*& next)
     if (!callFormMayRun(form, header) || !storePlainValues<ReadyLocals::Unknown>(form, 1, header + header::LocalsOffset))
         return false;
     next = enterCallForm(form, header);
-    const bool localsFound = form.operandCount == 1 || (form.localsStart == header + header::LocalsOffset && form.localsWatches == m_memory.blocks.codeWatches());
+    noteCallReady(form, header);
+    return true;
+}
+
+void Engine::noteCallReady(const DecodedExpression& form, Address header)
+{
+    const bool localsFound = form.operandCount == form.callOpening
+        || (form.localsStart == header + header::LocalsOffset && form.localsWatches == m_memory.blocks.codeWatches());
     if (valuesEndKnown(form) && localsFound && form.calleeBodyOf == header && form.calleeBodyChanges == m_decoded.changes())
         form.readyChanges = m_decoded.changes();
-    return true;
 }
 
 bool Engine::runConditionalCallForm(DecodedExpression& form)
@@ -304,20 +310,27 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
     // Its mode, the numbers it compares and its key, then its values.
     constexpr int Opening = ConditionalCallOpening;
     const Address header = form.callee;
-    if (!callFormMayRun(form, header))
+    const bool ready = form.readyChanges == m_decoded.changes() && form.calleeTableWrites == m_memory.blocks.procedureTableWrites() && CallDepth < MaxCallDepth;
+    if (!ready && !callFormMayRun(form, header))
         return false;
     std::array<double, Opening> opening;
     for (int i = 0; i < Opening; ++i)
         if (!decodedOperandValue(form, form.operands[i], opening[i]))
             return false;
     const bool holds = compareByMode(truncatedInRange(opening[0], 0, 5), opening[1], opening[2]);
-    if (!(holds ? storePlainValues<ReadyLocals::Unknown>(form, Opening, header + header::LocalsOffset) : dropPlainValues(form, Opening)))
+    const Address frame = header + header::LocalsOffset;
+    if (!(holds ? (ready ? storePlainValues<ReadyLocals::AtFrame>(form, Opening, frame) : storePlainValues<ReadyLocals::Unknown>(form, Opening, frame))
+                : dropPlainValues(form, Opening)))
         return false;
     std::copy(opening.begin(), opening.end(), ArgValues.begin());
-    if (holds)
-        enterCallForm(form, header);
-    else
+    if (!holds) {
         ProgramCounter = form.end;
+    } else if (ready) {
+        enterKeptCall(form, header);
+    } else {
+        enterCallForm(form, header);
+        noteCallReady(form, header);
+    }
     return true;
 }
 

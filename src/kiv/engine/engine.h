@@ -648,6 +648,8 @@ private:
     // code does not change (see DecodedExpression::readyChanges).
     [[gnu::noinline]] bool readyCallForm(DecodedExpression& form, DecodedExpression*& next);
     [[gnu::noinline]] bool readyReturnForm(const DecodedExpression& form, Address frame);
+    // A call form made ready when what it found for its call to header holds so.
+    void noteCallReady(const DecodedExpression& form, Address header);
     // A branch form run without its handler: its values read, the run on
     // past the form when they hold, else past the skip, when one found
     // before ends it, holds telling which; false, with nothing changed that
