@@ -109,17 +109,13 @@ void Engine::enterProcedure()
     ProgramCounter += header::Size - header::LocalsOffset;
 }
 
-// Neither a call nor a return run by the fetch loop sets an error, a stop or
-// the exit but by the program counter; a fault found reading the header ends
-// the loop.
+// Neither a call nor a return run by the fetch loop sets a stop or the
+// exit, and each leaves the program counter on code (a procedure's body or
+// where a call goes on), never 0: only a stop set before ends the run here.
 KIV_FORCE_INLINE inline bool Engine::callOrReturnLetsRunGoOn()
 {
     FixArgsFlag = 0;
-    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
-        StopFlag = 1;
-        return false;
-    }
-    return true;
+    return StopFlag != 1;
 }
 
 // The values end the statement, as the operand reader requires: the indents,
