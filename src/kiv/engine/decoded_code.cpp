@@ -23,6 +23,8 @@ DecodedExpression* DecodedCode::add(Address start, Address end, Address watchedE
         return nullptr;
     if (!m_blocks.watchCode(start, static_cast<std::int32_t>(length)))
         return nullptr;
+    // Code is watched only as the decoded code changes.
+    ++m_changes;
     DecodedExpression* slot;
     if (m_freeEntries.empty()) {
         slot = &m_entries.emplace_back();
@@ -38,7 +40,6 @@ DecodedExpression* DecodedCode::add(Address start, Address end, Address watchedE
     entry.watchedEnd = watchedEnd;
     m_index[static_cast<std::uint32_t>(start - CodeAreaBase)] = slot;
     ++m_liveEntries;
-    ++m_changes;
     return &entry;
 }
 
@@ -72,9 +73,9 @@ void DecodedCode::dropStatementForms()
 void DecodedCode::rememberSkipJump(Address from, std::uint8_t kind, const SkipJump& jump, Address watchedEnd)
 {
     if (watchedEnd > from && m_blocks.watchCode(from, static_cast<std::int32_t>(watchedEnd - from), MemoryBlocks::CodeWatch::SkippedOver)) {
+        ++m_changes;
         m_skips[skipKey(from, kind)] = { jump, from, watchedEnd };
         m_recentSkips[recentSlot(from, kind)] = { from, kind, jump };
-        ++m_changes;
     }
 }
 

@@ -251,6 +251,12 @@ struct DecodedExpression {
     // the decoded code had changed recordAfterChanges times: a write there
     // changes the count.
     mutable std::uint32_t recordAfterChanges = std::numeric_limits<std::uint32_t>::max();
+    // A call or return form found ready when the decoded code had changed
+    // readyChanges times: its values end the statement, their locals found
+    // unwatched (a call's at its callee's frame) and a call's callee body and
+    // entry found. All hold while the count stays: code is watched only as
+    // the decoded code changes.
+    mutable std::uint32_t readyChanges = std::numeric_limits<std::uint32_t>::max();
     // A text assignment: its letter (0 for a numeric assignment), its target
     // (the variable targetNumber at targetRecord, or the text local
     // targetLocal), and the plain operands its list opens with.

@@ -109,17 +109,13 @@ void Engine::enterProcedure()
     ProgramCounter += header::Size - header::LocalsOffset;
 }
 
-// Neither a call nor a return run by the fetch loop sets an error, a stop or
-// the exit but by the program counter; a fault found reading the header ends
-// the loop.
+// Neither a call nor a return run by the fetch loop sets a stop or the
+// exit, and each leaves the program counter on code (a procedure's body or
+// where a call goes on), never 0: only a stop set before ends the run here.
 KIV_FORCE_INLINE inline bool Engine::callOrReturnLetsRunGoOn()
 {
     FixArgsFlag = 0;
-    if (ProgramCounter == 0 || StopFlag == 1) [[unlikely]] {
-        StopFlag = 1;
-        return false;
-    }
-    return true;
+    return StopFlag != 1;
 }
 
 // The values end the statement, as the operand reader requires: the indents,
@@ -171,6 +167,7 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
     return true;
 }
 
+template <Engine::ReadyLocals known>
 KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
 {
     const int count = form.operandCount - first;
@@ -182,7 +179,9 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
     const Address running = frameAddr();
     std::uint8_t* locals = form.localsBytes;
     // Found for this running frame, the locals were found for this count, the form's only one here.
-    if (form.localsStart != frame || form.localsApartFrom != running || form.localsWatches != m_memory.blocks.codeWatches()) [[unlikely]] {
+    const bool found = (known == ReadyLocals::AtFrame || form.localsStart == frame)
+        && (known != ReadyLocals::Unknown || form.localsWatches == m_memory.blocks.codeWatches());
+    if (!found || form.localsApartFrom != running) [[unlikely]] {
         if (!valuesMayGoInto(form, first, frame))
             return false;
         locals = unwatchedLocals(form, frame, count);
@@ -249,6 +248,11 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
         form.calleeBodyChanges = m_decoded.changes();
         return form.calleeEntry;
     }
+    return enterKeptCall(form, header);
+}
+
+KIV_FORCE_INLINE inline DecodedExpression* Engine::enterKeptCall(DecodedExpression& form, Address header)
+{
     ProgramCounter = form.decodedEnd;
     // Found with the procedure's code while the decoded code had changed as often as now.
     pushCaller(CurrentProcKey, form.end, form.following);
@@ -258,17 +262,43 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
     return form.calleeEntry;
 }
 
+KIV_FORCE_INLINE inline bool Engine::valuesEndKnown(const DecodedExpression& form) const
+{
+    return form.watchedEnd > form.decodedEnd || form.recordAfterChanges == m_decoded.changes();
+}
+
 KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form, DecodedExpression*& next)
 {
     if (form.callOpening == ConditionalCallOpening) {
         next = nullptr;
         return runConditionalCallForm(form);
     }
+    // Ready, the form's callee is the one it was found ready for: a new one makes it not ready.
+    if (form.readyChanges != m_decoded.changes() || form.calleeTableWrites != m_memory.blocks.procedureTableWrites() || CallDepth >= MaxCallDepth) [[unlikely]]
+        return readyCallForm(form, next);
     const Address header = form.callee;
-    if (!callFormMayRun(form, header) || !storePlainValues(form, 1, header + header::LocalsOffset))
+    if (!storePlainValues<ReadyLocals::AtFrame>(form, 1, header + header::LocalsOffset))
+        return false;
+    next = enterKeptCall(form, header);
+    return true;
+}
+
+bool Engine::readyCallForm(DecodedExpression& form, DecodedExpression*& next)
+{
+    const Address header = form.callee;
+    if (!callFormMayRun(form, header) || !storePlainValues<ReadyLocals::Unknown>(form, 1, header + header::LocalsOffset))
         return false;
     next = enterCallForm(form, header);
+    noteCallReady(form, header);
     return true;
+}
+
+void Engine::noteCallReady(const DecodedExpression& form, Address header)
+{
+    const bool localsFound = form.operandCount == form.callOpening
+        || (form.localsStart == header + header::LocalsOffset && form.localsWatches == m_memory.blocks.codeWatches());
+    if (valuesEndKnown(form) && localsFound && form.calleeBodyOf == header && form.calleeBodyChanges == m_decoded.changes())
+        form.readyChanges = m_decoded.changes();
 }
 
 bool Engine::runConditionalCallForm(DecodedExpression& form)
@@ -276,28 +306,47 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
     // Its mode, the numbers it compares and its key, then its values.
     constexpr int Opening = ConditionalCallOpening;
     const Address header = form.callee;
-    if (!callFormMayRun(form, header))
+    const bool ready = form.readyChanges == m_decoded.changes() && form.calleeTableWrites == m_memory.blocks.procedureTableWrites() && CallDepth < MaxCallDepth;
+    if (!ready && !callFormMayRun(form, header))
         return false;
     std::array<double, Opening> opening;
     for (int i = 0; i < Opening; ++i)
         if (!decodedOperandValue(form, form.operands[i], opening[i]))
             return false;
     const bool holds = compareByMode(truncatedInRange(opening[0], 0, 5), opening[1], opening[2]);
-    if (!(holds ? storePlainValues(form, Opening, header + header::LocalsOffset) : dropPlainValues(form, Opening)))
+    const Address frame = header + header::LocalsOffset;
+    if (!(holds ? (ready ? storePlainValues<ReadyLocals::AtFrame>(form, Opening, frame) : storePlainValues<ReadyLocals::Unknown>(form, Opening, frame))
+                : dropPlainValues(form, Opening)))
         return false;
     std::copy(opening.begin(), opening.end(), ArgValues.begin());
-    if (holds)
-        enterCallForm(form, header);
-    else
+    if (!holds) {
         ProgramCounter = form.end;
+    } else if (ready) {
+        enterKeptCall(form, header);
+    } else {
+        enterCallForm(form, header);
+        noteCallReady(form, header);
+    }
     return true;
 }
 
 KIV_FORCE_INLINE inline bool Engine::runReturnForm(const DecodedExpression& form, DecodedExpression*& next)
 {
-    if (CallDepth == 0 || !valuesEndStatement(form) || !storePlainValues(form, 1, CallStack[CallDepth].CallerFrame.address))
+    if (CallDepth == 0)
+        return false;
+    const Address frame = CallStack[CallDepth].CallerFrame.address;
+    if (form.readyChanges == m_decoded.changes() ? !storePlainValues<ReadyLocals::Unwatched>(form, 1, frame) : !readyReturnForm(form, frame))
         return false;
     next = returnFromCall();
+    return true;
+}
+
+bool Engine::readyReturnForm(const DecodedExpression& form, Address frame)
+{
+    if (!valuesEndStatement(form) || !storePlainValues<ReadyLocals::Unknown>(form, 1, frame))
+        return false;
+    if (valuesEndKnown(form) && (form.operandCount == 1 || form.localsWatches == m_memory.blocks.codeWatches()))
+        form.readyChanges = m_decoded.changes();
     return true;
 }
 

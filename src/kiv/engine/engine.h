@@ -166,6 +166,8 @@ public:
         if (form->calleeKey != key || form->calleeTableWrites != m_memory.blocks.procedureTableWrites()) {
             form->calleeKey = key;
             form->callee = procedureAddress(key);
+            // What a call form found ready was found for the procedure before.
+            form->readyChanges = std::numeric_limits<std::uint32_t>::max();
             form->calleeTableWrites = m_memory.blocks.procedureTableWrites();
         }
         return form->callee;
@@ -642,6 +644,13 @@ private:
     bool runCallForm(DecodedExpression& form, DecodedExpression*& next);
     [[gnu::noinline]] bool runConditionalCallForm(DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form, DecodedExpression*& next);
+    // runCallForm and runReturnForm (to the caller's frame) while the form
+    // is not ready, made ready when all it found holds while the decoded
+    // code does not change (see DecodedExpression::readyChanges).
+    [[gnu::noinline]] bool readyCallForm(DecodedExpression& form, DecodedExpression*& next);
+    [[gnu::noinline]] bool readyReturnForm(const DecodedExpression& form, Address frame);
+    // A call form made ready when what it found for its call to header holds so.
+    void noteCallReady(const DecodedExpression& form, Address header);
     // A branch form run without its handler: its values read, the run on
     // past the form when they hold, else past the skip, when one found
     // before ends it, holds telling which; false, with nothing changed that
@@ -666,10 +675,14 @@ private:
     // A call form's call once its values are stored; the entry where the
     // fetch loop goes on in the procedure, nullptr for none.
     DecodedExpression* enterCallForm(DecodedExpression& form, Address header);
+    // enterCallForm once the procedure's code was found for the form.
+    DecodedExpression* enterKeptCall(DecodedExpression& form, Address header);
     // After either has run: false when the run stops.
     bool callOrReturnLetsRunGoOn();
     // True when a call's or a return's values end its statement.
     bool valuesEndStatement(const DecodedExpression& form) const;
+    // True when they were found to while the decoded code does not change.
+    bool valuesEndKnown(const DecodedExpression& form) const;
     // The form's values from operand first on (past its key) into the
     // locals at frame, when those lie unwatched, so that a value that cannot
     // be read (a variable that holds no number) leaves them all to be read
@@ -678,7 +691,10 @@ private:
     // frame (a procedure calling itself, or returning to itself), where all
     // are read before any is stored and no value reads a local that a value
     // before it goes into, which gives what storing each in turn gives. The
-    // program counter is left to the caller.
+    // program counter is left to the caller. known: what a ready form
+    // tells of those locals, found unwatched, and for frame.
+    enum class ReadyLocals { Unknown, Unwatched, AtFrame };
+    template <ReadyLocals known>
     bool storePlainValues(const DecodedExpression& form, int first, Address frame);
     // Whether the form's values from operand first on may go into the locals at frame so.
     bool valuesMayGoInto(const DecodedExpression& form, int first, Address frame) const;

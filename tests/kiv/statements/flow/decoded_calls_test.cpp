@@ -329,11 +329,18 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
         std::int16_t error;
         double n;
         int changingRuns; // the runs of VOCAL(H): 2 when the run ends after the change
+        int changingRun = 2; // the run of VOCAL(H) that changes
     };
     const Case cases[] = {
         { "the table entry of the called key moved to another procedure", calls,
           [](ChangingFixture& f) { f.engine.blocks().pokeInt32(procedureEntryAddr(1) + ProcedureEntryAddressOffset, f.engine.procedureAddress(30)); },
           0, 202, 4 },
+        // 30 called twice before, the change in the fifth turn: nothing more is decoded when the key's calls go there.
+        { "the table entry of the called key moved to a procedure called before",
+          { "GROUPE(A,30,0)\r\nGROUPE(A,30,0)\r\nn=0\r\nREPETE(I,7)\r\n\tGROUPE(A,20,n)\r\n\tn=V0\r\n\tSI(U,n=2,n=5)\r\n\t\tVOCAL(H)\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            calls[1], calls[2] },
+          [](ChangingFixture& f) { f.engine.blocks().pokeInt32(procedureEntryAddr(1) + ProcedureEntryAddressOffset, f.engine.procedureAddress(30)); },
+          0, 205, 2 },
         { "the table entry of the called key emptied", calls,
           [](ChangingFixture& f) { f.engine.blocks().pokeInt16(procedureEntryAddr(1), 0); }, error::MissingProcedure, 2, 2 },
         { "the call's key rewritten", calls,
@@ -370,7 +377,7 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
           [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 10, 2), 5); }, 0, 9, 3 },
     };
     for (const auto& c : cases) {
-        ChangingFixture f(c.change);
+        ChangingFixture f(c.change, c.changingRun);
         f.load(c.blocks);
         f.run();
         EXPECT_EQ(f.runs, c.changingRuns) << c.name;
@@ -616,6 +623,22 @@ TEST(DecodedCalls, AStoreIntoLocalsWatchedSinceTheLastCallDropsWhatWasDecodedThe
         f.run();
         EXPECT_EQ(f.number("n"), 3) << c.name;
         EXPECT_EQ(f.engine.decodedCode().find(locals), nullptr) << c.name;
+    }
+}
+
+// Locals watched while the calls run, after the call and the return ran
+// from their forms: the next store there drops what was decoded there.
+TEST(DecodedCalls, LocalsWatchedWhileCallsRunDropWhatWasDecodedThereAtTheNextStore)
+{
+    for (const int key : { 20, 10 }) {
+        Address locals = 0;
+        ChangingFixture f([&locals](ChangingFixture& g) { EXPECT_NE(g.engine.decodedCode().add(locals, locals + 16), nullptr); }, 3);
+        f.load({ "n=0\r\nREPETE(I,4)\r\n\tGROUPE(A,20,n,5)\r\n\tn=V0\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(A,0,V0+1)\r\n" });
+        locals = f.engine.procedureAddress(key) + header::LocalsOffset;
+        f.run();
+        EXPECT_EQ(f.engine.ScriptError, 0) << key;
+        EXPECT_EQ(f.number("n"), 4) << key;
+        EXPECT_EQ(f.engine.decodedCode().find(locals), nullptr) << key;
     }
 }
 
