@@ -53,8 +53,10 @@ bool runShape(const DecodedStep* steps, const DecodedStep*, const std::uint8_t* 
     return runShape<I>(steps, locals, result, std::make_index_sequence<shapeForms<I>().size()>());
 }
 
-// The steps [step, end) of a chain run on value: the first by its form,
+// The steps [step, end) of a chain run on result: the first by its form,
 // each other by its pace, one dispatch a step, a pair of steps or a group.
+// The first keeps its operand but for an opened chain's second step, which
+// applies its operand to the first's number in result.
 // Each case jumps on to the next through a table of the cases' addresses,
 // in the order of the paces: one load and one jump a dispatch. Under the
 // address sanitizer the cases are those of a switch: its jumps from every
@@ -71,7 +73,7 @@ bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const std::uin
     KIV_CHAIN_PAIR_ROW(X, 4) KIV_CHAIN_PAIR_ROW(X, 5) KIV_CHAIN_PAIR_ROW(X, 6) KIV_CHAIN_PAIR_ROW(X, 7) \
     KIV_CHAIN_PAIR_ROW(X, 8) KIV_CHAIN_PAIR_ROW(X, 9) KIV_CHAIN_PAIR_ROW(X, 10) KIV_CHAIN_PAIR_ROW(X, 11)
 #define KIV_EACH_CHAIN_GROUP(X) KIV_CHAIN_PAIR_ROW(X, 0) KIV_CHAIN_PAIR_ROW(X, 1) KIV_CHAIN_PAIR_ROW(X, 2)
-    double value = 0; // set by the first step, which keeps its operand
+    double value = result;
 #if KIV_ADDRESS_SANITIZED
 #define KIV_CHAIN_PACE(label, pace) case pace:
 #define KIV_CHAIN_NEXT(count) \
@@ -153,15 +155,24 @@ done:
     return true;
 }
 
-template<std::size_t... I>
-constexpr std::array<ChainRunner, 1 + sizeof...(I)> shapeRunners(std::index_sequence<I...>)
+// An opened chain of the plain source of index Source: its first step read,
+// the others run from its number.
+template<int Source>
+bool runOpenedChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value)
 {
-    return { &runAnyChain, &runShape<static_cast<int>(I)>... };
+    return chainStep<false, chain::form(chain::PlainSources[Source], chain::Keep)>(*step, locals, value) && runAnyChain(step + 1, end, locals, value);
+}
+
+template<std::size_t... I>
+constexpr std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> shapeRunners(std::index_sequence<I...>)
+{
+    static_assert(chain::OpenedShapes == 3);
+    return { &runAnyChain, &runShape<static_cast<int>(I)>..., &runOpenedChain<0>, &runOpenedChain<1>, &runOpenedChain<2> };
 }
 
 } // namespace
 
-const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners = shapeRunners(std::make_index_sequence<chain::ShapeCount>());
+const std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> chainRunners = shapeRunners(std::make_index_sequence<chain::ShapeCount>());
 
 void placeChainSlots(DecodedExpression& entry, int first, int last)
 {

@@ -105,6 +105,13 @@ inline constexpr int FirstGroupPace = FirstPairPace + PairPaces;
 inline constexpr int GroupPaces = 3 * AppliedForms;
 static_assert(FormCount <= FirstPairPace && FirstGroupPace + GroupPaces <= NoChainForm);
 
+// A chain of no other shape whose first step is a plain source kept, before
+// an odd count of applied plain forms, is opened: its first step read by a
+// runner of its own, at shape FirstOpenedShape + the source's index, the
+// second run by its form, so that the applied forms after it pair up.
+inline constexpr int FirstOpenedShape = 1 + ShapeCount;
+inline constexpr int OpenedShapes = 3;
+
 // The shape of a variable with a literal added; subtracted, multiplied and divided follow.
 inline constexpr unsigned VariableLiteralShape = 1 + OneStepShapes + plainSourceIndex(Global) * AppliedForms + appliedFormIndex(form(Literal, Add));
 static_assert(appliedFormIndex(form(Literal, Divide)) == appliedFormIndex(form(Literal, Add)) + 3);
@@ -285,7 +292,15 @@ public:
             else if (m_out.steps[i].form >= FormCount)
                 return;
         }
-        for (int i = first + 1; i < last; ++i) {
+        int i = first + 1;
+        int applied = 0;
+        while (i + applied < last && appliedFormIndex(m_out.steps[i + applied].form) >= 0)
+            ++applied;
+        if (const int opened = plainSourceIndex(m_out.steps[first].form); opened >= 0 && applied % 2 == 1 && m_out.steps[first].shape == 0) {
+            m_out.steps[first].shape = static_cast<std::uint8_t>(FirstOpenedShape + opened);
+            ++i;
+        }
+        for (; i < last; ++i) {
             DecodedStep& step = m_out.steps[i];
             if (const int group = groupIndex(m_out.steps.data(), i, last); group >= 0) {
                 step.shape = static_cast<std::uint8_t>(FirstGroupPace + group);
@@ -791,9 +806,10 @@ KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const std::uint8
 }
 
 // The function that runs a chain of steps [step, end) of each shape, by
-// shape; shape 0, any chain, runs one dispatch a step.
+// shape; shape 0, any chain, runs one dispatch a step, an opened chain its
+// first step then the others so.
 using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value);
-extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
+extern const std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> chainRunners;
 
 // Runs the chain of steps [first, last) (see isChain) that has no element.
 KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first, int last, const std::uint8_t* locals, double& value)
