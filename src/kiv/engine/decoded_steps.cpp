@@ -53,20 +53,126 @@ bool runShape(const DecodedStep* steps, const DecodedStep*, const std::uint8_t* 
     return runShape<I>(steps, locals, result, std::make_index_sequence<shapeForms<I>().size()>());
 }
 
-bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value)
+// The steps [step, end) of a chain run on result: the first by its form,
+// each other by its pace, one dispatch a step, a pair of steps or a group.
+// The first keeps its operand but for an opened chain's second step, which
+// applies its operand to the first's number in result.
+// Each case jumps on to the next through a table of the cases' addresses,
+// in the order of the paces: one load and one jump a dispatch. Under the
+// address sanitizer the cases are those of a switch: its jumps from every
+// case to every other took the build twice as long.
+bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& result)
 {
-    return chainSteps(step, end, locals, value);
+    using chain::appliedForm;
+    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12 && chain::GroupPaces == 36);
+    static_assert(chain::FormCount == 25 && chain::FirstPairPace == 32);
+#define KIV_CHAIN_PAIR_ROW(X, row) \
+    X(row, 0) X(row, 1) X(row, 2) X(row, 3) X(row, 4) X(row, 5) X(row, 6) X(row, 7) X(row, 8) X(row, 9) X(row, 10) X(row, 11)
+#define KIV_EACH_CHAIN_PAIR(X)                                                                          \
+    KIV_CHAIN_PAIR_ROW(X, 0) KIV_CHAIN_PAIR_ROW(X, 1) KIV_CHAIN_PAIR_ROW(X, 2) KIV_CHAIN_PAIR_ROW(X, 3) \
+    KIV_CHAIN_PAIR_ROW(X, 4) KIV_CHAIN_PAIR_ROW(X, 5) KIV_CHAIN_PAIR_ROW(X, 6) KIV_CHAIN_PAIR_ROW(X, 7) \
+    KIV_CHAIN_PAIR_ROW(X, 8) KIV_CHAIN_PAIR_ROW(X, 9) KIV_CHAIN_PAIR_ROW(X, 10) KIV_CHAIN_PAIR_ROW(X, 11)
+#define KIV_EACH_CHAIN_GROUP(X) KIV_CHAIN_PAIR_ROW(X, 0) KIV_CHAIN_PAIR_ROW(X, 1) KIV_CHAIN_PAIR_ROW(X, 2)
+    double value = result;
+#if KIV_ADDRESS_SANITIZED
+#define KIV_CHAIN_PACE(label, pace) case pace:
+#define KIV_CHAIN_NEXT(count) \
+    step += (count);          \
+    goto next;
+    std::uint8_t pace = step->form;
+dispatch:
+    switch (pace) {
+#else
+#define KIV_CHAIN_PACE(label, pace) label:
+// Past count steps: the chain ends there, or the next pace runs.
+#define KIV_CHAIN_NEXT(count) \
+    step += (count);          \
+    if (step == end)          \
+        goto done;            \
+    goto* paces[step->shape];
+#define KIV_CHAIN_FORM_ADDRESS(form) &&chainForm##form,
+#define KIV_CHAIN_PAIR_ADDRESS(first, second) &&chainPair##first##_##second,
+#define KIV_CHAIN_GROUP_ADDRESS(pushed, applied) &&chainGroup##pushed##_##applied,
+    static const void* const paces[] = {
+        KIV_EACH_CHAIN_FORM(KIV_CHAIN_FORM_ADDRESS)
+        // Paces 25 to 31 are never placed.
+        &&unplaced, &&unplaced, &&unplaced, &&unplaced, &&unplaced, &&unplaced, &&unplaced,
+        KIV_EACH_CHAIN_PAIR(KIV_CHAIN_PAIR_ADDRESS)
+        KIV_EACH_CHAIN_GROUP(KIV_CHAIN_GROUP_ADDRESS)
+    };
+#undef KIV_CHAIN_GROUP_ADDRESS
+#undef KIV_CHAIN_PAIR_ADDRESS
+#undef KIV_CHAIN_FORM_ADDRESS
+    static_assert(std::size(paces) == chain::FirstGroupPace + chain::GroupPaces);
+    goto* paces[step->form];
+#endif
+#define KIV_CHAIN_STEP(form)                           \
+    KIV_CHAIN_PACE(chainForm##form, form)              \
+    if (!chainStep<false, form>(*step, locals, value)) \
+        return false;                                  \
+    KIV_CHAIN_NEXT(1)
+    KIV_EACH_CHAIN_FORM(KIV_CHAIN_STEP)
+#undef KIV_CHAIN_STEP
+#define KIV_CHAIN_PAIR(first, second)                                                    \
+    KIV_CHAIN_PACE(chainPair##first##_##second, chain::FirstPairPace + 12 * first + second) \
+    if (!chainStep<false, appliedForm(first)>(step[0], locals, value)                    \
+        || !chainStep<false, appliedForm(second)>(step[1], locals, value))               \
+        return false;                                                                    \
+    KIV_CHAIN_NEXT(2)
+    KIV_EACH_CHAIN_PAIR(KIV_CHAIN_PAIR)
+#undef KIV_CHAIN_PAIR
+#define KIV_CHAIN_GROUP(pushed, applied)                                                                   \
+    KIV_CHAIN_PACE(chainGroup##pushed##_##applied, chain::FirstGroupPace + 12 * pushed + applied) {        \
+        double v;                                                                                          \
+        if (!chainStep<false, chain::form(chain::PlainSources[pushed], chain::Keep)>(step[0], locals, v)  \
+            || !chainStep<false, appliedForm(applied)>(step[1], locals, v))                                \
+            return false;                                                                                  \
+        value = applyOperator(step[2].code, value, v);                                                     \
+    }                                                                                                      \
+    KIV_CHAIN_NEXT(3)
+    KIV_EACH_CHAIN_GROUP(KIV_CHAIN_GROUP)
+#undef KIV_CHAIN_GROUP
+#undef KIV_CHAIN_NEXT
+#undef KIV_CHAIN_PACE
+#undef KIV_EACH_CHAIN_GROUP
+#undef KIV_EACH_CHAIN_PAIR
+#undef KIV_CHAIN_PAIR_ROW
+#if KIV_ADDRESS_SANITIZED
+    default:
+        __builtin_unreachable();
+    }
+next:
+    if (step == end)
+        goto done;
+    pace = step->shape;
+    goto dispatch;
+#else
+unplaced:
+    __builtin_unreachable();
+#endif
+done:
+    result = value;
+    return true;
+}
+
+// An opened chain of the plain source of index Source: its first step read,
+// the others run from its number.
+template<int Source>
+bool runOpenedChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value)
+{
+    return chainStep<false, chain::form(chain::PlainSources[Source], chain::Keep)>(*step, locals, value) && runAnyChain(step + 1, end, locals, value);
 }
 
 template<std::size_t... I>
-constexpr std::array<ChainRunner, 1 + sizeof...(I)> shapeRunners(std::index_sequence<I...>)
+constexpr std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> shapeRunners(std::index_sequence<I...>)
 {
-    return { &runAnyChain, &runShape<static_cast<int>(I)>... };
+    static_assert(chain::OpenedShapes == 3);
+    return { &runAnyChain, &runShape<static_cast<int>(I)>..., &runOpenedChain<0>, &runOpenedChain<1>, &runOpenedChain<2> };
 }
 
 } // namespace
 
-const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners = shapeRunners(std::make_index_sequence<chain::ShapeCount>());
+const std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> chainRunners = shapeRunners(std::make_index_sequence<chain::ShapeCount>());
 
 int shortChainKind(const DecodedExpression& entry, int first, int last)
 {

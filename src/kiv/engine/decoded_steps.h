@@ -105,6 +105,13 @@ inline constexpr int FirstGroupPace = FirstPairPace + PairPaces;
 inline constexpr int GroupPaces = 3 * AppliedForms;
 static_assert(FormCount <= FirstPairPace && FirstGroupPace + GroupPaces <= NoChainForm);
 
+// A chain of no other shape whose first step is a plain source kept, before
+// an odd count of applied plain forms, is opened: its first step read by a
+// runner of its own, at shape FirstOpenedShape + the source's index, the
+// second run by its form, so that the applied forms after it pair up.
+inline constexpr int FirstOpenedShape = 1 + ShapeCount;
+inline constexpr int OpenedShapes = 3;
+
 // The shape of a variable with a literal added; subtracted, multiplied and divided follow.
 inline constexpr unsigned VariableLiteralShape = 1 + OneStepShapes + plainSourceIndex(Global) * AppliedForms + appliedFormIndex(form(Literal, Add));
 static_assert(appliedFormIndex(form(Literal, Divide)) == appliedFormIndex(form(Literal, Add)) + 3);
@@ -285,7 +292,15 @@ public:
             else if (m_out.steps[i].form >= FormCount)
                 return;
         }
-        for (int i = first + 1; i < last; ++i) {
+        int i = first + 1;
+        int applied = 0;
+        while (i + applied < last && appliedFormIndex(m_out.steps[i + applied].form) >= 0)
+            ++applied;
+        if (const int opened = plainSourceIndex(m_out.steps[first].form); opened >= 0 && applied % 2 == 1 && m_out.steps[first].shape == 0) {
+            m_out.steps[first].shape = static_cast<std::uint8_t>(FirstOpenedShape + opened);
+            ++i;
+        }
+        for (; i < last; ++i) {
             DecodedStep& step = m_out.steps[i];
             if (const int group = groupIndex(m_out.steps.data(), i, last); group >= 0) {
                 step.shape = static_cast<std::uint8_t>(FirstGroupPace + group);
@@ -790,86 +805,11 @@ KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const std::uint8
     return true;
 }
 
-// The steps [step, end) of a chain run on value: the first by its form,
-// each other by its pace, one dispatch a step or a pair of steps.
-KIV_FORCE_INLINE inline bool chainSteps(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& result)
-{
-    using chain::appliedForm;
-    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12 && chain::GroupPaces == 36);
-    double value = 0; // set by the first step, which keeps its operand
-    std::uint8_t pace = step->form;
-    for (;;) {
-        switch (pace) {
-#define KIV_CHAIN_STEP(form)                                                 \
-    case form:                                                               \
-        if (!chainStep<false, form>(*step, locals, value)) \
-            return false;                                                    \
-        ++step;                                                              \
-        break;
-            KIV_EACH_CHAIN_FORM(KIV_CHAIN_STEP)
-#undef KIV_CHAIN_STEP
-#define KIV_CHAIN_PAIR(pair)                                                                                           \
-    case chain::FirstPairPace + (pair):                                                                                  \
-        if (!chainStep<false, appliedForm((pair) / 12)>(step[0], locals, value)                         \
-            || !chainStep<false, appliedForm((pair) % 12)>(step[1], locals, value))                     \
-            return false;                                                                                              \
-        step += 2;                                                                                                     \
-        break;
-#define KIV_CHAIN_PAIRS(first) KIV_CHAIN_PAIR(first) KIV_CHAIN_PAIR(first + 1) KIV_CHAIN_PAIR(first + 2) KIV_CHAIN_PAIR(first + 3)
-#define KIV_CHAIN_PAIR_ROW(row) KIV_CHAIN_PAIRS(12 * row) KIV_CHAIN_PAIRS(12 * row + 4) KIV_CHAIN_PAIRS(12 * row + 8)
-            KIV_CHAIN_PAIR_ROW(0)
-            KIV_CHAIN_PAIR_ROW(1)
-            KIV_CHAIN_PAIR_ROW(2)
-            KIV_CHAIN_PAIR_ROW(3)
-            KIV_CHAIN_PAIR_ROW(4)
-            KIV_CHAIN_PAIR_ROW(5)
-            KIV_CHAIN_PAIR_ROW(6)
-            KIV_CHAIN_PAIR_ROW(7)
-            KIV_CHAIN_PAIR_ROW(8)
-            KIV_CHAIN_PAIR_ROW(9)
-            KIV_CHAIN_PAIR_ROW(10)
-            KIV_CHAIN_PAIR_ROW(11)
-#undef KIV_CHAIN_PAIR_ROW
-#undef KIV_CHAIN_PAIRS
-#undef KIV_CHAIN_PAIR
-#define KIV_CHAIN_GROUP(group)                                                                                           \
-    case chain::FirstGroupPace + (group): {                                                                              \
-        double v;                                                                                                        \
-        if (!chainStep<false, chain::form(chain::PlainSources[(group) / 12], chain::Keep)>(step[0], locals, v)           \
-            || !chainStep<false, appliedForm((group) % 12)>(step[1], locals, v))                                         \
-            return false;                                                                                                \
-        value = applyOperator(step[2].code, value, v);                                                                   \
-        step += 3;                                                                                                       \
-        break;                                                                                                           \
-    }
-#define KIV_CHAIN_GROUPS(first) KIV_CHAIN_GROUP(first) KIV_CHAIN_GROUP(first + 1) KIV_CHAIN_GROUP(first + 2) KIV_CHAIN_GROUP(first + 3)
-            KIV_CHAIN_GROUPS(0)
-            KIV_CHAIN_GROUPS(4)
-            KIV_CHAIN_GROUPS(8)
-            KIV_CHAIN_GROUPS(12)
-            KIV_CHAIN_GROUPS(16)
-            KIV_CHAIN_GROUPS(20)
-            KIV_CHAIN_GROUPS(24)
-            KIV_CHAIN_GROUPS(28)
-            KIV_CHAIN_GROUPS(32)
-#undef KIV_CHAIN_GROUPS
-#undef KIV_CHAIN_GROUP
-        default:
-            // A chain's first form and every pace placed have their case: the jump takes no bounds check.
-            __builtin_unreachable();
-        }
-        if (step == end)
-            break;
-        pace = step->shape;
-    }
-    result = value;
-    return true;
-}
-
 // The function that runs a chain of steps [step, end) of each shape, by
-// shape; shape 0, any chain, runs one dispatch a step.
+// shape; shape 0, any chain, runs one dispatch a step, an opened chain its
+// first step then the others so.
 using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value);
-extern const std::array<ChainRunner, 1 + chain::ShapeCount> chainRunners;
+extern const std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> chainRunners;
 
 // A variable with a literal applied, the commonest pair: added, subtracted,
 // multiplied or divided as o is 0 to 3.

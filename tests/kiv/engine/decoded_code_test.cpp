@@ -179,7 +179,8 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
     }
     chains.emplace_back("x*2-y/V3", V(X) + Mul + N(2) + Sub + V(Y) + Div + L(3));
     // Four steps: each two plain operands applied one after the other, after
-    // the first step, after a negated one or before a third.
+    // the first step, after a negated one or before a third, after a first
+    // of each plain source.
     const std::vector<std::pair<std::string, Code>> plain { { "x", V(X) }, { "V3", L(3) }, { "2", N(2) } };
     const std::vector<std::pair<std::string, Code>> applying { { "+", Add }, { "-", Sub }, { "*", Mul }, { "/", Div } };
     for (const auto& [o, op] : applying)
@@ -188,7 +189,8 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
                 for (const auto& [c, third] : plain) {
                     chains.emplace_back("x" + o + b + o2 + c + "+-V3", V(X) + op + second + op2 + third + Add + Minus() + L(3));
                     chains.emplace_back("x--y" + o + b + o2 + c, V(X) + Sub + Minus() + V(Y) + op + second + op2 + third);
-                    chains.emplace_back("x" + o + b + o2 + c + "-y", V(X) + op + second + op2 + third + Sub + V(Y));
+                    for (const auto& [a, first] : plain)
+                        chains.emplace_back(a + o + b + o2 + c + "-y", first + op + second + op2 + third + Sub + V(Y));
                 }
     const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() } };
     for (const auto& [name, chain] : chains) {
@@ -241,7 +243,8 @@ TEST(DecodedCode, StackStepsComputeWhatTheInterpreterComputes)
 
 // A chain may hold groups, a plain operand with a plain operand applied to
 // it in brackets, that an operator joins to the number before: after the
-// first step or another group, followed by operands applied, on values that
+// first step or another group, after a first operand of each plain source
+// and one applied, followed by operands applied, on values that
 // give zeros, infinities and NaNs of both signs. Groups of other operands
 // and groups joined by "|" run on the stack.
 TEST(DecodedCode, GroupsInAChainComputeWhatTheInterpreterComputes)
@@ -259,11 +262,13 @@ TEST(DecodedCode, GroupsInAChainComputeWhatTheInterpreterComputes)
         { "(x*y)|(y*x)", Open + V(X) + Mul + V(Y) + Close + Bar + Open + V(Y) + Mul + V(X) + Close },
         { "x-(y*x*2)", V(X) + Sub + Open + V(Y) + Mul + V(X) + Mul + N(2) + Close },
     };
-    for (const auto& [a, pushed] : plain)
-        for (const auto& [o, op] : applying)
-            for (const auto& [b, applied] : plain)
-                for (const auto& [j, join] : applying)
-                    expressions.emplace_back("y*x" + j + "(" + a + o + b + ")-V3", V(Y) + Mul + V(X) + join + Open + pushed + op + applied + Close + Sub + L(3));
+    const std::vector<std::pair<std::string, Code>> firsts { { "y", V(Y) }, { "V3", L(3) }, { "2", N(2) } };
+    for (const auto& [f, first] : firsts)
+        for (const auto& [a, pushed] : plain)
+            for (const auto& [o, op] : applying)
+                for (const auto& [b, applied] : plain)
+                    for (const auto& [j, join] : applying)
+                        expressions.emplace_back(f + "*x" + j + "(" + a + o + b + ")-V3", first + Mul + V(X) + join + Open + pushed + op + applied + Close + Sub + L(3));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
     const std::pair<double, double> values[] = { { 6, -2.5 }, { 0, -0.0 }, { nan, infinity }, { -nan, -infinity } };
