@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace kiv::decoded {
@@ -73,7 +74,10 @@ bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const std::uin
     KIV_CHAIN_PAIR_ROW(X, 4) KIV_CHAIN_PAIR_ROW(X, 5) KIV_CHAIN_PAIR_ROW(X, 6) KIV_CHAIN_PAIR_ROW(X, 7) \
     KIV_CHAIN_PAIR_ROW(X, 8) KIV_CHAIN_PAIR_ROW(X, 9) KIV_CHAIN_PAIR_ROW(X, 10) KIV_CHAIN_PAIR_ROW(X, 11)
 #define KIV_EACH_CHAIN_GROUP(X) KIV_CHAIN_PAIR_ROW(X, 0) KIV_CHAIN_PAIR_ROW(X, 1) KIV_CHAIN_PAIR_ROW(X, 2)
-    double value = result;
+    // Only an opened chain has set result: its bytes are copied, not its number read, since a
+    // chain whose first step keeps its operand never reads it.
+    double value;
+    std::memcpy(&value, &result, sizeof value);
 #if KIV_ADDRESS_SANITIZED
 #define KIV_CHAIN_PACE(label, pace) case pace:
 #define KIV_CHAIN_NEXT(count) \
