@@ -61,6 +61,13 @@ static_assert(FormCount == 25);
 // each operator (see Operator), one of more indices a form of its own.
 inline constexpr std::uint8_t ElementForm = FormCount;
 inline constexpr std::uint8_t IndicesElementForm = ElementForm + 5;
+// Two steps of a chain with elements on one dispatch, their forms placed
+// with their slots (see placeChainSlots): an operand pushed as the one index
+// of the element after it, at IndexedElementForm + its source * 5 + the
+// element's operator; an element of one index pushed as the one index of
+// the element after it, at NestedElementForm + the outer element's operator.
+inline constexpr std::uint8_t IndexedElementForm = IndicesElementForm + 1;
+inline constexpr std::uint8_t NestedElementForm = IndexedElementForm + SourceCount * 5;
 
 // The commonest chains run by a function each, without a dispatch a step:
 // one operand; or an operand and a second applied to it, then perhaps a
@@ -899,7 +906,9 @@ KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first,
 
 // Gives each step of the chain [first, last) with elements (see isChain)
 // its slots: slot 0 holds the number so far, slots 1 to 3 the indices
-// pushed for the elements to come.
+// pushed for the elements to come. A step that is the one index of the
+// element after it takes the form that runs both (see
+// chain::IndexedElementForm) and the element's slot for its value.
 void placeChainSlots(DecodedExpression& entry, int first, int last);
 
 // The slots of a chain with elements: slot 0 the number so far, then the
@@ -959,6 +968,39 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             KIV_ELEMENT_CHAIN_ELEMENT(chain::Multiply)
             KIV_ELEMENT_CHAIN_ELEMENT(chain::Divide)
 #undef KIV_ELEMENT_CHAIN_ELEMENT
+#define KIV_INDEXED_ELEMENT(source, o)                                                                           \
+    case chain::IndexedElementForm + (source) * 5 + (o): {                                                       \
+        double index;                                                                                            \
+        if (!chainStep<false, chain::form(source, chain::Keep)>(step[0], locals, index)                          \
+            || !chainElementStep<o>(step[1], memory, &index, into))                                              \
+            return false;                                                                                        \
+        ++step;                                                                                                  \
+        continue;                                                                                                \
+    }
+#define KIV_INDEXED_ELEMENTS(source) \
+    KIV_INDEXED_ELEMENT(source, 0) KIV_INDEXED_ELEMENT(source, 1) KIV_INDEXED_ELEMENT(source, 2) KIV_INDEXED_ELEMENT(source, 3) KIV_INDEXED_ELEMENT(source, 4)
+            KIV_INDEXED_ELEMENTS(chain::Global)
+            KIV_INDEXED_ELEMENTS(chain::NegatedGlobal)
+            KIV_INDEXED_ELEMENTS(chain::Local)
+            KIV_INDEXED_ELEMENTS(chain::NegatedLocal)
+            KIV_INDEXED_ELEMENTS(chain::Literal)
+#undef KIV_INDEXED_ELEMENTS
+#undef KIV_INDEXED_ELEMENT
+#define KIV_NESTED_ELEMENT(o)                                                                                 \
+    case chain::NestedElementForm + (o): {                                                                    \
+        double index;                                                                                         \
+        if (!chainElementStep<chain::Keep>(step[0], memory, &slot[step->chainSlots & 3], index)                 \
+            || !chainElementStep<o>(step[1], memory, &index, into))                                           \
+            return false;                                                                                     \
+        ++step;                                                                                               \
+        continue;                                                                                             \
+    }
+            KIV_NESTED_ELEMENT(chain::Keep)
+            KIV_NESTED_ELEMENT(chain::Add)
+            KIV_NESTED_ELEMENT(chain::Subtract)
+            KIV_NESTED_ELEMENT(chain::Multiply)
+            KIV_NESTED_ELEMENT(chain::Divide)
+#undef KIV_NESTED_ELEMENT
         case chain::IndicesElementForm:
             break;
         default:
