@@ -103,6 +103,13 @@ void placeChainSlots(DecodedExpression& entry, int first, int last)
     for (int i = first; i + 1 < last; ++i) {
         DecodedStep& step = entry.steps[i];
         const DecodedStep& next = entry.steps[i + 1];
+        // The last index of an element of more indices, pushed into its slot.
+        if (const std::uint8_t source = chainForm(step); source < chain::SourceCount && next.kind == DecodedStep::Kind::Element
+            && next.code > 1 && (next.chainSlots & 3) + next.code - 1 == step.chainSlots >> 2) {
+            step.form = static_cast<std::uint8_t>(chain::LastIndexElementForm + source);
+            ++i;
+            continue;
+        }
         if (next.kind != DecodedStep::Kind::Element || next.code != 1 || (next.chainSlots & 3) != step.chainSlots >> 2 || step.apply != 0)
             continue;
         const int o = chainOperator(next.apply);

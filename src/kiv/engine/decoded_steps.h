@@ -68,6 +68,9 @@ inline constexpr std::uint8_t IndicesElementForm = ElementForm + 5;
 // the element after it, at NestedElementForm + the outer element's operator.
 inline constexpr std::uint8_t IndexedElementForm = IndicesElementForm + 1;
 inline constexpr std::uint8_t NestedElementForm = IndexedElementForm + SourceCount * 5;
+// An operand pushed as the last index of the element of more indices after
+// it: at LastIndexElementForm + its source.
+inline constexpr std::uint8_t LastIndexElementForm = NestedElementForm + 5;
 
 // The commonest chains run by a function each, without a dispatch a step:
 // one operand; or an operand and a second applied to it, then perhaps a
@@ -908,7 +911,8 @@ KIV_FORCE_INLINE inline bool runChain(const DecodedExpression& entry, int first,
 // its slots: slot 0 holds the number so far, slots 1 to 3 the indices
 // pushed for the elements to come. A step that is the one index of the
 // element after it takes the form that runs both (see
-// chain::IndexedElementForm) and the element's slot for its value.
+// chain::IndexedElementForm) and the element's slot for its value; one that
+// is the last of its indices, the form that pushes it and runs the element.
 void placeChainSlots(DecodedExpression& entry, int first, int last);
 
 // The slots of a chain with elements: slot 0 the number so far, then the
@@ -950,24 +954,6 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
     for (; step != end; ++step) {
         double& into = slot[step->chainSlots >> 2];
         switch (step->form) {
-#define KIV_ELEMENT_CHAIN_STEP(form)                                       \
-    case form:                                                             \
-        if (!chainStep<false, form>(*step, locals, into)) \
-            return false;                                                  \
-        continue;
-            KIV_EACH_CHAIN_FORM(KIV_ELEMENT_CHAIN_STEP)
-#undef KIV_ELEMENT_CHAIN_STEP
-#define KIV_ELEMENT_CHAIN_ELEMENT(o)                                                     \
-    case chain::ElementForm + (o):                                                       \
-        if (!chainElementStep<o>(*step, memory, &slot[step->chainSlots & 3], into)) \
-            return false;                                                                \
-        continue;
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Keep)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Add)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Subtract)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Multiply)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Divide)
-#undef KIV_ELEMENT_CHAIN_ELEMENT
 #define KIV_INDEXED_ELEMENT(source, o)                                                                           \
     case chain::IndexedElementForm + (source) * 5 + (o): {                                                       \
         double index;                                                                                            \
@@ -1001,6 +987,36 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             KIV_NESTED_ELEMENT(chain::Multiply)
             KIV_NESTED_ELEMENT(chain::Divide)
 #undef KIV_NESTED_ELEMENT
+#define KIV_LAST_INDEX_ELEMENT(source)                                                                         \
+    case chain::LastIndexElementForm + (source):                                                               \
+        if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, into))                          \
+            return false;                                                                                      \
+        ++step;                                                                                                \
+        break;
+            KIV_LAST_INDEX_ELEMENT(chain::Global)
+            KIV_LAST_INDEX_ELEMENT(chain::NegatedGlobal)
+            KIV_LAST_INDEX_ELEMENT(chain::Local)
+            KIV_LAST_INDEX_ELEMENT(chain::NegatedLocal)
+            KIV_LAST_INDEX_ELEMENT(chain::Literal)
+#undef KIV_LAST_INDEX_ELEMENT
+#define KIV_ELEMENT_CHAIN_STEP(form)                                       \
+    case form:                                                             \
+        if (!chainStep<false, form>(*step, locals, into)) \
+            return false;                                                  \
+        continue;
+            KIV_EACH_CHAIN_FORM(KIV_ELEMENT_CHAIN_STEP)
+#undef KIV_ELEMENT_CHAIN_STEP
+#define KIV_ELEMENT_CHAIN_ELEMENT(o)                                                     \
+    case chain::ElementForm + (o):                                                       \
+        if (!chainElementStep<o>(*step, memory, &slot[step->chainSlots & 3], into)) \
+            return false;                                                                \
+        continue;
+            KIV_ELEMENT_CHAIN_ELEMENT(chain::Keep)
+            KIV_ELEMENT_CHAIN_ELEMENT(chain::Add)
+            KIV_ELEMENT_CHAIN_ELEMENT(chain::Subtract)
+            KIV_ELEMENT_CHAIN_ELEMENT(chain::Multiply)
+            KIV_ELEMENT_CHAIN_ELEMENT(chain::Divide)
+#undef KIV_ELEMENT_CHAIN_ELEMENT
         case chain::IndicesElementForm:
             break;
         default:
@@ -1016,7 +1032,8 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
         std::memcpy(&v, at, sizeof v);
         if (step->negate)
             v = -v;
-        into = step->apply == 0 ? v : applyOperator(step->apply, into, v);
+        double& result = slot[step->chainSlots >> 2];
+        result = step->apply == 0 ? v : applyOperator(step->apply, result, v);
     }
     return true;
 }

@@ -628,8 +628,9 @@ void tHoldsMinusOne(CacheMachine& m)
 }
 
 // A variable, local or literal, negated or not, that is the one index of the
-// element after it, applied by each operator; an element that is the one
-// index of another, negated or not, nested three deep, beside another index.
+// element after it, applied by each operator, or the last of its indices; an
+// element that is the one index of another, negated or not, nested three
+// deep, beside another index.
 TEST(DecodedCode, ElementsIndexedByTheStepBeforeGiveTheInterpretersErrorsAndValues)
 {
     const ElementCase cases[] = {
@@ -653,7 +654,8 @@ TEST(DecodedCode, ElementsIndexedByTheStepBeforeGiveTheInterpretersErrorsAndValu
     };
     // V2 = x, V3 = y - 2, r = y - 2, then r = y + t[x] - t[-r] * t[V2] / t[-V3] | t[1] + t[x],
     // y = r - t[t[x]] * -t[t[V2]] + t[-t[1]] / t[t[t[x]]] + m[x, t[V2]],
-    // r = t[t[x]] + y, r = t[t[x - 1]] * 2 - m[x, t[t[t[V2]]]], and t[1] = t[2] + t[t[3]].
+    // r = t[t[x]] + y, r = t[t[x - 1]] * 2 - m[x, t[t[t[V2]]]], r = y + m[x, -V3] - u[x, 0, V2] * m[1, 2],
+    // and t[1] = t[2] + t[t[3]].
     const Code statements = NumAssign(L(2), { V(X) }) + NumAssign(L(3), { V(Y), Sub, N(2) }) + NumAssign(V(R), { V(Y), Sub, N(2) })
         + NumAssign(V(R), { V(Y), Add, Elem(Tarr, { V(X) }), Sub, Elem(Tarr, { Code { Minus(), V(R) } }), Mul, Elem(Tarr, { L(2) }),
             Div, Elem(Tarr, { Code { Minus(), L(3) } }), Bar, Elem(Tarr, { N(1) }), Add, Elem(Tarr, { V(X) }) })
@@ -663,6 +665,8 @@ TEST(DecodedCode, ElementsIndexedByTheStepBeforeGiveTheInterpretersErrorsAndValu
         + NumAssign(V(R), { Elem(Tarr, { Elem(Tarr, { V(X) }) }), Add, V(Y) })
         + NumAssign(V(R), { Elem(Tarr, { Elem(Tarr, { Code { V(X), Sub, N(1) } }) }), Mul, N(2),
             Sub, Elem(Marr, { V(X), Elem(Tarr, { Elem(Tarr, { Elem(Tarr, { L(2) }) }) }) }) })
+        + NumAssign(V(R), { V(Y), Add, Elem(Marr, { V(X), Code { Minus(), L(3) } }), Sub, Elem(CacheMachine::Uarr, { V(X), N(0), L(2) }),
+            Mul, Elem(Marr, { N(1), N(2) }) })
         + NumAssign(Elem(Tarr, { N(1) }), { Elem(Tarr, { N(2) }), Add, Elem(Tarr, { Elem(Tarr, { N(3) }) }) });
     expectDecodedElementsAsInterpreted(statements, cases, indicesInT);
 }
