@@ -953,16 +953,18 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
 {
     for (; step != end; ++step) {
         double& into = slot[step->chainSlots >> 2];
+        // An element's index: in its slot, or held apart when the step
+        // before is run with it; each operator's element then runs once.
+        double held;
+        const double* index;
         switch (step->form) {
-#define KIV_INDEXED_ELEMENT(source, o)                                                                           \
-    case chain::IndexedElementForm + (source) * 5 + (o): {                                                       \
-        double index;                                                                                            \
-        if (!chainStep<false, chain::form(source, chain::Keep)>(step[0], locals, index)                          \
-            || !chainElementStep<o>(step[1], memory, &index, into))                                              \
-            return false;                                                                                        \
-        ++step;                                                                                                  \
-        continue;                                                                                                \
-    }
+#define KIV_INDEXED_ELEMENT(source, o)                                                        \
+    case chain::IndexedElementForm + (source) * 5 + (o):                                      \
+        if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, held))         \
+            return false;                                                                     \
+        ++step;                                                                               \
+        index = &held;                                                                        \
+        goto element##o;
 #define KIV_INDEXED_ELEMENTS(source) \
     KIV_INDEXED_ELEMENT(source, 0) KIV_INDEXED_ELEMENT(source, 1) KIV_INDEXED_ELEMENT(source, 2) KIV_INDEXED_ELEMENT(source, 3) KIV_INDEXED_ELEMENT(source, 4)
             KIV_INDEXED_ELEMENTS(chain::Global)
@@ -972,20 +974,18 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             KIV_INDEXED_ELEMENTS(chain::Literal)
 #undef KIV_INDEXED_ELEMENTS
 #undef KIV_INDEXED_ELEMENT
-#define KIV_NESTED_ELEMENT(o)                                                                                 \
-    case chain::NestedElementForm + (o): {                                                                    \
-        double index;                                                                                         \
-        if (!chainElementStep<chain::Keep>(step[0], memory, &slot[step->chainSlots & 3], index)                 \
-            || !chainElementStep<o>(step[1], memory, &index, into))                                           \
-            return false;                                                                                     \
-        ++step;                                                                                               \
-        continue;                                                                                             \
-    }
-            KIV_NESTED_ELEMENT(chain::Keep)
-            KIV_NESTED_ELEMENT(chain::Add)
-            KIV_NESTED_ELEMENT(chain::Subtract)
-            KIV_NESTED_ELEMENT(chain::Multiply)
-            KIV_NESTED_ELEMENT(chain::Divide)
+#define KIV_NESTED_ELEMENT(o)                                                                          \
+    case chain::NestedElementForm + (o):                                                               \
+        if (!chainElementStep<chain::Keep>(*step, memory, &slot[step->chainSlots & 3], held))          \
+            return false;                                                                              \
+        ++step;                                                                                        \
+        index = &held;                                                                                 \
+        goto element##o;
+            KIV_NESTED_ELEMENT(0)
+            KIV_NESTED_ELEMENT(1)
+            KIV_NESTED_ELEMENT(2)
+            KIV_NESTED_ELEMENT(3)
+            KIV_NESTED_ELEMENT(4)
 #undef KIV_NESTED_ELEMENT
 #define KIV_LAST_INDEX_ELEMENT(source)                                                                         \
     case chain::LastIndexElementForm + (source):                                                               \
@@ -1006,16 +1006,18 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
         continue;
             KIV_EACH_CHAIN_FORM(KIV_ELEMENT_CHAIN_STEP)
 #undef KIV_ELEMENT_CHAIN_STEP
-#define KIV_ELEMENT_CHAIN_ELEMENT(o)                                                     \
-    case chain::ElementForm + (o):                                                       \
-        if (!chainElementStep<o>(*step, memory, &slot[step->chainSlots & 3], into)) \
-            return false;                                                                \
+#define KIV_ELEMENT_CHAIN_ELEMENT(o)                                      \
+    case chain::ElementForm + (o):                                        \
+        index = &slot[step->chainSlots & 3];                              \
+        element##o:                                                       \
+        if (!chainElementStep<o>(*step, memory, index, into))             \
+            return false;                                                 \
         continue;
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Keep)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Add)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Subtract)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Multiply)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Divide)
+            KIV_ELEMENT_CHAIN_ELEMENT(0)
+            KIV_ELEMENT_CHAIN_ELEMENT(1)
+            KIV_ELEMENT_CHAIN_ELEMENT(2)
+            KIV_ELEMENT_CHAIN_ELEMENT(3)
+            KIV_ELEMENT_CHAIN_ELEMENT(4)
 #undef KIV_ELEMENT_CHAIN_ELEMENT
         case chain::IndicesElementForm:
             break;
