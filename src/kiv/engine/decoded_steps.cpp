@@ -221,6 +221,31 @@ void placeChainSlots(DecodedExpression& entry, int first, int last)
             count = 0;
         }
     }
+    // A variable, local, literal or element of one index whose value is the
+    // one index of the element after it: both on one dispatch, the value
+    // held apart, the element's into the slot it goes to.
+    for (int i = first; i + 1 < last; ++i) {
+        DecodedStep& step = entry.steps[i];
+        const DecodedStep& next = entry.steps[i + 1];
+        // The last index of an element of more indices, pushed into its slot.
+        if (const std::uint8_t source = chainForm(step); source < chain::SourceCount && next.kind == DecodedStep::Kind::Element
+            && next.code > 1 && (next.chainSlots & 3) + next.code - 1 == step.chainSlots >> 2) {
+            step.form = static_cast<std::uint8_t>(chain::LastIndexElementForm + source);
+            ++i;
+            continue;
+        }
+        if (next.kind != DecodedStep::Kind::Element || next.code != 1 || (next.chainSlots & 3) != step.chainSlots >> 2 || step.apply != 0)
+            continue;
+        const int o = chainOperator(next.apply);
+        if (const std::uint8_t source = chainForm(step); source < chain::SourceCount)
+            step.form = static_cast<std::uint8_t>(chain::IndexedElementForm + source * 5 + o);
+        else if (step.kind == DecodedStep::Kind::Element && step.code == 1)
+            step.form = static_cast<std::uint8_t>(chain::NestedElementForm + o);
+        else
+            continue;
+        step.chainSlots = static_cast<std::uint8_t>((next.chainSlots >> 2) << 2 | (step.chainSlots & 3));
+        ++i;
+    }
 }
 
 bool opensWithElement(const DecodedExpression& entry, int first, int last)

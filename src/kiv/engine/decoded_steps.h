@@ -61,6 +61,16 @@ static_assert(FormCount == 25);
 // each operator (see Operator), one of more indices a form of its own.
 inline constexpr std::uint8_t ElementForm = FormCount;
 inline constexpr std::uint8_t IndicesElementForm = ElementForm + 5;
+// Two steps of a chain with elements on one dispatch, their forms placed
+// with their slots (see placeChainSlots): an operand pushed as the one index
+// of the element after it, at IndexedElementForm + its source * 5 + the
+// element's operator; an element of one index pushed as the one index of
+// the element after it, at NestedElementForm + the outer element's operator.
+inline constexpr std::uint8_t IndexedElementForm = IndicesElementForm + 1;
+inline constexpr std::uint8_t NestedElementForm = IndexedElementForm + SourceCount * 5;
+// An operand pushed as the last index of the element of more indices after
+// it: at LastIndexElementForm + its source.
+inline constexpr std::uint8_t LastIndexElementForm = NestedElementForm + 5;
 
 // The commonest chains run by a function each, without a dispatch a step:
 // one operand; or an operand and a second applied to it, then perhaps a
@@ -909,7 +919,10 @@ KIV_FORCE_INLINE inline bool shortChainValue(const DecodedStep* steps, bool thir
 
 // Gives each step of the chain [first, last) with elements (see isChain)
 // its slots: slot 0 holds the number so far, slots 1 to 3 the indices
-// pushed for the elements to come.
+// pushed for the elements to come. A step that is the one index of the
+// element after it takes the form that runs both (see
+// chain::IndexedElementForm) and the element's slot for its value; one that
+// is the last of its indices, the form that pushes it and runs the element.
 void placeChainSlots(DecodedExpression& entry, int first, int last);
 
 // The slots of a chain with elements: slot 0 the number so far, then the
@@ -950,7 +963,52 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
 {
     for (; step != end; ++step) {
         double& into = slot[step->chainSlots >> 2];
+        // An element's index: in its slot, or held apart when the step
+        // before is run with it; each operator's element then runs once.
+        double held;
+        const double* index;
         switch (step->form) {
+#define KIV_INDEXED_ELEMENT(source, o)                                                        \
+    case chain::IndexedElementForm + (source) * 5 + (o):                                      \
+        if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, held))         \
+            return false;                                                                     \
+        ++step;                                                                               \
+        index = &held;                                                                        \
+        goto element##o;
+#define KIV_INDEXED_ELEMENTS(source) \
+    KIV_INDEXED_ELEMENT(source, 0) KIV_INDEXED_ELEMENT(source, 1) KIV_INDEXED_ELEMENT(source, 2) KIV_INDEXED_ELEMENT(source, 3) KIV_INDEXED_ELEMENT(source, 4)
+            KIV_INDEXED_ELEMENTS(chain::Global)
+            KIV_INDEXED_ELEMENTS(chain::NegatedGlobal)
+            KIV_INDEXED_ELEMENTS(chain::Local)
+            KIV_INDEXED_ELEMENTS(chain::NegatedLocal)
+            KIV_INDEXED_ELEMENTS(chain::Literal)
+#undef KIV_INDEXED_ELEMENTS
+#undef KIV_INDEXED_ELEMENT
+#define KIV_NESTED_ELEMENT(o)                                                                          \
+    case chain::NestedElementForm + (o):                                                               \
+        if (!chainElementStep<chain::Keep>(*step, memory, &slot[step->chainSlots & 3], held))          \
+            return false;                                                                              \
+        ++step;                                                                                        \
+        index = &held;                                                                                 \
+        goto element##o;
+            KIV_NESTED_ELEMENT(0)
+            KIV_NESTED_ELEMENT(1)
+            KIV_NESTED_ELEMENT(2)
+            KIV_NESTED_ELEMENT(3)
+            KIV_NESTED_ELEMENT(4)
+#undef KIV_NESTED_ELEMENT
+#define KIV_LAST_INDEX_ELEMENT(source)                                                                         \
+    case chain::LastIndexElementForm + (source):                                                               \
+        if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, into))                          \
+            return false;                                                                                      \
+        ++step;                                                                                                \
+        break;
+            KIV_LAST_INDEX_ELEMENT(chain::Global)
+            KIV_LAST_INDEX_ELEMENT(chain::NegatedGlobal)
+            KIV_LAST_INDEX_ELEMENT(chain::Local)
+            KIV_LAST_INDEX_ELEMENT(chain::NegatedLocal)
+            KIV_LAST_INDEX_ELEMENT(chain::Literal)
+#undef KIV_LAST_INDEX_ELEMENT
 #define KIV_ELEMENT_CHAIN_STEP(form)                                       \
     case form:                                                             \
         if (!chainStep<false, form>(*step, locals, into)) \
@@ -958,16 +1016,18 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
         continue;
             KIV_EACH_CHAIN_FORM(KIV_ELEMENT_CHAIN_STEP)
 #undef KIV_ELEMENT_CHAIN_STEP
-#define KIV_ELEMENT_CHAIN_ELEMENT(o)                                                     \
-    case chain::ElementForm + (o):                                                       \
-        if (!chainElementStep<o>(*step, memory, &slot[step->chainSlots & 3], into)) \
-            return false;                                                                \
+#define KIV_ELEMENT_CHAIN_ELEMENT(o)                                      \
+    case chain::ElementForm + (o):                                        \
+        index = &slot[step->chainSlots & 3];                              \
+        element##o:                                                       \
+        if (!chainElementStep<o>(*step, memory, index, into))             \
+            return false;                                                 \
         continue;
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Keep)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Add)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Subtract)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Multiply)
-            KIV_ELEMENT_CHAIN_ELEMENT(chain::Divide)
+            KIV_ELEMENT_CHAIN_ELEMENT(0)
+            KIV_ELEMENT_CHAIN_ELEMENT(1)
+            KIV_ELEMENT_CHAIN_ELEMENT(2)
+            KIV_ELEMENT_CHAIN_ELEMENT(3)
+            KIV_ELEMENT_CHAIN_ELEMENT(4)
 #undef KIV_ELEMENT_CHAIN_ELEMENT
         case chain::IndicesElementForm:
             break;
@@ -984,7 +1044,8 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
         std::memcpy(&v, at, sizeof v);
         if (step->negate)
             v = -v;
-        into = step->apply == 0 ? v : applyOperator(step->apply, into, v);
+        double& result = slot[step->chainSlots >> 2];
+        result = step->apply == 0 ? v : applyOperator(step->apply, result, v);
     }
     return true;
 }

@@ -463,9 +463,9 @@ struct ElementCase {
     void (*change)(CacheMachine&);
 };
 
-// Each case run from decoded statements (decoded by two clean runs first)
-// leaves what it leaves interpreted.
-void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const ElementCase> cases)
+// Each case run from decoded statements (decoded by two clean runs first,
+// each after prepare) leaves what it leaves interpreted.
+void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const ElementCase> cases, void (*prepare)(CacheMachine&) = nullptr)
 {
     const auto outcome = [&](CacheMachine& m, const ElementCase& c) {
         m.reset(c.x, c.y);
@@ -482,6 +482,8 @@ void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const 
         cached.install({ { 10, statements } });
         for (int run = 0; run < 2; ++run) {
             cached.reset(1, 2);
+            if (prepare)
+                prepare(cached);
             cached.run();
             ASSERT_EQ(cached.engine.ScriptError, 0) << c.name;
         }
@@ -609,6 +611,76 @@ TEST(DecodedCode, ElementsAppliedInAChainKeepTheInterpretersBits)
         + NumAssign(Elem(Marr, { N(1), N(0) }), { V(Y), Sub, Elem(Tarr, { Elem(Marr, { N(2), N(3) }) }) })
         + NumAssign(Elem(Marr, { N(1), N(1) }), { V(X), Div, Minus(), Elem(Marr, { N(0), N(2) }), Mul, Elem(Marr, { N(0), N(0) }) });
     expectDecodedElementsAsInterpreted(statements, cases);
+}
+
+// t made to hold 3, 0, 1 and 2: elements that are indices of t.
+void indicesInT(CacheMachine& m)
+{
+    const double held[] = { 3, 0, 1, 2 };
+    for (int i = 0; i < 4; ++i)
+        m.engine.blocks().pokeDouble(m.elementAddress(Tarr, i), held[i]);
+}
+template <void (*Then)(CacheMachine&)>
+void indicesInTThen(CacheMachine& m)
+{
+    indicesInT(m);
+    Then(m);
+}
+template <int I>
+void tHoldsNaN(CacheMachine& m)
+{
+    indicesInT(m);
+    m.engine.blocks().pokeDouble(m.elementAddress(Tarr, I), std::numeric_limits<double>::quiet_NaN());
+}
+template <int I>
+void tHoldsMinusOne(CacheMachine& m)
+{
+    indicesInT(m);
+    m.engine.blocks().pokeDouble(m.elementAddress(Tarr, I), -1);
+}
+
+// A variable, local or literal, negated or not, that is the one index of the
+// element after it, applied by each operator, or the last of its indices; an
+// element that is the one index of another, negated or not, nested three
+// deep, beside another index.
+TEST(DecodedCode, ElementsIndexedByTheStepBeforeGiveTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "indices in range", 1, 1, indicesInT },
+        { "indices truncated toward zero", 2.9, -0.5, indicesInT },
+        { "zeros of either sign", -0.0, 2, indicesInT },
+        { "elements past the bounds as indices", 1, 1, noChange },
+        { "an index past its bound", 4, 1, indicesInT },
+        { "a negative index", -1, 1, indicesInT },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, indicesInT },
+        { "a negated index past its bound", 1, -7, indicesInT },
+        { "a negated negative index", 1, 3, indicesInT },
+        { "a NaN element as an index", 1, 1, tHoldsNaN<1> },
+        { "a negative element as an index", 1, 1, tHoldsMinusOne<1> },
+        { "an array of another number of dimensions", 1, 1, indicesInTThen<otherDimensions> },
+        { "a text array", 1, 1, indicesInTThen<textArray> },
+        { "a number in place of the array", 1, 1, indicesInTThen<numberInPlaceOf<Tarr>> },
+        { "an element block outside the table heap", 1, 1, indicesInTThen<elementsOutsideTheTableHeap> },
+        { "a negative bound", 1, 1, indicesInTThen<negativeBound<Tarr, 0>> },
+        { "a head with room for one element", 0, 2, indicesInTThen<headAtTheHeapsEnd<14>> },
+    };
+    // V2 = x, V3 = y - 2, r = y - 2, then r = y + t[x] - t[-r] * t[V2] / t[-V3] | t[1] + t[x],
+    // y = r - t[t[x]] * -t[t[V2]] + t[-t[1]] / t[t[t[x]]] + m[x, t[V2]],
+    // r = t[t[x]] + y, r = t[t[x - 1]] * 2 - m[x, t[t[t[V2]]]], r = y + m[x, -V3] - u[x, 0, V2] * m[1, 2],
+    // and t[1] = t[2] + t[t[3]].
+    const Code statements = NumAssign(L(2), { V(X) }) + NumAssign(L(3), { V(Y), Sub, N(2) }) + NumAssign(V(R), { V(Y), Sub, N(2) })
+        + NumAssign(V(R), { V(Y), Add, Elem(Tarr, { V(X) }), Sub, Elem(Tarr, { Code { Minus(), V(R) } }), Mul, Elem(Tarr, { L(2) }),
+            Div, Elem(Tarr, { Code { Minus(), L(3) } }), Bar, Elem(Tarr, { N(1) }), Add, Elem(Tarr, { V(X) }) })
+        + NumAssign(V(Y), { V(R), Sub, Elem(Tarr, { Elem(Tarr, { V(X) }) }), Mul, Minus(), Elem(Tarr, { Elem(Tarr, { L(2) }) }),
+            Add, Elem(Tarr, { Code { Minus(), Elem(Tarr, { N(1) }) } }), Div, Elem(Tarr, { Elem(Tarr, { Elem(Tarr, { V(X) }) }) }),
+            Add, Elem(Marr, { V(X), Elem(Tarr, { L(2) }) }) })
+        + NumAssign(V(R), { Elem(Tarr, { Elem(Tarr, { V(X) }) }), Add, V(Y) })
+        + NumAssign(V(R), { Elem(Tarr, { Elem(Tarr, { Code { V(X), Sub, N(1) } }) }), Mul, N(2),
+            Sub, Elem(Marr, { V(X), Elem(Tarr, { Elem(Tarr, { Elem(Tarr, { L(2) }) }) }) }) })
+        + NumAssign(V(R), { V(Y), Add, Elem(Marr, { V(X), Code { Minus(), L(3) } }), Sub, Elem(CacheMachine::Uarr, { V(X), N(0), L(2) }),
+            Mul, Elem(Marr, { N(1), N(2) }) })
+        + NumAssign(Elem(Tarr, { N(1) }), { Elem(Tarr, { N(2) }), Add, Elem(Tarr, { Elem(Tarr, { N(3) }) }) });
+    expectDecodedElementsAsInterpreted(statements, cases, indicesInT);
 }
 
 // An element stored from a chain that opens with it is found once.
@@ -1001,6 +1073,7 @@ TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
         { "an operand opening with an element", ElemExpr({ Elem(Tarr, { N(3) }), Mul, V(Y) }) },
         { "an operand opening with a negated element", ElemExpr({ Minus(), Elem(Tarr, { Code { L(3), Sub, N(4) } }) }) },
         { "a lone element", ElemExpr({ Elem(Marr, { N(2), Code { V(X), Sub, N(3) } }) }) },
+        { "an operand opening with an element of a negated variable", ElemExpr({ Elem(Tarr, { Code { Minus(), V(Y) } }), Add, Elem(Tarr, { L(2) }) }) },
     };
     for (const auto& [name, operand] : cases) {
         OperandMachine m;
