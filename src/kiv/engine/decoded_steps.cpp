@@ -236,8 +236,19 @@ void placeChainSlots(DecodedExpression& entry, int first, int last)
         }
         if (next.kind != DecodedStep::Kind::Element || next.code != 1 || (next.chainSlots & 3) != step.chainSlots >> 2 || step.apply != 0)
             continue;
+        // An operand, the index of an element that is the index of the next: all three.
+        const std::uint8_t source = chainForm(step);
+        if (source < chain::SourceCount && i + 2 < last && next.apply == 0) {
+            const DecodedStep& outer = entry.steps[i + 2];
+            if (outer.kind == DecodedStep::Kind::Element && outer.code == 1 && (outer.chainSlots & 3) == next.chainSlots >> 2) {
+                step.form = static_cast<std::uint8_t>(chain::IndexedNestedElementForm + source * 5 + chainOperator(outer.apply));
+                step.chainSlots = static_cast<std::uint8_t>((outer.chainSlots >> 2) << 2 | (step.chainSlots & 3));
+                i += 2;
+                continue;
+            }
+        }
         const int o = chainOperator(next.apply);
-        if (const std::uint8_t source = chainForm(step); source < chain::SourceCount)
+        if (source < chain::SourceCount)
             step.form = static_cast<std::uint8_t>(chain::IndexedElementForm + source * 5 + o);
         else if (step.kind == DecodedStep::Kind::Element && step.code == 1)
             step.form = static_cast<std::uint8_t>(chain::NestedElementForm + o);

@@ -71,6 +71,10 @@ inline constexpr std::uint8_t NestedElementForm = IndexedElementForm + SourceCou
 // An operand pushed as the last index of the element of more indices after
 // it: at LastIndexElementForm + its source.
 inline constexpr std::uint8_t LastIndexElementForm = NestedElementForm + 5;
+// Three steps on one dispatch: an operand pushed as the one index of an
+// element of one index, itself the one index of the element after it, at
+// IndexedNestedElementForm + the operand's source * 5 + the outer element's operator.
+inline constexpr std::uint8_t IndexedNestedElementForm = LastIndexElementForm + SourceCount;
 
 // The commonest chains run by a function each, without a dispatch a step:
 // one operand; or an operand and a second applied to it, then perhaps a
@@ -984,9 +988,28 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             KIV_INDEXED_ELEMENTS(chain::Literal)
 #undef KIV_INDEXED_ELEMENTS
 #undef KIV_INDEXED_ELEMENT
+#define KIV_INDEXED_NESTED_ELEMENT(source, o)                                                 \
+    case chain::IndexedNestedElementForm + (source) * 5 + (o):                                \
+        if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, held))         \
+            return false;                                                                     \
+        ++step;                                                                               \
+        index = &held;                                                                        \
+        goto nested##o;
+#define KIV_INDEXED_NESTED_ELEMENTS(source)                                                                       \
+    KIV_INDEXED_NESTED_ELEMENT(source, 0) KIV_INDEXED_NESTED_ELEMENT(source, 1) KIV_INDEXED_NESTED_ELEMENT(source, 2) \
+    KIV_INDEXED_NESTED_ELEMENT(source, 3) KIV_INDEXED_NESTED_ELEMENT(source, 4)
+            KIV_INDEXED_NESTED_ELEMENTS(chain::Global)
+            KIV_INDEXED_NESTED_ELEMENTS(chain::NegatedGlobal)
+            KIV_INDEXED_NESTED_ELEMENTS(chain::Local)
+            KIV_INDEXED_NESTED_ELEMENTS(chain::NegatedLocal)
+            KIV_INDEXED_NESTED_ELEMENTS(chain::Literal)
+#undef KIV_INDEXED_NESTED_ELEMENTS
+#undef KIV_INDEXED_NESTED_ELEMENT
 #define KIV_NESTED_ELEMENT(o)                                                                          \
     case chain::NestedElementForm + (o):                                                               \
-        if (!chainElementStep<chain::Keep>(*step, memory, &slot[step->chainSlots & 3], held))          \
+        index = &slot[step->chainSlots & 3];                                                           \
+        nested##o:                                                                                     \
+        if (!chainElementStep<chain::Keep>(*step, memory, index, held))                                \
             return false;                                                                              \
         ++step;                                                                                        \
         index = &held;                                                                                 \

@@ -667,8 +667,13 @@ TEST(DecodedCode, ElementsIndexedByTheStepBeforeGiveTheInterpretersErrorsAndValu
     // V2 = x, V3 = y - 2, r = y - 2, then r = y + t[x] - t[-r] * t[V2] / t[-V3] | t[1] + t[x],
     // y = r - t[t[x]] * -t[t[V2]] + t[-t[1]] / t[t[t[x]]] + m[x, t[V2]],
     // r = t[t[x]] + y, r = t[t[x - 1]] * 2 - m[x, t[t[t[V2]]]], r = y + m[x, -V3] - u[x, 0, V2] * m[1, 2],
-    // and t[1] = t[2] + t[t[3]].
+    // and t[1] = t[2] + t[t[3]]; after r = y - 2 first, r = y + t[t[-r]] - t[-t[1]] * -t[t[V2]] / t[t[-V3]] | t[t[x]]
+    // (an operand, an element and the element it indexes, by each operator) and r = y - 2 again.
     const Code statements = NumAssign(L(2), { V(X) }) + NumAssign(L(3), { V(Y), Sub, N(2) }) + NumAssign(V(R), { V(Y), Sub, N(2) })
+        + NumAssign(V(R), { V(Y), Add, Elem(Tarr, { Elem(Tarr, { Code { Minus(), V(R) } }) }), Sub, Elem(Tarr, { Code { Minus(), Elem(Tarr, { N(1) }) } }),
+            Mul, Minus(), Elem(Tarr, { Elem(Tarr, { L(2) }) }), Div, Elem(Tarr, { Elem(Tarr, { Code { Minus(), L(3) } }) }),
+            Bar, Elem(Tarr, { Elem(Tarr, { V(X) }) }) })
+        + NumAssign(V(R), { V(Y), Sub, N(2) })
         + NumAssign(V(R), { V(Y), Add, Elem(Tarr, { V(X) }), Sub, Elem(Tarr, { Code { Minus(), V(R) } }), Mul, Elem(Tarr, { L(2) }),
             Div, Elem(Tarr, { Code { Minus(), L(3) } }), Bar, Elem(Tarr, { N(1) }), Add, Elem(Tarr, { V(X) }) })
         + NumAssign(V(Y), { V(R), Sub, Elem(Tarr, { Elem(Tarr, { V(X) }) }), Mul, Minus(), Elem(Tarr, { Elem(Tarr, { L(2) }) }),
