@@ -23,7 +23,7 @@ namespace {
 // of one index, or another), a chain, steps on the stack, or one variable,
 // local or literal, by its source (see chain::Source).
 enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
-enum class Value { OnePlainIndexElement, Element, Function, TargetElementChain, OpenedElementChain, ElementChain, Chain, Stack, FirstOperand, Count = FirstOperand + chain::SourceCount };
+enum class Value { OnePlainIndexElement, Element, Function, TargetElementStep, TargetElementChain, OpenedElementChain, ElementChain, Chain, Stack, FirstOperand, Count = FirstOperand + chain::SourceCount };
 
 // Finds the target: an element's address into element, found as the
 // interpreter finds it; a variable checked as the interpreter checks that it
@@ -72,6 +72,9 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
         constexpr auto source = static_cast<std::uint8_t>(static_cast<int>(V) - static_cast<int>(Value::FirstOperand));
         const int at = T == Target::OnePlainIndex ? 1 : entry.targetSteps;
         return chainStep<true, chain::form(static_cast<chain::Source>(source), chain::Keep)>(entry.steps[at], engine.frameLocals(), raw);
+    } else if constexpr (V == Value::TargetElementStep) {
+        // As for TargetElementChain.
+        return openedElementStepFrom(entry, entry.targetSteps, found, engine.frameLocals(), raw);
     } else if constexpr (V == Value::TargetElementChain) {
         // The element as the target found it: nothing runs between that changes it.
         return openedElementChainFrom(entry, entry.targetSteps, entry.stepCount, found, memory, engine.frameLocals(), raw);
@@ -125,7 +128,7 @@ using AssignmentRunner = bool (*)(Engine&, const DecodedExpression&);
 template<Target T, Value V>
 constexpr AssignmentRunner tableRunner()
 {
-    if constexpr (V == Value::TargetElementChain && T != Target::OnePlainIndex)
+    if constexpr ((V == Value::TargetElementStep || V == Value::TargetElementChain) && T != Target::OnePlainIndex)
         return nullptr;
     else
         return &runAssignmentOf<T, V>;
@@ -153,7 +156,8 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
         : entry.valueElement && entry.stepCount - entry.targetSteps == 2 ? Value::OnePlainIndexElement
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
-        : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, entry.targetSteps, entry.stepCount) ? Value::TargetElementChain
+        : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, entry.targetSteps, entry.stepCount)
+            ? (opensWithOneStep(entry, entry.targetSteps, entry.stepCount) ? Value::TargetElementStep : Value::TargetElementChain)
         : entry.chain && entry.lastElement >= 0 ? (opensWithElement(entry, entry.targetSteps, entry.stepCount) ? Value::OpenedElementChain : Value::ElementChain)
         : entry.chain                     ? Value::Chain
                                           : Value::Stack;

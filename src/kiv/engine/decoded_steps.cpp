@@ -276,6 +276,11 @@ bool opensWithTarget(const DecodedExpression& entry, int first, int last)
         && index.record == target.record && std::bit_cast<std::uint64_t>(index.literal) == std::bit_cast<std::uint64_t>(target.literal);
 }
 
+bool opensWithOneStep(const DecodedExpression& entry, int first, int last)
+{
+    return last - first == 3 && entry.steps[first + 2].form < chain::FormCount && entry.steps[first + 2].apply != 0;
+}
+
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     return elementChainValue(entry, first, last, memory, locals, value);

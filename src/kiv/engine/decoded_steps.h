@@ -1116,6 +1116,11 @@ KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& en
     return true;
 }
 
+// True when the chain of steps [first, last) that opensWithElement is its
+// element and one variable, local or literal applied to it, which
+// openedElementStepFrom runs.
+bool opensWithOneStep(const DecodedExpression& entry, int first, int last);
+
 // openedElementChainValue with its element's bytes found already at opened:
 // the element's value, the steps after it run from it.
 KIV_FORCE_INLINE inline bool openedElementChainFrom(const DecodedExpression& entry, int first, int last, const std::uint8_t* opened, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
@@ -1131,6 +1136,34 @@ KIV_FORCE_INLINE inline bool openedElementChainFrom(const DecodedExpression& ent
     if (!elementChainSteps(step + 2, end, memory, locals, slot))
         return false;
     value = slot[0];
+    return true;
+}
+
+// openedElementChainFrom for a chain of the element and one variable, local
+// or literal applied to it (see opensWithOneStep): that step run by its form,
+// without the slots.
+KIV_FORCE_INLINE inline bool openedElementStepFrom(const DecodedExpression& entry, int first, const std::uint8_t* opened, const std::uint8_t* locals, double& value)
+{
+    const DecodedStep* step = &entry.steps[first];
+    if (step->sideReadsLocals && !locals) [[unlikely]]
+        return false;
+    double v;
+    std::memcpy(&v, opened, sizeof v);
+    if (step[1].negate)
+        v = -v;
+    switch (step[2].form) {
+#define KIV_OPENED_ELEMENT_STEP(form)                  \
+    case form:                                         \
+        if (!chainStep<false, form>(step[2], locals, v)) \
+            return false;                              \
+        break;
+        KIV_EACH_CHAIN_FORM(KIV_OPENED_ELEMENT_STEP)
+#undef KIV_OPENED_ELEMENT_STEP
+    default:
+        // opensWithOneStep takes only a step of a form: the jump takes no bounds check.
+        __builtin_unreachable();
+    }
+    value = v;
     return true;
 }
 

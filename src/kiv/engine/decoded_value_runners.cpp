@@ -223,8 +223,9 @@ KIV_FORCE_INLINE inline bool elementOf(Engine& engine, const DecodedExpression& 
     return oneIndexElement<Index>(engine, list, operand, oneIndexElementStep<Index>(list, operand), value);
 }
 
-// An element of one index, of kind Index, compared with a single operand (Source::ElementComparison).
-template<int Comparison, int Index>
+// An element of one index, of kind Index, compared with a single operand,
+// a literal when RightLiteral (Source::ElementComparison).
+template<int Comparison, int Index, bool RightLiteral>
 KIV_FORCE_INLINE inline bool comparedElement(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr std::uint8_t comparison = Comparisons[Comparison];
@@ -235,7 +236,11 @@ KIV_FORCE_INLINE inline bool comparedElement(Engine& engine, const DecodedExpres
     const DecodedStep* const element = oneIndexElementStep<Index>(list, operand);
     // The right side first, as elementComparisonValue reads them.
     double right;
-    if (!operandValue(element[1], engine.frameLocals(), right) || !oneIndexElement<Index>(engine, list, operand, element, value))
+    if constexpr (RightLiteral)
+        right = element[1].literal;
+    else if (!operandValue(element[1], engine.frameLocals(), right))
+        return false;
+    if (!oneIndexElement<Index>(engine, list, operand, element, value))
         return false;
     value = compared(comparison, value, right);
     return true;
@@ -271,7 +276,8 @@ constexpr auto elementRunners(std::index_sequence<I...>)
 template<std::size_t... I>
 constexpr auto comparedElementRunners(std::index_sequence<I...>)
 {
-    return std::array<ValueRunner, sizeof...(I)> { runner<comparedElement<I / IndexKinds, I % IndexKinds>>... };
+    constexpr std::size_t Count = Comparisons.size() * IndexKinds;
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedElement<I % Count / IndexKinds, I % IndexKinds, (I >= Count)>>... };
 }
 
 template<std::size_t... I>
@@ -316,8 +322,8 @@ constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index
 constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<Comparisons.size()>());
 // By the index's kind.
 constexpr auto ElementRunners = elementRunners(std::make_index_sequence<IndexKinds>());
-// By comparison, then the index's kind.
-constexpr auto ComparedElementRunners = comparedElementRunners(std::make_index_sequence<Comparisons.size() * IndexKinds>());
+// Those of any single right operand, then those of a literal; by comparison, then the index's kind.
+constexpr auto ComparedElementRunners = comparedElementRunners(std::make_index_sequence<2 * Comparisons.size() * IndexKinds>());
 constexpr auto ComparedStackRunners = comparedStackRunners(std::make_index_sequence<Comparisons.size()>());
 
 // The runner of each source, its operand read as decodedOperandValue reads it;
@@ -420,7 +426,8 @@ ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperan
         const int index = elementIndexKind(list, operand);
         if (comparison < 0 || index < 0)
             return bySource;
-        return ComparedElementRunners[static_cast<std::size_t>(comparison) * IndexKinds + static_cast<std::size_t>(index)];
+        const std::size_t literal = list.steps[operand.right].kind == DecodedStep::Kind::Literal ? 1 : 0;
+        return ComparedElementRunners[(literal * Comparisons.size() + static_cast<std::size_t>(comparison)) * IndexKinds + static_cast<std::size_t>(index)];
     }
     case Source::StackComparison:
         return comparison < 0 ? bySource : ComparedStackRunners[static_cast<std::size_t>(comparison)];

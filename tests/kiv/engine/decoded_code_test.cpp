@@ -705,12 +705,15 @@ TEST(DecodedCode, AnElementStoredFromItsOwnValueGivesTheInterpretersErrorsAndVal
         { "a head with room for one element", 0, 0, headAtTheHeapsEnd<14> },
     };
     // t[3] = t[y] + 1 and t[V2] = t[-V2] + 1 (V2 is 0), which open with another
-    // element, then t[x] = t[x] + y, t[2] = -t[2] * x - t[y], t[V2] = t[V2] - 1.
+    // element, then t[x] = t[x] + y, t[2] = -t[2] * x - t[y], t[V2] = t[V2] - 1,
+    // t[y] = -t[y] * -V2 and t[1] = t[1] / -x.
     const Code statements = NumAssign(Elem(Tarr, { N(3) }), { Elem(Tarr, { V(Y) }), Add, N(1) })
         + NumAssign(Elem(Tarr, { L(2) }), { Elem(Tarr, { Code { Minus(), L(2) } }), Add, N(1) })
         + NumAssign(Elem(Tarr, { V(X) }), { Elem(Tarr, { V(X) }), Add, V(Y) })
         + NumAssign(Elem(Tarr, { N(2) }), { Minus(), Elem(Tarr, { N(2) }), Mul, V(X), Sub, Elem(Tarr, { V(Y) }) })
-        + NumAssign(Elem(Tarr, { L(2) }), { Elem(Tarr, { L(2) }), Sub, N(1) });
+        + NumAssign(Elem(Tarr, { L(2) }), { Elem(Tarr, { L(2) }), Sub, N(1) })
+        + NumAssign(Elem(Tarr, { V(Y) }), { Minus(), Elem(Tarr, { V(Y) }), Mul, Minus(), L(2) })
+        + NumAssign(Elem(Tarr, { N(1) }), { Elem(Tarr, { N(1) }), Div, Minus(), V(X) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 

@@ -907,6 +907,8 @@ TEST(FlowStatements, ElementsComparedInSiAndLoopCountsGiveEachTurnsOutcome)
         { "t[i*k/2]>V0", [&](int i) { return t[i] > 1; } },
         { "t[i-k+2]<=V0,t[V0-V0+1]=3", [&](int i) { return t[i] <= 1; } },
         { "t[5-i]<>1,t[1+V0]=1", [&](int i) { return t[5 - i] != 1; } },
+        // Compared with a literal, by its own runner: an index of each kind.
+        { "t[i-k+k]>=0.5,t[i]<>4.5,t[i/1]<=4,t[V0]>-0", [&](int i) { return t[i] >= 0.5 && t[i] <= 4; } },
     };
     for (const auto& c : cases) {
         const bool bounded = std::string(c.comparison).starts_with("u[0,i]");
