@@ -617,14 +617,7 @@ bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& en
     for (int i = first; i < last - 1; ++i)
         if (!operandValue(entry.steps[i], locals, indices[i - first]))
             return false;
-    Address address;
-    const std::uint8_t* at = elementAt(memory, element.record, indices.data(), element.code, address);
-    if (!at)
-        return false;
-    std::memcpy(&value, at, sizeof value);
-    if (element.negate)
-        value = -value;
-    return true;
+    return elementNumber(memory, element, indices.data(), element.code, value);
 }
 
 bool stepsValue(Engine& engine, const DecodedExpression& entry, int first, int last, double& value)

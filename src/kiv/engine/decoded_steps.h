@@ -714,19 +714,26 @@ KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory
     return head + offset;
 }
 
+// The number of step's element at the count indices, negated as the step is;
+// false where elementAt finds none.
+KIV_FORCE_INLINE inline bool elementNumber(const MemoryBlocks& memory, const DecodedStep& step, const double* indices, int count, double& value)
+{
+    Address element;
+    const std::uint8_t* const at = elementAt(memory, step.record, indices, count, element);
+    if (!at)
+        return false;
+    std::memcpy(&value, at, sizeof value);
+    if (step.negate)
+        value = -value;
+    return true;
+}
+
 // The value of the element step whose one index is the variable, local or
 // literal step before it; false when the interpreter must read it.
 KIV_FORCE_INLINE inline bool oneIndexElementValue(const DecodedStep& index, const DecodedStep& element, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     double i;
-    Address address;
-    const std::uint8_t* at;
-    if (!operandValue(index, locals, i) || !(at = elementAt(memory, element.record, &i, 1, address)))
-        return false;
-    std::memcpy(&value, at, sizeof value);
-    if (element.negate)
-        value = -value;
-    return true;
+    return operandValue(index, locals, i) && elementNumber(memory, element, &i, 1, value);
 }
 
 // The indices a chain holds at once, pushed for the elements to come.
@@ -938,14 +945,9 @@ using ChainSlots = std::array<double, 1 + MaxChainIndices>;
 template<int O>
 KIV_FORCE_INLINE inline bool chainElementStep(const DecodedStep& step, const MemoryBlocks& memory, const double* index, double& value)
 {
-    Address element;
-    const std::uint8_t* at = elementAt(memory, step.record, index, 1, element);
-    if (!at)
-        return false;
     double v;
-    std::memcpy(&v, at, sizeof v);
-    if (step.negate)
-        v = -v;
+    if (!elementNumber(memory, step, index, 1, v))
+        return false;
     if constexpr (O == chain::Keep)
         value = v;
     else if constexpr (O == chain::Add)
@@ -1059,14 +1061,9 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             __builtin_unreachable();
         }
         // An element of several indices, in the slots from its first.
-        Address element;
-        const std::uint8_t* at = elementAt(memory, step->record, &slot[step->chainSlots & 3], step->code, element);
-        if (!at)
-            return false;
         double v;
-        std::memcpy(&v, at, sizeof v);
-        if (step->negate)
-            v = -v;
+        if (!elementNumber(memory, *step, &slot[step->chainSlots & 3], step->code, v))
+            return false;
         double& result = slot[step->chainSlots >> 2];
         result = step->apply == 0 ? v : applyOperator(step->apply, result, v);
     }
@@ -1194,8 +1191,6 @@ KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const
 {
     const DecodedStep& element = entry.steps[last - 1];
     double index;
-    Address address;
-    const std::uint8_t* at;
     if (last - first == 2) {
         if (!operandValue(entry.steps[first], locals, index))
             return false;
@@ -1204,12 +1199,7 @@ KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const
     } else if (!runChain(entry, first, last - 1, locals, index)) {
         return false;
     }
-    if (!(at = elementAt(memory, element.record, &index, 1, address)))
-        return false;
-    std::memcpy(&value, at, sizeof value);
-    if (element.negate)
-        value = -value;
-    return true;
+    return elementNumber(memory, element, &index, 1, value);
 }
 
 // The value of steps [first, last) that isPlainFunction.

@@ -199,14 +199,7 @@ KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpres
     } else if (!plainValue<Index>(element[-1], engine, index)) {
         return false;
     }
-    Address address;
-    const std::uint8_t* const at = elementAt(std::as_const(engine.blocks()), element->record, &index, 1, address);
-    if (!at)
-        return false;
-    std::memcpy(&value, at, sizeof value);
-    if (element->negate)
-        value = -value;
-    return true;
+    return elementNumber(std::as_const(engine.blocks()), *element, &index, 1, value);
 }
 
 // The step of an element of one index, of kind Index.
