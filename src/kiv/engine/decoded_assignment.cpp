@@ -229,6 +229,12 @@ bool decoded::finishAssignmentApart(Engine& engine, const DecodedExpression& ent
     return true;
 }
 
+bool decoded::finishChainAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw)
+{
+    storeVariable(entry, assignmentRegisters(engine, raw));
+    return true;
+}
+
 bool Engine::runDecodedAssignment(const DecodedExpression& entry)
 {
     if (entry.textLetter != 0)

@@ -38,8 +38,9 @@ KIV_FORCE_INLINE inline void storeVariableValue(const DecodedExpression& entry, 
 // The value into the variable that the entry targets.
 KIV_FORCE_INLINE inline void storeVariable(const DecodedExpression& entry, double value)
 {
-    entry.targetRecord[variable::SlotOffset] = operand::Number;
-    storeVariableValue(entry, value);
+    std::uint8_t* const record = entry.targetRecord;
+    record[variable::SlotOffset] = operand::Number;
+    std::memcpy(record + variable::ValueOffset, &value, sizeof value);
 }
 
 // Stores the assignment's value: raw, with the formula control applied.
@@ -112,16 +113,18 @@ KIV_FORCE_INLINE inline bool chainAssignmentValue(const Engine& engine, const De
     }
 }
 
+// The end of a chain assignment whose target is a variable, out of line: its
+// registers, then its value, marking the record as holding a number; true.
+[[gnu::noinline]] bool finishChainAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw);
+
 // runChainAssignment for a target not marked as holding a number, which
-// may hold none yet: out of line, the program counter moved.
+// may hold none yet, out of line.
 template<DecodedExpression::Fetch Kind>
 [[gnu::noinline]] bool runChainAssignmentMarking(Engine& engine, const DecodedExpression& entry)
 {
     double raw;
-    if (!recordHoldsNumber(entry.targetRecord) || !chainAssignmentValue<Kind>(engine, entry, raw))
-        return false;
-    finishAssignment(engine, entry, raw, 0);
-    return true;
+    return recordHoldsNumber(entry.targetRecord) && chainAssignmentValue<Kind>(engine, entry, raw)
+        && finishChainAssignmentApart(engine, entry, raw);
 }
 
 // Runs an assignment that isChainAssignment, of fetch kind Kind, but for the
@@ -138,7 +141,7 @@ KIV_FORCE_INLINE inline bool runChainAssignment(Engine& engine, const DecodedExp
     if (!chainAssignmentValue<Kind>(engine, entry, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
-        return finishAssignmentApart(engine, entry, raw, 0);
+        return finishChainAssignmentApart(engine, entry, raw);
     // Its target a variable, stored last as finishAssignment stores it.
     storeVariableValue(entry, assignmentRegisters(engine, raw));
     return true;

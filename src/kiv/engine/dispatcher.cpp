@@ -563,20 +563,22 @@ void Engine::runFetchLoop(int key, int argument)
                 &&fetchVariableMinusLiteralAssignment,                               \
                 &&fetchVariableTimesLiteralAssignment,                               \
                 &&fetchVariableOverLiteralAssignment
-            static const void* const fetchCases[] = { &&fetchNone, &&fetchCall, &&fetchReturn, KIV_CASES_PAST_RETURN };
-            // A case that goes on at the entry it found jumps through this
-            // table, the program counter left where it was before the case
-            // ran: only an entry whose case reads it first needs it, at its
-            // start (see DecodedExpression::Fetch).
-            static const void* const goOnCases[] = { &&goOnNone, &&goOnCall, &&goOnReturn, KIV_CASES_PAST_RETURN };
+            // A case that goes on at the entry it found jumps through the
+            // second half, the program counter left where it was before the
+            // case ran: only an entry whose case reads it first needs it, at
+            // its start (see DecodedExpression::Fetch).
+            static const void* const fetchCases[] = {
+                &&fetchNone, &&fetchCall, &&fetchReturn, KIV_CASES_PAST_RETURN,
+                &&goOnNone, &&goOnCall, &&goOnReturn, KIV_CASES_PAST_RETURN,
+            };
 #undef KIV_CASES_PAST_RETURN
-            static_assert(std::size(fetchCases) == static_cast<std::size_t>(DecodedExpression::Fetch::VariableOverLiteralAssignment) + 1);
-            static_assert(std::size(goOnCases) == std::size(fetchCases));
+            constexpr std::size_t GoOnCases = static_cast<std::size_t>(DecodedExpression::Fetch::VariableOverLiteralAssignment) + 1;
+            static_assert(std::size(fetchCases) == 2 * GoOnCases);
             static_assert(DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::Return)
                 && !DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::Assignment));
             goto* fetchCases[static_cast<std::size_t>(entry->fetch)];
         goOnAtEntry:
-            goto* goOnCases[static_cast<std::size_t>(entry->fetch)];
+            goto* fetchCases[GoOnCases + static_cast<std::size_t>(entry->fetch)];
         goOnNone:
             ProgramCounter = entry->start;
             goto fetchNone;
@@ -600,7 +602,7 @@ void Engine::runFetchLoop(int key, int argument)
                     goto goOnAtEntry;                                                    \
                 }                                                                        \
                 ProgramCounter = entry->end;                                             \
-                continue;
+                goto noErrorSet;
             KIV_EACH_CHAIN_ASSIGNMENT(KIV_CHAIN_ASSIGNMENT_CASE)
 #undef KIV_CHAIN_ASSIGNMENT_CASE
             interpretAssignment:
