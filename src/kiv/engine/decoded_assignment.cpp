@@ -110,7 +110,7 @@ bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
     if (!findTarget<T>(engine, entry, element, found) || !assignedValue<T, V>(engine, entry, found, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
-        return runControlledAssignment(engine, entry, raw, element);
+        return finishAssignmentApart(engine, entry, raw, element);
     // Stored last, as finishAssignment stores it, where the target's kind says.
     const double value = endAssignment(engine, entry, raw);
     if constexpr (T == Target::Variable)
@@ -223,9 +223,15 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     entry.fetch = isChainAssignment(entry) ? chainAssignmentFetch(entry) : DecodedExpression::Fetch::NumberAssignment;
 }
 
-bool decoded::runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
+bool decoded::finishAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw, Address element)
 {
     finishAssignment(engine, entry, raw, element);
+    return true;
+}
+
+bool decoded::finishChainAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw)
+{
+    storeVariable(entry, assignmentRegisters(engine, raw));
     return true;
 }
 
@@ -234,9 +240,12 @@ bool Engine::runDecodedAssignment(const DecodedExpression& entry)
     if (entry.textLetter != 0)
         return runDecodedTextAssignment(entry);
     switch (entry.fetch) {
-#define KIV_RUN_CHAIN_ASSIGNMENT(kind)   \
-    case DecodedExpression::Fetch::kind: \
-        return runChainAssignment<DecodedExpression::Fetch::kind>(*this, entry);
+#define KIV_RUN_CHAIN_ASSIGNMENT(kind)                                         \
+    case DecodedExpression::Fetch::kind:                                       \
+        if (!runChainAssignment<DecodedExpression::Fetch::kind>(*this, entry)) \
+            return false;                                                      \
+        ProgramCounter = entry.end;                                            \
+        return true;
         KIV_EACH_CHAIN_ASSIGNMENT(KIV_RUN_CHAIN_ASSIGNMENT)
 #undef KIV_RUN_CHAIN_ASSIGNMENT
     default:

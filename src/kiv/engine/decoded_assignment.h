@@ -8,8 +8,8 @@
 
 namespace kiv::decoded {
 
-// What an assignment leaves but its target; the value to store, raw with the formula control applied.
-KIV_FORCE_INLINE inline double endAssignment(Engine& engine, const DecodedExpression& entry, double raw)
+// The registers an assignment leaves; the value to store, raw with the formula control applied.
+KIV_FORCE_INLINE inline double assignmentRegisters(Engine& engine, double raw)
 {
     engine.FormulaControl.LastRawResult = raw;
     const bool controlled = engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
@@ -17,8 +17,22 @@ KIV_FORCE_INLINE inline double endAssignment(Engine& engine, const DecodedExpres
     engine.NumAccumulator = raw;
     engine.ExprArrayAddr = 0;
     engine.AssignmentActive = 0;
+    return value;
+}
+
+// What an assignment leaves but its target; the value to store, raw with the formula control applied.
+KIV_FORCE_INLINE inline double endAssignment(Engine& engine, const DecodedExpression& entry, double raw)
+{
+    const double value = assignmentRegisters(engine, raw);
     engine.ProgramCounter = entry.end;
     return value;
+}
+
+// The value into the variable that the entry targets, whose record is
+// marked as holding a number already.
+KIV_FORCE_INLINE inline void storeVariableValue(const DecodedExpression& entry, double value)
+{
+    std::memcpy(entry.targetRecord + variable::ValueOffset, &value, sizeof value);
 }
 
 // The value into the variable that the entry targets.
@@ -49,8 +63,8 @@ KIV_FORCE_INLINE inline bool formulaControlled(const Engine& engine)
     return engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
 }
 
-// Out of line, so that the common path makes no call: finishAssignment.
-[[gnu::noinline]] bool runControlledAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element);
+// Out of line, so that the common path makes no call: finishAssignment; true.
+[[gnu::noinline]] bool finishAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw, Address element);
 
 // Runs a decoded numeric assignment that is not isChainAssignment by the
 // runner its kinds chose; false, nothing changed, when the interpreter must run it.
@@ -99,19 +113,37 @@ KIV_FORCE_INLINE inline bool chainAssignmentValue(const Engine& engine, const De
     }
 }
 
-// Runs an assignment that isChainAssignment, of fetch kind Kind; false,
-// nothing changed, when the interpreter must run it.
+// The end of a chain assignment whose target is a variable, out of line: its
+// registers, then its value, marking the record as holding a number; true.
+[[gnu::noinline]] bool finishChainAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw);
+
+// runChainAssignment for a target not marked as holding a number, which
+// may hold none yet, out of line.
+template<DecodedExpression::Fetch Kind>
+[[gnu::noinline]] bool runChainAssignmentMarking(Engine& engine, const DecodedExpression& entry)
+{
+    double raw;
+    return recordHoldsNumber(entry.targetRecord) && chainAssignmentValue<Kind>(engine, entry, raw)
+        && finishChainAssignmentApart(engine, entry, raw);
+}
+
+// Runs an assignment that isChainAssignment, of fetch kind Kind, but for the
+// program counter, which the caller moves to its end (see
+// DecodedExpression::Fetch); false, nothing changed, when the interpreter
+// must run it.
 template<DecodedExpression::Fetch Kind>
 KIV_FORCE_INLINE inline bool runChainAssignment(Engine& engine, const DecodedExpression& entry)
 {
     // The target checked first, as the interpreter checks that it is a number.
+    if (!recordIsMarkedNumber(entry.targetRecord)) [[unlikely]]
+        return runChainAssignmentMarking<Kind>(engine, entry);
     double raw;
-    if (!recordHoldsNumber(entry.targetRecord) || !chainAssignmentValue<Kind>(engine, entry, raw))
+    if (!chainAssignmentValue<Kind>(engine, entry, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
-        return runControlledAssignment(engine, entry, raw, 0);
+        return finishChainAssignmentApart(engine, entry, raw);
     // Its target a variable, stored last as finishAssignment stores it.
-    storeVariable(entry, endAssignment(engine, entry, raw));
+    storeVariableValue(entry, assignmentRegisters(engine, raw));
     return true;
 }
 

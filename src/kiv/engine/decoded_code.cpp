@@ -126,8 +126,7 @@ DecodedExpression* DecodedCode::entryPast(Address start) const
         // counter there: onto a call, a return or an entry it runs from its
         // bytes, which read it first, it runs the jumps.
         DecodedExpression* const landing = entryAt(to);
-        if (!landing || landing->fetch == DecodedExpression::Fetch::None || landing->fetch == DecodedExpression::Fetch::Call
-            || landing->fetch == DecodedExpression::Fetch::Return)
+        if (!landing || DecodedExpression::readsProgramCounterFirst(landing->fetch))
             break;
         next = landing;
     }

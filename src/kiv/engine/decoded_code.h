@@ -206,12 +206,19 @@ struct DecodedExpression {
     // A variable's assignment on a chain runs by the chain's shape: one
     // variable, local or literal; a variable with a literal added,
     // subtracted, multiplied or divided; any other by its shape's runner.
+    // A case that goes on at the entry found next leaves the program counter
+    // to that entry's case, which sets it from its start: all but the first
+    // three, whose cases read it first (see readsProgramCounterFirst).
     enum class Fetch : std::uint8_t {
-        None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, Return, Branch, LoopCount, Skip, LoopStart,
+        None, Call, Return, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Branch, LoopCount, Skip, LoopStart,
         VariableValueAssignment, LocalValueAssignment, LiteralValueAssignment,
         VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment
     };
     Fetch fetch = Fetch::None;
+    // True when the case of fetch reads the program counter before it sets it:
+    // an entry run from its bytes, a call or a return, whose values' reads
+    // note it with an error.
+    static constexpr bool readsProgramCounterFirst(Fetch fetch) { return fetch <= Fetch::Return; }
     // A call's or a return's operands before its values: its key, or
     // ConditionalCallOpening for a call made when a comparison holds.
     std::uint8_t callOpening = 1;

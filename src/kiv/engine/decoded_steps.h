@@ -535,12 +535,18 @@ private:
 inline constexpr std::uint16_t NumberRecordState = variable::KindNumber | operand::Number << 8;
 static_assert(variable::SlotOffset == variable::KindOffset + 1);
 
-// The value of a numeric variable's record, false when the interpreter must read it.
-KIV_FORCE_INLINE inline bool recordValue(const std::uint8_t* record, double& value)
+// True when a variable's record is a numeric one marked as holding a number.
+KIV_FORCE_INLINE inline bool recordIsMarkedNumber(const std::uint8_t* record)
 {
     std::uint16_t state;
     std::memcpy(&state, record + variable::KindOffset, sizeof state);
-    if (state == NumberRecordState) [[likely]] {
+    return state == NumberRecordState;
+}
+
+// The value of a numeric variable's record, false when the interpreter must read it.
+KIV_FORCE_INLINE inline bool recordValue(const std::uint8_t* record, double& value)
+{
+    if (recordIsMarkedNumber(record)) [[likely]] {
         std::memcpy(&value, record + variable::ValueOffset, sizeof value);
         return true;
     }

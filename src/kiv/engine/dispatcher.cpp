@@ -412,28 +412,21 @@ KIV_FORCE_INLINE inline bool Engine::runBranchForm(const DecodedExpression& form
     ProgramCounter = form.operands[0].start;
     if (!branchHolds(form, holds))
         return false;
-    if (holds) {
-        ProgramCounter = form.end;
-        return true;
-    }
-    return runSkipForm(form);
+    return holds || runSkipForm(form);
 }
 
 KIV_FORCE_INLINE inline bool Engine::runSkipForm(const DecodedExpression& form)
 {
     // Where the skip lands, kept in the form while the decoded code does not
     // change. It starts past the payload: the values, or the letter alone.
-    if (form.skipToChanges == m_decoded.changes()) [[likely]] {
-        ProgramCounter = form.skipTo;
+    if (form.skipToChanges == m_decoded.changes()) [[likely]]
         return true;
-    }
     const DecodedCode::SkipJump* jump = m_decoded.skipJump(form.decodedEnd, form.letter);
     if (!jump || jump->letter != 0)
         return false;
     form.skipTo = jump->to;
     form.skipEntry = m_decoded.entryPast(jump->to);
     form.skipToChanges = m_decoded.changes();
-    ProgramCounter = jump->to;
     return true;
 }
 
@@ -560,31 +553,41 @@ void Engine::runFetchLoop(int key, int argument)
             {
             // Each kind jumps to its case through a table of their addresses, in the order of
             // DecodedExpression::Fetch: one load, no bounds check.
+#define KIV_CASES_PAST_RETURN                                                       \
+                &&fetchAssignment, &&fetchChainAssignment, &&fetchNumberAssignment,  \
+                &&fetchTextAssignment, &&fetchStatement, &&fetchLoopEnd,             \
+                &&fetchStepOver, &&fetchBranch, &&fetchLoopCount, &&fetchSkip,       \
+                &&fetchLoopStart, &&fetchVariableValueAssignment,                    \
+                &&fetchLocalValueAssignment, &&fetchLiteralValueAssignment,          \
+                &&fetchVariablePlusLiteralAssignment,                                \
+                &&fetchVariableMinusLiteralAssignment,                               \
+                &&fetchVariableTimesLiteralAssignment,                               \
+                &&fetchVariableOverLiteralAssignment
+            // A case that goes on at the entry it found jumps through the
+            // second half, the program counter left where it was before the
+            // case ran: only an entry whose case reads it first needs it, at
+            // its start (see DecodedExpression::Fetch).
             static const void* const fetchCases[] = {
-                &&fetchNone,
-                &&fetchAssignment,
-                &&fetchChainAssignment,
-                &&fetchNumberAssignment,
-                &&fetchTextAssignment,
-                &&fetchStatement,
-                &&fetchLoopEnd,
-                &&fetchStepOver,
-                &&fetchCall,
-                &&fetchReturn,
-                &&fetchBranch,
-                &&fetchLoopCount,
-                &&fetchSkip,
-                &&fetchLoopStart,
-                &&fetchVariableValueAssignment,
-                &&fetchLocalValueAssignment,
-                &&fetchLiteralValueAssignment,
-                &&fetchVariablePlusLiteralAssignment,
-                &&fetchVariableMinusLiteralAssignment,
-                &&fetchVariableTimesLiteralAssignment,
-                &&fetchVariableOverLiteralAssignment,
+                &&fetchNone, &&fetchCall, &&fetchReturn, KIV_CASES_PAST_RETURN,
+                &&goOnNone, &&goOnCall, &&goOnReturn, KIV_CASES_PAST_RETURN,
             };
-            static_assert(std::size(fetchCases) == static_cast<std::size_t>(DecodedExpression::Fetch::VariableOverLiteralAssignment) + 1);
+#undef KIV_CASES_PAST_RETURN
+            constexpr std::size_t GoOnCases = static_cast<std::size_t>(DecodedExpression::Fetch::VariableOverLiteralAssignment) + 1;
+            static_assert(std::size(fetchCases) == 2 * GoOnCases);
+            static_assert(DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::Return)
+                && !DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::Assignment));
             goto* fetchCases[static_cast<std::size_t>(entry->fetch)];
+        goOnAtEntry:
+            goto* fetchCases[GoOnCases + static_cast<std::size_t>(entry->fetch)];
+        goOnNone:
+            ProgramCounter = entry->start;
+            goto fetchNone;
+        goOnCall:
+            ProgramCounter = entry->start;
+            goto fetchCall;
+        goOnReturn:
+            ProgramCounter = entry->start;
+            goto fetchReturn;
             // A chain assignment's chain reads no program counter: it is set
             // only for the interpreter. It sets no error and goes on at its
             // end, where the entry found there runs next, or past the jumps
@@ -594,9 +597,12 @@ void Engine::runFetchLoop(int key, int argument)
             fetch##kind:                                                                 \
                 if (!decoded::runChainAssignment<DecodedExpression::Fetch::kind>(*this, *entry)) \
                     goto interpretAssignment;                                            \
-                if ((entry = m_decoded.following(*entry)))                               \
-                    goto runEntry;                                                       \
-                continue;
+                if (DecodedExpression* const next = m_decoded.following(*entry)) {       \
+                    entry = next;                                                        \
+                    goto goOnAtEntry;                                                    \
+                }                                                                        \
+                ProgramCounter = entry->end;                                             \
+                goto noErrorSet;
             KIV_EACH_CHAIN_ASSIGNMENT(KIV_CHAIN_ASSIGNMENT_CASE)
 #undef KIV_CHAIN_ASSIGNMENT_CASE
             interpretAssignment:
@@ -694,12 +700,17 @@ void Engine::runFetchLoop(int key, int argument)
                 if (bool holds; runBranchForm(*entry, holds)) {
                     // Nothing runs but reads: only a stop set before can end the run here.
                     FixArgsFlag = 0;
-                    if (StopFlag == 1) [[unlikely]]
-                        return;
                     // It goes on at its end as an assignment does when held, else where its skip
                     // lands, unless a function it read set an error.
-                    if (ScriptError == 0 && (entry = holds ? m_decoded.following(*entry) : entry->skipEntry))
-                        goto runEntry;
+                    if (StopFlag != 1 && ScriptError == 0) [[likely]] {
+                        if (DecodedExpression* const next = holds ? m_decoded.following(*entry) : entry->skipEntry) {
+                            entry = next;
+                            goto goOnAtEntry;
+                        }
+                    }
+                    ProgramCounter = holds ? entry->end : entry->skipTo;
+                    if (StopFlag == 1) [[unlikely]]
+                        return;
                     continue;
                 }
                 if (!runStatementForm(*entry))
@@ -711,13 +722,15 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 }
                 if (runSkipForm(*entry)) {
-                    // Nothing runs: only a stop set before can end the run here.
+                    // Nothing runs: only a stop set before can end the run here. On where it lands.
                     FixArgsFlag = 0;
+                    if (StopFlag != 1 && entry->skipEntry) [[likely]] {
+                        entry = entry->skipEntry;
+                        goto goOnAtEntry;
+                    }
+                    ProgramCounter = entry->skipTo;
                     if (StopFlag == 1) [[unlikely]]
                         return;
-                    // On where it lands.
-                    if ((entry = entry->skipEntry))
-                        goto runEntry;
                     goto noErrorSet;
                 }
                 if (!runStatementForm(*entry))

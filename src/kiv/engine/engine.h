@@ -652,13 +652,15 @@ private:
     // A call form made ready when what it found for its call to header holds so.
     void noteCallReady(const DecodedExpression& form, Address header);
     // A branch form run without its handler: its values read, the run on
-    // past the form when they hold, else past the skip, when one found
-    // before ends it, holds telling which; false, with nothing changed that
-    // the handler does not do again alike, otherwise.
+    // past the form (at end) when they hold, else past the skip (at skipTo),
+    // when one found before ends it, holds telling which; false, with
+    // nothing changed that the handler does not do again alike, otherwise.
+    // The caller moves the program counter where the run goes on.
     bool runBranchForm(const DecodedExpression& form, bool& holds);
     // A skip form (an SI that only skips) run without its handler, or the
-    // skip of a branch form whose values do not hold: the run on past the
-    // skip when one found before ends it; false, nothing changed, otherwise.
+    // skip of a branch form whose values do not hold: true when one found
+    // before ends it, at skipTo, where the caller moves the program counter;
+    // false, nothing changed, otherwise.
     bool runSkipForm(const DecodedExpression& form);
     // Whether the values of a branch form of letter T to W hold; false when one cannot be read.
     bool branchHolds(const DecodedExpression& form, bool& holds);

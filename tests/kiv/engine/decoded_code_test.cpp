@@ -838,6 +838,7 @@ TEST(DecodedCode, ElementsOnTheStackGiveTheInterpretersErrorsAndValues)
 struct Outcome {
     std::int16_t error;
     double r;
+    std::uint8_t rMarker;
     Address programCounter;
 };
 
@@ -878,7 +879,9 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         m.engine.blocks().pokeByte(record + variable::KindOffset, c.kind);
         m.engine.blocks().pokeByte(record + variable::SlotOffset, c.marker);
         m.run();
-        return Outcome { m.engine.ScriptError, m.engine.blocks().peekDouble(variableRecordAddr(R) + variable::ValueOffset), m.engine.ProgramCounter };
+        const Address r = variableRecordAddr(R);
+        return Outcome { m.engine.ScriptError, m.engine.blocks().peekDouble(r + variable::ValueOffset), m.engine.blocks().peekByte(r + variable::SlotOffset),
+            m.engine.ProgramCounter };
     };
     for (std::size_t v = 0; v < std::size(assignments); ++v) {
         const Code statement = assignments[v] + NumAssign(V(Y), { N(9) });
@@ -895,6 +898,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
             const Outcome got = outcome(cached, c);
             EXPECT_EQ(got.error, expected.error) << c.name << ", value " << v;
             EXPECT_EQ(bits(got.r), bits(expected.r)) << c.name << ", value " << v;
+            EXPECT_EQ(got.rMarker, expected.rMarker) << c.name << ", value " << v;
             EXPECT_EQ(got.programCounter, expected.programCounter) << c.name << ", value " << v;
         }
     }

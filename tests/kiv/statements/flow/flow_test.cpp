@@ -375,6 +375,26 @@ TEST(FlowStatements, AnSiThatHoldsGoesOnPastTheJumpsAfterItAsTheyAreWritten)
     }
 }
 
+TEST(FlowStatements, JumpsLandingWhereNoDecodedEntryBeginsGoOnThere)
+{
+    // Even turns add to a and skip from the SI(D), odd ones fail the SI(V)
+    // and add to b: both land on a comment, where no entry of the decoded
+    // code begins, before n=n+1. A step budget ends a run that goes astray.
+    const std::string program = "n=0\r\na=0\r\nb=0\r\nREPETE(I,6)\r\n\tSI(V,PAIR(n))\r\n\t\ta=a+1\r\n\tSI(D)\r\n\tSI(S)\r\n"
+                                "\t\tb=b+1\r\n\tSI(F)\r\n\t!a comment\r\n\tn=n+1\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+    FlowFixture f;
+    f.load({ program });
+    for (int run = 0; run < 3; ++run) {
+        f.engine.StepBudget = 1000;
+        f.run();
+        ASSERT_EQ(f.engine.ScriptError, 0) << "run " << run;
+        EXPECT_EQ(f.engine.StopFlag, 0) << "run " << run;
+        EXPECT_EQ(f.number("a"), 3) << "run " << run;
+        EXPECT_EQ(f.number("b"), 3) << "run " << run;
+        EXPECT_EQ(f.number("n"), 6) << "run " << run;
+    }
+}
+
 TEST(FlowStatements, ASkipGoesOnWhereItLandsAsTheCodeThereIsWritten)
 {
     // Odd turns fail the SI(V) and land on the SI(F) after the SI(S); even
