@@ -123,9 +123,11 @@ struct DecodedListOperand {
     Source source = Source::Steps;
     // How a branch or a loop count reads it, chosen by its source and the
     // forms of its steps when the list is decoded (see decoded::valueRunnerOf),
-    // and where the runner finds its first step: first * sizeof(DecodedStep).
+    // and where the runner finds its first step and the step at right:
+    // first * sizeof(DecodedStep) and right * sizeof(DecodedStep).
     ValueRunner runner = nullptr;
     std::uint16_t firstStepOffset = 0;
+    std::uint16_t rightStepOffset = 0;
 };
 
 struct DecodedExpression {

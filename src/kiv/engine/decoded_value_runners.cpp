@@ -48,6 +48,12 @@ KIV_FORCE_INLINE inline const DecodedStep* operandSteps(const DecodedExpression&
     return reinterpret_cast<const DecodedStep*>(reinterpret_cast<const std::uint8_t*>(list.steps.data()) + operand.firstStepOffset);
 }
 
+// The operand's step at right: its right side's first, or past its value without a comparison.
+KIV_FORCE_INLINE inline const DecodedStep* rightStep(const DecodedExpression& list, const DecodedListOperand& operand)
+{
+    return reinterpret_cast<const DecodedStep*>(reinterpret_cast<const std::uint8_t*>(list.steps.data()) + operand.rightStepOffset);
+}
+
 // A value left to the interpreter, out of line: the read's own return sets no flag.
 [[gnu::cold, gnu::noinline]] ReadValue notRead()
 {
@@ -168,10 +174,9 @@ KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpressi
         if (engine.AssignmentActive == 1)
             return false;
     }
-    const int right = operand.right;
     // The right side first, as chainComparisonValue reads them.
     double rightValue;
-    if (!operandValue(list.steps[right], engine.frameLocals(), rightValue) || !runChain(list, operand.first, right, engine.frameLocals(), value))
+    if (!operandValue(*rightStep(list, operand), engine.frameLocals(), rightValue) || !runChain(list, operand.first, operand.right, engine.frameLocals(), value))
         return false;
     value = compared(comparison, value, rightValue);
     return true;
@@ -206,7 +211,7 @@ KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpres
 template<int Index>
 KIV_FORCE_INLINE inline const DecodedStep* oneIndexElementStep(const DecodedExpression& list, const DecodedListOperand& operand)
 {
-    return Index >= ChainIndex ? &list.steps[operand.right - 1] : operandSteps(list, operand) + 1;
+    return Index >= ChainIndex ? rightStep(list, operand) - 1 : operandSteps(list, operand) + 1;
 }
 
 // An element of one index, of kind Index (Source::Element).
@@ -250,7 +255,7 @@ KIV_FORCE_INLINE inline bool comparedStack(Engine& engine, const DecodedExpressi
     }
     // The right side first: once a function has run, nothing fails.
     double right;
-    if (!operandValue(list.steps[operand.right], engine.frameLocals(), right))
+    if (!operandValue(*rightStep(list, operand), engine.frameLocals(), right))
         return false;
     Stack stack;
     Address element = 0;
