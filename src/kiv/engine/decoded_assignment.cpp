@@ -61,40 +61,53 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
     }
 }
 
+// The value's first step, past the target's: known for a variable, a local
+// and an element of one plain index, whose runners then find it without a read.
+template<Target T>
+KIV_FORCE_INLINE inline int valueStart(const DecodedExpression& entry)
+{
+    if constexpr (T == Target::Variable || T == Target::Local)
+        return 0;
+    else if constexpr (T == Target::OnePlainIndex)
+        return 1;
+    else
+        return entry.targetSteps;
+}
+
 // The assignment's value into raw, found: the target element's bytes where
 // findTarget found them; false when the interpreter must run it.
 template<Target T, Value V>
 KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpression& entry, const std::uint8_t* found, double& raw)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
+    const int first = valueStart<T>(entry);
     if constexpr (V >= Value::FirstOperand) {
-        // One step, by its source: past the target's one index where it has one.
+        // One step, by its source.
         constexpr auto source = static_cast<std::uint8_t>(static_cast<int>(V) - static_cast<int>(Value::FirstOperand));
-        const int at = T == Target::OnePlainIndex ? 1 : entry.targetSteps;
-        return chainStep<true, chain::form(static_cast<chain::Source>(source), chain::Keep)>(entry.steps[at], engine.frameLocals(), raw);
+        return chainStep<true, chain::form(static_cast<chain::Source>(source), chain::Keep)>(entry.steps[first], engine.frameLocals(), raw);
     } else if constexpr (V == Value::TargetElementStep) {
         // As for TargetElementChain.
-        return openedElementStepFrom(entry, entry.targetSteps, found, engine.frameLocals(), raw);
+        return openedElementStepFrom(entry, first, found, engine.frameLocals(), raw);
     } else if constexpr (V == Value::TargetElementChain) {
         // The element as the target found it: nothing runs between that changes it.
-        return openedElementChainFrom(entry, entry.targetSteps, entry.stepCount, found, memory, engine.frameLocals(), raw);
+        return openedElementChainFrom(entry, first, entry.stepCount, found, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::OnePlainIndexElement) {
         // Its index, then the element, known when it was decoded.
-        return oneIndexElementValue(entry.steps[entry.targetSteps], entry.steps[entry.targetSteps + 1], memory, engine.frameLocals(), raw);
+        return oneIndexElementValue(entry.steps[first], entry.steps[first + 1], memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Element) {
-        return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.frameLocals(), raw);
+        return plainElementValue(memory, entry, first, entry.stepCount, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Function) {
-        return plainFunctionValue(engine, entry, entry.targetSteps, entry.stepCount, raw);
+        return plainFunctionValue(engine, entry, first, entry.stepCount, raw);
     } else if constexpr (V == Value::OpenedElementChain) {
-        return openedElementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.frameLocals(), raw);
+        return openedElementChainValue(entry, first, entry.stepCount, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::ElementChain) {
-        return elementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.frameLocals(), raw);
+        return elementChainValue(entry, first, entry.stepCount, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Chain) {
-        return runChain(entry, entry.targetSteps, entry.stepCount, engine.frameLocals(), raw);
+        return runChain(entry, first, entry.stepCount, engine.frameLocals(), raw);
     } else {
         Stack stack;
         Address read = 0;
-        if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, read))
+        if (!runSteps(engine, entry, first, entry.stepCount, stack, read))
             return false;
         raw = stack[1];
         return true;
@@ -104,6 +117,10 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
 template<Target T, Value V>
 bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
 {
+    // A function keeps where an error it sets arose: the program counter on
+    // the assignment, as before the interpreter runs it.
+    if constexpr (T == Target::StackIndices || V == Value::Function || V == Value::Stack)
+        engine.ProgramCounter = entry.start + 1;
     double raw;
     Address element = 0;
     const std::uint8_t* found = nullptr;

@@ -603,12 +603,11 @@ void Engine::runFetchLoop(int key, int argument)
                 ProgramCounter = entry->start + 1;
                 ExecAssignment();
                 continue;
+            // As for a chain assignment, the program counter is set for the
+            // interpreter, and by a runner that calls a function, which may read it.
             fetchNumberAssignment:
-                ProgramCounter = entry->start + 1;
-                if (!decoded::runNumberAssignment(*this, *entry)) {
-                    ExecAssignment();
-                    continue;
-                }
+                if (!decoded::runNumberAssignment(*this, *entry))
+                    goto interpretAssignment;
                 // It goes on at its end; a function it ran may have set an error.
                 if (ScriptError == 0 && (entry = m_decoded.following(*entry)))
                     goto runEntry;
