@@ -117,10 +117,6 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
 template<Target T, Value V>
 bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
 {
-    // A function keeps where an error it sets arose: the program counter on
-    // the assignment, as before the interpreter runs it.
-    if constexpr (T == Target::StackIndices || V == Value::Function || V == Value::Stack)
-        engine.ProgramCounter = entry.start + 1;
     double raw;
     Address element = 0;
     const std::uint8_t* found = nullptr;

@@ -54,7 +54,7 @@ KIV_FORCE_INLINE inline bool formulaControlled(const Engine& engine)
 
 // Runs a decoded numeric assignment that is not isChainAssignment by the
 // runner its kinds chose; false, nothing changed, when the interpreter must
-// run it. The program counter is set on it only by a runner that calls a function.
+// run it. It reads no program counter.
 KIV_FORCE_INLINE inline bool runNumberAssignment(Engine& engine, const DecodedExpression& entry)
 {
     return entry.numberAssignment(engine, entry);

@@ -608,8 +608,8 @@ void Engine::runFetchLoop(int key, int argument)
                 ProgramCounter = entry->start + 1;
                 ExecAssignment();
                 continue;
-            // As for a chain assignment, the program counter is set for the
-            // interpreter, and by a runner that calls a function, which may read it.
+            // As for a chain assignment, the program counter is set only for
+            // the interpreter: no function a decoded value runs reads it.
             fetchNumberAssignment:
                 if (!decoded::runNumberAssignment(*this, *entry))
                     goto interpretAssignment;
