@@ -39,11 +39,11 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
     } else if constexpr (T == Target::OnePlainIndex) {
         // With its count known.
         double index;
-        return operandValue(entry.steps[0], engine.frameLocals(), index) && (found = elementAt(memory, entry.targetRecord, &index, 1, element));
+        return indexValue(entry.steps[0], engine.frameLocals(), index) && (found = elementAt(memory, entry.targetRecord, &index, 1, element));
     } else if constexpr (T == Target::PlainIndices) {
         std::array<double, 3> indices;
         for (int i = 0; i < entry.targetIndices; ++i)
-            if (!operandValue(entry.steps[i], engine.frameLocals(), indices[i]))
+            if (!indexValue(entry.steps[i], engine.frameLocals(), indices[i]))
                 return false;
         return elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element);
     } else if constexpr (T == Target::ShortChainIndex) {

@@ -45,6 +45,7 @@ struct DecodedStep {
     // and an element's the slot of its first index (bits 0-1), see placeChainSlots.
     std::uint8_t chainSlots : 4 = 0;
     bool sideReadsLocals : 1 = false; // the first step of an expression side: a step of the side reads a local
+    bool plainVariable : 1 = false;   // a variable's step, not negated
     // The first step of an expression side: its chain's shape (see chainShape),
     // 0 for none; a later step of a chain: its pace (see chain::FirstPairPace).
     std::uint8_t shape = 0;

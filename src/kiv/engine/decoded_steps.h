@@ -520,6 +520,7 @@ private:
         DecodedStep& added = m_out.steps[m_out.stepCount++];
         added = step;
         added.form = chainForm(added);
+        added.plainVariable = added.kind == DecodedStep::Kind::Global && !added.negate;
         return true;
     }
 
@@ -634,6 +635,15 @@ KIV_FORCE_INLINE inline bool operandValue(const DecodedStep& step, const std::ui
     return true;
 }
 
+// The value of an index step, a variable, local or literal: a variable not
+// negated, the commonest index, on one test.
+KIV_FORCE_INLINE inline bool indexValue(const DecodedStep& step, const std::uint8_t* locals, double& v)
+{
+    if (step.plainVariable) [[likely]]
+        return recordValue(step.record, v);
+    return operandValue(step, locals, v);
+}
+
 // The bound of dimension d in the head of an array's block, read where it
 // lies: copied out as a group, its pieces read back would wait on the copy.
 KIV_FORCE_INLINE inline std::int16_t elementBound(const std::uint8_t* head, int d)
@@ -733,7 +743,7 @@ KIV_FORCE_INLINE inline bool elementNumber(const MemoryBlocks& memory, const Dec
 KIV_FORCE_INLINE inline bool oneIndexElementValue(const DecodedStep& index, const DecodedStep& element, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     double i;
-    return operandValue(index, locals, i) && elementNumber(memory, element, &i, 1, value);
+    return indexValue(index, locals, i) && elementNumber(memory, element, &i, 1, value);
 }
 
 // The indices a chain holds at once, pushed for the elements to come.
@@ -1192,7 +1202,7 @@ KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const
     const DecodedStep& element = entry.steps[last - 1];
     double index;
     if (last - first == 2) {
-        if (!operandValue(entry.steps[first], locals, index))
+        if (!indexValue(entry.steps[first], locals, index))
             return false;
     } else if (element.code != 1) {
         return indexedElementValue(memory, entry, first, last, locals, value);
