@@ -18,7 +18,7 @@ namespace {
 // chosen once when it is decoded: a variable; a local; an element of one
 // plain index, of plain indices, of one short chain index (see
 // shortChainKind), of one chain index or of indices on the stack. A plain
-// element of one plain index, another plain element, a plain function, a
+// element of one plain index, not negated, another plain element, a plain function, a
 // chain with elements (that opens with the target's element, with an element
 // of one index, or another), a chain, steps on the stack, or one variable,
 // local or literal, by its source (see chain::Source).
@@ -92,8 +92,8 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
         // The element as the target found it: nothing runs between that changes it.
         return openedElementChainFrom(entry, first, entry.stepCount, found, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::OnePlainIndexElement) {
-        // Its index, then the element, known when it was decoded.
-        return oneIndexElementValue(entry.steps[first], entry.steps[first + 1], memory, engine.frameLocals(), raw);
+        // Its index, then the element, known when it was decoded, not negated.
+        return oneIndexElementValue<false>(entry.steps[first], entry.steps[first + 1], memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Element) {
         return plainElementValue(memory, entry, first, entry.stepCount, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Function) {
@@ -166,7 +166,7 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
     const std::uint8_t form = entry.steps[entry.targetSteps].form;
     const bool oneOperand = entry.chain && entry.stepCount - entry.targetSteps == 1 && form < chain::SourceCount;
     const Value value = oneOperand ? static_cast<Value>(static_cast<int>(Value::FirstOperand) + form)
-        : entry.valueElement && entry.stepCount - entry.targetSteps == 2 ? Value::OnePlainIndexElement
+        : entry.valueElement && entry.stepCount - entry.targetSteps == 2 && !entry.steps[entry.stepCount - 1].negate ? Value::OnePlainIndexElement
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
         : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, entry.targetSteps, entry.stepCount)

@@ -724,8 +724,10 @@ KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory
     return head + offset;
 }
 
-// The number of step's element at the count indices, negated as the step is;
-// false where elementAt finds none.
+// The number of step's element at the count indices, negated as the step is
+// unless Negated is false, for a step known not negated, which then takes no
+// test; false where elementAt finds none.
+template<bool Negated = true>
 KIV_FORCE_INLINE inline bool elementNumber(const MemoryBlocks& memory, const DecodedStep& step, const double* indices, int count, double& value)
 {
     Address element;
@@ -733,17 +735,19 @@ KIV_FORCE_INLINE inline bool elementNumber(const MemoryBlocks& memory, const Dec
     if (!at)
         return false;
     std::memcpy(&value, at, sizeof value);
-    if (step.negate)
+    if (Negated && step.negate)
         value = -value;
     return true;
 }
 
 // The value of the element step whose one index is the variable, local or
-// literal step before it; false when the interpreter must read it.
+// literal step before it, negated as for elementNumber; false when the
+// interpreter must read it.
+template<bool Negated = true>
 KIV_FORCE_INLINE inline bool oneIndexElementValue(const DecodedStep& index, const DecodedStep& element, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     double i;
-    return indexValue(index, locals, i) && elementNumber(memory, element, &i, 1, value);
+    return indexValue(index, locals, i) && elementNumber<Negated>(memory, element, &i, 1, value);
 }
 
 // The indices a chain holds at once, pushed for the elements to come.

@@ -188,8 +188,8 @@ constexpr int ChainIndex = chain::SourceCount;
 constexpr int FirstShortChainIndex = ChainIndex + 1;
 constexpr int IndexKinds = FirstShortChainIndex + shortchain::AnyKind + 1;
 
-// The element of one index, of kind Index, whose step is element, negated
-// as its step is (Source::Element and the left side of Source::ElementComparison).
+// The element of one index, of kind Index, whose step is element, not
+// negated (Source::Element and the left side of Source::ElementComparison).
 template<int Index>
 KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, const DecodedStep* element, double& value)
 {
@@ -204,7 +204,7 @@ KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpres
     } else if (!plainValue<Index>(element[-1], engine, index)) {
         return false;
     }
-    return elementNumber(std::as_const(engine.blocks()), *element, &index, 1, value);
+    return elementNumber<false>(std::as_const(engine.blocks()), *element, &index, 1, value);
 }
 
 // The step of an element of one index, of kind Index.
@@ -376,11 +376,12 @@ constexpr std::array<ValueRunner, 3> OpeningStepRunners { runner<sourceValue<Dec
     runner<sourceValue<DecodedListOperand::Source::Record, true>>, runner<sourceValue<DecodedListOperand::Source::Local, true>> };
 
 // The kind of the one index of the operand's element: a plain operand's
-// form, a short chain's kind or a chain; -1 for an element of several, which
-// its source reads.
+// form, a short chain's kind or a chain; -1 for an element of several or a
+// negated one, which its source reads.
 int elementIndexKind(const DecodedExpression& list, const DecodedListOperand& operand)
 {
-    if (list.steps[operand.right - 1].code != 1)
+    const DecodedStep& element = list.steps[operand.right - 1];
+    if (element.code != 1 || element.negate)
         return -1;
     const int shortChain = shortChainKind(list, operand.first, operand.right - 1);
     return operand.right - operand.first == 2 ? plainForm(list.steps[operand.first])
