@@ -278,7 +278,7 @@ bool opensWithTarget(const DecodedExpression& entry, int first, int last)
 
 bool opensWithOneStep(const DecodedExpression& entry, int first, int last)
 {
-    return last - first == 3 && entry.steps[first + 2].form < chain::FormCount && entry.steps[first + 2].apply != 0;
+    return last - first == 3 && !entry.steps[first + 1].negate && entry.steps[first + 2].form < chain::FormCount && entry.steps[first + 2].apply != 0;
 }
 
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)

@@ -1128,8 +1128,8 @@ KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& en
 }
 
 // True when the chain of steps [first, last) that opensWithElement is its
-// element and one variable, local or literal applied to it, which
-// openedElementStepFrom runs.
+// element, not negated, and one variable, local or literal applied to it,
+// which openedElementStepFrom runs.
 bool opensWithOneStep(const DecodedExpression& entry, int first, int last);
 
 // openedElementChainValue with its element's bytes found already at opened:
@@ -1160,8 +1160,6 @@ KIV_FORCE_INLINE inline bool openedElementStepFrom(const DecodedExpression& entr
         return false;
     double v;
     std::memcpy(&v, opened, sizeof v);
-    if (step[1].negate)
-        v = -v;
     switch (step[2].form) {
 #define KIV_OPENED_ELEMENT_STEP(form)                  \
     case form:                                         \
