@@ -18,7 +18,7 @@ namespace {
 // chosen once when it is decoded: a variable; a local; an element of one
 // plain index, of plain indices, of one short chain index (see
 // shortChainKind), of one chain index or of indices on the stack. A plain
-// element of one plain index, another plain element, a plain function, a
+// element of one plain index, not negated, another plain element, a plain function, a
 // chain with elements (that opens with the target's element, with an element
 // of one index, or another), a chain, steps on the stack, or one variable,
 // local or literal, by its source (see chain::Source).
@@ -39,11 +39,11 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
     } else if constexpr (T == Target::OnePlainIndex) {
         // With its count known.
         double index;
-        return operandValue(entry.steps[0], engine.frameLocals(), index) && (found = elementAt(memory, entry.targetRecord, &index, 1, element));
+        return indexValue(entry.steps[0], engine.frameLocals(), index) && (found = elementAt(memory, entry.targetRecord, &index, 1, element));
     } else if constexpr (T == Target::PlainIndices) {
         std::array<double, 3> indices;
         for (int i = 0; i < entry.targetIndices; ++i)
-            if (!operandValue(entry.steps[i], engine.frameLocals(), indices[i]))
+            if (!indexValue(entry.steps[i], engine.frameLocals(), indices[i]))
                 return false;
         return elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element);
     } else if constexpr (T == Target::ShortChainIndex) {
@@ -61,40 +61,53 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
     }
 }
 
+// The value's first step, past the target's: known for a variable, a local
+// and an element of one plain index, whose runners then find it without a read.
+template<Target T>
+KIV_FORCE_INLINE inline int valueStart(const DecodedExpression& entry)
+{
+    if constexpr (T == Target::Variable || T == Target::Local)
+        return 0;
+    else if constexpr (T == Target::OnePlainIndex)
+        return 1;
+    else
+        return entry.targetSteps;
+}
+
 // The assignment's value into raw, found: the target element's bytes where
 // findTarget found them; false when the interpreter must run it.
 template<Target T, Value V>
 KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpression& entry, const std::uint8_t* found, double& raw)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
+    const int first = valueStart<T>(entry);
     if constexpr (V >= Value::FirstOperand) {
-        // One step, by its source: past the target's one index where it has one.
+        // One step, by its source.
         constexpr auto source = static_cast<std::uint8_t>(static_cast<int>(V) - static_cast<int>(Value::FirstOperand));
-        const int at = T == Target::OnePlainIndex ? 1 : entry.targetSteps;
-        return chainStep<true, chain::form(static_cast<chain::Source>(source), chain::Keep)>(entry.steps[at], engine.frameLocals(), raw);
+        return chainStep<true, chain::form(static_cast<chain::Source>(source), chain::Keep)>(entry.steps[first], engine.frameLocals(), raw);
     } else if constexpr (V == Value::TargetElementStep) {
         // As for TargetElementChain.
-        return openedElementStepFrom(entry, entry.targetSteps, found, engine.frameLocals(), raw);
+        return openedElementStepFrom(entry, first, found, engine.frameLocals(), raw);
     } else if constexpr (V == Value::TargetElementChain) {
         // The element as the target found it: nothing runs between that changes it.
-        return openedElementChainFrom(entry, entry.targetSteps, entry.stepCount, found, memory, engine.frameLocals(), raw);
+        return openedElementChainFrom(entry, first, entry.stepCount, found, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::OnePlainIndexElement) {
-        // Its index, then the element, known when it was decoded.
-        return oneIndexElementValue(entry.steps[entry.targetSteps], entry.steps[entry.targetSteps + 1], memory, engine.frameLocals(), raw);
+        // Its index, then the element, known when it was decoded, not negated.
+        return oneIndexElementValue<false>(entry.steps[first], entry.steps[first + 1], memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Element) {
-        return plainElementValue(memory, entry, entry.targetSteps, entry.stepCount, engine.frameLocals(), raw);
+        return plainElementValue(memory, entry, first, entry.stepCount, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Function) {
-        return plainFunctionValue(engine, entry, entry.targetSteps, entry.stepCount, raw);
+        return plainFunctionValue(engine, entry, first, entry.stepCount, raw);
     } else if constexpr (V == Value::OpenedElementChain) {
-        return openedElementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.frameLocals(), raw);
+        return openedElementChainValue(entry, first, entry.stepCount, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::ElementChain) {
-        return elementChainValue(entry, entry.targetSteps, entry.stepCount, memory, engine.frameLocals(), raw);
+        return elementChainValue(entry, first, entry.stepCount, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Chain) {
-        return runChain(entry, entry.targetSteps, entry.stepCount, engine.frameLocals(), raw);
+        return runChain(entry, first, entry.stepCount, engine.frameLocals(), raw);
     } else {
         Stack stack;
         Address read = 0;
-        if (!runSteps(engine, entry, entry.targetSteps, entry.stepCount, stack, read))
+        if (!runSteps(engine, entry, first, entry.stepCount, stack, read))
             return false;
         raw = stack[1];
         return true;
@@ -153,7 +166,7 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
     const std::uint8_t form = entry.steps[entry.targetSteps].form;
     const bool oneOperand = entry.chain && entry.stepCount - entry.targetSteps == 1 && form < chain::SourceCount;
     const Value value = oneOperand ? static_cast<Value>(static_cast<int>(Value::FirstOperand) + form)
-        : entry.valueElement && entry.stepCount - entry.targetSteps == 2 ? Value::OnePlainIndexElement
+        : entry.valueElement && entry.stepCount - entry.targetSteps == 2 && !entry.steps[entry.stepCount - 1].negate ? Value::OnePlainIndexElement
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
         : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, entry.targetSteps, entry.stepCount)

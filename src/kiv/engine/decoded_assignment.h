@@ -67,7 +67,8 @@ KIV_FORCE_INLINE inline bool formulaControlled(const Engine& engine)
 [[gnu::noinline]] bool finishAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw, Address element);
 
 // Runs a decoded numeric assignment that is not isChainAssignment by the
-// runner its kinds chose; false, nothing changed, when the interpreter must run it.
+// runner its kinds chose; false, nothing changed, when the interpreter must
+// run it. It reads no program counter.
 KIV_FORCE_INLINE inline bool runNumberAssignment(Engine& engine, const DecodedExpression& entry)
 {
     return entry.numberAssignment(engine, entry);

@@ -45,6 +45,7 @@ struct DecodedStep {
     // and an element's the slot of its first index (bits 0-1), see placeChainSlots.
     std::uint8_t chainSlots : 4 = 0;
     bool sideReadsLocals : 1 = false; // the first step of an expression side: a step of the side reads a local
+    bool plainVariable : 1 = false;   // a variable's step, not negated
     // The first step of an expression side: its chain's shape (see chainShape),
     // 0 for none; a later step of a chain: its pace (see chain::FirstPairPace).
     std::uint8_t shape = 0;
@@ -123,9 +124,11 @@ struct DecodedListOperand {
     Source source = Source::Steps;
     // How a branch or a loop count reads it, chosen by its source and the
     // forms of its steps when the list is decoded (see decoded::valueRunnerOf),
-    // and where the runner finds its first step: first * sizeof(DecodedStep).
+    // and where the runner finds its first step and the step at right:
+    // first * sizeof(DecodedStep) and right * sizeof(DecodedStep).
     ValueRunner runner = nullptr;
     std::uint16_t firstStepOffset = 0;
+    std::uint16_t rightStepOffset = 0;
 };
 
 struct DecodedExpression {

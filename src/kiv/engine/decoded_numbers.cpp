@@ -204,6 +204,7 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
     const Address listEnd = letter + static_cast<Address>(p - start);
     for (DecodedListOperand& operand : std::span(list.operands).first(list.operandCount)) {
         operand.firstStepOffset = static_cast<std::uint16_t>(operand.first * sizeof(DecodedStep));
+        operand.rightStepOffset = static_cast<std::uint16_t>(operand.right * sizeof(DecodedStep));
         operand.runner = valueRunnerOf(list, operand);
     }
     // The numbers of the running statement that fill its payload: it becomes a statement form.

@@ -278,7 +278,7 @@ bool opensWithTarget(const DecodedExpression& entry, int first, int last)
 
 bool opensWithOneStep(const DecodedExpression& entry, int first, int last)
 {
-    return last - first == 3 && entry.steps[first + 2].form < chain::FormCount && entry.steps[first + 2].apply != 0;
+    return last - first == 3 && !entry.steps[first + 1].negate && entry.steps[first + 2].form < chain::FormCount && entry.steps[first + 2].apply != 0;
 }
 
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
@@ -345,7 +345,7 @@ KIV_FORCE_INLINE inline bool stackElementStep(const DecodedStep* steps, const Me
     std::array<double, Count> indices;
 #pragma GCC unroll 3
     for (int k = 0; k < Count; ++k) {
-        if (!operandValue(*steps, locals, indices[k]))
+        if (!indexValue(*steps, locals, indices[k]))
             return false;
         if (Pairs >> k & 1) {
             double v;
@@ -615,7 +615,7 @@ bool indexedElementValue(const MemoryBlocks& memory, const DecodedExpression& en
     const DecodedStep& element = entry.steps[last - 1];
     std::array<double, 3> indices;
     for (int i = first; i < last - 1; ++i)
-        if (!operandValue(entry.steps[i], locals, indices[i - first]))
+        if (!indexValue(entry.steps[i], locals, indices[i - first]))
             return false;
     return elementNumber(memory, element, indices.data(), element.code, value);
 }

@@ -520,6 +520,7 @@ private:
         DecodedStep& added = m_out.steps[m_out.stepCount++];
         added = step;
         added.form = chainForm(added);
+        added.plainVariable = added.kind == DecodedStep::Kind::Global && !added.negate;
         return true;
     }
 
@@ -640,6 +641,15 @@ KIV_FORCE_INLINE inline bool operandValue(const DecodedStep& step, const std::ui
     return true;
 }
 
+// The value of an index step, a variable, local or literal: a variable not
+// negated, the commonest index, on one test.
+KIV_FORCE_INLINE inline bool indexValue(const DecodedStep& step, const std::uint8_t* locals, double& v)
+{
+    if (step.plainVariable) [[likely]]
+        return recordValue(step.record, v);
+    return operandValue(step, locals, v);
+}
+
 // The bound of dimension d in the head of an array's block, read where it
 // lies: copied out as a group, its pieces read back would wait on the copy.
 KIV_FORCE_INLINE inline std::int16_t elementBound(const std::uint8_t* head, int d)
@@ -720,8 +730,10 @@ KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory
     return head + offset;
 }
 
-// The number of step's element at the count indices, negated as the step is;
-// false where elementAt finds none.
+// The number of step's element at the count indices, negated as the step is
+// unless Negated is false, for a step known not negated, which then takes no
+// test; false where elementAt finds none.
+template<bool Negated = true>
 KIV_FORCE_INLINE inline bool elementNumber(const MemoryBlocks& memory, const DecodedStep& step, const double* indices, int count, double& value)
 {
     Address element;
@@ -729,17 +741,19 @@ KIV_FORCE_INLINE inline bool elementNumber(const MemoryBlocks& memory, const Dec
     if (!at)
         return false;
     std::memcpy(&value, at, sizeof value);
-    if (step.negate)
+    if (Negated && step.negate)
         value = -value;
     return true;
 }
 
 // The value of the element step whose one index is the variable, local or
-// literal step before it; false when the interpreter must read it.
+// literal step before it, negated as for elementNumber; false when the
+// interpreter must read it.
+template<bool Negated = true>
 KIV_FORCE_INLINE inline bool oneIndexElementValue(const DecodedStep& index, const DecodedStep& element, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     double i;
-    return operandValue(index, locals, i) && elementNumber(memory, element, &i, 1, value);
+    return indexValue(index, locals, i) && elementNumber<Negated>(memory, element, &i, 1, value);
 }
 
 // The indices a chain holds at once, pushed for the elements to come.
@@ -1120,8 +1134,8 @@ KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& en
 }
 
 // True when the chain of steps [first, last) that opensWithElement is its
-// element and one variable, local or literal applied to it, which
-// openedElementStepFrom runs.
+// element, not negated, and one variable, local or literal applied to it,
+// which openedElementStepFrom runs.
 bool opensWithOneStep(const DecodedExpression& entry, int first, int last);
 
 // openedElementChainValue with its element's bytes found already at opened:
@@ -1152,8 +1166,6 @@ KIV_FORCE_INLINE inline bool openedElementStepFrom(const DecodedExpression& entr
         return false;
     double v;
     std::memcpy(&v, opened, sizeof v);
-    if (step[1].negate)
-        v = -v;
     switch (step[2].form) {
 #define KIV_OPENED_ELEMENT_STEP(form)                  \
     case form:                                         \
@@ -1198,7 +1210,7 @@ KIV_FORCE_INLINE inline bool plainElementValue(const MemoryBlocks& memory, const
     const DecodedStep& element = entry.steps[last - 1];
     double index;
     if (last - first == 2) {
-        if (!operandValue(entry.steps[first], locals, index))
+        if (!indexValue(entry.steps[first], locals, index))
             return false;
     } else if (element.code != 1) {
         return indexedElementValue(memory, entry, first, last, locals, value);

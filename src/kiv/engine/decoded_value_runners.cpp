@@ -48,6 +48,12 @@ KIV_FORCE_INLINE inline const DecodedStep* operandSteps(const DecodedExpression&
     return reinterpret_cast<const DecodedStep*>(reinterpret_cast<const std::uint8_t*>(list.steps.data()) + operand.firstStepOffset);
 }
 
+// The operand's step at right: its right side's first, or past its value without a comparison.
+KIV_FORCE_INLINE inline const DecodedStep* rightStep(const DecodedExpression& list, const DecodedListOperand& operand)
+{
+    return reinterpret_cast<const DecodedStep*>(reinterpret_cast<const std::uint8_t*>(list.steps.data()) + operand.rightStepOffset);
+}
+
 // A value left to the interpreter, out of line: the read's own return sets no flag.
 [[gnu::cold, gnu::noinline]] ReadValue notRead()
 {
@@ -168,10 +174,9 @@ KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpressi
         if (engine.AssignmentActive == 1)
             return false;
     }
-    const int right = operand.right;
     // The right side first, as chainComparisonValue reads them.
     double rightValue;
-    if (!operandValue(list.steps[right], engine.frameLocals(), rightValue) || !runChain(list, operand.first, right, engine.frameLocals(), value))
+    if (!operandValue(*rightStep(list, operand), engine.frameLocals(), rightValue) || !runChain(list, operand.first, operand.right, engine.frameLocals(), value))
         return false;
     value = compared(comparison, value, rightValue);
     return true;
@@ -183,8 +188,8 @@ constexpr int ChainIndex = chain::SourceCount;
 constexpr int FirstShortChainIndex = ChainIndex + 1;
 constexpr int IndexKinds = FirstShortChainIndex + shortchain::AnyKind + 1;
 
-// The element of one index, of kind Index, whose step is element, negated
-// as its step is (Source::Element and the left side of Source::ElementComparison).
+// The element of one index, of kind Index, whose step is element, not
+// negated (Source::Element and the left side of Source::ElementComparison).
 template<int Index>
 KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, const DecodedStep* element, double& value)
 {
@@ -199,14 +204,14 @@ KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpres
     } else if (!plainValue<Index>(element[-1], engine, index)) {
         return false;
     }
-    return elementNumber(std::as_const(engine.blocks()), *element, &index, 1, value);
+    return elementNumber<false>(std::as_const(engine.blocks()), *element, &index, 1, value);
 }
 
 // The step of an element of one index, of kind Index.
 template<int Index>
 KIV_FORCE_INLINE inline const DecodedStep* oneIndexElementStep(const DecodedExpression& list, const DecodedListOperand& operand)
 {
-    return Index >= ChainIndex ? &list.steps[operand.right - 1] : operandSteps(list, operand) + 1;
+    return Index >= ChainIndex ? rightStep(list, operand) - 1 : operandSteps(list, operand) + 1;
 }
 
 // An element of one index, of kind Index (Source::Element).
@@ -250,7 +255,7 @@ KIV_FORCE_INLINE inline bool comparedStack(Engine& engine, const DecodedExpressi
     }
     // The right side first: once a function has run, nothing fails.
     double right;
-    if (!operandValue(list.steps[operand.right], engine.frameLocals(), right))
+    if (!operandValue(*rightStep(list, operand), engine.frameLocals(), right))
         return false;
     Stack stack;
     Address element = 0;
@@ -371,11 +376,12 @@ constexpr std::array<ValueRunner, 3> OpeningStepRunners { runner<sourceValue<Dec
     runner<sourceValue<DecodedListOperand::Source::Record, true>>, runner<sourceValue<DecodedListOperand::Source::Local, true>> };
 
 // The kind of the one index of the operand's element: a plain operand's
-// form, a short chain's kind or a chain; -1 for an element of several, which
-// its source reads.
+// form, a short chain's kind or a chain; -1 for an element of several or a
+// negated one, which its source reads.
 int elementIndexKind(const DecodedExpression& list, const DecodedListOperand& operand)
 {
-    if (list.steps[operand.right - 1].code != 1)
+    const DecodedStep& element = list.steps[operand.right - 1];
+    if (element.code != 1 || element.negate)
         return -1;
     const int shortChain = shortChainKind(list, operand.first, operand.right - 1);
     return operand.right - operand.first == 2 ? plainForm(list.steps[operand.first])

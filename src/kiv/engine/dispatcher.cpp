@@ -388,22 +388,27 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
         NumAccumulator = read.value;
         return true;
     }
-    // Every value is read, as the statement reads them: T and V hold when all are non-zero, U and W when one is.
-    const bool all = form.letter == 'T' || form.letter == 'V';
-    holds = all;
-    const DecodedListOperand* read = &form.operands[0];
-    const DecodedListOperand* const end = read + form.operandCount;
-    double value;
-    do {
-        const ReadValue one = read->runner(*this, form, *read);
-        if (!one.read)
-            return false;
-        value = one.value;
-        const bool nonZero = !(std::fabs(value) < 1); // truncates to non-zero; NaN included
-        holds = all ? holds && nonZero : holds || nonZero;
-    } while (++read != end);
-    NumAccumulator = value;
-    return true;
+    // Every value is read, as the statement reads them: T and V hold when
+    // all are non-zero, U and W when one is, each letter on a loop of its own.
+    const auto readAll = [&](auto combined, bool opening) {
+        const DecodedListOperand* read = &form.operands[0];
+        const DecodedListOperand* const end = read + form.operandCount;
+        holds = opening;
+        double value;
+        do {
+            const ReadValue one = read->runner(*this, form, *read);
+            if (!one.read)
+                return false;
+            value = one.value;
+            holds = combined(holds, value);
+        } while (++read != end);
+        NumAccumulator = value;
+        return true;
+    };
+    // A value truncates to non-zero, NaN included; it is tested only while it decides.
+    if (form.letter == 'T' || form.letter == 'V')
+        return readAll([](bool held, double value) { return held && !(std::fabs(value) < 1); }, true);
+    return readAll([](bool held, double value) { return held || !(std::fabs(value) < 1); }, false);
 }
 
 KIV_FORCE_INLINE inline bool Engine::runBranchForm(const DecodedExpression& form, bool& holds)
@@ -609,12 +614,11 @@ void Engine::runFetchLoop(int key, int argument)
                 ProgramCounter = entry->start + 1;
                 ExecAssignment();
                 continue;
+            // As for a chain assignment, the program counter is set only for
+            // the interpreter: no function a decoded value runs reads it.
             fetchNumberAssignment:
-                ProgramCounter = entry->start + 1;
-                if (!decoded::runNumberAssignment(*this, *entry)) {
-                    ExecAssignment();
-                    continue;
-                }
+                if (!decoded::runNumberAssignment(*this, *entry))
+                    goto interpretAssignment;
                 // It goes on at its end; a function it ran may have set an error.
                 if (ScriptError == 0 && (entry = m_decoded.following(*entry)))
                     goto runEntry;

@@ -66,7 +66,7 @@ std::uint8_t* MemoryBlocks::locateForWrite(Address address, std::int64_t length)
         return p;
     const int index = (address >> BlockSpacingBits) - 1;
     const std::int64_t offset = p - m_blocks[index];
-    m_writtenEnd[index] = std::max(m_writtenEnd[index], offset + length);
+    noteWritten(index, offset + length);
     if (index == ProcedureTableIndex)
         ++m_procedureTableWrites;
     if (m_watchedCount == 0 || index != CodeAreaIndex)

@@ -145,8 +145,7 @@ public:
     void storeHeapDouble(Address address, double value)
     {
         const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
-        std::int64_t& written = m_writtenEnd[TableHeapIndex];
-        written = std::max<std::int64_t>(written, offset + sizeof value);
+        noteWritten(TableHeapIndex, offset + sizeof value);
         std::memcpy(m_blocks[TableHeapIndex] + offset, &value, sizeof value);
     }
 
@@ -210,8 +209,7 @@ public:
                 return nullptr;
             }
         }
-        std::int64_t& written = m_writtenEnd[CodeAreaIndex];
-        written = std::max<std::int64_t>(written, offset + length);
+        noteWritten(CodeAreaIndex, offset + length);
         return m_blocks[CodeAreaIndex] + offset;
     }
     // Counts the writes into the procedure table (a writable view counts as
@@ -219,6 +217,12 @@ public:
     std::uint32_t procedureTableWrites() const { return m_procedureTableWrites; }
 
 private:
+    // Moves the furthest write of block index out to end, written only when it moves.
+    void noteWritten(int index, std::int64_t end)
+    {
+        if (end > m_writtenEnd[index])
+            m_writtenEnd[index] = end;
+    }
     struct FreeBytes {
         void operator()(std::uint8_t* p) const { std::free(p); }
     };

@@ -774,6 +774,29 @@ TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
+// Negated variables as indices, read as such wherever a plain index is read:
+// decoded from negative x and y, whose negations are in range.
+TEST(DecodedCode, NegatedVariableIndicesGiveTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "negated indices in range", -2, -1, noChange },
+        { "indices in range whose negations are not", 2, 1, noChange },
+        { "negated indices truncated toward zero", -2.5, -0.5, noChange },
+        { "a negated index past its bound", -4, -1, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), -1, noChange },
+    };
+    // r = t[-x], t[-y] = x, r = m[-y, -x], m[-x, -y] = r, then r = x * (t[-y] - 1).
+    const Code statements = NumAssign(V(R), { Elem(Tarr, { Code { Minus(), V(X) } }) })
+        + NumAssign(Elem(Tarr, { Code { Minus(), V(Y) } }), { V(X) })
+        + NumAssign(V(R), { Elem(Marr, { Code { Minus(), V(Y) }, Code { Minus(), V(X) } }) })
+        + NumAssign(Elem(Marr, { Code { Minus(), V(X) }, Code { Minus(), V(Y) } }), { V(R) })
+        + NumAssign(V(R), { V(X), Mul, Open, Elem(Tarr, { Code { Minus(), V(Y) } }), Sub, N(1), Close });
+    expectDecodedElementsAsInterpreted(statements, cases, [](CacheMachine& m) {
+        m.setNumber(CacheMachine::X, -1);
+        m.setNumber(CacheMachine::Y, -2);
+    });
+}
+
 // An element whose one index is a chain, read or written, runs without the stack.
 TEST(DecodedCode, AnElementOfAChainIndexGivesTheInterpretersErrorsAndValues)
 {

@@ -153,6 +153,25 @@ TEST_F(MemoryFixture, ZeroBlockClearsWhatEveryWriterWrote)
     EXPECT_EQ(memory.peekByte(TableHeapAddr + 0xFFF0), 0);
 }
 
+TEST_F(MemoryFixture, ZeroBlockClearsTheFurthestWriteMadeBeforeNearerOnes)
+{
+    // Doubles into the heap and the code area, each block's furthest first, then bytes.
+    const Address heap = TableHeapAddr + 0xFF00;
+    const Address code = CodeAreaBase + 0x30000;
+    ASSERT_TRUE(memory.pokeDouble(heap, 2.5));
+    ASSERT_TRUE(memory.pokeDouble(TableHeapAddr + 16, 1.5));
+    ASSERT_TRUE(memory.pokeDouble(code, 3.5));
+    ASSERT_TRUE(memory.pokeDouble(CodeAreaBase + 64, 4.5));
+    ASSERT_TRUE(memory.pokeByte(heap - 0x100, 7));
+    ASSERT_TRUE(memory.pokeByte(code - 0x100, 8));
+    EXPECT_TRUE(memory.zeroBlock(TableHeapAddr, TableHeapUsed));
+    EXPECT_TRUE(memory.zeroBlock(CodeAreaBase, CodeAreaSize));
+    for (const Address at : { heap, TableHeapAddr + 16, code, CodeAreaBase + 64 })
+        EXPECT_EQ(memory.peekDouble(at), 0) << at;
+    EXPECT_EQ(memory.peekByte(heap - 0x100), 0);
+    EXPECT_EQ(memory.peekByte(code - 0x100), 0);
+}
+
 TEST_F(MemoryFixture, DoublesWrittenIntoTheTableHeapAreClearedAndKeptInside)
 {
     // The furthest write of the heap is a double: zeroing clears it.
