@@ -171,29 +171,29 @@ template <Engine::ReadyLocals known>
 KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
 {
     const int count = form.operandCount - first;
-    if (count == 0) {
-        // The key, a literal, read last.
-        NumAccumulator = form.steps[form.operands[first - 1].first].literal;
-        return true;
-    }
     const Address running = frameAddr();
-    std::uint8_t* locals = form.localsBytes;
     // Found for this running frame, the locals were found for this count, the form's only one here.
     const bool found = (known == ReadyLocals::AtFrame || form.localsStart == frame)
         && (known != ReadyLocals::Unknown || form.localsWatches == m_memory.blocks.codeWatches());
     if (!found || form.localsApartFrom != running) [[unlikely]] {
-        if (!valuesMayGoInto(form, first, frame))
-            return false;
-        locals = unwatchedLocals(form, frame, count);
-        if (!locals)
-            return false;
-        form.localsApartFrom = running;
-        // Into the running frame, values are held back until all are read; one is stored as it is read.
-        form.localsHeld = frame == running && count > 1;
+        if (count == 0) {
+            // The key, a literal, read last.
+            NumAccumulator = form.steps[form.operands[first - 1].first].literal;
+            return true;
+        }
+        if (!found || form.localsHeldIn != running) {
+            if (!valuesMayGoInto(form, first, frame) || !unwatchedLocals(form, frame, count))
+                return false;
+            // Into the running frame, values are held back until all are read; one is stored as it is read.
+            const bool held = frame == running && count > 1;
+            form.localsApartFrom = held ? NoFrame : running;
+            form.localsHeldIn = held ? running : NoFrame;
+        }
+        if (form.localsHeldIn == running)
+            return storeValuesIntoRunningFrame(form, first, form.localsBytes);
     }
-    if (form.localsHeld) [[unlikely]]
-        return storeValuesIntoRunningFrame(form, first, locals);
     // At least one value: the last one read is left in the accumulator.
+    std::uint8_t* locals = form.localsBytes;
     const DecodedListOperand* read = &form.operands[first];
     const DecodedListOperand* const end = read + count;
     double value;
@@ -253,9 +253,8 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
 
 KIV_FORCE_INLINE inline DecodedExpression* Engine::enterKeptCall(DecodedExpression& form, Address header)
 {
-    ProgramCounter = form.decodedEnd;
     // Found with the procedure's code while the decoded code had changed as often as now.
-    pushCaller(CurrentProcKey, form.end, form.following);
+    pushCaller(form.decodedEnd, CurrentProcKey, form.end, form.following);
     std::memcpy(&CurrentProcKey, form.calleeKeyBytes, sizeof CurrentProcKey);
     m_frame = { header + header::LocalsOffset, form.calleeLocals };
     ProgramCounter = form.calleeBody;
@@ -269,12 +268,8 @@ KIV_FORCE_INLINE inline bool Engine::valuesEndKnown(const DecodedExpression& for
 
 KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form, DecodedExpression*& next)
 {
-    if (form.callOpening == ConditionalCallOpening) {
-        next = nullptr;
-        return runConditionalCallForm(form);
-    }
     // Ready, the form's callee is the one it was found ready for: a new one makes it not ready.
-    if (form.readyChanges != m_decoded.changes() || form.calleeTableWrites != m_memory.blocks.procedureTableWrites() || CallDepth >= MaxCallDepth) [[unlikely]]
+    if (form.readyChanges != m_decoded.changes() || CallDepth >= MaxCallDepth) [[unlikely]]
         return readyCallForm(form, next);
     const Address header = form.callee;
     if (!storePlainValues<ReadyLocals::AtFrame>(form, 1, header + header::LocalsOffset))
@@ -306,7 +301,7 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
     // Its mode, the numbers it compares and its key, then its values.
     constexpr int Opening = ConditionalCallOpening;
     const Address header = form.callee;
-    const bool ready = form.readyChanges == m_decoded.changes() && form.calleeTableWrites == m_memory.blocks.procedureTableWrites() && CallDepth < MaxCallDepth;
+    const bool ready = form.readyChanges == m_decoded.changes() && CallDepth < MaxCallDepth;
     if (!ready && !callFormMayRun(form, header))
         return false;
     std::array<double, Opening> opening;
@@ -570,6 +565,7 @@ void Engine::runFetchLoop(int key, int argument)
                 &&fetchLoopEnd,
                 &&fetchStepOver,
                 &&fetchCall,
+                &&fetchConditionalCall,
                 &&fetchReturn,
                 &&fetchBranch,
                 &&fetchLoopCount,
@@ -665,6 +661,20 @@ void Engine::runFetchLoop(int key, int argument)
                     // On at the entry where the procedure begins, unless a function read set an error.
                     if (ScriptError == 0 && (entry = next))
                         goto runEntry;
+                    continue;
+                }
+                if (!runStatementForm(*entry))
+                    return;
+                continue;
+            fetchConditionalCall:
+                if (budgetSpent()) {
+                    ProgramCounter = entry->start + 1;
+                    return;
+                }
+                // On from where the program counter is left, the procedure's code or past the call.
+                if (runConditionalCallForm(*entry)) {
+                    if (!callOrReturnLetsRunGoOn())
+                        return;
                     continue;
                 }
                 if (!runStatementForm(*entry))

@@ -192,11 +192,11 @@ public:
     const DecodedExpression* statementFormOfRunning() { return m_statement ? m_statement : m_decoded.statementForm(m_statementStart); }
     // The statement form that runs calls handler from its next run on, for
     // as long as it lives: a write into its bytes or a statement registered
-    // anew drops it. fetch Call or Return: the fetch loop runs it so while
-    // its values after the callOpening operands that open it (see
+    // anew drops it. fetch Call, ConditionalCall or Return: the fetch loop
+    // runs it so while its values after the operands that open it (see
     // DecodedExpression::callOpening) are no more than the locals, else by
     // its handler.
-    void setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch = DecodedExpression::Fetch::Statement, int callOpening = 1);
+    void setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch = DecodedExpression::Fetch::Statement);
     // Enters the procedure whose header is at header from the running
     // statement, whose program counter is where the return goes on, or at
     // resume while no decoded entry is dropped.
@@ -615,7 +615,7 @@ private:
     // return, as DecodedCode::entryPast finds it now, nullptr for none.
     KIV_FORCE_INLINE void pushCall(Address header, int callerKey, Address resume, DecodedExpression* resumeEntry)
     {
-        pushCaller(callerKey, resume, resumeEntry);
+        pushCaller(ProgramCounter, callerKey, resume, resumeEntry);
         // A header lies in the code area, where it is read without the checked read.
         if (const std::uint8_t* key = std::as_const(m_memory.blocks).codeRange(header + header::KeyOffset, sizeof CurrentProcKey))
             std::memcpy(&CurrentProcKey, key, sizeof CurrentProcKey);
@@ -623,11 +623,11 @@ private:
             CurrentProcKey = m_memory.blocks.peekInt16(header + header::KeyOffset);
         setFrame(header + header::LocalsOffset);
     }
-    // The caller's part of pushCall.
-    KIV_FORCE_INLINE void pushCaller(int callerKey, Address resume, DecodedExpression* resumeEntry)
+    // The caller's part of pushCall, the return to returnPc.
+    KIV_FORCE_INLINE void pushCaller(Address returnPc, int callerKey, Address resume, DecodedExpression* resumeEntry)
     {
         CallEntry& entry = CallStack[++CallDepth];
-        entry.ReturnPc = ProgramCounter;
+        entry.ReturnPc = returnPc;
         entry.ResumePc = resume;
         entry.ResumeChanges = m_decoded.changes();
         entry.ResumeEntry = resumeEntry;
@@ -639,8 +639,8 @@ private:
     // (TERMINE(A) whose key names no procedure) run without their handler,
     // which the fetch loop calls when these answer false, having changed
     // nothing that the handler does not do again alike. next: the entry
-    // where the fetch loop goes on, nullptr for none (always after a
-    // conditional call).
+    // where the fetch loop goes on, nullptr for none (a conditional call
+    // leaves the program counter only).
     bool runCallForm(DecodedExpression& form, DecodedExpression*& next);
     [[gnu::noinline]] bool runConditionalCallForm(DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form, DecodedExpression*& next);

@@ -327,7 +327,7 @@ void execGroupe(Engine& engine)
         return;
     }
     if (literalKeyForm(engine, 'C')) {
-        engine.setRunningFormHandler(conditionalCallFromForm, DecodedExpression::Fetch::Call, ConditionalCallOpening);
+        engine.setRunningFormHandler(conditionalCallFromForm, DecodedExpression::Fetch::ConditionalCall);
         conditionalCallFromForm(engine);
         return;
     }
