@@ -227,7 +227,8 @@ struct DecodedExpression {
     // calleeBodyChanges times and held an entry at the procedure's first
     // record: they hold while the count stays, and so does following, found
     // with them. calleeKeyBytes: that header's key, in the code area;
-    // calleeLocals: the locals of its frame (see RunningFrame).
+    // calleeLocals: the locals of its frame (see RunningFrame). A call that
+    // keeps none leaves calleeBodyOf 0 and calleeEntry nullptr.
     Address calleeBodyOf = 0;
     Address calleeBody = 0;
     DecodedExpression* calleeEntry = nullptr;

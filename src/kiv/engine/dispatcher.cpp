@@ -195,7 +195,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
     // At least one value: the last one read is left in the accumulator.
     std::uint8_t* locals = form.localsBytes;
     const DecodedListOperand* read = &form.operands[first];
-    const DecodedListOperand* const end = read + count;
+    const DecodedListOperand* const end = &form.operands[form.operandCount];
     double value;
     do {
         // Each by the runner its source and forms chose, as a branch reads its values.
@@ -227,7 +227,7 @@ KIV_FORCE_INLINE inline bool Engine::callFormMayRun(const DecodedExpression& for
         && valuesEndStatement(form);
 }
 
-KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpression& form, Address header)
+KIV_FORCE_INLINE inline void Engine::enterCallForm(DecodedExpression& form, Address header)
 {
     // The values fill the form's payload.
     if (form.calleeBodyOf != header || form.calleeBodyChanges != m_decoded.changes()) [[unlikely]] {
@@ -238,27 +238,30 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
         ProgramCounter = form.decodedEnd;
         pushCall(header, CurrentProcKey, form.end, resume);
         ProgramCounter = body;
-        if (!key || !m_decoded.find(header + header::Size))
-            return nullptr;
+        if (!key || !m_decoded.find(header + header::Size)) {
+            // Nothing kept: the run goes on from the program counter.
+            form.calleeBodyOf = 0;
+            form.calleeEntry = nullptr;
+            return;
+        }
         form.calleeBodyOf = header;
         form.calleeBody = body;
         form.calleeEntry = m_decoded.entryPast(body);
         form.calleeKeyBytes = key;
         form.calleeLocals = m_frame.locals;
         form.calleeBodyChanges = m_decoded.changes();
-        return form.calleeEntry;
+        return;
     }
-    return enterKeptCall(form, header);
+    enterKeptCall(form);
 }
 
-KIV_FORCE_INLINE inline DecodedExpression* Engine::enterKeptCall(DecodedExpression& form, Address header)
+KIV_FORCE_INLINE inline void Engine::enterKeptCall(DecodedExpression& form)
 {
     // Found with the procedure's code while the decoded code had changed as often as now.
     pushCaller(form.decodedEnd, CurrentProcKey, form.end, form.following);
     std::memcpy(&CurrentProcKey, form.calleeKeyBytes, sizeof CurrentProcKey);
-    m_frame = { header + header::LocalsOffset, form.calleeLocals };
+    m_frame = { form.calleeBodyOf + header::LocalsOffset, form.calleeLocals };
     ProgramCounter = form.calleeBody;
-    return form.calleeEntry;
 }
 
 KIV_FORCE_INLINE inline bool Engine::valuesEndKnown(const DecodedExpression& form) const
@@ -266,24 +269,24 @@ KIV_FORCE_INLINE inline bool Engine::valuesEndKnown(const DecodedExpression& for
     return form.watchedEnd > form.decodedEnd || form.recordAfterChanges == m_decoded.changes();
 }
 
-KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form, DecodedExpression*& next)
+KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form)
 {
     // Ready, the form's callee is the one it was found ready for: a new one makes it not ready.
     if (form.readyChanges != m_decoded.changes() || CallDepth >= MaxCallDepth) [[unlikely]]
-        return readyCallForm(form, next);
+        return readyCallForm(form);
     const Address header = form.callee;
     if (!storePlainValues<ReadyLocals::AtFrame>(form, 1, header + header::LocalsOffset))
         return false;
-    next = enterKeptCall(form, header);
+    enterKeptCall(form);
     return true;
 }
 
-bool Engine::readyCallForm(DecodedExpression& form, DecodedExpression*& next)
+bool Engine::readyCallForm(DecodedExpression& form)
 {
     const Address header = form.callee;
     if (!callFormMayRun(form, header) || !storePlainValues<ReadyLocals::Unknown>(form, 1, header + header::LocalsOffset))
         return false;
-    next = enterCallForm(form, header);
+    enterCallForm(form, header);
     noteCallReady(form, header);
     return true;
 }
@@ -317,7 +320,7 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
     if (!holds) {
         ProgramCounter = form.end;
     } else if (ready) {
-        enterKeptCall(form, header);
+        enterKeptCall(form);
     } else {
         enterCallForm(form, header);
         noteCallReady(form, header);
@@ -655,11 +658,11 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 }
                 // A form whose values cannot be read so runs its statement instead.
-                if (DecodedExpression* next; runCallForm(*entry, next)) {
+                if (runCallForm(*entry)) {
                     if (!callOrReturnLetsRunGoOn())
                         return;
                     // On at the entry where the procedure begins, unless a function read set an error.
-                    if (ScriptError == 0 && (entry = next))
+                    if (ScriptError == 0 && (entry = entry->calleeEntry))
                         goto runEntry;
                     continue;
                 }

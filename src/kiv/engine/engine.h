@@ -638,16 +638,16 @@ private:
     // (GROUPE(C) whose key is a literal) or a form that returns to the caller
     // (TERMINE(A) whose key names no procedure) run without their handler,
     // which the fetch loop calls when these answer false, having changed
-    // nothing that the handler does not do again alike. next: the entry
-    // where the fetch loop goes on, nullptr for none (a conditional call
-    // leaves the program counter only).
-    bool runCallForm(DecodedExpression& form, DecodedExpression*& next);
+    // nothing that the handler does not do again alike. The fetch loop goes
+    // on after a call at the form's calleeEntry, after a return at next,
+    // nullptr for none (a conditional call leaves the program counter only).
+    bool runCallForm(DecodedExpression& form);
     [[gnu::noinline]] bool runConditionalCallForm(DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form, DecodedExpression*& next);
     // runCallForm and runReturnForm (to the caller's frame) while the form
     // is not ready, made ready when all it found holds while the decoded
     // code does not change (see DecodedExpression::readyChanges).
-    [[gnu::noinline]] bool readyCallForm(DecodedExpression& form, DecodedExpression*& next);
+    [[gnu::noinline]] bool readyCallForm(DecodedExpression& form);
     [[gnu::noinline]] bool readyReturnForm(const DecodedExpression& form, Address frame);
     // A call form made ready when what it found for its call to header holds so.
     void noteCallReady(const DecodedExpression& form, Address header);
@@ -672,11 +672,12 @@ private:
     // The checks of a call form before its values are read: its header
     // found, its depth allowed, its values ending the statement.
     bool callFormMayRun(const DecodedExpression& form, Address header) const;
-    // A call form's call once its values are stored; the entry where the
-    // fetch loop goes on in the procedure, nullptr for none.
-    DecodedExpression* enterCallForm(DecodedExpression& form, Address header);
-    // enterCallForm once the procedure's code was found for the form.
-    DecodedExpression* enterKeptCall(DecodedExpression& form, Address header);
+    // A call form's call once its values are stored, the form's calleeEntry
+    // left on the entry where the fetch loop goes on in the procedure,
+    // nullptr for none.
+    void enterCallForm(DecodedExpression& form, Address header);
+    // enterCallForm once the procedure's code was found for the form, under calleeBodyOf.
+    void enterKeptCall(DecodedExpression& form);
     // After either has run: false when the run stops.
     bool callOrReturnLetsRunGoOn();
     // True when a call's or a return's values end its statement.
