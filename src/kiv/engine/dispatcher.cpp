@@ -195,17 +195,20 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
     // At least one value: the last one read is left in the accumulator.
     std::uint8_t* locals = form.localsBytes;
     const DecodedListOperand* read = &form.operands[first];
-    const DecodedListOperand* const end = &form.operands[form.operandCount];
+    const DecodedListOperand* const last = &form.operands[form.operandCount - 1];
     double value;
-    do {
+    for (;;) {
         // Each by the runner its source and forms chose, as a branch reads its values.
         const ReadValue one = read->runner(*this, form, *read);
         if (!one.read)
             return false;
         value = one.value;
         std::memcpy(locals, &value, sizeof value);
+        if (read == last)
+            break;
+        ++read;
         locals += 8;
-    } while (++read != end);
+    }
     NumAccumulator = value;
     return true;
 }
