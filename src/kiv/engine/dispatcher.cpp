@@ -30,6 +30,14 @@ void runLoopEnd(Engine& engine)
     engine.endLoopTurn(engine.ProgramCounter + 1);
 }
 
+// A list operand read by the runner its source and forms chose; false when it cannot be read.
+KIV_FORCE_INLINE inline bool runValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    const ReadValue read = operand.runner(engine, list, operand);
+    value = read.value;
+    return read.read;
+}
+
 } // namespace
 
 Engine::Engine(const EngineHost* host)
@@ -159,7 +167,7 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
     const int count = form.operandCount - first;
     std::array<double, operand::LocalCount> values;
     for (int i = 0; i < count; ++i)
-        if (!decodedOperandValue(form, form.operands[first + i], values[i]))
+        if (!runValue(*this, form, form.operands[first + i], values[i]))
             return false;
     for (int i = 0; i < count; ++i)
         std::memcpy(locals + 8 * i, &values[i], sizeof values[i]);
@@ -217,7 +225,7 @@ KIV_FORCE_INLINE inline bool Engine::dropPlainValues(const DecodedExpression& fo
 {
     double value = form.steps[form.operands[first - 1].first].literal;
     for (const DecodedListOperand* read = &form.operands[first]; read != &form.operands[form.operandCount]; ++read)
-        if (!decodedOperandValue(form, *read, value))
+        if (!runValue(*this, form, *read, value))
             return false;
     NumAccumulator = value;
     return true;
@@ -312,7 +320,7 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
         return false;
     std::array<double, Opening> opening;
     for (int i = 0; i < Opening; ++i)
-        if (!decodedOperandValue(form, form.operands[i], opening[i]))
+        if (!runValue(*this, form, form.operands[i], opening[i]))
             return false;
     const bool holds = compareByMode(truncatedInRange(opening[0], 0, 5), opening[1], opening[2]);
     const Address frame = header + header::LocalsOffset;
