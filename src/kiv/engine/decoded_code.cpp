@@ -129,7 +129,7 @@ DecodedExpression* DecodedCode::entryPast(Address start) const
         // bytes, which read it first, it runs the jumps.
         DecodedExpression* const landing = entryAt(to);
         if (!landing || landing->fetch == DecodedExpression::Fetch::None || landing->fetch == DecodedExpression::Fetch::Call
-            || landing->fetch == DecodedExpression::Fetch::Return)
+            || landing->fetch == DecodedExpression::Fetch::ConditionalCall || landing->fetch == DecodedExpression::Fetch::Return)
             break;
         next = landing;
     }

@@ -199,7 +199,8 @@ struct DecodedExpression {
     // by its handler, a loop end, a statement that only steps over its payload, or
     // a call (made when a comparison holds for a conditional one) or return to
     // the caller whose key is a literal, run without its handler while its
-    // values can be read (see Engine::storePlainValues),
+    // values can be read (see Engine::storePlainValues), a return without
+    // values (TERMINE(B)), run without its handler from a procedure called,
     // or a branch: an SI whose values only read, run without its handler
     // while its skip is known (see Engine::runBranchForm), or a count at a
     // loop's end whose one value only reads (see Engine::runLoopCountForm),
@@ -208,7 +209,7 @@ struct DecodedExpression {
     // variable, local or literal; a variable with a literal added,
     // subtracted, multiplied or divided; any other by its shape's runner.
     enum class Fetch : std::uint8_t {
-        None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, ConditionalCall, Return, Branch, LoopCount, Skip, LoopStart,
+        None, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Call, ConditionalCall, Return, PlainReturn, Branch, LoopCount, Skip, LoopStart,
         VariableValueAssignment, LocalValueAssignment, LiteralValueAssignment,
         VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment
     };

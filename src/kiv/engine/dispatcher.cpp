@@ -581,6 +581,7 @@ void Engine::runFetchLoop(int key, int argument)
                 &&fetchCall,
                 &&fetchConditionalCall,
                 &&fetchReturn,
+                &&fetchPlainReturn,
                 &&fetchBranch,
                 &&fetchLoopCount,
                 &&fetchSkip,
@@ -704,6 +705,23 @@ void Engine::runFetchLoop(int key, int argument)
                         return;
                     // On at the entry past the call, unless a function read set an error.
                     if (ScriptError == 0 && (entry = next))
+                        goto runEntry;
+                    continue;
+                }
+                if (!runStatementForm(*entry))
+                    return;
+                continue;
+            fetchPlainReturn:
+                if (budgetSpent()) {
+                    ProgramCounter = entry->start + 1;
+                    return;
+                }
+                // As its handler returns, which reads nothing; at depth 0 its statement ends the run.
+                if (CallDepth != 0) {
+                    entry = returnFromCall();
+                    if (!callOrReturnLetsRunGoOn())
+                        return;
+                    if (entry)
                         goto runEntry;
                     continue;
                 }

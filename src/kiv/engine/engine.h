@@ -195,7 +195,8 @@ public:
     // anew drops it. fetch Call, ConditionalCall or Return: the fetch loop
     // runs it so while its values after the operands that open it (see
     // DecodedExpression::callOpening) are no more than the locals, else by
-    // its handler.
+    // its handler; fetch PlainReturn: the fetch loop runs a return without
+    // values (TERMINE(B)) so from a procedure called.
     void setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch = DecodedExpression::Fetch::Statement);
     // Enters the procedure whose header is at header from the running
     // statement, whose program counter is where the return goes on, or at

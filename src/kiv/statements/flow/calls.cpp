@@ -348,7 +348,7 @@ void execTermine(Engine& engine)
             returnFromForm(engine);
         }
     } else if (form && form->letter == 'B') {
-        engine.setRunningFormHandler(returnFromPlainForm);
+        engine.setRunningFormHandler(returnFromPlainForm, DecodedExpression::Fetch::PlainReturn);
         returnFromPlainForm(engine);
     } else {
         if (form)

@@ -741,6 +741,23 @@ TEST(DecodedCalls, EachReadOfALocalReadsTheFrameThatRuns)
     }
 }
 
+// A TERMINE(B) goes back to its caller, from its form from its second run
+// on, past the call where the caller goes on; at depth 0 it ends the run,
+// the second run's from its form too.
+TEST(DecodedCalls, AReturnWithoutValuesGoesBackToItsCallerOrEndsTheRun)
+{
+    CallFixture f;
+    f.load({ "s=0\r\ni=0\r\nREPETE(I,5)\r\n\ti=i+1\r\n\tGROUPE(A,20,i)\r\n\ts=s*10\r\nREPETE(B)\r\nTERMINE(B)\r\ns=-1\r\n",
+        "SI(T,V0>3)\r\n\tTERMINE(B)\r\nSI(F)\r\ns=s+V0\r\nTERMINE(B)\r\n" });
+    for (int run = 1; run <= 2; ++run) {
+        f.run();
+        EXPECT_EQ(f.engine.ScriptError, 0) << "run " << run;
+        EXPECT_EQ(f.engine.CallDepth, 0) << "run " << run;
+        EXPECT_EQ(f.number("s"), 123000) << "run " << run;
+        EXPECT_EQ(f.number("i"), 5) << "run " << run;
+    }
+}
+
 TEST(DecodedCalls, ChangesBetweenRunsAreSeenByTheNextRun)
 {
     CallFixture f;
