@@ -12,6 +12,8 @@ DecodedCode::DecodedCode(MemoryBlocks& blocks)
     if (!m_index)
         throw std::bad_alloc();
     m_blocks.setCodeWriteHandler([this](Address address, std::int32_t length) { dropOverlapping(address, length); });
+    // What was found under a procedure's key is found again.
+    m_blocks.setProcedureTableWriteHandler([this] { ++m_changes; });
 }
 
 DecodedExpression* DecodedCode::add(Address start, Address end, Address watchedEnd)

@@ -200,8 +200,10 @@ struct DecodedExpression {
     // without reading its bytes: an assignment (once decoded, a variable's
     // on a chain, any other numeric one or a text one), a statement form run
     // by its handler, a loop end, a statement that only steps over its payload, or
-    // a call or return to the caller whose key is a literal, run without its
-    // handler while its values can be read (see Engine::storePlainValues),
+    // a call (made when a comparison holds for a conditional one) or return to
+    // the caller whose key is a literal, run without its handler while its
+    // values can be read (see Engine::storePlainValues), a return without
+    // values (TERMINE(B)), run without its handler from a procedure called,
     // or a branch: an SI whose values only read, run without its handler
     // while its skip is known (see Engine::runBranchForm), or a count at a
     // loop's end whose one value only reads (see Engine::runLoopCountForm),
@@ -211,19 +213,19 @@ struct DecodedExpression {
     // subtracted, multiplied or divided; any other by its shape's runner.
     // A case that goes on at the entry found next leaves the program counter
     // to that entry's case, which sets it from its start: all but the first
-    // three, whose cases read it first (see readsProgramCounterFirst).
+    // four, whose cases read it first (see readsProgramCounterFirst).
     enum class Fetch : std::uint8_t {
-        None, Call, Return, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, Branch, LoopCount, Skip, LoopStart,
+        None, Call, ConditionalCall, Return, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, LoopCount, Skip, LoopStart,
         VariableValueAssignment, LocalValueAssignment, LiteralValueAssignment,
         VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment
     };
     Fetch fetch = Fetch::None;
     // True when the case of fetch reads the program counter before it sets it:
-    // an entry run from its bytes, a call or a return, whose values' reads
-    // note it with an error.
+    // an entry run from its bytes, a call, a conditional call or a return
+    // with values, whose values' reads note it with an error.
     static constexpr bool readsProgramCounterFirst(Fetch fetch) { return fetch <= Fetch::Return; }
     // A call's or a return's operands before its values: its key, or
-    // ConditionalCallOpening for a call made when a comparison holds.
+    // ConditionalCallOpening for a conditional call.
     std::uint8_t callOpening = 1;
     // The procedure a call of the form found last under calleeKey, valid
     // while the procedure table has taken calleeTableWrites writes.
@@ -236,7 +238,8 @@ struct DecodedExpression {
     // calleeBodyChanges times and held an entry at the procedure's first
     // record: they hold while the count stays, and so does following, found
     // with them. calleeKeyBytes: that header's key, in the code area;
-    // calleeLocals: the locals of its frame (see RunningFrame).
+    // calleeLocals: the locals of its frame (see RunningFrame). A call that
+    // keeps none leaves calleeBodyOf 0 and calleeEntry nullptr.
     Address calleeBodyOf = 0;
     Address calleeBody = 0;
     DecodedExpression* calleeEntry = nullptr;
@@ -252,10 +255,11 @@ struct DecodedExpression {
     mutable std::uint8_t* localsBytes = nullptr;
     mutable std::uint32_t localsWatches = 0;
     // The running frame for which those locals were found, for a call or a
-    // return that the fetch loop runs (NoFrame for none); localsHeld: they
-    // are that frame's own and more than one, read before any is stored.
+    // return that the fetch loop runs (NoFrame for none): localsApartFrom
+    // while each value is stored as it is read, localsHeldIn while they are
+    // that frame's own and more than one, read before any is stored.
     mutable Address localsApartFrom = NoFrame;
-    mutable bool localsHeld = false;
+    mutable Address localsHeldIn = NoFrame;
     // A call's or a return's values found to end at the record that starts
     // at decodedEnd, its first byte watched by another entry or a skip, when
     // the decoded code had changed recordAfterChanges times: a write there
@@ -263,9 +267,9 @@ struct DecodedExpression {
     mutable std::uint32_t recordAfterChanges = std::numeric_limits<std::uint32_t>::max();
     // A call or return form found ready when the decoded code had changed
     // readyChanges times: its values end the statement, their locals found
-    // unwatched (a call's at its callee's frame) and a call's callee body and
-    // entry found. All hold while the count stays: code is watched only as
-    // the decoded code changes.
+    // unwatched (a call's at its callee's frame) and a call's callee, body
+    // and entry found. All hold while the count stays: code is watched only
+    // as the decoded code changes, and the procedure table is written so.
     mutable std::uint32_t readyChanges = std::numeric_limits<std::uint32_t>::max();
     // A text assignment: its letter (0 for a numeric assignment), its target
     // (the variable targetNumber at targetRecord, or the text local
@@ -403,7 +407,8 @@ private:
     std::int32_t m_liveEntries = 0;
     std::uint32_t m_drops = 0;
     // Counts the changes of the decoded code: entries added or dropped,
-    // skips remembered or dropped, fetch kinds changed, jumps passed or not.
+    // skips remembered or dropped, fetch kinds changed, jumps passed or not,
+    // writes into the procedure table.
     std::uint32_t m_changes = 0;
     bool m_passesJumps = false;
     static std::uint64_t skipKey(Address from, std::uint8_t kind) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 8 | kind; }

@@ -267,6 +267,7 @@ std::uint8_t* Engine::findUnwatchedLocals(const DecodedExpression& list, Address
         list.localsBytes = bytes;
         list.localsWatches = memory.codeWatches();
         list.localsApartFrom = NoFrame;
+        list.localsHeldIn = NoFrame;
     }
     return bytes;
 }

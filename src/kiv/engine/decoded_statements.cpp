@@ -29,15 +29,17 @@ DecodedExpression* Engine::keepStatementForm(bool runsNothing)
     return form;
 }
 
-void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch, int callOpening)
+void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch)
 {
+    using Fetch = DecodedExpression::Fetch;
     DecodedExpression& form = *m_statement;
     // Every decoded value only reads (the decoder leaves the functions that
     // change what they read next to the interpreter): a form that gives up
     // leaves the values to its statement to read again alike.
-    const bool callOrReturn = fetch == DecodedExpression::Fetch::Call || fetch == DecodedExpression::Fetch::Return;
+    const int callOpening = fetch == Fetch::ConditionalCall ? ConditionalCallOpening : 1;
+    const bool callOrReturn = fetch == Fetch::Call || fetch == Fetch::ConditionalCall || fetch == Fetch::Return;
     if (callOrReturn && (form.operandCount < callOpening || form.operandCount - callOpening > operand::LocalCount))
-        fetch = DecodedExpression::Fetch::Statement;
+        fetch = Fetch::Statement;
     form.handler = handler;
     if (form.fetch != fetch)
         m_decoded.noteFetchChanged();

@@ -30,6 +30,14 @@ void runLoopEnd(Engine& engine)
     engine.endLoopTurn(engine.ProgramCounter + 1);
 }
 
+// A list operand read by the runner its source and forms chose; false when it cannot be read.
+KIV_FORCE_INLINE inline bool runValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+{
+    const ReadValue read = operand.runner(engine, list, operand);
+    value = read.value;
+    return read.read;
+}
+
 } // namespace
 
 Engine::Engine(const EngineHost* host)
@@ -159,7 +167,7 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
     const int count = form.operandCount - first;
     std::array<double, operand::LocalCount> values;
     for (int i = 0; i < count; ++i)
-        if (!decodedOperandValue(form, form.operands[first + i], values[i]))
+        if (!runValue(*this, form, form.operands[first + i], values[i]))
             return false;
     for (int i = 0; i < count; ++i)
         std::memcpy(locals + 8 * i, &values[i], sizeof values[i]);
@@ -171,41 +179,44 @@ template <Engine::ReadyLocals known>
 KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
 {
     const int count = form.operandCount - first;
-    if (count == 0) {
-        // The key, a literal, read last.
-        NumAccumulator = form.steps[form.operands[first - 1].first].literal;
-        return true;
-    }
     const Address running = frameAddr();
-    std::uint8_t* locals = form.localsBytes;
     // Found for this running frame, the locals were found for this count, the form's only one here.
     const bool found = (known == ReadyLocals::AtFrame || form.localsStart == frame)
         && (known != ReadyLocals::Unknown || form.localsWatches == m_memory.blocks.codeWatches());
     if (!found || form.localsApartFrom != running) [[unlikely]] {
-        if (!valuesMayGoInto(form, first, frame))
-            return false;
-        locals = unwatchedLocals(form, frame, count);
-        if (!locals)
-            return false;
-        form.localsApartFrom = running;
-        // Into the running frame, values are held back until all are read; one is stored as it is read.
-        form.localsHeld = frame == running && count > 1;
+        if (count == 0) {
+            // The key, a literal, read last.
+            NumAccumulator = form.steps[form.operands[first - 1].first].literal;
+            return true;
+        }
+        if (!found || form.localsHeldIn != running) {
+            if (!valuesMayGoInto(form, first, frame) || !unwatchedLocals(form, frame, count))
+                return false;
+            // Into the running frame, values are held back until all are read; one is stored as it is read.
+            const bool held = frame == running && count > 1;
+            form.localsApartFrom = held ? NoFrame : running;
+            form.localsHeldIn = held ? running : NoFrame;
+        }
+        if (form.localsHeldIn == running)
+            return storeValuesIntoRunningFrame(form, first, form.localsBytes);
     }
-    if (form.localsHeld) [[unlikely]]
-        return storeValuesIntoRunningFrame(form, first, locals);
     // At least one value: the last one read is left in the accumulator.
+    std::uint8_t* locals = form.localsBytes;
     const DecodedListOperand* read = &form.operands[first];
-    const DecodedListOperand* const end = read + count;
+    const DecodedListOperand* const last = &form.operands[form.operandCount - 1];
     double value;
-    do {
+    for (;;) {
         // Each by the runner its source and forms chose, as a branch reads its values.
         const ReadValue one = read->runner(*this, form, *read);
         if (!one.read)
             return false;
         value = one.value;
         std::memcpy(locals, &value, sizeof value);
+        if (read == last)
+            break;
+        ++read;
         locals += 8;
-    } while (++read != end);
+    }
     NumAccumulator = value;
     return true;
 }
@@ -214,7 +225,7 @@ KIV_FORCE_INLINE inline bool Engine::dropPlainValues(const DecodedExpression& fo
 {
     double value = form.steps[form.operands[first - 1].first].literal;
     for (const DecodedListOperand* read = &form.operands[first]; read != &form.operands[form.operandCount]; ++read)
-        if (!decodedOperandValue(form, *read, value))
+        if (!runValue(*this, form, *read, value))
             return false;
     NumAccumulator = value;
     return true;
@@ -227,7 +238,7 @@ KIV_FORCE_INLINE inline bool Engine::callFormMayRun(const DecodedExpression& for
         && valuesEndStatement(form);
 }
 
-KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpression& form, Address header)
+KIV_FORCE_INLINE inline void Engine::enterCallForm(DecodedExpression& form, Address header)
 {
     // The values fill the form's payload.
     if (form.calleeBodyOf != header || form.calleeBodyChanges != m_decoded.changes()) [[unlikely]] {
@@ -238,28 +249,30 @@ KIV_FORCE_INLINE inline DecodedExpression* Engine::enterCallForm(DecodedExpressi
         ProgramCounter = form.decodedEnd;
         pushCall(header, CurrentProcKey, form.end, resume);
         ProgramCounter = body;
-        if (!key || !m_decoded.find(header + header::Size))
-            return nullptr;
+        if (!key || !m_decoded.find(header + header::Size)) {
+            // Nothing kept: the run goes on from the program counter.
+            form.calleeBodyOf = 0;
+            form.calleeEntry = nullptr;
+            return;
+        }
         form.calleeBodyOf = header;
         form.calleeBody = body;
         form.calleeEntry = m_decoded.entryPast(body);
         form.calleeKeyBytes = key;
         form.calleeLocals = m_frame.locals;
         form.calleeBodyChanges = m_decoded.changes();
-        return form.calleeEntry;
+        return;
     }
-    return enterKeptCall(form, header);
+    enterKeptCall(form);
 }
 
-KIV_FORCE_INLINE inline DecodedExpression* Engine::enterKeptCall(DecodedExpression& form, Address header)
+KIV_FORCE_INLINE inline void Engine::enterKeptCall(DecodedExpression& form)
 {
-    ProgramCounter = form.decodedEnd;
     // Found with the procedure's code while the decoded code had changed as often as now.
-    pushCaller(CurrentProcKey, form.end, form.following);
+    pushCaller(form.decodedEnd, CurrentProcKey, form.end, form.following);
     std::memcpy(&CurrentProcKey, form.calleeKeyBytes, sizeof CurrentProcKey);
-    m_frame = { header + header::LocalsOffset, form.calleeLocals };
+    m_frame = { form.calleeBodyOf + header::LocalsOffset, form.calleeLocals };
     ProgramCounter = form.calleeBody;
-    return form.calleeEntry;
 }
 
 KIV_FORCE_INLINE inline bool Engine::valuesEndKnown(const DecodedExpression& form) const
@@ -267,28 +280,24 @@ KIV_FORCE_INLINE inline bool Engine::valuesEndKnown(const DecodedExpression& for
     return form.watchedEnd > form.decodedEnd || form.recordAfterChanges == m_decoded.changes();
 }
 
-KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form, DecodedExpression*& next)
+KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form)
 {
-    if (form.callOpening == ConditionalCallOpening) {
-        next = nullptr;
-        return runConditionalCallForm(form);
-    }
     // Ready, the form's callee is the one it was found ready for: a new one makes it not ready.
-    if (form.readyChanges != m_decoded.changes() || form.calleeTableWrites != m_memory.blocks.procedureTableWrites() || CallDepth >= MaxCallDepth) [[unlikely]]
-        return readyCallForm(form, next);
+    if (form.readyChanges != m_decoded.changes() || CallDepth >= MaxCallDepth) [[unlikely]]
+        return readyCallForm(form);
     const Address header = form.callee;
     if (!storePlainValues<ReadyLocals::AtFrame>(form, 1, header + header::LocalsOffset))
         return false;
-    next = enterKeptCall(form, header);
+    enterKeptCall(form);
     return true;
 }
 
-bool Engine::readyCallForm(DecodedExpression& form, DecodedExpression*& next)
+bool Engine::readyCallForm(DecodedExpression& form)
 {
     const Address header = form.callee;
     if (!callFormMayRun(form, header) || !storePlainValues<ReadyLocals::Unknown>(form, 1, header + header::LocalsOffset))
         return false;
-    next = enterCallForm(form, header);
+    enterCallForm(form, header);
     noteCallReady(form, header);
     return true;
 }
@@ -306,12 +315,12 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
     // Its mode, the numbers it compares and its key, then its values.
     constexpr int Opening = ConditionalCallOpening;
     const Address header = form.callee;
-    const bool ready = form.readyChanges == m_decoded.changes() && form.calleeTableWrites == m_memory.blocks.procedureTableWrites() && CallDepth < MaxCallDepth;
+    const bool ready = form.readyChanges == m_decoded.changes() && CallDepth < MaxCallDepth;
     if (!ready && !callFormMayRun(form, header))
         return false;
     std::array<double, Opening> opening;
     for (int i = 0; i < Opening; ++i)
-        if (!decodedOperandValue(form, form.operands[i], opening[i]))
+        if (!runValue(*this, form, form.operands[i], opening[i]))
             return false;
     const bool holds = compareByMode(truncatedInRange(opening[0], 0, 5), opening[1], opening[2]);
     const Address frame = header + header::LocalsOffset;
@@ -322,7 +331,7 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
     if (!holds) {
         ProgramCounter = form.end;
     } else if (ready) {
-        enterKeptCall(form, header);
+        enterKeptCall(form);
     } else {
         enterCallForm(form, header);
         noteCallReady(form, header);
@@ -561,7 +570,8 @@ void Engine::runFetchLoop(int key, int argument)
 #define KIV_CASES_PAST_RETURN                                                       \
                 &&fetchAssignment, &&fetchChainAssignment, &&fetchNumberAssignment,  \
                 &&fetchTextAssignment, &&fetchStatement, &&fetchLoopEnd,             \
-                &&fetchStepOver, &&fetchBranch, &&fetchLoopCount, &&fetchSkip,       \
+                &&fetchStepOver, &&fetchPlainReturn, &&fetchBranch, &&fetchLoopCount, \
+                &&fetchSkip,                                                         \
                 &&fetchLoopStart, &&fetchVariableValueAssignment,                    \
                 &&fetchLocalValueAssignment, &&fetchLiteralValueAssignment,          \
                 &&fetchVariablePlusLiteralAssignment,                                \
@@ -573,8 +583,8 @@ void Engine::runFetchLoop(int key, int argument)
             // case ran: only an entry whose case reads it first needs it, at
             // its start (see DecodedExpression::Fetch).
             static const void* const fetchCases[] = {
-                &&fetchNone, &&fetchCall, &&fetchReturn, KIV_CASES_PAST_RETURN,
-                &&goOnNone, &&goOnCall, &&goOnReturn, KIV_CASES_PAST_RETURN,
+                &&fetchNone, &&fetchCall, &&fetchConditionalCall, &&fetchReturn, KIV_CASES_PAST_RETURN,
+                &&goOnNone, &&goOnCall, &&goOnConditionalCall, &&goOnReturn, KIV_CASES_PAST_RETURN,
             };
 #undef KIV_CASES_PAST_RETURN
             constexpr std::size_t GoOnCases = static_cast<std::size_t>(DecodedExpression::Fetch::VariableOverLiteralAssignment) + 1;
@@ -590,6 +600,9 @@ void Engine::runFetchLoop(int key, int argument)
         goOnCall:
             ProgramCounter = entry->start;
             goto fetchCall;
+        goOnConditionalCall:
+            ProgramCounter = entry->start;
+            goto fetchConditionalCall;
         goOnReturn:
             ProgramCounter = entry->start;
             goto fetchReturn;
@@ -669,12 +682,26 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 }
                 // A form whose values cannot be read so runs its statement instead.
-                if (DecodedExpression* next; runCallForm(*entry, next)) {
+                if (runCallForm(*entry)) {
                     if (!callOrReturnLetsRunGoOn())
                         return;
                     // On at the entry where the procedure begins, unless a function read set an error.
-                    if (ScriptError == 0 && (entry = next))
+                    if (ScriptError == 0 && (entry = entry->calleeEntry))
                         goto runEntry;
+                    continue;
+                }
+                if (!runStatementForm(*entry))
+                    return;
+                continue;
+            fetchConditionalCall:
+                if (budgetSpent()) {
+                    ProgramCounter = entry->start + 1;
+                    return;
+                }
+                // On from where the program counter is left, the procedure's code or past the call.
+                if (runConditionalCallForm(*entry)) {
+                    if (!callOrReturnLetsRunGoOn())
+                        return;
                     continue;
                 }
                 if (!runStatementForm(*entry))
@@ -690,6 +717,23 @@ void Engine::runFetchLoop(int key, int argument)
                         return;
                     // On at the entry past the call, unless a function read set an error.
                     if (ScriptError == 0 && (entry = next))
+                        goto runEntry;
+                    continue;
+                }
+                if (!runStatementForm(*entry))
+                    return;
+                continue;
+            fetchPlainReturn:
+                if (budgetSpent()) {
+                    ProgramCounter = entry->start + 1;
+                    return;
+                }
+                // As its handler returns, which reads nothing; at depth 0 its statement ends the run.
+                if (CallDepth != 0) {
+                    entry = returnFromCall();
+                    if (!callOrReturnLetsRunGoOn())
+                        return;
+                    if (entry)
                         goto runEntry;
                     continue;
                 }

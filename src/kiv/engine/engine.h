@@ -192,11 +192,12 @@ public:
     const DecodedExpression* statementFormOfRunning() { return m_statement ? m_statement : m_decoded.statementForm(m_statementStart); }
     // The statement form that runs calls handler from its next run on, for
     // as long as it lives: a write into its bytes or a statement registered
-    // anew drops it. fetch Call or Return: the fetch loop runs it so while
-    // its values after the callOpening operands that open it (see
+    // anew drops it. fetch Call, ConditionalCall or Return: the fetch loop
+    // runs it so while its values after the operands that open it (see
     // DecodedExpression::callOpening) are no more than the locals, else by
-    // its handler.
-    void setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch = DecodedExpression::Fetch::Statement, int callOpening = 1);
+    // its handler; fetch PlainReturn: the fetch loop runs a return without
+    // values (TERMINE(B)) so from a procedure called.
+    void setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::Fetch fetch = DecodedExpression::Fetch::Statement);
     // Enters the procedure whose header is at header from the running
     // statement, whose program counter is where the return goes on, or at
     // resume while no decoded entry is dropped.
@@ -615,7 +616,7 @@ private:
     // return, as DecodedCode::entryPast finds it now, nullptr for none.
     KIV_FORCE_INLINE void pushCall(Address header, int callerKey, Address resume, DecodedExpression* resumeEntry)
     {
-        pushCaller(callerKey, resume, resumeEntry);
+        pushCaller(ProgramCounter, callerKey, resume, resumeEntry);
         // A header lies in the code area, where it is read without the checked read.
         if (const std::uint8_t* key = std::as_const(m_memory.blocks).codeRange(header + header::KeyOffset, sizeof CurrentProcKey))
             std::memcpy(&CurrentProcKey, key, sizeof CurrentProcKey);
@@ -623,11 +624,11 @@ private:
             CurrentProcKey = m_memory.blocks.peekInt16(header + header::KeyOffset);
         setFrame(header + header::LocalsOffset);
     }
-    // The caller's part of pushCall.
-    KIV_FORCE_INLINE void pushCaller(int callerKey, Address resume, DecodedExpression* resumeEntry)
+    // The caller's part of pushCall, the return to returnPc.
+    KIV_FORCE_INLINE void pushCaller(Address returnPc, int callerKey, Address resume, DecodedExpression* resumeEntry)
     {
         CallEntry& entry = CallStack[++CallDepth];
-        entry.ReturnPc = ProgramCounter;
+        entry.ReturnPc = returnPc;
         entry.ResumePc = resume;
         entry.ResumeChanges = m_decoded.changes();
         entry.ResumeEntry = resumeEntry;
@@ -638,16 +639,16 @@ private:
     // (GROUPE(C) whose key is a literal) or a form that returns to the caller
     // (TERMINE(A) whose key names no procedure) run without their handler,
     // which the fetch loop calls when these answer false, having changed
-    // nothing that the handler does not do again alike. next: the entry
-    // where the fetch loop goes on, nullptr for none (always after a
-    // conditional call).
-    bool runCallForm(DecodedExpression& form, DecodedExpression*& next);
+    // nothing that the handler does not do again alike. The fetch loop goes
+    // on after a call at the form's calleeEntry, after a return at next,
+    // nullptr for none (a conditional call leaves the program counter only).
+    bool runCallForm(DecodedExpression& form);
     [[gnu::noinline]] bool runConditionalCallForm(DecodedExpression& form);
     bool runReturnForm(const DecodedExpression& form, DecodedExpression*& next);
     // runCallForm and runReturnForm (to the caller's frame) while the form
     // is not ready, made ready when all it found holds while the decoded
     // code does not change (see DecodedExpression::readyChanges).
-    [[gnu::noinline]] bool readyCallForm(DecodedExpression& form, DecodedExpression*& next);
+    [[gnu::noinline]] bool readyCallForm(DecodedExpression& form);
     [[gnu::noinline]] bool readyReturnForm(const DecodedExpression& form, Address frame);
     // A call form made ready when what it found for its call to header holds so.
     void noteCallReady(const DecodedExpression& form, Address header);
@@ -674,11 +675,12 @@ private:
     // The checks of a call form before its values are read: its header
     // found, its depth allowed, its values ending the statement.
     bool callFormMayRun(const DecodedExpression& form, Address header) const;
-    // A call form's call once its values are stored; the entry where the
-    // fetch loop goes on in the procedure, nullptr for none.
-    DecodedExpression* enterCallForm(DecodedExpression& form, Address header);
-    // enterCallForm once the procedure's code was found for the form.
-    DecodedExpression* enterKeptCall(DecodedExpression& form, Address header);
+    // A call form's call once its values are stored, the form's calleeEntry
+    // left on the entry where the fetch loop goes on in the procedure,
+    // nullptr for none.
+    void enterCallForm(DecodedExpression& form, Address header);
+    // enterCallForm once the procedure's code was found for the form, under calleeBodyOf.
+    void enterKeptCall(DecodedExpression& form);
     // After either has run: false when the run stops.
     bool callOrReturnLetsRunGoOn();
     // True when a call's or a return's values end its statement.

@@ -67,8 +67,11 @@ std::uint8_t* MemoryBlocks::locateForWrite(Address address, std::int64_t length)
     const int index = (address >> BlockSpacingBits) - 1;
     const std::int64_t offset = p - m_blocks[index];
     noteWritten(index, offset + length);
-    if (index == ProcedureTableIndex)
+    if (index == ProcedureTableIndex) {
         ++m_procedureTableWrites;
+        if (m_procedureTableWriteHandler)
+            m_procedureTableWriteHandler();
+    }
     if (m_watchedCount == 0 || index != CodeAreaIndex)
         return p;
     if (anyWatched(m_watched.get() + offset, length) && m_codeWriteHandler)

@@ -213,8 +213,10 @@ public:
         return m_blocks[CodeAreaIndex] + offset;
     }
     // Counts the writes into the procedure table (a writable view counts as
-    // one): what was found there holds while the count stays.
+    // one): what was found there holds while the count stays. Each write
+    // calls the handler too.
     std::uint32_t procedureTableWrites() const { return m_procedureTableWrites; }
+    void setProcedureTableWriteHandler(std::function<void()> handler) { m_procedureTableWriteHandler = std::move(handler); }
 
 private:
     // Moves the furthest write of block index out to end, written only when it moves.
@@ -281,6 +283,7 @@ private:
     std::uint32_t m_watches = 0;
     std::uint32_t m_procedureTableWrites = 0;
     std::function<void(Address, std::int32_t)> m_codeWriteHandler;
+    std::function<void()> m_procedureTableWriteHandler;
 };
 
 // Book-keeping kept with the blocks, shared by the installer and the interpreter.

@@ -327,7 +327,7 @@ void execGroupe(Engine& engine)
         return;
     }
     if (literalKeyForm(engine, 'C')) {
-        engine.setRunningFormHandler(conditionalCallFromForm, DecodedExpression::Fetch::Call, ConditionalCallOpening);
+        engine.setRunningFormHandler(conditionalCallFromForm, DecodedExpression::Fetch::ConditionalCall);
         conditionalCallFromForm(engine);
         return;
     }
@@ -348,7 +348,7 @@ void execTermine(Engine& engine)
             returnFromForm(engine);
         }
     } else if (form && form->letter == 'B') {
-        engine.setRunningFormHandler(returnFromPlainForm);
+        engine.setRunningFormHandler(returnFromPlainForm, DecodedExpression::Fetch::PlainReturn);
         returnFromPlainForm(engine);
     } else {
         if (form)

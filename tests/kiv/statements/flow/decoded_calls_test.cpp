@@ -146,6 +146,16 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
           { "n=0\r\ns=0\r\nREPETE(I,9)\r\n\tn=n+1\r\n\tGROUPE(C,2,MOD(n,3),1,20,n)\r\n\tGROUPE(C,5,n,7,20,n*100)\r\nREPETE(B)\r\nTERMINE(B)\r\n",
             "s=s+V0\r\nTERMINE(D,4,V0,50)\r\ns=s+1000\r\nTERMINE(B)\r\n" },
           0, { { "n", 9 }, { "s", 3 + 6 + 9 + 3000 + 700 + 800 + 900 } } },
+        // t is 3, 1, 2, 1, each a mode: <=, <>, <, <>; the caller's V0 is 1.
+        { "conditional calls comparing elements, functions and locals",
+          { "TABLE(A,t,3)\r\nt[0]=3\r\nt[1]=1\r\nt[2]=2\r\nt[3]=1\r\ni=0\r\ns=0\r\nREPETE(I,4)\r\n"
+            "\tGROUPE(C,t[i],MOD(i,2),V0,20,t[i]*10,i+1)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "s=s+V0+V1\r\nTERMINE(B)\r\n" },
+          0, { { "i", 4 }, { "s", 31 + 23 } } },
+        // t has elements 0 to 3: the third turn compares t[4].
+        { "a conditional call whose compared number fails stops before its values",
+          { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\tGROUPE(C,0,t[i*2],0,20,i)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
+          10, { { "i", 2 }, { "c", 2 } } },
         // t has elements 0 to 3: the second turn reads t[4].
         { "a value that fails stops the call after the values before it",
           { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,t[i*2],8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
@@ -728,6 +738,23 @@ TEST(DecodedCalls, EachReadOfALocalReadsTheFrameThatRuns)
         EXPECT_EQ(f.engine.ScriptError, 0) << c.name;
         for (const auto& [name, value] : c.numbers)
             EXPECT_EQ(f.number(name), value) << c.name << ": " << name;
+    }
+}
+
+// A TERMINE(B) goes back to its caller, from its form from its second run
+// on, past the call where the caller goes on; at depth 0 it ends the run,
+// the second run's from its form too.
+TEST(DecodedCalls, AReturnWithoutValuesGoesBackToItsCallerOrEndsTheRun)
+{
+    CallFixture f;
+    f.load({ "s=0\r\ni=0\r\nREPETE(I,5)\r\n\ti=i+1\r\n\tGROUPE(A,20,i)\r\n\ts=s*10\r\nREPETE(B)\r\nTERMINE(B)\r\ns=-1\r\n",
+        "SI(T,V0>3)\r\n\tTERMINE(B)\r\nSI(F)\r\ns=s+V0\r\nTERMINE(B)\r\n" });
+    for (int run = 1; run <= 2; ++run) {
+        f.run();
+        EXPECT_EQ(f.engine.ScriptError, 0) << "run " << run;
+        EXPECT_EQ(f.engine.CallDepth, 0) << "run " << run;
+        EXPECT_EQ(f.number("s"), 123000) << "run " << run;
+        EXPECT_EQ(f.number("i"), 5) << "run " << run;
     }
 }
 
