@@ -159,8 +159,10 @@ KIV_FORCE_INLINE inline bool comparedFunction(Engine& engine, const DecodedExpre
     return true;
 }
 
-// A chain compared with a single operand (Source::ChainComparison).
-template<int Comparison>
+// A chain compared with a single operand, a literal when RightLiteral; run
+// by its shape's runner when Shaped, a chain runChain reads in place
+// otherwise (Source::ChainComparison).
+template<int Comparison, bool RightLiteral, bool Shaped>
 KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr std::uint8_t comparison = Comparisons[Comparison];
@@ -168,12 +170,19 @@ KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpressi
         if (engine.AssignmentActive == 1)
             return false;
     }
-    const int right = operand.right;
-    // The right side first, as chainComparisonValue reads them.
-    double rightValue;
-    if (!operandValue(list.steps[right], engine.frameLocals(), rightValue) || !runChain(list, operand.first, right, engine.frameLocals(), value))
+    const std::uint8_t* const locals = engine.frameLocals();
+    const DecodedStep& rightStep = list.steps[operand.right];
+    // The right side first, as chainComparisonValue reads them; a literal, which cannot fail, once the chain has run.
+    double right;
+    if constexpr (!RightLiteral) {
+        if (!operandValue(rightStep, locals, right))
+            return false;
+    }
+    if (Shaped ? !runShapedChain(operandSteps(list, operand), &rightStep, locals, value) : !runChain(list, operand.first, operand.right, locals, value))
         return false;
-    value = compared(comparison, value, rightValue);
+    if constexpr (RightLiteral)
+        right = rightStep.literal;
+    value = compared(comparison, value, right);
     return true;
 }
 
@@ -303,7 +312,8 @@ constexpr auto comparedFunctionRunners(std::index_sequence<I...>)
 template<std::size_t... I>
 constexpr auto comparedChainRunners(std::index_sequence<I...>)
 {
-    return std::array<ValueRunner, sizeof...(I)> { runner<comparedChain<I>>... };
+    constexpr std::size_t Count = Comparisons.size();
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedChain<I % Count, (I / Count) % 2 == 1, (I >= 2 * Count)>>... };
 }
 
 // Those of a later operand, then the opening operand's; by comparison, then the left operand's form, then the right's.
@@ -312,7 +322,8 @@ constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_s
 constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<2 * FunctionCount * chain::SourceCount>());
 // By comparison, then function.
 constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size() * FunctionCount>());
-constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<Comparisons.size()>());
+// Those of a chain read in place, then of one run by its shape's runner; each of any single right operand, then of a literal; by comparison.
+constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<4 * Comparisons.size()>());
 // By the index's kind.
 constexpr auto ElementRunners = elementRunners(std::make_index_sequence<IndexKinds>());
 // Those of any single right operand, then those of a literal; by comparison, then the index's kind.
@@ -413,8 +424,13 @@ ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperan
         const bool two = operand.right - operand.first == 3;
         return comparison < 0 ? bySource : ComparedFunctionRunners[static_cast<std::size_t>(comparison) * FunctionCount + functionOf(list.steps[operand.right - 1], two)];
     }
-    case Source::ChainComparison:
-        return comparison < 0 ? bySource : ComparedChainRunners[static_cast<std::size_t>(comparison)];
+    case Source::ChainComparison: {
+        if (comparison < 0)
+            return bySource;
+        const std::size_t shaped = chainReadInPlace(list.steps[operand.first]) ? 0 : 1;
+        const std::size_t literal = list.steps[operand.right].kind == DecodedStep::Kind::Literal ? 1 : 0;
+        return ComparedChainRunners[((shaped * 2 + literal) * Comparisons.size()) + static_cast<std::size_t>(comparison)];
+    }
     case Source::ElementComparison: {
         const int index = elementIndexKind(list, operand);
         if (comparison < 0 || index < 0)
