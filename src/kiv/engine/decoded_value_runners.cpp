@@ -159,13 +159,14 @@ KIV_FORCE_INLINE inline bool comparedFunction(Engine& engine, const DecodedExpre
     return true;
 }
 
-// A chain compared with a single operand, a literal when RightLiteral; run
-// by its shape's runner when Shaped, a chain runChain reads in place
-// otherwise (Source::ChainComparison).
-template<int Comparison, bool RightLiteral, bool Shaped>
+// A chain compared with a single operand of form Right; run by its shape's
+// runner when Shaped, a chain runChain reads in place otherwise
+// (Source::ChainComparison).
+template<int Comparison, std::uint8_t Right, bool Shaped>
 KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr std::uint8_t comparison = Comparisons[Comparison];
+    constexpr bool RightLiteral = Right == chain::Literal;
     if constexpr (comparison == op::Equal) {
         if (engine.AssignmentActive == 1)
             return false;
@@ -175,7 +176,7 @@ KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpressi
     // The right side first, as chainComparisonValue reads them; a literal, which cannot fail, once the chain has run.
     double right;
     if constexpr (!RightLiteral) {
-        if (!operandValue(rightStep, locals, right))
+        if (!plainValue<Right>(rightStep, engine, right))
             return false;
     }
     if (Shaped ? !runShapedChain(operandSteps(list, operand), &rightStep, locals, value) : !runChain(list, operand.first, operand.right, locals, value))
@@ -312,8 +313,8 @@ constexpr auto comparedFunctionRunners(std::index_sequence<I...>)
 template<std::size_t... I>
 constexpr auto comparedChainRunners(std::index_sequence<I...>)
 {
-    constexpr std::size_t Count = Comparisons.size();
-    return std::array<ValueRunner, sizeof...(I)> { runner<comparedChain<I % Count, (I / Count) % 2 == 1, (I >= 2 * Count)>>... };
+    constexpr std::size_t Count = Comparisons.size() * chain::SourceCount;
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedChain<I % Count / chain::SourceCount, I % chain::SourceCount, (I >= Count)>>... };
 }
 
 // Those of a later operand, then the opening operand's; by comparison, then the left operand's form, then the right's.
@@ -322,8 +323,8 @@ constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_s
 constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<2 * FunctionCount * chain::SourceCount>());
 // By comparison, then function.
 constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size() * FunctionCount>());
-// Those of a chain read in place, then of one run by its shape's runner; each of any single right operand, then of a literal; by comparison.
-constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<4 * Comparisons.size()>());
+// Those of a chain read in place, then of one run by its shape's runner; by comparison, then the right operand's form.
+constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<2 * Comparisons.size() * chain::SourceCount>());
 // By the index's kind.
 constexpr auto ElementRunners = elementRunners(std::make_index_sequence<IndexKinds>());
 // Those of any single right operand, then those of a literal; by comparison, then the index's kind.
@@ -425,11 +426,11 @@ ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperan
         return comparison < 0 ? bySource : ComparedFunctionRunners[static_cast<std::size_t>(comparison) * FunctionCount + functionOf(list.steps[operand.right - 1], two)];
     }
     case Source::ChainComparison: {
-        if (comparison < 0)
+        const int right = plainForm(list.steps[operand.right]);
+        if (comparison < 0 || right < 0)
             return bySource;
-        const std::size_t shaped = chainReadInPlace(list.steps[operand.first]) ? 0 : 1;
-        const std::size_t literal = list.steps[operand.right].kind == DecodedStep::Kind::Literal ? 1 : 0;
-        return ComparedChainRunners[((shaped * 2 + literal) * Comparisons.size()) + static_cast<std::size_t>(comparison)];
+        const int shaped = chainReadInPlace(list.steps[operand.first]) ? 0 : 1;
+        return ComparedChainRunners[(shaped * static_cast<int>(Comparisons.size()) + comparison) * chain::SourceCount + right];
     }
     case Source::ElementComparison: {
         const int index = elementIndexKind(list, operand);

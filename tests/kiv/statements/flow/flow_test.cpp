@@ -486,6 +486,9 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "-x+y=1.5", [](double x, double y) { return std::vector<double> { -x + y == 1.5 ? 1.0 : 0.0 }; } },
         { "V0*x<>2,x-V0<=-0.5", [](double x, double) { return std::vector<double> { x != 2 ? 1.0 : 0.0, x - 1 <= -0.5 ? 1.0 : 0.0 }; } },
         { "y,x*2>=1,y-x-x<2", [](double x, double y) { return std::vector<double> { y, x * 2 >= 1 ? 1.0 : 0.0, y - x - x < 2 ? 1.0 : 0.0 }; } },
+        // A chain compared with a variable or a local, negated or not: by the form of the right operand.
+        { "x*y>-V0,x+y<=-y", [](double x, double y) { return std::vector<double> { x * y > -1 ? 1.0 : 0.0, x + y <= -y ? 1.0 : 0.0 }; } },
+        { "x-2<V0,y*2>=x", [](double x, double y) { return std::vector<double> { x - 2 < 1 ? 1.0 : 0.0, y * 2 >= x ? 1.0 : 0.0 }; } },
         { "x,y", [](double x, double y) { return std::vector<double> { x, y }; } },
         // Functions of one variable, or of a negated one.
         { "PAIR(x)", [](double x, double) { return std::vector<double> { std::fmod(x, 2) == 0 ? 1.0 : 0.0 }; } },
