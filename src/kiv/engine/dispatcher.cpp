@@ -377,9 +377,10 @@ KIV_FORCE_INLINE inline bool Engine::runStatementForm(DecodedExpression& form)
 // counter on the first: read as the statement reads them, the registers as
 // their reads leave them, the program counter left to the caller, which
 // moves it past them. False when one cannot be read.
+template<bool One>
 KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
 {
-    if (form.operandCount == 1) {
+    if constexpr (One) {
         // One value, a comparison (1 or 0) or any other: whatever the letter, it holds when the value is non-zero.
         const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
         if (!read.read)
@@ -406,17 +407,23 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
     return true;
 }
 
-KIV_FORCE_INLINE inline bool Engine::runBranchForm(const DecodedExpression& form, bool& holds)
+template<bool One>
+KIV_FORCE_INLINE inline bool Engine::runBranchForm(DecodedExpression& form, DecodedExpression*& next)
 {
     // Its values fill the payload past its letter.
     ProgramCounter = form.operands[0].start;
-    if (!branchHolds(form, holds))
+    if (bool holds; !branchHolds<One>(form, holds)) {
         return false;
-    if (holds) {
+    } else if (holds) {
+        // On at its end as an assignment goes on.
         ProgramCounter = form.end;
+        next = m_decoded.following(form);
         return true;
     }
-    return runSkipForm(form);
+    if (!runSkipForm(form))
+        return false;
+    next = form.skipEntry;
+    return true;
 }
 
 KIV_FORCE_INLINE inline bool Engine::runSkipForm(const DecodedExpression& form)
@@ -691,14 +698,13 @@ void Engine::runFetchLoop(int key, int argument)
                     ProgramCounter = entry->start + 1;
                     return;
                 }
-                if (bool holds; runBranchForm(*entry, holds)) {
+                if (DecodedExpression* next; entry->operandCount == 1 ? runBranchForm<true>(*entry, next) : runBranchForm<false>(*entry, next)) {
                     // Nothing runs but reads: only a stop set before can end the run here.
                     FixArgsFlag = 0;
                     if (StopFlag == 1) [[unlikely]]
                         return;
-                    // It goes on at its end as an assignment does when held, else where its skip
-                    // lands, unless a function it read set an error.
-                    if (ScriptError == 0 && (entry = holds ? m_decoded.following(*entry) : entry->skipEntry))
+                    // It goes on where it leads, unless a function it read set an error.
+                    if (ScriptError == 0 && (entry = next))
                         goto runEntry;
                     continue;
                 }
