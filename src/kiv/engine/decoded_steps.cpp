@@ -38,31 +38,30 @@ constexpr std::array<std::uint8_t, shapeSteps(I)> shapeForms()
 }
 
 template<int I, std::size_t... Step>
-bool runShape(const DecodedStep* steps, const std::uint8_t* locals, double& result, std::index_sequence<Step...>)
+ReadValue runShape(const DecodedStep* steps, const std::uint8_t* locals, std::index_sequence<Step...>)
 {
     constexpr auto forms = shapeForms<I>();
     double value = 0;
     if (!(chainStep<false, forms[Step]>(steps[Step], locals, value) && ...))
-        return false;
-    result = value;
-    return true;
+        return {};
+    return { value, true };
 }
 
 template<int I>
-bool runShape(const DecodedStep* steps, const DecodedStep*, const std::uint8_t* locals, double& result)
+ReadValue runShape(const DecodedStep* steps, const DecodedStep*, const std::uint8_t* locals, double)
 {
-    return runShape<I>(steps, locals, result, std::make_index_sequence<shapeForms<I>().size()>());
+    return runShape<I>(steps, locals, std::make_index_sequence<shapeForms<I>().size()>());
 }
 
-// The steps [step, end) of a chain run on result: the first by its form,
+// The steps [step, end) of a chain run on value: the first by its form,
 // each other by its pace, one dispatch a step, a pair of steps or a group.
 // The first keeps its operand but for an opened chain's second step, which
-// applies its operand to the first's number in result.
+// applies its operand to the first's number, value.
 // Each case jumps on to the next through a table of the cases' addresses,
 // in the order of the paces: one load and one jump a dispatch. Under the
 // address sanitizer the cases are those of a switch: its jumps from every
 // case to every other took the build twice as long.
-bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& result)
+ReadValue runAnyChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double value)
 {
     using chain::appliedForm;
     static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12 && chain::GroupPaces == 36);
@@ -74,10 +73,6 @@ bool runAnyChain(const DecodedStep* step, const DecodedStep* end, const std::uin
     KIV_CHAIN_PAIR_ROW(X, 4) KIV_CHAIN_PAIR_ROW(X, 5) KIV_CHAIN_PAIR_ROW(X, 6) KIV_CHAIN_PAIR_ROW(X, 7) \
     KIV_CHAIN_PAIR_ROW(X, 8) KIV_CHAIN_PAIR_ROW(X, 9) KIV_CHAIN_PAIR_ROW(X, 10) KIV_CHAIN_PAIR_ROW(X, 11)
 #define KIV_EACH_CHAIN_GROUP(X) KIV_CHAIN_PAIR_ROW(X, 0) KIV_CHAIN_PAIR_ROW(X, 1) KIV_CHAIN_PAIR_ROW(X, 2)
-    // Only an opened chain has set result: its bytes are copied, not its number read, since a
-    // chain whose first step keeps its operand never reads it.
-    double value;
-    std::memcpy(&value, &result, sizeof value);
 #if KIV_ADDRESS_SANITIZED
 #define KIV_CHAIN_PACE(label, pace) case pace:
 #define KIV_CHAIN_NEXT(count) \
@@ -113,7 +108,7 @@ dispatch:
 #define KIV_CHAIN_STEP(form)                           \
     KIV_CHAIN_PACE(chainForm##form, form)              \
     if (!chainStep<false, form>(*step, locals, value)) \
-        return false;                                  \
+        return {};                                     \
     KIV_CHAIN_NEXT(1)
     KIV_EACH_CHAIN_FORM(KIV_CHAIN_STEP)
 #undef KIV_CHAIN_STEP
@@ -121,7 +116,7 @@ dispatch:
     KIV_CHAIN_PACE(chainPair##first##_##second, chain::FirstPairPace + 12 * first + second) \
     if (!chainStep<false, appliedForm(first)>(step[0], locals, value)                    \
         || !chainStep<false, appliedForm(second)>(step[1], locals, value))               \
-        return false;                                                                    \
+        return {};                                                                       \
     KIV_CHAIN_NEXT(2)
     KIV_EACH_CHAIN_PAIR(KIV_CHAIN_PAIR)
 #undef KIV_CHAIN_PAIR
@@ -130,7 +125,7 @@ dispatch:
         double v;                                                                                          \
         if (!chainStep<false, chain::form(chain::PlainSources[pushed], chain::Keep)>(step[0], locals, v)  \
             || !chainStep<false, appliedForm(applied)>(step[1], locals, v))                                \
-            return false;                                                                                  \
+            return {};                                                                                     \
         value = applyOperator(step[2].code, value, v);                                                     \
     }                                                                                                      \
     KIV_CHAIN_NEXT(3)
@@ -155,16 +150,18 @@ unplaced:
     __builtin_unreachable();
 #endif
 done:
-    result = value;
-    return true;
+    return { value, true };
 }
 
 // An opened chain of the plain source of index Source: its first step read,
 // the others run from its number.
 template<int Source>
-bool runOpenedChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value)
+ReadValue runOpenedChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double)
 {
-    return chainStep<false, chain::form(chain::PlainSources[Source], chain::Keep)>(*step, locals, value) && runAnyChain(step + 1, end, locals, value);
+    double value;
+    if (!chainStep<false, chain::form(chain::PlainSources[Source], chain::Keep)>(*step, locals, value))
+        return {};
+    return runAnyChain(step + 1, end, locals, value);
 }
 
 template<std::size_t... I>

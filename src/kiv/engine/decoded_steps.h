@@ -847,9 +847,10 @@ KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const std::uint8
 }
 
 // The function that runs a chain of steps [step, end) of each shape, by
-// shape; shape 0, any chain, runs one dispatch a step, an opened chain its
-// first step then the others so.
-using ChainRunner = bool (*)(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value);
+// shape; shape 0, any chain, runs one dispatch a step on opened, which its
+// first step does not read, an opened chain its first step then the others
+// so. Its number and whether it ran come back in registers.
+using ChainRunner = ReadValue (*)(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double opened);
 extern const std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> chainRunners;
 
 // A variable with a literal applied, the commonest pair: added, subtracted,
@@ -870,12 +871,17 @@ KIV_FORCE_INLINE inline bool runShapedChain(const DecodedStep* step, const Decod
     // The decoder marks a side that reads a local: without the frame's locals, the interpreter's to run.
     if (step->sideReadsLocals && !locals) [[unlikely]]
         return false;
-    // The runner writes a number of its own, so that value stays in a register on the caller's other paths.
-    double ran;
-    if (!chainRunners[step->shape](step, end, locals, ran))
+    const ReadValue ran = chainRunners[step->shape](step, end, locals, 0.0);
+    if (!ran.read)
         return false;
-    value = ran;
+    value = ran.value;
     return true;
+}
+
+// Whether runChain reads the chain that opens with step in place, without its shape's runner.
+inline bool chainReadInPlace(const DecodedStep& step)
+{
+    return step.shape == 1 + chain::Local || step.shape == 1 + chain::Literal || step.shape - chain::VariableLiteralShape < 4u;
 }
 
 // Runs the chain of steps [first, last) (see isChain) that has no element.

@@ -165,20 +165,31 @@ KIV_FORCE_INLINE inline bool comparedFunction(Engine& engine, const DecodedExpre
     return true;
 }
 
-// A chain compared with a single operand (Source::ChainComparison).
-template<int Comparison>
+// A chain compared with a single operand of form Right; run by its shape's
+// runner when Shaped, a chain runChain reads in place otherwise
+// (Source::ChainComparison).
+template<int Comparison, std::uint8_t Right, bool Shaped>
 KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr std::uint8_t comparison = Comparisons[Comparison];
+    constexpr bool RightLiteral = Right == chain::Literal;
     if constexpr (comparison == op::Equal) {
         if (engine.AssignmentActive == 1)
             return false;
     }
-    // The right side first, as chainComparisonValue reads them.
-    double rightValue;
-    if (!operandValue(*rightStep(list, operand), engine.frameLocals(), rightValue) || !runChain(list, operand.first, operand.right, engine.frameLocals(), value))
+    const std::uint8_t* const locals = engine.frameLocals();
+    const DecodedStep& rightSide = *rightStep(list, operand);
+    // The right side first, as chainComparisonValue reads them; a literal, which cannot fail, once the chain has run.
+    double right;
+    if constexpr (!RightLiteral) {
+        if (!plainValue<Right>(rightSide, engine, right))
+            return false;
+    }
+    if (Shaped ? !runShapedChain(operandSteps(list, operand), &rightSide, locals, value) : !runChain(list, operand.first, operand.right, locals, value))
         return false;
-    value = compared(comparison, value, rightValue);
+    if constexpr (RightLiteral)
+        right = rightSide.literal;
+    value = compared(comparison, value, right);
     return true;
 }
 
@@ -308,7 +319,8 @@ constexpr auto comparedFunctionRunners(std::index_sequence<I...>)
 template<std::size_t... I>
 constexpr auto comparedChainRunners(std::index_sequence<I...>)
 {
-    return std::array<ValueRunner, sizeof...(I)> { runner<comparedChain<I>>... };
+    constexpr std::size_t Count = Comparisons.size() * chain::SourceCount;
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedChain<I % Count / chain::SourceCount, I % chain::SourceCount, (I >= Count)>>... };
 }
 
 // Those of a later operand, then the opening operand's; by comparison, then the left operand's form, then the right's.
@@ -317,7 +329,8 @@ constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_s
 constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<2 * FunctionCount * chain::SourceCount>());
 // By comparison, then function.
 constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size() * FunctionCount>());
-constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<Comparisons.size()>());
+// Those of a chain read in place, then of one run by its shape's runner; by comparison, then the right operand's form.
+constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<2 * Comparisons.size() * chain::SourceCount>());
 // By the index's kind.
 constexpr auto ElementRunners = elementRunners(std::make_index_sequence<IndexKinds>());
 // Those of any single right operand, then those of a literal; by comparison, then the index's kind.
@@ -419,8 +432,13 @@ ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperan
         const bool two = operand.right - operand.first == 3;
         return comparison < 0 ? bySource : ComparedFunctionRunners[static_cast<std::size_t>(comparison) * FunctionCount + functionOf(list.steps[operand.right - 1], two)];
     }
-    case Source::ChainComparison:
-        return comparison < 0 ? bySource : ComparedChainRunners[static_cast<std::size_t>(comparison)];
+    case Source::ChainComparison: {
+        const int right = plainForm(list.steps[operand.right]);
+        if (comparison < 0 || right < 0)
+            return bySource;
+        const int shaped = chainReadInPlace(list.steps[operand.first]) ? 0 : 1;
+        return ComparedChainRunners[(shaped * static_cast<int>(Comparisons.size()) + comparison) * chain::SourceCount + right];
+    }
     case Source::ElementComparison: {
         const int index = elementIndexKind(list, operand);
         if (comparison < 0 || index < 0)

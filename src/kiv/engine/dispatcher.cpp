@@ -386,9 +386,10 @@ KIV_FORCE_INLINE inline bool Engine::runStatementForm(DecodedExpression& form)
 // counter on the first: read as the statement reads them, the registers as
 // their reads leave them, the program counter left to the caller, which
 // moves it past them. False when one cannot be read.
+template<bool One>
 KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
 {
-    if (form.operandCount == 1) {
+    if constexpr (One) {
         // One value, a comparison (1 or 0) or any other: whatever the letter, it holds when the value is non-zero.
         const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
         if (!read.read)
@@ -420,13 +421,22 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
     return readAll([](bool held, double value) { return held || !(std::fabs(value) < 1); }, false);
 }
 
-KIV_FORCE_INLINE inline bool Engine::runBranchForm(const DecodedExpression& form, bool& holds)
+template<bool One>
+KIV_FORCE_INLINE inline Address Engine::runBranchForm(DecodedExpression& form, DecodedExpression*& next)
 {
     // Its values fill the payload past its letter.
     ProgramCounter = form.operands[0].start;
-    if (!branchHolds(form, holds))
-        return false;
-    return holds || runSkipForm(form);
+    if (bool holds; !branchHolds<One>(form, holds)) {
+        return 0;
+    } else if (holds) {
+        // On at its end as an assignment goes on.
+        next = m_decoded.following(form);
+        return form.end;
+    }
+    if (!runSkipForm(form))
+        return 0;
+    next = form.skipEntry;
+    return form.skipTo;
 }
 
 KIV_FORCE_INLINE inline bool Engine::runSkipForm(const DecodedExpression& form)
@@ -745,18 +755,15 @@ void Engine::runFetchLoop(int key, int argument)
                     ProgramCounter = entry->start + 1;
                     return;
                 }
-                if (bool holds; runBranchForm(*entry, holds)) {
+                if (DecodedExpression* next; const Address to = entry->operandCount == 1 ? runBranchForm<true>(*entry, next) : runBranchForm<false>(*entry, next)) {
                     // Nothing runs but reads: only a stop set before can end the run here.
                     FixArgsFlag = 0;
-                    // It goes on at its end as an assignment does when held, else where its skip
-                    // lands, unless a function it read set an error.
-                    if (StopFlag != 1 && ScriptError == 0) [[likely]] {
-                        if (DecodedExpression* const next = holds ? m_decoded.following(*entry) : entry->skipEntry) {
-                            entry = next;
-                            goto goOnAtEntry;
-                        }
+                    // It goes on where it leads, unless a function it read set an error.
+                    if (StopFlag != 1 && ScriptError == 0 && next) [[likely]] {
+                        entry = next;
+                        goto goOnAtEntry;
                     }
-                    ProgramCounter = holds ? entry->end : entry->skipTo;
+                    ProgramCounter = to;
                     if (StopFlag == 1) [[unlikely]]
                         return;
                     continue;

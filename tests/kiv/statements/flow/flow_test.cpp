@@ -494,6 +494,21 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "ABS(x)+(y*2)=y", [](double x, double y) { return std::vector<double> { std::fabs(x) + y * 2 == y ? 1.0 : 0.0 }; } },
         { "(x+y)*(x-y)<>-y", [](double x, double y) { return std::vector<double> { (x + y) * (x - y) != -y ? 1.0 : 0.0 }; } },
         { "x+V0=y,y/2>=-x", [](double x, double y) { return std::vector<double> { x + 1 == y ? 1.0 : 0.0, y / 2 >= -x ? 1.0 : 0.0 }; } },
+        // A chain compared with a literal, by each comparison: a variable with a literal applied, read in
+        // place; a chain of two operands, of a group, of a negated or a local first, by its shape's runner.
+        { "x+2>1", [](double x, double) { return std::vector<double> { x + 2 > 1 ? 1.0 : 0.0 }; } },
+        { "y/2<=-1", [](double, double y) { return std::vector<double> { y / 2 <= -1 ? 1.0 : 0.0 }; } },
+        { "x-0.5=-3.5", [](double x, double) { return std::vector<double> { x - 0.5 == -3.5 ? 1.0 : 0.0 }; } },
+        { "y*3<>0", [](double, double y) { return std::vector<double> { y * 3 != 0 ? 1.0 : 0.0 }; } },
+        { "x+y<1.5", [](double x, double y) { return std::vector<double> { x + y < 1.5 ? 1.0 : 0.0 }; } },
+        { "x*y>=0", [](double x, double y) { return std::vector<double> { x * y >= 0 ? 1.0 : 0.0 }; } },
+        { "(x*x)-(y*2)>-1", [](double x, double y) { return std::vector<double> { x * x - y * 2 > -1 ? 1.0 : 0.0 }; } },
+        { "-x+y=1.5", [](double x, double y) { return std::vector<double> { -x + y == 1.5 ? 1.0 : 0.0 }; } },
+        { "V0*x<>2,x-V0<=-0.5", [](double x, double) { return std::vector<double> { x != 2 ? 1.0 : 0.0, x - 1 <= -0.5 ? 1.0 : 0.0 }; } },
+        { "y,x*2>=1,y-x-x<2", [](double x, double y) { return std::vector<double> { y, x * 2 >= 1 ? 1.0 : 0.0, y - x - x < 2 ? 1.0 : 0.0 }; } },
+        // A chain compared with a variable or a local, negated or not: by the form of the right operand.
+        { "x*y>-V0,x+y<=-y", [](double x, double y) { return std::vector<double> { x * y > -1 ? 1.0 : 0.0, x + y <= -y ? 1.0 : 0.0 }; } },
+        { "x-2<V0,y*2>=x", [](double x, double y) { return std::vector<double> { x - 2 < 1 ? 1.0 : 0.0, y * 2 >= x ? 1.0 : 0.0 }; } },
         { "x,y", [](double x, double y) { return std::vector<double> { x, y }; } },
         // Functions of one variable, or of a negated one.
         { "PAIR(x)", [](double x, double) { return std::vector<double> { std::fmod(x, 2) == 0 ? 1.0 : 0.0 }; } },
@@ -814,6 +829,8 @@ TEST(FlowStatements, LoopCountsThatCompareTwoValuesEndTheLoopWhenTheComparisonFa
         { "PAIR(x)=0", [](double x) { return std::fmod(x, 2) != 0; } },
         { "MAX(x,V5)<4", [](double x) { return x < 4; } },
         { "x+V5<>7", [](double x) { return x + 3 != 7; } },
+        { "x*2<=5", [](double x) { return x * 2 <= 5; } },
+        { "V5-x>0", [](double x) { return 3 - x > 0; } },
         { "ABS(V5-x)", [](double x) { return std::fabs(3 - x) >= 1; } },
         { "(x*x)+(x*2)<15", [](double x) { return x * x + x * 2 < 15; } },
         { "(x*2)-(x*x)>=-V5", [](double x) { return x * 2 - x * x >= -3; } },
