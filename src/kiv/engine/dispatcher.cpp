@@ -399,26 +399,38 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
         return true;
     }
     // Every value is read, as the statement reads them: T and V hold when
-    // all are non-zero, U and W when one is, each letter on a loop of its own.
-    const auto readAll = [&](auto combined, bool opening) {
+    // all are non-zero, U and W when one is. A value is tested until one
+    // decides (a zero for T and V, a non-zero for U and W); the rest are
+    // only read, so no flag is carried through the reads.
+    const auto readAll = [&](auto decides, bool opening) {
         const DecodedListOperand* read = &form.operands[0];
         const DecodedListOperand* const end = read + form.operandCount;
-        holds = opening;
         double value;
         do {
             const ReadValue one = read->runner(*this, form, *read);
             if (!one.read)
                 return false;
             value = one.value;
-            holds = combined(holds, value);
+            if (decides(value)) [[unlikely]] {
+                while (++read != end) {
+                    const ReadValue rest = read->runner(*this, form, *read);
+                    if (!rest.read)
+                        return false;
+                    value = rest.value;
+                }
+                holds = !opening;
+                NumAccumulator = value;
+                return true;
+            }
         } while (++read != end);
+        holds = opening;
         NumAccumulator = value;
         return true;
     };
-    // A value truncates to non-zero, NaN included; it is tested only while it decides.
+    // A value truncates to non-zero, NaN included.
     if (form.letter == 'T' || form.letter == 'V')
-        return readAll([](bool held, double value) { return held && !(std::fabs(value) < 1); }, true);
-    return readAll([](bool held, double value) { return held || !(std::fabs(value) < 1); }, false);
+        return readAll([](double value) { return std::fabs(value) < 1; }, true);
+    return readAll([](double value) { return !(std::fabs(value) < 1); }, false);
 }
 
 template<bool One>
@@ -755,19 +767,28 @@ void Engine::runFetchLoop(int key, int argument)
                     ProgramCounter = entry->start + 1;
                     return;
                 }
-                if (DecodedExpression* next; const Address to = entry->operandCount == 1 ? runBranchForm<true>(*entry, next) : runBranchForm<false>(*entry, next)) {
-                    // Nothing runs but reads: only a stop set before can end the run here.
-                    FixArgsFlag = 0;
-                    // It goes on where it leads, unless a function it read set an error.
-                    if (StopFlag != 1 && ScriptError == 0 && next) [[likely]] {
-                        entry = next;
-                        goto goOnAtEntry;
-                    }
-                    ProgramCounter = to;
-                    if (StopFlag == 1) [[unlikely]]
-                        return;
-                    continue;
+                // One value or several, each on a path of its own to where it
+                // leads. Nothing runs but reads: only a stop set before can end
+                // the run here. It goes on where it leads, unless a function it
+                // read set an error.
+#define KIV_BRANCH_CASE(one)                                                                   \
+                if (DecodedExpression* next; const Address to = runBranchForm<one>(*entry, next)) { \
+                    FixArgsFlag = 0;                                                           \
+                    if (StopFlag != 1 && ScriptError == 0 && next) [[likely]] {                \
+                        entry = next;                                                          \
+                        goto goOnAtEntry;                                                      \
+                    }                                                                          \
+                    ProgramCounter = to;                                                       \
+                    if (StopFlag == 1) [[unlikely]]                                            \
+                        return;                                                                \
+                    continue;                                                                  \
                 }
+                if (entry->operandCount == 1) {
+                    KIV_BRANCH_CASE(true)
+                } else {
+                    KIV_BRANCH_CASE(false)
+                }
+#undef KIV_BRANCH_CASE
                 if (!runStatementForm(*entry))
                     return;
                 continue;

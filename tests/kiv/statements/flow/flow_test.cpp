@@ -579,6 +579,33 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
     }
 }
 
+TEST(FlowStatements, AnSiOfSeveralValuesReadsThemAllAndLeavesTheLastInTheAccumulator)
+{
+    // Whichever value decides, the ones after it are read all the same, each turn.
+    struct Case {
+        const char* values;
+        double last;
+    };
+    const std::vector<Case> cases {
+        { "x,y,z", 7 }, { "0,y,z", 7 }, { "x,0,z", 7 }, { "x,y,0", 0 }, { "0,0,y", 5 },
+        { "x=2,y<>5,-z", -7 }, { "x>y,x,y+z", 12 }, { "0.5,x,ABS(-y)", 5 }, { "y,0.5", 0.5 },
+    };
+    for (const char letter : { 'T', 'U', 'V', 'W' }) {
+        for (const auto& c : cases) {
+            const std::string source = "x=2\r\ny=5\r\nz=7\r\nREPETE(I,3)\r\n\tSI(" + std::string(1, letter) + ","
+                + c.values + ")\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+            FlowFixture f;
+            f.load({ source });
+            for (int run = 0; run < 2; ++run) {
+                f.engine.NumAccumulator = -1;
+                f.run();
+                ASSERT_EQ(f.engine.ScriptError, 0) << letter << " " << c.values;
+                EXPECT_EQ(f.engine.NumAccumulator, c.last) << "SI(" << letter << "," << c.values << ") run " << run;
+            }
+        }
+    }
+}
+
 TEST(FlowStatements, ElseChainsGiveEachTurnsOutcomeAndStepsEveryRun)
 {
     // A skip of SI(V) stops at SI(T) to evaluate it; SI(D) skips to the SI(F), SI(E) past the SI(S).
