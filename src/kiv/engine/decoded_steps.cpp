@@ -224,6 +224,13 @@ void placeChainSlots(DecodedExpression& entry, int first, int last)
     for (int i = first; i + 1 < last; ++i) {
         DecodedStep& step = entry.steps[i];
         const DecodedStep& next = entry.steps[i + 1];
+        // The first step, an operand, with the literal applied to it after.
+        if (const std::uint8_t source = chainForm(step); i == first && source < chain::SourceCount
+            && next.kind == DecodedStep::Kind::Literal && chainOperator(next.apply) != chain::Keep) {
+            step.form = static_cast<std::uint8_t>(chain::KeptLiteralForm + source * 4 + chainOperator(next.apply) - 1);
+            ++i;
+            continue;
+        }
         // The last index of an element of more indices, pushed into its slot.
         if (const std::uint8_t source = chainForm(step); source < chain::SourceCount && next.kind == DecodedStep::Kind::Element
             && next.code > 1 && (next.chainSlots & 3) + next.code - 1 == step.chainSlots >> 2) {

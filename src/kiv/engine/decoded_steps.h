@@ -75,6 +75,10 @@ inline constexpr std::uint8_t LastIndexElementForm = NestedElementForm + 5;
 // element of one index, itself the one index of the element after it, at
 // IndexedNestedElementForm + the operand's source * 5 + the outer element's operator.
 inline constexpr std::uint8_t IndexedNestedElementForm = LastIndexElementForm + SourceCount;
+// Two steps on one dispatch: the chain's first, an operand kept as the
+// number, and a literal applied to it after, as in a[i+1]: at KeptLiteralForm
+// + the operand's source * 4 + the literal's operator - 1.
+inline constexpr std::uint8_t KeptLiteralForm = IndexedNestedElementForm + SourceCount * 5;
 
 // The commonest chains run by a function each, without a dispatch a step:
 // one operand; or an operand and a second applied to it, then perhaps a
@@ -1048,6 +1052,22 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             KIV_NESTED_ELEMENT(3)
             KIV_NESTED_ELEMENT(4)
 #undef KIV_NESTED_ELEMENT
+#define KIV_KEPT_LITERAL(source, o)                                                            \
+    case chain::KeptLiteralForm + (source) * 4 + (o) - 1:                                      \
+        if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, into))          \
+            return false;                                                                      \
+        ++step;                                                                                \
+        chainStep<false, chain::form(chain::Literal, o)>(*step, locals, into);                 \
+        continue;
+#define KIV_KEPT_LITERALS(source) \
+    KIV_KEPT_LITERAL(source, chain::Add) KIV_KEPT_LITERAL(source, chain::Subtract) KIV_KEPT_LITERAL(source, chain::Multiply) KIV_KEPT_LITERAL(source, chain::Divide)
+            KIV_KEPT_LITERALS(chain::Global)
+            KIV_KEPT_LITERALS(chain::NegatedGlobal)
+            KIV_KEPT_LITERALS(chain::Local)
+            KIV_KEPT_LITERALS(chain::NegatedLocal)
+            KIV_KEPT_LITERALS(chain::Literal)
+#undef KIV_KEPT_LITERALS
+#undef KIV_KEPT_LITERAL
 #define KIV_LAST_INDEX_ELEMENT(source)                                                                         \
     case chain::LastIndexElementForm + (source):                                                               \
         if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, into))                          \

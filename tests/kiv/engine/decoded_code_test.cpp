@@ -755,6 +755,34 @@ TEST(DecodedCode, AStoreOfOneOperandGivesTheInterpretersErrorsAndValues)
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
+// A chain that opens with a variable or local, negated or not, or a literal,
+// and a literal applied to it by each operator: the index of an element, or
+// the number an element is applied to.
+TEST(DecodedCode, AChainOpeningWithALiteralAppliedGivesTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "indices in range", 1, 2, indicesInT },
+        { "indices truncated toward zero", 0.5, 2.9, indicesInT },
+        { "an index past its bound", 3, 1, indicesInT },
+        { "a negative index", -1.5, 1, indicesInT },
+        { "a NaN", std::numeric_limits<double>::quiet_NaN(), 1, indicesInT },
+        { "an infinity", std::numeric_limits<double>::infinity(), 1, indicesInT },
+        { "an unassigned value", 1, 1, indicesInTThen<xHolds<variable::KindNumber, operand::Absent>> },
+        { "a text value", 1, 1, indicesInTThen<xHolds<variable::KindText, 4>> },
+        { "a text array", 1, 1, indicesInTThen<textArray> },
+    };
+    // V2 = y, V3 = -x, r = t[x + 1], r = t[-x - -2] * 2, r = t[V2 * 0.5] + y,
+    // r = t[-V3 / 2] - t[3 - 1], r = -x * 3 - t[V2], then y = x + 1 + t[y].
+    const Code statements = NumAssign(L(2), { V(Y) }) + NumAssign(L(3), { Minus(), V(X) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { V(X), Add, N(1) } }) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { Minus(), V(X), Sub, N(-2) } }), Mul, N(2) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { L(2), Mul, N(0.5) } }), Add, V(Y) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { Minus(), L(3), Div, N(2) } }), Sub, Elem(Tarr, { Code { N(3), Sub, N(1) } }) })
+        + NumAssign(V(R), { Minus(), V(X), Mul, N(3), Sub, Elem(Tarr, { L(2) }) })
+        + NumAssign(V(Y), { V(X), Add, N(1), Add, Elem(Tarr, { V(Y) }) });
+    expectDecodedElementsAsInterpreted(statements, cases, indicesInT);
+}
+
 // An element alone, its indices variables, runs without the stack.
 TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
 {
