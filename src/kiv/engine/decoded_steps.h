@@ -75,10 +75,15 @@ inline constexpr std::uint8_t LastIndexElementForm = NestedElementForm + 5;
 // element of one index, itself the one index of the element after it, at
 // IndexedNestedElementForm + the operand's source * 5 + the outer element's operator.
 inline constexpr std::uint8_t IndexedNestedElementForm = LastIndexElementForm + SourceCount;
-// Two steps on one dispatch: the chain's first, an operand kept as the
-// number, and a literal applied to it after, as in a[i+1]: at KeptLiteralForm
-// + the operand's source * 4 + the literal's operator - 1.
+// The chain's first step, an operand kept as the number, and a literal
+// applied to it after, as in a[i+1], on one dispatch: at KeptLiteralForm + its
+// source * 4 + the literal's operator - 1; with the element of one index of
+// the number after them, at KeptLiteralElementForm + the same; with that
+// element the one index of the element after it, at KeptLiteralNestedForm +
+// the same.
 inline constexpr std::uint8_t KeptLiteralForm = IndexedNestedElementForm + SourceCount * 5;
+inline constexpr std::uint8_t KeptLiteralElementForm = KeptLiteralForm + SourceCount * 4;
+inline constexpr std::uint8_t KeptLiteralNestedForm = KeptLiteralElementForm + SourceCount * 4;
 
 // The commonest chains run by a function each, without a dispatch a step:
 // one operand; or an operand and a second applied to it, then perhaps a
@@ -1058,7 +1063,21 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             return false;                                                                      \
         ++step;                                                                                \
         chainStep<false, chain::form(chain::Literal, o)>(*step, locals, into);                 \
-        continue;
+        continue;                                                                              \
+    case chain::KeptLiteralElementForm + (source) * 4 + (o) - 1:                               \
+        if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, held))          \
+            return false;                                                                      \
+        chainStep<false, chain::form(chain::Literal, o)>(step[1], locals, held);               \
+        step += 2;                                                                             \
+        index = &held;                                                                         \
+        goto element0;                                                                         \
+    case chain::KeptLiteralNestedForm + (source) * 4 + (o) - 1:                                \
+        if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, held))          \
+            return false;                                                                      \
+        chainStep<false, chain::form(chain::Literal, o)>(step[1], locals, held);               \
+        step += 2;                                                                             \
+        index = &held;                                                                         \
+        goto nested0;
 #define KIV_KEPT_LITERALS(source) \
     KIV_KEPT_LITERAL(source, chain::Add) KIV_KEPT_LITERAL(source, chain::Subtract) KIV_KEPT_LITERAL(source, chain::Multiply) KIV_KEPT_LITERAL(source, chain::Divide)
             KIV_KEPT_LITERALS(chain::Global)

@@ -756,11 +756,14 @@ TEST(DecodedCode, AStoreOfOneOperandGivesTheInterpretersErrorsAndValues)
 }
 
 // A chain that opens with a variable or local, negated or not, or a literal,
-// and a literal applied to it by each operator: the index of an element, or
-// the number an element is applied to.
+// and a literal applied to it by each operator: the index of an element,
+// negated or not, itself the index of another or not, or the number an
+// element is applied to.
 TEST(DecodedCode, AChainOpeningWithALiteralAppliedGivesTheInterpretersErrorsAndValues)
 {
     const ElementCase cases[] = {
+        { "a NaN element as an index", 1, 2, tHoldsNaN<1> },
+        { "a negative element as an index", 1, 2, tHoldsMinusOne<3> },
         { "indices in range", 1, 2, indicesInT },
         { "indices truncated toward zero", 0.5, 2.9, indicesInT },
         { "an index past its bound", 3, 1, indicesInT },
@@ -771,14 +774,19 @@ TEST(DecodedCode, AChainOpeningWithALiteralAppliedGivesTheInterpretersErrorsAndV
         { "a text value", 1, 1, indicesInTThen<xHolds<variable::KindText, 4>> },
         { "a text array", 1, 1, indicesInTThen<textArray> },
     };
-    // V2 = y, V3 = -x, r = t[x + 1], r = t[-x - -2] * 2, r = t[V2 * 0.5] + y,
-    // r = t[-V3 / 2] - t[3 - 1], r = -x * 3 - t[V2], then y = x + 1 + t[y].
+    // V2 = y, V3 = -x, then each added to r: t[x + 1], t[-x - -2] * 2,
+    // t[V2 * 0.5] + y, t[-V3 / 2] - t[3 - 1], -x * 3 - t[V2], t[-t[x * 1]] - y,
+    // -t[t[-V3 / 2]], t[t[t[x - 1]]], t[t[V2 + -1]] + t[y]; then y = x + 1 + t[y].
     const Code statements = NumAssign(L(2), { V(Y) }) + NumAssign(L(3), { Minus(), V(X) })
-        + NumAssign(V(R), { Elem(Tarr, { Code { V(X), Add, N(1) } }) })
-        + NumAssign(V(R), { Elem(Tarr, { Code { Minus(), V(X), Sub, N(-2) } }), Mul, N(2) })
-        + NumAssign(V(R), { Elem(Tarr, { Code { L(2), Mul, N(0.5) } }), Add, V(Y) })
-        + NumAssign(V(R), { Elem(Tarr, { Code { Minus(), L(3), Div, N(2) } }), Sub, Elem(Tarr, { Code { N(3), Sub, N(1) } }) })
-        + NumAssign(V(R), { Minus(), V(X), Mul, N(3), Sub, Elem(Tarr, { L(2) }) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { V(X), Add, N(1) } }), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { Minus(), V(X), Sub, N(-2) } }), Mul, N(2), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { L(2), Mul, N(0.5) } }), Add, V(Y), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { Minus(), L(3), Div, N(2) } }), Sub, Elem(Tarr, { Code { N(3), Sub, N(1) } }), Add, V(R) })
+        + NumAssign(V(R), { Minus(), V(X), Mul, N(3), Sub, Elem(Tarr, { L(2) }), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { Minus(), Elem(Tarr, { Code { V(X), Mul, N(1) } }) } }), Sub, V(Y), Add, V(R) })
+        + NumAssign(V(R), { Minus(), Elem(Tarr, { Elem(Tarr, { Code { Minus(), L(3), Div, N(2) } }) }), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Elem(Tarr, { Elem(Tarr, { Code { V(X), Sub, N(1) } }) }) }), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Elem(Tarr, { Code { L(2), Add, N(-1) } }) }), Add, Elem(Tarr, { V(Y) }), Add, V(R) })
         + NumAssign(V(Y), { V(X), Add, N(1), Add, Elem(Tarr, { V(Y) }) });
     expectDecodedElementsAsInterpreted(statements, cases, indicesInT);
 }
