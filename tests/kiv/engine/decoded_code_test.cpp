@@ -338,6 +338,8 @@ TEST(DecodedCode, ChainLocalsAreReadInPlaceWhereverTheFrameLiesWholeInABlock)
         // -V0, -0.5, truncated toward zero: t[0].
         { "an element of a negated local then a literal", Elem(Tarr, { Minus() + L(0) }) + Sub + N(1), { 0 }, [](const double*) { return 10.0 - 1; } },
         { "a local beside an element's index", V(X) + Sub + L(2) + Add + Elem(Tarr, { V(X) }), { 2 }, [](const double* l) { return 3 - l[2] + 13; } },
+        // V1 - 10, 0.5: t[0].
+        { "a local with a literal applied as an element's index", Elem(Tarr, { L(1) + Sub + N(10) }) + Add + L(9), { 1, 9 }, [](const double* l) { return 10 + l[9]; } },
     };
     m.reset(3, 0);
     for (const auto& [frameName, frame] : frames) {
