@@ -75,14 +75,12 @@ inline constexpr std::uint8_t LastIndexElementForm = NestedElementForm + 5;
 // element of one index, itself the one index of the element after it, at
 // IndexedNestedElementForm + the operand's source * 5 + the outer element's operator.
 inline constexpr std::uint8_t IndexedNestedElementForm = LastIndexElementForm + SourceCount;
-// The chain's first step, an operand kept as the number, and a literal
-// applied to it after, as in a[i+1], on one dispatch: at KeptLiteralForm + its
-// source * 4 + the literal's operator - 1; with the element of one index of
-// the number after them, at KeptLiteralElementForm + the same; with that
-// element the one index of the element after it, at KeptLiteralNestedForm +
-// the same.
-inline constexpr std::uint8_t KeptLiteralForm = IndexedNestedElementForm + SourceCount * 5;
-inline constexpr std::uint8_t KeptLiteralElementForm = KeptLiteralForm + SourceCount * 4;
+// The chain's first step, an operand kept as the number, a literal applied
+// to it and the element of one index of that number, as in a[i+1], on one
+// dispatch: at KeptLiteralElementForm + the operand's source * 4 + the
+// literal's operator - 1; with that element the one index of the element
+// after it, at KeptLiteralNestedForm + the same.
+inline constexpr std::uint8_t KeptLiteralElementForm = IndexedNestedElementForm + SourceCount * 5;
 inline constexpr std::uint8_t KeptLiteralNestedForm = KeptLiteralElementForm + SourceCount * 4;
 
 // The commonest chains run by a function each, without a dispatch a step:
@@ -1058,12 +1056,6 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             KIV_NESTED_ELEMENT(4)
 #undef KIV_NESTED_ELEMENT
 #define KIV_KEPT_LITERAL(source, o)                                                            \
-    case chain::KeptLiteralForm + (source) * 4 + (o) - 1:                                      \
-        if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, into))          \
-            return false;                                                                      \
-        ++step;                                                                                \
-        chainStep<false, chain::form(chain::Literal, o)>(*step, locals, into);                 \
-        continue;                                                                              \
     case chain::KeptLiteralElementForm + (source) * 4 + (o) - 1:                               \
         if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, held))          \
             return false;                                                                      \
