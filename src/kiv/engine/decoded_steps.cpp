@@ -189,6 +189,19 @@ int shortChainKind(const DecodedExpression& entry, int first, int last)
     return PlainSources[firstSource] == Literal ? shortchain::AnyKind : firstSource * 3 + secondSource;
 }
 
+namespace {
+
+// True when step e of [.., last) is an element of one index pushed, its index in slot indexSlot.
+bool ofOneIndex(const DecodedExpression& entry, int e, int last, int indexSlot)
+{
+    if (e >= last)
+        return false;
+    const DecodedStep& element = entry.steps[e];
+    return element.kind == DecodedStep::Kind::Element && element.code == 1 && element.apply == 0 && (element.chainSlots & 3) == indexSlot;
+}
+
+} // namespace
+
 void placeChainSlots(DecodedExpression& entry, int first, int last)
 {
     const auto placed = [](int value, int firstIndex) { return static_cast<std::uint8_t>(value << 2 | firstIndex); };
@@ -224,6 +237,21 @@ void placeChainSlots(DecodedExpression& entry, int first, int last)
     for (int i = first; i + 1 < last; ++i) {
         DecodedStep& step = entry.steps[i];
         const DecodedStep& next = entry.steps[i + 1];
+        // The first step, an operand, with the literal applied to it after
+        // and the element of one index of that number; perhaps the element
+        // whose one index that element is too.
+        if (const std::uint8_t source = chainForm(step); i == first && source < chain::SourceCount
+            && next.kind == DecodedStep::Kind::Literal && chainOperator(next.apply) != chain::Keep
+            && ofOneIndex(entry, i + 2, last, step.chainSlots >> 2)) {
+            const bool nested = ofOneIndex(entry, i + 3, last, entry.steps[i + 2].chainSlots >> 2);
+            const std::uint8_t forms = nested ? chain::KeptLiteralNestedForm : chain::KeptLiteralElementForm;
+            step.form = static_cast<std::uint8_t>(forms + source * 4 + chainOperator(next.apply) - 1);
+            // The value into the slot of the last element run with them.
+            const int lastRun = nested ? i + 3 : i + 2;
+            step.chainSlots = static_cast<std::uint8_t>((entry.steps[lastRun].chainSlots >> 2) << 2 | (step.chainSlots & 3));
+            i = lastRun;
+            continue;
+        }
         // The last index of an element of more indices, pushed into its slot.
         if (const std::uint8_t source = chainForm(step); source < chain::SourceCount && next.kind == DecodedStep::Kind::Element
             && next.code > 1 && (next.chainSlots & 3) + next.code - 1 == step.chainSlots >> 2) {

@@ -338,6 +338,8 @@ TEST(DecodedCode, ChainLocalsAreReadInPlaceWhereverTheFrameLiesWholeInABlock)
         // -V0, -0.5, truncated toward zero: t[0].
         { "an element of a negated local then a literal", Elem(Tarr, { Minus() + L(0) }) + Sub + N(1), { 0 }, [](const double*) { return 10.0 - 1; } },
         { "a local beside an element's index", V(X) + Sub + L(2) + Add + Elem(Tarr, { V(X) }), { 2 }, [](const double* l) { return 3 - l[2] + 13; } },
+        // V1 - 10, 0.5: t[0].
+        { "a local with a literal applied as an element's index", Elem(Tarr, { L(1) + Sub + N(10) }) + Add + L(9), { 1, 9 }, [](const double* l) { return 10 + l[9]; } },
     };
     m.reset(3, 0);
     for (const auto& [frameName, frame] : frames) {
@@ -753,6 +755,42 @@ TEST(DecodedCode, AStoreOfOneOperandGivesTheInterpretersErrorsAndValues)
         + NumAssign(Elem(Marr, { Code { V(Y), Sub, N(1) }, Code { N(1), Mul, N(2) } }), { N(2.5) })
         + NumAssign(L(3), { V(X) }) + NumAssign(V(Y), { N(9) });
     expectDecodedElementsAsInterpreted(statements, cases);
+}
+
+// A chain that opens with a variable or local, negated or not, or a literal,
+// and a literal applied to it by each operator: the index of an element,
+// negated or not, itself the index of another or not, or the number an
+// element is applied to.
+TEST(DecodedCode, AChainOpeningWithALiteralAppliedGivesTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "a NaN element as an index", 1, 2, tHoldsNaN<1> },
+        { "a negative element as an index", 1, 2, tHoldsMinusOne<3> },
+        { "indices in range", 1, 2, indicesInT },
+        { "indices truncated toward zero", 0.5, 2.9, indicesInT },
+        { "an index past its bound", 3, 1, indicesInT },
+        { "a negative index", -1.5, 1, indicesInT },
+        { "a NaN", std::numeric_limits<double>::quiet_NaN(), 1, indicesInT },
+        { "an infinity", std::numeric_limits<double>::infinity(), 1, indicesInT },
+        { "an unassigned value", 1, 1, indicesInTThen<xHolds<variable::KindNumber, operand::Absent>> },
+        { "a text value", 1, 1, indicesInTThen<xHolds<variable::KindText, 4>> },
+        { "a text array", 1, 1, indicesInTThen<textArray> },
+    };
+    // V2 = y, V3 = -x, then each added to r: t[x + 1], t[-x - -2] * 2,
+    // t[V2 * 0.5] + y, t[-V3 / 2] - t[3 - 1], -x * 3 - t[V2], t[-t[x * 1]] - y,
+    // -t[t[-V3 / 2]], t[t[t[x - 1]]], t[t[V2 + -1]] + t[y]; then y = x + 1 + t[y].
+    const Code statements = NumAssign(L(2), { V(Y) }) + NumAssign(L(3), { Minus(), V(X) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { V(X), Add, N(1) } }), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { Minus(), V(X), Sub, N(-2) } }), Mul, N(2), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { L(2), Mul, N(0.5) } }), Add, V(Y), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { Minus(), L(3), Div, N(2) } }), Sub, Elem(Tarr, { Code { N(3), Sub, N(1) } }), Add, V(R) })
+        + NumAssign(V(R), { Minus(), V(X), Mul, N(3), Sub, Elem(Tarr, { L(2) }), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Code { Minus(), Elem(Tarr, { Code { V(X), Mul, N(1) } }) } }), Sub, V(Y), Add, V(R) })
+        + NumAssign(V(R), { Minus(), Elem(Tarr, { Elem(Tarr, { Code { Minus(), L(3), Div, N(2) } }) }), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Elem(Tarr, { Elem(Tarr, { Code { V(X), Sub, N(1) } }) }) }), Add, V(R) })
+        + NumAssign(V(R), { Elem(Tarr, { Elem(Tarr, { Code { L(2), Add, N(-1) } }) }), Add, Elem(Tarr, { V(Y) }), Add, V(R) })
+        + NumAssign(V(Y), { V(X), Add, N(1), Add, Elem(Tarr, { V(Y) }) });
+    expectDecodedElementsAsInterpreted(statements, cases, indicesInT);
 }
 
 // An element alone, its indices variables, runs without the stack.
