@@ -234,6 +234,20 @@ TEST(FlowStatements, ALoopLeftOpenByACalleeIsNotTheCallersToClose)
     EXPECT_EQ(f.number("n"), 1);
 }
 
+TEST(FlowStatements, ALoopEndInACalleeThatOpenedNoLoopLeavesTheCallersLoopOpen)
+{
+    // Each call's loop end goes on past itself, read as it is written, then from its form.
+    FlowFixture f;
+    f.load({ "n=0\r\nm=0\r\nREPETE(I,3)\r\n\tn=n+1\r\n\tGROUPE(A,20)\r\nREPETE(B)\r\nTERMINE(B)\r\n", "m=m+1\r\nREPETE(B)\r\nm=m+10\r\nTERMINE(B)\r\n" });
+    for (int run = 0; run < 2; ++run) {
+        f.run();
+        EXPECT_EQ(f.engine.ScriptError, 0);
+        EXPECT_EQ(f.number("n"), 3) << "run " << run;
+        EXPECT_EQ(f.number("m"), 33) << "run " << run;
+        EXPECT_EQ(f.engine.LoopDepth, 0) << "run " << run;
+    }
+}
+
 TEST(FlowStatements, AProcedureEndClosesItsOwnOpenLoop)
 {
     // The last statement ends on a zero byte, so the procedure's end is its header-side end.
