@@ -1287,10 +1287,37 @@ KIV_FORCE_INLINE inline bool sideValue(Engine& engine, const DecodedExpression& 
     return stackValue(engine, entry, first, last, element, value);
 }
 
-// 1 when left and right compared hold, 0 when not: a value of its own for
-// each comparison, which the compiler gives without a branch.
-inline double compared(std::uint8_t comparison, double left, double right)
+#if defined(__x86_64__) && defined(__SSE2__)
+// 1 and 1 as one 16-byte operand: the mask of a comparison held, taken to 1.
+alignas(16) inline constexpr double ComparedOne[2] { 1, 1 };
+
+// 1 when a compared with b by the predicate of cmpsd holds, 0 when not,
+// without a branch: the mask it gives taken to 1.
+template<int Predicate>
+KIV_FORCE_INLINE inline double comparedByMask(double a, double b)
 {
+    asm("cmpsd %2, %1, %0\n\tandpd %3, %0" : "+x"(a) : "xm"(b), "i"(Predicate), "m"(ComparedOne));
+    return a;
+}
+#endif
+
+// 1 when left and right compared hold, 0 when not: a value of its own for
+// each comparison, without a branch.
+KIV_FORCE_INLINE inline double compared(std::uint8_t comparison, double left, double right)
+{
+#if defined(__x86_64__) && defined(__SSE2__)
+    // The predicates equal, less, less or equal and not equal (true for NaN),
+    // greater ones with the operands swapped, as the operators of C++ compare;
+    // the left operand, often just read, the one that may stay in memory.
+    switch (comparison) {
+    case op::Equal: return comparedByMask<0>(right, left);
+    case op::NotEqual: return comparedByMask<4>(right, left);
+    case op::Less: return comparedByMask<1>(left, right);
+    case op::Greater: return comparedByMask<1>(right, left);
+    case op::LessOrEqual: return comparedByMask<2>(left, right);
+    default: return comparedByMask<2>(right, left);
+    }
+#else
     switch (comparison) {
     case op::Equal: return left == right ? 1 : 0;
     case op::NotEqual: return left != right ? 1 : 0;
@@ -1299,6 +1326,7 @@ inline double compared(std::uint8_t comparison, double left, double right)
     case op::LessOrEqual: return left <= right ? 1 : 0;
     default: return left >= right ? 1 : 0;
     }
+#endif
 }
 
 // True when steps [first, last) with their right side from right are two

@@ -434,21 +434,23 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
 }
 
 template<bool One>
-KIV_FORCE_INLINE inline Address Engine::runBranchForm(DecodedExpression& form, DecodedExpression*& next)
+KIV_FORCE_INLINE inline bool Engine::runBranchForm(DecodedExpression& form, DecodedExpression*& next, Address& to)
 {
     // Its values fill the payload past its letter.
     ProgramCounter = form.operands[0].start;
     if (bool holds; !branchHolds<One>(form, holds)) {
-        return 0;
+        return false;
     } else if (holds) {
         // On at its end as an assignment goes on.
         next = m_decoded.following(form);
-        return form.end;
+        to = form.end;
+        return true;
     }
     if (!runSkipForm(form))
-        return 0;
+        return false;
     next = form.skipEntry;
-    return form.skipTo;
+    to = form.skipTo;
+    return true;
 }
 
 KIV_FORCE_INLINE inline bool Engine::runSkipForm(const DecodedExpression& form)
@@ -496,7 +498,7 @@ KIV_FORCE_INLINE inline bool Engine::runLoopStartForm(const DecodedExpression& f
     return true;
 }
 
-void Engine::findTurn(LoopEntry& loop)
+DecodedExpression* Engine::startFoundTurn(LoopEntry& loop)
 {
     if (loop.TurnDrops != m_decoded.drops()) {
         loop.TurnPc = loop.StartPc;
@@ -504,6 +506,8 @@ void Engine::findTurn(LoopEntry& loop)
     }
     loop.TurnEntry = m_decoded.entryPast(loop.TurnPc);
     loop.TurnChanges = m_decoded.changes();
+    ProgramCounter = loop.TurnPc;
+    return loop.TurnEntry;
 }
 
 // An exception a statement lets out ends the run as that statement's error:
@@ -772,7 +776,9 @@ void Engine::runFetchLoop(int key, int argument)
                 // the run here. It goes on where it leads, unless a function it
                 // read set an error.
 #define KIV_BRANCH_CASE(one)                                                                   \
-                if (DecodedExpression* next; const Address to = runBranchForm<one>(*entry, next)) { \
+                DecodedExpression* next;                                                   \
+                Address to;                                                                \
+                if (runBranchForm<one>(*entry, next, to)) {                                \
                     FixArgsFlag = 0;                                                           \
                     if (StopFlag != 1 && ScriptError == 0 && next) [[likely]] {                \
                         entry = next;                                                          \

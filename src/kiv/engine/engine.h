@@ -232,14 +232,14 @@ public:
     // starts. The entry where a turn goes on, nullptr for none (see startTurn).
     DecodedExpression* endLoopTurn(Address past)
     {
-        if (innermostLoopIsOurs()) [[likely]] {
-            LoopEntry& loop = LoopStack[LoopDepth];
-            if (loop.RemainingCount != 0) {
-                --loop.RemainingCount;
-                return startTurn(loop);
-            }
-            --LoopDepth;
+        LoopEntry& loop = LoopStack[LoopDepth];
+        if (loop.OwnerKey == CurrentProcKey && loop.RemainingCount != 0) [[likely]] {
+            --loop.RemainingCount;
+            return startTurn(loop);
         }
+        // The last turn ended closes the loop.
+        if (loop.OwnerKey == CurrentProcKey)
+            --LoopDepth;
         ProgramCounter = past;
         return nullptr;
     }
@@ -298,13 +298,14 @@ public:
     KIV_FORCE_INLINE DecodedExpression* startTurn(LoopEntry& loop)
     {
         if (loop.TurnChanges != m_decoded.changes()) [[unlikely]]
-            findTurn(loop);
+            return startFoundTurn(loop);
         ProgramCounter = loop.TurnPc;
         return loop.TurnEntry;
     }
-    // Finds where the turns of the loop go on: TurnPc while no decoded entry
-    // was dropped since TurnDrops, else StartPc; the entry there.
-    void findTurn(LoopEntry& loop);
+    // startTurn once it finds where the turns of the loop go on: TurnPc
+    // while no decoded entry was dropped since TurnDrops, else StartPc; the
+    // entry there.
+    [[gnu::noinline]] DecodedExpression* startFoundTurn(LoopEntry& loop);
     // The statement opcode whose one option letter ends a loop turn: the
     // fetch loop runs it with endLoopTurn, without calling its handler.
     void setLoopEnd(int opcode, std::uint8_t letter);
@@ -654,12 +655,12 @@ private:
     void noteCallReady(const DecodedExpression& form, Address header);
     // A branch form run without its handler, of One value or more: its
     // values read, the run on past the form when they hold, else past the
-    // skip, when one found before ends it: where it goes on, next the entry
-    // there (nullptr for none), where the caller moves the program counter;
-    // 0, with nothing changed that the handler does not do again alike,
-    // otherwise.
+    // skip, when one found before ends it: true, to where it goes on, where
+    // the caller moves the program counter, and next the entry there
+    // (nullptr for none); false, with nothing changed that the handler does
+    // not do again alike, otherwise.
     template<bool One>
-    Address runBranchForm(DecodedExpression& form, DecodedExpression*& next);
+    bool runBranchForm(DecodedExpression& form, DecodedExpression*& next, Address& to);
     // A skip form (an SI that only skips) run without its handler, or the
     // skip of a branch form whose values do not hold: true when one found
     // before ends it, at skipTo, where the caller moves the program counter;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -231,6 +232,20 @@ TEST(FlowStatements, ALoopLeftOpenByACalleeIsNotTheCallersToClose)
     f.run();
     EXPECT_EQ(f.engine.ScriptError, 0);
     EXPECT_EQ(f.number("n"), 1);
+}
+
+TEST(FlowStatements, ALoopEndInACalleeThatOpenedNoLoopLeavesTheCallersLoopOpen)
+{
+    // Each call's loop end goes on past itself, read as it is written, then from its form.
+    FlowFixture f;
+    f.load({ "n=0\r\nm=0\r\nREPETE(I,3)\r\n\tn=n+1\r\n\tGROUPE(A,20)\r\nREPETE(B)\r\nTERMINE(B)\r\n", "m=m+1\r\nREPETE(B)\r\nm=m+10\r\nTERMINE(B)\r\n" });
+    for (int run = 0; run < 2; ++run) {
+        f.run();
+        EXPECT_EQ(f.engine.ScriptError, 0);
+        EXPECT_EQ(f.number("n"), 3) << "run " << run;
+        EXPECT_EQ(f.number("m"), 33) << "run " << run;
+        EXPECT_EQ(f.engine.LoopDepth, 0) << "run " << run;
+    }
 }
 
 TEST(FlowStatements, AProcedureEndClosesItsOwnOpenLoop)
@@ -577,6 +592,70 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
             }
         }
     }
+}
+
+TEST(FlowStatements, ComparisonsOfNaNsAndZerosOfEitherSignHoldAsTheirOperatorsHold)
+{
+    // z/z is a NaN, -z a negative zero: each turn sets x and y, t[0] to x.
+    const std::string zeroDivided = "z/z";
+    const std::vector<std::pair<std::string, std::string>> turns {
+        { "z/z", "1" }, { "1", "z/z" }, { "z/z", "z/z" }, { "-z", "z" }, { "z", "-z" }, { "-z", "-z" }, { "1", "2" }, { "2", "1" }, { "1", "1" },
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto valueOf = [&](const std::string& source) { return source == zeroDivided ? nan : source == "-z" ? -0.0 : source == "z" ? 0.0 : std::stod(source); };
+    struct Operator {
+        const char* source;
+        std::function<bool(double, double)> holds;
+    };
+    const std::vector<Operator> operators {
+        { "=", std::equal_to<double>() }, { "<>", std::not_equal_to<double>() }, { "<", std::less<double>() },
+        { ">", std::greater<double>() }, { "<=", std::less_equal<double>() }, { ">=", std::greater_equal<double>() },
+    };
+    // The left and right side of each form of value.
+    struct Form {
+        const char* left;
+        const char* right;
+        std::function<bool(const Operator&, double, double)> holds;
+    };
+    const std::vector<Form> forms {
+        { "x", "y", [](const Operator& o, double x, double y) { return o.holds(x, y); } },
+        { "x*1", "y", [](const Operator& o, double x, double y) { return o.holds(x * 1, y); } },
+        { "x", "0", [](const Operator& o, double x, double) { return o.holds(x, 0); } },
+        { "x+y", "0", [](const Operator& o, double x, double y) { return o.holds(x + y, 0); } },
+        { "t[0]", "y", [](const Operator& o, double x, double y) { return o.holds(x, y); } },
+        { "t[k-k]", "0", [](const Operator& o, double x, double) { return o.holds(x, 0); } },
+        { "t[k-k+0]", "-y", [](const Operator& o, double x, double y) { return o.holds(x, -y); } },
+        { "ABS(x)", "y", [](const Operator& o, double x, double y) { return o.holds(std::fabs(x), y); } },
+        { "(x*1)+(y*0)", "y", [](const Operator& o, double x, double y) { return o.holds(x * 1 + y * 0, y); } },
+        { "y", "t[0]", [](const Operator& o, double x, double y) { return o.holds(y, x); } },
+        { "y*1", "t[k-k]", [](const Operator& o, double x, double y) { return o.holds(y, x); } },
+    };
+    for (const Form& form : forms) {
+        for (const Operator& o : operators) {
+            const std::string comparison = std::string(form.left) + o.source + form.right;
+            // Twice over the turns: a statement's first run is interpreted, the others decoded.
+            std::string source = "TABLE(A,t,1)\r\nz=0\r\nk=3\r\nr=0\r\nREPETE(I,2)\r\ni=0\r\nREPETE(I," + std::to_string(turns.size()) + ")\r\n";
+            double turnsHeld = 0;
+            for (std::size_t i = 0; i < turns.size(); ++i) {
+                source += "\tSI(T,i=" + std::to_string(i) + ")\r\n\t\tx=" + turns[i].first + "\r\n\t\ty=" + turns[i].second + "\r\n\tSI(F)\r\n";
+                turnsHeld = turnsHeld * 2 + (form.holds(o, valueOf(turns[i].first), valueOf(turns[i].second)) ? 1 : 0);
+            }
+            source += "\tt[0]=x\r\n\tr=r*2\r\n";
+            source += "\tSI(T," + comparison + ")\r\n\t\tr=r+1\r\n\tSI(F)\r\n\ti=i+1\r\nREPETE(B)\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+            FlowFixture f;
+            registerArrayStatements(f.engine);
+            f.load({ source });
+            f.run();
+            ASSERT_EQ(f.engine.ScriptError, 0) << comparison;
+            EXPECT_EQ(f.number("r"), turnsHeld * (1 << turns.size()) + turnsHeld) << comparison;
+        }
+    }
+    // The values are what they stand for.
+    FlowFixture f;
+    f.load({ "z=0\r\nn=z/z\r\nm=-z\r\nTERMINE(B)\r\n" });
+    f.run();
+    EXPECT_TRUE(std::isnan(f.number("n")));
+    EXPECT_TRUE(std::signbit(f.number("m")));
 }
 
 TEST(FlowStatements, AnSiOfSeveralValuesReadsThemAllAndLeavesTheLastInTheAccumulator)
