@@ -200,24 +200,28 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
         if (form.localsHeldIn == running)
             return storeValuesIntoRunningFrame(form, first, form.localsBytes);
     }
-    // At least one value: the last one read is left in the accumulator.
-    std::uint8_t* locals = form.localsBytes;
+    // At least one value: the last one read is left in the accumulator. Each
+    // by the runner its source and forms chose, as a branch reads its values.
+    // The first is stored where the form says after its read, and the count
+    // read from the form then: a list of one holds nothing through its runner.
     const DecodedListOperand* read = &form.operands[first];
-    const DecodedListOperand* const last = &form.operands[form.operandCount - 1];
-    double value;
-    for (;;) {
-        // Each by the runner its source and forms chose, as a branch reads its values.
-        const ReadValue one = read->runner(*this, form, *read);
-        if (!one.read)
-            return false;
-        value = one.value;
-        std::memcpy(locals, &value, sizeof value);
-        if (read == last)
-            break;
-        ++read;
-        locals += 8;
+    ReadValue one = read->runner(*this, form, *read);
+    if (!one.read)
+        return false;
+    std::memcpy(form.localsBytes, &one.value, sizeof one.value);
+    if (form.operandCount != first + 1) {
+        const DecodedListOperand* const last = &form.operands[form.operandCount - 1];
+        std::uint8_t* locals = form.localsBytes;
+        do {
+            ++read;
+            locals += 8;
+            one = read->runner(*this, form, *read);
+            if (!one.read)
+                return false;
+            std::memcpy(locals, &one.value, sizeof one.value);
+        } while (read != last);
     }
-    NumAccumulator = value;
+    NumAccumulator = one.value;
     return true;
 }
 
