@@ -178,12 +178,12 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
 template <Engine::ReadyLocals known>
 KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
 {
-    const int count = form.operandCount - first;
     const Address running = frameAddr();
     // Found for this running frame, the locals were found for this count, the form's only one here.
     const bool found = (known == ReadyLocals::AtFrame || form.localsStart == frame)
         && (known != ReadyLocals::Unknown || form.localsWatches == m_memory.blocks.codeWatches());
     if (!found || form.localsApartFrom != running) [[unlikely]] {
+        const int count = form.operandCount - first;
         if (count == 0) {
             // The key, a literal, read last.
             NumAccumulator = form.steps[form.operands[first - 1].first].literal;
