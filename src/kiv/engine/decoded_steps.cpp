@@ -308,7 +308,7 @@ bool opensWithOneStep(const DecodedExpression& entry, int first, int last)
 
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
-    return elementChainValue(entry, first, last, memory, locals, value);
+    return elementChainValue(&entry.steps[first], &entry.steps[0] + last, memory, locals, value);
 }
 
 namespace {

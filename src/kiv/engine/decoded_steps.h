@@ -1127,11 +1127,12 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
     return true;
 }
 
-// Runs the chain of steps [first, last) with elements (see isChain), its slots placed.
-KIV_FORCE_INLINE inline bool elementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
+// Runs the chain of steps [step, end) with elements (see isChain), its slots placed.
+KIV_FORCE_INLINE inline bool elementChainValue(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
-    const DecodedStep* step = &entry.steps[first];
-    const DecodedStep* end = &entry.steps[0] + last;
+    // Such a chain holds its elements: the steps are run without a test before the first.
+    if (step == end)
+        __builtin_unreachable();
     // Marked as a side is (see placeChainSlots).
     if (step->sideReadsLocals && !locals) [[unlikely]]
         return false;

@@ -369,7 +369,7 @@ KIV_FORCE_INLINE inline bool sourceValue(Engine& engine, const DecodedExpression
     } else if constexpr (S == Source::Element) {
         return plainElementValue(memory, list, operand.first, operand.right, engine.frameLocals(), value);
     } else if constexpr (S == Source::ElementChain) {
-        return elementChainValue(list, operand.first, operand.right, memory, engine.frameLocals(), value);
+        return elementChainValue(&step, rightStep(list, operand), memory, engine.frameLocals(), value);
     } else if constexpr (S == Source::Stack) {
         return stepsValue(engine, list, operand.first, operand.right, value);
     } else {
