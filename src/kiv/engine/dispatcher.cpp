@@ -263,7 +263,7 @@ KIV_FORCE_INLINE inline void Engine::enterCallForm(DecodedExpression& form, Addr
         form.calleeBody = body;
         form.calleeEntry = m_decoded.entryPast(body);
         form.calleeKeyBytes = key;
-        form.calleeLocals = m_frame.locals;
+        form.calleeFrame = m_frame;
         form.calleeBodyChanges = m_decoded.changes();
         return;
     }
@@ -275,7 +275,7 @@ KIV_FORCE_INLINE inline void Engine::enterKeptCall(DecodedExpression& form)
     // Found with the procedure's code while the decoded code had changed as often as now.
     pushCaller(form.decodedEnd, CurrentProcKey, form.end, form.following);
     std::memcpy(&CurrentProcKey, form.calleeKeyBytes, sizeof CurrentProcKey);
-    m_frame = { form.calleeBodyOf + header::LocalsOffset, form.calleeLocals };
+    m_frame = form.calleeFrame;
     ProgramCounter = form.calleeBody;
 }
 
