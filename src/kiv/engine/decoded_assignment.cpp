@@ -101,7 +101,7 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     } else if constexpr (V == Value::OpenedElementChain) {
         return openedElementChainValue(entry, first, entry.stepCount, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::ElementChain) {
-        return elementChainValue(entry, first, entry.stepCount, memory, engine.frameLocals(), raw);
+        return elementChainValue(&entry.steps[first], &entry.steps[0] + entry.stepCount, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Chain) {
         return runChain(entry, first, entry.stepCount, engine.frameLocals(), raw);
     } else {

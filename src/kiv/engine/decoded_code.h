@@ -14,6 +14,7 @@
 
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/memory_blocks.h"
+#include "kiv/engine/running_frame.h"
 
 #include <array>
 #include <cstdlib>
@@ -238,13 +239,13 @@ struct DecodedExpression {
     // calleeBodyChanges times and held an entry at the procedure's first
     // record: they hold while the count stays, and so does following, found
     // with them. calleeKeyBytes: that header's key, in the code area;
-    // calleeLocals: the locals of its frame (see RunningFrame). A call that
+    // calleeFrame: its frame, its locals found (see RunningFrame). A call that
     // keeps none leaves calleeBodyOf 0 and calleeEntry nullptr.
     Address calleeBodyOf = 0;
     Address calleeBody = 0;
     DecodedExpression* calleeEntry = nullptr;
     const std::uint8_t* calleeKeyBytes = nullptr;
-    const std::uint8_t* calleeLocals = nullptr;
+    RunningFrame calleeFrame;
     std::uint32_t calleeBodyChanges = 0;
     // The localsCount locals at localsStart the list's values went into
     // last, found in unwatched bytes of the code area (counted as written,

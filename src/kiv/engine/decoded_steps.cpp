@@ -306,9 +306,14 @@ bool opensWithOneStep(const DecodedExpression& entry, int first, int last)
     return last - first == 3 && !entry.steps[first + 1].negate && entry.steps[first + 2].form < chain::FormCount && entry.steps[first + 2].apply != 0;
 }
 
+bool indicesElementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, const std::uint8_t* locals, ChainSlots& slot)
+{
+    return elementChainSteps<true>(step, end, memory, locals, slot);
+}
+
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
-    return elementChainValue(entry, first, last, memory, locals, value);
+    return elementChainValue(&entry.steps[first], &entry.steps[0] + last, memory, locals, value);
 }
 
 namespace {

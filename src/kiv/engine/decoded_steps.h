@@ -994,10 +994,17 @@ KIV_FORCE_INLINE inline bool chainElementStep(const DecodedStep& step, const Mem
     return true;
 }
 
+// elementChainSteps<true>, out of line.
+bool indicesElementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, const std::uint8_t* locals, ChainSlots& slot);
+
 // The steps [step, end) of a chain with elements run on its slots, slot 0
 // holding the number of the steps before when there are any; the chain's
 // value left in slot 0. Each variable, local or literal by its form, on one
-// dispatch; the frame's locals there when a step reads one.
+// dispatch; the frame's locals there when a step reads one. Without Indices,
+// the steps from an element of several indices on (or the last of its
+// indices) run out of line, which leaves the loop the registers their
+// indices would take.
+template<bool Indices>
 KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, const std::uint8_t* locals, ChainSlots& slot)
 {
     for (; step != end; ++step) {
@@ -1081,6 +1088,8 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
 #undef KIV_KEPT_LITERAL
 #define KIV_LAST_INDEX_ELEMENT(source)                                                                         \
     case chain::LastIndexElementForm + (source):                                                               \
+        if constexpr (!Indices)                                                                                \
+            return indicesElementChainSteps(step, end, memory, locals, slot);                                  \
         if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, into))                          \
             return false;                                                                                      \
         ++step;                                                                                                \
@@ -1112,6 +1121,8 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             KIV_ELEMENT_CHAIN_ELEMENT(4)
 #undef KIV_ELEMENT_CHAIN_ELEMENT
         case chain::IndicesElementForm:
+            if constexpr (!Indices)
+                return indicesElementChainSteps(step, end, memory, locals, slot);
             break;
         default:
             // Every step is an operand of a form or an element: the jump takes no bounds check.
@@ -1127,16 +1138,19 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
     return true;
 }
 
-// Runs the chain of steps [first, last) with elements (see isChain), its slots placed.
-KIV_FORCE_INLINE inline bool elementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
+// Runs the chain of steps [step, end) with elements (see isChain), its
+// slots placed; Indices as for elementChainSteps.
+template<bool Indices = true>
+KIV_FORCE_INLINE inline bool elementChainValue(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
-    const DecodedStep* step = &entry.steps[first];
-    const DecodedStep* end = &entry.steps[0] + last;
+    // Such a chain holds its elements: the steps are run without a test before the first.
+    if (step == end)
+        __builtin_unreachable();
     // Marked as a side is (see placeChainSlots).
     if (step->sideReadsLocals && !locals) [[unlikely]]
         return false;
     ChainSlots slot;
-    if (!elementChainSteps(step, end, memory, locals, slot))
+    if (!elementChainSteps<Indices>(step, end, memory, locals, slot))
         return false;
     value = slot[0];
     return true;
@@ -1164,7 +1178,7 @@ KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& en
     if (step->sideReadsLocals && !locals) [[unlikely]]
         return false;
     ChainSlots slot;
-    if (!oneIndexElementValue(step[0], step[1], memory, locals, slot[0]) || !elementChainSteps(step + 2, end, memory, locals, slot))
+    if (!oneIndexElementValue(step[0], step[1], memory, locals, slot[0]) || !elementChainSteps<true>(step + 2, end, memory, locals, slot))
         return false;
     value = slot[0];
     return true;
@@ -1187,7 +1201,7 @@ KIV_FORCE_INLINE inline bool openedElementChainFrom(const DecodedExpression& ent
     std::memcpy(&slot[0], opened, sizeof slot[0]);
     if (step[1].negate)
         slot[0] = -slot[0];
-    if (!elementChainSteps(step + 2, end, memory, locals, slot))
+    if (!elementChainSteps<true>(step + 2, end, memory, locals, slot))
         return false;
     value = slot[0];
     return true;

@@ -178,12 +178,12 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
 template <Engine::ReadyLocals known>
 KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
 {
-    const int count = form.operandCount - first;
     const Address running = frameAddr();
     // Found for this running frame, the locals were found for this count, the form's only one here.
     const bool found = (known == ReadyLocals::AtFrame || form.localsStart == frame)
         && (known != ReadyLocals::Unknown || form.localsWatches == m_memory.blocks.codeWatches());
     if (!found || form.localsApartFrom != running) [[unlikely]] {
+        const int count = form.operandCount - first;
         if (count == 0) {
             // The key, a literal, read last.
             NumAccumulator = form.steps[form.operands[first - 1].first].literal;
@@ -200,24 +200,28 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
         if (form.localsHeldIn == running)
             return storeValuesIntoRunningFrame(form, first, form.localsBytes);
     }
-    // At least one value: the last one read is left in the accumulator.
-    std::uint8_t* locals = form.localsBytes;
+    // At least one value: the last one read is left in the accumulator. Each
+    // by the runner its source and forms chose, as a branch reads its values.
+    // The first is stored where the form says after its read, and the count
+    // read from the form then: a list of one holds nothing through its runner.
     const DecodedListOperand* read = &form.operands[first];
-    const DecodedListOperand* const last = &form.operands[form.operandCount - 1];
-    double value;
-    for (;;) {
-        // Each by the runner its source and forms chose, as a branch reads its values.
-        const ReadValue one = read->runner(*this, form, *read);
-        if (!one.read)
-            return false;
-        value = one.value;
-        std::memcpy(locals, &value, sizeof value);
-        if (read == last)
-            break;
-        ++read;
-        locals += 8;
+    ReadValue one = read->runner(*this, form, *read);
+    if (!one.read)
+        return false;
+    std::memcpy(form.localsBytes, &one.value, sizeof one.value);
+    if (form.operandCount != first + 1) {
+        const DecodedListOperand* const last = &form.operands[form.operandCount - 1];
+        std::uint8_t* locals = form.localsBytes;
+        do {
+            ++read;
+            locals += 8;
+            one = read->runner(*this, form, *read);
+            if (!one.read)
+                return false;
+            std::memcpy(locals, &one.value, sizeof one.value);
+        } while (read != last);
     }
-    NumAccumulator = value;
+    NumAccumulator = one.value;
     return true;
 }
 
@@ -259,7 +263,7 @@ KIV_FORCE_INLINE inline void Engine::enterCallForm(DecodedExpression& form, Addr
         form.calleeBody = body;
         form.calleeEntry = m_decoded.entryPast(body);
         form.calleeKeyBytes = key;
-        form.calleeLocals = m_frame.locals;
+        form.calleeFrame = m_frame;
         form.calleeBodyChanges = m_decoded.changes();
         return;
     }
@@ -271,7 +275,7 @@ KIV_FORCE_INLINE inline void Engine::enterKeptCall(DecodedExpression& form)
     // Found with the procedure's code while the decoded code had changed as often as now.
     pushCaller(form.decodedEnd, CurrentProcKey, form.end, form.following);
     std::memcpy(&CurrentProcKey, form.calleeKeyBytes, sizeof CurrentProcKey);
-    m_frame = { form.calleeBodyOf + header::LocalsOffset, form.calleeLocals };
+    m_frame = form.calleeFrame;
     ProgramCounter = form.calleeBody;
 }
 

@@ -380,6 +380,49 @@ TEST(DecodedCode, ChainLocalsAreReadInPlaceWhereverTheFrameLiesWholeInABlock)
     }
 }
 
+// A chain whose elements each have one index runs as a value without the
+// code of elements of several; one with such an element runs from it on
+// out of line, to the value the chain has run whole in place.
+TEST(DecodedCode, ChainsWithElementsOfSeveralIndicesGiveTheSameValueOutOfLine)
+{
+    CacheMachine m;
+    m.install({ { 10, {} } });
+    m.reset(3, 0);
+    auto& blocks = m.engine.blocks();
+    const Address frame = m.engine.procedureAddress(10) + header::LocalsOffset;
+    // Local n holds 10 n + 0.5; t[i] is 10 + i but t[3], 2; m[i, j] is 0.5 * (4i + j) - 2.
+    for (int n = 0; n < operand::LocalCount; ++n)
+        blocks.pokeDouble(frame + 8 * n, 10 * n + 0.5);
+    blocks.pokeDouble(m.elementAddress(Tarr, 3), 2);
+    const std::pair<const char*, Code> chains[] = {
+        { "elements of one index", L(1) + Add + Elem(Tarr, { L(0) }) + Mul + Elem(Tarr, { N(2) }) },
+        { "a local then an element of two indices", L(1) + Add + Elem(Marr, { N(1), N(2) }) },
+        { "an element of two indices, the last a local", L(2) + Sub + Elem(Marr, { N(2), L(0) }) + Mul + L(1) },
+        { "one of one index, then one of two", L(1) + Mul + Elem(Tarr, { N(2) }) + Add + Elem(Marr, { N(2), V(X) }) + Sub + L(0) },
+        { "an element of two indices, the last an element", L(1) + Add + Elem(Marr, { N(1), Elem(Tarr, { N(3) }) }) },
+    };
+    // Run from left to right; V0, 0.5, truncates toward zero.
+    const double values[] = { (10.5 + 10) * 12, 10.5 + 1, (20.5 - 2) * 10.5, 10.5 * 12 + 3.5 - 0.5, 10.5 + 1 };
+    const RunningFrame running = runningFrameAt(std::as_const(blocks), frame);
+    ASSERT_NE(running.locals, nullptr);
+    for (std::size_t i = 0; i < std::size(chains); ++i) {
+        const auto& [name, code] = chains[i];
+        const Code bytes = code + Code::of({ operand::EndInAssignment });
+        DecodedExpression entry;
+        decoded::ExpressionDecoder decoder(blocks, bytes.bytes.data(), bytes.bytes.data() + bytes.size(), entry);
+        ASSERT_TRUE(decoder.expression()) << name;
+        ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount, true) && !decoded::isChain(entry, 0, entry.stepCount)) << name;
+        decoded::placeChainSlots(entry, 0, entry.stepCount);
+        const DecodedStep* const steps = entry.steps.data();
+        double inPlace = -1;
+        double apart = -1;
+        ASSERT_TRUE(decoded::elementChainValue<true>(steps, steps + entry.stepCount, std::as_const(blocks), running.locals, inPlace)) << name;
+        ASSERT_TRUE(decoded::elementChainValue<false>(steps, steps + entry.stepCount, std::as_const(blocks), running.locals, apart)) << name;
+        EXPECT_EQ(bits(inPlace), bits(values[i])) << name;
+        EXPECT_EQ(bits(apart), bits(values[i])) << name << ", out of line";
+    }
+}
+
 // A negated group, a second argument and an index list each keep their own
 // mark, whatever opens on the same level: elements, other groups, other lists.
 TEST(DecodedCode, NegatedGroupsArgumentsAndIndexListsGiveTheirValues)
