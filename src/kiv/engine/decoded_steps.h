@@ -696,8 +696,8 @@ KIV_FORCE_INLINE inline bool indexWithin(const std::uint8_t* head, const double*
 // The table heap's size: the end of an element read.
 inline constexpr std::int64_t HeapReadEnd = layoutOf(Block::TableHeap).size;
 
-// A numeric array's element at the indices, found as the interpreter finds
-// it, ending by the heap offset end (for a write, the heap's written end,
+// A numeric array's element at the count indices, 1 to 3 as the decoder
+// gives them, found as the interpreter finds it, ending by the heap offset end (for a write, the heap's written end,
 // which then needs no note): its bytes, its address into element. Nullptr
 // when the interpreter must look (a text array, a count of indices that is
 // not the array's, an index out of its bounds, a block outside the table
@@ -705,12 +705,12 @@ inline constexpr std::int64_t HeapReadEnd = layoutOf(Block::TableHeap).size;
 KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element, std::int64_t end = HeapReadEnd)
 {
     // A numeric array (its kind, then 0 where a number has its marker) of
-    // count dimensions, 1 to 3, the descriptor's byte after the count 0 as
-    // TABLE leaves it: one comparison.
+    // count dimensions, the descriptor's byte after the count 0 as TABLE
+    // leaves it: one comparison.
     std::uint32_t state;
     std::memcpy(&state, record + variable::KindOffset, sizeof state);
     static_assert(variable::SlotOffset == variable::KindOffset + 1 && variable::ValueOffset == variable::KindOffset + 2);
-    if (state != (variable::KindNumericArray | static_cast<std::uint32_t>(count) << 16) || static_cast<unsigned>(count - 1) > 2)
+    if (state != (variable::KindNumericArray | static_cast<std::uint32_t>(count) << 16))
         return nullptr;
     std::uint32_t block;
     std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
