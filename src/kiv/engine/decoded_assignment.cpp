@@ -25,13 +25,16 @@ namespace {
 enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
 enum class Value { OnePlainIndexElement, Element, Function, TargetElementStep, TargetElementChain, OpenedElementChain, ElementChain, Chain, Stack, FirstOperand, Count = FirstOperand + chain::SourceCount };
 
-// Finds the target: an element's address into element, found as the
-// interpreter finds it; a variable checked as the interpreter checks that it
-// is a number. False when the interpreter must run it.
+// Finds the target: an element's bytes into found, found as the interpreter
+// finds them, before the heap's written end so that the store needs no note;
+// a variable checked as the interpreter checks that it is a number. False
+// when the interpreter must run it.
 template<Target T>
-KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression& entry, Address& element, const std::uint8_t*& found)
+KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression& entry, const std::uint8_t*& found)
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
+    const std::int64_t end = memory.heapWrittenEnd();
+    Address element;
     if constexpr (T == Target::Variable) {
         return recordHoldsNumber(entry.targetRecord);
     } else if constexpr (T == Target::Local) {
@@ -39,25 +42,25 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
     } else if constexpr (T == Target::OnePlainIndex) {
         // With its count known.
         double index;
-        return indexValue(entry.steps[0], engine.frameLocals(), index) && (found = elementAt(memory, entry.targetRecord, &index, 1, element));
+        return indexValue(entry.steps[0], engine.frameLocals(), index) && (found = elementAt(memory, entry.targetRecord, &index, 1, element, end));
     } else if constexpr (T == Target::PlainIndices) {
         std::array<double, 3> indices;
         for (int i = 0; i < entry.targetIndices; ++i)
             if (!indexValue(entry.steps[i], engine.frameLocals(), indices[i]))
                 return false;
-        return elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element);
+        return (found = elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element, end));
     } else if constexpr (T == Target::ShortChainIndex) {
         // Its steps' sources read as it runs: a kind of its own for each would make a runner of each value.
         double index;
         return shortChainValue<shortchain::AnyKind>(entry.steps.data(), entry.targetSteps == 3, engine.frameLocals(), index)
-            && elementAt(memory, entry.targetRecord, &index, 1, element);
+            && (found = elementAt(memory, entry.targetRecord, &index, 1, element, end));
     } else if constexpr (T == Target::ChainIndex) {
         double index;
-        return runChain(entry, 0, entry.targetSteps, engine.frameLocals(), index) && elementAt(memory, entry.targetRecord, &index, 1, element);
+        return runChain(entry, 0, entry.targetSteps, engine.frameLocals(), index) && (found = elementAt(memory, entry.targetRecord, &index, 1, element, end));
     } else {
         Stack stack;
         Address read = 0;
-        return runSteps(engine, entry, 0, entry.targetSteps, stack, read) && elementAt(memory, entry.targetRecord, &stack[1], entry.targetIndices, element);
+        return runSteps(engine, entry, 0, entry.targetSteps, stack, read) && (found = elementAt(memory, entry.targetRecord, &stack[1], entry.targetIndices, element, end));
     }
 }
 
@@ -118,12 +121,11 @@ template<Target T, Value V>
 bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
 {
     double raw;
-    Address element = 0;
     const std::uint8_t* found = nullptr;
-    if (!findTarget<T>(engine, entry, element, found) || !assignedValue<T, V>(engine, entry, found, raw))
+    if (!findTarget<T>(engine, entry, found) || !assignedValue<T, V>(engine, entry, found, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
-        return finishAssignmentApart(engine, entry, raw, element);
+        return finishAssignmentApart(engine, entry, raw, found);
     // Stored last, as finishAssignment stores it, where the target's kind says.
     const double value = endAssignment(engine, entry, raw);
     if constexpr (T == Target::Variable)
@@ -131,7 +133,7 @@ bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
     else if constexpr (T == Target::Local)
         engine.blocks().pokeDouble(engine.frameAddr() + 8 * entry.targetLocal, value);
     else
-        engine.blocks().storeHeapDouble(element, value);
+        engine.blocks().storeHeapDouble(found, value);
     return true;
 }
 
@@ -236,7 +238,7 @@ void Engine::decodeAssignment(DecodedExpression& entry)
     entry.fetch = isChainAssignment(entry) ? chainAssignmentFetch(entry) : DecodedExpression::Fetch::NumberAssignment;
 }
 
-bool decoded::finishAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw, Address element)
+bool decoded::finishAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw, const std::uint8_t* element)
 {
     finishAssignment(engine, entry, raw, element);
     return true;

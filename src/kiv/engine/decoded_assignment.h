@@ -44,12 +44,12 @@ KIV_FORCE_INLINE inline void storeVariable(const DecodedExpression& entry, doubl
 }
 
 // Stores the assignment's value: raw, with the formula control applied.
-KIV_FORCE_INLINE inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, Address element)
+KIV_FORCE_INLINE inline void finishAssignment(Engine& engine, const DecodedExpression& entry, double raw, const std::uint8_t* element)
 {
     const double value = endAssignment(engine, entry, raw);
-    // Last, since a write into the code area may drop the entry. An element
-    // lies whole in the table heap, where elementAt found it.
-    if (element != 0)
+    // Last, since a write into the code area may drop the entry. An element's
+    // bytes lie whole in the table heap, where elementAt found them.
+    if (element)
         engine.blocks().storeHeapDouble(element, value);
     else if (entry.localTarget)
         engine.blocks().pokeDouble(engine.frameAddr() + 8 * entry.targetLocal, value);
@@ -64,7 +64,7 @@ KIV_FORCE_INLINE inline bool formulaControlled(const Engine& engine)
 }
 
 // Out of line, so that the common path makes no call: finishAssignment; true.
-[[gnu::noinline]] bool finishAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw, Address element);
+[[gnu::noinline]] bool finishAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw, const std::uint8_t* element);
 
 // Runs a decoded numeric assignment that is not isChainAssignment by the
 // runner its kinds chose; false, nothing changed, when the interpreter must

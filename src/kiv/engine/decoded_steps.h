@@ -693,47 +693,74 @@ KIV_FORCE_INLINE inline bool indexWithin(const std::uint8_t* head, const double*
     return true;
 }
 
-// A numeric array's element at the indices, found as the interpreter finds
-// it: its bytes, its address into element; nullptr when the interpreter must
-// look (a text array, a count of indices that is not the array's, an index
-// out of its bounds, a block outside the table heap).
-KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element)
+// The table heap's size: the end of an element read.
+inline constexpr std::int64_t HeapReadEnd = layoutOf(Block::TableHeap).size;
+
+// A numeric array's element at the count indices, 1 to 3 as the decoder
+// gives them, found as the interpreter finds it, ending by the heap offset end (for a write, the heap's written end,
+// which then needs no note): its bytes, its address into element. Nullptr
+// when the interpreter must look (a text array, a count of indices that is
+// not the array's, an index out of its bounds, a block outside the table
+// heap, an array past end, which no array that TABLE made is).
+KIV_FORCE_INLINE inline const std::uint8_t* elementAt(const MemoryBlocks& memory, const std::uint8_t* record, const double* indices, int count, Address& element, std::int64_t end = HeapReadEnd)
 {
-    // A numeric array (its kind, then 0 where a number has its marker) of count dimensions, 1 to 3.
-    std::uint16_t state;
+    // A numeric array (its kind, then 0 where a number has its marker) of
+    // count dimensions, the descriptor's byte after the count 0 as TABLE
+    // leaves it: one comparison.
+    std::uint32_t state;
     std::memcpy(&state, record + variable::KindOffset, sizeof state);
-    static_assert(variable::SlotOffset == variable::KindOffset + 1);
-    if (state != variable::KindNumericArray || record[variable::ValueOffset] != count || static_cast<unsigned>(count - 1) > 2)
+    static_assert(variable::SlotOffset == variable::KindOffset + 1 && variable::ValueOffset == variable::KindOffset + 2);
+    if (state != (variable::KindNumericArray | static_cast<std::uint32_t>(count) << 16))
         return nullptr;
-    std::int32_t block;
+    std::uint32_t block;
     std::memcpy(&block, record + variable::ValueOffset + 8, sizeof block);
     // An array's block lies in the table heap with room for its head and an
-    // element at least; one elsewhere is the interpreter's to read. The one
-    // comparison stands for heapRange's, whose head then needs no test.
-    constexpr std::uint32_t HeapSize = layoutOf(Block::TableHeap).size;
-    const auto blockOffset = static_cast<std::uint32_t>(block - TableHeapAddr);
+    // element at least; one elsewhere is the interpreter's to read. Its
+    // offset taken in 64 bits, so that nothing widens it again.
+    constexpr std::uint32_t HeapSize = HeapReadEnd;
+    const std::uint64_t blockOffset = std::uint64_t { block } - TableHeapAddr;
     if (blockOffset > HeapSize - 6 - 8)
         return nullptr;
-    const std::uint8_t* head = memory.heapRange(block, 6 + 8);
-    // Every bound at least 0, their sign bits tested at once; each index,
-    // truncated toward zero, within 0 and its bound; the dimensions past
-    // count take index 0.
-    std::uint64_t heads;
-    std::memcpy(&heads, head, sizeof heads);
-    if ((heads & 0x8000'8000'8000) != 0)
-        return nullptr;
-    // Row by row, each index checked as a whole number against its own bound:
-    // no conversion of the bound stands between the index and the element.
-    std::int64_t k = 0;
-    if (!indexWithin(head, indices, 0, k) || (count > 1 && !(indexWithin(head, indices, 1, k) && (count == 2 || indexWithin(head, indices, 2, k)))))
-        return nullptr;
-    // The element whole in the table heap; its offset, 6 past a multiple of
-    // 8, then ends within the part in use too, as the interpreter requires.
+    const std::uint8_t* head = memory.heapBytes() + blockOffset;
+    // An element that ends by end lies whole in the heap; its offset, 6 past
+    // a multiple of 8, ends within the part in use too, as the interpreter
+    // requires.
     static_assert((HeapSize - 8 - 6) / 8 * 8 + 6 + 8 <= TableHeapUsed);
-    if (blockOffset + 8 * static_cast<std::uint64_t>(k) > HeapSize - 6 - 8)
-        return nullptr;
-    const std::int64_t offset = 6 + 8 * k;
-    element = block + static_cast<Address>(offset);
+    std::uint64_t k;
+    if (count == 1) {
+        // The bounds past the first at least 0, their sign bits tested at
+        // once. The first read unsigned, with the array's last element ending
+        // by end: that stands for its sign (one below 0 reads 32768 or more,
+        // whose 8-byte elements reach past the heap) and, the index within the
+        // bound, for the element's range.
+        std::uint32_t others;
+        std::memcpy(&others, head + 2, sizeof others);
+        std::uint16_t bound;
+        std::memcpy(&bound, head, sizeof bound);
+        k = truncatedIndex(indices[0]);
+        static_assert(HeapSize < 8 * 32768);
+        if ((others & 0x8000'8000) != 0 || k > bound || static_cast<std::int64_t>(blockOffset + 8 * std::uint64_t { bound }) + 6 + 8 > end)
+            return nullptr;
+    } else {
+        // Every bound at least 0, their sign bits tested at once; each index,
+        // truncated toward zero, within 0 and its bound; the dimensions past
+        // count take index 0.
+        std::uint64_t heads;
+        std::memcpy(&heads, head, sizeof heads);
+        if ((heads & 0x8000'8000'8000) != 0)
+            return nullptr;
+        // Row by row, each index checked as a whole number against its own
+        // bound: no conversion of the bound stands between the index and the
+        // element.
+        std::int64_t rows = 0;
+        if (!indexWithin(head, indices, 0, rows) || !indexWithin(head, indices, 1, rows) || (count == 3 && !indexWithin(head, indices, 2, rows)))
+            return nullptr;
+        k = static_cast<std::uint64_t>(rows);
+        if (static_cast<std::int64_t>(blockOffset) + 8 * rows + 6 + 8 > end)
+            return nullptr;
+    }
+    const std::uint64_t offset = 6 + 8 * k;
+    element = static_cast<Address>(block + offset);
     return head + offset;
 }
 

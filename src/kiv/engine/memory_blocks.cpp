@@ -216,6 +216,16 @@ bool MemoryBlocks::zeroBlock(Address address, std::int32_t length)
     return true;
 }
 
+bool MemoryBlocks::countAsWritten(Address address, std::int32_t length)
+{
+    const std::uint8_t* p = locate(address, length);
+    if (!p)
+        return false;
+    const int index = (address >> BlockSpacingBits) - 1;
+    noteWritten(index, p - m_blocks[index] + length);
+    return true;
+}
+
 std::uint8_t* MemoryBlocks::data(Address address, std::int32_t length)
 {
     auto* p = locateForWrite(address, length);

@@ -118,6 +118,8 @@ public:
         const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
         return fitsIn(TableHeapBytes, offset, length) ? m_heapBytes + offset : nullptr;
     }
+    // The table heap's first byte, for readers that check their offsets into it.
+    KIV_FORCE_INLINE const std::uint8_t* heapBytes() const { return m_heapBytes; }
     std::int16_t peekInt16(Address address) { return load<std::int16_t>(address); }
     std::int32_t peekInt32(Address address) { return load<std::int32_t>(address); }
     double peekDouble(Address address) { return load<double>(address); }
@@ -136,18 +138,26 @@ public:
         }
         // An element's write into the table heap, which nothing watches.
         if (heapRange(address, sizeof value)) {
-            storeHeapDouble(address, value);
+            const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
+            noteWritten(TableHeapIndex, offset + sizeof value);
+            std::memcpy(m_blocks[TableHeapIndex] + offset, &value, sizeof value);
             return true;
         }
         return pokeDoubleChecked(address, value);
     }
-    // A write of a number whose bytes heapRange found whole in the table heap.
-    void storeHeapDouble(Address address, double value)
+    // The offset past the table heap's furthest byte written or counted as
+    // written (see countAsWritten).
+    KIV_FORCE_INLINE std::int64_t heapWrittenEnd() const { return m_writtenEnd[TableHeapIndex]; }
+    // A write of a number at bytes of the table heap (see heapBytes) that end
+    // by heapWrittenEnd: nothing is noted.
+    void storeHeapDouble(const std::uint8_t* at, double value)
     {
-        const auto offset = static_cast<std::uint32_t>(address - TableHeapStart);
-        noteWritten(TableHeapIndex, offset + sizeof value);
-        std::memcpy(m_blocks[TableHeapIndex] + offset, &value, sizeof value);
+        std::memcpy(const_cast<std::uint8_t*>(at), &value, sizeof value);
     }
+    // Counts [address, address + length) as written, its bytes unchanged: an
+    // array's elements, which decoded writes then store without a note. False,
+    // nothing counted, when the range leaves its block.
+    bool countAsWritten(Address address, std::int32_t length);
 
     // Copies as if through a temporary buffer; both ranges must lie in a block.
     bool moveBlock(Address source, Address destination, std::int32_t length);

@@ -562,6 +562,12 @@ void negativeBound(CacheMachine& m)
     const Address block = m.engine.blocks().peekInt32(variableRecordAddr(Array) + variable::ValueOffset + 8);
     m.engine.blocks().pokeInt16(block + 2 * D, -1);
 }
+// The first bound of t's head made Bound.
+template <int Bound>
+void firstBoundOfT(CacheMachine& m)
+{
+    m.engine.blocks().pokeInt16(m.engine.blocks().peekInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8), Bound);
+}
 // The array's head the last bytes of the table heap, with no room for an element after it.
 template <int Back>
 void headAtTheHeapsEnd(CacheMachine& m)
@@ -593,6 +599,10 @@ TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
         { "a negative bound", 1, 1, negativeBound<Tarr, 0> },
         { "a negative second bound", 1, 1, negativeBound<Marr, 1> },
         { "a negative bound past the dimensions", 1, 1, negativeBound<Tarr, 2> },
+        { "a negative second bound of one dimension", 1, 1, negativeBound<Tarr, 1> },
+        { "the lowest bound", 1, 1, firstBoundOfT<-32768> },
+        { "a bound reaching past the heap", 2, 1, firstBoundOfT<32767> },
+        { "an index within its bound past the heap", 9000, 1, firstBoundOfT<32767> },
         { "a head with no room for an element", 0, 0, headAtTheHeapsEnd<10> },
         { "a head with room for one element", 0, 0, headAtTheHeapsEnd<14> },
     };
@@ -602,6 +612,28 @@ TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
         + NumAssign(Elem(Marr, { V(X), V(Y) }), { Elem(Marr, { V(Y), V(X) }), Sub, N(1) })
         + NumAssign(V(Y), { N(9) });
     expectDecodedElementsAsInterpreted(statements, cases);
+}
+
+// A decoded element write past the heap's written end goes back to the
+// interpreter, whose write is noted: zeroing the heap clears it.
+TEST(DecodedCode, ElementWritesPastTheHeapsWrittenEndAreCleared)
+{
+    CacheMachine m;
+    m.install({ { 10, NumAssign(Elem(Tarr, { N(0) }), { V(X) }) } });
+    for (int run = 0; run < 2; ++run) {
+        m.reset(1, 2);
+        m.run();
+    }
+    ASSERT_TRUE(m.decoded(m.statements()));
+    m.reset(7, 2);
+    const Address unwritten = TableHeapAddr + 0x8000;
+    ASSERT_LT(m.engine.blocks().heapWrittenEnd(), 0x8000);
+    m.engine.blocks().pokeInt32(variableRecordAddr(Tarr) + variable::ValueOffset + 8, unwritten);
+    m.run();
+    ASSERT_EQ(m.engine.ScriptError, 0);
+    ASSERT_EQ(m.engine.blocks().peekDouble(unwritten + 6), 7);
+    ASSERT_TRUE(m.engine.blocks().zeroBlock(TableHeapAddr, TableHeapUsed));
+    EXPECT_EQ(m.engine.blocks().peekDouble(unwritten + 6), 0);
 }
 
 // Elements after the first operand run with the operands on one number.

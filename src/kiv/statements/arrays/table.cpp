@@ -104,6 +104,7 @@ void execTable(Engine& engine, ArrayState& state)
     blocks.pokeInt16(block + 2, count == 2 ? bounds[1] : 0);
     blocks.pokeInt16(block + 4, 0);
     blocks.zeroBlock(block + 6, static_cast<std::int32_t>(elements * 8));
+    blocks.countAsWritten(block + 6, static_cast<std::int32_t>(elements * 8));
     ++state.numericArrays;
 }
 

@@ -24,6 +24,16 @@ TEST(Arrays, RefusedDeclarationsAndBounds)
     });
 }
 
+// A declared array's elements lie before the heap's written end, where
+// decoded writes store without a note of their own.
+TEST(Arrays, DeclaredElementsCountAsWritten)
+{
+    LanguageFixture f;
+    ASSERT_EQ(f.run({ "TABLE(A,a,2)\nTABLE(A,t,300)\n" }), 0);
+    const Address block = f.engine.blocks().peekInt32(variableRecordAddr(f.variable("t")) + variable::ValueOffset + 8);
+    EXPECT_GE(f.engine.blocks().heapWrittenEnd(), block - TableHeapAddr + 6 + 8 * 301);
+}
+
 TEST(Arrays, EveryRunDeclaresAgain)
 {
     LanguageFixture f;
