@@ -4,7 +4,6 @@
 #include "base/replacing_file.h"
 #include "forms/control.h"
 
-#include <QDirIterator>
 #include <QResource>
 
 #include <algorithm>
@@ -101,11 +100,11 @@ std::vector<ShippedFile> listShippedFiles()
 {
     const QString prefix = QStringLiteral(":/skeleton/");
     std::vector<ShippedFile> shipped;
-    QDirIterator entries(prefix, QDir::Files, QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        auto source = entries.next();
-        auto name = qttext::fromQString(source.mid(prefix.size()));
-        shipped.push_back({ std::move(source), std::move(name) });
+    shipped.reserve(shippedFileNames().size());
+    for (const std::string_view name : shippedFileNames()) {
+        auto source = prefix + qttext::toQString(base::Utf8(std::string(name)));
+        auto text = qttext::fromQString(source.mid(prefix.size()));
+        shipped.push_back({ std::move(source), std::move(text) });
     }
     return shipped;
 }

@@ -13,7 +13,9 @@
 #include <QString>
 
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -28,6 +30,9 @@ struct ShippedFile {
     QString source;
     std::string name;
 };
+
+// The install-folder names of the files the system ships, in UTF-8, each a resource under ":/skeleton/".
+std::span<const std::string_view> shippedFileNames();
 
 // Every file the system ships; it reads no folder, so it may be listed ahead on any thread.
 std::vector<ShippedFile> listShippedFiles();

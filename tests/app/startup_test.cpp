@@ -5,12 +5,16 @@
 #include "base/data_file.h"
 #include "base/process.h"
 #include "base/replacing_file.h"
+#include "qttext/qt_text.h"
 #include "support/test_output.h"
 
+#include <QDirIterator>
 #include <QLockFile>
+#include <QResource>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +145,23 @@ TEST(Startup, PreparesAFreshInstallFolderAndReadsItBackOnTheNextStart)
     EXPECT_FALSE(fs::exists(root / "web/logs/error.log"));
     EXPECT_EQ(fileBytes(root / "web/conf/httpd.dat"), "edited template\n");
     EXPECT_EQ(lineCount(fileBytes(root / "lang.dat")), 664);
+}
+
+TEST(Startup, TheShippedFilesListedAreExactlyTheStoredOnes)
+{
+    const QString prefix = QStringLiteral(":/skeleton/");
+    std::set<QString> stored;
+    for (QDirIterator entries(prefix, QDir::Files, QDirIterator::Subdirectories); entries.hasNext();)
+        stored.insert(entries.next());
+    std::set<QString> listed;
+    for (const auto& [source, name] : app::listShippedFiles()) {
+        EXPECT_TRUE(QResource(source).isValid()) << name;
+        EXPECT_EQ(source, prefix + qttext::toQString(name)) << name;
+        listed.insert(source);
+    }
+    EXPECT_EQ(listed, stored);
+    EXPECT_TRUE(listed.contains(prefix + QStringLiteral("fond.jpg")));
+    EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&prefix](const QString& source) { return source.startsWith(prefix + QStringLiteral("tarvel/")); }));
 }
 
 TEST(Startup, ShippedFilesAreCopiedAgainWhenAnEarlierCopyMayNotHaveReachedTheDisc)
