@@ -232,13 +232,14 @@ public:
     // starts. The entry where a turn goes on, nullptr for none (see startTurn).
     DecodedExpression* endLoopTurn(Address past)
     {
+        const bool ours = innermostLoopIsOurs();
         LoopEntry& loop = LoopStack[LoopDepth];
-        if (loop.OwnerKey == CurrentProcKey && loop.RemainingCount != 0) [[likely]] {
+        if (ours && loop.RemainingCount != 0) [[likely]] {
             --loop.RemainingCount;
             return startTurn(loop);
         }
         // The last turn ended closes the loop.
-        if (loop.OwnerKey == CurrentProcKey)
+        if (ours)
             --LoopDepth;
         ProgramCounter = past;
         return nullptr;
