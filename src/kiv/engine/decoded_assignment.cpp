@@ -121,18 +121,42 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     }
 }
 
-template<Target T, Value V>
-bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
+// True when value V runs no function: computing it writes no record.
+template<Value V>
+constexpr bool valueOnlyReads = V != Value::Function && V != Value::Stack;
+
+// runAssignmentOf for a variable target not marked as holding a number,
+// which may hold none yet, out of line: the record marked as it is stored.
+template<Value V>
+[[gnu::noinline]] bool runMarkingAssignment(Engine& engine, const DecodedExpression& entry)
 {
     double raw;
     const std::uint8_t* found = nullptr;
-    if (!findTarget<T>(engine, entry, found) || !assignedValue<T, V>(engine, entry, found, raw))
+    return findTarget<Target::Variable>(engine, entry, found) && assignedValue<Target::Variable, V>(engine, entry, found, raw)
+        && finishAssignmentApart(engine, entry, raw, nullptr);
+}
+
+template<Target T, Value V>
+bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
+{
+    // A variable marked as holding a number stays so while a value that
+    // only reads is computed: its number alone is stored.
+    constexpr bool markKept = T == Target::Variable && valueOnlyReads<V>;
+    if constexpr (markKept) {
+        if (!recordIsMarkedNumber(entry.targetRecord)) [[unlikely]]
+            return runMarkingAssignment<V>(engine, entry);
+    }
+    double raw;
+    const std::uint8_t* found = nullptr;
+    if (!(markKept || findTarget<T>(engine, entry, found)) || !assignedValue<T, V>(engine, entry, found, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
         return finishAssignmentApart(engine, entry, raw, found);
     // Stored last, as finishAssignment stores it, where the target's kind says.
     const double value = endAssignment(engine, entry, raw);
-    if constexpr (T == Target::Variable)
+    if constexpr (markKept)
+        storeVariableValue(entry, value);
+    else if constexpr (T == Target::Variable)
         storeVariable(entry, value);
     else if constexpr (T == Target::Local)
         engine.blocks().pokeDouble(engine.frameAddr() + 8 * entry.targetLocal, value);

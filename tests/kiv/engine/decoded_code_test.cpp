@@ -1011,7 +1011,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         { "an unassigned target", R, variable::KindNumber, operand::Absent },
     };
     // A variable's target is checked by each runner: on a chain of each shape
-    // the fetch loop tells apart, on the stack, a function, an element.
+    // the fetch loop tells apart, on the stack, a function, an element, a chain with elements.
     const Code assignments[] = {
         NumAssign(V(R), { V(X), Add, N(1) }),
         NumAssign(V(R), { V(X), Div, N(2) }),
@@ -1022,6 +1022,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
         NumAssign(V(R), { Fn(18), V(X), Close }),
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
+        NumAssign(V(R), { V(X), Add, Elem(Tarr, { N(1) }) }),
     };
     const auto outcome = [&](CacheMachine& m, const Case& c) {
         const Address record = variableRecordAddr(c.variable);
