@@ -20,10 +20,14 @@ namespace {
 // shortChainKind), of one chain index or of indices on the stack. A plain
 // element of one plain index, not negated, another plain element, a plain function, a
 // chain with elements (that opens with the target's element, with an element
-// of one index, or another), a chain, steps on the stack, or one variable,
-// local or literal, by its source (see chain::Source).
+// of one index, or another; each run on its slots, or flat where the steps
+// run so, see elementChainRunsFlat), a chain, steps on the stack, or one
+// variable, local or literal, by its source (see chain::Source).
 enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
-enum class Value { OnePlainIndexElement, Element, Function, TargetElementStep, TargetElementChain, OpenedElementChain, ElementChain, Chain, Stack, FirstOperand, Count = FirstOperand + chain::SourceCount };
+enum class Value {
+    OnePlainIndexElement, Element, Function, TargetElementStep, TargetElementChain, FlatTargetElementChain, OpenedElementChain, FlatOpenedElementChain,
+    ElementChain, FlatElementChain, Chain, Stack, FirstOperand, Count = FirstOperand + chain::SourceCount
+};
 
 // Finds the target: an element's bytes into found, found as the interpreter
 // finds them, before the heap's written end so that the store needs no note;
@@ -91,9 +95,9 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     } else if constexpr (V == Value::TargetElementStep) {
         // As for TargetElementChain.
         return openedElementStepFrom(entry, first, found, engine.frameLocals(), raw);
-    } else if constexpr (V == Value::TargetElementChain) {
+    } else if constexpr (V == Value::TargetElementChain || V == Value::FlatTargetElementChain) {
         // The element as the target found it: nothing runs between that changes it.
-        return openedElementChainFrom(entry, first, entry.stepCount, found, memory, engine.frameLocals(), raw);
+        return openedElementChainFrom<V == Value::FlatTargetElementChain>(entry, first, entry.stepCount, found, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::OnePlainIndexElement) {
         // Its index, then the element, known when it was decoded, not negated.
         return oneIndexElementValue<false>(entry.steps[first], entry.steps[first + 1], memory, engine.frameLocals(), raw);
@@ -101,10 +105,10 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
         return plainElementValue(memory, entry, first, entry.stepCount, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Function) {
         return plainFunctionValue(engine, entry, first, entry.stepCount, raw);
-    } else if constexpr (V == Value::OpenedElementChain) {
-        return openedElementChainValue(entry, first, entry.stepCount, memory, engine.frameLocals(), raw);
-    } else if constexpr (V == Value::ElementChain) {
-        return elementChainValue(&entry.steps[first], &entry.steps[0] + entry.stepCount, memory, engine.frameLocals(), raw);
+    } else if constexpr (V == Value::OpenedElementChain || V == Value::FlatOpenedElementChain) {
+        return openedElementChainValue<V == Value::FlatOpenedElementChain>(entry, first, entry.stepCount, memory, engine.frameLocals(), raw);
+    } else if constexpr (V == Value::ElementChain || V == Value::FlatElementChain) {
+        return elementChainValue<V == Value::FlatElementChain>(&entry.steps[first], &entry.steps[0] + entry.stepCount, memory, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Chain) {
         return runChain(entry, first, entry.stepCount, engine.frameLocals(), raw);
     } else {
@@ -117,18 +121,42 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     }
 }
 
-template<Target T, Value V>
-bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
+// True when value V runs no function: computing it writes no record.
+template<Value V>
+constexpr bool valueOnlyReads = V != Value::Function && V != Value::Stack;
+
+// runAssignmentOf for a variable target not marked as holding a number,
+// which may hold none yet, out of line: the record marked as it is stored.
+template<Value V>
+[[gnu::noinline]] bool runMarkingAssignment(Engine& engine, const DecodedExpression& entry)
 {
     double raw;
     const std::uint8_t* found = nullptr;
-    if (!findTarget<T>(engine, entry, found) || !assignedValue<T, V>(engine, entry, found, raw))
+    return findTarget<Target::Variable>(engine, entry, found) && assignedValue<Target::Variable, V>(engine, entry, found, raw)
+        && finishAssignmentApart(engine, entry, raw, nullptr);
+}
+
+template<Target T, Value V>
+bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
+{
+    // A variable marked as holding a number stays so while a value that
+    // only reads is computed: its number alone is stored.
+    constexpr bool markKept = T == Target::Variable && valueOnlyReads<V>;
+    if constexpr (markKept) {
+        if (!recordIsMarkedNumber(entry.targetRecord)) [[unlikely]]
+            return runMarkingAssignment<V>(engine, entry);
+    }
+    double raw;
+    const std::uint8_t* found = nullptr;
+    if (!(markKept || findTarget<T>(engine, entry, found)) || !assignedValue<T, V>(engine, entry, found, raw))
         return false;
     if (formulaControlled(engine)) [[unlikely]]
         return finishAssignmentApart(engine, entry, raw, found);
     // Stored last, as finishAssignment stores it, where the target's kind says.
     const double value = endAssignment(engine, entry, raw);
-    if constexpr (T == Target::Variable)
+    if constexpr (markKept)
+        storeVariableValue(entry, value);
+    else if constexpr (T == Target::Variable)
         storeVariable(entry, value);
     else if constexpr (T == Target::Local)
         engine.blocks().pokeDouble(engine.frameAddr() + 8 * entry.targetLocal, value);
@@ -143,7 +171,7 @@ using AssignmentRunner = bool (*)(Engine&, const DecodedExpression&);
 template<Target T, Value V>
 constexpr AssignmentRunner tableRunner()
 {
-    if constexpr ((V == Value::TargetElementStep || V == Value::TargetElementChain) && T != Target::OnePlainIndex)
+    if constexpr ((V == Value::TargetElementStep || V == Value::TargetElementChain || V == Value::FlatTargetElementChain) && T != Target::OnePlainIndex)
         return nullptr;
     else
         return &runAssignmentOf<T, V>;
@@ -165,15 +193,20 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
         : entry.plainIndices ? (entry.targetIndices == 1 ? Target::OnePlainIndex : Target::PlainIndices)
         : entry.chainIndex   ? (shortChainKind(entry, 0, entry.targetSteps) >= 0 ? Target::ShortChainIndex : Target::ChainIndex)
                              : Target::StackIndices;
-    const std::uint8_t form = entry.steps[entry.targetSteps].form;
-    const bool oneOperand = entry.chain && entry.stepCount - entry.targetSteps == 1 && form < chain::SourceCount;
+    const int first = entry.targetSteps;
+    const std::uint8_t form = entry.steps[first].form;
+    const bool oneOperand = entry.chain && entry.stepCount - first == 1 && form < chain::SourceCount;
+    // An opened chain's steps run from the third, past its element.
+    const auto flatFrom = [&](int from, Value flat, Value slots) { return elementChainRunsFlat(entry, from, entry.stepCount) ? flat : slots; };
     const Value value = oneOperand ? static_cast<Value>(static_cast<int>(Value::FirstOperand) + form)
-        : entry.valueElement && entry.stepCount - entry.targetSteps == 2 && !entry.steps[entry.stepCount - 1].negate ? Value::OnePlainIndexElement
+        : entry.valueElement && entry.stepCount - first == 2 && !entry.steps[entry.stepCount - 1].negate ? Value::OnePlainIndexElement
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
-        : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, entry.targetSteps, entry.stepCount)
-            ? (opensWithOneStep(entry, entry.targetSteps, entry.stepCount) ? Value::TargetElementStep : Value::TargetElementChain)
-        : entry.chain && entry.lastElement >= 0 ? (opensWithElement(entry, entry.targetSteps, entry.stepCount) ? Value::OpenedElementChain : Value::ElementChain)
+        : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, first, entry.stepCount)
+            ? (opensWithOneStep(entry, first, entry.stepCount) ? Value::TargetElementStep : flatFrom(first + 2, Value::FlatTargetElementChain, Value::TargetElementChain))
+        : entry.chain && entry.lastElement >= 0
+            ? (opensWithElement(entry, first, entry.stepCount) ? flatFrom(first + 2, Value::FlatOpenedElementChain, Value::OpenedElementChain)
+                                                               : flatFrom(first, Value::FlatElementChain, Value::ElementChain))
         : entry.chain                     ? Value::Chain
                                           : Value::Stack;
     return runners[static_cast<std::size_t>(target) * static_cast<std::size_t>(Value::Count) + static_cast<std::size_t>(value)];

@@ -306,9 +306,20 @@ bool opensWithOneStep(const DecodedExpression& entry, int first, int last)
     return last - first == 3 && !entry.steps[first + 1].negate && entry.steps[first + 2].form < chain::FormCount && entry.steps[first + 2].apply != 0;
 }
 
-bool indicesElementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, const std::uint8_t* locals, ChainSlots& slot)
+bool elementChainRunsFlat(const DecodedExpression& entry, int first, int last)
 {
-    return elementChainSteps<true>(step, end, memory, locals, slot);
+    // Each dispatched step as elementChainSteps runs it, with the steps run with it.
+    for (int i = first; i < last;) {
+        const DecodedStep& step = entry.steps[i];
+        const int form = step.form;
+        if (step.chainSlots != 0 || form == chain::IndicesElementForm || (form >= chain::LastIndexElementForm && form < chain::IndexedNestedElementForm))
+            return false;
+        i += form < chain::IndicesElementForm      ? 1
+            : form < chain::LastIndexElementForm   ? 2
+            : form < chain::KeptLiteralNestedForm  ? 3
+                                                   : 4;
+    }
+    return true;
 }
 
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)

@@ -1000,13 +1000,13 @@ void placeChainSlots(DecodedExpression& entry, int first, int last);
 // indices for the elements to come.
 using ChainSlots = std::array<double, 1 + MaxChainIndices>;
 
-// An element step of one index, at index, applied to value by the
-// operator O (see chain::Operator).
+// An element step of one index, index, applied to value by the operator O
+// (see chain::Operator).
 template<int O>
-KIV_FORCE_INLINE inline bool chainElementStep(const DecodedStep& step, const MemoryBlocks& memory, const double* index, double& value)
+KIV_FORCE_INLINE inline bool chainElementStep(const DecodedStep& step, const MemoryBlocks& memory, double index, double& value)
 {
     double v;
-    if (!elementNumber(memory, step, index, 1, v))
+    if (!elementNumber(memory, step, &index, 1, v))
         return false;
     if constexpr (O == chain::Keep)
         value = v;
@@ -1021,32 +1021,33 @@ KIV_FORCE_INLINE inline bool chainElementStep(const DecodedStep& step, const Mem
     return true;
 }
 
-// elementChainSteps<true>, out of line.
-bool indicesElementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, const std::uint8_t* locals, ChainSlots& slot);
+// True when the chain with elements of steps [first, last), its slots
+// placed, runs flat: each step it dispatches goes into the number so far and
+// each element has one index, the number so far or the step run with it.
+bool elementChainRunsFlat(const DecodedExpression& entry, int first, int last);
 
 // The steps [step, end) of a chain with elements run on its slots, slot 0
 // holding the number of the steps before when there are any; the chain's
 // value left in slot 0. Each variable, local or literal by its form, on one
-// dispatch; the frame's locals there when a step reads one. Without Indices,
-// the steps from an element of several indices on (or the last of its
-// indices) run out of line, which leaves the loop the registers their
-// indices would take.
-template<bool Indices>
+// dispatch; the frame's locals there when a step reads one. An index is
+// carried as a number. Flat, for a chain that runs flat, only slot 0 is
+// read and written, at an index known here: the number stays in a register.
+template<bool Flat>
 KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, const std::uint8_t* locals, ChainSlots& slot)
 {
     for (; step != end; ++step) {
-        double& into = slot[step->chainSlots >> 2];
-        // An element's index: in its slot, or held apart when the step
+        double& into = slot[Flat ? 0 : step->chainSlots >> 2];
+        // An element's index: from its slot, or held apart when the step
         // before is run with it; each operator's element then runs once.
         double held;
-        const double* index;
+        double index;
         switch (step->form) {
 #define KIV_INDEXED_ELEMENT(source, o)                                                        \
     case chain::IndexedElementForm + (source) * 5 + (o):                                      \
         if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, held))         \
             return false;                                                                     \
         ++step;                                                                               \
-        index = &held;                                                                        \
+        index = held;                                                                         \
         goto element##o;
 #define KIV_INDEXED_ELEMENTS(source) \
     KIV_INDEXED_ELEMENT(source, 0) KIV_INDEXED_ELEMENT(source, 1) KIV_INDEXED_ELEMENT(source, 2) KIV_INDEXED_ELEMENT(source, 3) KIV_INDEXED_ELEMENT(source, 4)
@@ -1062,7 +1063,7 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
         if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, held))         \
             return false;                                                                     \
         ++step;                                                                               \
-        index = &held;                                                                        \
+        index = held;                                                                         \
         goto nested##o;
 #define KIV_INDEXED_NESTED_ELEMENTS(source)                                                                       \
     KIV_INDEXED_NESTED_ELEMENT(source, 0) KIV_INDEXED_NESTED_ELEMENT(source, 1) KIV_INDEXED_NESTED_ELEMENT(source, 2) \
@@ -1076,12 +1077,12 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
 #undef KIV_INDEXED_NESTED_ELEMENT
 #define KIV_NESTED_ELEMENT(o)                                                                          \
     case chain::NestedElementForm + (o):                                                               \
-        index = &slot[step->chainSlots & 3];                                                           \
+        index = slot[Flat ? 0 : step->chainSlots & 3];                                                 \
         nested##o:                                                                                     \
         if (!chainElementStep<chain::Keep>(*step, memory, index, held))                                \
             return false;                                                                              \
         ++step;                                                                                        \
-        index = &held;                                                                                 \
+        index = held;                                                                                  \
         goto element##o;
             KIV_NESTED_ELEMENT(0)
             KIV_NESTED_ELEMENT(1)
@@ -1095,14 +1096,14 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             return false;                                                                      \
         chainStep<false, chain::form(chain::Literal, o)>(step[1], locals, held);               \
         step += 2;                                                                             \
-        index = &held;                                                                         \
+        index = held;                                                                          \
         goto element0;                                                                         \
     case chain::KeptLiteralNestedForm + (source) * 4 + (o) - 1:                                \
         if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, held))          \
             return false;                                                                      \
         chainStep<false, chain::form(chain::Literal, o)>(step[1], locals, held);               \
         step += 2;                                                                             \
-        index = &held;                                                                         \
+        index = held;                                                                          \
         goto nested0;
 #define KIV_KEPT_LITERALS(source) \
     KIV_KEPT_LITERAL(source, chain::Add) KIV_KEPT_LITERAL(source, chain::Subtract) KIV_KEPT_LITERAL(source, chain::Multiply) KIV_KEPT_LITERAL(source, chain::Divide)
@@ -1115,8 +1116,8 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
 #undef KIV_KEPT_LITERAL
 #define KIV_LAST_INDEX_ELEMENT(source)                                                                         \
     case chain::LastIndexElementForm + (source):                                                               \
-        if constexpr (!Indices)                                                                                \
-            return indicesElementChainSteps(step, end, memory, locals, slot);                                  \
+        if constexpr (Flat)                                                                                    \
+            __builtin_unreachable();                                                                           \
         if (!chainStep<false, chain::form(source, chain::Keep)>(*step, locals, into))                          \
             return false;                                                                                      \
         ++step;                                                                                                \
@@ -1136,7 +1137,7 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
 #undef KIV_ELEMENT_CHAIN_STEP
 #define KIV_ELEMENT_CHAIN_ELEMENT(o)                                      \
     case chain::ElementForm + (o):                                        \
-        index = &slot[step->chainSlots & 3];                              \
+        index = slot[Flat ? 0 : step->chainSlots & 3];                    \
         element##o:                                                       \
         if (!chainElementStep<o>(*step, memory, index, into))             \
             return false;                                                 \
@@ -1148,26 +1149,28 @@ KIV_FORCE_INLINE inline bool elementChainSteps(const DecodedStep* step, const De
             KIV_ELEMENT_CHAIN_ELEMENT(4)
 #undef KIV_ELEMENT_CHAIN_ELEMENT
         case chain::IndicesElementForm:
-            if constexpr (!Indices)
-                return indicesElementChainSteps(step, end, memory, locals, slot);
+            if constexpr (Flat)
+                __builtin_unreachable();
             break;
         default:
             // Every step is an operand of a form or an element: the jump takes no bounds check.
             __builtin_unreachable();
         }
         // An element of several indices, in the slots from its first.
-        double v;
-        if (!elementNumber(memory, *step, &slot[step->chainSlots & 3], step->code, v))
-            return false;
-        double& result = slot[step->chainSlots >> 2];
-        result = step->apply == 0 ? v : applyOperator(step->apply, result, v);
+        if constexpr (!Flat) {
+            double v;
+            if (!elementNumber(memory, *step, &slot[step->chainSlots & 3], step->code, v))
+                return false;
+            double& result = slot[step->chainSlots >> 2];
+            result = step->apply == 0 ? v : applyOperator(step->apply, result, v);
+        }
     }
     return true;
 }
 
 // Runs the chain of steps [step, end) with elements (see isChain), its
-// slots placed; Indices as for elementChainSteps.
-template<bool Indices = true>
+// slots placed; Flat as for elementChainSteps.
+template<bool Flat = false>
 KIV_FORCE_INLINE inline bool elementChainValue(const DecodedStep* step, const DecodedStep* end, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     // Such a chain holds its elements: the steps are run without a test before the first.
@@ -1176,8 +1179,11 @@ KIV_FORCE_INLINE inline bool elementChainValue(const DecodedStep* step, const De
     // Marked as a side is (see placeChainSlots).
     if (step->sideReadsLocals && !locals) [[unlikely]]
         return false;
+    // Flat, the number is set before its first step keeps its operand, so that it is seen set.
     ChainSlots slot;
-    if (!elementChainSteps<Indices>(step, end, memory, locals, slot))
+    if constexpr (Flat)
+        slot[0] = 0;
+    if (!elementChainSteps<Flat>(step, end, memory, locals, slot))
         return false;
     value = slot[0];
     return true;
@@ -1197,7 +1203,8 @@ bool opensWithElement(const DecodedExpression& entry, int first, int last);
 bool opensWithTarget(const DecodedExpression& entry, int first, int last);
 
 // elementChainValue for a chain that opensWithElement: the element read as
-// a plain one, the steps after it run from its value.
+// a plain one, the steps after it run from its value; Flat when they run flat.
+template<bool Flat>
 KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
@@ -1205,7 +1212,7 @@ KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& en
     if (step->sideReadsLocals && !locals) [[unlikely]]
         return false;
     ChainSlots slot;
-    if (!oneIndexElementValue(step[0], step[1], memory, locals, slot[0]) || !elementChainSteps<true>(step + 2, end, memory, locals, slot))
+    if (!oneIndexElementValue(step[0], step[1], memory, locals, slot[0]) || !elementChainSteps<Flat>(step + 2, end, memory, locals, slot))
         return false;
     value = slot[0];
     return true;
@@ -1218,6 +1225,7 @@ bool opensWithOneStep(const DecodedExpression& entry, int first, int last);
 
 // openedElementChainValue with its element's bytes found already at opened:
 // the element's value, the steps after it run from it.
+template<bool Flat>
 KIV_FORCE_INLINE inline bool openedElementChainFrom(const DecodedExpression& entry, int first, int last, const std::uint8_t* opened, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
@@ -1228,7 +1236,7 @@ KIV_FORCE_INLINE inline bool openedElementChainFrom(const DecodedExpression& ent
     std::memcpy(&slot[0], opened, sizeof slot[0]);
     if (step[1].negate)
         slot[0] = -slot[0];
-    if (!elementChainSteps<true>(step + 2, end, memory, locals, slot))
+    if (!elementChainSteps<Flat>(step + 2, end, memory, locals, slot))
         return false;
     value = slot[0];
     return true;

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <span>
 #include <utility>
 
 namespace kiv::decoded {
@@ -370,7 +369,7 @@ KIV_FORCE_INLINE inline bool sourceValue(Engine& engine, const DecodedExpression
     } else if constexpr (S == Source::Element) {
         return plainElementValue(memory, list, operand.first, operand.right, engine.frameLocals(), value);
     } else if constexpr (S == Source::ElementChain) {
-        return elementChainValue<false>(&step, rightStep(list, operand), memory, engine.frameLocals(), value);
+        return elementChainValue<true>(&step, rightStep(list, operand), memory, engine.frameLocals(), value);
     } else if constexpr (S == Source::Stack) {
         return stepsValue(engine, list, operand.first, operand.right, value);
     } else {
@@ -378,10 +377,10 @@ KIV_FORCE_INLINE inline bool sourceValue(Engine& engine, const DecodedExpression
     }
 }
 
-// A chain with elements, some of several indices, run with them in place.
-KIV_FORCE_INLINE inline bool indicesElementChainOf(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
+// A chain with elements that does not run flat, run on its slots.
+KIV_FORCE_INLINE inline bool slotsElementChainOf(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
-    return elementChainValue<true>(operandSteps(list, operand), rightStep(list, operand), std::as_const(engine.blocks()), engine.frameLocals(), value);
+    return elementChainValue<false>(operandSteps(list, operand), rightStep(list, operand), std::as_const(engine.blocks()), engine.frameLocals(), value);
 }
 
 template<std::size_t... S>
@@ -459,11 +458,8 @@ ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperan
         const int index = elementIndexKind(list, operand);
         return index < 0 ? bySource : ElementRunners[static_cast<std::size_t>(index)];
     }
-    case Source::ElementChain: {
-        // Its elements each of one index, the steps run without the code of several.
-        const auto several = [](const DecodedStep& step) { return step.kind == DecodedStep::Kind::Element && step.code > 1; };
-        return std::ranges::any_of(std::span(list.steps).subspan(operand.first, operand.right - operand.first), several) ? runner<indicesElementChainOf> : bySource;
-    }
+    case Source::ElementChain:
+        return elementChainRunsFlat(list, operand.first, operand.right) ? bySource : runner<slotsElementChainOf>;
     default:
         return bySource;
     }

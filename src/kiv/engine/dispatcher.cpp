@@ -120,9 +120,9 @@ void Engine::enterProcedure()
 // Neither a call nor a return run by the fetch loop sets a stop or the
 // exit, and each leaves the program counter on code (a procedure's body or
 // where a call goes on), never 0: only a stop set before ends the run here.
+// Nor does either set the fix flag, 0 between statements (see runFetchLoop).
 KIV_FORCE_INLINE inline bool Engine::callOrReturnLetsRunGoOn()
 {
-    FixArgsFlag = 0;
     return StopFlag != 1;
 }
 
@@ -545,6 +545,10 @@ void Engine::runFetchLoop(int key, int argument)
     const Address start = procedureAddress(key);
     if (start == 0)
         return;
+    // The fix flag, which a statement sets while it reads its operands, is 0
+    // between statements: each handler's is cleared after it, and the forms
+    // run without one leave it as it is.
+    FixArgsFlag = 0;
     auto& mem = blocks();
     ProgramCounter = start;
     mem.pokeDouble(start + header::LocalsOffset, argument);
@@ -687,7 +691,6 @@ void Engine::runFetchLoop(int key, int argument)
                 // run here. Past the indents after it, unless a turn starts,
                 // which goes on at the entry where it starts.
                 entry = endLoopTurn(entry->end);
-                FixArgsFlag = 0;
                 if (StopFlag == 1) [[unlikely]]
                     return;
                 if (entry)
@@ -701,7 +704,6 @@ void Engine::runFetchLoop(int key, int argument)
                 // Nothing runs: only a stop set before can end the run here (the
                 // exit is set by statements alone, and the run ends after them).
                 ProgramCounter = entry->decodedEnd;
-                FixArgsFlag = 0;
                 if (StopFlag == 1) [[unlikely]]
                     return;
                 ProgramCounter = entry->end;
@@ -783,7 +785,6 @@ void Engine::runFetchLoop(int key, int argument)
                 DecodedExpression* next;                                                   \
                 Address to;                                                                \
                 if (runBranchForm<one>(*entry, next, to)) {                                \
-                    FixArgsFlag = 0;                                                           \
                     if (StopFlag != 1 && ScriptError == 0 && next) [[likely]] {                \
                         entry = next;                                                          \
                         goto goOnAtEntry;                                                      \
@@ -809,7 +810,6 @@ void Engine::runFetchLoop(int key, int argument)
                 }
                 if (runSkipForm(*entry)) {
                     // Nothing runs: only a stop set before can end the run here. On where it lands.
-                    FixArgsFlag = 0;
                     if (StopFlag != 1 && entry->skipEntry) [[likely]] {
                         entry = entry->skipEntry;
                         goto goOnAtEntry;
@@ -829,7 +829,6 @@ void Engine::runFetchLoop(int key, int argument)
                 }
                 if (DecodedExpression* next; runLoopCountForm(*entry, next)) {
                     // Nothing runs but reads: only a stop set before can end the run here.
-                    FixArgsFlag = 0;
                     if (StopFlag == 1) [[unlikely]]
                         return;
                     // A turn that starts goes on at its entry, unless a function read set an error.
@@ -847,7 +846,6 @@ void Engine::runFetchLoop(int key, int argument)
                 }
                 if (runLoopStartForm(*entry)) {
                     // Nothing runs but reads: only a stop set before can end the run here.
-                    FixArgsFlag = 0;
                     if (StopFlag == 1) [[unlikely]]
                         return;
                     // The first turn goes on at its end as an assignment does, unless a function read set an error.

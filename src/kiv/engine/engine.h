@@ -28,6 +28,7 @@
 #include <bitset>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <cstdint>
 #include <filesystem>
@@ -61,17 +62,21 @@ struct RunResource {
 inline constexpr int MaxCallDepth = 30;
 
 struct CallEntry {
-    Address ReturnPc = 0;
-    std::int16_t CallerKey = 0;
-    RunningFrame CallerFrame;
     // Past the indents and comments after the call, where the return goes on,
     // and the entry there where the fetch loop goes on (see
     // DecodedCode::entryPast), nullptr for none, found when the decoded code
     // had changed ResumeChanges times: they hold while the count stays.
+    // ResumePc, then ReturnPc, as a decoded call's end and decodedEnd lie:
+    // a call form copies both at once.
     Address ResumePc = 0;
+    Address ReturnPc = 0;
+    std::int16_t CallerKey = 0;
     std::uint32_t ResumeChanges = 0;
+    RunningFrame CallerFrame;
     DecodedExpression* ResumeEntry = nullptr;
 };
+static_assert(offsetof(CallEntry, ReturnPc) == offsetof(CallEntry, ResumePc) + sizeof(Address)
+    && offsetof(DecodedExpression, decodedEnd) == offsetof(DecodedExpression, end) + sizeof(Address));
 
 // A loop owner apart from every procedure key.
 inline constexpr std::int32_t NoLoopOwner = -(1 << 20);

@@ -369,7 +369,10 @@ TEST(DecodedCode, ChainLocalsAreReadInPlaceWhereverTheFrameLiesWholeInABlock)
             if (elements)
                 decoded::placeChainSlots(entry, 0, entry.stepCount);
             const bool opened = elements && decoded::opensWithElement(entry, 0, entry.stepCount);
-            const bool ran = opened     ? decoded::openedElementChainValue(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
+            // Flat where the steps past the opening element run so, as an assignment runs them.
+            const bool flat = opened && decoded::elementChainRunsFlat(entry, 2, entry.stepCount);
+            const bool ran = flat       ? decoded::openedElementChainValue<true>(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
+                : opened                ? decoded::openedElementChainValue<false>(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
                 : elements              ? decoded::runElementChain(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
                                         : decoded::runChain(entry, 0, entry.stepCount, running.locals, value);
             ASSERT_EQ(ran, running.locals != nullptr) << label;
@@ -380,46 +383,57 @@ TEST(DecodedCode, ChainLocalsAreReadInPlaceWhereverTheFrameLiesWholeInABlock)
     }
 }
 
-// A chain whose elements each have one index runs as a value without the
-// code of elements of several; one with such an element runs from it on
-// out of line, to the value the chain has run whole in place.
-TEST(DecodedCode, ChainsWithElementsOfSeveralIndicesGiveTheSameValueOutOfLine)
+// A chain with elements runs flat, its number in a register, only where each
+// step goes into that number and each element has one index, that number or
+// the step run with it; flat or on its slots, it gives the same value.
+TEST(DecodedCode, ChainsWithElementsGiveTheSameValueFlatAndOnTheirSlots)
 {
     CacheMachine m;
     m.install({ { 10, {} } });
     m.reset(3, 0);
     auto& blocks = m.engine.blocks();
     const Address frame = m.engine.procedureAddress(10) + header::LocalsOffset;
-    // Local n holds 10 n + 0.5; t[i] is 10 + i but t[3], 2; m[i, j] is 0.5 * (4i + j) - 2.
+    // Local n holds 10 n + 0.5; t[i] is 10 + i but t[3], 2, and t[2], 3; m[i, j] is 0.5 * (4i + j) - 2.
     for (int n = 0; n < operand::LocalCount; ++n)
         blocks.pokeDouble(frame + 8 * n, 10 * n + 0.5);
     blocks.pokeDouble(m.elementAddress(Tarr, 3), 2);
-    const std::pair<const char*, Code> chains[] = {
-        { "elements of one index", L(1) + Add + Elem(Tarr, { L(0) }) + Mul + Elem(Tarr, { N(2) }) },
-        { "a local then an element of two indices", L(1) + Add + Elem(Marr, { N(1), N(2) }) },
-        { "an element of two indices, the last a local", L(2) + Sub + Elem(Marr, { N(2), L(0) }) + Mul + L(1) },
-        { "one of one index, then one of two", L(1) + Mul + Elem(Tarr, { N(2) }) + Add + Elem(Marr, { N(2), V(X) }) + Sub + L(0) },
-        { "an element of two indices, the last an element", L(1) + Add + Elem(Marr, { N(1), Elem(Tarr, { N(3) }) }) },
+    blocks.pokeDouble(m.elementAddress(Tarr, 2), 3);
+    struct Chain {
+        const char* name;
+        Code code;
+        bool flat;
+        double value; // run from left to right; V0, 0.5, truncates toward zero
     };
-    // Run from left to right; V0, 0.5, truncates toward zero.
-    const double values[] = { (10.5 + 10) * 12, 10.5 + 1, (20.5 - 2) * 10.5, 10.5 * 12 + 3.5 - 0.5, 10.5 + 1 };
+    const Chain chains[] = {
+        { "elements of one index", L(1) + Add + Elem(Tarr, { L(0) }) + Mul + Elem(Tarr, { N(2) }), true, (10.5 + 10) * 3 },
+        { "an element of an element, then an operand", Elem(Tarr, { Elem(Tarr, { N(3) }) }) + Sub + L(0), true, 3 - 0.5 },
+        { "an element of an operand with a literal applied", Elem(Tarr, { V(X) + Sub + N(1) }) + Add + L(1), true, 3 + 10.5 },
+        { "an element of an element after an operand", V(X) + Sub + N(1) + Add + Elem(Tarr, { Elem(Tarr, { N(3) }) }), true, 2 + 3 },
+        { "an element nested three deep after an operand", L(1) + Add + Elem(Tarr, { Elem(Tarr, { Elem(Tarr, { N(3) }) }) }), false, 10.5 + 2 },
+        { "a local then an element of two indices", L(1) + Add + Elem(Marr, { N(1), N(2) }), false, 10.5 + 1 },
+        { "an element of two indices, the last a local", L(2) + Sub + Elem(Marr, { N(2), L(0) }) + Mul + L(1), false, (20.5 - 2) * 10.5 },
+        { "one of one index, then one of two", L(1) + Mul + Elem(Tarr, { N(2) }) + Add + Elem(Marr, { N(2), V(X) }) + Sub + L(0), false, 10.5 * 3 + 3.5 - 0.5 },
+        { "an element of two indices, the last an element", L(1) + Add + Elem(Marr, { N(1), Elem(Tarr, { N(3) }) }), false, 10.5 + 1 },
+    };
     const RunningFrame running = runningFrameAt(std::as_const(blocks), frame);
     ASSERT_NE(running.locals, nullptr);
-    for (std::size_t i = 0; i < std::size(chains); ++i) {
-        const auto& [name, code] = chains[i];
-        const Code bytes = code + Code::of({ operand::EndInAssignment });
+    for (const auto& chain : chains) {
+        const Code bytes = chain.code + Code::of({ operand::EndInAssignment });
         DecodedExpression entry;
         decoded::ExpressionDecoder decoder(blocks, bytes.bytes.data(), bytes.bytes.data() + bytes.size(), entry);
-        ASSERT_TRUE(decoder.expression()) << name;
-        ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount, true) && !decoded::isChain(entry, 0, entry.stepCount)) << name;
+        ASSERT_TRUE(decoder.expression()) << chain.name;
+        ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount, true) && !decoded::isChain(entry, 0, entry.stepCount)) << chain.name;
         decoded::placeChainSlots(entry, 0, entry.stepCount);
+        EXPECT_EQ(decoded::elementChainRunsFlat(entry, 0, entry.stepCount), chain.flat) << chain.name;
         const DecodedStep* const steps = entry.steps.data();
-        double inPlace = -1;
-        double apart = -1;
-        ASSERT_TRUE(decoded::elementChainValue<true>(steps, steps + entry.stepCount, std::as_const(blocks), running.locals, inPlace)) << name;
-        ASSERT_TRUE(decoded::elementChainValue<false>(steps, steps + entry.stepCount, std::as_const(blocks), running.locals, apart)) << name;
-        EXPECT_EQ(bits(inPlace), bits(values[i])) << name;
-        EXPECT_EQ(bits(apart), bits(values[i])) << name << ", out of line";
+        double onSlots = -1;
+        ASSERT_TRUE(decoded::elementChainValue<false>(steps, steps + entry.stepCount, std::as_const(blocks), running.locals, onSlots)) << chain.name;
+        EXPECT_EQ(bits(onSlots), bits(chain.value)) << chain.name;
+        if (chain.flat) {
+            double flat = -1;
+            ASSERT_TRUE(decoded::elementChainValue<true>(steps, steps + entry.stepCount, std::as_const(blocks), running.locals, flat)) << chain.name;
+            EXPECT_EQ(bits(flat), bits(chain.value)) << chain.name << ", flat";
+        }
     }
 }
 
@@ -997,7 +1011,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         { "an unassigned target", R, variable::KindNumber, operand::Absent },
     };
     // A variable's target is checked by each runner: on a chain of each shape
-    // the fetch loop tells apart, on the stack, a function, an element.
+    // the fetch loop tells apart, on the stack, a function, an element, a chain with elements.
     const Code assignments[] = {
         NumAssign(V(R), { V(X), Add, N(1) }),
         NumAssign(V(R), { V(X), Div, N(2) }),
@@ -1008,6 +1022,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
         NumAssign(V(R), { Fn(18), V(X), Close }),
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
+        NumAssign(V(R), { V(X), Add, Elem(Tarr, { N(1) }) }),
     };
     const auto outcome = [&](CacheMachine& m, const Case& c) {
         const Address record = variableRecordAddr(c.variable);

@@ -123,9 +123,9 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
           0, { { "s", 3 * (7 * 10 - 6) }, { "a", 6 }, { "b", 7 }, { "c", -6 }, { "d", 7 } } },
         { "values chaining elements, pushed, nested in indices and of two dimensions",
           { "TABLE(A,t,3)\r\nTABLE(A,m,2,3)\r\nt[0]=2\r\nt[1]=3\r\nt[2]=1\r\nm[1,2]=7\r\nm[2,1]=5\r\ni=0\r\nREPETE(I,3)\r\n"
-            "\tGROUPE(A,20,t[i]*2+t[t[i]],-m[t[2],t[0]]+i,m[1,t[t[3]+1]-1]-t[i])\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
-            "a=a+V0\r\nb=b+V1\r\nc=c+V2\r\nTERMINE(B)\r\n" },
-          0, { { "a", 16 }, { "b", -18 }, { "c", 15 } } },
+            "\tGROUPE(A,20,t[i]*2+t[t[i]],-m[t[2],t[0]]+i,m[1,t[t[3]+1]-1]-t[i],i+t[t[t[i]]])\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "a=a+V0\r\nb=b+V1\r\nc=c+V2\r\nd=d+V3\r\nTERMINE(B)\r\n" },
+          0, { { "a", 16 }, { "b", -18 }, { "c", 15 }, { "d", 8 } } },
         // t is 2, 3, 3, 0; m[1, 2] is 3, its other elements 0.
         { "values comparing with an element on their right",
           { "TABLE(A,t,3)\r\nTABLE(A,m,2,3)\r\nt[0]=2\r\nt[1]=3\r\nt[2]=3\r\nm[1,2]=3\r\ni=0\r\ns=0\r\nREPETE(I,3)\r\n"
