@@ -139,6 +139,7 @@ void DesktopSession::showSplash(const std::filesystem::path& installFolder)
     readAhead(installFolder);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_splash = std::make_unique<desktop::SplashWindow>(installFolder, m_splashAnimation);
+    m_splashFaultIn = faultInBackingStore(*m_splash);
     m_splash->show();
     QCoreApplication::processEvents();
 }
@@ -280,8 +281,11 @@ void DesktopSession::showDesktop(StartupState& state)
     window.load();
     traceStart("desktop loaded");
     // The splash goes before it paints again; its window is destroyed after the desktop's first frame.
-    if (m_splash)
+    if (m_splash) {
+        if (m_splashFaultIn.valid())
+            m_splashFaultIn.wait();
         m_splash->hide();
+    }
     QWidget* frame = window.wallpaper() ? static_cast<QWidget*>(window.wallpaper()) : &window;
     frame->installEventFilter(new FirstFrameWatch(window, state.skeletonCopy, std::move(m_splash)));
     QCoreApplication::processEvents();

@@ -55,6 +55,8 @@ private:
     // Empty for the install folder's own animation.
     QString m_splashAnimation;
     std::unique_ptr<desktop::SplashWindow> m_splash;
+    // The splash's backing store, faulted in for its first paint; done before the splash hides.
+    std::future<void> m_splashFaultIn;
     std::shared_future<QImage> m_wallpaper;
     bool m_wallpaperShipped = false;
     std::unique_ptr<Parts> m_parts;

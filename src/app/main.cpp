@@ -23,11 +23,13 @@
 int main(int argc, char** argv)
 {
     app::traceStart("main");
+    // Both may change the environment: before any other thread starts, as the threads below
+    // read it without Qt's lock.
     app::SessionBus sessionBus;
+    web::prepareWebEngine();
     // The instance lock needs no application: it is taken while the application connects.
     auto instanceLock = app::takeInstanceLockAhead();
     const auto fontConfiguration = app::readFontConfigurationAhead();
-    web::prepareWebEngine();
     app::DesktopApplication application(argc, argv);
     app::traceStart("application");
     const auto sessionBusConnection = sessionBus.connectAhead();
