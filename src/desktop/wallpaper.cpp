@@ -95,10 +95,11 @@ bool readColourJpeg(const uchar* data, std::size_t size, QImage& picture)
 
 QImage readWallpaperPicture(const QString& file)
 {
-    if (QFile input(file); input.open(QIODevice::ReadOnly)) {
-        const QByteArray data = input.readAll();
+    if (QFile input(file); input.open(QIODevice::ReadOnly) && input.size() > 0) {
+        // Mapped, not copied: the decoder reads the file's bytes where they lie.
+        const uchar* const data = input.map(0, input.size());
         QImage picture;
-        if (readColourJpeg(reinterpret_cast<const uchar*>(data.constData()), static_cast<std::size_t>(data.size()), picture))
+        if (data && readColourJpeg(data, static_cast<std::size_t>(input.size()), picture))
             return picture;
     }
     QImageReader reader(file);
