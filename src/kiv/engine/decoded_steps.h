@@ -15,6 +15,7 @@
 #include "kiv/engine/force_inline.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -270,6 +271,18 @@ inline void placeStackForms(DecodedExpression& entry, int first, int last)
     }
 }
 
+// The reciprocal of a power of two whose reciprocal is a normal number too:
+// a division by it and a product by the reciprocal round the same exact
+// value, so they give the same bits, the product in a fraction of the time.
+inline bool exactReciprocal(double divisor, double& reciprocal)
+{
+    int exponent;
+    if (!std::isnormal(divisor) || std::fabs(std::frexp(divisor, &exponent)) != 0.5)
+        return false;
+    reciprocal = 1 / divisor;
+    return std::isnormal(reciprocal);
+}
+
 // Reads an expression of the bytes [p, end) into steps; every failure means
 // "leave it to the interpreter".
 class ExpressionDecoder {
@@ -392,6 +405,10 @@ private:
             const bool takesItsOperands = last.kind == DecodedStep::Kind::Element || last.kind == DecodedStep::Kind::Function;
             if ((m_out.stepCount == before + 1 && isOperand(last)) || (takesItsOperands && last.apply == 0)) {
                 last.apply = op; // pushed and popped at once
+                if (double reciprocal; op == op::Divide && last.kind == DecodedStep::Kind::Literal && exactReciprocal(last.literal, reciprocal)) {
+                    last.apply = op::Multiply;
+                    last.literal = reciprocal;
+                }
                 last.form = chainForm(last);
                 --m_depth;
             } else if (!emit({ DecodedStep::Kind::Operator, op }, -1)) {
