@@ -156,8 +156,8 @@ failed:
     return { value, false };
 }
 
-// An opened chain of the plain source of index Source: its first step read,
-// the others run from its number.
+} // namespace
+
 template<int Source>
 ReadValue runOpenedChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double)
 {
@@ -166,6 +166,11 @@ ReadValue runOpenedChain(const DecodedStep* step, const DecodedStep* end, const 
         return {};
     return runAnyChain(step + 1, end, locals, value);
 }
+
+// An assignment's chain that opens with a variable calls its runner directly.
+template ReadValue runOpenedChain<chain::plainSourceIndex(chain::Global)>(const DecodedStep*, const DecodedStep*, const std::uint8_t*, double);
+
+namespace {
 
 template<std::size_t... I>
 constexpr std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> shapeRunners(std::index_sequence<I...>)

@@ -903,6 +903,11 @@ KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const std::uint8
 // so. Its number and whether it ran come back in registers.
 using ChainRunner = ReadValue (*)(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double opened);
 extern const std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> chainRunners;
+// The runner of an opened chain (see chain::FirstOpenedShape) whose first
+// step's plain source has index Source: that step read, the others run from
+// its number.
+template<int Source>
+ReadValue runOpenedChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double);
 
 // A variable with a literal applied, the commonest pair: added, subtracted,
 // multiplied or divided as o is 0 to 3.
@@ -923,6 +928,28 @@ KIV_FORCE_INLINE inline bool runShapedChain(const DecodedStep* step, const Decod
     if (step->sideReadsLocals && !locals) [[unlikely]]
         return false;
     const ReadValue ran = chainRunners[step->shape](step, end, locals, 0.0);
+    if (!ran.read)
+        return false;
+    value = ran.value;
+    return true;
+}
+
+// The plain source index of the first step of an opened chain that opens
+// with step, -1 for a chain not opened (see chain::FirstOpenedShape).
+inline int openedSource(const DecodedStep& step)
+{
+    const unsigned opened = step.shape - chain::FirstOpenedShape;
+    return opened < chain::OpenedShapes ? static_cast<int>(opened) : -1;
+}
+
+// runShapedChain for an opened chain whose first step's plain source has
+// index Source: its runner called directly, without the table of shapes.
+template<int Source>
+KIV_FORCE_INLINE inline bool openedChainValue(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value)
+{
+    if (step->sideReadsLocals && !locals) [[unlikely]]
+        return false;
+    const ReadValue ran = runOpenedChain<Source>(step, end, locals, 0.0);
     if (!ran.read)
         return false;
     value = ran.value;

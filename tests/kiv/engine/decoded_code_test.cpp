@@ -1032,6 +1032,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { N(4) }),
         NumAssign(V(R), { L(3) }),
         NumAssign(V(R), { V(X), Mul, V(X), Sub, N(1) }),
+        NumAssign(V(R), { V(X), Add, N(1), Mul, V(X), Sub, N(2) }),
         NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
         NumAssign(V(R), { Fn(18), V(X), Close }),
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
@@ -1079,6 +1080,7 @@ TEST(DecodedCode, FormulaControlActsOnDecodedAssignments)
     const Case cases[] = {
         { "a variable on a chain", NumAssign(V(R), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.number(R); }, 2 },
         { "a variable on a chain of three steps", NumAssign(V(R), { V(X), Add, V(X), Sub, N(0) }), [](CacheMachine& m) { return m.number(R); }, 2 },
+        { "a variable on a chain of four steps", NumAssign(V(R), { V(X), Add, V(X), Sub, N(0), Mul, N(1) }), [](CacheMachine& m) { return m.number(R); }, 2 },
         { "a variable on a chain with an element", NumAssign(V(R), { Elem(Tarr, { N(1) }), Mul, V(X) }), [](CacheMachine& m) { return m.number(R); }, 11 },
         { "an element", NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.engine.blocks().peekDouble(m.elementAddress(Tarr, 2)); }, 2 },
         { "a local", NumAssign(L(2), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.local(10, 2); }, 2 },
