@@ -87,6 +87,8 @@ inline DecodedExpression::Fetch chainAssignmentFetch(const DecodedExpression& en
     const unsigned shape = entry.steps[0].shape;
     if (const unsigned o = shape - chain::VariableLiteralShape; o < 4)
         return static_cast<Fetch>(static_cast<unsigned>(Fetch::VariablePlusLiteralAssignment) + o);
+    if (openedSource(entry.steps[0]) == chain::plainSourceIndex(chain::Global))
+        return Fetch::OpenedVariableChainAssignment;
     return shape == 1 + chain::Global ? Fetch::VariableValueAssignment
         : shape == 1 + chain::Local   ? Fetch::LocalValueAssignment
         : shape == 1 + chain::Literal ? Fetch::LiteralValueAssignment
@@ -108,6 +110,8 @@ KIV_FORCE_INLINE inline bool chainAssignmentValue(const Engine& engine, const De
         return true;
     } else if constexpr (Kind == Fetch::ChainAssignment) {
         return runShapedChain(step, step + entry.stepCount, engine.frameLocals(), raw);
+    } else if constexpr (Kind == Fetch::OpenedVariableChainAssignment) {
+        return openedChainValue<chain::plainSourceIndex(chain::Global)>(step, step + entry.stepCount, engine.frameLocals(), raw);
     } else {
         static_assert(Kind >= Fetch::VariablePlusLiteralAssignment && Kind <= Fetch::VariableOverLiteralAssignment);
         return variableLiteralValue(step, static_cast<unsigned>(Kind) - static_cast<unsigned>(Fetch::VariablePlusLiteralAssignment), raw);
@@ -151,6 +155,7 @@ KIV_FORCE_INLINE inline bool runChainAssignment(Engine& engine, const DecodedExp
 // X(kind) for each fetch kind of an assignment that isChainAssignment.
 #define KIV_EACH_CHAIN_ASSIGNMENT(X)                                                                \
     X(ChainAssignment) X(VariableValueAssignment) X(LocalValueAssignment) X(LiteralValueAssignment) \
-    X(VariablePlusLiteralAssignment) X(VariableMinusLiteralAssignment) X(VariableTimesLiteralAssignment) X(VariableOverLiteralAssignment)
+    X(VariablePlusLiteralAssignment) X(VariableMinusLiteralAssignment) X(VariableTimesLiteralAssignment) X(VariableOverLiteralAssignment) \
+    X(OpenedVariableChainAssignment)
 
 } // namespace kiv::decoded

@@ -211,14 +211,17 @@ struct DecodedExpression {
     // or a skip: an SI that only skips, run so while its landing is known.
     // A variable's assignment on a chain runs by the chain's shape: one
     // variable, local or literal; a variable with a literal added,
-    // subtracted, multiplied or divided; any other by its shape's runner.
+    // subtracted, multiplied or divided; an opened chain (see
+    // chain::FirstOpenedShape) that opens with a variable, by its runner
+    // called without the table of shapes; any other by its shape's runner.
     // A case that goes on at the entry found next leaves the program counter
     // to that entry's case, which sets it from its start: all but the first
     // four, whose cases read it first (see readsProgramCounterFirst).
     enum class Fetch : std::uint8_t {
         None, Call, ConditionalCall, Return, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, LoopCount, Skip, LoopStart,
         VariableValueAssignment, LocalValueAssignment, LiteralValueAssignment,
-        VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment
+        VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment,
+        OpenedVariableChainAssignment
     };
     Fetch fetch = Fetch::None;
     // True when the case of fetch reads the program counter before it sets it:

@@ -108,7 +108,7 @@ dispatch:
 #define KIV_CHAIN_STEP(form)                           \
     KIV_CHAIN_PACE(chainForm##form, form)              \
     if (!chainStep<false, form>(*step, locals, value)) \
-        return {};                                     \
+        goto failed;                                   \
     KIV_CHAIN_NEXT(1)
     KIV_EACH_CHAIN_FORM(KIV_CHAIN_STEP)
 #undef KIV_CHAIN_STEP
@@ -116,7 +116,7 @@ dispatch:
     KIV_CHAIN_PACE(chainPair##first##_##second, chain::FirstPairPace + 12 * first + second) \
     if (!chainStep<false, appliedForm(first)>(step[0], locals, value)                    \
         || !chainStep<false, appliedForm(second)>(step[1], locals, value))               \
-        return {};                                                                       \
+        goto failed;                                                                     \
     KIV_CHAIN_NEXT(2)
     KIV_EACH_CHAIN_PAIR(KIV_CHAIN_PAIR)
 #undef KIV_CHAIN_PAIR
@@ -125,7 +125,7 @@ dispatch:
         double v;                                                                                          \
         if (!chainStep<false, chain::form(chain::PlainSources[pushed], chain::Keep)>(step[0], locals, v)  \
             || !chainStep<false, appliedForm(applied)>(step[1], locals, v))                                \
-            return {};                                                                                     \
+            goto failed;                                                                                   \
         value = applyOperator(step[2].code, value, v);                                                     \
     }                                                                                                      \
     KIV_CHAIN_NEXT(3)
@@ -151,10 +151,13 @@ unplaced:
 #endif
 done:
     return { value, true };
+failed:
+    // Not {}: with the number kept, the result leaves the number's register on every path.
+    return { value, false };
 }
 
-// An opened chain of the plain source of index Source: its first step read,
-// the others run from its number.
+} // namespace
+
 template<int Source>
 ReadValue runOpenedChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double)
 {
@@ -163,6 +166,11 @@ ReadValue runOpenedChain(const DecodedStep* step, const DecodedStep* end, const 
         return {};
     return runAnyChain(step + 1, end, locals, value);
 }
+
+// An assignment's chain that opens with a variable calls its runner directly.
+template ReadValue runOpenedChain<chain::plainSourceIndex(chain::Global)>(const DecodedStep*, const DecodedStep*, const std::uint8_t*, double);
+
+namespace {
 
 template<std::size_t... I>
 constexpr std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> shapeRunners(std::index_sequence<I...>)

@@ -15,6 +15,7 @@
 #include "kiv/engine/force_inline.h"
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -270,6 +271,18 @@ inline void placeStackForms(DecodedExpression& entry, int first, int last)
     }
 }
 
+// The reciprocal of a power of two whose reciprocal is a normal number too:
+// a division by it and a product by the reciprocal round the same exact
+// value, so they give the same bits, the product in a fraction of the time.
+inline bool exactReciprocal(double divisor, double& reciprocal)
+{
+    int exponent;
+    if (!std::isnormal(divisor) || std::fabs(std::frexp(divisor, &exponent)) != 0.5)
+        return false;
+    reciprocal = 1 / divisor;
+    return std::isnormal(reciprocal);
+}
+
 // Reads an expression of the bytes [p, end) into steps; every failure means
 // "leave it to the interpreter".
 class ExpressionDecoder {
@@ -392,6 +405,10 @@ private:
             const bool takesItsOperands = last.kind == DecodedStep::Kind::Element || last.kind == DecodedStep::Kind::Function;
             if ((m_out.stepCount == before + 1 && isOperand(last)) || (takesItsOperands && last.apply == 0)) {
                 last.apply = op; // pushed and popped at once
+                if (double reciprocal; op == op::Divide && last.kind == DecodedStep::Kind::Literal && exactReciprocal(last.literal, reciprocal)) {
+                    last.apply = op::Multiply;
+                    last.literal = reciprocal;
+                }
                 last.form = chainForm(last);
                 --m_depth;
             } else if (!emit({ DecodedStep::Kind::Operator, op }, -1)) {
@@ -886,6 +903,11 @@ KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const std::uint8
 // so. Its number and whether it ran come back in registers.
 using ChainRunner = ReadValue (*)(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double opened);
 extern const std::array<ChainRunner, chain::FirstOpenedShape + chain::OpenedShapes> chainRunners;
+// The runner of an opened chain (see chain::FirstOpenedShape) whose first
+// step's plain source has index Source: that step read, the others run from
+// its number.
+template<int Source>
+ReadValue runOpenedChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double);
 
 // A variable with a literal applied, the commonest pair: added, subtracted,
 // multiplied or divided as o is 0 to 3.
@@ -906,6 +928,28 @@ KIV_FORCE_INLINE inline bool runShapedChain(const DecodedStep* step, const Decod
     if (step->sideReadsLocals && !locals) [[unlikely]]
         return false;
     const ReadValue ran = chainRunners[step->shape](step, end, locals, 0.0);
+    if (!ran.read)
+        return false;
+    value = ran.value;
+    return true;
+}
+
+// The plain source index of the first step of an opened chain that opens
+// with step, -1 for a chain not opened (see chain::FirstOpenedShape).
+inline int openedSource(const DecodedStep& step)
+{
+    const unsigned opened = step.shape - chain::FirstOpenedShape;
+    return opened < chain::OpenedShapes ? static_cast<int>(opened) : -1;
+}
+
+// runShapedChain for an opened chain whose first step's plain source has
+// index Source: its runner called directly, without the table of shapes.
+template<int Source>
+KIV_FORCE_INLINE inline bool openedChainValue(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double& value)
+{
+    if (step->sideReadsLocals && !locals) [[unlikely]]
+        return false;
+    const ReadValue ran = runOpenedChain<Source>(step, end, locals, 0.0);
     if (!ran.read)
         return false;
     value = ran.value;

@@ -611,7 +611,8 @@ void Engine::runFetchLoop(int key, int argument)
                 &&fetchVariablePlusLiteralAssignment,                                \
                 &&fetchVariableMinusLiteralAssignment,                               \
                 &&fetchVariableTimesLiteralAssignment,                               \
-                &&fetchVariableOverLiteralAssignment
+                &&fetchVariableOverLiteralAssignment,                                \
+                &&fetchOpenedVariableChainAssignment
             // A case that goes on at the entry it found jumps through the
             // second half, the program counter left where it was before the
             // case ran: only an entry whose case reads it first needs it, at
@@ -621,7 +622,7 @@ void Engine::runFetchLoop(int key, int argument)
                 &&goOnNone, &&goOnCall, &&goOnConditionalCall, &&goOnReturn, KIV_CASES_PAST_RETURN,
             };
 #undef KIV_CASES_PAST_RETURN
-            constexpr std::size_t GoOnCases = static_cast<std::size_t>(DecodedExpression::Fetch::VariableOverLiteralAssignment) + 1;
+            constexpr std::size_t GoOnCases = static_cast<std::size_t>(DecodedExpression::Fetch::OpenedVariableChainAssignment) + 1;
             static_assert(std::size(fetchCases) == 2 * GoOnCases);
             static_assert(DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::Return)
                 && !DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::Assignment));

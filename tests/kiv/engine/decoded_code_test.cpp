@@ -275,6 +275,33 @@ TEST(DecodedCode, GroupsInAChainComputeWhatTheInterpreterComputes)
     expectDecodedAsInterpreted(expressions, values);
 }
 
+// A division by a literal power of two, run as a product by its reciprocal,
+// gives the quotient's bits: alone, in a chain, in a group and on the stack,
+// by powers whose reciprocals are normal numbers and by others, on values
+// whose quotients overflow, fall below the normal numbers or are NaNs.
+TEST(DecodedCode, DivisionsByPowersOfTwoGiveTheQuotientsBits)
+{
+    const std::vector<std::pair<std::string, double>> divisors {
+        { "2", 2 }, { "0.5", 0.5 }, { "-4", -4 }, { "1024", 1024 }, { "2^-1022", std::ldexp(1, -1022) }, { "2^1022", std::ldexp(1, 1022) },
+        { "2^1023", std::ldexp(1, 1023) }, { "2^-1074", std::ldexp(1, -1074) }, { "3", 3 }, { "0.1", 0.1 }, { "0", 0 },
+    };
+    std::vector<std::pair<std::string, Code>> expressions;
+    for (const auto& [d, divisor] : divisors) {
+        expressions.emplace_back("x/" + d, V(X) + Div + N(divisor));
+        expressions.emplace_back("y*x/" + d + "/" + d, V(Y) + Mul + V(X) + Div + N(divisor) + Div + N(divisor));
+        expressions.emplace_back("y+(x/" + d + ")", V(Y) + Add + Open + V(X) + Div + N(divisor) + Close);
+        expressions.emplace_back("y|(V3/" + d + ")-x", V(Y) + Bar + Open + L(3) + Div + N(divisor) + Close + Sub + V(X));
+    }
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double largest = std::numeric_limits<double>::max();
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    const std::pair<double, double> values[] = {
+        { 6, -2.5 }, { -0.0, 3 }, { nan, infinity }, { -infinity, -nan }, { largest, smallest }, { 3 * smallest, -largest }, { std::ldexp(1.5, -1022), 1e-310 },
+    };
+    expectDecodedAsInterpreted(expressions, values);
+}
+
 // A function on the stack gives its value to what comes before it: pushed,
 // or applied by the operator after it; its arguments plain operands or
 // steps of their own, negated or not, of one argument or two, on values that
@@ -1019,6 +1046,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { N(4) }),
         NumAssign(V(R), { L(3) }),
         NumAssign(V(R), { V(X), Mul, V(X), Sub, N(1) }),
+        NumAssign(V(R), { V(X), Add, N(1), Mul, V(X), Sub, N(2) }),
         NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
         NumAssign(V(R), { Fn(18), V(X), Close }),
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
@@ -1067,6 +1095,7 @@ TEST(DecodedCode, FormulaControlActsOnDecodedAssignments)
     const Case cases[] = {
         { "a variable on a chain", NumAssign(V(R), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.number(R); }, 2 },
         { "a variable on a chain of three steps", NumAssign(V(R), { V(X), Add, V(X), Sub, N(0) }), [](CacheMachine& m) { return m.number(R); }, 2 },
+        { "a variable on a chain of four steps", NumAssign(V(R), { V(X), Add, V(X), Sub, N(0), Mul, N(1) }), [](CacheMachine& m) { return m.number(R); }, 2 },
         { "a variable on a chain with an element", NumAssign(V(R), { Elem(Tarr, { N(1) }), Mul, V(X) }), [](CacheMachine& m) { return m.number(R); }, 11 },
         { "an element", NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.engine.blocks().peekDouble(m.elementAddress(Tarr, 2)); }, 2 },
         { "a local", NumAssign(L(2), { V(X), Mul, N(2) }), [](CacheMachine& m) { return m.local(10, 2); }, 2 },
