@@ -21,13 +21,25 @@ namespace {
 // element of one plain index, not negated, another plain element, a plain function, a
 // chain with elements (that opens with the target's element, with an element
 // of one index, or another; each run on its slots, or flat where the steps
-// run so, see elementChainRunsFlat), a chain, steps on the stack, or one
-// variable, local or literal, by its source (see chain::Source).
+// run so, see elementChainRunsFlat), a chain, steps on the stack, one
+// variable, local or literal, by its source (see chain::Source), or the
+// target's element with one step applied to it, by the step's form.
 enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
 enum class Value {
-    OnePlainIndexElement, Element, Function, TargetElementStep, TargetElementChain, FlatTargetElementChain, OpenedElementChain, FlatOpenedElementChain,
-    ElementChain, FlatElementChain, Chain, Stack, FirstOperand, Count = FirstOperand + chain::SourceCount
+    OnePlainIndexElement, Element, Function, TargetElementChain, FlatTargetElementChain, OpenedElementChain, FlatOpenedElementChain,
+    ElementChain, FlatElementChain, Chain, Stack, FirstOperand, FirstTargetElementStep = FirstOperand + chain::SourceCount,
+    Count = FirstTargetElementStep + chain::FormCount
 };
+
+// The value of the target's element and one step applied to it, by the step's form.
+constexpr Value targetElementStep(std::uint8_t form)
+{
+    return static_cast<Value>(static_cast<int>(Value::FirstTargetElementStep) + form);
+}
+
+// The form of the step of value V, which is a target element step's.
+template<Value V>
+constexpr std::uint8_t targetElementStepForm = static_cast<std::uint8_t>(static_cast<int>(V) - static_cast<int>(Value::FirstTargetElementStep));
 
 // Finds the target: an element's bytes into found, found as the interpreter
 // finds them, before the heap's written end so that the store needs no note;
@@ -88,13 +100,13 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
 {
     const MemoryBlocks& memory = std::as_const(engine.blocks());
     const int first = valueStart<T>(entry);
-    if constexpr (V >= Value::FirstOperand) {
+    if constexpr (V >= Value::FirstTargetElementStep) {
+        // As for TargetElementChain.
+        return openedElementStepFrom<targetElementStepForm<V>>(entry, first, found, engine.frameLocals(), raw);
+    } else if constexpr (V >= Value::FirstOperand) {
         // One step, by its source.
         constexpr auto source = static_cast<std::uint8_t>(static_cast<int>(V) - static_cast<int>(Value::FirstOperand));
         return chainStep<true, chain::form(static_cast<chain::Source>(source), chain::Keep)>(entry.steps[first], engine.frameLocals(), raw);
-    } else if constexpr (V == Value::TargetElementStep) {
-        // As for TargetElementChain.
-        return openedElementStepFrom(entry, first, found, engine.frameLocals(), raw);
     } else if constexpr (V == Value::TargetElementChain || V == Value::FlatTargetElementChain) {
         // The element as the target found it: nothing runs between that changes it.
         return openedElementChainFrom<V == Value::FlatTargetElementChain>(entry, first, entry.stepCount, found, memory, engine.frameLocals(), raw);
@@ -171,7 +183,7 @@ using AssignmentRunner = bool (*)(Engine&, const DecodedExpression&);
 template<Target T, Value V>
 constexpr AssignmentRunner tableRunner()
 {
-    if constexpr ((V == Value::TargetElementStep || V == Value::TargetElementChain || V == Value::FlatTargetElementChain) && T != Target::OnePlainIndex)
+    if constexpr ((V >= Value::FirstTargetElementStep || V == Value::TargetElementChain || V == Value::FlatTargetElementChain) && T != Target::OnePlainIndex)
         return nullptr;
     else
         return &runAssignmentOf<T, V>;
@@ -203,7 +215,7 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
         : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, first, entry.stepCount)
-            ? (opensWithOneStep(entry, first, entry.stepCount) ? Value::TargetElementStep : flatFrom(first + 2, Value::FlatTargetElementChain, Value::TargetElementChain))
+            ? (opensWithOneStep(entry, first, entry.stepCount) ? targetElementStep(entry.steps[first + 2].form) : flatFrom(first + 2, Value::FlatTargetElementChain, Value::TargetElementChain))
         : entry.chain && entry.lastElement >= 0
             ? (opensWithElement(entry, first, entry.stepCount) ? flatFrom(first + 2, Value::FlatOpenedElementChain, Value::OpenedElementChain)
                                                                : flatFrom(first, Value::FlatElementChain, Value::ElementChain))

@@ -1287,8 +1287,9 @@ KIV_FORCE_INLINE inline bool openedElementChainFrom(const DecodedExpression& ent
 }
 
 // openedElementChainFrom for a chain of the element and one variable, local
-// or literal applied to it (see opensWithOneStep): that step run by its form,
-// without the slots.
+// or literal applied to it by form Form (see opensWithOneStep): that step
+// run without the slots.
+template<std::uint8_t Form>
 KIV_FORCE_INLINE inline bool openedElementStepFrom(const DecodedExpression& entry, int first, const std::uint8_t* opened, const std::uint8_t* locals, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
@@ -1296,18 +1297,8 @@ KIV_FORCE_INLINE inline bool openedElementStepFrom(const DecodedExpression& entr
         return false;
     double v;
     std::memcpy(&v, opened, sizeof v);
-    switch (step[2].form) {
-#define KIV_OPENED_ELEMENT_STEP(form)                  \
-    case form:                                         \
-        if (!chainStep<false, form>(step[2], locals, v)) \
-            return false;                              \
-        break;
-        KIV_EACH_CHAIN_FORM(KIV_OPENED_ELEMENT_STEP)
-#undef KIV_OPENED_ELEMENT_STEP
-    default:
-        // opensWithOneStep takes only a step of a form: the jump takes no bounds check.
-        __builtin_unreachable();
-    }
+    if (!chainStep<false, Form>(step[2], locals, v))
+        return false;
     value = v;
     return true;
 }

@@ -835,6 +835,27 @@ TEST(DecodedCode, AnElementStoredFromItsOwnValueGivesTheInterpretersErrorsAndVal
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
+// An element stored from itself with one variable, local or literal applied,
+// negated or not, by each operator.
+TEST(DecodedCode, AnElementGivenOneStepAppliedToItselfGivesTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "an index in range", 1, 2, noChange },
+        { "an index truncated toward zero", 2.9, -0.5, noChange },
+        { "an index past its bound", 4, 1, noChange },
+        { "a text array", 1, 1, textArray },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Tarr> },
+    };
+    // t[x] = t[x] o s for each operator o, a statement for each s of y, -y, local 3, -local 3 and 3.
+    const Code sources[] = { V(Y), Code { Minus(), V(Y) }, L(3), Code { Minus(), L(3) }, N(3) };
+    for (const Code& o : { Add, Sub, Mul, Div, Bar }) {
+        Code statements;
+        for (const Code& source : sources)
+            statements += NumAssign(Elem(Tarr, { V(X) }), { Elem(Tarr, { V(X) }), o, source });
+        expectDecodedElementsAsInterpreted(statements, cases);
+    }
+}
+
 // x's record made to hold something other than a number.
 template <int Kind, int Marker>
 void xHolds(CacheMachine& m)
