@@ -410,12 +410,32 @@ private:
                     last.literal = reciprocal;
                 }
                 last.form = chainForm(last);
+                if (isOperand(last))
+                    opensOnTheOperand(before - 1, op);
                 --m_depth;
             } else if (!emit({ DecodedStep::Kind::Operator, op }, -1)) {
                 return false;
             }
         }
         return true;
+    }
+
+    // A literal pushed at step i, the number so far, with the operand step
+    // after it added or multiplied: the two swapped, the operand pushed and the
+    // literal applied to it, the same bits for a literal not NaN (of two NaNs
+    // a sum or product keeps the one it is applied to), so that the chain
+    // opens on the operand, as the chains with runners of their own open.
+    void opensOnTheOperand(int i, std::uint8_t op)
+    {
+        DecodedStep& pushed = m_out.steps[i];
+        DecodedStep& applied = m_out.steps[i + 1];
+        if ((op != op::Add && op != op::Multiply) || pushed.kind != DecodedStep::Kind::Literal || pushed.apply != 0 || std::isnan(pushed.literal))
+            return;
+        std::swap(pushed, applied);
+        pushed.apply = 0;
+        applied.apply = op;
+        pushed.form = chainForm(pushed);
+        applied.form = chainForm(applied);
     }
 
     static bool isOperand(const DecodedStep& step)

@@ -165,10 +165,22 @@ KIV_FORCE_INLINE inline bool comparedFunction(Engine& engine, const DecodedExpre
     return true;
 }
 
-// A chain compared with a single operand of form Right; run by its shape's
-// runner when Shaped, a chain runChain reads in place otherwise
+// How a compared chain runs: read in place by runChain, by its shape's
+// runner, or as an opened chain that opens with a variable, by its runner
+// called without the table of shapes.
+enum class ChainRun { InPlace, Shaped, OpenedVariable };
+constexpr int ChainRuns = 3;
+
+ChainRun chainRunOf(const DecodedStep& step)
+{
+    return chainReadInPlace(step)                                  ? ChainRun::InPlace
+        : openedSource(step) == chain::plainSourceIndex(chain::Global) ? ChainRun::OpenedVariable
+                                                                    : ChainRun::Shaped;
+}
+
+// A chain compared with a single operand of form Right, run as Run says
 // (Source::ChainComparison).
-template<int Comparison, std::uint8_t Right, bool Shaped>
+template<int Comparison, std::uint8_t Right, ChainRun Run>
 KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
     constexpr std::uint8_t comparison = Comparisons[Comparison];
@@ -185,8 +197,15 @@ KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpressi
         if (!plainValue<Right>(rightSide, engine, right))
             return false;
     }
-    if (Shaped ? !runShapedChain(operandSteps(list, operand), &rightSide, locals, value) : !runChain(list, operand.first, operand.right, locals, value))
+    if constexpr (Run == ChainRun::InPlace) {
+        if (!runChain(list, operand.first, operand.right, locals, value))
+            return false;
+    } else if constexpr (Run == ChainRun::Shaped) {
+        if (!runShapedChain(operandSteps(list, operand), &rightSide, locals, value))
+            return false;
+    } else if (!openedChainValue<chain::plainSourceIndex(chain::Global)>(operandSteps(list, operand), &rightSide, locals, value)) {
         return false;
+    }
     if constexpr (RightLiteral)
         right = rightSide.literal;
     value = compared(comparison, value, right);
@@ -320,7 +339,7 @@ template<std::size_t... I>
 constexpr auto comparedChainRunners(std::index_sequence<I...>)
 {
     constexpr std::size_t Count = Comparisons.size() * chain::SourceCount;
-    return std::array<ValueRunner, sizeof...(I)> { runner<comparedChain<I % Count / chain::SourceCount, I % chain::SourceCount, (I >= Count)>>... };
+    return std::array<ValueRunner, sizeof...(I)> { runner<comparedChain<I % Count / chain::SourceCount, I % chain::SourceCount, static_cast<ChainRun>(I / Count)>>... };
 }
 
 // Those of a later operand, then the opening operand's; by comparison, then the left operand's form, then the right's.
@@ -329,8 +348,8 @@ constexpr auto ComparedOperandRunners = comparedOperandRunners(std::make_index_s
 constexpr auto PlainFunctionRunners = plainFunctionRunners(std::make_index_sequence<2 * FunctionCount * chain::SourceCount>());
 // By comparison, then function.
 constexpr auto ComparedFunctionRunners = comparedFunctionRunners(std::make_index_sequence<Comparisons.size() * FunctionCount>());
-// Those of a chain read in place, then of one run by its shape's runner; by comparison, then the right operand's form.
-constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<2 * Comparisons.size() * chain::SourceCount>());
+// By how the chain runs (see ChainRun), then comparison, then the right operand's form.
+constexpr auto ComparedChainRunners = comparedChainRunners(std::make_index_sequence<ChainRuns * Comparisons.size() * chain::SourceCount>());
 // By the index's kind.
 constexpr auto ElementRunners = elementRunners(std::make_index_sequence<IndexKinds>());
 // Those of any single right operand, then those of a literal; by comparison, then the index's kind.
@@ -442,8 +461,8 @@ ValueRunner valueRunnerOf(const DecodedExpression& list, const DecodedListOperan
         const int right = plainForm(list.steps[operand.right]);
         if (comparison < 0 || right < 0)
             return bySource;
-        const int shaped = chainReadInPlace(list.steps[operand.first]) ? 0 : 1;
-        return ComparedChainRunners[(shaped * static_cast<int>(Comparisons.size()) + comparison) * chain::SourceCount + right];
+        const int run = static_cast<int>(chainRunOf(list.steps[operand.first]));
+        return ComparedChainRunners[(run * static_cast<int>(Comparisons.size()) + comparison) * chain::SourceCount + right];
     }
     case Source::ElementComparison: {
         const int index = elementIndexKind(list, operand);

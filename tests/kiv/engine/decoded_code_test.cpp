@@ -178,6 +178,13 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
         }
     }
     chains.emplace_back("x*2-y/V3", V(X) + Mul + N(2) + Sub + V(Y) + Div + L(3));
+    // A NaN literal of a payload of its own opening a sum or a product: of two
+    // NaNs the result keeps the interpreter's.
+    const Code ownNaN = N(std::bit_cast<double>(std::uint64_t { 0x7ff8000000000123 }));
+    chains.emplace_back("NaN+x", ownNaN + Add + V(X));
+    chains.emplace_back("NaN*x", ownNaN + Mul + V(X));
+    chains.emplace_back("2*x*y+V3", N(2) + Mul + V(X) + Mul + V(Y) + Add + L(3));
+    chains.emplace_back("2+-y*x", N(2) + Add + Minus() + V(Y) + Mul + V(X));
     // Four steps: each two plain operands applied one after the other, after
     // the first step, after a negated one or before a third, after a first
     // of each plain source.
@@ -1068,6 +1075,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { L(3) }),
         NumAssign(V(R), { V(X), Mul, V(X), Sub, N(1) }),
         NumAssign(V(R), { V(X), Add, N(1), Mul, V(X), Sub, N(2) }),
+        NumAssign(V(R), { N(2), Mul, V(X), Mul, V(X), Add, N(1) }),
         NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
         NumAssign(V(R), { Fn(18), V(X), Close }),
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),

@@ -521,6 +521,14 @@ TEST(FlowStatements, SiValuesGiveTheSameOutcomeEveryTurn)
         { "-x+y=1.5", [](double x, double y) { return std::vector<double> { -x + y == 1.5 ? 1.0 : 0.0 }; } },
         { "V0*x<>2,x-V0<=-0.5", [](double x, double) { return std::vector<double> { x != 2 ? 1.0 : 0.0, x - 1 <= -0.5 ? 1.0 : 0.0 }; } },
         { "y,x*2>=1,y-x-x<2", [](double x, double y) { return std::vector<double> { y, x * 2 >= 1 ? 1.0 : 0.0, y - x - x < 2 ? 1.0 : 0.0 }; } },
+        // A chain opening with a variable before an odd count of operands applied, by each comparison
+        // and form of the right operand; one opening with a literal added or multiplied opens so too.
+        { "x*x+y-x<y", [](double x, double y) { return std::vector<double> { x * x + y - x < y ? 1.0 : 0.0 }; } },
+        { "x*y-x*2>=V0", [](double x, double y) { return std::vector<double> { (x * y - x) * 2 >= 1 ? 1.0 : 0.0 }; } },
+        { "(y*y)+(x*x)+x<>-y", [](double x, double y) { return std::vector<double> { y * y + x * x + x != -y ? 1.0 : 0.0 }; } },
+        { "2*x*y+y=2", [](double x, double y) { return std::vector<double> { 2 * x * y + y == 2 ? 1.0 : 0.0 }; } },
+        { "0.5+x-y*y>-V0", [](double x, double y) { return std::vector<double> { (0.5 + x - y) * y > -1 ? 1.0 : 0.0 }; } },
+        { "y,x*x+y-x<=-x", [](double x, double y) { return std::vector<double> { y, x * x + y - x <= -x ? 1.0 : 0.0 }; } },
         // A chain compared with a variable or a local, negated or not: by the form of the right operand.
         { "x*y>-V0,x+y<=-y", [](double x, double y) { return std::vector<double> { x * y > -1 ? 1.0 : 0.0, x + y <= -y ? 1.0 : 0.0 }; } },
         { "x-2<V0,y*2>=x", [](double x, double y) { return std::vector<double> { x - 2 < 1 ? 1.0 : 0.0, y * 2 >= x ? 1.0 : 0.0 }; } },
