@@ -213,10 +213,16 @@ KIV_FORCE_INLINE inline bool comparedChain(Engine& engine, const DecodedExpressi
 }
 
 // The index kinds of an element: one plain operand of each form, a chain, or
-// a short chain of each kind (see shortchain).
+// a short chain of each kind (see shortchain), those of two steps, then
+// those of three.
 constexpr int ChainIndex = chain::SourceCount;
 constexpr int FirstShortChainIndex = ChainIndex + 1;
-constexpr int IndexKinds = FirstShortChainIndex + shortchain::AnyKind + 1;
+constexpr int ShortChainKinds = shortchain::AnyKind + 1;
+constexpr int IndexKinds = FirstShortChainIndex + 2 * ShortChainKinds;
+
+// The short chain kind of index kind Index, and whether its chain has three steps.
+constexpr int shortChainOf(int index) { return (index - FirstShortChainIndex) % ShortChainKinds; }
+constexpr bool threeStepChain(int index) { return index - FirstShortChainIndex >= ShortChainKinds; }
 
 // The element of one index, of kind Index, whose step is element, not
 // negated (Source::Element and the left side of Source::ElementComparison).
@@ -226,7 +232,7 @@ KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpres
     double index;
     if constexpr (Index > ChainIndex) {
         const DecodedStep* const steps = operandSteps(list, operand);
-        if (!shortChainValue<Index - FirstShortChainIndex>(steps, element - steps == 3, engine.frameLocals(), index))
+        if (!shortChainValue<shortChainOf(Index)>(steps, threeStepChain(Index), engine.frameLocals(), index))
             return false;
     } else if constexpr (Index == ChainIndex) {
         if (!runChain(list, operand.first, operand.right - 1, engine.frameLocals(), index))
@@ -241,7 +247,9 @@ KIV_FORCE_INLINE inline bool oneIndexElement(Engine& engine, const DecodedExpres
 template<int Index>
 KIV_FORCE_INLINE inline const DecodedStep* oneIndexElementStep(const DecodedExpression& list, const DecodedListOperand& operand)
 {
-    return Index >= ChainIndex ? rightStep(list, operand) - 1 : operandSteps(list, operand) + 1;
+    if constexpr (Index > ChainIndex)
+        return operandSteps(list, operand) + (threeStepChain(Index) ? 3 : 2);
+    return Index == ChainIndex ? rightStep(list, operand) - 1 : operandSteps(list, operand) + 1;
 }
 
 // An element of one index, of kind Index (Source::Element).
@@ -423,7 +431,7 @@ int elementIndexKind(const DecodedExpression& list, const DecodedListOperand& op
         return -1;
     const int shortChain = shortChainKind(list, operand.first, operand.right - 1);
     return operand.right - operand.first == 2 ? plainForm(list.steps[operand.first])
-        : shortChain >= 0                     ? FirstShortChainIndex + shortChain
+        : shortChain >= 0                     ? FirstShortChainIndex + (operand.right - operand.first == 4 ? ShortChainKinds : 0) + shortChain
                                               : ChainIndex;
 }
 

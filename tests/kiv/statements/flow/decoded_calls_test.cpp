@@ -132,6 +132,12 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
             "\tGROUPE(A,20,t[i]=t[i+1],i<t[i],t[1]-1>=m[1,i+1],-t[2]<>-m[1,2])\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
             "s=s+V0+(10*V1)+(100*V2)+(1000*V3)\r\nTERMINE(B)\r\n" },
           0, { { "s", 110 + 11 + 110 }, { "i", 3 } } },
+        // t is 0, 1, 0, 1, 0, 1; j is 1: indices of two and of three steps, compared and not.
+        { "values of elements indexed by short chains",
+          { "TABLE(A,t,5)\r\nt[1]=1\r\nt[3]=1\r\nt[5]=1\r\nj=1\r\nk=1\r\ni=0\r\ns=0\r\nREPETE(I,3)\r\n"
+            "\tGROUPE(A,20,t[i+j]=1,t[i-j+1]=0,t[i+j+1]<>k,t[i+j+1])\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+            "s=s+V0+(10*V1)+(100*V2)+(1000*V3)\r\nTERMINE(B)\r\n" },
+          0, { { "s", 111 + 1000 + 111 }, { "i", 3 } } },
         { "returns with values into the caller and jumps on",
           { "GROUPE(A,20,4,5)\r\nr=V0\r\nq=V1\r\nGROUPE(A,20,3,1)\r\np=V0\r\nTERMINE(B)\r\n", "TERMINE(A,30,V0*V1,V0-V1)\r\n",
             "TERMINE(A,0,V0+V1*100,V1)\r\n" },
@@ -169,6 +175,9 @@ TEST(DecodedCalls, CallsBindAndReturnWhatTheirValuesGive)
           10, { { "i", 2 }, { "n", 1 }, { "c", 1 } } },
         { "a value whose element indexed by a chain fails stops the call after the values before it",
           { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,t[i+i]=0,8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
+          10, { { "i", 2 }, { "n", 1 }, { "c", 1 } } },
+        { "a value whose element indexed by a chain of three steps fails stops the call after the values before it",
+          { "TABLE(A,t,3)\r\ni=0\r\nREPETE(I,3)\r\n\ti=i+1\r\n\tGROUPE(A,20,i,t[i+i+1]=0,8)\r\n\tn=i\r\nREPETE(B)\r\nTERMINE(B)\r\n", "c=c+1\r\nTERMINE(B)\r\n" },
           10, { { "i", 2 }, { "n", 1 }, { "c", 1 } } },
         // The second turn reads t[t[2] + 1], t[4].
         { "a value whose element of an element fails stops the call after the values before it",
