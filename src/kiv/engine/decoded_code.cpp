@@ -105,10 +105,12 @@ DecodedExpression* DecodedCode::findFollowing(DecodedExpression& entry) const
     if (entry.noFollowing)
         return nullptr;
     // A dropped entry ends at 0, where none begins; an entry added there is a change.
-    entry.following = entryPast(entry.end);
-    entry.noFollowing = !entry.following;
+    DecodedExpression* const following = entryPast(entry.end);
+    // Noted before it is kept, so that a change always sets it back.
     m_followingFound.push_back(&entry);
-    return entry.following;
+    entry.following = following;
+    entry.noFollowing = !following;
+    return following;
 }
 
 void DecodedCode::noteChange()
