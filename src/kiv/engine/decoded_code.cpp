@@ -102,8 +102,11 @@ void DecodedCode::dropSkips()
 
 DecodedExpression* DecodedCode::findFollowing(DecodedExpression& entry) const
 {
-    if (entry.noFollowing)
-        return nullptr;
+    return entry.noFollowing ? nullptr : keepFollowing(entry);
+}
+
+DecodedExpression* DecodedCode::keepFollowing(DecodedExpression& entry) const
+{
     // A dropped entry ends at 0, where none begins; an entry added there is a change.
     DecodedExpression* const following = entryPast(entry.end);
     // Noted before it is kept, so that a change always sets it back.

@@ -395,6 +395,9 @@ private:
     // The entry of the statement at start, nullptr for none.
     DecodedExpression* entryAt(Address start) const { return Finder(*this)(start); }
     DecodedExpression* findFollowing(DecodedExpression& entry) const;
+    // findFollowing once it looks: out of line, so that an entry known to
+    // have none takes no saved registers.
+    [[gnu::noinline]] DecodedExpression* keepFollowing(DecodedExpression& entry) const;
     // Counts a change and forgets every entry's following found before it.
     void noteChange();
     // skipJump past the recent skips: the remembered ones, out of line.
