@@ -13,7 +13,7 @@ DecodedCode::DecodedCode(MemoryBlocks& blocks)
         throw std::bad_alloc();
     m_blocks.setCodeWriteHandler([this](Address address, std::int32_t length) { dropOverlapping(address, length); });
     // What was found under a procedure's key is found again.
-    m_blocks.setProcedureTableWriteHandler([this] { ++m_changes; });
+    m_blocks.setProcedureTableWriteHandler([this] { noteChange(); });
 }
 
 DecodedExpression* DecodedCode::add(Address start, Address end, Address watchedEnd)
@@ -26,7 +26,7 @@ DecodedExpression* DecodedCode::add(Address start, Address end, Address watchedE
     if (!m_blocks.watchCode(start, static_cast<std::int32_t>(length)))
         return nullptr;
     // Code is watched only as the decoded code changes.
-    ++m_changes;
+    noteChange();
     DecodedExpression* slot;
     if (m_freeEntries.empty()) {
         slot = &m_entries.emplace_back();
@@ -55,7 +55,7 @@ void DecodedCode::drop(std::uint32_t offset)
     slot = nullptr;
     --m_liveEntries;
     ++m_drops;
-    ++m_changes;
+    noteChange();
 }
 
 void DecodedCode::dropAll()
@@ -75,7 +75,7 @@ void DecodedCode::dropStatementForms()
 void DecodedCode::rememberSkipJump(Address from, std::uint8_t kind, const SkipJump& jump, Address watchedEnd)
 {
     if (watchedEnd > from && m_blocks.watchCode(from, static_cast<std::int32_t>(watchedEnd - from), MemoryBlocks::CodeWatch::SkippedOver)) {
-        ++m_changes;
+        noteChange();
         m_skips[skipKey(from, kind)] = { jump, from, watchedEnd };
         m_recentSkips[recentSlot(from, kind)] = { from, kind, jump };
     }
@@ -97,15 +97,34 @@ void DecodedCode::dropSkips()
         m_blocks.unwatchCode(skip.from, static_cast<std::int32_t>(skip.watchedEnd - skip.from), MemoryBlocks::CodeWatch::SkippedOver);
     m_skips.clear();
     m_recentSkips.fill({});
-    ++m_changes;
+    noteChange();
 }
 
 DecodedExpression* DecodedCode::findFollowing(DecodedExpression& entry) const
 {
+    return entry.noFollowing ? nullptr : keepFollowing(entry);
+}
+
+DecodedExpression* DecodedCode::keepFollowing(DecodedExpression& entry) const
+{
     // A dropped entry ends at 0, where none begins; an entry added there is a change.
-    entry.following = entryPast(entry.end);
-    entry.followingChanges = m_changes;
-    return entry.following;
+    DecodedExpression* const following = entryPast(entry.end);
+    // Noted before it is kept, so that a change always sets it back.
+    m_followingFound.push_back(&entry);
+    entry.following = following;
+    entry.noFollowing = !following;
+    return following;
+}
+
+void DecodedCode::noteChange()
+{
+    ++m_changes;
+    // An entry dropped since keeps its place: setting it back does no harm.
+    for (DecodedExpression* entry : m_followingFound) {
+        entry->following = nullptr;
+        entry->noFollowing = false;
+    }
+    m_followingFound.clear();
 }
 
 DecodedExpression* DecodedCode::entryPast(Address start) const

@@ -283,11 +283,11 @@ struct DecodedExpression {
     std::uint8_t textOperandCount = 0;
     std::array<DecodedTextOperand, MaxTextOperands> textOperands {};
     // The entry at end, or past the statements there that only jump, where
-    // the run goes on when the entry went straight through, found when the
-    // decoded code had changed followingChanges times: it holds while the
-    // count stays (see DecodedCode::following).
+    // the run goes on when the entry went straight through; nullptr while
+    // none is known, and noFollowing when none was found: every change of
+    // the decoded code sets both back (see DecodedCode::following).
     DecodedExpression* following = nullptr;
-    std::uint32_t followingChanges = std::numeric_limits<std::uint32_t>::max();
+    bool noFollowing = false;
     // A branch or skip form's skip without values: where it lands, and the
     // entry where the run goes on there (see DecodedCode::entryPast), found
     // when the decoded code had changed skipToChanges times.
@@ -330,10 +330,11 @@ public:
     // passed, past the statements there that only move the program counter
     // (a statement form that steps over its payload, a skip without values
     // whose landing is known), which a run that counts its steps runs. Found
-    // once while the decoded code does not change.
+    // once while the decoded code does not change, and looked for again
+    // while none is there.
     KIV_FORCE_INLINE DecodedExpression* following(DecodedExpression& entry) const
     {
-        if (entry.followingChanges != m_changes) [[unlikely]]
+        if (!entry.following) [[unlikely]]
             return findFollowing(entry);
         return entry.following;
     }
@@ -345,13 +346,13 @@ public:
     void setPassesJumps(bool passes)
     {
         if (passes != m_passesJumps)
-            ++m_changes;
+            noteChange();
         m_passesJumps = passes;
     }
     // How many times the decoded code changed: what was found from it holds while the count stays.
     std::uint32_t changes() const { return m_changes; }
     // Counts a change of how an entry runs: what was found past it is looked for again.
-    void noteFetchChanged() { ++m_changes; }
+    void noteFetchChanged() { noteChange(); }
     // Drops every statement form, whose handler may have changed.
     void dropStatementForms();
     // Counts the entries dropped so far: an entry is alive past a write when the count did not move.
@@ -394,6 +395,11 @@ private:
     // The entry of the statement at start, nullptr for none.
     DecodedExpression* entryAt(Address start) const { return Finder(*this)(start); }
     DecodedExpression* findFollowing(DecodedExpression& entry) const;
+    // findFollowing once it looks: out of line, so that an entry known to
+    // have none takes no saved registers.
+    [[gnu::noinline]] DecodedExpression* keepFollowing(DecodedExpression& entry) const;
+    // Counts a change and forgets every entry's following found before it.
+    void noteChange();
     // skipJump past the recent skips: the remembered ones, out of line.
     const SkipJump* rememberedSkipJump(Address from, std::uint8_t kind) const;
     void dropOverlapping(Address address, std::int32_t length);
@@ -414,6 +420,8 @@ private:
     // skips remembered or dropped, fetch kinds changed, jumps passed or not,
     // writes into the procedure table.
     std::uint32_t m_changes = 0;
+    // The entries whose following was found since the last change.
+    mutable std::vector<DecodedExpression*> m_followingFound;
     bool m_passesJumps = false;
     static std::uint64_t skipKey(Address from, std::uint8_t kind) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 8 | kind; }
     static std::uint32_t recentSlot(Address from, std::uint8_t kind) { return (static_cast<std::uint32_t>(from) + kind) % RecentSkipCount; }

@@ -1456,6 +1456,43 @@ TEST(DecodedCode, AnAssignmentRunAfterAnotherRunsWhatWasWrittenIntoIt)
     }
 }
 
+// The entry found where another ends holds until the decoded code changes:
+// an entry added there, dropped or replaced, or a change of whether jumps
+// are passed, finds it again.
+TEST(DecodedCode, TheEntryFollowingAnotherIsFoundAgainAfterEveryChange)
+{
+    MemoryBlocks blocks;
+    DecodedCode code(blocks);
+    const Address at = CodeAreaBase + 100;
+    DecodedExpression* const first = code.add(at, at + 10);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(code.following(*first), nullptr) << "none there yet";
+    EXPECT_EQ(code.following(*first), nullptr) << "still none";
+    DecodedExpression* const second = code.add(at + 10, at + 20);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(code.following(*first), second) << "added where the first ends";
+    EXPECT_EQ(code.following(*first), second) << "kept";
+    blocks.pokeByte(at + 15, 0);
+    EXPECT_EQ(code.find(at + 10), nullptr);
+    EXPECT_EQ(code.following(*first), nullptr) << "the second dropped by a write into it";
+    DecodedExpression* const third = code.add(at + 10, at + 30);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(code.following(*first), third) << "another added in its place";
+    // A statement that only steps over its payload, passed while jumps are
+    // onto an assignment, which reads no program counter first.
+    third->fetch = DecodedExpression::Fetch::StepOver;
+    code.noteFetchChanged();
+    EXPECT_EQ(code.following(*first), third) << "jumps not passed";
+    DecodedExpression* const fourth = code.add(at + 30, at + 40);
+    ASSERT_NE(fourth, nullptr);
+    fourth->fetch = DecodedExpression::Fetch::Assignment;
+    code.noteFetchChanged();
+    code.setPassesJumps(true);
+    EXPECT_EQ(code.following(*first), fourth) << "past the step over, jumps passed";
+    code.setPassesJumps(false);
+    EXPECT_EQ(code.following(*first), third) << "on it, jumps not passed";
+}
+
 TEST(DecodedCode, AReinstalledProcedureRunsItsNewCode)
 {
     CacheMachine m;
