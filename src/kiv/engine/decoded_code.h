@@ -205,8 +205,9 @@ struct DecodedExpression {
     // the caller whose key is a literal, run without its handler while its
     // values can be read (see Engine::storePlainValues), a return without
     // values (TERMINE(B)), run without its handler from a procedure called,
-    // or a branch: an SI whose values only read, run without its handler
-    // while its skip is known (see Engine::runBranchForm), or a count at a
+    // or a branch: an SI whose values only read, of one value or of
+    // several, run without its handler while its skip is known (see
+    // Engine::runBranchForm), or a count at a
     // loop's end whose one value only reads (see Engine::runLoopCountForm),
     // or a skip: an SI that only skips, run so while its landing is known.
     // A variable's assignment on a chain runs by the chain's shape: one
@@ -218,7 +219,7 @@ struct DecodedExpression {
     // to that entry's case, which sets it from its start: all but the first
     // four, whose cases read it first (see readsProgramCounterFirst).
     enum class Fetch : std::uint8_t {
-        None, Call, ConditionalCall, Return, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, LoopCount, Skip, LoopStart,
+        None, Call, ConditionalCall, Return, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, ValuesBranch, LoopCount, Skip, LoopStart,
         VariableValueAssignment, LocalValueAssignment, LiteralValueAssignment,
         VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment,
         OpenedVariableChainAssignment

@@ -604,7 +604,8 @@ void Engine::runFetchLoop(int key, int argument)
 #define KIV_CASES_PAST_RETURN                                                       \
                 &&fetchAssignment, &&fetchChainAssignment, &&fetchNumberAssignment,  \
                 &&fetchTextAssignment, &&fetchStatement, &&fetchLoopEnd,             \
-                &&fetchStepOver, &&fetchPlainReturn, &&fetchBranch, &&fetchLoopCount, \
+                &&fetchStepOver, &&fetchPlainReturn, &&fetchBranch, &&fetchValuesBranch, \
+                &&fetchLoopCount,                                                    \
                 &&fetchSkip,                                                         \
                 &&fetchLoopStart, &&fetchVariableValueAssignment,                    \
                 &&fetchLocalValueAssignment, &&fetchLiteralValueAssignment,          \
@@ -773,37 +774,36 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            fetchBranch:
-                if (budgetSpent()) {
-                    ProgramCounter = entry->start + 1;
-                    return;
-                }
-                // One value or several, each on a path of its own to where it
-                // leads. Nothing runs but reads: only a stop set before can end
-                // the run here. It goes on where it leads, unless a function it
-                // read set an error.
-#define KIV_BRANCH_CASE(one)                                                                   \
-                DecodedExpression* next;                                                   \
-                Address to;                                                                \
-                if (runBranchForm<one>(*entry, next, to)) {                                \
-                    if (StopFlag != 1 && ScriptError == 0 && next) [[likely]] {                \
-                        entry = next;                                                          \
-                        goto goOnAtEntry;                                                      \
+            // A branch of one value or of several, each on a path of its own
+            // to where it leads. Nothing runs but reads: only a stop set
+            // before can end the run here. It goes on where it leads, unless
+            // a function it read set an error.
+#define KIV_BRANCH_CASE(label, one)                                                            \
+            label:                                                                             \
+                if (budgetSpent()) {                                                           \
+                    ProgramCounter = entry->start + 1;                                         \
+                    return;                                                                    \
+                }                                                                              \
+                {                                                                              \
+                    DecodedExpression* next;                                                   \
+                    Address to;                                                                \
+                    if (runBranchForm<one>(*entry, next, to)) {                                \
+                        if (StopFlag != 1 && ScriptError == 0 && next) [[likely]] {            \
+                            entry = next;                                                      \
+                            goto goOnAtEntry;                                                  \
+                        }                                                                      \
+                        ProgramCounter = to;                                                   \
+                        if (StopFlag == 1) [[unlikely]]                                        \
+                            return;                                                            \
+                        continue;                                                              \
                     }                                                                          \
-                    ProgramCounter = to;                                                       \
-                    if (StopFlag == 1) [[unlikely]]                                            \
-                        return;                                                                \
-                    continue;                                                                  \
-                }
-                if (entry->operandCount == 1) {
-                    KIV_BRANCH_CASE(true)
-                } else {
-                    KIV_BRANCH_CASE(false)
-                }
-#undef KIV_BRANCH_CASE
-                if (!runStatementForm(*entry))
-                    return;
+                }                                                                              \
+                if (!runStatementForm(*entry))                                                 \
+                    return;                                                                    \
                 continue;
+            KIV_BRANCH_CASE(fetchBranch, true)
+            KIV_BRANCH_CASE(fetchValuesBranch, false)
+#undef KIV_BRANCH_CASE
             fetchSkip:
                 if (budgetSpent()) {
                     ProgramCounter = entry->start + 1;
