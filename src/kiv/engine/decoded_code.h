@@ -203,10 +203,12 @@ struct DecodedExpression {
     // by its handler, a loop end, a statement that only steps over its payload, or
     // a call (made when a comparison holds for a conditional one) or return to
     // the caller whose key is a literal, run without its handler while its
-    // values can be read (see Engine::storePlainValues), a return without
+    // values can be read (see Engine::storePlainValues), from a case of its
+    // own when it has one value, a return without
     // values (TERMINE(B)), run without its handler from a procedure called,
-    // or a branch: an SI whose values only read, run without its handler
-    // while its skip is known (see Engine::runBranchForm), or a count at a
+    // or a branch: an SI whose values only read, of one value or of
+    // several, run without its handler while its skip is known (see
+    // Engine::runBranchForm), or a count at a
     // loop's end whose one value only reads (see Engine::runLoopCountForm),
     // or a skip: an SI that only skips, run so while its landing is known.
     // A variable's assignment on a chain runs by the chain's shape: one
@@ -216,9 +218,9 @@ struct DecodedExpression {
     // called without the table of shapes; any other by its shape's runner.
     // A case that goes on at the entry found next leaves the program counter
     // to that entry's case, which sets it from its start: all but the first
-    // four, whose cases read it first (see readsProgramCounterFirst).
+    // six, whose cases read it first (see readsProgramCounterFirst).
     enum class Fetch : std::uint8_t {
-        None, Call, ConditionalCall, Return, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, LoopCount, Skip, LoopStart,
+        None, Call, ConditionalCall, Return, OneValueCall, OneValueReturn, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, ValuesBranch, LoopCount, Skip, LoopStart,
         VariableValueAssignment, LocalValueAssignment, LiteralValueAssignment,
         VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment,
         OpenedVariableChainAssignment
@@ -227,7 +229,7 @@ struct DecodedExpression {
     // True when the case of fetch reads the program counter before it sets it:
     // an entry run from its bytes, a call, a conditional call or a return
     // with values, whose values' reads note it with an error.
-    static constexpr bool readsProgramCounterFirst(Fetch fetch) { return fetch <= Fetch::Return; }
+    static constexpr bool readsProgramCounterFirst(Fetch fetch) { return fetch <= Fetch::OneValueReturn; }
     // A call's or a return's operands before its values: its key, or
     // ConditionalCallOpening for a conditional call.
     std::uint8_t callOpening = 1;

@@ -40,6 +40,9 @@ void Engine::setRunningFormHandler(void (*handler)(Engine&), DecodedExpression::
     const bool callOrReturn = fetch == Fetch::Call || fetch == Fetch::ConditionalCall || fetch == Fetch::Return;
     if (callOrReturn && (form.operandCount < callOpening || form.operandCount - callOpening > operand::LocalCount))
         fetch = Fetch::Statement;
+    // A call or a return of one value after its key runs from a case of its own.
+    else if ((fetch == Fetch::Call || fetch == Fetch::Return) && form.operandCount == callOpening + 1)
+        fetch = fetch == Fetch::Call ? Fetch::OneValueCall : Fetch::OneValueReturn;
     form.handler = handler;
     if (form.fetch != fetch)
         m_decoded.noteFetchChanged();

@@ -175,7 +175,7 @@ bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int firs
     return true;
 }
 
-template <Engine::ReadyLocals known>
+template <Engine::ReadyLocals known, bool One>
 KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& form, int first, Address frame)
 {
     const Address running = frameAddr();
@@ -209,7 +209,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
     if (!one.read)
         return false;
     std::memcpy(form.localsBytes, &one.value, sizeof one.value);
-    if (form.operandCount != first + 1) {
+    if (!One && form.operandCount != first + 1) {
         const DecodedListOperand* const last = &form.operands[form.operandCount - 1];
         std::uint8_t* locals = form.localsBytes;
         do {
@@ -284,13 +284,14 @@ KIV_FORCE_INLINE inline bool Engine::valuesEndKnown(const DecodedExpression& for
     return form.watchedEnd > form.decodedEnd || form.recordAfterChanges == m_decoded.changes();
 }
 
+template <bool One>
 KIV_FORCE_INLINE inline bool Engine::runCallForm(DecodedExpression& form)
 {
     // Ready, the form's callee is the one it was found ready for: a new one makes it not ready.
     if (form.readyChanges != m_decoded.changes() || CallDepth >= MaxCallDepth) [[unlikely]]
         return readyCallForm(form);
     const Address header = form.callee;
-    if (!storePlainValues<ReadyLocals::AtFrame>(form, 1, header + header::LocalsOffset))
+    if (!storePlainValues<ReadyLocals::AtFrame, One>(form, 1, header + header::LocalsOffset))
         return false;
     enterKeptCall(form);
     return true;
@@ -343,12 +344,13 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
     return true;
 }
 
+template <bool One>
 KIV_FORCE_INLINE inline bool Engine::runReturnForm(const DecodedExpression& form, DecodedExpression*& next)
 {
     if (CallDepth == 0)
         return false;
     const Address frame = CallStack[CallDepth].CallerFrame.address;
-    if (form.readyChanges == m_decoded.changes() ? !storePlainValues<ReadyLocals::Unwatched>(form, 1, frame) : !readyReturnForm(form, frame))
+    if (form.readyChanges == m_decoded.changes() ? !storePlainValues<ReadyLocals::Unwatched, One>(form, 1, frame) : !readyReturnForm(form, frame))
         return false;
     next = returnFromCall();
     return true;
@@ -604,7 +606,8 @@ void Engine::runFetchLoop(int key, int argument)
 #define KIV_CASES_PAST_RETURN                                                       \
                 &&fetchAssignment, &&fetchChainAssignment, &&fetchNumberAssignment,  \
                 &&fetchTextAssignment, &&fetchStatement, &&fetchLoopEnd,             \
-                &&fetchStepOver, &&fetchPlainReturn, &&fetchBranch, &&fetchLoopCount, \
+                &&fetchStepOver, &&fetchPlainReturn, &&fetchBranch, &&fetchValuesBranch, \
+                &&fetchLoopCount,                                                    \
                 &&fetchSkip,                                                         \
                 &&fetchLoopStart, &&fetchVariableValueAssignment,                    \
                 &&fetchLocalValueAssignment, &&fetchLiteralValueAssignment,          \
@@ -618,13 +621,13 @@ void Engine::runFetchLoop(int key, int argument)
             // case ran: only an entry whose case reads it first needs it, at
             // its start (see DecodedExpression::Fetch).
             static const void* const fetchCases[] = {
-                &&fetchNone, &&fetchCall, &&fetchConditionalCall, &&fetchReturn, KIV_CASES_PAST_RETURN,
-                &&goOnNone, &&goOnCall, &&goOnConditionalCall, &&goOnReturn, KIV_CASES_PAST_RETURN,
+                &&fetchNone, &&fetchCall, &&fetchConditionalCall, &&fetchReturn, &&fetchOneValueCall, &&fetchOneValueReturn, KIV_CASES_PAST_RETURN,
+                &&goOnNone, &&goOnCall, &&goOnConditionalCall, &&goOnReturn, &&goOnOneValueCall, &&goOnOneValueReturn, KIV_CASES_PAST_RETURN,
             };
 #undef KIV_CASES_PAST_RETURN
             constexpr std::size_t GoOnCases = static_cast<std::size_t>(DecodedExpression::Fetch::OpenedVariableChainAssignment) + 1;
             static_assert(std::size(fetchCases) == 2 * GoOnCases);
-            static_assert(DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::Return)
+            static_assert(DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::OneValueReturn)
                 && !DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::Assignment));
             goto* fetchCases[static_cast<std::size_t>(entry->fetch)];
         goOnAtEntry:
@@ -641,6 +644,12 @@ void Engine::runFetchLoop(int key, int argument)
         goOnReturn:
             ProgramCounter = entry->start;
             goto fetchReturn;
+        goOnOneValueCall:
+            ProgramCounter = entry->start;
+            goto fetchOneValueCall;
+        goOnOneValueReturn:
+            ProgramCounter = entry->start;
+            goto fetchOneValueReturn;
             // A chain assignment's chain reads no program counter: it is set
             // only for the interpreter. It sets no error and goes on at its
             // end, where the entry found there runs next, or past the jumps
@@ -709,23 +718,28 @@ void Engine::runFetchLoop(int key, int argument)
                     return;
                 ProgramCounter = entry->end;
                 goto noErrorSet;
-            fetchCall:
-                if (budgetSpent()) {
-                    ProgramCounter = entry->start + 1;
-                    return;
-                }
-                // A form whose values cannot be read so runs its statement instead.
-                if (runCallForm(*entry)) {
-                    if (!callOrReturnLetsRunGoOn())
-                        return;
-                    // On at the entry where the procedure begins, unless a function read set an error.
-                    if (ScriptError == 0 && (entry = entry->calleeEntry))
-                        goto runEntry;
-                    continue;
-                }
-                if (!runStatementForm(*entry))
-                    return;
+            // A call of any values, or of one.
+#define KIV_CALL_CASE(label, one)                                                              \
+            label:                                                                             \
+                if (budgetSpent()) {                                                           \
+                    ProgramCounter = entry->start + 1;                                         \
+                    return;                                                                    \
+                }                                                                              \
+                /* A form whose values cannot be read so runs its statement instead. */        \
+                if (runCallForm<one>(*entry)) {                                                \
+                    if (!callOrReturnLetsRunGoOn())                                            \
+                        return;                                                                \
+                    /* On at the entry where the procedure begins, unless a function read set an error. */ \
+                    if (ScriptError == 0 && (entry = entry->calleeEntry))                      \
+                        goto runEntry;                                                         \
+                    continue;                                                                  \
+                }                                                                              \
+                if (!runStatementForm(*entry))                                                 \
+                    return;                                                                    \
                 continue;
+            KIV_CALL_CASE(fetchCall, false)
+            KIV_CALL_CASE(fetchOneValueCall, true)
+#undef KIV_CALL_CASE
             fetchConditionalCall:
                 if (budgetSpent()) {
                     ProgramCounter = entry->start + 1;
@@ -740,22 +754,27 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            fetchReturn:
-                if (budgetSpent()) {
-                    ProgramCounter = entry->start + 1;
-                    return;
-                }
-                if (DecodedExpression* next; runReturnForm(*entry, next)) {
-                    if (!callOrReturnLetsRunGoOn())
-                        return;
-                    // On at the entry past the call, unless a function read set an error.
-                    if (ScriptError == 0 && (entry = next))
-                        goto runEntry;
-                    continue;
-                }
-                if (!runStatementForm(*entry))
-                    return;
+            // A return of any values, or of one.
+#define KIV_RETURN_CASE(label, one)                                                            \
+            label:                                                                             \
+                if (budgetSpent()) {                                                           \
+                    ProgramCounter = entry->start + 1;                                         \
+                    return;                                                                    \
+                }                                                                              \
+                if (DecodedExpression* next; runReturnForm<one>(*entry, next)) {               \
+                    if (!callOrReturnLetsRunGoOn())                                            \
+                        return;                                                                \
+                    /* On at the entry past the call, unless a function read set an error. */  \
+                    if (ScriptError == 0 && (entry = next))                                    \
+                        goto runEntry;                                                         \
+                    continue;                                                                  \
+                }                                                                              \
+                if (!runStatementForm(*entry))                                                 \
+                    return;                                                                    \
                 continue;
+            KIV_RETURN_CASE(fetchReturn, false)
+            KIV_RETURN_CASE(fetchOneValueReturn, true)
+#undef KIV_RETURN_CASE
             fetchPlainReturn:
                 if (budgetSpent()) {
                     ProgramCounter = entry->start + 1;
@@ -773,37 +792,36 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            fetchBranch:
-                if (budgetSpent()) {
-                    ProgramCounter = entry->start + 1;
-                    return;
-                }
-                // One value or several, each on a path of its own to where it
-                // leads. Nothing runs but reads: only a stop set before can end
-                // the run here. It goes on where it leads, unless a function it
-                // read set an error.
-#define KIV_BRANCH_CASE(one)                                                                   \
-                DecodedExpression* next;                                                   \
-                Address to;                                                                \
-                if (runBranchForm<one>(*entry, next, to)) {                                \
-                    if (StopFlag != 1 && ScriptError == 0 && next) [[likely]] {                \
-                        entry = next;                                                          \
-                        goto goOnAtEntry;                                                      \
+            // A branch of one value or of several, each on a path of its own
+            // to where it leads. Nothing runs but reads: only a stop set
+            // before can end the run here. It goes on where it leads, unless
+            // a function it read set an error.
+#define KIV_BRANCH_CASE(label, one)                                                            \
+            label:                                                                             \
+                if (budgetSpent()) {                                                           \
+                    ProgramCounter = entry->start + 1;                                         \
+                    return;                                                                    \
+                }                                                                              \
+                {                                                                              \
+                    DecodedExpression* next;                                                   \
+                    Address to;                                                                \
+                    if (runBranchForm<one>(*entry, next, to)) {                                \
+                        if (StopFlag != 1 && ScriptError == 0 && next) [[likely]] {            \
+                            entry = next;                                                      \
+                            goto goOnAtEntry;                                                  \
+                        }                                                                      \
+                        ProgramCounter = to;                                                   \
+                        if (StopFlag == 1) [[unlikely]]                                        \
+                            return;                                                            \
+                        continue;                                                              \
                     }                                                                          \
-                    ProgramCounter = to;                                                       \
-                    if (StopFlag == 1) [[unlikely]]                                            \
-                        return;                                                                \
-                    continue;                                                                  \
-                }
-                if (entry->operandCount == 1) {
-                    KIV_BRANCH_CASE(true)
-                } else {
-                    KIV_BRANCH_CASE(false)
-                }
-#undef KIV_BRANCH_CASE
-                if (!runStatementForm(*entry))
-                    return;
+                }                                                                              \
+                if (!runStatementForm(*entry))                                                 \
+                    return;                                                                    \
                 continue;
+            KIV_BRANCH_CASE(fetchBranch, true)
+            KIV_BRANCH_CASE(fetchValuesBranch, false)
+#undef KIV_BRANCH_CASE
             fetchSkip:
                 if (budgetSpent()) {
                     ProgramCounter = entry->start + 1;

@@ -649,8 +649,11 @@ private:
     // nothing that the handler does not do again alike. The fetch loop goes
     // on after a call at the form's calleeEntry, after a return at next,
     // nullptr for none (a conditional call leaves the program counter only).
+    // One: the form has one value after its key, which its case knows.
+    template <bool One>
     bool runCallForm(DecodedExpression& form);
     [[gnu::noinline]] bool runConditionalCallForm(DecodedExpression& form);
+    template <bool One>
     bool runReturnForm(const DecodedExpression& form, DecodedExpression*& next);
     // runCallForm and runReturnForm (to the caller's frame) while the form
     // is not ready, made ready when all it found holds while the decoded
@@ -707,8 +710,9 @@ private:
     // before it goes into, which gives what storing each in turn gives. The
     // program counter is left to the caller. known: what a ready form
     // tells of those locals, found unwatched, and for frame.
+    // One: the form has one value from operand first on, known to its caller.
     enum class ReadyLocals { Unknown, Unwatched, AtFrame };
-    template <ReadyLocals known>
+    template <ReadyLocals known, bool One = false>
     bool storePlainValues(const DecodedExpression& form, int first, Address frame);
     // Whether the form's values from operand first on may go into the locals at frame so.
     bool valuesMayGoInto(const DecodedExpression& form, int first, Address frame) const;

@@ -191,7 +191,9 @@ void execSi(Engine& engine)
     const std::uint8_t letter = form->letter;
     ++engine.ProgramCounter;
     if (form->fetch == DecodedExpression::Fetch::Statement && branchRunsInFetchLoop(*form, letter))
-        engine.setRunningFormHandler(execSi, letter == 'D' || letter == 'E' ? DecodedExpression::Fetch::Skip : DecodedExpression::Fetch::Branch);
+        engine.setRunningFormHandler(execSi, letter == 'D' || letter == 'E' ? DecodedExpression::Fetch::Skip
+                : form->operandCount == 1                                   ? DecodedExpression::Fetch::Branch
+                                                                            : DecodedExpression::Fetch::ValuesBranch);
     // The commonest SI: one value, two single operands compared.
     if (double value; letter >= 'T' && letter <= 'W' && decoded::oneComparison(engine, *form, end, value)) {
         if (value == 0)

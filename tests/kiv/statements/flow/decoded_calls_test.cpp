@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -281,6 +282,48 @@ TEST(DecodedCalls, AFailedValueLeavesTheValuesBoundBeforeIt)
     EXPECT_EQ(f.local(20, 0), 2);
     EXPECT_EQ(f.local(20, 1), 0) << "bound on the first turn, from t[2]";
     EXPECT_EQ(f.local(20, 2), 8) << "bound on the first turn";
+}
+
+// t ends at index 3: a call or a return that runs from its form reads past
+// the bound on the fifth turn and fails there as it fails on its first run,
+// from i=4: the same error, where and in which procedure it arose, the
+// program counter and the depth it leaves.
+TEST(DecodedCalls, AValueOutOfBoundsFailsFromTheFormAsOnTheFirstRun)
+{
+    struct Case {
+        const char* name;
+        std::string main;
+        std::string callee;
+        double n; // what the four turns before the failing one add up
+    };
+    const std::string opening = "TABLE(A,t,3)\r\nt[3]=5\r\nn=0\r\ni=";
+    const Case cases[] = {
+        { "a call of one value", "\r\nREPETE(I,6)\r\n\tGROUPE(A,20,t[i])\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n", "n=n+V0+1\r\nTERMINE(B)\r\n", 9 },
+        { "a call of two values", "\r\nREPETE(I,6)\r\n\tGROUPE(A,20,t[i],i)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n", "n=n+V0+V1\r\nTERMINE(B)\r\n", 11 },
+        { "a return of one value", "\r\nREPETE(I,6)\r\n\tGROUPE(A,20,i)\r\n\tn=n+V0\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(A,0,t[V0])\r\n", 5 },
+        { "a return of two values", "\r\nREPETE(I,6)\r\n\tGROUPE(A,20,i)\r\n\tn=n+V0+V1\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(A,0,t[V0],2)\r\n", 13 },
+    };
+    for (const Case& c : cases) {
+        const auto failure = [&](int start) {
+            CallFixture f;
+            f.load({ opening + std::to_string(start) + c.main, c.callee });
+            f.run();
+            return std::tuple { f.engine.ScriptError, f.engine.ErrorAddress, f.engine.ErrorProcKey, f.engine.ProgramCounter, f.engine.CallDepth,
+                f.number("n"), f.number("i") };
+        };
+        const auto [error, address, key, counter, depth, n, i] = failure(0);
+        const auto [firstError, firstAddress, firstKey, firstCounter, firstDepth, firstN, firstI] = failure(4);
+        EXPECT_EQ(error, error::BadExpression) << c.name;
+        EXPECT_EQ(firstError, error::BadExpression) << c.name;
+        EXPECT_EQ(address, firstAddress) << c.name;
+        EXPECT_EQ(key, firstKey) << c.name;
+        EXPECT_EQ(counter, firstCounter) << c.name;
+        EXPECT_EQ(depth, firstDepth) << c.name;
+        EXPECT_EQ(n, c.n) << c.name;
+        EXPECT_EQ(firstN, 0) << c.name;
+        EXPECT_EQ(i, 4) << c.name;
+        EXPECT_EQ(firstI, 4) << c.name;
+    }
 }
 
 TEST(DecodedCalls, WritingACallsValuesChangesWhatItBinds)

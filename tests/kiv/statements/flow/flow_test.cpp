@@ -14,6 +14,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -690,6 +691,38 @@ TEST(FlowStatements, AnSiOfSeveralValuesReadsThemAllAndLeavesTheLastInTheAccumul
                 EXPECT_EQ(f.engine.NumAccumulator, c.last) << "SI(" << letter << "," << c.values << ") run " << run;
             }
         }
+    }
+}
+
+TEST(FlowStatements, AnSiValueOutOfBoundsFailsFromItsFormAsOnItsFirstRun)
+{
+    // t ends at index 2: the SI runs from its form from the second turn on,
+    // and reads past the bound on the fourth; a run from i=3 fails on the first.
+    struct Case {
+        const char* values;
+        double held; // the turns before the fourth whose values hold: t is 0 and i at least 0
+    };
+    const Case cases[] = { { "t[i]=0", 3 }, { "t[i]", 0 }, { "i>=0,t[i]=0", 3 }, { "t[i],i>=0", 3 }, { "i<0,t[i]", 0 } };
+    for (const auto& [values, held] : cases) {
+        const auto failure = [&](int start) {
+            const std::string source = "TABLE(A,t,2)\r\nn=0\r\ni=" + std::to_string(start) + "\r\nREPETE(I,5)\r\n\tSI(U," + values
+                + ")\r\n\t\tn=n+1\r\n\tSI(F)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n";
+            FlowFixture f;
+            registerArrayStatements(f.engine);
+            f.load({ source });
+            f.run();
+            return std::tuple { f.engine.ScriptError, f.engine.ErrorAddress, f.engine.ErrorProcKey, f.number("n"), f.number("i") };
+        };
+        const auto [error, address, key, n, i] = failure(0);
+        const auto [firstError, firstAddress, firstKey, firstN, firstI] = failure(3);
+        EXPECT_EQ(error, error::BadExpression) << values;
+        EXPECT_EQ(firstError, error::BadExpression) << values;
+        EXPECT_EQ(address, firstAddress) << values;
+        EXPECT_EQ(key, firstKey) << values;
+        EXPECT_EQ(i, 3) << values;
+        EXPECT_EQ(firstI, 3) << values;
+        EXPECT_EQ(firstN, 0) << values;
+        EXPECT_EQ(n, held) << values;
     }
 }
 
