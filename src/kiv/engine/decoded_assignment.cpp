@@ -133,9 +133,11 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     }
 }
 
-// True when value V runs no function: computing it writes no record.
-template<Value V>
-constexpr bool valueOnlyReads = V != Value::Function && V != Value::Stack;
+// True when a value runs no function: computing it writes no record and sets no error.
+constexpr bool valueOnlyReads(Value value)
+{
+    return value != Value::Function && value != Value::Stack;
+}
 
 // runAssignmentOf for a variable target not marked as holding a number,
 // which may hold none yet, out of line: the record marked as it is stored.
@@ -153,7 +155,7 @@ bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
 {
     // A variable marked as holding a number stays so while a value that
     // only reads is computed: its number alone is stored.
-    constexpr bool markKept = T == Target::Variable && valueOnlyReads<V>;
+    constexpr bool markKept = T == Target::Variable && valueOnlyReads(V);
     if constexpr (markKept) {
         if (!recordIsMarkedNumber(entry.targetRecord)) [[unlikely]]
             return runMarkingAssignment<V>(engine, entry);
@@ -199,18 +201,23 @@ constexpr std::array<AssignmentRunner, sizeof...(I)> assignmentRunners(std::inde
 // The runner of each target and value, by target * Value::Count + value.
 constexpr auto runners = assignmentRunners(std::make_index_sequence<static_cast<std::size_t>(Target::Count) * static_cast<std::size_t>(Value::Count)>());
 
-AssignmentRunner runnerOf(const DecodedExpression& entry)
+// The decoded assignment's target and value, which choose its runner.
+Target targetOf(const DecodedExpression& entry)
 {
-    const Target target = entry.targetIndices == 0 ? (entry.localTarget ? Target::Local : Target::Variable)
+    return entry.targetIndices == 0 ? (entry.localTarget ? Target::Local : Target::Variable)
         : entry.plainIndices ? (entry.targetIndices == 1 ? Target::OnePlainIndex : Target::PlainIndices)
         : entry.chainIndex   ? (shortChainKind(entry, 0, entry.targetSteps) >= 0 ? Target::ShortChainIndex : Target::ChainIndex)
                              : Target::StackIndices;
+}
+
+Value valueOf(const DecodedExpression& entry)
+{
     const int first = entry.targetSteps;
     const std::uint8_t form = entry.steps[first].form;
     const bool oneOperand = entry.chain && entry.stepCount - first == 1 && form < chain::SourceCount;
     // An opened chain's steps run from the third, past its element.
     const auto flatFrom = [&](int from, Value flat, Value slots) { return elementChainRunsFlat(entry, from, entry.stepCount) ? flat : slots; };
-    const Value value = oneOperand ? static_cast<Value>(static_cast<int>(Value::FirstOperand) + form)
+    return oneOperand ? static_cast<Value>(static_cast<int>(Value::FirstOperand) + form)
         : entry.valueElement && entry.stepCount - first == 2 && !entry.steps[entry.stepCount - 1].negate ? Value::OnePlainIndexElement
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
@@ -221,7 +228,6 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
                                                                : flatFrom(first, Value::FlatElementChain, Value::ElementChain))
         : entry.chain                     ? Value::Chain
                                           : Value::Stack;
-    return runners[static_cast<std::size_t>(target) * static_cast<std::size_t>(Value::Count) + static_cast<std::size_t>(value)];
 }
 
 } // namespace
@@ -278,9 +284,14 @@ void Engine::decodeAssignment(DecodedExpression& entry)
         placeChainSlots(entry, entry.targetSteps, entry.stepCount);
     entry.valueElement = isPlainElement(entry, entry.targetSteps, entry.stepCount);
     entry.valueFunction = isPlainFunction(entry, entry.targetSteps, entry.stepCount);
-    entry.numberAssignment = runnerOf(entry);
+    const Target target = targetOf(entry);
+    const Value value = valueOf(entry);
+    entry.numberAssignment = runners[static_cast<std::size_t>(target) * static_cast<std::size_t>(Value::Count) + static_cast<std::size_t>(value)];
     entry.state = DecodedExpression::State::Decoded;
-    entry.fetch = isChainAssignment(entry) ? chainAssignmentFetch(entry) : DecodedExpression::Fetch::NumberAssignment;
+    using Fetch = DecodedExpression::Fetch;
+    // Indices on the stack may run a function too.
+    entry.fetch = isChainAssignment(entry) ? chainAssignmentFetch(entry)
+        : target != Target::StackIndices && valueOnlyReads(value) ? Fetch::ReadingNumberAssignment : Fetch::NumberAssignment;
 }
 
 bool decoded::finishAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw, const std::uint8_t* element)
