@@ -18,7 +18,8 @@ namespace {
 // chosen once when it is decoded: a variable; a local; an element of one
 // plain index, of plain indices, of one short chain index (see
 // shortChainKind), of one chain index or of indices on the stack. A plain
-// element of one plain index, not negated, another plain element, a plain function, a
+// element of one plain index, not negated (of a variable not negated apart),
+// another plain element, a plain function, a
 // chain with elements (that opens with the target's element, with an element
 // of one index, or another; each run on its slots, or flat where the steps
 // run so, see elementChainRunsFlat), a chain, steps on the stack, one
@@ -26,7 +27,7 @@ namespace {
 // target's element with one step applied to it, by the step's form.
 enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
 enum class Value {
-    OnePlainIndexElement, Element, Function, TargetElementChain, FlatTargetElementChain, OpenedElementChain, FlatOpenedElementChain,
+    OnePlainIndexElement, OneVariableIndexElement, Element, Function, TargetElementChain, FlatTargetElementChain, OpenedElementChain, FlatOpenedElementChain,
     ElementChain, FlatElementChain, Chain, Stack, FirstOperand, FirstTargetElementStep = FirstOperand + chain::SourceCount,
     Count = FirstTargetElementStep + chain::FormCount
 };
@@ -113,6 +114,10 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     } else if constexpr (V == Value::OnePlainIndexElement) {
         // Its index, then the element, known when it was decoded, not negated.
         return oneIndexElementValue<false>(entry.steps[first], entry.steps[first + 1], memory, engine.frameLocals(), raw);
+    } else if constexpr (V == Value::OneVariableIndexElement) {
+        // As OnePlainIndexElement, its index a variable not negated.
+        double index;
+        return recordValue(entry.steps[first].record, index) && elementNumber<false>(memory, entry.steps[first + 1], &index, 1, raw);
     } else if constexpr (V == Value::Element) {
         return plainElementValue(memory, entry, first, entry.stepCount, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Function) {
@@ -218,7 +223,8 @@ Value valueOf(const DecodedExpression& entry)
     // An opened chain's steps run from the third, past its element.
     const auto flatFrom = [&](int from, Value flat, Value slots) { return elementChainRunsFlat(entry, from, entry.stepCount) ? flat : slots; };
     return oneOperand ? static_cast<Value>(static_cast<int>(Value::FirstOperand) + form)
-        : entry.valueElement && entry.stepCount - first == 2 && !entry.steps[entry.stepCount - 1].negate ? Value::OnePlainIndexElement
+        : entry.valueElement && entry.stepCount - first == 2 && !entry.steps[entry.stepCount - 1].negate
+            ? (entry.steps[first].plainVariable ? Value::OneVariableIndexElement : Value::OnePlainIndexElement)
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
         : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, first, entry.stepCount)

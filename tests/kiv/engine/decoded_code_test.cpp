@@ -950,9 +950,9 @@ TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
         { "a number in place of the array", 1, 1, numberInPlaceOf<Marr> },
         { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
-    // r = t[x], then y = -m[y, x], then x = -t[V2] (V2 is 0).
+    // r = t[x], then y = -m[y, x], then x = -t[V2] (V2 is 0), then y = t[V2].
     const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }) }) + NumAssign(V(Y), { Minus(), Elem(Marr, { V(Y), V(X) }) })
-        + NumAssign(V(X), { Minus(), Elem(Tarr, { L(2) }) });
+        + NumAssign(V(X), { Minus(), Elem(Tarr, { L(2) }) }) + NumAssign(V(Y), { Elem(Tarr, { L(2) }) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
@@ -1079,6 +1079,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
         NumAssign(V(R), { Fn(18), V(X), Close }),
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
+        NumAssign(V(R), { Elem(Tarr, { V(X) }) }),
         NumAssign(V(R), { V(X), Add, Elem(Tarr, { N(1) }) }),
     };
     const auto outcome = [&](CacheMachine& m, const Case& c) {
