@@ -16,7 +16,7 @@ namespace {
 
 // Where a decoded numeric assignment stores and how its value is computed,
 // chosen once when it is decoded: a variable; a local; an element of one
-// plain index, of plain indices, of one short chain index (see
+// plain index, of one that is a variable not negated, of plain indices, of one short chain index (see
 // shortChainKind), of one chain index or of indices on the stack. A plain
 // element of one plain index, not negated (of a variable not negated apart),
 // another plain element, a plain function, a
@@ -25,7 +25,7 @@ namespace {
 // run so, see elementChainRunsFlat), a chain, steps on the stack, one
 // variable, local or literal, by its source (see chain::Source), or the
 // target's element with one step applied to it, by the step's form.
-enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
+enum class Target { Variable, Local, OnePlainIndex, OneVariableIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
 enum class Value {
     OnePlainIndexElement, OneVariableIndexElement, Element, Function, TargetElementChain, FlatTargetElementChain, OpenedElementChain, FlatOpenedElementChain,
     ElementChain, FlatElementChain, Chain, Stack, FirstOperand, FirstTargetElementStep = FirstOperand + chain::SourceCount,
@@ -56,10 +56,11 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
         return recordHoldsNumber(entry.targetRecord);
     } else if constexpr (T == Target::Local) {
         return engine.frameLocals() || memory.data(engine.frameAddr() + 8 * entry.targetLocal, 8) != nullptr;
-    } else if constexpr (T == Target::OnePlainIndex) {
-        // With its count known.
+    } else if constexpr (T == Target::OnePlainIndex || T == Target::OneVariableIndex) {
+        // With its count known; a variable not negated read from its record.
         double index;
-        return indexValue(entry.steps[0], engine.frameLocals(), index) && (found = elementAt(memory, entry.targetRecord, &index, 1, element, end));
+        const bool read = T == Target::OneVariableIndex ? recordValue(entry.steps[0].record, index) : indexValue(entry.steps[0], engine.frameLocals(), index);
+        return read && (found = elementAt(memory, entry.targetRecord, &index, 1, element, end));
     } else if constexpr (T == Target::PlainIndices) {
         std::array<double, 3> indices;
         for (int i = 0; i < entry.targetIndices; ++i)
@@ -88,7 +89,7 @@ KIV_FORCE_INLINE inline int valueStart(const DecodedExpression& entry)
 {
     if constexpr (T == Target::Variable || T == Target::Local)
         return 0;
-    else if constexpr (T == Target::OnePlainIndex)
+    else if constexpr (T == Target::OnePlainIndex || T == Target::OneVariableIndex)
         return 1;
     else
         return entry.targetSteps;
@@ -190,7 +191,7 @@ using AssignmentRunner = bool (*)(Engine&, const DecodedExpression&);
 template<Target T, Value V>
 constexpr AssignmentRunner tableRunner()
 {
-    if constexpr ((V >= Value::FirstTargetElementStep || V == Value::TargetElementChain || V == Value::FlatTargetElementChain) && T != Target::OnePlainIndex)
+    if constexpr ((V >= Value::FirstTargetElementStep || V == Value::TargetElementChain || V == Value::FlatTargetElementChain) && T != Target::OnePlainIndex && T != Target::OneVariableIndex)
         return nullptr;
     else
         return &runAssignmentOf<T, V>;
@@ -210,7 +211,7 @@ constexpr auto runners = assignmentRunners(std::make_index_sequence<static_cast<
 Target targetOf(const DecodedExpression& entry)
 {
     return entry.targetIndices == 0 ? (entry.localTarget ? Target::Local : Target::Variable)
-        : entry.plainIndices ? (entry.targetIndices == 1 ? Target::OnePlainIndex : Target::PlainIndices)
+        : entry.plainIndices ? (entry.targetIndices != 1 ? Target::PlainIndices : entry.steps[0].plainVariable ? Target::OneVariableIndex : Target::OnePlainIndex)
         : entry.chainIndex   ? (shortChainKind(entry, 0, entry.targetSteps) >= 0 ? Target::ShortChainIndex : Target::ChainIndex)
                              : Target::StackIndices;
 }

@@ -1066,7 +1066,8 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         { "an unassigned target", R, variable::KindNumber, operand::Absent },
     };
     // A variable's target is checked by each runner: on a chain of each shape
-    // the fetch loop tells apart, on the stack, a function, an element, a chain with elements.
+    // the fetch loop tells apart, on the stack, a function, an element, a chain
+    // with elements; an element's index, read from its record, too.
     const Code assignments[] = {
         NumAssign(V(R), { V(X), Add, N(1) }),
         NumAssign(V(R), { V(X), Div, N(2) }),
@@ -1081,10 +1082,11 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
         NumAssign(V(R), { Elem(Tarr, { V(X) }) }),
         NumAssign(V(R), { V(X), Add, Elem(Tarr, { N(1) }) }),
+        NumAssign(Elem(Tarr, { V(X) }), { N(4) }) + NumAssign(V(R), { Elem(Tarr, { N(0) }) }),
     };
-    const auto outcome = [&](CacheMachine& m, const Case& c) {
+    const auto outcome = [&](CacheMachine& m, const Case& c, double x) {
         const Address record = variableRecordAddr(c.variable);
-        m.reset(5, 0);
+        m.reset(x, 0);
         m.engine.blocks().pokeByte(record + variable::KindOffset, c.kind);
         m.engine.blocks().pokeByte(record + variable::SlotOffset, c.marker);
         m.run();
@@ -1092,23 +1094,26 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         return Outcome { m.engine.ScriptError, m.engine.blocks().peekDouble(r + variable::ValueOffset), m.engine.blocks().peekByte(r + variable::SlotOffset),
             m.engine.ProgramCounter };
     };
+    // x 5, past t's bound, and 2, within it.
     for (std::size_t v = 0; v < std::size(assignments); ++v) {
         const Code statement = assignments[v] + NumAssign(V(Y), { N(9) });
         for (const auto& c : cases) {
-            CacheMachine interpreted;
-            interpreted.install({ { 10, statement } });
-            const Outcome expected = outcome(interpreted, c);
+            for (const double x : { 5.0, 2.0 }) {
+                CacheMachine interpreted;
+                interpreted.install({ { 10, statement } });
+                const Outcome expected = outcome(interpreted, c, x);
 
-            CacheMachine cached;
-            cached.install({ { 10, statement } });
-            cached.run();
-            cached.run();
-            ASSERT_TRUE(cached.decoded(cached.statements())) << c.name << ", value " << v;
-            const Outcome got = outcome(cached, c);
-            EXPECT_EQ(got.error, expected.error) << c.name << ", value " << v;
-            EXPECT_EQ(bits(got.r), bits(expected.r)) << c.name << ", value " << v;
-            EXPECT_EQ(got.rMarker, expected.rMarker) << c.name << ", value " << v;
-            EXPECT_EQ(got.programCounter, expected.programCounter) << c.name << ", value " << v;
+                CacheMachine cached;
+                cached.install({ { 10, statement } });
+                cached.run();
+                cached.run();
+                ASSERT_TRUE(cached.decoded(cached.statements())) << c.name << ", value " << v;
+                const Outcome got = outcome(cached, c, x);
+                EXPECT_EQ(got.error, expected.error) << c.name << ", value " << v << ", x " << x;
+                EXPECT_EQ(bits(got.r), bits(expected.r)) << c.name << ", value " << v << ", x " << x;
+                EXPECT_EQ(got.rMarker, expected.rMarker) << c.name << ", value " << v << ", x " << x;
+                EXPECT_EQ(got.programCounter, expected.programCounter) << c.name << ", value " << v << ", x " << x;
+            }
         }
     }
 }
