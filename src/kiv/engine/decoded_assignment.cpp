@@ -16,8 +16,9 @@ namespace {
 
 // Where a decoded numeric assignment stores and how its value is computed,
 // chosen once when it is decoded: a variable; a local; an element of one
-// plain index, of one that is a variable not negated, of plain indices, of one short chain index (see
-// shortChainKind), of one chain index or of indices on the stack. A plain
+// plain index, of one that is a variable not negated, of plain indices, of
+// one short chain index of two steps or three (see shortChainKind), of one
+// chain index or of indices on the stack. A plain
 // element of one plain index, not negated (of a variable not negated apart),
 // another plain element, a plain function, a
 // chain with elements (that opens with the target's element, with an element
@@ -25,7 +26,7 @@ namespace {
 // run so, see elementChainRunsFlat), a chain, steps on the stack, one
 // variable, local or literal, by its source (see chain::Source), or the
 // target's element with one step applied to it, by the step's form.
-enum class Target { Variable, Local, OnePlainIndex, OneVariableIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
+enum class Target { Variable, Local, OnePlainIndex, OneVariableIndex, PlainIndices, ShortChainIndex, ThreeStepChainIndex, ChainIndex, StackIndices, Count };
 enum class Value {
     OnePlainIndexElement, OneVariableIndexElement, Element, Function, TargetElementChain, FlatTargetElementChain, OpenedElementChain, FlatOpenedElementChain,
     ElementChain, FlatElementChain, Chain, Stack, FirstOperand, FirstTargetElementStep = FirstOperand + chain::SourceCount,
@@ -67,10 +68,10 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
             if (!indexValue(entry.steps[i], engine.frameLocals(), indices[i]))
                 return false;
         return (found = elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element, end));
-    } else if constexpr (T == Target::ShortChainIndex) {
+    } else if constexpr (T == Target::ShortChainIndex || T == Target::ThreeStepChainIndex) {
         // Its steps' sources read as it runs: a kind of its own for each would make a runner of each value.
         double index;
-        return shortChainValue<shortchain::AnyKind>(entry.steps.data(), entry.targetSteps == 3, engine.frameLocals(), index)
+        return shortChainValue<shortchain::AnyKind>(entry.steps.data(), T == Target::ThreeStepChainIndex, engine.frameLocals(), index)
             && (found = elementAt(memory, entry.targetRecord, &index, 1, element, end));
     } else if constexpr (T == Target::ChainIndex) {
         double index;
@@ -83,7 +84,8 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
 }
 
 // The value's first step, past the target's: known for a variable, a local
-// and an element of one plain index, whose runners then find it without a read.
+// and an element of one plain index or one short chain index, whose runners
+// then find it without a read.
 template<Target T>
 KIV_FORCE_INLINE inline int valueStart(const DecodedExpression& entry)
 {
@@ -91,6 +93,8 @@ KIV_FORCE_INLINE inline int valueStart(const DecodedExpression& entry)
         return 0;
     else if constexpr (T == Target::OnePlainIndex || T == Target::OneVariableIndex)
         return 1;
+    else if constexpr (T == Target::ShortChainIndex || T == Target::ThreeStepChainIndex)
+        return T == Target::ThreeStepChainIndex ? 3 : 2;
     else
         return entry.targetSteps;
 }
@@ -212,7 +216,9 @@ Target targetOf(const DecodedExpression& entry)
 {
     return entry.targetIndices == 0 ? (entry.localTarget ? Target::Local : Target::Variable)
         : entry.plainIndices ? (entry.targetIndices != 1 ? Target::PlainIndices : entry.steps[0].plainVariable ? Target::OneVariableIndex : Target::OnePlainIndex)
-        : entry.chainIndex   ? (shortChainKind(entry, 0, entry.targetSteps) >= 0 ? Target::ShortChainIndex : Target::ChainIndex)
+        : entry.chainIndex   ? (shortChainKind(entry, 0, entry.targetSteps) < 0 ? Target::ChainIndex
+                                  : entry.targetSteps == 3                       ? Target::ThreeStepChainIndex
+                                                                                 : Target::ShortChainIndex)
                              : Target::StackIndices;
 }
 

@@ -980,6 +980,28 @@ TEST(DecodedCode, NegatedVariableIndicesGiveTheInterpretersErrorsAndValues)
 }
 
 // An element whose one index is a chain, read or written, runs without the stack.
+// An element target whose one index is a chain of two operands, then
+// perhaps a literal applied, by each operator.
+TEST(DecodedCode, ElementTargetsOfShortChainIndicesGiveTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "indices in range", 2, 1, noChange },
+        { "indices truncated toward zero", 2.9, 0.5, noChange },
+        { "zeros", 0, 2, noChange },
+        { "an index past its bound", 4, 1, noChange },
+        { "a negative index", -1, 1, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, noChange },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Tarr> },
+    };
+    // t[x + y - 2] = x, t[V2 + x * 1] = 6 (V2 is 0), t[y * x / 2] = y, t[x / y + 0.5] = -x, t[x * y] = 4.
+    const Code statements = NumAssign(Elem(Tarr, { Code { V(X), Add, V(Y), Sub, N(2) } }), { V(X) })
+        + NumAssign(Elem(Tarr, { Code { L(2), Add, V(X), Mul, N(1) } }), { N(6) })
+        + NumAssign(Elem(Tarr, { Code { V(Y), Mul, V(X), Div, N(2) } }), { V(Y) })
+        + NumAssign(Elem(Tarr, { Code { V(X), Div, V(Y), Add, N(0.5) } }), { Minus(), V(X) })
+        + NumAssign(Elem(Tarr, { Code { V(X), Mul, V(Y) } }), { N(4) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+}
+
 TEST(DecodedCode, AnElementOfAChainIndexGivesTheInterpretersErrorsAndValues)
 {
     const ElementCase cases[] = {
