@@ -16,17 +16,19 @@ namespace {
 
 // Where a decoded numeric assignment stores and how its value is computed,
 // chosen once when it is decoded: a variable; a local; an element of one
-// plain index, of plain indices, of one short chain index (see
-// shortChainKind), of one chain index or of indices on the stack. A plain
-// element of one plain index, not negated, another plain element, a plain function, a
+// plain index, of one that is a variable not negated, of plain indices, of
+// one short chain index of two steps or three (see shortChainKind), of one
+// chain index or of indices on the stack. A plain
+// element of one plain index, not negated (of a variable not negated apart),
+// another plain element, a plain function, a
 // chain with elements (that opens with the target's element, with an element
 // of one index, or another; each run on its slots, or flat where the steps
 // run so, see elementChainRunsFlat), a chain, steps on the stack, one
 // variable, local or literal, by its source (see chain::Source), or the
 // target's element with one step applied to it, by the step's form.
-enum class Target { Variable, Local, OnePlainIndex, PlainIndices, ShortChainIndex, ChainIndex, StackIndices, Count };
+enum class Target { Variable, Local, OnePlainIndex, OneVariableIndex, PlainIndices, ShortChainIndex, ThreeStepChainIndex, ChainIndex, StackIndices, Count };
 enum class Value {
-    OnePlainIndexElement, Element, Function, TargetElementChain, FlatTargetElementChain, OpenedElementChain, FlatOpenedElementChain,
+    OnePlainIndexElement, OneVariableIndexElement, Element, Function, TargetElementChain, FlatTargetElementChain, OpenedElementChain, FlatOpenedElementChain,
     ElementChain, FlatElementChain, Chain, Stack, FirstOperand, FirstTargetElementStep = FirstOperand + chain::SourceCount,
     Count = FirstTargetElementStep + chain::FormCount
 };
@@ -55,20 +57,21 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
         return recordHoldsNumber(entry.targetRecord);
     } else if constexpr (T == Target::Local) {
         return engine.frameLocals() || memory.data(engine.frameAddr() + 8 * entry.targetLocal, 8) != nullptr;
-    } else if constexpr (T == Target::OnePlainIndex) {
-        // With its count known.
+    } else if constexpr (T == Target::OnePlainIndex || T == Target::OneVariableIndex) {
+        // With its count known; a variable not negated read from its record.
         double index;
-        return indexValue(entry.steps[0], engine.frameLocals(), index) && (found = elementAt(memory, entry.targetRecord, &index, 1, element, end));
+        const bool read = T == Target::OneVariableIndex ? recordValue(entry.steps[0].record, index) : indexValue(entry.steps[0], engine.frameLocals(), index);
+        return read && (found = elementAt(memory, entry.targetRecord, &index, 1, element, end));
     } else if constexpr (T == Target::PlainIndices) {
         std::array<double, 3> indices;
         for (int i = 0; i < entry.targetIndices; ++i)
             if (!indexValue(entry.steps[i], engine.frameLocals(), indices[i]))
                 return false;
         return (found = elementAt(memory, entry.targetRecord, indices.data(), entry.targetIndices, element, end));
-    } else if constexpr (T == Target::ShortChainIndex) {
+    } else if constexpr (T == Target::ShortChainIndex || T == Target::ThreeStepChainIndex) {
         // Its steps' sources read as it runs: a kind of its own for each would make a runner of each value.
         double index;
-        return shortChainValue<shortchain::AnyKind>(entry.steps.data(), entry.targetSteps == 3, engine.frameLocals(), index)
+        return shortChainValue<shortchain::AnyKind>(entry.steps.data(), T == Target::ThreeStepChainIndex, engine.frameLocals(), index)
             && (found = elementAt(memory, entry.targetRecord, &index, 1, element, end));
     } else if constexpr (T == Target::ChainIndex) {
         double index;
@@ -81,14 +84,17 @@ KIV_FORCE_INLINE inline bool findTarget(Engine& engine, const DecodedExpression&
 }
 
 // The value's first step, past the target's: known for a variable, a local
-// and an element of one plain index, whose runners then find it without a read.
+// and an element of one plain index or one short chain index, whose runners
+// then find it without a read.
 template<Target T>
 KIV_FORCE_INLINE inline int valueStart(const DecodedExpression& entry)
 {
     if constexpr (T == Target::Variable || T == Target::Local)
         return 0;
-    else if constexpr (T == Target::OnePlainIndex)
+    else if constexpr (T == Target::OnePlainIndex || T == Target::OneVariableIndex)
         return 1;
+    else if constexpr (T == Target::ShortChainIndex || T == Target::ThreeStepChainIndex)
+        return T == Target::ThreeStepChainIndex ? 3 : 2;
     else
         return entry.targetSteps;
 }
@@ -113,6 +119,10 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     } else if constexpr (V == Value::OnePlainIndexElement) {
         // Its index, then the element, known when it was decoded, not negated.
         return oneIndexElementValue<false>(entry.steps[first], entry.steps[first + 1], memory, engine.frameLocals(), raw);
+    } else if constexpr (V == Value::OneVariableIndexElement) {
+        // As OnePlainIndexElement, its index a variable not negated.
+        double index;
+        return recordValue(entry.steps[first].record, index) && elementNumber<false>(memory, entry.steps[first + 1], &index, 1, raw);
     } else if constexpr (V == Value::Element) {
         return plainElementValue(memory, entry, first, entry.stepCount, engine.frameLocals(), raw);
     } else if constexpr (V == Value::Function) {
@@ -133,9 +143,11 @@ KIV_FORCE_INLINE inline bool assignedValue(Engine& engine, const DecodedExpressi
     }
 }
 
-// True when value V runs no function: computing it writes no record.
-template<Value V>
-constexpr bool valueOnlyReads = V != Value::Function && V != Value::Stack;
+// True when a value runs no function: computing it writes no record and sets no error.
+constexpr bool valueOnlyReads(Value value)
+{
+    return value != Value::Function && value != Value::Stack;
+}
 
 // runAssignmentOf for a variable target not marked as holding a number,
 // which may hold none yet, out of line: the record marked as it is stored.
@@ -153,7 +165,7 @@ bool runAssignmentOf(Engine& engine, const DecodedExpression& entry)
 {
     // A variable marked as holding a number stays so while a value that
     // only reads is computed: its number alone is stored.
-    constexpr bool markKept = T == Target::Variable && valueOnlyReads<V>;
+    constexpr bool markKept = T == Target::Variable && valueOnlyReads(V);
     if constexpr (markKept) {
         if (!recordIsMarkedNumber(entry.targetRecord)) [[unlikely]]
             return runMarkingAssignment<V>(engine, entry);
@@ -183,7 +195,7 @@ using AssignmentRunner = bool (*)(Engine&, const DecodedExpression&);
 template<Target T, Value V>
 constexpr AssignmentRunner tableRunner()
 {
-    if constexpr ((V >= Value::FirstTargetElementStep || V == Value::TargetElementChain || V == Value::FlatTargetElementChain) && T != Target::OnePlainIndex)
+    if constexpr ((V >= Value::FirstTargetElementStep || V == Value::TargetElementChain || V == Value::FlatTargetElementChain) && T != Target::OnePlainIndex && T != Target::OneVariableIndex)
         return nullptr;
     else
         return &runAssignmentOf<T, V>;
@@ -199,19 +211,27 @@ constexpr std::array<AssignmentRunner, sizeof...(I)> assignmentRunners(std::inde
 // The runner of each target and value, by target * Value::Count + value.
 constexpr auto runners = assignmentRunners(std::make_index_sequence<static_cast<std::size_t>(Target::Count) * static_cast<std::size_t>(Value::Count)>());
 
-AssignmentRunner runnerOf(const DecodedExpression& entry)
+// The decoded assignment's target and value, which choose its runner.
+Target targetOf(const DecodedExpression& entry)
 {
-    const Target target = entry.targetIndices == 0 ? (entry.localTarget ? Target::Local : Target::Variable)
-        : entry.plainIndices ? (entry.targetIndices == 1 ? Target::OnePlainIndex : Target::PlainIndices)
-        : entry.chainIndex   ? (shortChainKind(entry, 0, entry.targetSteps) >= 0 ? Target::ShortChainIndex : Target::ChainIndex)
+    return entry.targetIndices == 0 ? (entry.localTarget ? Target::Local : Target::Variable)
+        : entry.plainIndices ? (entry.targetIndices != 1 ? Target::PlainIndices : entry.steps[0].plainVariable ? Target::OneVariableIndex : Target::OnePlainIndex)
+        : entry.chainIndex   ? (shortChainKind(entry, 0, entry.targetSteps) < 0 ? Target::ChainIndex
+                                  : entry.targetSteps == 3                       ? Target::ThreeStepChainIndex
+                                                                                 : Target::ShortChainIndex)
                              : Target::StackIndices;
+}
+
+Value valueOf(const DecodedExpression& entry)
+{
     const int first = entry.targetSteps;
     const std::uint8_t form = entry.steps[first].form;
     const bool oneOperand = entry.chain && entry.stepCount - first == 1 && form < chain::SourceCount;
     // An opened chain's steps run from the third, past its element.
     const auto flatFrom = [&](int from, Value flat, Value slots) { return elementChainRunsFlat(entry, from, entry.stepCount) ? flat : slots; };
-    const Value value = oneOperand ? static_cast<Value>(static_cast<int>(Value::FirstOperand) + form)
-        : entry.valueElement && entry.stepCount - first == 2 && !entry.steps[entry.stepCount - 1].negate ? Value::OnePlainIndexElement
+    return oneOperand ? static_cast<Value>(static_cast<int>(Value::FirstOperand) + form)
+        : entry.valueElement && entry.stepCount - first == 2 && !entry.steps[entry.stepCount - 1].negate
+            ? (entry.steps[first].plainVariable ? Value::OneVariableIndexElement : Value::OnePlainIndexElement)
         : entry.valueElement              ? Value::Element
         : entry.valueFunction             ? Value::Function
         : entry.chain && entry.lastElement >= 0 && opensWithTarget(entry, first, entry.stepCount)
@@ -221,7 +241,6 @@ AssignmentRunner runnerOf(const DecodedExpression& entry)
                                                                : flatFrom(first, Value::FlatElementChain, Value::ElementChain))
         : entry.chain                     ? Value::Chain
                                           : Value::Stack;
-    return runners[static_cast<std::size_t>(target) * static_cast<std::size_t>(Value::Count) + static_cast<std::size_t>(value)];
 }
 
 } // namespace
@@ -278,9 +297,14 @@ void Engine::decodeAssignment(DecodedExpression& entry)
         placeChainSlots(entry, entry.targetSteps, entry.stepCount);
     entry.valueElement = isPlainElement(entry, entry.targetSteps, entry.stepCount);
     entry.valueFunction = isPlainFunction(entry, entry.targetSteps, entry.stepCount);
-    entry.numberAssignment = runnerOf(entry);
+    const Target target = targetOf(entry);
+    const Value value = valueOf(entry);
+    entry.numberAssignment = runners[static_cast<std::size_t>(target) * static_cast<std::size_t>(Value::Count) + static_cast<std::size_t>(value)];
     entry.state = DecodedExpression::State::Decoded;
-    entry.fetch = isChainAssignment(entry) ? chainAssignmentFetch(entry) : DecodedExpression::Fetch::NumberAssignment;
+    using Fetch = DecodedExpression::Fetch;
+    // Indices on the stack may run a function too.
+    entry.fetch = isChainAssignment(entry) ? chainAssignmentFetch(entry)
+        : target != Target::StackIndices && valueOnlyReads(value) ? Fetch::ReadingNumberAssignment : Fetch::NumberAssignment;
 }
 
 bool decoded::finishAssignmentApart(Engine& engine, const DecodedExpression& entry, double raw, const std::uint8_t* element)

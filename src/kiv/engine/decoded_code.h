@@ -199,16 +199,17 @@ struct DecodedExpression {
     std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
     // How the fetch loop runs the entry that starts at the program counter,
     // without reading its bytes: an assignment (once decoded, a variable's
-    // on a chain, any other numeric one or a text one), a statement form run
+    // on a chain, any other numeric one, one apart whose value and target
+    // only read and so set no error, or a text one), a statement form run
     // by its handler, a loop end, a statement that only steps over its payload, or
     // a call (made when a comparison holds for a conditional one) or return to
     // the caller whose key is a literal, run without its handler while its
     // values can be read (see Engine::storePlainValues), from a case of its
     // own when it has one value, a return without
     // values (TERMINE(B)), run without its handler from a procedure called,
-    // or a branch: an SI whose values only read, of one value or of
-    // several, run without its handler while its skip is known (see
-    // Engine::runBranchForm), or a count at a
+    // or a branch: an SI whose values only read, run without its handler
+    // while its skip is known (see Engine::runBranchForm), of one value, or
+    // of several that hold when all do (T, V) or when one does (U, W), or a count at a
     // loop's end whose one value only reads (see Engine::runLoopCountForm),
     // or a skip: an SI that only skips, run so while its landing is known.
     // A variable's assignment on a chain runs by the chain's shape: one
@@ -220,7 +221,7 @@ struct DecodedExpression {
     // to that entry's case, which sets it from its start: all but the first
     // six, whose cases read it first (see readsProgramCounterFirst).
     enum class Fetch : std::uint8_t {
-        None, Call, ConditionalCall, Return, OneValueCall, OneValueReturn, Assignment, ChainAssignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, ValuesBranch, LoopCount, Skip, LoopStart,
+        None, Call, ConditionalCall, Return, OneValueCall, OneValueReturn, Assignment, ChainAssignment, NumberAssignment, ReadingNumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, BranchOnAll, BranchOnAny, LoopCount, Skip, LoopStart,
         VariableValueAssignment, LocalValueAssignment, LiteralValueAssignment,
         VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment,
         OpenedVariableChainAssignment

@@ -718,6 +718,17 @@ KIV_FORCE_INLINE inline std::uint64_t truncatedIndex(double x)
 #endif
 }
 
+// True when value truncates to zero, as when |value| < 1: NaN does not.
+KIV_FORCE_INLINE inline bool truncatesToZero(double value)
+{
+#if defined(__x86_64__) && defined(__SSE2__)
+    // The conversion gives 2^63, not 0, for NaN and whatever it cannot hold.
+    return _mm_cvttsd_si64(_mm_set_sd(value)) == 0;
+#else
+    return std::fabs(value) < 1;
+#endif
+}
+
 // Index d of the indices, truncated toward zero, within 0 and its bound (at
 // least 0), taken into k row by row: k = (bound[d] + 1) * k + index[d].
 KIV_FORCE_INLINE inline bool indexWithin(const std::uint8_t* head, const double* indices, int d, std::int64_t& k)
@@ -1313,8 +1324,12 @@ template<std::uint8_t Form>
 KIV_FORCE_INLINE inline bool openedElementStepFrom(const DecodedExpression& entry, int first, const std::uint8_t* opened, const std::uint8_t* locals, double& value)
 {
     const DecodedStep* step = &entry.steps[first];
-    if (step->sideReadsLocals && !locals) [[unlikely]]
-        return false;
+    // The element's index is read where its bytes were found: only a local step reads the locals here.
+    constexpr int source = Form % chain::SourceCount;
+    if constexpr (source == chain::Local || source == chain::NegatedLocal) {
+        if (!locals) [[unlikely]]
+            return false;
+    }
     double v;
     std::memcpy(&v, opened, sizeof v);
     if (!chainStep<false, Form>(step[2], locals, v))

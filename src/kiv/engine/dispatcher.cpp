@@ -392,15 +392,16 @@ KIV_FORCE_INLINE inline bool Engine::runStatementForm(DecodedExpression& form)
 // counter on the first: read as the statement reads them, the registers as
 // their reads leave them, the program counter left to the caller, which
 // moves it past them. False when one cannot be read.
-template<bool One>
+template<DecodedExpression::Fetch Kind>
 KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, bool& holds)
 {
-    if constexpr (One) {
+    using Fetch = DecodedExpression::Fetch;
+    if constexpr (Kind == Fetch::Branch) {
         // One value, a comparison (1 or 0) or any other: whatever the letter, it holds when the value is non-zero.
         const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
         if (!read.read)
             return false;
-        holds = !(std::fabs(read.value) < 1);
+        holds = !decoded::truncatesToZero(read.value);
         NumAccumulator = read.value;
         return true;
     }
@@ -434,17 +435,18 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
         return true;
     };
     // A value truncates to non-zero, NaN included.
-    if (form.letter == 'T' || form.letter == 'V')
-        return readAll([](double value) { return std::fabs(value) < 1; }, true);
-    return readAll([](double value) { return !(std::fabs(value) < 1); }, false);
+    if constexpr (Kind == Fetch::BranchOnAll)
+        return readAll([](double value) { return decoded::truncatesToZero(value); }, true);
+    else
+        return readAll([](double value) { return !decoded::truncatesToZero(value); }, false);
 }
 
-template<bool One>
+template<DecodedExpression::Fetch Kind>
 KIV_FORCE_INLINE inline bool Engine::runBranchForm(DecodedExpression& form, DecodedExpression*& next, Address& to)
 {
     // Its values fill the payload past its letter.
     ProgramCounter = form.operands[0].start;
-    if (bool holds; !branchHolds<One>(form, holds)) {
+    if (bool holds; !branchHolds<Kind>(form, holds)) {
         return false;
     } else if (holds) {
         // On at its end as an assignment goes on.
@@ -605,9 +607,10 @@ void Engine::runFetchLoop(int key, int argument)
             // DecodedExpression::Fetch: one load, no bounds check.
 #define KIV_CASES_PAST_RETURN                                                       \
                 &&fetchAssignment, &&fetchChainAssignment, &&fetchNumberAssignment,  \
-                &&fetchTextAssignment, &&fetchStatement, &&fetchLoopEnd,             \
-                &&fetchStepOver, &&fetchPlainReturn, &&fetchBranch, &&fetchValuesBranch, \
-                &&fetchLoopCount,                                                    \
+                &&fetchReadingNumberAssignment, &&fetchTextAssignment,               \
+                &&fetchStatement, &&fetchLoopEnd,                                    \
+                &&fetchStepOver, &&fetchPlainReturn, &&fetchBranch,                 \
+                &&fetchBranchOnAll, &&fetchBranchOnAny, &&fetchLoopCount,            \
                 &&fetchSkip,                                                         \
                 &&fetchLoopStart, &&fetchVariableValueAssignment,                    \
                 &&fetchLocalValueAssignment, &&fetchLiteralValueAssignment,          \
@@ -678,6 +681,13 @@ void Engine::runFetchLoop(int key, int argument)
                     goto interpretAssignment;
                 // It goes on at its end; a function it ran may have set an error.
                 if (ScriptError == 0 && (entry = m_decoded.following(*entry)))
+                    goto runEntry;
+                continue;
+            fetchReadingNumberAssignment:
+                if (!decoded::runNumberAssignment(*this, *entry))
+                    goto interpretAssignment;
+                // It sets no error: on at its end.
+                if ((entry = m_decoded.following(*entry)))
                     goto runEntry;
                 continue;
             fetchTextAssignment:
@@ -792,12 +802,12 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))
                     return;
                 continue;
-            // A branch of one value or of several, each on a path of its own
-            // to where it leads. Nothing runs but reads: only a stop set
-            // before can end the run here. It goes on where it leads, unless
-            // a function it read set an error.
-#define KIV_BRANCH_CASE(label, one)                                                            \
-            label:                                                                             \
+            // One value or several, each on a path of its own to where it
+            // leads. Nothing runs but reads: only a stop set before can end
+            // the run here. It goes on where it leads, unless a function it
+            // read set an error.
+#define KIV_BRANCH_CASE(kind)                                                                  \
+            fetch##kind:                                                                       \
                 if (budgetSpent()) {                                                           \
                     ProgramCounter = entry->start + 1;                                         \
                     return;                                                                    \
@@ -805,7 +815,7 @@ void Engine::runFetchLoop(int key, int argument)
                 {                                                                              \
                     DecodedExpression* next;                                                   \
                     Address to;                                                                \
-                    if (runBranchForm<one>(*entry, next, to)) {                                \
+                    if (runBranchForm<DecodedExpression::Fetch::kind>(*entry, next, to)) {     \
                         if (StopFlag != 1 && ScriptError == 0 && next) [[likely]] {            \
                             entry = next;                                                      \
                             goto goOnAtEntry;                                                  \
@@ -819,8 +829,9 @@ void Engine::runFetchLoop(int key, int argument)
                 if (!runStatementForm(*entry))                                                 \
                     return;                                                                    \
                 continue;
-            KIV_BRANCH_CASE(fetchBranch, true)
-            KIV_BRANCH_CASE(fetchValuesBranch, false)
+            KIV_BRANCH_CASE(Branch)
+            KIV_BRANCH_CASE(BranchOnAll)
+            KIV_BRANCH_CASE(BranchOnAny)
 #undef KIV_BRANCH_CASE
             fetchSkip:
                 if (budgetSpent()) {

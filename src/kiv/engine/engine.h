@@ -662,21 +662,21 @@ private:
     [[gnu::noinline]] bool readyReturnForm(const DecodedExpression& form, Address frame);
     // A call form made ready when what it found for its call to header holds so.
     void noteCallReady(const DecodedExpression& form, Address header);
-    // A branch form run without its handler, of One value or more: its
+    // A branch form of fetch kind Kind run without its handler: its
     // values read, the run on past the form when they hold, else past the
     // skip, when one found before ends it: true, to where it goes on, where
     // the caller moves the program counter, and next the entry there
     // (nullptr for none); false, with nothing changed that the handler does
     // not do again alike, otherwise.
-    template<bool One>
+    template<DecodedExpression::Fetch Kind>
     bool runBranchForm(DecodedExpression& form, DecodedExpression*& next, Address& to);
     // A skip form (an SI that only skips) run without its handler, or the
     // skip of a branch form whose values do not hold: true when one found
     // before ends it, at skipTo, where the caller moves the program counter;
     // false, nothing changed, otherwise.
     bool runSkipForm(const DecodedExpression& form);
-    // Whether the values of a branch form of letter T to W, One or more, hold; false when one cannot be read.
-    template<bool One>
+    // Whether the values of a branch form of letter T to W, of fetch kind Kind, hold; false when one cannot be read.
+    template<DecodedExpression::Fetch Kind>
     bool branchHolds(const DecodedExpression& form, bool& holds);
     // A loop form (a count at a loop's end whose one value only reads) run
     // without its handler; false, nothing changed that the handler does not

@@ -950,9 +950,9 @@ TEST(DecodedCode, AnElementAloneGivesTheInterpretersErrorsAndValues)
         { "a number in place of the array", 1, 1, numberInPlaceOf<Marr> },
         { "an element block outside the table heap", 1, 1, elementsOutsideTheTableHeap },
     };
-    // r = t[x], then y = -m[y, x], then x = -t[V2] (V2 is 0).
+    // r = t[x], then y = -m[y, x], then x = -t[V2] (V2 is 0), then y = t[V2].
     const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }) }) + NumAssign(V(Y), { Minus(), Elem(Marr, { V(Y), V(X) }) })
-        + NumAssign(V(X), { Minus(), Elem(Tarr, { L(2) }) });
+        + NumAssign(V(X), { Minus(), Elem(Tarr, { L(2) }) }) + NumAssign(V(Y), { Elem(Tarr, { L(2) }) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
@@ -980,6 +980,28 @@ TEST(DecodedCode, NegatedVariableIndicesGiveTheInterpretersErrorsAndValues)
 }
 
 // An element whose one index is a chain, read or written, runs without the stack.
+// An element target whose one index is a chain of two operands, then
+// perhaps a literal applied, by each operator.
+TEST(DecodedCode, ElementTargetsOfShortChainIndicesGiveTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "indices in range", 2, 1, noChange },
+        { "indices truncated toward zero", 2.9, 0.5, noChange },
+        { "zeros", 0, 2, noChange },
+        { "an index past its bound", 4, 1, noChange },
+        { "a negative index", -1, 1, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, noChange },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Tarr> },
+    };
+    // t[x + y - 2] = x, t[V2 + x * 1] = 6 (V2 is 0), t[y * x / 2] = y, t[x / y + 0.5] = -x, t[x * y] = 4.
+    const Code statements = NumAssign(Elem(Tarr, { Code { V(X), Add, V(Y), Sub, N(2) } }), { V(X) })
+        + NumAssign(Elem(Tarr, { Code { L(2), Add, V(X), Mul, N(1) } }), { N(6) })
+        + NumAssign(Elem(Tarr, { Code { V(Y), Mul, V(X), Div, N(2) } }), { V(Y) })
+        + NumAssign(Elem(Tarr, { Code { V(X), Div, V(Y), Add, N(0.5) } }), { Minus(), V(X) })
+        + NumAssign(Elem(Tarr, { Code { V(X), Mul, V(Y) } }), { N(4) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+}
+
 TEST(DecodedCode, AnElementOfAChainIndexGivesTheInterpretersErrorsAndValues)
 {
     const ElementCase cases[] = {
@@ -1066,7 +1088,8 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         { "an unassigned target", R, variable::KindNumber, operand::Absent },
     };
     // A variable's target is checked by each runner: on a chain of each shape
-    // the fetch loop tells apart, on the stack, a function, an element, a chain with elements.
+    // the fetch loop tells apart, on the stack, a function, an element, a chain
+    // with elements; an element's index, read from its record, too.
     const Code assignments[] = {
         NumAssign(V(R), { V(X), Add, N(1) }),
         NumAssign(V(R), { V(X), Div, N(2) }),
@@ -1079,11 +1102,13 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
         NumAssign(V(R), { Fn(18), V(X), Close }),
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
+        NumAssign(V(R), { Elem(Tarr, { V(X) }) }),
         NumAssign(V(R), { V(X), Add, Elem(Tarr, { N(1) }) }),
+        NumAssign(Elem(Tarr, { V(X) }), { N(4) }) + NumAssign(V(R), { Elem(Tarr, { N(0) }) }),
     };
-    const auto outcome = [&](CacheMachine& m, const Case& c) {
+    const auto outcome = [&](CacheMachine& m, const Case& c, double x) {
         const Address record = variableRecordAddr(c.variable);
-        m.reset(5, 0);
+        m.reset(x, 0);
         m.engine.blocks().pokeByte(record + variable::KindOffset, c.kind);
         m.engine.blocks().pokeByte(record + variable::SlotOffset, c.marker);
         m.run();
@@ -1091,23 +1116,26 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         return Outcome { m.engine.ScriptError, m.engine.blocks().peekDouble(r + variable::ValueOffset), m.engine.blocks().peekByte(r + variable::SlotOffset),
             m.engine.ProgramCounter };
     };
+    // x 5, past t's bound, and 2, within it.
     for (std::size_t v = 0; v < std::size(assignments); ++v) {
         const Code statement = assignments[v] + NumAssign(V(Y), { N(9) });
         for (const auto& c : cases) {
-            CacheMachine interpreted;
-            interpreted.install({ { 10, statement } });
-            const Outcome expected = outcome(interpreted, c);
+            for (const double x : { 5.0, 2.0 }) {
+                CacheMachine interpreted;
+                interpreted.install({ { 10, statement } });
+                const Outcome expected = outcome(interpreted, c, x);
 
-            CacheMachine cached;
-            cached.install({ { 10, statement } });
-            cached.run();
-            cached.run();
-            ASSERT_TRUE(cached.decoded(cached.statements())) << c.name << ", value " << v;
-            const Outcome got = outcome(cached, c);
-            EXPECT_EQ(got.error, expected.error) << c.name << ", value " << v;
-            EXPECT_EQ(bits(got.r), bits(expected.r)) << c.name << ", value " << v;
-            EXPECT_EQ(got.rMarker, expected.rMarker) << c.name << ", value " << v;
-            EXPECT_EQ(got.programCounter, expected.programCounter) << c.name << ", value " << v;
+                CacheMachine cached;
+                cached.install({ { 10, statement } });
+                cached.run();
+                cached.run();
+                ASSERT_TRUE(cached.decoded(cached.statements())) << c.name << ", value " << v;
+                const Outcome got = outcome(cached, c, x);
+                EXPECT_EQ(got.error, expected.error) << c.name << ", value " << v << ", x " << x;
+                EXPECT_EQ(bits(got.r), bits(expected.r)) << c.name << ", value " << v << ", x " << x;
+                EXPECT_EQ(got.rMarker, expected.rMarker) << c.name << ", value " << v << ", x " << x;
+                EXPECT_EQ(got.programCounter, expected.programCounter) << c.name << ", value " << v << ", x " << x;
+            }
         }
     }
 }

@@ -135,6 +135,19 @@ bool branchRunsInFetchLoop(const DecodedExpression& form, std::uint8_t letter)
     return letter >= 'T' && letter <= 'W' && !values.empty() && values.front().start == letterAt + 1 && values.back().end == form.decodedEnd;
 }
 
+// How the fetch loop runs an SI form that branchRunsInFetchLoop: one that
+// only skips; one of one value; one of several that hold when all do (T, V)
+// or when one does (U, W).
+DecodedExpression::Fetch branchFetch(const DecodedExpression& form, std::uint8_t letter)
+{
+    using Fetch = DecodedExpression::Fetch;
+    if (letter == 'D' || letter == 'E')
+        return Fetch::Skip;
+    if (form.operandCount == 1)
+        return Fetch::Branch;
+    return letter == 'T' || letter == 'V' ? Fetch::BranchOnAll : Fetch::BranchOnAny;
+}
+
 // An SI with its letter and payload end read, the program counter past the letter.
 [[gnu::noinline]] void runSi(Engine& engine, std::uint8_t letter, Address end)
 {
@@ -191,9 +204,7 @@ void execSi(Engine& engine)
     const std::uint8_t letter = form->letter;
     ++engine.ProgramCounter;
     if (form->fetch == DecodedExpression::Fetch::Statement && branchRunsInFetchLoop(*form, letter))
-        engine.setRunningFormHandler(execSi, letter == 'D' || letter == 'E' ? DecodedExpression::Fetch::Skip
-                : form->operandCount == 1                                   ? DecodedExpression::Fetch::Branch
-                                                                            : DecodedExpression::Fetch::ValuesBranch);
+        engine.setRunningFormHandler(execSi, branchFetch(*form, letter));
     // The commonest SI: one value, two single operands compared.
     if (double value; letter >= 'T' && letter <= 'W' && decoded::oneComparison(engine, *form, end, value)) {
         if (value == 0)

@@ -726,6 +726,44 @@ TEST(FlowStatements, AnSiValueOutOfBoundsFailsFromItsFormAsOnItsFirstRun)
     }
 }
 
+// A value decides as it truncates toward zero, read from an SI's form as by
+// its statement: of one value or several, each letter, values near 1,
+// zeros of either sign, NaN, infinities and values past every integer. A
+// first run on zeros, which never hold, finds where the SI skips to.
+TEST(FlowStatements, SiValuesHoldAsTheyTruncateTowardZero)
+{
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    const double values[] = { 0, -0.0, 0.999, -0.999, 1, -1, 2.5, NaN, Infinity, -Infinity, 1e300, -9.3e18, 4e-320 };
+    const char* const lists[] = { "x", "x,y", "y,x", "x,y,x" };
+    for (const char letter : { 'T', 'U', 'V', 'W' }) {
+        for (const char* list : lists) {
+            for (const double x : values) {
+                for (const double y : { 0.0, 0.5, 3.0, NaN }) {
+                    const std::string label = "SI(" + std::string(1, letter) + "," + list + ") x " + std::to_string(x) + " y " + std::to_string(y);
+                    FlowFixture f;
+                    f.load({ "x=0\r\ny=0\r\nr=0\r\nTERMINE(B)\r\n",
+                        "REPETE(I,3)\r\n\tr=r*2\r\n\tSI(" + std::string(1, letter) + "," + list + ")\r\n\t\tr=r+1\r\n\tSI(F)\r\nREPETE(B)\r\nTERMINE(B)\r\n" });
+                    f.run(10);
+                    f.run(20);
+                    ASSERT_EQ(f.number("r"), 0) << label;
+                    for (const auto& [name, value] : { std::pair { "x", x }, std::pair { "y", y } })
+                        for (int n = 1; n <= 254; ++n)
+                            if (f.engine.memory().VariableNames[n] == name)
+                                f.engine.blocks().pokeDouble(variableRecordAddr(n) + variable::ValueOffset, value);
+                    std::vector<double> read;
+                    for (const char* at = list; *at; ++at)
+                        if (*at != ',')
+                            read.push_back(*at == 'x' ? x : y);
+                    f.run(20);
+                    ASSERT_EQ(f.engine.ScriptError, 0) << label;
+                    EXPECT_EQ(f.number("r"), siHolds(letter, read) ? 7 : 0) << label;
+                }
+            }
+        }
+    }
+}
+
 TEST(FlowStatements, ElseChainsGiveEachTurnsOutcomeAndStepsEveryRun)
 {
     // A skip of SI(V) stops at SI(T) to evaluate it; SI(D) skips to the SI(F), SI(E) past the SI(S).
