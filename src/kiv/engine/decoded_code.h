@@ -209,8 +209,8 @@ struct DecodedExpression {
     // values (TERMINE(B)), run without its handler from a procedure called,
     // or a branch: an SI whose values only read, run without its handler
     // while its skip is known (see Engine::runBranchForm), of one value, or
-    // of several that hold when all do (T, V) or when one does (U, W), or a count at a
-    // loop's end whose one value only reads (see Engine::runLoopCountForm),
+    // of several that hold when all do (T, V) or when one does (U, W), or the
+    // one value counting a loop's turns (see Engine::runLoopCountForm),
     // or a skip: an SI that only skips, run so while its landing is known.
     // A variable's assignment on a chain runs by the chain's shape: one
     // variable, local or literal; a variable with a literal added,

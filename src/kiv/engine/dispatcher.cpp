@@ -486,7 +486,7 @@ KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& f
         return false;
     NumAccumulator = read.value;
     // Past the indents and comments after it, unless a turn starts.
-    next = setLoopCount(form.letter, loopCount(read.value), own, form.end);
+    next = takeLoopCount(loopCount(read.value), own, form.end);
     return true;
 }
 

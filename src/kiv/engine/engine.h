@@ -249,20 +249,18 @@ public:
         ProgramCounter = past;
         return nullptr;
     }
-    // A count read at a loop statement (REPETE but its letters A, B and I):
-    // the innermost loop, own when the running procedure opened it before
-    // the read, takes count turns more, runs again or closes; letter C only
-    // sets the count. The run goes on at past when no turn starts; the entry
-    // where a turn goes on, nullptr for none.
-    DecodedExpression* setLoopCount(std::uint8_t letter, std::int32_t count, LoopEntry* own, Address past)
+    // A count read at a loop statement that takes turns (REPETE but its
+    // letters A, B, C and I): the innermost loop, own when the running
+    // procedure opened it before the read, takes count turns more, runs again
+    // or closes. The run goes on at past when no turn starts; the entry where
+    // a turn goes on, nullptr for none.
+    DecodedExpression* takeLoopCount(std::int32_t count, LoopEntry* own, Address past)
     {
         if (own) [[likely]] {
             own->RemainingCount = count;
-            if (letter != 'C') {
-                if (count != 0) [[likely]]
-                    return startTurn(*own);
-                --LoopDepth;
-            }
+            if (count != 0) [[likely]]
+                return startTurn(*own);
+            --LoopDepth;
         }
         ProgramCounter = past;
         return nullptr;

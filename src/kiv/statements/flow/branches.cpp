@@ -247,8 +247,14 @@ void execBloc(Engine& engine)
 // own: the innermost loop as ownLoop found it before the read.
 void runRepete(Engine& engine, std::uint8_t letter, std::int32_t count, LoopEntry* own)
 {
+    // Letter C only sets the count.
+    if (letter == 'C') {
+        if (own)
+            own->RemainingCount = count;
+        return;
+    }
     if (letter != 'I') {
-        engine.setLoopCount(letter, count, own, engine.ProgramCounter);
+        engine.takeLoopCount(count, own, engine.ProgramCounter);
         return;
     }
     if (engine.loopStackFull()) {
@@ -304,8 +310,10 @@ void execRepete(Engine& engine)
     const DecodedExpression* form = engine.runningStatementForm();
     if (form && form->letter == letter && form->fetch == DecodedExpression::Fetch::Statement && form->operandCount == 1
         && form->operands[0].start == form->start + statement::PayloadOffset + 1 && form->operands[0].end == form->decodedEnd)
-        // The count is read in the fetch loop, which opens the loop or takes it on.
-        engine.setRunningFormHandler(repeteFromForm, letter == 'I' ? DecodedExpression::Fetch::LoopStart : DecodedExpression::Fetch::LoopCount);
+        // The count is read in the fetch loop, which opens the loop or takes it on; letter C's by the handler.
+        engine.setRunningFormHandler(repeteFromForm, letter == 'I' ? DecodedExpression::Fetch::LoopStart
+                : letter == 'C'                                    ? DecodedExpression::Fetch::Statement
+                                                                   : DecodedExpression::Fetch::LoopCount);
     runRepete(engine, letter, Engine::loopCount(*times), own);
 }
 
