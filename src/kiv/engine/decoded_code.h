@@ -37,10 +37,9 @@ inline constexpr std::uint8_t NoChainForm = 0xFF;
 struct DecodedStep {
     enum class Kind : std::uint8_t { Global, Local, Literal, Negate, Operator, Function, Element };
     Kind kind = Kind::Literal;
-    std::uint8_t code = 0;    // operator byte, local number, function index or index count
+    std::uint8_t code = 0;    // operator byte, variable or local number, function index or index count
     bool negate = false;      // a minus before the variable, local, function or element
     std::uint8_t apply = 0;   // operand steps: the operator applied to the top, 0 to push
-    std::uint8_t number = 0;  // a global's or an array's variable number
     std::uint8_t form = NoChainForm; // a variable, local or literal step: its source and operator joined (see chainForm)
     // A step of a chain with elements: the slot its value goes into (bits 2-3)
     // and an element's the slot of its first index (bits 0-1), see placeChainSlots.
@@ -49,7 +48,7 @@ struct DecodedStep {
     bool plainVariable : 1 = false;   // a variable's step, not negated
     // The first step of an expression side: its chain's shape (see chainShape),
     // 0 for none; a later step of a chain: its pace (see chain::FirstPairPace).
-    std::uint8_t shape = 0;
+    std::uint16_t shape = 0;
     double literal = 0;
     std::uint8_t* record = nullptr; // a global's or an array's variable record
 };

@@ -54,7 +54,7 @@ void Engine::decodeOperandExpression(DecodedExpression& entry)
         }
         const DecodedStep& step = entry.steps[i];
         switch (step.kind) {
-        case Kind::Global: r.fixed = variableRecordAddr(step.number) + variable::ValueOffset; break;
+        case Kind::Global: r.fixed = variableRecordAddr(step.code) + variable::ValueOffset; break;
         case Kind::Local: r.from = From::Local; r.local = step.code; break;
         case Kind::Element: r.from = From::Element; break;
         default: break;
@@ -67,7 +67,11 @@ void Engine::decodeOperandExpression(DecodedExpression& entry)
     entry.numericRecord = entry.lastValueRead >= 0 && entry.steps[entry.lastValueRead].kind == Kind::Global
         ? registerOf(entry.lastValueRead).fixed
         : 0;
-    entry.arrayRecord = entry.lastElement >= 0 ? variableRecordAddr(entry.steps[entry.lastElement].number) + variable::ValueOffset : 0;
+    // An element's array record, found by its place in the variable table.
+    const std::uint8_t* const table = std::as_const(blocks()).data(VariableTableAddr, 1);
+    entry.arrayRecord = entry.lastElement >= 0 && table
+        ? VariableTableAddr + static_cast<Address>(entry.steps[entry.lastElement].record - table) + variable::ValueOffset
+        : 0;
     entry.state = DecodedExpression::State::Decoded;
 }
 

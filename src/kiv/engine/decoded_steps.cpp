@@ -64,7 +64,7 @@ ReadValue runShape(const DecodedStep* steps, const DecodedStep*, const std::uint
 ReadValue runAnyChain(const DecodedStep* step, const DecodedStep* end, const std::uint8_t* locals, double value)
 {
     using chain::appliedForm;
-    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12 && chain::GroupPaces == 36);
+    static_assert(chain::SourceCount == 5 && chain::Divide == 4 && chain::AppliedForms == 12 && chain::GroupPaces == 144);
     static_assert(chain::FormCount == 25 && chain::FirstPairPace == 32);
 #define KIV_CHAIN_PAIR_ROW(X, row) \
     X(row, 0) X(row, 1) X(row, 2) X(row, 3) X(row, 4) X(row, 5) X(row, 6) X(row, 7) X(row, 8) X(row, 9) X(row, 10) X(row, 11)
@@ -72,13 +72,19 @@ ReadValue runAnyChain(const DecodedStep* step, const DecodedStep* end, const std
     KIV_CHAIN_PAIR_ROW(X, 0) KIV_CHAIN_PAIR_ROW(X, 1) KIV_CHAIN_PAIR_ROW(X, 2) KIV_CHAIN_PAIR_ROW(X, 3) \
     KIV_CHAIN_PAIR_ROW(X, 4) KIV_CHAIN_PAIR_ROW(X, 5) KIV_CHAIN_PAIR_ROW(X, 6) KIV_CHAIN_PAIR_ROW(X, 7) \
     KIV_CHAIN_PAIR_ROW(X, 8) KIV_CHAIN_PAIR_ROW(X, 9) KIV_CHAIN_PAIR_ROW(X, 10) KIV_CHAIN_PAIR_ROW(X, 11)
-#define KIV_EACH_CHAIN_GROUP(X) KIV_CHAIN_PAIR_ROW(X, 0) KIV_CHAIN_PAIR_ROW(X, 1) KIV_CHAIN_PAIR_ROW(X, 2)
+#define KIV_CHAIN_GROUP_OPERATORS(X, pushed, applied) X(pushed, applied, 0) X(pushed, applied, 1) X(pushed, applied, 2) X(pushed, applied, 3)
+#define KIV_CHAIN_GROUP_ROW(X, row)                                                                                            \
+    KIV_CHAIN_GROUP_OPERATORS(X, row, 0) KIV_CHAIN_GROUP_OPERATORS(X, row, 1) KIV_CHAIN_GROUP_OPERATORS(X, row, 2)           \
+    KIV_CHAIN_GROUP_OPERATORS(X, row, 3) KIV_CHAIN_GROUP_OPERATORS(X, row, 4) KIV_CHAIN_GROUP_OPERATORS(X, row, 5)           \
+    KIV_CHAIN_GROUP_OPERATORS(X, row, 6) KIV_CHAIN_GROUP_OPERATORS(X, row, 7) KIV_CHAIN_GROUP_OPERATORS(X, row, 8)           \
+    KIV_CHAIN_GROUP_OPERATORS(X, row, 9) KIV_CHAIN_GROUP_OPERATORS(X, row, 10) KIV_CHAIN_GROUP_OPERATORS(X, row, 11)
+#define KIV_EACH_CHAIN_GROUP(X) KIV_CHAIN_GROUP_ROW(X, 0) KIV_CHAIN_GROUP_ROW(X, 1) KIV_CHAIN_GROUP_ROW(X, 2)
 #if KIV_ADDRESS_SANITIZED
 #define KIV_CHAIN_PACE(label, pace) case pace:
 #define KIV_CHAIN_NEXT(count) \
     step += (count);          \
     goto next;
-    std::uint8_t pace = step->form;
+    unsigned pace = step->form;
 dispatch:
     switch (pace) {
 #else
@@ -91,7 +97,7 @@ dispatch:
     goto* paces[step->shape];
 #define KIV_CHAIN_FORM_ADDRESS(form) &&chainForm##form,
 #define KIV_CHAIN_PAIR_ADDRESS(first, second) &&chainPair##first##_##second,
-#define KIV_CHAIN_GROUP_ADDRESS(pushed, applied) &&chainGroup##pushed##_##applied,
+#define KIV_CHAIN_GROUP_ADDRESS(pushed, applied, o) &&chainGroup##pushed##_##applied##_##o,
     static const void* const paces[] = {
         KIV_EACH_CHAIN_FORM(KIV_CHAIN_FORM_ADDRESS)
         // Paces 25 to 31 are never placed.
@@ -120,20 +126,22 @@ dispatch:
     KIV_CHAIN_NEXT(2)
     KIV_EACH_CHAIN_PAIR(KIV_CHAIN_PAIR)
 #undef KIV_CHAIN_PAIR
-#define KIV_CHAIN_GROUP(pushed, applied)                                                                   \
-    KIV_CHAIN_PACE(chainGroup##pushed##_##applied, chain::FirstGroupPace + 12 * pushed + applied) {        \
-        double v;                                                                                          \
-        if (!chainStep<false, chain::form(chain::PlainSources[pushed], chain::Keep)>(step[0], locals, v)  \
-            || !chainStep<false, appliedForm(applied)>(step[1], locals, v))                                \
-            goto failed;                                                                                   \
-        value = applyOperator(step[2].code, value, v);                                                     \
-    }                                                                                                      \
+#define KIV_CHAIN_GROUP(pushed, applied, o)                                                                        \
+    KIV_CHAIN_PACE(chainGroup##pushed##_##applied##_##o, chain::FirstGroupPace + 4 * (12 * pushed + applied) + o) { \
+        double v;                                                                                                  \
+        if (!chainStep<false, chain::form(chain::PlainSources[pushed], chain::Keep)>(step[0], locals, v)          \
+            || !chainStep<false, appliedForm(applied)>(step[1], locals, v))                                        \
+            goto failed;                                                                                           \
+        value = applyOperator(op::Add + o, value, v);                                                              \
+    }                                                                                                              \
     KIV_CHAIN_NEXT(3)
     KIV_EACH_CHAIN_GROUP(KIV_CHAIN_GROUP)
 #undef KIV_CHAIN_GROUP
 #undef KIV_CHAIN_NEXT
 #undef KIV_CHAIN_PACE
 #undef KIV_EACH_CHAIN_GROUP
+#undef KIV_CHAIN_GROUP_ROW
+#undef KIV_CHAIN_GROUP_OPERATORS
 #undef KIV_EACH_CHAIN_PAIR
 #undef KIV_CHAIN_PAIR_ROW
 #if KIV_ADDRESS_SANITIZED

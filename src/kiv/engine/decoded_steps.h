@@ -121,11 +121,11 @@ inline constexpr int FirstPairPace = 32;
 inline constexpr int PairPaces = AppliedForms * AppliedForms;
 // A group, a plain source pushed, an applied plain form after it and an
 // operator step that applies the pair to the number, as in (a*b)+(c*d): at
-// FirstGroupPace + the pushed source's index * AppliedForms + the applied
-// form's index.
+// FirstGroupPace + (the pushed source's index * AppliedForms + the applied
+// form's index) * 4 + the operator - 1, a pace for each operator.
 inline constexpr int FirstGroupPace = FirstPairPace + PairPaces;
-inline constexpr int GroupPaces = 3 * AppliedForms;
-static_assert(FormCount <= FirstPairPace && FirstGroupPace + GroupPaces <= NoChainForm);
+inline constexpr int GroupPaces = 3 * AppliedForms * 4;
+static_assert(FormCount <= FirstPairPace);
 
 // A chain of no other shape whose first step is a plain source kept, before
 // an odd count of applied plain forms, is opened: its first step read by a
@@ -175,7 +175,7 @@ inline int groupIndex(const DecodedStep* steps, int i, int last)
         return -1;
     const int pushed = steps[i].form < chain::SourceCount ? chain::plainSourceIndex(steps[i].form) : -1;
     const int applied = chain::appliedFormIndex(steps[i + 1].form);
-    return pushed < 0 || applied < 0 ? -1 : pushed * chain::AppliedForms + applied;
+    return pushed < 0 || applied < 0 ? -1 : (pushed * chain::AppliedForms + applied) * 4 + chainOperator(steps[i + 2].code) - 1;
 }
 
 // How a step runs on the stack, chosen by the kinds of its operands when it
@@ -337,14 +337,14 @@ public:
         for (; i < last; ++i) {
             DecodedStep& step = m_out.steps[i];
             if (const int group = groupIndex(m_out.steps.data(), i, last); group >= 0) {
-                step.shape = static_cast<std::uint8_t>(FirstGroupPace + group);
+                step.shape = static_cast<std::uint16_t>(FirstGroupPace + group);
                 i += 2;
                 continue;
             }
             const int applied = appliedFormIndex(step.form);
             const int next = i + 1 < last ? appliedFormIndex(m_out.steps[i + 1].form) : -1;
             if (applied >= 0 && next >= 0) {
-                step.shape = static_cast<std::uint8_t>(FirstPairPace + applied * AppliedForms + next);
+                step.shape = static_cast<std::uint16_t>(FirstPairPace + applied * AppliedForms + next);
                 ++i;
             } else {
                 step.shape = step.form;
@@ -483,7 +483,6 @@ private:
     {
         const std::uint8_t n = next();
         DecodedStep step { kind == operand::Local ? DecodedStep::Kind::Local : DecodedStep::Kind::Global, n, negate };
-        step.number = n;
         if (kind == operand::Local) {
             if (n >= operand::LocalCount)
                 return false;
@@ -521,7 +520,8 @@ private:
     {
         DecodedStep step { DecodedStep::Kind::Element, 0, negate };
         int count = 0;
-        if (!indexList(step.record, step.number, count))
+        std::uint8_t array;
+        if (!indexList(step.record, array, count))
             return false;
         step.code = static_cast<std::uint8_t>(count);
         return emit(step, 1 - count);
