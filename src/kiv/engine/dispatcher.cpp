@@ -635,24 +635,19 @@ void Engine::runFetchLoop(int key, int argument)
             goto* fetchCases[static_cast<std::size_t>(entry->fetch)];
         goOnAtEntry:
             goto* fetchCases[GoOnCases + static_cast<std::size_t>(entry->fetch)];
-        goOnNone:
-            ProgramCounter = entry->start;
-            goto fetchNone;
-        goOnCall:
-            ProgramCounter = entry->start;
-            goto fetchCall;
-        goOnConditionalCall:
-            ProgramCounter = entry->start;
-            goto fetchConditionalCall;
-        goOnReturn:
-            ProgramCounter = entry->start;
-            goto fetchReturn;
-        goOnOneValueCall:
-            ProgramCounter = entry->start;
-            goto fetchOneValueCall;
-        goOnOneValueReturn:
-            ProgramCounter = entry->start;
-            goto fetchOneValueReturn;
+            // The cases that read the program counter first, gone on at from
+            // an entry found next, set it from their entry's start.
+#define KIV_GO_ON_CASE(kind)                                                             \
+        goOn##kind:                                                                      \
+            ProgramCounter = entry->start;                                               \
+            goto fetch##kind;
+            KIV_GO_ON_CASE(None)
+            KIV_GO_ON_CASE(Call)
+            KIV_GO_ON_CASE(ConditionalCall)
+            KIV_GO_ON_CASE(Return)
+            KIV_GO_ON_CASE(OneValueCall)
+            KIV_GO_ON_CASE(OneValueReturn)
+#undef KIV_GO_ON_CASE
             // A chain assignment's chain reads no program counter: it is set
             // only for the interpreter. It sets no error and goes on at its
             // end, where the entry found there runs next, or past the jumps
