@@ -13,6 +13,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/expression_functions.h"
 #include "kiv/engine/force_inline.h"
+#include "kiv/engine/operand_order.h"
 
 #include <array>
 #include <cmath>
@@ -616,28 +617,6 @@ KIV_FORCE_INLINE inline bool recordHoldsNumber(const std::uint8_t* record)
     return recordValue(record, unread);
 }
 
-// left + right and left * right with the right operand the destination: of
-// two NaNs the processor keeps the destination's, as in the interpreter's
-// own sum and product, where the compiler may swap the operands.
-KIV_FORCE_INLINE inline double added(double left, double right)
-{
-#if defined(__x86_64__) && defined(__SSE2__)
-    asm("addsd %1, %0" : "+x"(right) : "xm"(left));
-    return right;
-#else
-    return left + right;
-#endif
-}
-
-KIV_FORCE_INLINE inline double multiplied(double left, double right)
-{
-#if defined(__x86_64__) && defined(__SSE2__)
-    asm("mulsd %1, %0" : "+x"(right) : "xm"(left));
-    return right;
-#else
-    return left * right;
-#endif
-}
 
 KIV_FORCE_INLINE inline double applyOperator(std::uint8_t op, double left, double right)
 {
@@ -918,11 +897,11 @@ KIV_FORCE_INLINE inline bool chainStep(const DecodedStep& step, const std::uint8
     if constexpr (o == chain::Keep)
         value = v;
     else if constexpr (o == chain::Add)
-        value = value + v;
+        value = added(value, v);
     else if constexpr (o == chain::Subtract)
         value = value - v;
     else if constexpr (o == chain::Multiply)
-        value = value * v;
+        value = multiplied(value, v);
     else
         value = value / v;
     return true;
@@ -948,7 +927,7 @@ KIV_FORCE_INLINE inline bool variableLiteralValue(const DecodedStep* step, unsig
     if (!recordValue(step->record, v))
         return false;
     const double literal = step[1].literal;
-    value = o == 0 ? v + literal : o == 1 ? v - literal : o == 2 ? v * literal : v / literal;
+    value = o == 0 ? added(v, literal) : o == 1 ? v - literal : o == 2 ? multiplied(v, literal) : v / literal;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/expression_functions.h"
+#include "kiv/engine/operand_order.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,9 +114,9 @@ void Evaluator::combineLoop()
         const double right = levels[L].value;
         double result;
         switch (levels[L - 1].op) {
-        case op::Add: result = left + right; break;
+        case op::Add: result = added(left, right); break;
         case op::Subtract: result = left - right; break;
-        case op::Multiply: result = left * right; break;
+        case op::Multiply: result = multiplied(left, right); break;
         case op::Divide: result = left / right; break;
         case op::Bar:
         case 0: result = right; break;
