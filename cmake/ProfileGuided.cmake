@@ -56,7 +56,10 @@ function(qaros_profile_guided directory)
     INSTALL_COMMAND "")
   qaros_targets_below(${directory} targets)
   foreach(target IN LISTS targets)
-    target_compile_options(${target} PRIVATE -fprofile-use=${profile} ${QAROS_PROFILE_PATHS} -fprofile-partial-training -Wno-missing-profile)
+    # A function's paths stay in one piece: a path no training program took
+    # lies beside the others, not in a far section of its own.
+    target_compile_options(${target} PRIVATE -fprofile-use=${profile} ${QAROS_PROFILE_PATHS} -fprofile-partial-training
+      -fno-reorder-blocks-and-partition -Wno-missing-profile)
     add_dependencies(${target} kiv_training)
   endforeach()
 endfunction()
