@@ -45,11 +45,15 @@ endfunction()
 function(qaros_profile_guided directory)
   include(ExternalProject)
   set(profile ${PROJECT_BINARY_DIR}/kiv-profile)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
   ExternalProject_Add(kiv_training
     SOURCE_DIR ${PROJECT_SOURCE_DIR}
     BINARY_DIR ${PROJECT_BINARY_DIR}/kiv-training
+    # The same compiler and flags: a function compiled otherwise has other
+    # paths, whose counts would not fit it.
     CMAKE_ARGS -DQAROS_PROFILE_TRAINING=${profile} -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
       -DCMAKE_CXX_COMPILER=${CMAKE_CXX_COMPILER} -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+      -DCMAKE_CXX_FLAGS=${CMAKE_CXX_FLAGS} -DCMAKE_CXX_FLAGS_${build_type}=${CMAKE_CXX_FLAGS_${build_type}}
       -DQAROS_UNITY_BUILD=${QAROS_UNITY_BUILD} -DQAROS_PRECOMPILED_HEADERS=${QAROS_PRECOMPILED_HEADERS}
     BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target kiv_training
     BUILD_ALWAYS ON
@@ -57,9 +61,10 @@ function(qaros_profile_guided directory)
   qaros_targets_below(${directory} targets)
   foreach(target IN LISTS targets)
     # A function's paths stay in one piece: a path no training program took
-    # lies beside the others, not in a far section of its own.
+    # lies beside the others, not in a far section of its own. Counts that do
+    # not fit a function are said and left unused.
     target_compile_options(${target} PRIVATE -fprofile-use=${profile} ${QAROS_PROFILE_PATHS} -fprofile-partial-training
-      -fno-reorder-blocks-and-partition -Wno-missing-profile)
+      -fno-reorder-blocks-and-partition -Wno-missing-profile -Wno-error=coverage-mismatch)
     add_dependencies(${target} kiv_training)
   endforeach()
 endfunction()
