@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SkeletonFile {
-    QString source;
-    fs::path target;
-};
-
 bool copyFile(const SkeletonFile& file, base::Flush flush)
 {
     // Stored uncompressed, the bytes are the program's own, read in place.
@@ -70,6 +65,14 @@ void makeFolders(const fs::path& folder, std::set<fs::path>& made)
     if (missing.empty() || !fs::create_directories(folder, error))
         return;
     made.insert(missing.begin(), missing.end());
+}
+
+// Whether nothing before the desktop's first frame reads the shipped file: the help, the
+// documentation and the wallpapers to choose from, copied once the first frame shows.
+bool readAfterFirstFrame(std::string_view name)
+{
+    constexpr std::string_view laterFolders[] = { "documentation/", "fond/", "ressources/" };
+    return std::ranges::any_of(laterFolders, [name](std::string_view folder) { return name.starts_with(folder); });
 }
 
 // The number of parts of a path.
@@ -139,28 +142,40 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
                 continue;
             makeFolders(target->parent_path(), madeFolders);
         }
-        files.push_back({ source, *target });
+        (readAfterFirstFrame(name) ? m_later : files).push_back({ source, *target });
     }
-    if (files.empty() && !copyAgain)
+    if (files.empty() && m_later.empty() && !copyAgain)
         return;
     // The marker is on the disc before any copy can be; without it, each copy is flushed at once.
     m_pending = copyAgain || (base::writeWholeFile(marker, {}) && base::flushToDisc(m_root));
-    const auto flush = m_pending ? base::Flush::Later : base::Flush::Now;
-    m_copies = base::StartWrites(copyAgain, flush);
-    m_startWrites = base::StartWrites(copyAgain, flush);
-    const auto written = writeFiles(files, flush);
-    for (std::size_t i = 0; i < files.size(); ++i)
-        m_copies.record(files[i].target, written[i]);
+    m_copyFlush = m_pending ? base::Flush::Later : base::Flush::Now;
+    m_copies = base::StartWrites(copyAgain, m_copyFlush);
+    m_startWrites = base::StartWrites(copyAgain, m_copyFlush);
+    copy(files);
 }
 
 SkeletonCopy::~SkeletonCopy()
 {
+    copyLater();
     if (m_pending && !m_flush.joinable())
         flush();
 }
 
+void SkeletonCopy::copy(const std::vector<SkeletonFile>& files)
+{
+    const auto written = writeFiles(files, m_copyFlush);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        m_copies.record(files[i].target, written[i]);
+}
+
+void SkeletonCopy::copyLater()
+{
+    copy(std::exchange(m_later, {}));
+}
+
 void SkeletonCopy::flushInBackground()
 {
+    copyLater();
     if (m_pending && !m_flush.joinable())
         m_flush = std::jthread([this] { flush(); });
 }
