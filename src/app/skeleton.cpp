@@ -18,6 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr std::size_t MostWriters = 8;
+
 bool copyFile(const SkeletonFile& file, base::Flush flush)
 {
     // Stored uncompressed, the bytes are the program's own, read in place.
@@ -28,9 +30,10 @@ bool copyFile(const SkeletonFile& file, base::Flush flush)
     return base::writeWholeFile(file.target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), nullptr, flush);
 }
 
-// Each file is written whole; several at once, so that the file system's work (and the flushes,
-// where made at once) runs on several cores. Whether each was written, in the order of files.
-std::vector<char> writeFiles(const std::vector<SkeletonFile>& files, base::Flush flush)
+// Each file is written whole; by up to writers threads at once, so that the file system's work
+// (and the flushes, where made at once) runs on several cores. Whether each was written, in the
+// order of files.
+std::vector<char> writeFiles(const std::vector<SkeletonFile>& files, base::Flush flush, std::size_t writers)
 {
     std::vector<char> written(files.size(), 0);
     std::atomic<std::size_t> next = 0;
@@ -38,7 +41,7 @@ std::vector<char> writeFiles(const std::vector<SkeletonFile>& files, base::Flush
         for (std::size_t i = next++; i < files.size(); i = next++)
             written[i] = copyFile(files[i], flush);
     };
-    const std::size_t workers = std::min<std::size_t>(files.size(), 8);
+    const std::size_t workers = std::min(files.size(), writers);
     {
         std::vector<std::jthread> threads;
         try {
@@ -151,7 +154,10 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
     m_copyFlush = m_pending ? base::Flush::Later : base::Flush::Now;
     m_copies = base::StartWrites(copyAgain, m_copyFlush);
     m_startWrites = base::StartWrites(copyAgain, m_copyFlush);
-    copy(files);
+    // An ordinary start writes these few while the splash is made, by this thread alone: more writers
+    // would take the processor from the splash. A repair writes them after it, and flushes made at
+    // once wait for the disc: both on several threads.
+    copy(files, copyAgain || m_copyFlush == base::Flush::Now ? MostWriters : 1);
 }
 
 SkeletonCopy::~SkeletonCopy()
@@ -161,16 +167,16 @@ SkeletonCopy::~SkeletonCopy()
         flush();
 }
 
-void SkeletonCopy::copy(const std::vector<SkeletonFile>& files)
+void SkeletonCopy::copy(const std::vector<SkeletonFile>& files, std::size_t writers)
 {
-    const auto written = writeFiles(files, m_copyFlush);
+    const auto written = writeFiles(files, m_copyFlush, writers);
     for (std::size_t i = 0; i < files.size(); ++i)
         m_copies.record(files[i].target, written[i]);
 }
 
 void SkeletonCopy::copyLater()
 {
-    copy(std::exchange(m_later, {}));
+    copy(std::exchange(m_later, {}), MostWriters);
 }
 
 void SkeletonCopy::flushInBackground()

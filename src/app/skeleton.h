@@ -70,7 +70,7 @@ public:
     void flushInBackground();
 
 private:
-    void copy(const std::vector<SkeletonFile>& files);
+    void copy(const std::vector<SkeletonFile>& files, std::size_t writers);
     void copyLater();
     void flush() const;
 
