@@ -1,5 +1,6 @@
 #include "app/skeleton.h"
 
+#include "base/data_folders.h"
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "forms/control.h"
@@ -176,6 +177,9 @@ void SkeletonCopy::copy(const std::vector<SkeletonFile>& files, std::size_t writ
 
 void SkeletonCopy::copyLater()
 {
+    if (std::exchange(m_laterDone, true))
+        return;
+    base::createDataFolders(base::InstallFolder(m_root));
     copy(std::exchange(m_later, {}), MostWriters);
 }
 

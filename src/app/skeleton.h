@@ -2,7 +2,8 @@
 
 // The files the system ships (its web server templates and the like), copied
 // into the install folder where they are missing; existing files are kept.
-// Those nothing reads before the desktop's first frame are copied once it shows.
+// Those nothing reads before the desktop's first frame are copied once it shows,
+// when the data folders are made too.
 // The copies are written whole but not flushed one by one: a marker file in
 // the install folder stands until flushInBackground has made them durable, and
 // a start that finds it copies every file again, since the earlier copies may
@@ -64,9 +65,9 @@ public:
     // flushed with the copies while it stands.
     base::StartWrites& startWrites() { return m_startWrites; }
 
-    // Copies the files held back for after the first frame; then, on another thread,
-    // flushes the written files and their folders to the disc and removes the marker.
-    // Once only; nothing when nothing is pending.
+    // Makes the data folders and copies the files held back for after the first frame;
+    // then, on another thread, flushes the written files and their folders to the disc
+    // and removes the marker. Once only; nothing to flush when nothing is pending.
     void flushInBackground();
 
 private:
@@ -78,6 +79,7 @@ private:
     bool m_pending = false;
     base::Flush m_copyFlush = base::Flush::Now;
     std::vector<SkeletonFile> m_later;
+    bool m_laterDone = false;
     base::StartWrites m_copies;
     base::StartWrites m_startWrites;
     std::jthread m_flush;
