@@ -55,7 +55,8 @@ namespace app {
 namespace {
 
 // Once the wallpaper's first paint is on the screen: traces it, then destroys the hidden
-// splash, flushes the start's copies to the disc and builds the hidden panels.
+// splash, copies the shipped files held back, flushes the start's copies to the disc and
+// builds the hidden panels.
 class FirstFrameWatch : public QObject {
 public:
     FirstFrameWatch(desktop::DesktopWindow& window, std::shared_ptr<SkeletonCopy> skeletonCopy, std::unique_ptr<desktop::SplashWindow> splash)

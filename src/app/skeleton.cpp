@@ -1,5 +1,6 @@
 #include "app/skeleton.h"
 
+#include "base/data_folders.h"
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "forms/control.h"
@@ -18,10 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct SkeletonFile {
-    QString source;
-    fs::path target;
-};
+constexpr std::size_t MostWriters = 8;
 
 bool copyFile(const SkeletonFile& file, base::Flush flush)
 {
@@ -33,9 +31,10 @@ bool copyFile(const SkeletonFile& file, base::Flush flush)
     return base::writeWholeFile(file.target, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), nullptr, flush);
 }
 
-// Each file is written whole; several at once, so that the file system's work (and the flushes,
-// where made at once) runs on several cores. Whether each was written, in the order of files.
-std::vector<char> writeFiles(const std::vector<SkeletonFile>& files, base::Flush flush)
+// Each file is written whole; by up to writers threads at once, so that the file system's work
+// (and the flushes, where made at once) runs on several cores. Whether each was written, in the
+// order of files.
+std::vector<char> writeFiles(const std::vector<SkeletonFile>& files, base::Flush flush, std::size_t writers)
 {
     std::vector<char> written(files.size(), 0);
     std::atomic<std::size_t> next = 0;
@@ -43,7 +42,7 @@ std::vector<char> writeFiles(const std::vector<SkeletonFile>& files, base::Flush
         for (std::size_t i = next++; i < files.size(); i = next++)
             written[i] = copyFile(files[i], flush);
     };
-    const std::size_t workers = std::min<std::size_t>(files.size(), 8);
+    const std::size_t workers = std::min(files.size(), writers);
     {
         std::vector<std::jthread> threads;
         try {
@@ -70,6 +69,14 @@ void makeFolders(const fs::path& folder, std::set<fs::path>& made)
     if (missing.empty() || !fs::create_directories(folder, error))
         return;
     made.insert(missing.begin(), missing.end());
+}
+
+// Whether nothing before the desktop's first frame reads the shipped file: the help, the
+// documentation and the wallpapers to choose from, copied once the first frame shows.
+bool readAfterFirstFrame(std::string_view name)
+{
+    constexpr std::string_view laterFolders[] = { "documentation/", "fond/", "ressources/" };
+    return std::ranges::any_of(laterFolders, [name](std::string_view folder) { return name.starts_with(folder); });
 }
 
 // The number of parts of a path.
@@ -139,28 +146,46 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
                 continue;
             makeFolders(target->parent_path(), madeFolders);
         }
-        files.push_back({ source, *target });
+        (readAfterFirstFrame(name) ? m_later : files).push_back({ source, *target });
     }
-    if (files.empty() && !copyAgain)
+    if (files.empty() && m_later.empty() && !copyAgain)
         return;
     // The marker is on the disc before any copy can be; without it, each copy is flushed at once.
     m_pending = copyAgain || (base::writeWholeFile(marker, {}) && base::flushToDisc(m_root));
-    const auto flush = m_pending ? base::Flush::Later : base::Flush::Now;
-    m_copies = base::StartWrites(copyAgain, flush);
-    m_startWrites = base::StartWrites(copyAgain, flush);
-    const auto written = writeFiles(files, flush);
-    for (std::size_t i = 0; i < files.size(); ++i)
-        m_copies.record(files[i].target, written[i]);
+    m_copyFlush = m_pending ? base::Flush::Later : base::Flush::Now;
+    m_copies = base::StartWrites(copyAgain, m_copyFlush);
+    m_startWrites = base::StartWrites(copyAgain, m_copyFlush);
+    // An ordinary start writes these few while the splash is made, by this thread alone: more writers
+    // would take the processor from the splash. A repair writes them after it, and flushes made at
+    // once wait for the disc: both on several threads.
+    copy(files, copyAgain || m_copyFlush == base::Flush::Now ? MostWriters : 1);
 }
 
 SkeletonCopy::~SkeletonCopy()
 {
+    copyLater();
     if (m_pending && !m_flush.joinable())
         flush();
 }
 
+void SkeletonCopy::copy(const std::vector<SkeletonFile>& files, std::size_t writers)
+{
+    const auto written = writeFiles(files, m_copyFlush, writers);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        m_copies.record(files[i].target, written[i]);
+}
+
+void SkeletonCopy::copyLater()
+{
+    if (std::exchange(m_laterDone, true))
+        return;
+    base::createDataFolders(base::InstallFolder(m_root));
+    copy(std::exchange(m_later, {}), MostWriters);
+}
+
 void SkeletonCopy::flushInBackground()
 {
+    copyLater();
     if (m_pending && !m_flush.joinable())
         m_flush = std::jthread([this] { flush(); });
 }

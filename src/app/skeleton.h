@@ -2,6 +2,8 @@
 
 // The files the system ships (its web server templates and the like), copied
 // into the install folder where they are missing; existing files are kept.
+// Those nothing reads before the desktop's first frame are copied once it shows,
+// when the data folders are made too.
 // The copies are written whole but not flushed one by one: a marker file in
 // the install folder stands until flushInBackground has made them durable, and
 // a start that finds it copies every file again, since the earlier copies may
@@ -31,6 +33,12 @@ struct ShippedFile {
     std::string name;
 };
 
+// A shipped file's resource and the path it is copied to.
+struct SkeletonFile {
+    QString source;
+    std::filesystem::path target;
+};
+
 // The install-folder names of the files the system ships, in UTF-8, each a resource under ":/skeleton/".
 std::span<const std::string_view> shippedFileNames();
 
@@ -57,15 +65,21 @@ public:
     // flushed with the copies while it stands.
     base::StartWrites& startWrites() { return m_startWrites; }
 
-    // On another thread: flushes the written files and their folders to the
-    // disc, then removes the marker. Once only; nothing when nothing is pending.
+    // Makes the data folders and copies the files held back for after the first frame;
+    // then, on another thread, flushes the written files and their folders to the disc
+    // and removes the marker. Once only; nothing to flush when nothing is pending.
     void flushInBackground();
 
 private:
+    void copy(const std::vector<SkeletonFile>& files, std::size_t writers);
+    void copyLater();
     void flush() const;
 
     std::filesystem::path m_root;
     bool m_pending = false;
+    base::Flush m_copyFlush = base::Flush::Now;
+    std::vector<SkeletonFile> m_later;
+    bool m_laterDone = false;
     base::StartWrites m_copies;
     base::StartWrites m_startWrites;
     std::jthread m_flush;

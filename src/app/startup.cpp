@@ -194,14 +194,15 @@ StartupOutcome Startup::run()
     traceStart("screen accepted");
     if (m_readAhead)
         m_readAhead();
-    // The data folders and the shipped files are made while the splash shows: they leave the
+    // The language file's folder and the shipped files are made while the splash shows: they leave the
     // files present as they are, and what the splash takes of the folder is read ahead. A start
     // that copies every file again replaces files the splash reads, so it copies after the splash.
     const auto launch = SkeletonCopy::pendingIn(m_installFolder) ? std::launch::deferred : std::launch::async;
     // Before anything is written: the work files of writes a kill or a crash interrupted go.
     auto skeletonCopy = std::async(launch, [folder = m_state.installFolder] {
         base::removeInterruptedWrites(folder.root());
-        base::createDataFolders(folder);
+        // The language file's; the other data folders are made once the desktop's first frame shows.
+        base::createFolderIfMissing(folder, "local");
         return std::make_shared<SkeletonCopy>(folder, listShippedFiles());
     });
     if (m_showSplash)

@@ -68,7 +68,7 @@ void startOn(const fs::path& folder, bool expectPrepared)
     EXPECT_TRUE(session.window()->isVisible());
     EXPECT_EQ(session.window()->editorPanel().combo4()->currentText(), "Divers");
     EXPECT_FALSE(QApplication::overrideCursor());
-    for (const char* file : { "fond.jpg", "ani1.gif", "ani3.gif", "mes documents", "documentation", "temp", "tarvel/116.bmp", "ressources/instructions/fenetre/PAGE.rtf" })
+    for (const char* file : { "fond.jpg", "ani1.gif", "ani3.gif", "mes documents", "documentation", "temp", "tarvel/116.bmp" })
         EXPECT_TRUE(fs::exists(folder / file)) << file;
     const QImage shipped = QImage(QAROS_SOURCE_DIR "/resources/install/fond.jpg").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(session.window()->wallpaper()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), shipped) << "the shipped wallpaper shows";
@@ -76,6 +76,7 @@ void startOn(const fs::path& folder, bool expectPrepared)
     for (int waited = 0; waited < 10000 && fs::exists(marker); waited += 10)
         QTest::qWait(10);
     EXPECT_FALSE(fs::exists(marker));
+    EXPECT_TRUE(fs::exists(folder / "ressources/instructions/fenetre/PAGE.rtf")) << "the help is copied once the first frame shows";
 
     // A program's web preview opens over the desktop, where the program places it.
     ASSERT_TRUE(runwindow::webPreview());

@@ -3,12 +3,15 @@
 #include "support/file_bytes.h"
 
 #include "base/data_file.h"
+#include "base/data_folders.h"
+#include "base/install_folder.h"
 #include "base/process.h"
 #include "base/replacing_file.h"
 #include "qttext/qt_text.h"
 #include "support/test_output.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QLockFile>
 #include <QResource>
 
@@ -162,6 +165,37 @@ TEST(Startup, TheShippedFilesListedAreExactlyTheStoredOnes)
     EXPECT_EQ(listed, stored);
     EXPECT_TRUE(listed.contains(prefix + QStringLiteral("fond.jpg")));
     EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&prefix](const QString& source) { return source.startsWith(prefix + QStringLiteral("tarvel/")); }));
+}
+
+// The help, the documentation, the wallpapers to choose from and the data folders are made once
+// the desktop's first frame shows, where the start's copies are flushed; the rest before the
+// desktop loads.
+TEST(Startup, AFirstStartMakesEveryShippedFileAndDataFolderTheHelpAndDocumentationOnceTheFirstFrameShows)
+{
+    const auto root = qaros::test::scratchFolder("startup-shipped-copies") / "qaros";
+    const auto marker = root / app::SkeletonCopy::PendingMarker;
+    {
+        Started first(root);
+        ASSERT_EQ(first.outcome, app::StartupOutcome::Ready);
+        for (const char* file : { "fond.jpg", "ani1.gif", "ani3.gif", "tarvel/116.bmp", "projets/Bank-A/bonjour.bin", "web/conf/httpd.dat" })
+            EXPECT_TRUE(fs::is_regular_file(root / file)) << file << " is there for the desktop's load";
+        for (const char* file : { "ressources/instructions/fenetre/PAGE.rtf", "documentation/kiv/1 - un programme kiv.rtf", "fond/1.jpg", "musique", "archive/modweb" })
+            EXPECT_FALSE(fs::exists(root / file)) << file << " waits for the first frame";
+        EXPECT_TRUE(fs::is_directory(root / "local")) << "the language file's folder";
+        first.startup.state().skeletonCopy->flushInBackground();
+        for (const auto name : base::dataFolderNames())
+            EXPECT_TRUE(fs::is_directory(*base::InstallFolder(root).find(name))) << name;
+        for (const char* file : { "ressources/instructions/fenetre/PAGE.rtf", "documentation/kiv/1 - un programme kiv.rtf", "fond/1.jpg" })
+            EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
+    }
+    EXPECT_FALSE(fs::exists(marker)) << "the copies made after the first frame are on the disc too";
+    const auto shipped = app::listShippedFiles();
+    ASSERT_GT(shipped.size(), 200u);
+    for (const auto& [source, name] : shipped) {
+        QFile resource(source);
+        ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(QByteArray::fromStdString(fileBytes(root / name)), resource.readAll()) << name;
+    }
 }
 
 TEST(Startup, ShippedFilesAreCopiedAgainWhenAnEarlierCopyMayNotHaveReachedTheDisc)
