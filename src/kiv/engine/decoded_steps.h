@@ -617,7 +617,7 @@ KIV_FORCE_INLINE inline bool recordHoldsNumber(const std::uint8_t* record)
     return recordValue(record, unread);
 }
 
-
+// left op right for one of the interpreter's operators; "|" gives right.
 KIV_FORCE_INLINE inline double applyOperator(std::uint8_t op, double left, double right)
 {
     // Tests in place of a jump table: the commonest operators take the fewest.
