@@ -99,10 +99,10 @@ bool LocalWebServer::writeRunConfiguration() const
     const fs::path runFolder = m_webFolder / "run";
     fs::create_directories(runFolder, error);
     fs::create_directories(m_webFolder / "logs", error);
-    // Each run names the charset of the pages with the hook it writes beside its configuration.
-    const fs::path hook = runFolder / "page_charset.lua";
-    return base::writeWholeFile(hook, pageCharsetScript())
-        && base::writeWholeFile(runConfiguration(), runConfigurationText(configuration, port(), runFolder) + pageCharsetConfiguration(hook));
+    // Each run names the charset of the pages with the filter it writes beside its configuration.
+    const fs::path filter = runFolder / "page_charset.lua";
+    return base::writeWholeFile(filter, pageCharsetScript())
+        && base::writeWholeFile(runConfiguration(), runConfigurationText(configuration, port(), runFolder) + pageCharsetConfiguration(filter));
 }
 
 bool LocalWebServer::start()

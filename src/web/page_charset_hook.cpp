@@ -6,16 +6,17 @@ namespace web {
 
 std::string_view pageCharsetScript()
 {
-    return R"lua(-- The charset of a page served as a file, named where the page names none.
+    return R"lua(-- The charset of a page as it goes out: a page that names none is named UTF-8 when its first
+-- bytes are UTF-8; else it goes out in the server's default. A charset the page names stays.
 require "apache2"
 
--- How much of a page is read to find out: as much as a browser looks at.
+-- How much of a page is held back to find out: as much as a browser looks at.
 local examined = 65536
+local serverDefault = "windows-1252"
 
 -- The charset a meta element of the page's head names, or nil.
-local function namedCharset(head)
-    local lower = head:lower()
-    for tag in lower:gmatch("<meta[^>]*>") do
+local function metaCharset(head)
+    for tag in head:lower():gmatch("<meta[^>]*>") do
         local name = tag:match("charset%s*=%s*[\"']?%s*([%w%-_:.]+)")
         if name then
             return name
@@ -24,8 +25,8 @@ local function namedCharset(head)
     return nil
 end
 
--- Whether bytes hold more than ASCII and are UTF-8; a sequence cut at the end of what was read
--- (when there is more) counts as whole.
+-- Whether bytes hold more than ASCII and are UTF-8; with cut, a sequence cut at their end counts
+-- as whole.
 local function holdsUtf8(bytes, cut)
     if not bytes:find("[\128-\255]") then
         return false
@@ -48,32 +49,37 @@ local function holdsUtf8(bytes, cut)
 end
 
 function page_charset(r)
-    if (r.handler ~= nil and r.handler ~= "") or r.filename == nil then
-        return apache2.DECLINED
+    local kind = (r.content_type or ""):lower()
+    local base = kind:match("^%s*([^;%s]+)")
+    local named = kind:match("charset%s*=%s*[\"']?([%w%-_:.]+)")
+    -- Other types, and a charset the page named itself (PHP names the default unless told), pass.
+    if (base ~= "text/html" and base ~= "text/plain") or (named ~= nil and named ~= serverDefault) then
+        return
     end
-    local kind = r.content_type
-    if kind == nil or kind:lower():find("charset", 1, true) then
-        return apache2.DECLINED
+    coroutine.yield()
+    -- The first bytes are held back until their charset is known, then the rest streams through.
+    local held, size = {}, 0
+    while bucket ~= nil do
+        held[#held + 1] = bucket
+        size = size + #bucket
+        if size >= examined then
+            break
+        end
+        coroutine.yield()
     end
-    local base = kind:lower():match("^%s*([^;%s]+)")
-    if base ~= "text/html" and base ~= "text/plain" then
-        return apache2.DECLINED
-    end
-    local file = io.open(r.filename, "rb")
-    if file == nil then
-        return apache2.DECLINED
-    end
-    local bytes = file:read(examined) or ""
-    local more = file:read(1) ~= nil
-    file:close()
-    local charset = base == "text/html" and namedCharset(bytes:sub(1, 1024)) or nil
-    if charset == nil and holdsUtf8(bytes, more) then
+    local head = table.concat(held)
+    local more = bucket ~= nil
+    local charset = base == "text/html" and metaCharset(head:sub(1, 1024)) or nil
+    if charset == nil and holdsUtf8(head:sub(1, examined), more or #head > examined) then
         charset = "utf-8"
     end
     if charset ~= nil then
         r.content_type = base .. "; charset=" .. charset
     end
-    return apache2.DECLINED
+    coroutine.yield(head)
+    while bucket ~= nil do
+        coroutine.yield(bucket)
+    end
 end
 )lua";
 }
@@ -87,9 +93,10 @@ std::string pageCharsetConfiguration(const std::filesystem::path& script)
            "    </IfFile>\n"
            "</IfModule>\n"
            "<IfModule lua_module>\n"
-           "    LuaHookFixups \""
+           "    LuaOutputFilter pagecharset \""
         + base::pathUtf8(script).bytes()
         + "\" page_charset\n"
+          "    SetOutputFilter pagecharset\n"
           "</IfModule>\n";
 }
 

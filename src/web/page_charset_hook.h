@@ -1,10 +1,10 @@
 #pragma once
 
-// The hook the local web server runs before it sends a page (a script for its
+// The filter the local web server runs on the pages it sends (a script for its
 // Lua module): an HTML or text page that names no charset goes out as UTF-8
-// when its bytes are UTF-8, else in the server's default, Windows-1252; a page
-// that names its own charset in a meta element goes out in that one. Pages a
-// handler makes (PHP) name their charset themselves.
+// when its first 64 KiB are UTF-8, else in the server's default,
+// Windows-1252; a page that names its own charset, in a meta element or, from
+// PHP, in its header, goes out in that one.
 
 #include <filesystem>
 #include <string>
@@ -15,7 +15,7 @@ namespace web {
 // The script's text.
 std::string_view pageCharsetScript();
 
-// The configuration lines that load the module and run the script at path.
+// The configuration lines that load the module and filter the pages with the script at path.
 std::string pageCharsetConfiguration(const std::filesystem::path& script);
 
 }

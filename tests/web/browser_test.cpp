@@ -476,6 +476,38 @@ TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
     base::setDeletableRoots({});
 }
 
+// Local pages written in UTF-8 or in Windows-1252, neither naming its charset, both show their
+// accented letters.
+TEST(Browser, LocalPagesShowTheirAccentsWhateverTheyAreWrittenIn)
+{
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    Browsing b;
+    const fs::path root = b.install / "web" / "htdocs";
+    base::writeWholeFile(root / "Utf8.htm", "<html><head><title>UTF-8</title></head><body>fen\xc3\xaatre \xc3\x89t\xc3\xa9</body></html>");
+    base::writeWholeFile(root / "Ancienne.htm", "<html><head><title>1252</title></head><body>fen\xeatre \xc9t\xe9</body></html>");
+    auto& server = web::TheLocalWebServer();
+    ASSERT_TRUE(server.start());
+    web::BrowserWindow browser(b.context());
+    browser.adresse = server.rootAddress() + "Utf8.htm";
+    browser.load();
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    const auto bodyText = [&browser] {
+        const auto text = browser.webView()->evaluate("document.body ? document.body.innerText : ''");
+        return text ? text->toString() : QString();
+    };
+    for (const char* page : { "Utf8.htm", "Ancienne.htm" }) {
+        browser.addressBar()->setFocus();
+        browser.addressBar()->clear();
+        QTest::keyClicks(browser.addressBar(), QString::fromStdString(server.rootAddress() + page));
+        QTest::keyClick(browser.addressBar(), Qt::Key_Return);
+        EXPECT_TRUE(qaros::test::waitFor([&] { return bodyText() == QString::fromUtf8("fen\u00eatre \u00c9t\u00e9"); }, 20000))
+            << page << ": " << bodyText().toStdString();
+    }
+    browser.webView()->stop();
+}
+
 TEST(Browser, PagesLoadAtOnceAfterCleaningThePageEditorAndAReload)
 {
     if (!fs::exists("/usr/sbin/apache2"))

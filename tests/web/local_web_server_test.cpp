@@ -110,8 +110,9 @@ TEST(LocalWebServer, ServesThePagesOfItsWebRootOnTheLoopbackAddress)
     EXPECT_FALSE(server.serves("http://localhost:" + std::to_string(port) + "/"));
 }
 
-// A page that names no charset goes out as UTF-8 when it is written in UTF-8, else as the
-// Windows-1252 pages are written in; a page that names its own charset keeps it.
+// A page that names no charset goes out as UTF-8 when it is written in UTF-8 (as its first
+// 64 KiB show), else as the Windows-1252 pages are written in; a page that names its own
+// charset keeps it, and other files go out as they are.
 TEST(LocalWebServer, PagesGoOutInTheCharsetTheyAreWrittenIn)
 {
     if (!haveApache())
@@ -135,6 +136,12 @@ TEST(LocalWebServer, PagesGoOutInTheCharsetTheyAreWrittenIn)
         { "broken.html", "<p>caf\xc3</p>", "text/html; charset=windows-1252" },
         { "cafe.php", "<p>Caf\xe9 \xab cr\xe8me \xbb \x95</p>", "text/html; charset=windows-1252",
             "<p>Caf\xe9 \xab <?php echo \"cr\xe8me\"; ?> \xbb \x95</p>" },
+        { "fen\u00eatre.php", "<p>fen\xc3\xaatre cr\xc3\xa8me</p>", "text/html; charset=utf-8",
+            "<p>fen\xc3\xaatre <?php echo \"cr\xc3\xa8me\"; ?></p>" },
+        { "named.php", "caf\xc3\xa9", "text/plain; charset=iso-8859-15",
+            "<?php header('Content-Type: text/plain; charset=ISO-8859-15'); ?>caf\xc3\xa9" },
+        { "long.html", QByteArray(65536, 'a') + "\xc3\xa9" + QByteArray(70000, 'b'), "text/html; charset=windows-1252" },
+        { "image.png", QByteArray("\x89PNG\r\n\x1a\n\xc3\xa9", 10), "image/png" },
     };
     for (const auto& c : cases)
         base::writeWholeFile(server.webFolder() / "htdocs" / c.page, (c.source.isEmpty() ? c.body : c.source).toStdString());
