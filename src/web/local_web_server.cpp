@@ -1,6 +1,6 @@
 #include "web/local_web_server.h"
 
-#include "web/page_charset_hook.h"
+#include "web/page_charset_filter.h"
 
 #include "base/process.h"
 #include "base/replacing_file.h"

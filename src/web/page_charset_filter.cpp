@@ -1,4 +1,4 @@
-#include "web/page_charset_hook.h"
+#include "web/page_charset_filter.h"
 
 #include "base/text_encoding.h"
 
