@@ -30,8 +30,8 @@ protected:
 };
 
 // While a pop-up (a drop-down list, a menu) is open, Escape is the pop-up's: it closes the pop-up,
-// and no window's Escape shortcut runs. A drop-down list closes on the key's shortcut check
-// itself, before the shortcuts are matched, so the key is claimed there, ahead of it.
+// and no window's Escape shortcut runs. A drop-down list closes already on the check that comes
+// before the shortcuts, and then lets the key go on to them, so the key is claimed at that check.
 class PopupKeepsEscape : public QObject {
 public:
     using QObject::QObject;

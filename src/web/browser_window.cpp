@@ -66,8 +66,8 @@ std::string withBlanks(std::string address)
 
 // What the empty start page says while no local web server serves the intranet.
 constexpr const char* NoServerPage = "<html><body style=\"font-family: sans-serif; text-align: center; margin-top: 4em\">"
-                                     "<p>Le serveur web local n'est pas d\u00e9marr\u00e9.</p>"
-                                     "<p>D\u00e9marrez-le avec le bouton \u00ab Apache OFF \u00bb de la barre de d\u00e9marrage, "
+                                     "<p>Le serveur web local n'est pas d\xE9marr\xE9.</p>"
+                                     "<p>D\xE9marrez-le avec le bouton \xAB Apache OFF \xBB de la barre de d\xE9marrage, "
                                      "ou tapez une adresse.</p></body></html>";
 
 // The main menu: key and text of each of the 54 entries; 0 marks a separator.
@@ -363,7 +363,7 @@ void BrowserWindow::openStartAddress(const std::string& address)
 {
     const bool intranetServed = TheLocalWebServer().running() || !m_context.iisWebRoot.empty();
     if (base::lowerCase(address) == "about:blank" && !intranetServed)
-        m_view->setHtml(QString::fromUtf8(NoServerPage), QUrl("about:blank"));
+        m_view->setHtml(qttext::toQString(NoServerPage), QUrl("about:blank"));
     else
         m_view->navigate(qttext::toQString(address));
 }
