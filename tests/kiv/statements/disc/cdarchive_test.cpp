@@ -9,6 +9,7 @@
 #include "disc/software_drive.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/disc/disc_progress.h"
+#include "support/accented_names.h"
 
 #include <fstream>
 
@@ -253,6 +254,10 @@ TEST_F(Cdarchive, BuildsBurnsAndReadsIsoImages)
 
 TEST_F(Cdarchive, AccentedLettersOfTheVolumeAndTheNamesBecomeTheirPlainLetters)
 {
+    // The install folder lies under a path with capitals, blanks and accents.
+    const fs::path top = m_folder;
+    m_folder = top / qaros::test::accentedFolder;
+    fs::create_directories(m_folder);
     const fs::path music = m_folder / "Musique \u00c9t\u00e9";
     fs::create_directories(music);
     std::ofstream(music / "\u00c9t\u00e9 No\u00ebl.mp3", std::ios::binary) << "chanson";
@@ -270,6 +275,7 @@ TEST_F(Cdarchive, AccentedLettersOfTheVolumeAndTheNamesBecomeTheirPlainLetters)
     EXPECT_NE(listing.find("OEUVRE_F.TXT;1"), std::string::npos) << listing;
     const std::string copied = disc::testing::runProgram({ "isoinfo", "-i", image, "-x", "/ETE_NOEL.MP3;1" });
     EXPECT_EQ(copied, "chanson");
+    m_folder = top;
 }
 
 TEST_F(Cdarchive, CopiesAFileOutOfAnImageAndListsStayAfterARefusedOpen)
