@@ -3,6 +3,7 @@
 #include "controls/flat_button.h"
 #include "forms/control.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
@@ -28,12 +29,47 @@ protected:
     }
 };
 
+// While a pop-up (a drop-down list, a menu) is open, Escape is the pop-up's: it closes the pop-up,
+// and no window's Escape shortcut runs. A drop-down list closes already on the check that comes
+// before the shortcuts, and then lets the key go on to them, so the key is claimed at that check.
+class PopupKeepsEscape : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride || !QApplication::activePopupWidget())
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape)
+            return false;
+        key->accept();
+        return true;
+    }
+};
+
+void keepEscapeForPopups()
+{
+    static QPointer<PopupKeepsEscape> filter;
+    if (!filter && qApp) {
+        filter = new PopupKeepsEscape(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+}
+
+QShortcut* escapeShortcut(QWidget& window)
+{
+    keepEscapeForPopups();
+    return new QShortcut(QKeySequence(Qt::Key_Escape), &window);
 }
 
 void closeOnEscape(QWidget& window, forms::Control& closeButton)
 {
     new EscapeKeeper(window);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    auto* escape = escapeShortcut(window);
     QObject::connect(escape, &QShortcut::activated, &closeButton, [button = QPointer<forms::Control>(&closeButton)] {
         if (!button || !button->isEnabled() || !button->isVisible())
             return;

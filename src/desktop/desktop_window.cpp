@@ -2,6 +2,7 @@
 
 #include "base/install_folder.h"
 #include "base/text.h"
+#include "common/escape_closes.h"
 #include "common/internet_session.h"
 #include "common/print_preview.h"
 #include "common/user_messages.h"
@@ -194,8 +195,7 @@ DesktopWindow::DesktopWindow(DesktopContext context, editor::ProgramEngine& engi
     m_animat1->setAlignment(Qt::AlignCenter);
     m_animat1->setAttribute(Qt::WA_TranslucentBackground);
     m_animat1->hide();
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &DesktopWindow::closeTopmostPanel);
+    connect(common::escapeShortcut(*this), &QShortcut::activated, this, &DesktopWindow::closeTopmostPanel);
 }
 
 void DesktopWindow::openDocumentation(const QString& topic)

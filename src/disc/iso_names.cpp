@@ -1,5 +1,6 @@
 #include "disc/iso_names.h"
 
+#include "base/plain_letters.h"
 #include "base/text_encoding.h"
 
 #include <algorithm>
@@ -18,11 +19,11 @@ char dCharacter(char c)
 }
 
 // Names are UTF-8 as on disk; each letter becomes one character, so the name
-// is taken in Windows-1252 first.
+// is taken in Windows-1252 first, its accented letters written plain.
 std::string mapped(std::string_view text, std::size_t width)
 {
     std::string out;
-    for (const char c : base::fromUtf8(text)) {
+    for (const char c : base::plainLetters(base::fromUtf8(text))) {
         if (out.size() == width)
             break;
         out += dCharacter(c);

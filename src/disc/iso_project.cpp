@@ -1,5 +1,6 @@
 #include "disc/iso_project.h"
 
+#include "base/plain_letters.h"
 #include "base/replacing_file.h"
 #include "base/text_encoding.h"
 #include "base/text.h"
@@ -21,10 +22,11 @@ constexpr std::string_view DCharacters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ_.
 constexpr std::string_view ACharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _!%&'()*+,-./:;<=>?\"";
 constexpr std::string_view Header = "ISO9660";
 
+// The identifier in capitals, accented letters written plain, without the characters it may not hold.
 std::string identification(const std::string& value, std::string_view allowed, std::size_t width)
 {
     std::string kept;
-    for (const char c : base::upperCase(value)) {
+    for (const char c : base::upperCase(base::plainLetters(value))) {
         if (allowed.find(c) != std::string_view::npos)
             kept += c;
         if (kept.size() == width)

@@ -1,5 +1,6 @@
 #include "media/music_names.h"
 
+#include "base/plain_letters.h"
 #include "base/text.h"
 
 namespace media {
@@ -9,6 +10,12 @@ namespace {
 bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// The first character of a text, an accented letter as its plain letter (É as E, Œ as O).
+char firstPlainCharacter(std::string_view text)
+{
+    return base::plainLetters(text.substr(0, 1)).front();
 }
 
 std::string withoutAll(std::string text, std::string_view piece)
@@ -52,7 +59,7 @@ std::optional<int> tabForText(std::string_view text)
 {
     if (text.empty())
         return std::nullopt;
-    const char first = base::upperCase(text.front());
+    const char first = base::upperCase(firstPlainCharacter(text));
     if (isDigit(first))
         return DigitTab;
     if (first >= 'A' && first <= 'Z')
@@ -66,7 +73,7 @@ bool selectedByTab(std::string_view name, int tab)
         return false;
     if (tab == DigitTab)
         return isDigit(name.front());
-    return name.front() == base::lowerCase(char('A' + tab));
+    return base::lowerCase(firstPlainCharacter(name)) == base::lowerCase(char('A' + tab));
 }
 
 bool selectedBySearch(std::string_view name, std::string_view text)

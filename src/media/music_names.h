@@ -15,8 +15,9 @@ namespace media {
 inline constexpr int DigitTab = 26;
 std::string tabCaption(int tab);
 
-// The tab a search or name text chooses by its first character; nullopt for a
-// character that is neither a letter A to Z nor a digit.
+// The tab a search or name text chooses by its first character, an accented
+// letter by its plain letter; nullopt for a character that is neither a letter
+// nor a digit.
 std::optional<int> tabForText(std::string_view text);
 
 // Selection of one lower-case file name ("orion - soleil.mp3").

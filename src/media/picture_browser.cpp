@@ -449,9 +449,20 @@ void MediaPanel::openPictureEditor()
     const std::string path = qttext::fromQString(tagOf(m_znimage));
     if (path.empty() || !m_context.openTool)
         return;
-    // The editor opens only on a file that is there; what it saved shows afterwards.
-    if (m_context.openTool("editeur", path))
-        showPicture(path);
+    // The editor opens only on a file that is there. What it stored shows afterwards: the album
+    // is read again, so that a picture stored under a new name is listed, and the edited one
+    // keeps its place in the list.
+    if (!m_context.openTool("editeur", path))
+        return;
+    listPictures();
+    for (int group = 1; group <= m_lstimage->barCount(); ++group)
+        for (int item = 1; item <= pictureCount(group); ++item)
+            if (pictureItem(group, item)->key == path) {
+                m_currentPictureGroup = group;
+                m_currentPictureItem = item;
+                m_lstimage->selectItem(group, item);
+            }
+    showPicture(path);
 }
 
 }

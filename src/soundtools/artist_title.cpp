@@ -1,5 +1,6 @@
 #include "soundtools/artist_title.h"
 
+#include "base/plain_letters.h"
 #include "base/text.h"
 #include "common/user_messages.h"
 
@@ -29,9 +30,11 @@ std::string beforeParenthesis(const std::string& text)
     return trimmed(at == std::string::npos ? text : text.substr(0, at));
 }
 
-// Letters a to z, digits, the apostrophe, the ampersand and a few marks stay; the rest becomes blanks.
-std::string filtered(std::string text)
+// Letters a to z, digits, the apostrophe, the ampersand and a few marks stay, an accented letter
+// as its plain letter; the rest becomes blanks.
+std::string filtered(std::string_view lowerText)
 {
+    std::string text = base::plainLetters(lowerText);
     for (char& c : text) {
         const unsigned char u = static_cast<unsigned char>(c);
         const bool kept = (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '\'' || u == '&' || u == 160 || u == 163

@@ -2,7 +2,8 @@
 
 // The artist and title that the audio importer proposes for an MP3 file,
 // taken from its file name: "01 - artist - title (live).mp3" gives "Artist"
-// and "Title". A part that cannot be found is "??".
+// and "Title". A part that cannot be found is "??"; an accented letter is
+// proposed as its plain letter ("noël" gives "Noel").
 
 #include <string>
 

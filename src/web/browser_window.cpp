@@ -64,6 +64,12 @@ std::string withBlanks(std::string address)
     return address;
 }
 
+// What the empty start page says while no local web server serves the intranet.
+constexpr const char* NoServerPage = "<html><body style=\"font-family: sans-serif; text-align: center; margin-top: 4em\">"
+                                     "<p>Le serveur web local n'est pas d\xE9marr\xE9.</p>"
+                                     "<p>D\xE9marrez-le avec le bouton \xAB Apache OFF \xBB de la barre de d\xE9marrage, "
+                                     "ou tapez une adresse.</p></body></html>";
+
 // The main menu: key and text of each of the 54 entries; 0 marks a separator.
 struct MenuEntry {
     const char* key;
@@ -350,7 +356,16 @@ void BrowserWindow::load()
         start = common::CompleteFolderUrl(start);
     m_homeAddress = withBlanks(start);
     m_address->setText(qttext::toQString(start));
-    m_view->navigate(qttext::toQString(start));
+    openStartAddress(start);
+}
+
+void BrowserWindow::openStartAddress(const std::string& address)
+{
+    const bool intranetServed = TheLocalWebServer().running() || !m_context.iisWebRoot.empty();
+    if (base::lowerCase(address) == "about:blank" && !intranetServed)
+        m_view->setHtml(qttext::toQString(NoServerPage), QUrl("about:blank"));
+    else
+        m_view->navigate(qttext::toQString(address));
 }
 
 void BrowserWindow::layOutBrowser()
@@ -406,7 +421,7 @@ void BrowserWindow::clickNavigation(int button)
         common::CleanBrowserCaches(0);
         QApplication::processEvents();
         m_view->stop();
-        m_view->navigate(qttext::toQString(m_homeAddress));
+        openStartAddress(m_homeAddress);
         QApplication::processEvents();
         return;
     case 2: m_view->back(); return;

@@ -145,6 +145,8 @@ private:
     void showRestrictedMode();
     void showBusy(bool shown);
     void finishLoading(bool ok);
+    // Opens the start address; an empty start page says so while no local server runs.
+    void openStartAddress(const std::string& address);
     void runBrowserExtension(const std::string& fileName);
     void openPageEditor(int mode);
     void emptyEngineCache();

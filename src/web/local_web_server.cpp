@@ -1,5 +1,7 @@
 #include "web/local_web_server.h"
 
+#include "web/page_charset_filter.h"
+
 #include "base/process.h"
 #include "base/replacing_file.h"
 #include "base/server_port.h"
@@ -97,7 +99,10 @@ bool LocalWebServer::writeRunConfiguration() const
     const fs::path runFolder = m_webFolder / "run";
     fs::create_directories(runFolder, error);
     fs::create_directories(m_webFolder / "logs", error);
-    return base::writeWholeFile(runConfiguration(), runConfigurationText(configuration, port(), runFolder));
+    // Each run names the charset of the pages with the filter it writes beside its configuration.
+    const fs::path filter = runFolder / "page_charset.lua";
+    return base::writeWholeFile(filter, pageCharsetScript())
+        && base::writeWholeFile(runConfiguration(), runConfigurationText(configuration, port(), runFolder) + pageCharsetConfiguration(filter));
 }
 
 bool LocalWebServer::start()

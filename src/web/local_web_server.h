@@ -3,7 +3,8 @@
 // The local web server: Debian's apache2, run as the user with the
 // configuration start-up wrote ("web/conf/httpd.conf"), always on the
 // loopback address. Each start writes its own copy of that configuration,
-// with its listening address, process id and run files in "web/run". The
+// with its listening address, process id and run files in "web/run", and the
+// filter that names the charset of the pages (web/page_charset_filter.h). The
 // server runs as a child of Qaros and ends with it.
 
 #include "base/process.h"

@@ -7,6 +7,7 @@
 #include "desktop/desktop_window.h"
 #include "dialog_driver.h"
 #include "editor/program_editor_panel.h"
+#include "media/media_panel.h"
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 #include "runwindow/run_window.h"
@@ -15,6 +16,7 @@
 #include "desktop_user.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -170,6 +172,65 @@ TEST(EscapeCloses, TheTopmostPanelAsItsCloseButtonDoes)
     EXPECT_TRUE(asked) << "no question before the typed text goes";
     EXPECT_TRUE(editor.isVisible());
     EXPECT_EQ(editor.blockText(), "x=1");
+}
+
+// Escape in an open drop-down list closes the list alone: the media centre stays, and the program
+// editor asks nothing, its typed text kept.
+TEST(EscapeCloses, AnOpenDropDownListAndNothingElse)
+{
+    Desktop d;
+    desktop::DesktopWindow& desk = *d.desk;
+    editor::ProgramEditorPanel& editor = desk.editorPanel();
+    struct Case {
+        const char* name;
+        int startBarIcon;
+        QWidget* panel;
+        std::function<QComboBox*()> list;
+    };
+    const Case cases[] = {
+        { "media centre", 8, &desk.bankPanel(0), [&desk] { return desk.mediaPanel().folderChooser(0); } },
+        { "program editor", 6, &editor, [&editor] { return editor.combo1(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clickOn(*desk.startBarIcon(c.startBarIcon));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.panel->isVisible(); }, 5000));
+        if (c.panel == &editor)
+            editor.setBlockText("x=1");
+        QComboBox* list = c.list();
+        ASSERT_NE(list, nullptr);
+        for (const char* item : { "premier", "second" })
+            if (list->findText(item) < 0)
+                list->addItem(item);
+        ASSERT_TRUE(list->isVisible());
+        bool asked = false;
+        const QPointer<QTimer> answer = common::test::whenModal("Frmopt1", [&](forms::Form& window) {
+            asked = true;
+            window.close();
+        });
+        // On its arrow, which opens an editable list too.
+        const QPoint arrow = list->mapToGlobal(QPoint(list->width() - 6, list->height() / 2));
+        EXPECT_TRUE(xdotool("mousemove " + std::to_string(arrow.x()) + " " + std::to_string(arrow.y()) + " click 1"));
+        QWidget* popup = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (popup = QApplication::activePopupWidget()) && popup->isVisible(); }, 5000))
+            << "the list opens";
+        QTest::qWait(200);
+        ASSERT_TRUE(QApplication::activePopupWidget()) << "the list closed of itself";
+        EXPECT_TRUE(xdotool("key Escape"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }, 5000)) << "the list stays open";
+        QTest::qWait(300);
+        if (answer)
+            answer->deleteLater();
+        EXPECT_TRUE(c.panel->isVisible()) << "Escape closed the whole panel";
+        EXPECT_FALSE(asked) << "Escape asked to store";
+        if (c.panel == &editor) {
+            EXPECT_EQ(editor.blockText(), "x=1");
+            continue;
+        }
+        // Escape once the list is closed closes the panel, as before.
+        EXPECT_TRUE(xdotool("key Escape"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return c.panel->isHidden(); }, 5000)) << "the panel stays";
+    }
 }
 
 // The visible top-level windows but the desktop.

@@ -3,6 +3,8 @@
 #include "common/common_dialog.h"
 #include "controls/flat_button.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -64,6 +66,29 @@ TEST(EscapeCloses, NothingWhileTheCloseButtonTakesNoClick)
     QTest::keyClick(&tool.window, Qt::Key_Escape);
     EXPECT_EQ(tool.steps, 0) << "a hidden close button is not there to press";
     EXPECT_TRUE(tool.window.isVisible());
+}
+
+TEST(EscapeCloses, AnOpenDropDownListClosesAloneAndTheWindowAfterIt)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "the active window takes keys on a real X server only";
+    Tool tool;
+    auto* list = new QComboBox(&tool.window);
+    list->addItems({ QString::fromUtf8("Été"), QString::fromUtf8("Hiver") });
+    list->setGeometry(0, 56, 200, 20);
+    list->show();
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000)) << "the list opens";
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 3000)) << "the list stays open";
+    EXPECT_EQ(tool.steps, 0) << "the close button was pressed";
+    EXPECT_TRUE(tool.window.isVisible());
+    EXPECT_EQ(list->currentText(), QString::fromUtf8("Été"));
+
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_EQ(tool.steps, 1) << "once the list is closed, Escape closes the window";
+    EXPECT_TRUE(tool.window.isHidden());
 }
 
 // A control that keeps Escape for itself, as a box being typed in, and then lets it go.

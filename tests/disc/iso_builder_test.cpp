@@ -107,12 +107,16 @@ TEST_F(IsoBuilder, EmptyProjectLayout)
     EXPECT_EQ(reader.VolumeID(), "RACINE");
 }
 
-TEST(Level1Names, AnAccentedLetterBecomesOneUnderscore)
+TEST(Level1Names, AnAccentedLetterBecomesItsPlainLetter)
 {
     Level1NameSpace names;
-    EXPECT_EQ(names.file("\xc3\xa9t\xc3\xa9.txt"), "_T_.TXT;1");
-    EXPECT_EQ(names.directory("Soci\xc3\xa9t\xc3\xa9s"), "SOCI_T_S");
-    EXPECT_EQ(Level1DirectoryName("ann\xc3\xa9" "e 2010"), "ANN_E_20");
+    EXPECT_EQ(names.file("\xc3\xa9t\xc3\xa9.txt"), "ETE.TXT;1");
+    EXPECT_EQ(names.file("\xc3\x89t\xc3\xa9 No\xc3\xabl.mp3"), "ETE_NOEL.MP3;1");
+    EXPECT_EQ(names.file("\xc5\x93uvre.d\xc3\xa9j\xc3\xa0"), "OEUVRE.DEJ;1");
+    EXPECT_EQ(names.directory("Soci\xc3\xa9t\xc3\xa9s"), "SOCIETES");
+    EXPECT_EQ(Level1DirectoryName("ann\xc3\xa9" "e 2010"), "ANNEE_20");
+    EXPECT_EQ(Level1DirectoryName("Stra\xc3\x9f" "e"), "STRASSE");
+    EXPECT_EQ(Level1DirectoryName("\xe2\x82\xac 5"), "__5") << "a sign that is no letter stays a sign";
 }
 
 TEST_F(IsoBuilder, TreeIsListedAndExtractedByTheStandardTools)

@@ -109,7 +109,9 @@ TEST_F(IsoProject, IdentificationStringsKeepTheirCharactersAndWidths)
     project.setSystemID("my disc 1.0");
     EXPECT_EQ(project.SystemID(), "MYDISC1.0");
     project.setPublisherID("\xC9" "ditions fran\xE7" "aises");
-    EXPECT_EQ(project.PublisherID(), "DITIONS FRANAISES");
+    EXPECT_EQ(project.PublisherID(), "EDITIONS FRANCAISES");
+    project.setVolumeID("\xC9T\xC9 \x9C" "uvre");
+    EXPECT_EQ(project.VolumeID(), "ETEOEUVRE");
     project.setVolumeID(std::string(40, 'A'));
     EXPECT_EQ(project.VolumeID(), std::string(32, 'A'));
     project.setAppID("Qaros, l'archiveur (v2)");

@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -134,6 +137,43 @@ TEST(MediaCentre, NamesAreListedAndPlayedInTheVideoList)
         }
         panel.clickCommand(1);
     }
+}
+
+// A song whose name begins with an accented letter is filed under its plain letter: a click on
+// that letter's tab lists it, and a search typed from its first letter finds it there.
+TEST(MediaCentre, NamesAreFiledUnderThePlainLetterOfTheirFirstLetter)
+{
+    PanelFixture pane(std::string("media_letter_tabs/") + qaros::test::accentedFolder);
+    const fs::path tone = pane.install / "tone.mp3";
+    ASSERT_TRUE(media::test::makeMp3(tone, 0.3));
+    for (const char* name : { "\u00c9t\u00e9 No\u00ebl - Soleil.mp3", "\u00e9cho - Vall\u00e9e.mp3", "Est - Ouest.mp3",
+             "\u0152uvre - Chant.mp3", "_intro.mp3" })
+        fs::copy_file(tone, pane.music / name);
+    auto& panel = *pane.panel;
+    panel.resize(1280, 720);
+    panel.openPanel();
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QTabBar* tabs = panel.letterTabs();
+    auto* grid = panel.musicList();
+    auto names = [grid] {
+        std::set<std::string> shown;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            shown.insert(grid->item(row, 1)->text().toStdString());
+        return shown;
+    };
+
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
+    EXPECT_EQ(names(), (std::set<std::string> { "\u00c9t\u00e9 no\u00ebl", "\u00c9cho", "Est" }));
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(14).center());
+    EXPECT_EQ(names(), (std::set<std::string> { "\u0152uvre" }));
+
+    QTest::mouseClick(panel.searchBox(), Qt::LeftButton);
+    for (const QChar c : QString::fromUtf8("\u00e9t\u00e9"))
+        QTest::sendKeyEvent(QTest::Click, panel.searchBox(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(panel.searchBox(), Qt::Key_Return);
+    EXPECT_EQ(tabs->currentIndex(), 4);
+    EXPECT_EQ(names(), (std::set<std::string> { "\u00c9t\u00e9 no\u00ebl" }));
 }
 
 }

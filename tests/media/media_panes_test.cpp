@@ -7,6 +7,7 @@
 #include "base/install_folder.h"
 #include "controls/cadres.h"
 #include "controls/toolbox_bar.h"
+#include "support/accented_names.h"
 #include "support/test_output.h"
 
 #include <QCheckBox>
@@ -259,6 +260,53 @@ TEST(PicturePane, ShowsPicturesFittedAndThumbnailsPageByPage)
     panel.chooseMenuKey("musique");
     EXPECT_FALSE(panel.picturePane()->isVisibleTo(&panel));
     EXPECT_EQ(panel.currentPictureItem(), 0);
+}
+
+// The image editor, opened on the picture shown, stores a copy under a new name: the album lists
+// it as soon as the editor closes, and the edited picture stays shown and chosen.
+TEST(PicturePane, APictureTheEditorStoresIsListedAtOnce)
+{
+    PanelFixture pane(std::string("picture_editor/") + qaros::test::accentedFolder);
+    const fs::path album = pane.pictures / "\u00c9t\u00e9 Vacances";
+    fs::create_directories(album / "Plage");
+    ASSERT_TRUE(media::test::makePicture(album / "Plage" / "Mer \u00e9t\u00e9.png", 200, 100, "blue"));
+    ASSERT_TRUE(media::test::makePicture(album / "Plage" / "Sable.png", 100, 100, "yellow"));
+    std::vector<std::string> edited;
+    pane.toolRun = [&](const std::string& tool, const std::string& input) {
+        if (tool != "editeur")
+            return false;
+        edited.push_back(input);
+        return media::test::makePicture(album / "Plage" / "Copie \u00c9t\u00e9.png", 60, 60, "red");
+    };
+    auto& panel = *pane.panel;
+    panel.resize(1280, 720);
+    panel.openPanel();
+    panel.chooseMenuKey("photo");
+    panel.choosePictureSubfolder(0);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    auto* list = panel.pictureList();
+    ASSERT_EQ(list->barCount(), 1);
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(1).center());
+    auto captions = [list] {
+        std::vector<std::string> shown;
+        for (const auto& item : list->bar(1)->items)
+            shown.push_back(item.caption);
+        return shown;
+    };
+    ASSERT_EQ(captions(), (std::vector<std::string> { "Mer \xE9t\xE9", "Sable" }));
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(1, 2).center());
+    const std::string sable = base::fileNameText(album / "Plage" / "Sable.png");
+    EXPECT_EQ(panel.bigPicture()->property("Tag").toString().toStdString(), (album / "Plage" / "Sable.png").string());
+
+    QTest::mouseClick(panel.findChild<QWidget*>("Scom25"), Qt::LeftButton);
+    ASSERT_EQ(edited, std::vector<std::string> { sable });
+    const std::vector<std::string> after = captions();
+    EXPECT_EQ(std::set<std::string>(after.begin(), after.end()), (std::set<std::string> { "Copie \xC9t\xE9", "Mer \xE9t\xE9", "Sable" }));
+    EXPECT_EQ(list->item(list->selectedBar(), list->selectedItem())->key, sable) << "the edited picture stays chosen";
+    EXPECT_EQ(panel.currentPictureItem(), list->selectedItem());
+    EXPECT_TRUE(panel.bigPicture()->isVisibleTo(&panel));
+    EXPECT_EQ(panel.bigPicture()->property("Tag").toString().toStdString(), (album / "Plage" / "Sable.png").string());
 }
 
 TEST(PicturePane, SubFoldersAreMadeAndDeletedInsideThePictureFolder)

@@ -50,13 +50,21 @@ TEST(MusicNames, SelectionByTabSearchAndArtist)
 {
     EXPECT_EQ(tabForText("soleil"), 18);
     EXPECT_EQ(tabForText("2"), DigitTab);
-    EXPECT_EQ(tabForText("\xE9t\xE9"), std::nullopt);
+    // An accented letter chooses the tab of its plain letter; a sign chooses none.
+    EXPECT_EQ(tabForText("\xE9t\xE9"), 4);
+    EXPECT_EQ(tabForText("\xC9t\xE9"), 4);
+    EXPECT_EQ(tabForText("\x8C" "uvre"), 14);
+    EXPECT_EQ(tabForText("_intro"), std::nullopt);
+    EXPECT_EQ(tabForText("\x80 5"), std::nullopt);
     EXPECT_EQ(tabCaption(DigitTab), "*");
     EXPECT_EQ(tabCaption(14), "O");
 
     EXPECT_TRUE(selectedByTab("orion - soleil.mp3", 14));
     EXPECT_TRUE(selectedByTab("01 - intro.mp3", DigitTab));
-    EXPECT_FALSE(selectedByTab("\xE9t\xE9 - x.mp3", 4));
+    EXPECT_TRUE(selectedByTab("\xE9t\xE9 - x.mp3", 4));
+    EXPECT_TRUE(selectedByTab("\x9C" "uvre - y.mp3", 14));
+    EXPECT_FALSE(selectedByTab("\xE9t\xE9 - x.mp3", 19));
+    EXPECT_FALSE(selectedByTab("_intro.mp3", 4));
     EXPECT_FALSE(selectedByTab("_intro.mp3", DigitTab));
 
     EXPECT_TRUE(selectedBySearch("orion - soleil.mp3", "mp3"));

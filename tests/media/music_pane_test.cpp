@@ -115,9 +115,12 @@ TEST(MusicPane, ListsByLetterTabSearchAndName)
     // A name choice keeps the name list.
     EXPECT_EQ(panel.nameList()->count(), 1);
 
+    // A search from an accented letter chooses the tab of its plain letter.
     panel.searchBox()->setText("\xC3\xA9t\xC3\xA9");
     panel.searchMusicList();
-    EXPECT_EQ(grid->rowCount(), 0);
+    EXPECT_EQ(panel.letterTabs()->currentIndex(), 4);
+    ASSERT_EQ(grid->rowCount(), 1);
+    EXPECT_EQ(cell(grid, 0, 2), "X");
 }
 
 TEST(MusicPane, PlaysPausesAndMovesOnToTheLastRow)

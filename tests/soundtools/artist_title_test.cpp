@@ -21,7 +21,9 @@ TEST(ArtistTitle, TheFileNameIsTakenApart)
         { "01.mp3", "??", "01" },
         { "(live).mp3", "??", "??" },
         { "07: Band.Name : Song", "Band name", "Song" },
-        { "c\xE9line - titre.mp3", "C line", "Titre" }, // accented letters are not kept
+        { "c\xE9line - titre.mp3", "Celine", "Titre" }, // an accented letter becomes its plain letter
+        { "No\xEBl Caf\xE9 - Soleil \xC9t\xE9.mp3", "Noel cafe", "Soleil ete" },
+        { "\x8C" "uvre - Stra\xDF" "e.mp3", "Oeuvre", "Strasse" },
         { "a - b\xA0\x80\xA3.mp3", "A", "B\xA0\x80\xA3" },
         { "a - x!!!y.mp3", "A", "X  y" }, // three blanks in a row keep two
     };

@@ -8,6 +8,8 @@
 #include "forms/list_box.h"
 #include "forms/text_box.h"
 #include "sound_fixture.h"
+#include "support/accented_names.h"
+#include "support/list_rows.h"
 
 #include <QTest>
 
@@ -106,6 +108,33 @@ TEST_F(Importer, MainRoadFilesAreRenamedImportedIntoTheMusicFolderAndNormalised)
     EXPECT_FALSE(window->isVisible());
     window.reset();
     EXPECT_FALSE(fs::exists(folders.install / "temp" / "son.wav"));
+}
+
+// A click on a file whose name holds accents proposes its artist and title with their plain
+// letters, and the rename writes the file under them.
+TEST(ImporterNames, MainRoadAnAccentedNameIsProposedWithItsPlainLetters)
+{
+    SoundFolders folders { (std::string("audio_importer_names/") + qaros::test::accentedFolder).c_str() };
+    const fs::path source = folders.root / "Disque \u00c9t\u00e9";
+    fs::create_directories(source);
+    fs::copy_file(folders.makeMp3("tone.mp3", 0.3), source / "No\u00ebl Caf\u00e9 - Soleil \u00c9t\u00e9.mp3");
+    AudioImporterWindow window(AudioImporterServices { folders.install, base::fileNameText(source), {}, {} });
+    window.fchemin = base::fileNameText(folders.music);
+    window.loadWindow();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QListView* view = listViewOf(window.files());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->model()->rowCount(), 1);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowCenter(*view, 0));
+    EXPECT_EQ(window.artistBox().property("Text").toText(), "Noel cafe");
+    EXPECT_EQ(window.titleBox().property("Text").toText(), "Soleil ete");
+
+    click(window.button(3)); // rename
+    EXPECT_TRUE(fs::exists(source / "Noel cafe - Soleil ete.mp3"));
+    EXPECT_FALSE(fs::exists(source / "No\u00ebl Caf\u00e9 - Soleil \u00c9t\u00e9.mp3"));
+    click(window.button(0));
 }
 
 TEST_F(Importer, RenamingOntoAnExistingNameIsRefusedAndImportingTheMusicFolderIntoItselfLosesNothing)

@@ -300,6 +300,53 @@ TEST(Browser, TheBlankPageTypedInAnyCaseShowsBlank)
     }
 }
 
+// With no local server and no web root, the empty start page says why it is empty and what to
+// do; a blank page typed by the user stays blank, and home comes back to the saying page.
+TEST(Browser, WithoutALocalServerTheStartPageSaysSo)
+{
+    Browsing b;
+    web::BrowserWindow browser(b.context());
+    browser.adresse = "about:blank";
+    browser.load();
+    browser.setGeometry(0, 0, 1280, 800);
+    browser.layOutBrowser();
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    auto pageText = [&browser] {
+        const auto text = browser.webView()->evaluate("document.body ? document.body.innerText : ''");
+        return text ? text->toString() : QString();
+    };
+    const QString said = QString::fromUtf8("Le serveur web local n'est pas d\u00e9marr\u00e9.");
+    EXPECT_TRUE(qaros::test::waitFor([&] { return pageText().contains(said); }, 20000)) << pageText().toStdString();
+    EXPECT_TRUE(pageText().contains(QString::fromUtf8("\u00ab Apache OFF \u00bb")));
+    EXPECT_EQ(browser.addressBar()->text(), "about:blank");
+    if (QGuiApplication::platformName() == "xcb") {
+        // The words are on the screen, dark on the white page.
+        QWidget& view = *browser.webView();
+        const auto darkPixels = [&view] {
+            const QPoint at = view.mapToGlobal(QPoint(0, 0));
+            const QImage shot = view.screen()->grabWindow(0, at.x(), at.y(), view.width(), view.height()).toImage();
+            int dark = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+            return dark;
+        };
+        EXPECT_TRUE(qaros::test::waitFor([&] { return darkPixels() > 200; }, 10000)) << "the page shows no words";
+    }
+    saveScreen(browser, "browser-no-server.png");
+
+    browser.addressBar()->setFocus();
+    browser.addressBar()->clear();
+    QTest::keyClicks(browser.addressBar(), "about:blank");
+    QTest::keyClick(browser.addressBar(), Qt::Key_Return);
+    EXPECT_TRUE(qaros::test::waitFor([&] { return pageText().isEmpty(); }, 20000)) << "typed, the blank page is blank";
+
+    browser.clickNavigation(1);
+    EXPECT_TRUE(qaros::test::waitFor([&] { return pageText().contains(said); }, 20000)) << pageText().toStdString();
+    browser.webView()->stop();
+}
+
 TEST(Browser, ARightClickOnThePageShowsAFrenchMenu)
 {
     Browsing b;
@@ -427,6 +474,38 @@ TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
     EXPECT_FALSE(fs::exists(cache / "a.tmp"));
     caches = {};
     base::setDeletableRoots({});
+}
+
+// Local pages written in UTF-8 or in Windows-1252, neither naming its charset, both show their
+// accented letters.
+TEST(Browser, LocalPagesShowTheirAccentsWhateverTheyAreWrittenIn)
+{
+    if (!fs::exists("/usr/sbin/apache2"))
+        GTEST_SKIP() << "apache2 is not installed";
+    Browsing b;
+    const fs::path root = b.install / "web" / "htdocs";
+    base::writeWholeFile(root / "Utf8.htm", "<html><head><title>UTF-8</title></head><body>fen\xc3\xaatre \xc3\x89t\xc3\xa9</body></html>");
+    base::writeWholeFile(root / "Ancienne.htm", "<html><head><title>1252</title></head><body>fen\xeatre \xc9t\xe9</body></html>");
+    auto& server = web::TheLocalWebServer();
+    ASSERT_TRUE(server.start());
+    web::BrowserWindow browser(b.context());
+    browser.adresse = server.rootAddress() + "Utf8.htm";
+    browser.load();
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    const auto bodyText = [&browser] {
+        const auto text = browser.webView()->evaluate("document.body ? document.body.innerText : ''");
+        return text ? text->toString() : QString();
+    };
+    for (const char* page : { "Utf8.htm", "Ancienne.htm" }) {
+        browser.addressBar()->setFocus();
+        browser.addressBar()->clear();
+        QTest::keyClicks(browser.addressBar(), QString::fromStdString(server.rootAddress() + page));
+        QTest::keyClick(browser.addressBar(), Qt::Key_Return);
+        EXPECT_TRUE(qaros::test::waitFor([&] { return bodyText() == QString::fromUtf8("fen\u00eatre \u00c9t\u00e9"); }, 20000))
+            << page << ": " << bodyText().toStdString();
+    }
+    browser.webView()->stop();
 }
 
 TEST(Browser, PagesLoadAtOnceAfterCleaningThePageEditorAndAReload)

@@ -14,6 +14,7 @@
 #include "base/text_encoding.h"
 #include "base/web_config.h"
 #include "common/internet_session.h"
+#include "support/accented_names.h"
 #include "support/event_wait.h"
 #include "support/test_output.h"
 
@@ -109,25 +110,46 @@ TEST(LocalWebServer, ServesThePagesOfItsWebRootOnTheLoopbackAddress)
     EXPECT_FALSE(server.serves("http://localhost:" + std::to_string(port) + "/"));
 }
 
-TEST(LocalWebServer, PagesGoOutInTheWindows1252TheyAreWrittenIn)
+// A page that names no charset goes out as UTF-8 when it is written in UTF-8 (as its first
+// 64 KiB show), else as the Windows-1252 pages are written in; a page that names its own
+// charset keeps it, and other files go out as they are.
+TEST(LocalWebServer, PagesGoOutInTheCharsetTheyAreWrittenIn)
 {
     if (!haveApache())
         GTEST_SKIP() << "apache2 is not installed";
-    web::LocalWebServer server(webFolder("web-server-charset"));
+    web::LocalWebServer server(webFolder((std::string("web-server-charset/") + qaros::test::accentedFolder).c_str()));
     ASSERT_TRUE(base::setConfiguredPort(server.webFolder(), freeLoopbackPort()));
-    base::writeWholeFile(server.webFolder() / "htdocs" / "cafe.php", "<p>Caf\xe9 \xab <?php echo \"cr\xe8me\"; ?> \xbb \x95</p>");
-    base::writeWholeFile(server.webFolder() / "htdocs" / "cafe.htm", "<p>Caf\xe9</p>");
-    ASSERT_TRUE(server.start());
     const struct {
         const char* page;
         QByteArray body;
+        const char* type;
+        QByteArray source = {}; // what the file holds, when the body is not it
     } cases[] = {
-        { "cafe.php", "<p>Caf\xe9 \xab cr\xe8me \xbb \x95</p>" },
-        { "cafe.htm", "<p>Caf\xe9</p>" },
+        { "cafe.htm", "<p>Caf\xe9</p>", "text/html; charset=windows-1252" },
+        { "Fen\u00eatre \u00c9t\u00e9.html", "<p>fen\xc3\xaatre \xc5\x93uvre \xe2\x82\xac</p>", "text/html; charset=utf-8" },
+        { "notes.txt", "caf\xc3\xa9\r\n", "text/plain; charset=utf-8" },
+        { "ascii.html", "<p>plain</p>", "text/html; charset=windows-1252" },
+        { "latin9.html", "<html><head><META http-equiv=\"Content-Type\" content=\"text/html; charset=ISO-8859-15\"></head>\xa4</html>",
+            "text/html; charset=iso-8859-15" },
+        { "own.html", "<meta charset=\"utf-8\"><p>caf\xe9</p>", "text/html; charset=utf-8" },
+        { "cut.html", QByteArray(65535, 'a') + "\xc3\xa9", "text/html; charset=utf-8" },
+        { "broken.html", "<p>caf\xc3</p>", "text/html; charset=windows-1252" },
+        { "cafe.php", "<p>Caf\xe9 \xab cr\xe8me \xbb \x95</p>", "text/html; charset=windows-1252",
+            "<p>Caf\xe9 \xab <?php echo \"cr\xe8me\"; ?> \xbb \x95</p>" },
+        { "fen\u00eatre.php", "<p>fen\xc3\xaatre cr\xc3\xa8me</p>", "text/html; charset=utf-8",
+            "<p>fen\xc3\xaatre <?php echo \"cr\xc3\xa8me\"; ?></p>" },
+        { "named.php", "caf\xc3\xa9", "text/plain; charset=iso-8859-15",
+            "<?php header('Content-Type: text/plain; charset=ISO-8859-15'); ?>caf\xc3\xa9" },
+        { "long.html", QByteArray(65536, 'a') + "\xc3\xa9" + QByteArray(70000, 'b'), "text/html; charset=windows-1252" },
+        { "image.png", QByteArray("\x89PNG\r\n\x1a\n\xc3\xa9", 10), "image/png" },
     };
+    for (const auto& c : cases)
+        base::writeWholeFile(server.webFolder() / "htdocs" / c.page, (c.source.isEmpty() ? c.body : c.source).toStdString());
+    ASSERT_TRUE(server.start());
     for (const auto& c : cases) {
-        const Answer answer = httpGet(server.rootAddress() + c.page);
-        EXPECT_EQ(answer.contentType.toLower().toStdString(), "text/html; charset=windows-1252") << c.page;
+        const Answer answer = httpGet(server.rootAddress() + QUrl::toPercentEncoding(QString::fromUtf8(c.page)).toStdString());
+        EXPECT_EQ(answer.status, 200) << c.page;
+        EXPECT_EQ(answer.contentType.toLower().toStdString(), c.type) << c.page;
         EXPECT_EQ(answer.body, c.body) << c.page << ": the bytes go out as written";
     }
     server.stop();

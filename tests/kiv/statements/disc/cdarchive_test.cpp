@@ -9,6 +9,7 @@
 #include "disc/software_drive.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/disc/disc_progress.h"
+#include "support/accented_names.h"
 
 #include <fstream>
 
@@ -249,6 +250,32 @@ TEST_F(Cdarchive, BuildsBurnsAndReadsIsoImages)
         EXPECT_NE(described.find(field), std::string::npos) << described;
     EXPECT_GT(drive.image.size(), 17u * 2048);
     EXPECT_EQ(drive.sessionsClosed, 1);
+}
+
+TEST_F(Cdarchive, AccentedLettersOfTheVolumeAndTheNamesBecomeTheirPlainLetters)
+{
+    // The install folder lies under a path with capitals, blanks and accents.
+    const fs::path top = m_folder;
+    m_folder = top / qaros::test::accentedFolder;
+    fs::create_directories(m_folder);
+    const fs::path music = m_folder / "Musique \u00c9t\u00e9";
+    fs::create_directories(music);
+    std::ofstream(music / "\u00c9t\u00e9 No\u00ebl.mp3", std::ios::binary) << "chanson";
+    std::ofstream(music / "\u0152uvre Fran\u00e7aise.txt", std::ios::binary) << "texte";
+    const std::string report = run("CDARCHIVE(N,\xC9T\xC9)\n"
+                                   "CDARCHIVE(O,Musique \xC9t\xE9\\\xC9t\xE9 No\xEBl.mp3,o1)\n"
+                                   "CDARCHIVE(O,Musique \xC9t\xE9\\\x8Cuvre Fran\xE7" "aise.txt,o2)\n"
+                                   "CDARCHIVE(Q,\xC9t\xE9,q)\n");
+    expectLines(report, { "o1=1", "o2=1", "q=1" });
+    const std::string image = (m_folder / "\u00c9t\u00e9.iso").string();
+    const std::string described = disc::testing::runProgram({ "isoinfo", "-d", "-i", image });
+    EXPECT_NE(described.find("Volume id: ETE\n"), std::string::npos) << described;
+    const std::string listing = disc::testing::runProgram({ "isoinfo", "-l", "-i", image });
+    EXPECT_NE(listing.find("ETE_NOEL.MP3;1"), std::string::npos) << listing;
+    EXPECT_NE(listing.find("OEUVRE_F.TXT;1"), std::string::npos) << listing;
+    const std::string copied = disc::testing::runProgram({ "isoinfo", "-i", image, "-x", "/ETE_NOEL.MP3;1" });
+    EXPECT_EQ(copied, "chanson");
+    m_folder = top;
 }
 
 TEST_F(Cdarchive, CopiesAFileOutOfAnImageAndListsStayAfterARefusedOpen)
