@@ -1,4 +1,4 @@
--- Twin of bank_ledger.kivs: a bank's book of 30,000 operations on eight accounts, each
+-- Twin of bank_ledger.kivs: a bank's book of 24,000 operations on eight accounts, each
 -- written as a line of columns, amounts in euros and cents with their thousands set apart.
 local noms = { "Dupont", "Martin", "Lefebvre", "Moreau", "Garnier", "Rousseau", "Fontaine", "Chevalier" }
 local sortes = { [0] = "depot", "retrait", "virement", "refus" }
@@ -19,7 +19,7 @@ end
 local operations = { [0] = 0, 0, 0, 0 }
 local caracteres = 0
 local ligne
-for i = 1, 30000 do
+for i = 1, 24000 do
   local jour = 1 + tirage() // 369
   local sorte = tirage() % 3
   local compte = tirage() % 8
