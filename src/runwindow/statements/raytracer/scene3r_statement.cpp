@@ -1,5 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "forms/form.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
@@ -57,7 +58,8 @@ void placeProgressBar(StatementIo& io, StatementHost& window)
     bar.setProperty("Min", 0);
     bar.setProperty("Value", 0);
     bar.raise();
-    common::SetProgressBarColours(*bar.bar(), static_cast<std::uint32_t>(a[7]), static_cast<std::uint32_t>(a[8]));
+    common::SetProgressBarColours(*bar.bar(), static_cast<std::uint32_t>(kiv::truncateToInt32(a[7]).value_or(0)),
+        static_cast<std::uint32_t>(kiv::truncateToInt32(a[8]).value_or(0)));
     bar.setVisible(true);
     bar.raise();
     window.form().update();

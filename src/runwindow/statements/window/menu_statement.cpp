@@ -27,7 +27,7 @@ struct Menu {
         std::vector<int> out;
         std::size_t n = 0;
         for (const auto& [low, high] : ranges)
-            out.push_back(static_cast<int>(kiv::ClampValue((*values)[n++], low, high)));
+            out.push_back(kiv::wholeInRange((*values)[n++], low, high));
         return out;
     }
 
@@ -136,7 +136,7 @@ struct Menu {
                 return;
             common.key = whole16(std::trunc((*v)[0] / 10) * 10);
             // Arguments above 32767 do not fit the 16-bit argument: they wrap as the event's would.
-            common.argument = static_cast<std::int16_t>(static_cast<std::uint16_t>(kiv::ClampValue((*v)[1], 0, 65535)));
+            common.argument = static_cast<std::int16_t>(static_cast<std::uint16_t>(kiv::wholeInRange((*v)[1], 0, 65535)));
             return;
         }
         case 'M':
