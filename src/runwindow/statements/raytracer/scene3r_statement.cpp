@@ -76,7 +76,7 @@ void execScene3r(StatementIo& io, StatementHost& window)
     switch (io.option()) {
     case 'A':
         if (const auto flag = io.number())
-            openScene(ranged(*flag, 0, 1) == 1);
+            openScene(kiv::wholeInRange(*flag, 0, 1) == 1);
         return;
     case 'B': io.storeNumber(s.open() ? 1 : 0); return;
     case 'C':
@@ -95,11 +95,11 @@ void execScene3r(StatementIo& io, StatementHost& window)
         return;
     case 'E':
         if (const auto v = io.numbers(4, false); v && s.open())
-            (ranged((*v)[0], 0, 1) == 0 ? view.eye : view.target) = { (*v)[1], (*v)[2], (*v)[3] };
+            (kiv::wholeInRange((*v)[0], 0, 1) == 0 ? view.eye : view.target) = { (*v)[1], (*v)[2], (*v)[3] };
         return;
     case 'F':
         if (const auto n = io.number()) {
-            const raytracer::Vec3 p = !s.open() ? raytracer::Vec3 {} : ranged(*n, 0, 1) == 0 ? view.eye : view.target;
+            const raytracer::Vec3 p = !s.open() ? raytracer::Vec3 {} : kiv::wholeInRange(*n, 0, 1) == 0 ? view.eye : view.target;
             storeNumbers(io, { p.x, p.y, p.z });
         }
         return;
@@ -115,13 +115,13 @@ void execScene3r(StatementIo& io, StatementHost& window)
     case 'P': getWhenOpen(io, view.pixelScale); return;
     case 'Q':
         if (const auto n = io.number())
-            renderIntoTarget(window, ranged(*n, 0, 25));
+            renderIntoTarget(window, kiv::wholeInRange(*n, 0, 25));
         return;
     case 'R': placeProgressBar(io, window); return;
     case 'S':
         if (const auto flag = io.number()) {
             forms::ProgressBar& bar = progressBar(window);
-            const bool show = ranged(*flag, 0, 1) == 1;
+            const bool show = kiv::wholeInRange(*flag, 0, 1) == 1;
             bar.setVisible(show);
             if (show)
                 bar.raise();

@@ -310,7 +310,7 @@ struct RtfStatement {
             return;
         }
         const int mode = kiv::wholeInRange(a->second[0], 0, 3);
-        const double length = std::max<double>(1, static_cast<double>(a->first->text().size()));
+        const int length = std::max(1, static_cast<int>(a->first->text().size()));
         const int start = kiv::wholeInRange(a->second[1], 1, length);
         const int found = a->first->find(search->bytes(), start, mode & 1, mode & 2);
         io.storeNumber(found < 0 ? 0 : found);

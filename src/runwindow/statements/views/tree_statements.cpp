@@ -15,7 +15,7 @@ namespace runwindow {
 
 namespace {
 
-constexpr double highestPicture = 255;
+constexpr int highestPicture = 255;
 
 TreeSide* sideOf(StatementHost& window, int kind, int index)
 {

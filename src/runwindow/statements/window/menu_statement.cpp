@@ -19,7 +19,7 @@ struct Menu {
     RunWindow& window;
 
     // The numbers of one group, truncated and each clamped to its range.
-    std::optional<std::vector<int>> operands(std::initializer_list<std::pair<double, double>> ranges)
+    std::optional<std::vector<int>> operands(std::initializer_list<std::pair<int, int>> ranges)
     {
         const auto values = io.numbers(static_cast<int>(ranges.size()), true);
         if (!values)
@@ -48,7 +48,7 @@ struct Menu {
     {
         RunMenus& menus = window.menus();
         kiv::CommonMenuHandler& common = window.commonMenuHandler();
-        constexpr std::pair<double, double> menu { 0, 4 }, anyMenu { 0, 5 }, item { 0, 19 }, flag { 0, 1 };
+        constexpr std::pair<int, int> menu { 0, 4 }, anyMenu { 0, 5 }, item { 0, 19 }, flag { 0, 1 };
         switch (option) {
         case 'A': {
             const auto v = operands({ menu });
