@@ -98,7 +98,7 @@ struct Filtre {
         for (std::size_t i = 0; i < 6; ++i)
             (*a)[i] = std::trunc((*a)[i]);
         const int kind = kiv::wholeInRange((*a)[1], 0, 3);
-        const int amount = kiv::wholeInRange((*a)[6], -100, 100);
+        const int amount = kiv::wholeInRange(std::nearbyint((*a)[6]), -100, 100);
         filter(kiv::wholeInRange((*a)[0], 0, sheetTarget), optionE[std::size_t(kind)], kind == 2 ? 0 : amount, *a);
     }
 
