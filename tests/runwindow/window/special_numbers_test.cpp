@@ -74,6 +74,7 @@ TEST_F(SpecialNumbers, StatementsTakingIndicesCountsAndSizesRunOn)
         { "LISTE2(E,1,Un,@,@)" },
         { "FILTRE(E,1,1,0,0,0,0,@)" },
         { "SCENE3R(R,10,10,100,20,0,0,0,@,@)" },
+        { "SOURIS(A,@)", "SOURIS(O,@)" },
     };
     for (const Special& special : specials) {
         for (const auto& lines : statements) {

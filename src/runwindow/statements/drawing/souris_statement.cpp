@@ -129,12 +129,12 @@ struct Souris {
             io.storeNumber(y);
     }
 
-    std::optional<double> flag()
+    std::optional<int> flag()
     {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return std::clamp(std::trunc(*n), 0.0, 1.0);
+        return kiv::wholeInRange(*n, 0, 1);
     }
 
     void run(char option)
