@@ -721,11 +721,14 @@ bool LanguageTable::readLines(std::string_view bytes)
     if (bytes.empty())
         return false;
     std::size_t start = 0;
-    for (int n = 1; n <= LanguageTextCount && start < bytes.size(); ++n) {
+    int n = 1;
+    for (; n <= LanguageTextCount && start < bytes.size(); ++n) {
         const auto end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
         m_texts[n] = trimBlanks(bytes.substr(start, end - start));
         start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
     }
+    // A file that ends early leaves the last text read in every place after it.
+    std::fill(m_texts.begin() + n, m_texts.end(), m_texts[n - 1]);
     return true;
 }
 

@@ -38,8 +38,8 @@ public:
     void setText(int n, std::string text);
 
     // Takes texts 1 to 664 from the lines of a language file, blanks at both
-    // ends dropped. Texts past the last line keep what they hold; false when
-    // there is no line at all (the table is then unchanged).
+    // ends dropped. Texts past the last line repeat the last line's text; false
+    // when there is no line at all (the table is then unchanged).
     bool readLines(std::string_view bytes);
     // readLines on a file's bytes; false when it cannot be read.
     bool read(const std::filesystem::path& file);

@@ -41,7 +41,8 @@ inline double ClampValue(double x, double low, double high)
         return high;
     return x;
 }
-// Truncated toward zero, then clamped (the usual reading of a whole-number argument).
+// Truncated toward zero, then clamped: how a program's number becomes an index,
+// a count or a size. NaN gives low, an infinity the bound on its side.
 inline std::int64_t clampedWhole(double x, std::int64_t low, std::int64_t high)
 {
     // The truncation by the conversion where that is exact; NaN and the rest as they are.

@@ -572,7 +572,8 @@ TEST(Startup, DamagedTablesFallBackWithoutLosingTheFiles)
         } else {
             EXPECT_EQ(state.languageTexts.text(1), "Commandes") << c.what;
         }
-        EXPECT_EQ(state.languageTexts.text(3), "Exporter") << c.what;
+        // A short language file's last text stands for the texts it lacks.
+        EXPECT_EQ(state.languageTexts.text(3), c.bytes.rfind("Ordres", 0) == 0 ? "Clore" : "Exporter") << c.what;
         EXPECT_EQ(state.keywordTable.name(31), c.bytes.rfind("PAQUET", 0) == 0 ? "PAQUET" : "BLOC") << c.what;
         EXPECT_EQ(state.keywordTable.name(32), "REPETE") << c.what;
         EXPECT_EQ(state.keywordTable.name(235), "CALCULATRICE") << c.what;

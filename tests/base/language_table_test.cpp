@@ -1,4 +1,5 @@
 #include "base/language_table.h"
+#include "support/accented_names.h"
 #include "support/file_bytes.h"
 
 #include "base/data_file.h"
@@ -37,8 +38,8 @@ std::string numberedFile(int lines, std::string_view prefix)
 
 fs::path freshInstallFolder(std::string_view name)
 {
-    const auto root = qaros::test::scratchFolder(name);
-    fs::create_directory(root / "local");
+    const auto root = qaros::test::scratchFolder(name) / qaros::test::accentedFolder;
+    fs::create_directories(root / "local");
     return root;
 }
 
@@ -144,8 +145,9 @@ TEST(LanguageTable, ShortEmptyAndLongFiles)
     };
     const Case cases[] = {
         { "600 lines", numberedFile(600, "t"), base::LanguageSource::LanguageFile,
-            { { 1, "t1" }, { 600, "t600" }, { 601, std::string(base::builtInLanguageText(601)) },
-                { 664, std::string(base::builtInLanguageText(664)) } } },
+            { { 1, "t1" }, { 600, "t600" }, { 601, "t600" }, { 632, "t600" }, { 664, "t600" } } },
+        { "one line without its end", "  seul  ", base::LanguageSource::LanguageFile,
+            { { 1, "seul" }, { 2, "seul" }, { 664, "seul" } } },
         { "700 lines", numberedFile(700, "t"), base::LanguageSource::LanguageFile, { { 664, "t664" } } },
         { "empty", "", base::LanguageSource::BuiltIn, { { 1, "Commandes" }, { 111, "Erreur dans " } } },
     };
@@ -190,7 +192,8 @@ TEST(LanguageTable, ReadsEachLineWholeWhateverItsLineEnd)
     EXPECT_EQ(table.text(1), "Commandes");
     ASSERT_TRUE(table.readLines("un, deux\r\n\ttrois \rquatre\n\r\n\"cinq\" six"));
     const std::pair<int, std::string> expected[] = {
-        { 1, "un, deux" }, { 2, "trois" }, { 3, "quatre" }, { 4, "" }, { 5, "\"cinq\" six" }, { 6, "Bleu" },
+        { 1, "un, deux" }, { 2, "trois" }, { 3, "quatre" }, { 4, "" }, { 5, "\"cinq\" six" }, { 6, "\"cinq\" six" },
+        { 664, "\"cinq\" six" },
     };
     for (const auto& [n, text] : expected)
         EXPECT_EQ(table.text(n), text) << n;

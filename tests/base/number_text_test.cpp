@@ -39,6 +39,19 @@ TEST(NumberText, ClampedWhole)
         EXPECT_EQ(clampedWhole(c.x, c.low, c.high), c.expected) << c.x << " in " << c.low << ".." << c.high;
 }
 
+// The int reading holds the numbers past 32 bits and the infinities at the ends of its range.
+TEST(NumberText, WholeInRangeHoldsTheEndsOfTheIntRange)
+{
+    constexpr int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<double, int> cases[] = {
+        { 2147483648.0, highest }, { -2147483649.0, lowest }, { infinity, highest }, { -infinity, lowest },
+        { std::nan(""), lowest }, { 2147483647.9, highest }, { -2147483648.9, lowest },
+    };
+    for (const auto& [x, expected] : cases)
+        EXPECT_EQ(wholeInRange(x, lowest, highest), expected) << x;
+}
+
 TEST(NumberText, FormatNumberText)
 {
     EXPECT_EQ(FormatNumberText(" .5 "), "0.5");

@@ -1,6 +1,7 @@
 // The engine object and the bytecode fetch loop.
 
 #include "kiv/engine/decoded_assignment.h"
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/force_inline.h"
@@ -327,7 +328,7 @@ bool Engine::runConditionalCallForm(DecodedExpression& form)
     for (int i = 0; i < Opening; ++i)
         if (!runValue(*this, form, form.operands[i], opening[i]))
             return false;
-    const bool holds = compareByMode(truncatedInRange(opening[0], 0, 5), opening[1], opening[2]);
+    const bool holds = compareByMode(wholeInRange(opening[0], 0, 5), opening[1], opening[2]);
     const Address frame = header + header::LocalsOffset;
     if (!(holds ? (ready ? storePlainValues<ReadyLocals::AtFrame>(form, Opening, frame) : storePlainValues<ReadyLocals::Unknown>(form, Opening, frame))
                 : dropPlainValues(form, Opening)))

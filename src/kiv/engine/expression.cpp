@@ -581,10 +581,11 @@ double Engine::evalFunction(int index, double a, double x)
     }
     case 10: return x * pi / 180;
     case 11: {
-        const double n = std::trunc(x);
-        if (n < 0 || n > 128 || FormulaTable[static_cast<int>(n)].formula.empty())
+        // A number outside the table, NaN and the infinities too, answers 0.
+        const int n = wholeInRange(x, -1, 129);
+        if (n < 0 || n > 128 || FormulaTable[n].formula.empty())
             return 0;
-        return EvalFormula(FormulaTable[static_cast<int>(n)].formula, 1);
+        return EvalFormula(FormulaTable[n].formula, 1);
     }
     case 12: return std::log(x);
     case 13: {

@@ -98,7 +98,7 @@ void setFontStyle(forms::Control* element, std::string_view name, double size, d
         return;
     setProperty(element, "FontName", std::string(trimSpaces(name)));
     setProperty(element, "FontSize", size);
-    const int which = static_cast<int>(rounded(kiv::ClampValue(style, 0, 4)));
+    const int which = kiv::wholeInRange(rounded(style), 0, 4);
     const bool on = rounded(kiv::ClampValue(flag, 0, 1)) == 1;
     switch (which) {
     case 0:
@@ -202,20 +202,12 @@ std::int16_t modulo16(double value)
 
 std::int32_t toInt32(double value)
 {
-    const double whole = std::trunc(value);
-    if (!(whole >= -2147483648.0 && whole <= 2147483647.0))
-        return 0;
-    return static_cast<std::int32_t>(whole);
-}
-
-int clampedInt(double value, double low, double high)
-{
-    return static_cast<int>(kiv::ClampValue(value, low, high));
+    return kiv::truncateToInt32(value).value_or(0);
 }
 
 int pixelCoordinate(double value)
 {
-    return std::isnan(value) ? 0 : clampedInt(value, -forms::maxCoordinate, forms::maxCoordinate);
+    return std::isnan(value) ? 0 : kiv::wholeInRange(value, -forms::maxCoordinate, forms::maxCoordinate);
 }
 
 }

@@ -83,8 +83,6 @@ double rounded(double value);
 std::int16_t modulo16(double value);
 // A 32-bit integer: a value outside the signed 32-bit range gives 0.
 std::int32_t toInt32(double value);
-// A whole number held between whole bounds, truncated toward zero; NaN gives low.
-int clampedInt(double value, double low, double high);
 // A position or size in pixels: truncated and held within ±forms::maxCoordinate, as a control
 // holds its own place; NaN gives 0.
 int pixelCoordinate(double value);

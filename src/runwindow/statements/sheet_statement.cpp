@@ -83,7 +83,7 @@ void SheetStatement::setClamped(std::string_view property, double high)
 void SheetStatement::setZOrder()
 {
     if (const auto a = io.numbers(2, true))
-        zOrder(element((*a)[0]), static_cast<int>(kiv::ClampValue((*a)[1], 0, 1)));
+        zOrder(element((*a)[0]), kiv::wholeInRange((*a)[1], 0, 1));
 }
 
 void SheetStatement::placeElement()
@@ -130,7 +130,7 @@ void SheetStatement::runOnTextCondition(std::string_view property)
     if (!a)
         return;
     forms::Control* found = element((*a)[0]);
-    const int mode = static_cast<int>(rounded(kiv::ClampValue((*a)[1], 0, 2)));
+    const int mode = kiv::wholeInRange(rounded((*a)[1]), 0, 2);
     const auto text = io.text();
     if (text && textConditionHolds(mode, textProperty(found, property), text->bytes()))
         runHandlerTag(io, found);

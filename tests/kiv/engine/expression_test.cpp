@@ -146,6 +146,36 @@ TEST(Expression, OperatorsFunctionsAndBrackets)
     }
 }
 
+TEST(Expression, FoncOfANumberOutsideTheTableAnswersZero)
+{
+    // Formula 0 holds a value, so an index read as 0 would show.
+    const Code Zero = N(0);
+    const Code Huge = N(1e300);
+    struct FoncCase {
+        const char* name;
+        Code argument;
+        double expected;
+    };
+    const FoncCase cases[] = {
+        { "0/0", Open + Zero + Div + Zero + Close, 0 },
+        { "1E300*1E300", Open + Huge + Mul + Huge + Close, 0 },
+        { "-1E300*1E300", Open + N(-1e300) + Mul + Huge + Close, 0 },
+        { "LOG(-1)", Fn(12) + N(-1) + Close, 0 },
+        { "2147483648", N(2147483648.0), 0 },
+        { "-2147483649", N(-2147483649.0), 0 },
+        { "-0.5 truncates to formula 0", N(-0.5), 7 },
+        { "128.9 truncates to formula 128", N(128.9), 8 },
+    };
+    for (const auto& c : cases) {
+        ExpressionMachine m;
+        m.engine.FormulaTable[0].formula = "7";
+        m.engine.FormulaTable[128].formula = "8";
+        const double value = m.eval(Expr({ Fn(11), c.argument, Close }));
+        EXPECT_EQ(m.engine.ScriptError, 0) << c.name;
+        EXPECT_EQ(value, c.expected) << c.name;
+    }
+}
+
 TEST(Expression, TooDeepNestingIsRefused)
 {
     Code open, close;

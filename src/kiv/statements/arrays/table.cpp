@@ -1,5 +1,6 @@
 #include "kiv/statements/arrays/table.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
 
@@ -65,8 +66,7 @@ void execTable(Engine& engine, ArrayState& state)
         const auto read = in.number();
         if (!read)
             return;
-        const double bound = *read;
-        bounds[count++] = bound < 0 || std::isnan(bound) ? 0 : static_cast<int>(std::min(std::trunc(bound), 1e9));
+        bounds[count++] = wholeInRange(*read, 0, 1'000'000'000);
     } while (count < 3 && !atStatementEnd(engine));
     if (count == 3) {
         engine.fail(error::BadArgument);

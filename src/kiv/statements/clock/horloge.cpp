@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <thread>
 
 namespace kiv {
@@ -76,7 +77,7 @@ Tag readTag(const std::string& text)
     if (colon == std::string::npos)
         return { 0, whole(tag) };
     const double key = whole(std::string_view(tag).substr(0, colon));
-    return { static_cast<int>(ClampValue(key, -2147483648.0, 2147483647.0)), whole(std::string_view(tag).substr(colon + 1)) };
+    return { wholeInRange(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()), whole(std::string_view(tag).substr(colon + 1)) };
 }
 
 void execHorloge(Engine& engine)
@@ -98,7 +99,7 @@ void execHorloge(Engine& engine)
     case 'L': {
         const auto seconds = in.number();
         if (seconds)
-            in.storeTextResult(minutesAndSeconds(static_cast<long long>(ClampValue(std::trunc(*seconds), -1e15, 1e15))));
+            in.storeTextResult(minutesAndSeconds(clampedWhole(*seconds, -1'000'000'000'000'000, 1'000'000'000'000'000)));
         return;
     }
     case 'M':
@@ -117,7 +118,7 @@ void execHorloge(Engine& engine)
     switch (letter) {
     case 'D':
         if (v[1] >= 1 && window) {
-            window->setTimerInterval(timer, static_cast<int>(std::min(v[1], 2147483647.0)));
+            window->setTimerInterval(timer, wholeInRange(v[1], 1, std::numeric_limits<int>::max()));
             window->setTimerTag(timer, tagOf(v[2], v[3]));
         }
         return;
@@ -127,7 +128,7 @@ void execHorloge(Engine& engine)
         return;
     case 'F':
         if (v[1] >= 1 && window)
-            window->setTimerInterval(timer, static_cast<int>(std::min(v[1], 2147483647.0)));
+            window->setTimerInterval(timer, wholeInRange(v[1], 1, std::numeric_limits<int>::max()));
         return;
     case 'G':
         if (window)
@@ -149,7 +150,7 @@ void execHorloge(Engine& engine)
     default: { // K
         const Tag tag = readTag(window ? window->timerTag(timer).value_or(std::string()) : std::string());
         if (tag.key != 0)
-            callProcedure(engine, tag.key, static_cast<int>(ClampValue(tag.argument, -32768, 32767)));
+            callProcedure(engine, tag.key, wholeInRange(tag.argument, -32768, 32767));
         return;
     }
     }

@@ -87,7 +87,7 @@ void execTampon(Engine& engine, DataCursors& cursors)
     }
     DataCursor& cursor = cursors[number];
     const double block = roundHalfEven(key / 10 - 1);
-    cursor.block = static_cast<std::int16_t>(std::min(block, 32767.0));
+    cursor.block = static_cast<std::int16_t>(wholeInRange(block, 0, 32767));
     double m = 0;
     if (withItem) {
         const auto operand = StatementOperands(engine).number();

@@ -11,6 +11,7 @@
 #include "kiv/statements/shared/operand_reader.h"
 
 #include "base/compression.h"
+#include "base/number_text.h"
 #include "base/replacing_file.h"
 #include "base/zim_archive.h"
 

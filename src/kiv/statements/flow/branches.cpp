@@ -4,10 +4,10 @@
 
 #include "kiv/statements/flow/branches.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/force_inline.h"
-#include "kiv/engine/mode_comparison.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
 
@@ -329,9 +329,9 @@ void execFin(Engine& engine)
     StatementOperands in(engine);
     if (!in.numbers(2, true))
         return;
-    engine.CloseHandler.key = static_cast<std::int16_t>(truncatedInRange(engine.ArgValues[0], 0, 640) / 10 * 10);
+    engine.CloseHandler.key = static_cast<std::int16_t>(wholeInRange(engine.ArgValues[0], 0, 640) / 10 * 10);
     // The argument reaches the close procedure as a 16-bit value: kept within 0 to 32767.
-    engine.CloseHandler.argument = static_cast<std::int16_t>(truncatedInRange(engine.ArgValues[1], 0, 32767));
+    engine.CloseHandler.argument = static_cast<std::int16_t>(wholeInRange(engine.ArgValues[1], 0, 32767));
 }
 
 }

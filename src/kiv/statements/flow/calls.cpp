@@ -3,6 +3,7 @@
 
 #include "kiv/statements/flow/calls.h"
 
+#include "base/number_text.h"
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/force_inline.h"
@@ -70,7 +71,7 @@ void showMessage(Engine& engine, const std::string& text)
 
 bool modeHolds(Engine& engine)
 {
-    const int mode = truncatedInRange(engine.ArgValues[0], 0, 5);
+    const int mode = wholeInRange(engine.ArgValues[0], 0, 5);
     return compareByMode(mode, engine.ArgValues[1], engine.ArgValues[2]);
 }
 

@@ -3,9 +3,9 @@
 
 #include "kiv/statements/flow/jumps.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
-#include "kiv/engine/mode_comparison.h"
 #include "kiv/statements/flow/records.h"
 #include "kiv/statements/shared/operand_reader.h"
 
@@ -46,7 +46,7 @@ void execSaut(Engine& engine)
     case 'E':
         if (!in.numbers(2, false))
             return;
-        mode = truncatedInRange(engine.ArgValues[0], 0, 5);
+        mode = wholeInRange(engine.ArgValues[0], 0, 5);
         number = engine.ArgValues[1];
         break;
     case 'F':
@@ -55,7 +55,7 @@ void execSaut(Engine& engine)
         const auto label = in.text();
         if (!flag || !label)
             return;
-        mode = truncatedInRange(*flag, 0, 1);
+        mode = wholeInRange(*flag, 0, 1);
         text = base::upperCase(label->bytes());
         break;
     }

@@ -27,17 +27,17 @@ struct Button : SheetStatement {
             return;
         forms::Control* button = element((*a)[0]);
         const int highest = window.controlUpperBound("ImageL");
-        const int source = static_cast<int>(clampedInt((*a)[1], 0, highest + 2));
+        const int source = static_cast<int>(kiv::wholeInRange((*a)[1], 0, highest + 2));
         const common::ImageList* list = source == 0 ? &common::frmTol::instance().ImageList1
             : source == 1                         ? &common::frmTol::instance().ImageList3
                                                   : nullptr;
         if (!list || list->count() == 0)
             return;
-        const int index = std::min(static_cast<int>(clampedInt((*a)[2], 1, 65535)), list->count());
+        const int index = std::min(static_cast<int>(kiv::wholeInRange((*a)[2], 1, 65535)), list->count());
         setProperty(button, "IconSize", list->imageSize().height());
         if (auto* b = dynamic_cast<controls::IsButton*>(button))
             b->setIcon(list->ListImages(index).toImage());
-        setProperty(button, "IconAlign", clampedInt((*a)[3], 0, 4));
+        setProperty(button, "IconAlign", kiv::wholeInRange((*a)[3], 0, 4));
     }
 
     void create()
@@ -47,7 +47,7 @@ struct Button : SheetStatement {
             return;
         const auto& p = *a;
         forms::Control* button = element(p[0]);
-        const double style = clampedInt(p[5], 0, 10);
+        const double style = kiv::wholeInRange(p[5], 0, 10);
         setProperty(button, "Left", toInt32(placedX(window, layer, p[1])));
         setProperty(button, "Top", toInt32(p[2]));
         setProperty(button, "Width", toInt32(p[3]));
@@ -65,7 +65,7 @@ struct Button : SheetStatement {
             return;
         setProperty(button, "FontColor", toInt32((*colours)[0]));
         setProperty(button, "FontHighlightColor", toInt32((*colours)[1]));
-        setProperty(button, "FontSize", clampedInt((*colours)[2], 6, 200));
+        setProperty(button, "FontSize", kiv::wholeInRange((*colours)[2], 6, 200));
         const auto caption = io.text();
         if (!caption)
             return;
@@ -94,7 +94,7 @@ struct Button : SheetStatement {
     void setFlag(std::string_view property)
     {
         if (const auto a = io.numbers(2, true))
-            setProperty(element((*a)[0]), property, clampedInt((*a)[1], 0, 1) == 1);
+            setProperty(element((*a)[0]), property, kiv::wholeInRange((*a)[1], 0, 1) == 1);
     }
 
     void run(char option)
@@ -107,7 +107,7 @@ struct Button : SheetStatement {
         case 'E': storeFlag("Enabled"); return;
         case 'F':
             if (const auto a = io.numbers(2, true))
-                zOrder(element((*a)[0]), clampedInt((*a)[1], 0, 1) == 1 ? 0 : 1);
+                zOrder(element((*a)[0]), kiv::wholeInRange((*a)[1], 0, 1) == 1 ? 0 : 1);
             return;
         case 'G': placeElement(); return;
         case 'H': storeElementPlace(); return;

@@ -14,9 +14,9 @@ namespace runwindow {
 namespace {
 
 // A number clamped and rounded to a 16-bit integer.
-int clamped16(double value, double low, double high)
+int clamped16(double value, int low, int high)
 {
-    return static_cast<int>(rounded(kiv::ClampValue(value, low, high)));
+    return kiv::wholeInRange(rounded(value), low, high);
 }
 
 // A number read back from an element as a 16-bit integer: rounded; outside the range 0.

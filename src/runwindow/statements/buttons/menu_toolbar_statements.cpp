@@ -55,13 +55,13 @@ struct MenuToolbarStatement {
 
     controls::Toolbar::Button* button(double b) const
     {
-        return bar ? &bar->button(clampedInt(b, 1, buttonCount)) : nullptr;
+        return bar ? &bar->button(kiv::wholeInRange(b, 1, buttonCount)) : nullptr;
     }
 
     controls::Toolbar::Entry* entry(double b, double m) const
     {
         controls::Toolbar::Button* owner = button(b);
-        return owner ? &owner->entries[std::size_t(clampedInt(m, 1, entryCount) - 1)] : nullptr;
+        return owner ? &owner->entries[std::size_t(kiv::wholeInRange(m, 1, entryCount) - 1)] : nullptr;
     }
 
     void refresh() const
@@ -96,7 +96,7 @@ struct MenuToolbarStatement {
         if (!b)
             return;
         b->caption = text->bytes();
-        b->image = clampedInt((*a)[2], 0, 65535);
+        b->image = kiv::wholeInRange((*a)[2], 0, 65535);
         if (clear) {
             b->entries.assign(entryCount, clearedEntry());
             b->visible = true;
@@ -111,7 +111,7 @@ struct MenuToolbarStatement {
             return;
         select((*a)[0]);
         if (controls::Toolbar::Button* b = button((*a)[1])) {
-            (enabling ? b->enabled : b->visible) = clampedInt((*a)[2], 0, 1) == 1;
+            (enabling ? b->enabled : b->visible) = kiv::wholeInRange((*a)[2], 0, 1) == 1;
             refresh();
         }
     }
@@ -167,7 +167,7 @@ struct MenuToolbarStatement {
             return;
         select((*a)[0]);
         if (controls::Toolbar::Entry* e = entry((*a)[1], (*a)[2])) {
-            (enabling ? e->enabled : e->visible) = clampedInt((*a)[3], 0, 1) == 1;
+            (enabling ? e->enabled : e->visible) = kiv::wholeInRange((*a)[3], 0, 1) == 1;
             refresh();
         }
     }
@@ -184,8 +184,7 @@ struct MenuToolbarStatement {
 
     static HandlerTag tagOf(const controls::Toolbar::Entry& e)
     {
-        const TagNumbers numbers = readTagNumbers(e.tag);
-        return { static_cast<std::int16_t>(rounded(numbers.key)), static_cast<std::int16_t>(rounded(numbers.argument)) };
+        return parseHandlerTag(e.tag);
     }
 
     void storeEntryTag()
@@ -217,7 +216,7 @@ struct MenuToolbarStatement {
             return;
         select((*a)[0]);
         const controls::Toolbar::Entry* e = entry((*a)[1], (*a)[2]);
-        const bool onlyEnabled = clampedInt((*a)[3], 0, 1) == 1;
+        const bool onlyEnabled = kiv::wholeInRange((*a)[3], 0, 1) == 1;
         if (!e || !e->visible || (onlyEnabled && !e->enabled))
             return;
         const HandlerTag tag = tagOf(*e);
@@ -231,11 +230,11 @@ struct MenuToolbarStatement {
         case 'A': setUp(); return;
         case 'B':
             if (const auto a = io.numbers(2, true); a && select((*a)[0]))
-                setProperty(bar, "Visible", clampedInt((*a)[1], 0, 1) == 1);
+                setProperty(bar, "Visible", kiv::wholeInRange((*a)[1], 0, 1) == 1);
             return;
         case 'C':
             if (const auto a = io.numbers(2, true); a && select((*a)[0]))
-                zOrder(bar, clampedInt((*a)[1], 0, 1));
+                zOrder(bar, kiv::wholeInRange((*a)[1], 0, 1));
             return;
         case 'D':
             if (const auto a = io.numbers(5, true); a && select((*a)[0]))

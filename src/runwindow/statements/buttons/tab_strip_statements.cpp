@@ -55,7 +55,7 @@ struct TabStrip {
     }
 
     int tabCount() const { return std::max(1, static_cast<int>(numberProperty(strip, "Tabs"))); }
-    int clampedTab(double t) const { return clampedInt(t, 1, tabCount()); }
+    int clampedTab(double t) const { return kiv::wholeInRange(t, 1, tabCount()); }
 
     void callTab(int t)
     {
@@ -71,7 +71,7 @@ struct TabStrip {
             return;
         const auto& p = *a;
         select(p[0]);
-        const int tabs = clampedInt(p[6], 1, maxTabs);
+        const int tabs = kiv::wholeInRange(p[6], 1, maxTabs);
         setProperty(strip, "Tabs", tabs);
         setProperty(strip, "Left", toInt32(placedX(window, layer, p[1])));
         setProperty(strip, "Top", toInt32(p[2]));
@@ -117,7 +117,7 @@ struct TabStrip {
         if (!a)
             return;
         select((*a)[0]);
-        const bool on = clampedInt((*a)[1], 0, 1) == 1;
+        const bool on = kiv::wholeInRange((*a)[1], 0, 1) == 1;
         if (what == "ZOrder")
             zOrder(strip, on ? 0 : 1);
         else
@@ -131,7 +131,7 @@ struct TabStrip {
             return;
         select((*a)[0]);
         const int t = clampedTab((*a)[1]);
-        const bool run = clampedInt((*a)[2], 0, 1) == 1;
+        const bool run = kiv::wholeInRange((*a)[2], 0, 1) == 1;
         setProperty(strip, "CurrentTab", t - 1);
         if (run)
             callTab(t);
@@ -143,7 +143,7 @@ struct TabStrip {
         if (!a)
             return;
         select((*a)[0]);
-        setProperty(strip, colourNames[std::size_t(clampedInt((*a)[1], 0, 7))], toInt32((*a)[2]));
+        setProperty(strip, colourNames[std::size_t(kiv::wholeInRange((*a)[1], 0, 7))], toInt32((*a)[2]));
     }
 
     // The strip number alone, read as any operand and truncated.

@@ -30,7 +30,7 @@ void bindToolbarImageList(StatementHost& window, controls::Toolbar* bar, double 
     if (!bar)
         return;
     const int highest = window.pool().upperBoundOfKind(kind::ImageL) + 2;
-    const controls::PictureSource pictures = imageListPictures(window, clampedInt(number, 0, highest));
+    const controls::PictureSource pictures = imageListPictures(window, kiv::wholeInRange(number, 0, highest));
     bar->setImageList({});
     if (pictures.picture)
         bar->setImageList([pictures](int n) { return pictures.at(n); });
@@ -102,7 +102,7 @@ struct ToolbarStatement {
         const auto c = io.number();
         if (!c || !bar)
             return;
-        const int buttons = clampedInt(*c, 1, 255);
+        const int buttons = kiv::wholeInRange(*c, 1, 255);
         for (int b = bar->count(); b >= 1; --b)
             bar->remove(b);
         for (int i = 1; i <= buttons; ++i)
@@ -128,7 +128,7 @@ struct ToolbarStatement {
         if (!a)
             return;
         select((*a)[0]);
-        const bool shown = clampedInt((*a)[1], 0, 1) == 1;
+        const bool shown = kiv::wholeInRange((*a)[1], 0, 1) == 1;
         int found = -1;
         for (int e = index; e <= window.pool().upperBoundOfKind(kind); ++e) {
             const forms::Control* element = window.element(kind, e);
@@ -146,9 +146,9 @@ struct ToolbarStatement {
         if (!a)
             return;
         select((*a)[0]);
-        const int b = clampedInt((*a)[1] + 1, 1, 20);
-        const bool enabling = clampedInt((*a)[2], 0, 1) == 1;
-        const bool on = clampedInt((*a)[3], 0, 1) == 1;
+        const int b = kiv::wholeInRange((*a)[1] + 1, 1, 20);
+        const bool enabling = kiv::wholeInRange((*a)[2], 0, 1) == 1;
+        const bool on = kiv::wholeInRange((*a)[3], 0, 1) == 1;
         if (b > count())
             return;
         (enabling ? bar->button(b).enabled : bar->button(b).visible) = on;
@@ -164,15 +164,15 @@ struct ToolbarStatement {
         if (!texts)
             return;
         select((*a)[0]);
-        const int b = clampedInt((*a)[1], 1, 255);
+        const int b = kiv::wholeInRange((*a)[1], 1, 255);
         if (b > count())
             return;
         controls::Toolbar::Button& button = bar->button(b);
-        button.image = clampedInt((*a)[2], 1, 255);
+        button.image = kiv::wholeInRange((*a)[2], 1, 255);
         button.caption = texts->caption;
         button.toolTipText = texts->tip;
         button.tag = texts->tag;
-        button.visible = clampedInt((*a)[3], 0, 1) == 1;
+        button.visible = kiv::wholeInRange((*a)[3], 0, 1) == 1;
         bar->refreshButtons();
     }
 
@@ -182,7 +182,7 @@ struct ToolbarStatement {
         if (!a)
             return;
         select((*a)[0]);
-        const int b = clampedInt((*a)[1], 1, 255);
+        const int b = kiv::wholeInRange((*a)[1], 1, 255);
         if (b <= count())
             bar->button(b).tag = formatHandlerTag((*a)[2], (*a)[3]);
     }
@@ -198,7 +198,7 @@ struct ToolbarStatement {
         if (!a)
             return;
         select((*a)[0]);
-        const HandlerTag tag = tagOf(clampedInt((*a)[1], 1, 255));
+        const HandlerTag tag = tagOf(kiv::wholeInRange((*a)[1], 1, 255));
         if (io.storeNumber(tag.key))
             io.storeNumber(tag.argument);
     }
@@ -209,8 +209,8 @@ struct ToolbarStatement {
         if (!a)
             return;
         select((*a)[0]);
-        const int b = clampedInt((*a)[1], 1, 255);
-        const bool onlyEnabled = clampedInt((*a)[2], 0, 1) == 1;
+        const int b = kiv::wholeInRange((*a)[1], 1, 255);
+        const bool onlyEnabled = kiv::wholeInRange((*a)[2], 0, 1) == 1;
         if (b > count() || !bar->button(b).visible || (onlyEnabled && !bar->button(b).enabled))
             return;
         const HandlerTag tag = tagOf(b);
@@ -239,7 +239,7 @@ struct ToolbarStatement {
         if (!a)
             return;
         select((*a)[0]);
-        const int b = clampedInt((*a)[1], 1, 255);
+        const int b = kiv::wholeInRange((*a)[1], 1, 255);
         const bool on = b <= count() && (enabled ? bar->button(b).enabled : bar->button(b).visible);
         io.storeNumber(on ? 1 : 0);
     }
@@ -250,10 +250,10 @@ struct ToolbarStatement {
         if (!a)
             return;
         select((*a)[0]);
-        const bool shown = clampedInt((*a)[2], 0, 1) == 1;
+        const bool shown = kiv::wholeInRange((*a)[2], 0, 1) == 1;
         int found = 0;
         if (count() > 0) {
-            for (int i = clampedInt((*a)[1], 1, count()); i <= count(); ++i) {
+            for (int i = kiv::wholeInRange((*a)[1], 1, count()); i <= count(); ++i) {
                 if (bar->button(i).visible == shown) {
                     found = i;
                     break;
@@ -269,7 +269,7 @@ struct ToolbarStatement {
         if (!a)
             return;
         select((*a)[0]);
-        const int b = clampedInt((*a)[1], 1, 255);
+        const int b = kiv::wholeInRange((*a)[1], 1, 255);
         if (count() < 2 || b > count())
             return;
         bar->remove(b);
@@ -289,7 +289,7 @@ struct ToolbarStatement {
         if (!bar)
             return;
         const int i = count() + 1;
-        bar->add(i, { "Ic" + std::to_string(i), texts->caption, texts->tip, clampedInt((*a)[1], 1, 255), texts->tag,
+        bar->add(i, { "Ic" + std::to_string(i), texts->caption, texts->tip, kiv::wholeInRange((*a)[1], 1, 255), texts->tag,
                         true, true });
     }
 
@@ -310,7 +310,7 @@ struct ToolbarStatement {
         case 'C': flag("Visible"); return;
         case 'D':
             if (const auto a = io.numbers(2, true); a && select((*a)[0]))
-                zOrder(bar, clampedInt((*a)[1], 0, 1));
+                zOrder(bar, kiv::wholeInRange((*a)[1], 0, 1));
             return;
         case 'E':
             if (const auto a = io.numbers(5, true)) {
@@ -378,11 +378,11 @@ void layOutToolbar(StatementHost& window, Layer layer, controls::Toolbar* bar, c
     setProperty(bar, "Left", toInt32(placedX(window, layer, p[1])));
     setProperty(bar, "Top", toInt32(p[2]));
     setProperty(bar, "Width", toInt32(p[3]));
-    setProperty(bar, "Appearance", clampedInt(p[4], 0, 1));
-    setProperty(bar, "BorderStyle", clampedInt(p[5], 0, 1));
-    setProperty(bar, "Style", clampedInt(p[6], 0, 1));
+    setProperty(bar, "Appearance", kiv::wholeInRange(p[4], 0, 1));
+    setProperty(bar, "BorderStyle", kiv::wholeInRange(p[5], 0, 1));
+    setProperty(bar, "Style", kiv::wholeInRange(p[6], 0, 1));
     bindToolbarImageList(window, bar, p[7]);
-    setProperty(bar, "TextAlignment", clampedInt(p[8], 0, 1));
+    setProperty(bar, "TextAlignment", kiv::wholeInRange(p[8], 0, 1));
 }
 
 void execToolbar(StatementIo& io, StatementHost& window, Layer layer)

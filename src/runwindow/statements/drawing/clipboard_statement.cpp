@@ -1,5 +1,6 @@
 #include "runwindow/statements/drawing/clipboard_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
@@ -22,7 +23,7 @@ std::optional<DrawingTarget> picture(StatementIo& io, StatementHost& window)
     const auto n = io.number();
     if (!n)
         return std::nullopt;
-    const DrawingTarget t = drawingTarget(window, targets::framesAndSheet, clampedInt(std::trunc(*n), 0, 25));
+    const DrawingTarget t = drawingTarget(window, targets::framesAndSheet, kiv::wholeInRange(std::trunc(*n), 0, 25));
     return t.surface ? std::optional(t) : std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "runwindow/statements/drawing/couleur_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
 
@@ -28,12 +29,12 @@ void execCouleur(StatementIo& io, StatementHost&)
     case 'A': split(io); return;
     case 'B':
         if (const auto a = io.numbers(3, true))
-            io.storeNumber(base::composeColour(clampedInt((*a)[0], 0, 255), clampedInt((*a)[1], 0, 255), clampedInt((*a)[2], 0, 255)));
+            io.storeNumber(base::composeColour(kiv::wholeInRange((*a)[0], 0, 255), kiv::wholeInRange((*a)[1], 0, 255), kiv::wholeInRange((*a)[2], 0, 255)));
         return;
     case 'C':
         if (const auto a = io.numbers(4, true))
-            io.storeNumber(base::shadeColour(toInt32((*a)[3]), clampedInt((*a)[0], 0, 1) == 1, clampedInt((*a)[1], 1, 255),
-                clampedInt((*a)[2], 0, 3)));
+            io.storeNumber(base::shadeColour(toInt32((*a)[3]), kiv::wholeInRange((*a)[0], 0, 1) == 1, kiv::wholeInRange((*a)[1], 1, 255),
+                kiv::wholeInRange((*a)[2], 0, 3)));
         return;
     case 'D':
         if (const auto a = io.numbers(2, true))
@@ -45,7 +46,7 @@ void execCouleur(StatementIo& io, StatementHost&)
         return;
     case 'F':
         if (const auto a = io.numbers(3, true))
-            io.storeNumber(base::overlayColours(toInt32((*a)[0]), toInt32((*a)[1]), clampedInt((*a)[2], 0, 255)));
+            io.storeNumber(base::overlayColours(toInt32((*a)[0]), toInt32((*a)[1]), kiv::wholeInRange((*a)[2], 0, 255)));
         return;
     default: return;
     }

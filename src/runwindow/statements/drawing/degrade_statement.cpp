@@ -1,5 +1,6 @@
 #include "runwindow/statements/drawing/degrade_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
 #include "runwindow/statements/drawing/drawing_state.h"
@@ -36,7 +37,7 @@ struct Degrade {
         return true;
     }
     int i(std::size_t k) const { return toInt32(v[k]); }
-    int clamped(std::size_t k, int low, int high) const { return clampedInt(v[k], low, high); }
+    int clamped(std::size_t k, int low, int high) const { return kiv::wholeInRange(v[k], low, high); }
     GradientTable& table() { return state.gradients(); }
     // The index of entry `offsetAt` of the block given by operands k and k + 1.
     int entry(std::size_t k, std::size_t offsetAt)
@@ -151,7 +152,7 @@ struct Degrade {
             return;
         case 'M':
             if (const auto n = io.number()) {
-                const int index = clampedInt(std::trunc(*n), 0, 2047);
+                const int index = kiv::wholeInRange(std::trunc(*n), 0, 2047);
                 io.storeNumber(state.gradientTable ? state.gradientTable->at(index) : 0);
             }
             return;

@@ -1,5 +1,6 @@
 #include "runwindow/statements/drawing/dessine_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
 #include "runwindow/statements/drawing/drawing_state.h"
@@ -38,14 +39,14 @@ struct Dessine {
 
     void choose(double n)
     {
-        target = drawingTarget(window, targets::standard, clampedInt(std::trunc(n), 0, 26));
+        target = drawingTarget(window, targets::standard, kiv::wholeInRange(std::trunc(n), 0, 26));
         offset = target.kind == SurfaceKind::Sheet ? window.pages().pageOffset : 0;
     }
 
     forms::PictureSurface& s() { return *target.surface; }
     int i(std::size_t k) const { return toInt32(v[k]); }
     gfx::Rgb colour(std::size_t k) const { return static_cast<gfx::Rgb>(toInt32(v[k])); }
-    int fill(std::size_t k) const { return clampedInt(v[k], 0, 1); }
+    int fill(std::size_t k) const { return kiv::wholeInRange(v[k], 0, 1); }
 
     void rectangle()
     {
@@ -97,7 +98,7 @@ struct Dessine {
             return;
         const gfx::Fixed4 pageShift = gfx::toFixed4(offset);
         const gfx::QuarterFigure f = gfx::quarterBetween(gfx::toFixed4(v[2]) + pageShift, gfx::toFixed4(v[3]),
-            gfx::toFixed4(v[4]) + pageShift, gfx::toFixed4(v[5]), clampedInt(v[1], 0, 1));
+            gfx::toFixed4(v[4]) + pageShift, gfx::toFixed4(v[5]), kiv::wholeInRange(v[1], 0, 1));
         gfx::QuarterPoints& points = drawingState(window).quarterPoints;
         points = gfx::quarterEllipsePoints(f.cx, f.cy, f.rx, f.ry, f.quadrant);
         setSetting(s(), "FillStyle", 0);
@@ -112,7 +113,7 @@ struct Dessine {
         if (!read(5))
             return;
         const int x = i(1) + offset, y = i(2);
-        setSetting(s(), "FillStyle", clampedInt(v[4], 0, 6) + 2);
+        setSetting(s(), "FillStyle", kiv::wholeInRange(v[4], 0, 6) + 2);
         setSetting(s(), "FillColor", static_cast<double>(colour(3)));
         s().setForeColor(colour(3));
         if (const auto seed = s().point(x, y))
@@ -133,7 +134,7 @@ struct Dessine {
         const auto first = io.numbers(2, true);
         if (!first)
             return;
-        const int kind = clampedInt((*first)[0], 0, 1);
+        const int kind = kiv::wholeInRange((*first)[0], 0, 1);
         choose((*first)[1]);
         const auto rest = io.numbers(8, true);
         if (!rest || !target.surface)
@@ -209,19 +210,19 @@ struct Dessine {
             return;
         case 'R':
             if (read(2))
-                setting("DrawWidth", clampedInt(v[1], 0, 100));
+                setting("DrawWidth", kiv::wholeInRange(v[1], 0, 100));
             return;
         case 'S':
             if (read(2))
-                setting("DrawStyle", clampedInt(v[1], 0, 6));
+                setting("DrawStyle", kiv::wholeInRange(v[1], 0, 6));
             return;
         case 'T':
             if (read(2))
-                setting("DrawMode", clampedInt(v[1], 0, 15) + 1);
+                setting("DrawMode", kiv::wholeInRange(v[1], 0, 15) + 1);
             return;
         case 'U':
             if (read(2))
-                setting("FillStyle", clampedInt(v[1], 0, 7));
+                setting("FillStyle", kiv::wholeInRange(v[1], 0, 7));
             return;
         default: return;
         }

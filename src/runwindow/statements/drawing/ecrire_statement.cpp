@@ -1,5 +1,6 @@
 #include "runwindow/statements/drawing/ecrire_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
 #include "runwindow/statements/drawing/drawing_state.h"
@@ -33,7 +34,7 @@ struct Ecrire {
 
     bool choose(double n)
     {
-        target = drawingTarget(window, targets::standard, clampedInt(n, 0, 26));
+        target = drawingTarget(window, targets::standard, kiv::wholeInRange(n, 0, 26));
         offset = target.kind == SurfaceKind::Sheet ? window.pages().pageOffset : 0;
         return target.surface != nullptr;
     }
@@ -90,7 +91,7 @@ struct Ecrire {
         if (!text || !choose((*a)[0]))
             return;
         const Pen saved { s() };
-        const int thickness = clampedInt((*a)[5], 0, 7);
+        const int thickness = kiv::wholeInRange((*a)[5], 0, 7);
         const int reach = thickness == 0 ? 1 : (thickness + 1) / 2 * 2;
         const int step = thickness == 0 ? 1 : reach / 2;
         const double x = (*a)[1], y = (*a)[2];
@@ -127,8 +128,8 @@ struct Ecrire {
         const auto a = io.numbers(3, true);
         if (!a || !choose((*a)[0]))
             return;
-        const int style = clampedInt((*a)[1], 0, 4);
-        const bool on = clampedInt((*a)[2], 0, 1) == 1;
+        const int style = kiv::wholeInRange((*a)[1], 0, 4);
+        const bool on = kiv::wholeInRange((*a)[2], 0, 1) == 1;
         QFont f = s().font();
         if (style == 0 || style == 1)
             f.setBold(on);
@@ -148,9 +149,9 @@ struct Ecrire {
         const auto texture = text ? io.numbers(1, true) : std::nullopt;
         if (!texture || !choose((*a)[0]))
             return;
-        const int textureFrame = clampedInt((*texture)[0], 0, 24);
+        const int textureFrame = kiv::wholeInRange((*texture)[0], 0, 24);
         const QImage* textureImage = nullptr;
-        if (textureFrame != 0 && textureFrame != clampedInt((*a)[0], 0, 26))
+        if (textureFrame != 0 && textureFrame != kiv::wholeInRange((*a)[0], 0, 26))
             if (const DrawingTarget t = drawingTarget(window, targets::framesOnly, textureFrame); t.image)
                 textureImage = t.image;
         const QFont saved = s().font();
@@ -199,8 +200,8 @@ struct Ecrire {
         const auto a = io.numbers(4, true);
         if (!a || !choose((*a)[0]))
             return;
-        double x = clampedInt((*a)[2], 0, 65535), y = clampedInt((*a)[3], 0, 65535);
-        if (clampedInt((*a)[1], 0, 1) == 1) {
+        double x = kiv::wholeInRange((*a)[2], 0, 65535), y = kiv::wholeInRange((*a)[3], 0, 65535);
+        if (kiv::wholeInRange((*a)[1], 0, 1) == 1) {
             if (onSheetPage())
                 x += pageCells();
             x *= cellWidth;
@@ -218,7 +219,7 @@ struct Ecrire {
             return;
         const double px = s().toPixelX(s().currentX()), py = s().toPixelY(s().currentY());
         double x = 0, y = 0;
-        if (clampedInt((*a)[1], 0, 1) == 1) {
+        if (kiv::wholeInRange((*a)[1], 0, 1) == 1) {
             x = static_cast<double>(gfx::roundHalfEven(px / cellWidth));
             y = static_cast<double>(gfx::roundHalfEven(py / cellHeight));
             if (onSheetPage())
@@ -245,7 +246,7 @@ struct Ecrire {
         const auto a = io.numbers(3, true);
         if (!a)
             return;
-        const double w = clampedInt((*a)[1], 0, 65535), h = clampedInt((*a)[2], 0, 65535);
+        const double w = kiv::wholeInRange((*a)[1], 0, 65535), h = kiv::wholeInRange((*a)[2], 0, 65535);
         if (io.storeNumber(static_cast<double>(gfx::roundHalfEven(w / cellWidth))))
             io.storeNumber(static_cast<double>(gfx::roundHalfEven(h / cellHeight)));
     }
@@ -265,7 +266,7 @@ struct Ecrire {
 
     std::size_t lineIndex(double n) const
     {
-        return static_cast<std::size_t>(clampedInt(n, 0, static_cast<double>(lines.size()) - 1));
+        return static_cast<std::size_t>(kiv::wholeInRange(n, 0, static_cast<int>(lines.size()) - 1));
     }
 
     void justify()
@@ -275,7 +276,7 @@ struct Ecrire {
         const auto width = text ? io.numbers(1, true) : std::nullopt;
         if (!width || !choose((*a)[0]))
             return;
-        io.storeText(gfx::justifyTextLine(gfx::FontMeasurer(s().font()), text->bytes(), clampedInt((*width)[0], 10, 65535)));
+        io.storeText(gfx::justifyTextLine(gfx::FontMeasurer(s().font()), text->bytes(), kiv::wholeInRange((*width)[0], 10, 65535)));
     }
 
     void run(char option)

@@ -69,16 +69,16 @@ struct Filtre {
         const auto a = io.numbers(count, true);
         if (!a)
             return;
-        const int target = clampedInt((*a)[0], 0, sheetTarget);
-        const int kind = clampedInt((*a)[1], 0, int(N) - 1);
-        filter(target, table[std::size_t(kind)], strengthOperand ? clampedInt((*a)[6], low, high) : 0, *a);
+        const int target = kiv::wholeInRange((*a)[0], 0, sheetTarget);
+        const int kind = kiv::wholeInRange((*a)[1], 0, int(N) - 1);
+        filter(target, table[std::size_t(kind)], strengthOperand ? kiv::wholeInRange((*a)[6], low, high) : 0, *a);
     }
 
     void channels()
     {
         const auto a = io.numbers(6, true);
         if (a)
-            filter(clampedInt((*a)[0], 0, sheetTarget), gfx::ChannelSwap, clampedInt((*a)[1], 0, 4) + 1, *a);
+            filter(kiv::wholeInRange((*a)[0], 0, sheetTarget), gfx::ChannelSwap, kiv::wholeInRange((*a)[1], 0, 4) + 1, *a);
     }
 
     void dither()
@@ -86,8 +86,8 @@ struct Filtre {
         const auto a = io.numbers(7, true);
         if (!a)
             return;
-        const int kind = clampedInt((*a)[1], 0, 5);
-        filter(clampedInt((*a)[0], 0, sheetTarget), optionD[std::size_t(kind)], kind >= 3 ? clampedInt((*a)[6], 1, 255) : 0, *a);
+        const int kind = kiv::wholeInRange((*a)[1], 0, 5);
+        filter(kiv::wholeInRange((*a)[0], 0, sheetTarget), optionD[std::size_t(kind)], kind >= 3 ? kiv::wholeInRange((*a)[6], 1, 255) : 0, *a);
     }
 
     void adjust()
@@ -97,17 +97,17 @@ struct Filtre {
             return;
         for (std::size_t i = 0; i < 6; ++i)
             (*a)[i] = std::trunc((*a)[i]);
-        const int kind = clampedInt((*a)[1], 0, 3);
-        const int amount = static_cast<int>(std::nearbyint(std::clamp((*a)[6], -100.0, 100.0)));
-        filter(clampedInt((*a)[0], 0, sheetTarget), optionE[std::size_t(kind)], kind == 2 ? 0 : amount, *a);
+        const int kind = kiv::wholeInRange((*a)[1], 0, 3);
+        const int amount = kiv::wholeInRange(std::nearbyint((*a)[6]), -100, 100);
+        filter(kiv::wholeInRange((*a)[0], 0, sheetTarget), optionE[std::size_t(kind)], kind == 2 ? 0 : amount, *a);
     }
 
     void withColour()
     {
         const auto a = io.numbers(7, true);
         if (a)
-            filter(clampedInt((*a)[0], 0, sheetTarget),
-                clampedInt((*a)[1], 0, 1) == 0 ? gfx::AverageWithColour : gfx::HalfDifferenceFromColour, toInt32((*a)[6]), *a);
+            filter(kiv::wholeInRange((*a)[0], 0, sheetTarget),
+                kiv::wholeInRange((*a)[1], 0, 1) == 0 ? gfx::AverageWithColour : gfx::HalfDifferenceFromColour, toInt32((*a)[6]), *a);
     }
 
     void tile()
@@ -122,11 +122,11 @@ struct Filtre {
         const std::filesystem::path file = io.filePath(path);
         if (path.empty())
             return;
-        const DrawingTarget t = drawingTarget(window, targets::standard, clampedInt((*a)[0], 0, 26));
+        const DrawingTarget t = drawingTarget(window, targets::standard, kiv::wholeInRange((*a)[0], 0, 26));
         if (!t.image)
             return;
         gfx::tilePicture(*t.image, gfx::loadPicture(io.openFoundFile(file), file), toInt32((*a)[1]), toInt32((*a)[2]), toInt32((*a)[3]), toInt32((*a)[4]),
-            clampedInt((*a)[5], 0, 4));
+            kiv::wholeInRange((*a)[5], 0, 4));
     }
 
     void print()
@@ -134,7 +134,7 @@ struct Filtre {
         const auto a = io.numbers(5, true);
         if (!a)
             return;
-        const int target = clampedInt((*a)[0], 0, 26);
+        const int target = kiv::wholeInRange((*a)[0], 0, 26);
         QImage picture;
         if (forms::PictureBox* box = pictureTarget(window, target)) {
             box->setPicture(box->surface().image());

@@ -78,7 +78,7 @@ struct Fractale {
     gfx::FractalParams& p = fractalParams();
     bool progressOn = false;
 
-    static int held(double v, int low, int high) { return clampedInt(v, low, high); }
+    static int held(double v, int low, int high) { return kiv::wholeInRange(v, low, high); }
 
     void defaults(int kind, bool reset)
     {

@@ -144,12 +144,12 @@ struct Virtuel {
             return;
         CaptionFont& f = framedCaptions().font;
         f.name = std::string(trimSpaces(name->bytes()));
-        f.style[0] = static_cast<std::int16_t>(kiv::ClampValue((*a)[0], 6, 26));
-        const int attribute = static_cast<int>(kiv::ClampValue((*a)[1], 0, 4));
+        f.style[0] = static_cast<std::int16_t>(kiv::wholeInRange((*a)[0], 6, 26));
+        const int attribute = kiv::wholeInRange((*a)[1], 0, 4);
         if (attribute == 0)
             f.style[1] = f.style[2] = f.style[3] = f.style[4] = 0;
         else
-            f.style[static_cast<std::size_t>(attribute)] = static_cast<std::int16_t>(kiv::ClampValue((*a)[2], 0, 1));
+            f.style[static_cast<std::size_t>(attribute)] = static_cast<std::int16_t>(kiv::wholeInRange((*a)[2], 0, 1));
     }
 
     // Picture frame n, the sheet (25) or the window (26) as a drawing target; no size yet.
@@ -176,8 +176,8 @@ struct Virtuel {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        const int n = static_cast<int>(kiv::ClampValue((*a)[0], 0, 25));
-        const int style = static_cast<int>(kiv::ClampValue((*a)[1], 1, 4));
+        const int n = kiv::wholeInRange((*a)[0], 0, 25);
+        const int style = kiv::wholeInRange((*a)[1], 1, 4);
         const auto caption = io.text();
         if (!caption)
             return;
@@ -200,7 +200,7 @@ struct Virtuel {
             t.height = t.control->height();
         }
         drawFrame(t, { style, true, 0, 0 }, std::string(trimSpaces(caption->bytes())), static_cast<gfx::Rgb>(toInt32((*b)[1])),
-            static_cast<int>(kiv::ClampValue((*b)[2], 0, 2)));
+            kiv::wholeInRange((*b)[2], 0, 2));
     }
 
     void frameRectangle()
@@ -208,8 +208,8 @@ struct Virtuel {
         const auto a = io.numbers(6, true);
         if (!a)
             return;
-        const int n = static_cast<int>(kiv::ClampValue((*a)[0], 0, 26));
-        const int style = static_cast<int>(kiv::ClampValue((*a)[1], 1, 4));
+        const int n = kiv::wholeInRange((*a)[0], 0, 26);
+        const int style = kiv::wholeInRange((*a)[1], 1, 4);
         const std::int32_t x = toInt32((*a)[2]);
         const std::int32_t y = toInt32((*a)[3]);
         const auto caption = io.text();
@@ -226,7 +226,7 @@ struct Virtuel {
         t.x0 = x + (n == sheetTarget ? window.pages().pageOffset : 0);
         t.y0 = y;
         drawFrame(t, { style, false, x, y }, std::string(trimSpaces(caption->bytes())), static_cast<gfx::Rgb>(toInt32((*b)[0])),
-            static_cast<int>(kiv::ClampValue((*b)[1], 0, 2)));
+            kiv::wholeInRange((*b)[1], 0, 2));
     }
 
     void run(char option)

@@ -76,7 +76,7 @@ struct GdiCoord {
         const auto a = io.numbers(1, true);
         if (!a)
             return;
-        const int i = clampedInt((*a)[0], 0, list.count);
+        const int i = kiv::wholeInRange((*a)[0], 0, list.count);
         const PolygonPoint p = i >= 1 ? list.points[static_cast<std::size_t>(i - 1)] : PolygonPoint {};
         if (io.storeNumber(p.x))
             io.storeNumber(p.y);
@@ -87,7 +87,7 @@ struct GdiCoord {
         const auto a = io.numbers(3, true);
         if (!a)
             return;
-        if (const int i = clampedInt((*a)[0], 0, list.count); i >= 1)
+        if (const int i = kiv::wholeInRange((*a)[0], 0, list.count); i >= 1)
             list.points[static_cast<std::size_t>(i - 1)] = { toInt32((*a)[1]), toInt32((*a)[2]) };
     }
 
@@ -132,7 +132,7 @@ struct GdiCoord {
         const auto a = io.numbers(1, true);
         if (!a)
             return;
-        const bool saving = clampedInt((*a)[0], 0, 1) == 1;
+        const bool saving = kiv::wholeInRange((*a)[0], 0, 1) == 1;
         if (saving && io.refusedInRestrictedMode())
             return;
         const auto text = io.text();
@@ -152,12 +152,12 @@ struct GdiCoord {
         switch (option) {
         case 'A':
             if (const auto a = io.numbers(1, true))
-                resize(clampedInt((*a)[0], 2, maxCapacity));
+                resize(kiv::wholeInRange((*a)[0], 2, maxCapacity));
             return;
         case 'B': io.storeNumber(list.capacity()); return;
         case 'C':
             if (const auto a = io.numbers(1, true)) {
-                if (clampedInt((*a)[0], 0, 1) == 1)
+                if (kiv::wholeInRange((*a)[0], 0, 1) == 1)
                     list.points.assign(list.points.size(), {});
                 else
                     list.points.clear();

@@ -1,4 +1,5 @@
 #include "runwindow/statements/statement_host.h"
+#include "base/number_text.h"
 #include "runwindow/sheet_pages.h"
 #include "runwindow/statements/drawing/gdiplus_drawing.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -29,9 +30,9 @@ void GdiPlusDrawing::text()
     choose((*a)[0]);
     const QBrush brush = penBrush((*a)[1], (*a)[2]);
     const QPointF at(static_cast<float>((*a)[3] + offset), static_cast<float>((*a)[4]));
-    const int direction = clampedInt((*a)[5], 0, 2);
+    const int direction = kiv::wholeInRange((*a)[5], 0, 2);
     QFont font(qttext::toQString(*family));
-    font.setPixelSize(clampedInt((*size)[0], 1, 255));
+    font.setPixelSize(kiv::wholeInRange((*size)[0], 1, 255));
     const QString shown = qttext::toQString(*words);
     paint([&](QPainter& painter) {
         painter.setRenderHint(QPainter::TextAntialiasing);
@@ -108,8 +109,8 @@ void GdiPlusDrawing::copy(char option)
             return;
         v.insert(v.end(), second->begin(), second->end());
     }
-    const int t = clampedInt(v[0], 0, 26);
-    const int s = clampedInt(v[5], 0, 25);
+    const int t = kiv::wholeInRange(v[0], 0, 26);
+    const int s = kiv::wholeInRange(v[5], 0, 25);
     if (t == s)
         return;
     choose(t);
@@ -117,8 +118,8 @@ void GdiPlusDrawing::copy(char option)
     if (!source.image || source.image->isNull())
         return;
     const QRectF box(v[1] + offset, v[2], v[3], v[4]);
-    const int quality = option == 'V' ? 0 : clampedInt(option == 'T' ? v[10] : v[6], 0, 3);
-    QImage picture = option == 'V' ? turned(*source.image, clampedInt(v[6], 0, 7)) : *source.image;
+    const int quality = option == 'V' ? 0 : kiv::wholeInRange(option == 'T' ? v[10] : v[6], 0, 3);
+    QImage picture = option == 'V' ? turned(*source.image, kiv::wholeInRange(v[6], 0, 7)) : *source.image;
     QRectF from = picture.rect();
     if (option == 'T') {
         const int sourceOffset = source.kind == SurfaceKind::Sheet ? window.pages().pageOffset : 0;

@@ -19,7 +19,7 @@ namespace runwindow {
 
 void GdiPlusDrawing::choose(double t)
 {
-    target = drawingTarget(window, targets::withSpriteStage, clampedInt(t, 0, 26));
+    target = drawingTarget(window, targets::withSpriteStage, kiv::wholeInRange(t, 0, 26));
     offset = target.kind == SurfaceKind::Sheet ? window.pages().pageOffset : 0;
 }
 
@@ -46,7 +46,7 @@ QBrush GdiPlusDrawing::penBrush(double c1, double c2) const
 
 QPen GdiPlusDrawing::pen(double c1, double c2, double width) const
 {
-    QPen p(penBrush(c1, c2), clampedInt(width, 1, 300));
+    QPen p(penBrush(c1, c2), kiv::wholeInRange(width, 1, 300));
     p.setCapStyle(Qt::FlatCap);
     p.setJoinStyle(Qt::MiterJoin);
     return p;
@@ -57,8 +57,8 @@ std::optional<std::vector<QPointF>> GdiPlusDrawing::pointRun(double dx, double d
     const GdiPoints& list = state.gdiPoints;
     if (list.capacity() == 0 || list.count < 2)
         return std::nullopt;
-    const int from = clampedInt(first, 1, list.count);
-    int length = clampedInt(n, 1, list.count);
+    const int from = kiv::wholeInRange(first, 1, list.count);
+    int length = kiv::wholeInRange(n, 1, list.count);
     if (from + length - 1 > list.count)
         length = list.count - from + 1;
     std::vector<QPointF> run;
@@ -149,8 +149,8 @@ struct GdiPlus : GdiPlusDrawing {
         if (!read(6) || !read(4))
             return;
         const QPointF a(x(6), v[7]), b(x(8), v[9]);
-        const int startCap = clampedInt(v[4], 0, 4), endCap = clampedInt(v[5], 0, 4);
-        const double width = clampedInt(v[3], 1, 300);
+        const int startCap = kiv::wholeInRange(v[4], 0, 4), endCap = kiv::wholeInRange(v[5], 0, 4);
+        const double width = kiv::wholeInRange(v[3], 1, 300);
         const QBrush brush = penBrush(v[1], v[2]);
         const QPen p = pen(v[1], v[2], v[3]);
         paint([&](QPainter& painter) {
@@ -167,8 +167,8 @@ struct GdiPlus : GdiPlusDrawing {
         if (!read(4) || !read(8))
             return;
         QPen p = pen(v[1], v[2], v[3]);
-        p.setDashPattern({ static_cast<qreal>(clampedInt(v[4], 1, 128)), static_cast<qreal>(clampedInt(v[5], 1, 128)),
-            static_cast<qreal>(clampedInt(v[6], 1, 128)), static_cast<qreal>(clampedInt(v[7], 1, 128)) });
+        p.setDashPattern({ static_cast<qreal>(kiv::wholeInRange(v[4], 1, 128)), static_cast<qreal>(kiv::wholeInRange(v[5], 1, 128)),
+            static_cast<qreal>(kiv::wholeInRange(v[6], 1, 128)), static_cast<qreal>(kiv::wholeInRange(v[7], 1, 128)) });
         const QLineF l(QPointF(x(8), v[9]), QPointF(x(10), v[11]));
         paint([&](QPainter& painter) {
             painter.setPen(p);
@@ -286,7 +286,7 @@ struct GdiPlus : GdiPlusDrawing {
             return;
         case 'X':
             if (const auto a = io.number())
-                state.brush.alpha = clampedInt(std::trunc(*a), 0, 255);
+                state.brush.alpha = kiv::wholeInRange(std::trunc(*a), 0, 255);
             return;
         default: return;
         }

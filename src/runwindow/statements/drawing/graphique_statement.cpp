@@ -66,7 +66,7 @@ struct Graphique {
         const auto a = io.numbers(2, true);
         if (!a || !select((*a)[0]))
             return;
-        const int part = clampedInt((*a)[1], 0, 2);
+        const int part = kiv::wholeInRange((*a)[1], 0, 2);
         const auto name = io.text();
         if (!name)
             return;
@@ -79,8 +79,8 @@ struct Graphique {
         if ((*b)[0] > 0)
             chart->titleFont.setPointSizeF((*b)[0]);
         QFont& font = part == 0 ? chart->titleFont : part == 1 ? chart->footnoteFont : chart->legendFont;
-        const bool on = clampedInt((*b)[2], 0, 1) == 1;
-        switch (clampedInt((*b)[1], 0, 4)) {
+        const bool on = kiv::wholeInRange((*b)[2], 0, 1) == 1;
+        switch (kiv::wholeInRange((*b)[1], 0, 4)) {
         case 0:
             font.setStrikeOut(false), font.setBold(false), font.setItalic(false), font.setUnderline(false);
             break;
@@ -100,7 +100,7 @@ struct Graphique {
                 selections() = { 0, 0 };
                 chart->toDefaults();
                 place(*a);
-                setProperty(chart, "ShowLegend", clampedInt((*a)[5], 0, 1) == 1);
+                setProperty(chart, "ShowLegend", kiv::wholeInRange((*a)[5], 0, 1) == 1);
                 chart->setTag(formatHandlerTag((*a)[6], (*a)[7]));
                 chart->refresh();
                 zOrder(chart, 0);
@@ -113,15 +113,15 @@ struct Graphique {
             return;
         case 'C':
             if (const auto a = read(2))
-                setProperty(chart, "Visible", clampedInt((*a)[1], 0, 1) == 1);
+                setProperty(chart, "Visible", kiv::wholeInRange((*a)[1], 0, 1) == 1);
             return;
         case 'D':
             if (const auto a = read(2))
-                zOrder(chart, clampedInt((*a)[1], 0, 1) == 1 ? 0 : 1);
+                zOrder(chart, kiv::wholeInRange((*a)[1], 0, 1) == 1 ? 0 : 1);
             return;
         case 'E':
             if (const auto a = read(2))
-                setProperty(chart, "Enabled", clampedInt((*a)[1], 0, 1) == 1);
+                setProperty(chart, "Enabled", kiv::wholeInRange((*a)[1], 0, 1) == 1);
             return;
         case 'F':
             if (elementOnly())
@@ -129,9 +129,9 @@ struct Graphique {
             return;
         case 'G':
             if (const auto a = read(3)) {
-                const bool columns = clampedInt((*a)[1], 0, 1) == 1;
+                const bool columns = kiv::wholeInRange((*a)[1], 0, 1) == 1;
                 setProperty(chart, columns ? "Column" : "Row", 1);
-                setProperty(chart, columns ? "ColumnCount" : "RowCount", clampedInt((*a)[2], 1, 65535));
+                setProperty(chart, columns ? "ColumnCount" : "RowCount", kiv::wholeInRange((*a)[2], 1, 65535));
                 chart->refresh();
             }
             return;
@@ -141,9 +141,9 @@ struct Graphique {
             return;
         case 'I':
             if (const auto a = read(3)) {
-                const bool columns = clampedInt((*a)[1], 0, 1) == 1;
+                const bool columns = kiv::wholeInRange((*a)[1], 0, 1) == 1;
                 const int high = columns ? chart->columnCount() : chart->rowCount();
-                setProperty(chart, columns ? "Column" : "Row", clampedInt((*a)[2], 1, high));
+                setProperty(chart, columns ? "Column" : "Row", kiv::wholeInRange((*a)[2], 1, high));
                 chart->refresh();
             }
             return;
@@ -164,20 +164,20 @@ struct Graphique {
         case 'M':
             if (const auto a = read(2))
                 if (const auto text = io.text()) {
-                    setProperty(chart, clampedInt((*a)[1], 0, 1) == 1 ? "ColumnLabel" : "RowLabel", *text);
+                    setProperty(chart, kiv::wholeInRange((*a)[1], 0, 1) == 1 ? "ColumnLabel" : "RowLabel", *text);
                     chart->refresh();
                 }
             return;
         case 'N':
             if (const auto a = read(2)) {
-                setProperty(chart, "ChartType", clampedInt((*a)[1], 0, 16));
+                setProperty(chart, "ChartType", kiv::wholeInRange((*a)[1], 0, 16));
                 chart->refresh();
             }
             return;
         case 'O':
             if (const auto a = read(2))
                 if (const auto text = io.text()) {
-                    setProperty(chart, clampedInt((*a)[1], 0, 1) == 1 ? "FootnoteText" : "TitleText", *text);
+                    setProperty(chart, kiv::wholeInRange((*a)[1], 0, 1) == 1 ? "FootnoteText" : "TitleText", *text);
                     chart->refresh();
                 }
             return;

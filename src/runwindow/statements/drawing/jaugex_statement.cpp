@@ -1,5 +1,6 @@
 #include "runwindow/statements/drawing/jaugex_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/drawing/spare_bars.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
@@ -21,11 +22,11 @@ void execJaugex(StatementIo& io, StatementHost& window)
         return;
     case 'B':
         if (const auto a = io.numbers(1, true))
-            showSpareBar(*bar, clampedInt((*a)[0], 0, 1) == 1);
+            showSpareBar(*bar, kiv::wholeInRange((*a)[0], 0, 1) == 1);
         return;
     case 'C':
         if (const auto a = io.numbers(1, true))
-            zOrder(bar, clampedInt((*a)[0], 0, 1) == 1 ? 0 : 1);
+            zOrder(bar, kiv::wholeInRange((*a)[0], 0, 1) == 1 ? 0 : 1);
         return;
     case 'D': io.storeNumber(numberProperty(bar, "Value")); return;
     case 'E':

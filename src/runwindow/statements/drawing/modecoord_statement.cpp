@@ -1,5 +1,6 @@
 #include "runwindow/statements/drawing/coordinate_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/drawing/surface_settings.h"
 #include "runwindow/statements/surfaces/picture_targets.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -18,7 +19,7 @@ void execModeCoord(StatementIo& io, StatementHost& window)
     const auto a = io.numbers(count, option != 'A');
     if (!a)
         return;
-    const DrawingTarget t = drawingTarget(window, targets::framesOnly, clampedInt(std::trunc((*a)[0]), 0, 24));
+    const DrawingTarget t = drawingTarget(window, targets::framesOnly, kiv::wholeInRange(std::trunc((*a)[0]), 0, 24));
     if (!t.surface)
         return;
     forms::PictureSurface& s = *t.surface;

@@ -36,7 +36,7 @@ struct Polygone {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return clampedInt(std::trunc(*n), low, high);
+        return kiv::wholeInRange(std::trunc(*n), low, high);
     }
 
     std::vector<PolygonPoint>* polygon(int n)
@@ -65,10 +65,10 @@ struct Polygone {
         const auto a = io.numbers(4, true);
         if (!a)
             return;
-        std::vector<PolygonPoint>* points = polygon(clampedInt((*a)[0], 1, maxNumber));
+        std::vector<PolygonPoint>* points = polygon(kiv::wholeInRange((*a)[0], 1, maxNumber));
         if (!points)
             return;
-        const auto p = static_cast<std::size_t>(clampedInt((*a)[1], 1, maxNumber));
+        const auto p = static_cast<std::size_t>(kiv::wholeInRange((*a)[1], 1, maxNumber));
         if (p > points->size())
             points->resize(p);
         (*points)[p - 1] = { toInt32((*a)[2]), toInt32((*a)[3]) };
@@ -80,8 +80,8 @@ struct Polygone {
         if (!a)
             return;
         PolygonPoint point;
-        if (const std::vector<PolygonPoint>* points = polygon(clampedInt((*a)[0], 1, maxNumber))) {
-            const auto p = static_cast<std::size_t>(clampedInt((*a)[1], 1, maxNumber));
+        if (const std::vector<PolygonPoint>* points = polygon(kiv::wholeInRange((*a)[0], 1, maxNumber))) {
+            const auto p = static_cast<std::size_t>(kiv::wholeInRange((*a)[1], 1, maxNumber));
             if (p <= points->size())
                 point = (*points)[p - 1];
         }
@@ -94,8 +94,8 @@ struct Polygone {
         const auto a = io.numbers(6, false);
         if (!a)
             return;
-        const int frame = clampedInt(std::trunc((*a)[0]), 0, 24);
-        const std::vector<PolygonPoint>* points = polygon(clampedInt(std::trunc((*a)[1]), 1, maxNumber));
+        const int frame = kiv::wholeInRange(std::trunc((*a)[0]), 0, 24);
+        const std::vector<PolygonPoint>* points = polygon(kiv::wholeInRange(std::trunc((*a)[1]), 1, maxNumber));
         if (!points || points->size() < 2)
             return;
         const auto colour = static_cast<gfx::Rgb>(toInt32(std::trunc((*a)[2])));

@@ -46,7 +46,7 @@ void execQuadrillage(StatementIo& io, StatementHost& window)
     switch (option) {
     case 'A':
         if (const auto a = io.numbers(1, true)) {
-            const int n = clampedInt((*a)[0], 0, 25);
+            const int n = kiv::wholeInRange((*a)[0], 0, 25);
             for (int k = 0; k < 25; ++k)
                 if (n == 25 || k == n)
                     grids[static_cast<std::size_t>(k)] = {};
@@ -54,15 +54,15 @@ void execQuadrillage(StatementIo& io, StatementHost& window)
         return;
     case 'B':
         if (const auto a = io.numbers(3, true)) {
-            const int n = clampedInt((*a)[0], 0, 24);
+            const int n = kiv::wholeInRange((*a)[0], 0, 24);
             const auto [w, h] = frameSize(n);
-            const double c = clampedInt((*a)[1], 1, 1024), r = clampedInt((*a)[2], 1, 1024);
+            const double c = kiv::wholeInRange((*a)[1], 1, 1024), r = kiv::wholeInRange((*a)[2], 1, 1024);
             grids[static_cast<std::size_t>(n)] = { c, r, w / c, h / r, 0, 0 };
         }
         return;
     case 'C':
         if (const auto a = io.numbers(3, false)) {
-            const int n = clampedInt(std::trunc((*a)[0]), 0, 24);
+            const int n = kiv::wholeInRange(std::trunc((*a)[0]), 0, 24);
             const auto [w, h] = frameSize(n);
             const double cw = kiv::ClampValue((*a)[1], 0.1, w), ch = kiv::ClampValue((*a)[2], 0.1, h);
             const double c = wholeDivision(w, cw), r = wholeDivision(h, ch);
@@ -72,15 +72,15 @@ void execQuadrillage(StatementIo& io, StatementHost& window)
         return;
     case 'D':
         if (const auto a = io.numbers(2, true)) {
-            const FrameGrid& g = grids[static_cast<std::size_t>(clampedInt((*a)[0], 0, 24))];
-            const auto part = static_cast<std::size_t>(clampedInt((*a)[1], 0, 2));
+            const FrameGrid& g = grids[static_cast<std::size_t>(kiv::wholeInRange((*a)[0], 0, 24))];
+            const auto part = static_cast<std::size_t>(kiv::wholeInRange((*a)[1], 0, 2));
             if (io.storeNumber(g[2 * part]))
                 io.storeNumber(g[2 * part + 1]);
         }
         return;
     case 'E':
         if (const auto a = io.numbers(3, true)) {
-            const FrameGrid& g = grids[static_cast<std::size_t>(clampedInt((*a)[0], 0, 24))];
+            const FrameGrid& g = grids[static_cast<std::size_t>(kiv::wholeInRange((*a)[0], 0, 24))];
             const double column = std::min(std::max((*a)[1], 1.0), g[Columns]);
             const double row = std::min(std::max((*a)[2], 1.0), g[Rows]);
             if (io.storeNumber((column - 1) * g[CellWidth] + g[OffsetX]))
@@ -89,7 +89,7 @@ void execQuadrillage(StatementIo& io, StatementHost& window)
         return;
     case 'F':
         if (const auto a = io.numbers(3, true)) {
-            const FrameGrid& g = grids[static_cast<std::size_t>(clampedInt((*a)[0], 0, 24))];
+            const FrameGrid& g = grids[static_cast<std::size_t>(kiv::wholeInRange((*a)[0], 0, 24))];
             if (io.storeNumber(cellOf((*a)[1], g[OffsetX], g[CellWidth], g[Columns])))
                 io.storeNumber(cellOf((*a)[2], g[OffsetY], g[CellHeight], g[Rows]));
         }

@@ -1,5 +1,6 @@
 #include "runwindow/statements/drawing/souris_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/input/mouse_input.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
@@ -86,8 +87,8 @@ struct Souris {
         auto a = io.numbers(count, true);
         if (!a)
             return std::nullopt;
-        target = clampedInt((*a)[0], 0, mouseTargetCount - 1);
-        const int z = clampedInt((*a)[1], 0, mouseZoneCount - 1);
+        target = kiv::wholeInRange((*a)[0], 0, mouseTargetCount - 1);
+        const int z = kiv::wholeInRange((*a)[1], 0, mouseZoneCount - 1);
         return std::pair(std::ref(mouse().zones[std::size_t(target)][std::size_t(z)]), std::move(*a));
     }
 
@@ -110,8 +111,8 @@ struct Souris {
         if (!a)
             return;
         const QWidget* inner = window.form().client() ? window.form().client() : &window.form();
-        const int x = clampedInt((*a)[0], 0, inner->width());
-        const int y = clampedInt((*a)[1], 0, inner->height());
+        const int x = kiv::wholeInRange((*a)[0], 0, inner->width());
+        const int y = kiv::wholeInRange((*a)[1], 0, inner->height());
         const QRect edges = screenEdges();
         QCursor::setPos(edges.left() + x, edges.top() + y);
     }
@@ -128,12 +129,12 @@ struct Souris {
             io.storeNumber(y);
     }
 
-    std::optional<double> flag()
+    std::optional<int> flag()
     {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return std::clamp(std::trunc(*n), 0.0, 1.0);
+        return kiv::wholeInRange(*n, 0, 1);
     }
 
     void run(char option)
@@ -148,7 +149,7 @@ struct Souris {
             if (auto r = zone(9, t)) {
                 MouseZone& z = r->first;
                 const auto& a = r->second;
-                write16(z.button, clampedInt(a[2], 0, 2));
+                write16(z.button, kiv::wholeInRange(a[2], 0, 2));
                 writeRectangle(z, t, a, 3);
                 write16(z.key, a[7]);
                 write16(z.argument, a[8]);
@@ -156,7 +157,7 @@ struct Souris {
             return;
         case 'C':
             if (auto r = zone(3, t))
-                write16(r->first.get().button, clampedInt(r->second[2], 0, 2));
+                write16(r->first.get().button, kiv::wholeInRange(r->second[2], 0, 2));
             return;
         case 'D':
             if (auto r = zone(6, t))
@@ -194,8 +195,8 @@ struct Souris {
             return;
         case 'K':
             if (const auto a = io.numbers(2, true))
-                mouse().zonesOff[std::size_t(clampedInt((*a)[0], 0, mouseTargetCount - 1))]
-                    = static_cast<std::int16_t>(clampedInt((*a)[1], 0, 1));
+                mouse().zonesOff[std::size_t(kiv::wholeInRange((*a)[0], 0, mouseTargetCount - 1))]
+                    = static_cast<std::int16_t>(kiv::wholeInRange((*a)[1], 0, 1));
             return;
         case 'L': {
             const MouseRecord& last = mouse().last;

@@ -50,7 +50,7 @@ struct Bitmap {
     Surface surface(TargetTable table, double n)
     {
         Surface s;
-        const ResolvedTarget r = resolveTarget(table, clampedInt(n, 0, 65535));
+        const ResolvedTarget r = resolveTarget(table, kiv::wholeInRange(n, 0, 65535));
         if (r.kind == SurfaceKind::MemoryDc) {
             s.bitmap = dcs.slot(r.index);
             if (s.bitmap) {
@@ -59,7 +59,7 @@ struct Bitmap {
             }
             return s;
         }
-        s.target = drawingTarget(window, table, clampedInt(n, 0, 65535));
+        s.target = drawingTarget(window, table, kiv::wholeInRange(n, 0, 65535));
         if (!s.target.control)
             return s;
         s.width = s.target.control->width();
@@ -74,7 +74,7 @@ struct Bitmap {
 
     std::optional<gfx::Rgb> key(double mode) const
     {
-        return clampedInt(mode, 0, 1) == 1 ? std::optional(dcs.transparentColor) : std::nullopt;
+        return kiv::wholeInRange(mode, 0, 1) == 1 ? std::optional(dcs.transparentColor) : std::nullopt;
     }
 
     // Copies at the same size, or stretched when the sizes differ.
@@ -103,7 +103,7 @@ struct Bitmap {
     void whole()
     {
         const auto a = io.numbers(5, true);
-        if (!a || clampedInt((*a)[0], 0, 65535) == clampedInt((*a)[1], 0, 65535))
+        if (!a || kiv::wholeInRange((*a)[0], 0, 65535) == kiv::wholeInRange((*a)[1], 0, 65535))
             return;
         Surface to = surface(targets::memoryDcsAfterSheet, (*a)[0]);
         Surface from = surface(targets::memoryDcsAfterSheet, (*a)[1]);
@@ -116,7 +116,7 @@ struct Bitmap {
     void rectangle()
     {
         const auto a = io.numbers(9, true);
-        if (!a || clampedInt((*a)[0], 0, 65535) == clampedInt((*a)[1], 0, 65535))
+        if (!a || kiv::wholeInRange((*a)[0], 0, 65535) == kiv::wholeInRange((*a)[1], 0, 65535))
             return;
         Surface to = surface(targets::memoryDcsAfterSheet, (*a)[0]);
         Surface from = surface(targets::memoryDcsAfterSheet, (*a)[1]);
@@ -144,7 +144,7 @@ struct Bitmap {
         }
         if (!b)
             return;
-        const int s = clampedInt((*a)[0], 0, 65535), d = clampedInt((*a)[1], 0, 65535);
+        const int s = kiv::wholeInRange((*a)[0], 0, 65535), d = kiv::wholeInRange((*a)[1], 0, 65535);
         if (zoomed && s == d)
             return;
         Surface from = surface(targets::memoryDcsAfterFrames, s);
@@ -182,7 +182,7 @@ struct Bitmap {
         if (!b)
             return;
         Surface from = surface(targets::memoryDcsAfterFrames, (*a)[0]);
-        Surface to = surface(targets::framesOnly, clampedInt((*a)[1], 0, 24));
+        Surface to = surface(targets::framesOnly, kiv::wholeInRange((*a)[1], 0, 24));
         if (!from || !to)
             return;
         int sx = toInt32((*b)[0]), sy = toInt32((*b)[1]), sw = toInt32((*b)[2]), sh = toInt32((*b)[3]);
@@ -200,7 +200,7 @@ struct Bitmap {
         const auto a = io.numbers(5, false);
         if (!a)
             return;
-        const int d = clampedInt(std::trunc((*a)[0]), 0, 25), s = clampedInt(std::trunc((*a)[1]), 0, 25);
+        const int d = kiv::wholeInRange(std::trunc((*a)[0]), 0, 25), s = kiv::wholeInRange(std::trunc((*a)[1]), 0, 25);
         const int z = static_cast<int>(std::clamp<long long>(gfx::roundHalfEven((*a)[2]), -100, 100));
         if (d == s || std::abs(z) < 2)
             return;
@@ -281,7 +281,7 @@ struct Bitmap {
         if (!screen)
             return;
         QWindow* active = QGuiApplication::focusWindow();
-        const QImage shot = (clampedInt((*a)[0], 0, 1) == 1 && active ? screen->grabWindow(active->winId()) : screen->grabWindow(0))
+        const QImage shot = (kiv::wholeInRange((*a)[0], 0, 1) == 1 && active ? screen->grabWindow(active->winId()) : screen->grabWindow(0))
                                 .toImage();
         if (shot.isNull())
             return;

@@ -31,7 +31,7 @@ struct ImageDc {
     // Frames 0..24, then the loaded picture bases from 25; nullptr for a base not loaded.
     forms::PictureBox* target(double t)
     {
-        const int n = clampedInt(t, 0, 160);
+        const int n = kiv::wholeInRange(t, 0, 160);
         if (n < pictureFrameCount)
             return pictureFrame(window, n);
         return qobject_cast<forms::PictureBox*>(window.element(0, n - pictureFrameCount));
@@ -51,7 +51,7 @@ struct ImageDc {
 
     std::optional<gfx::Rgb> key(double mode) const
     {
-        return clampedInt(mode, 0, 1) == 1 ? std::optional(dcs.transparentColor) : std::nullopt;
+        return kiv::wholeInRange(mode, 0, 1) == 1 ? std::optional(dcs.transparentColor) : std::nullopt;
     }
 
     void exchange()
@@ -59,13 +59,13 @@ struct ImageDc {
         const auto a = io.numbers(3, true);
         if (!a)
             return;
-        const int n = clampedInt((*a)[1], 0, maxSlot);
+        const int n = kiv::wholeInRange((*a)[1], 0, maxSlot);
         if (static_cast<std::size_t>(n) >= dcs.entries.size()) {
             io.storeNumber(0);
             return;
         }
         forms::PictureBox* t = target((*a)[2]);
-        if (clampedInt((*a)[0], 0, 1) == 1) {
+        if (kiv::wholeInRange((*a)[0], 0, 1) == 1) {
             gfx::GrowingBitmap* bitmap = dcs.slot(n);
             if (!bitmap) {
                 io.storeNumber(0);
@@ -104,7 +104,7 @@ struct ImageDc {
             v.insert(v.end(), b->begin(), b->end());
         }
         const bool intoSlot = option == 'H';
-        gfx::GrowingBitmap* bitmap = dcs.slot(clampedInt(v[intoSlot ? 1 : 0], 0, maxSlot));
+        gfx::GrowingBitmap* bitmap = dcs.slot(kiv::wholeInRange(v[intoSlot ? 1 : 0], 0, maxSlot));
         forms::PictureBox* t = target(v[intoSlot ? 0 : 1]);
         if (!bitmap || !t || bitmap->isNull())
             return;
@@ -130,7 +130,7 @@ struct ImageDc {
         const auto a = io.numbers(1, true);
         if (!a)
             return;
-        gfx::GrowingBitmap& bitmap = fresh(clampedInt((*a)[0], 0, maxSlot), false);
+        gfx::GrowingBitmap& bitmap = fresh(kiv::wholeInRange((*a)[0], 0, maxSlot), false);
         const auto text = io.text();
         if (!text)
             return;
@@ -146,8 +146,8 @@ struct ImageDc {
         switch (option) {
         case 'A':
             if (const auto a = io.numbers(2, true)) {
-                const int n = clampedInt((*a)[1], 0, maxSlot);
-                if (clampedInt((*a)[0], 0, 1) == 1)
+                const int n = kiv::wholeInRange((*a)[1], 0, maxSlot);
+                if (kiv::wholeInRange((*a)[0], 0, 1) == 1)
                     fresh(n, true);
                 else if (static_cast<std::size_t>(n) < dcs.entries.size())
                     dcs.entries[static_cast<std::size_t>(n)].reset();
@@ -155,26 +155,26 @@ struct ImageDc {
             return;
         case 'B':
             if (const auto a = io.numbers(3, true)) {
-                gfx::GrowingBitmap* bitmap = dcs.slot(clampedInt((*a)[0], 0, maxSlot));
+                gfx::GrowingBitmap* bitmap = dcs.slot(kiv::wholeInRange((*a)[0], 0, maxSlot));
                 bool sized = bitmap != nullptr;
                 if (bitmap) {
                     // A size refused (too large a picture) is a failure.
-                    const bool widthSet = bitmap->setWidth(clampedInt((*a)[1], 1, 65535));
-                    sized = bitmap->setHeight(clampedInt((*a)[2], 1, 65535)) && widthSet;
+                    const bool widthSet = bitmap->setWidth(kiv::wholeInRange((*a)[1], 1, 65535));
+                    sized = bitmap->setHeight(kiv::wholeInRange((*a)[2], 1, 65535)) && widthSet;
                 }
                 io.storeNumber(sized ? 1 : 0);
             }
             return;
         case 'C':
             if (const auto a = io.numbers(1, true)) {
-                const gfx::GrowingBitmap* bitmap = dcs.slot(clampedInt((*a)[0], 0, maxSlot));
+                const gfx::GrowingBitmap* bitmap = dcs.slot(kiv::wholeInRange((*a)[0], 0, maxSlot));
                 if (io.storeNumber(bitmap ? bitmap->width() : 0))
                     io.storeNumber(bitmap ? bitmap->height() : 0);
             }
             return;
         case 'D':
             if (const auto a = io.numbers(1, true))
-                io.storeNumber(dcs.slot(clampedInt((*a)[0], 0, maxSlot)) ? 1 : 0);
+                io.storeNumber(dcs.slot(kiv::wholeInRange((*a)[0], 0, maxSlot)) ? 1 : 0);
             return;
         case 'E': exchange(); return;
         case 'F': case 'G': case 'H': case 'I': draw(option); return;

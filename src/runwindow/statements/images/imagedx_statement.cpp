@@ -1,5 +1,6 @@
 #include "runwindow/statements/images/imagedx_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/images/buffer_passes.h"
 #include "runwindow/statements/surfaces/pixel_buffers.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -27,7 +28,7 @@ struct ImageDx {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return clampedInt(std::trunc(*n), 0, high);
+        return kiv::wholeInRange(std::trunc(*n), 0, high);
     }
 
     // The pixel of selector s at (x, y), held to the buffer's edges; null when the buffer is not held.
@@ -37,7 +38,7 @@ struct ImageDx {
         if (!b.held || b.pixels.width == 0 || b.pixels.height == 0)
             return nullptr;
         gfx::PixelArray& a = buffers.array(s);
-        const int px = clampedInt(x, 1, a.width), py = clampedInt(y, 1, a.height);
+        const int px = kiv::wholeInRange(x, 1, a.width), py = kiv::wholeInRange(y, 1, a.height);
         return &a.at(1, px, py);
     }
 
@@ -59,11 +60,11 @@ struct ImageDx {
         const auto v = operands(2);
         if (!v)
             return;
-        const int n = clampedInt((*v)[0], 0, 1);
+        const int n = kiv::wholeInRange((*v)[0], 0, 1);
         PixelBuffer& b = buffers.byNumber(n);
         if (b.held)
             b.release();
-        b.capture(pictureTarget(window, clampedInt((*v)[1], 0, 25)), n == 0);
+        b.capture(pictureTarget(window, kiv::wholeInRange((*v)[1], 0, 25)), n == 0);
         io.storeNumber(1);
     }
 
@@ -72,8 +73,8 @@ struct ImageDx {
         const auto v = operands(2);
         if (!v)
             return;
-        PixelBuffer& b = buffers.byNumber(clampedInt((*v)[0], 0, 1));
-        forms::PictureBox* target = pictureTarget(window, clampedInt((*v)[1], 0, 25));
+        PixelBuffer& b = buffers.byNumber(kiv::wholeInRange((*v)[0], 0, 1));
+        forms::PictureBox* target = pictureTarget(window, kiv::wholeInRange((*v)[1], 0, 25));
         if (!b.held) {
             io.storeNumber(0);
             return;
@@ -112,10 +113,10 @@ struct ImageDx {
         const auto v = operands(4);
         if (!v)
             return;
-        const int s = clampedInt((*v)[0], 0, 2), kind = clampedInt((*v)[1], 0, 2);
-        const int level = clampedInt((*v)[3], 2, kind == 0 ? 10 : 255);
+        const int s = kiv::wholeInRange((*v)[0], 0, 2), kind = kiv::wholeInRange((*v)[1], 0, 2);
+        const int level = kiv::wholeInRange((*v)[3], 2, kind == 0 ? 10 : 255);
         if (buffers.bySelector(s).held)
-            applyChannelLevels(buffers.array(s), kind, clampedInt((*v)[2], 0, 3), level);
+            applyChannelLevels(buffers.array(s), kind, kiv::wholeInRange((*v)[2], 0, 3), level);
     }
 
     // P with two keys, U with one on the next odd row.
@@ -124,7 +125,7 @@ struct ImageDx {
         const auto v = operands(oneKey ? 2 : 3);
         if (!v)
             return;
-        const int kind = clampedInt((*v)[0], 0, 13);
+        const int kind = kiv::wholeInRange((*v)[0], 0, 13);
         const std::int32_t keyA = toInt32((*v)[1]), keyB = oneKey ? keyA : toInt32((*v)[2]);
         if (canCombine(keyedNeedsSecond(kind)))
             keyedTransfer(arrays(), oneKey ? kind | 1 : kind, keyA, keyB);
@@ -167,30 +168,30 @@ struct ImageDx {
             return;
         case 'F':
             if (const auto v = operands(3)) {
-                const std::uint8_t* p = pixel(clampedInt((*v)[0], 0, 2), (*v)[1], (*v)[2]);
+                const std::uint8_t* p = pixel(kiv::wholeInRange((*v)[0], 0, 2), (*v)[1], (*v)[2]);
                 if (io.storeNumber(p ? p[2] : 0) && io.storeNumber(p ? p[1] : 0))
                     io.storeNumber(p ? p[0] : 0);
             }
             return;
         case 'G':
             if (const auto v = operands(6))
-                if (std::uint8_t* p = pixel(clampedInt((*v)[0], 0, 2), (*v)[1], (*v)[2]))
-                    setRgb(p, clampedInt((*v)[3], 0, 255), clampedInt((*v)[4], 0, 255), clampedInt((*v)[5], 0, 255));
+                if (std::uint8_t* p = pixel(kiv::wholeInRange((*v)[0], 0, 2), (*v)[1], (*v)[2]))
+                    setRgb(p, kiv::wholeInRange((*v)[3], 0, 255), kiv::wholeInRange((*v)[4], 0, 255), kiv::wholeInRange((*v)[5], 0, 255));
             return;
         case 'H':
             if (const auto v = operands(3)) {
-                const std::uint8_t* p = pixel(clampedInt((*v)[0], 0, 2), (*v)[1], (*v)[2]);
+                const std::uint8_t* p = pixel(kiv::wholeInRange((*v)[0], 0, 2), (*v)[1], (*v)[2]);
                 io.storeNumber(p ? p[2] + 256.0 * p[1] + 65536.0 * p[0] : 0);
             }
             return;
         case 'I':
             if (const auto v = operands(4))
-                if (std::uint8_t* p = pixel(clampedInt((*v)[0], 0, 2), (*v)[1], (*v)[2]))
+                if (std::uint8_t* p = pixel(kiv::wholeInRange((*v)[0], 0, 2), (*v)[1], (*v)[2]))
                     setColour(p, (*v)[3]);
             return;
         case 'J':
             if (const auto v = operands(2)) {
-                const int s = clampedInt((*v)[0], 0, 2);
+                const int s = kiv::wholeInRange((*v)[0], 0, 2);
                 if (!buffers.bySelector(s).held)
                     return;
                 gfx::PixelArray& a = buffers.array(s);
@@ -203,11 +204,11 @@ struct ImageDx {
         case 'M': bind(); return;
         case 'N':
             if (const auto v = operands(2)) {
-                const int s = clampedInt((*v)[0], 0, 2);
+                const int s = kiv::wholeInRange((*v)[0], 0, 2);
                 const PixelBuffer& b = buffers.bySelector(s);
                 if (!b.held)
                     return;
-                if (clampedInt((*v)[1], 0, 1) == 1)
+                if (kiv::wholeInRange((*v)[1], 0, 1) == 1)
                     b.writeBack(buffers.array(s));
                 else
                     b.reload(buffers.array(s));
@@ -215,22 +216,22 @@ struct ImageDx {
             return;
         case 'O':
             if (const auto v = operands(2)) {
-                const PixelBuffer& b = buffers.byNumber(clampedInt((*v)[0], 0, 1));
-                io.storeNumber(b.held && b.bitmap == pictureTarget(window, clampedInt((*v)[1], 0, 25)) ? 1 : 0);
+                const PixelBuffer& b = buffers.byNumber(kiv::wholeInRange((*v)[0], 0, 1));
+                io.storeNumber(b.held && b.bitmap == pictureTarget(window, kiv::wholeInRange((*v)[1], 0, 25)) ? 1 : 0);
             }
             return;
         case 'P': keyed(false); return;
         case 'Q':
             if (const auto v = operands(3)) {
-                const int s = clampedInt((*v)[0], 0, 2);
+                const int s = kiv::wholeInRange((*v)[0], 0, 2);
                 if (buffers.bySelector(s).held)
                     replaceColour(buffers.array(s), toInt32((*v)[1]), toInt32((*v)[2]));
             }
             return;
         case 'R':
             if (const auto v = operands(6)) {
-                const int s = clampedInt((*v)[0], 0, 2);
-                auto side = [&](std::size_t k) { return clampedInt((*v)[k], 1, 65535); };
+                const int s = kiv::wholeInRange((*v)[0], 0, 2);
+                auto side = [&](std::size_t k) { return kiv::wholeInRange((*v)[k], 1, 65535); };
                 if (buffers.bySelector(s).held)
                     fillRectangle(buffers.array(s), side(1), side(2), side(3), side(4), toInt32((*v)[5]));
             }
@@ -238,9 +239,9 @@ struct ImageDx {
         case 'S': means(); return;
         case 'T':
             if (const auto v = io.numbers(3, false)) {
-                const int s = clampedInt(std::trunc((*v)[0]), 0, 2);
+                const int s = kiv::wholeInRange(std::trunc((*v)[0]), 0, 2);
                 if (buffers.bySelector(s).held)
-                    shiftChannel(buffers.array(s), clampedInt(std::trunc((*v)[1]), 0, 2), (*v)[2]);
+                    shiftChannel(buffers.array(s), kiv::wholeInRange(std::trunc((*v)[1]), 0, 2), (*v)[2]);
             }
             return;
         case 'U': keyed(true); return;

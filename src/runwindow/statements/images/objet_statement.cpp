@@ -108,14 +108,14 @@ struct Objet {
             return;
         const QImage picture = p->list->picture(p->picture);
         if (holder == 'E') {
-            if (forms::PictureBox* frame = pictureFrame(window, clampedInt(v[2], 0, pictureFrameCount - 1)))
+            if (forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange(v[2], 0, pictureFrameCount - 1)))
                 frame->setPicture(picture);
         } else if (holder == 'F') {
             if (auto* image = qobject_cast<forms::Image*>(window.ensuredElement(kind::Vignette, toInt32(v[2]))))
                 image->setPicture(picture);
         } else {
             const int highest = std::max<int>(window.pool().upperBoundOfKind(kind::Obimage), 0);
-            if (auto* box = qobject_cast<forms::PictureBox*>(window.element(kind::Obimage, clampedInt(v[2], 0, highest))))
+            if (auto* box = qobject_cast<forms::PictureBox*>(window.element(kind::Obimage, kiv::wholeInRange(v[2], 0, highest))))
                 box->setPicture(picture);
         }
     }
@@ -148,8 +148,8 @@ struct Objet {
         const auto v = io.numbers(3, true);
         if (!v)
             return;
-        const int size = clampedInt((*v)[1], 16, 1024);
-        const std::string_view pattern = folderPatterns[std::size_t(clampedInt((*v)[2], 0, 4))];
+        const int size = kiv::wholeInRange((*v)[1], 16, 1024);
+        const std::string_view pattern = folderPatterns[std::size_t(kiv::wholeInRange((*v)[2], 0, 4))];
         const auto text = io.text();
         if (!text)
             return;
@@ -187,7 +187,7 @@ struct Objet {
         if (!n)
             return;
         const std::filesystem::path folder
-            = window.installFolder() / "ressources" / "icones" / std::string(iconSetSizes[std::size_t(clampedInt(*n, 0, 6))]);
+            = window.installFolder() / "ressources" / "icones" / std::string(iconSetSizes[std::size_t(kiv::wholeInRange(*n, 0, 6))]);
         std::error_code ignored;
         io.storeText(std::filesystem::is_directory(folder, ignored) ? base::fileNameText(folder) : std::string());
     }
@@ -203,7 +203,7 @@ struct Objet {
         case 'B':
             if (const auto v = io.numbers(3, true); v)
                 if (ImageListControl* images = list((*v)[0]))
-                    images->setImageSize({ clampedInt((*v)[2], 8, 2048), clampedInt((*v)[1], 8, 2048) });
+                    images->setImageSize({ kiv::wholeInRange((*v)[2], 8, 2048), kiv::wholeInRange((*v)[1], 8, 2048) });
             return;
         case 'C': addFile(); return;
         case 'D': removePicture(); return;

@@ -1,5 +1,6 @@
 #include "runwindow/statements/input/joystick_statement.h"
 
+#include "base/number_text.h"
 #include "forms/timer.h"
 #include "forms/value.h"
 #include "runwindow/input/script_timers.h"
@@ -30,7 +31,7 @@ struct Joystick {
         if (!v)
             return;
         setProperty(&timer(), "Enabled", forms::Value(false));
-        const int interval = clampedInt((*v)[0], 1, 10000);
+        const int interval = kiv::wholeInRange((*v)[0], 1, 10000);
         JoystickDevice& device = window.joystickDevice();
         if (!device.open())
             return;
@@ -48,7 +49,7 @@ struct Joystick {
         const auto v = io.numbers(1, true);
         if (!v || s.captureOn != 1)
             return;
-        const int on = clampedInt((*v)[0], 0, 1);
+        const int on = kiv::wholeInRange((*v)[0], 0, 1);
         s.eventMode = std::int16_t(on);
         setProperty(&timer(), "Enabled", forms::Value(on == 1));
     }
@@ -58,7 +59,7 @@ struct Joystick {
         const auto v = io.numbers(3, true);
         if (!v)
             return;
-        const int d = clampedInt((*v)[0], 0, 7) + 1;
+        const int d = kiv::wholeInRange((*v)[0], 0, 7) + 1;
         s.directionHandlers[d] = toInt32((*v)[1]);
         s.directionHandlers[d + 9] = toInt32((*v)[2]);
     }
@@ -69,7 +70,7 @@ struct Joystick {
         if (!v)
             return;
         const auto& a = *v;
-        JoystickBinding& b = s.bindings[clampedInt(a[0], 0, 15)];
+        JoystickBinding& b = s.bindings[kiv::wholeInRange(a[0], 0, 15)];
         b = { toInt32(a[1]), toInt32(a[2]), toInt32(a[3]), toInt32(a[4]), 0 };
         b.active = double(b.buttons) + b.buttonNumber + b.key + b.argument != 0 ? 1 : 0;
     }

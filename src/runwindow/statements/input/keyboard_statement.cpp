@@ -1,5 +1,6 @@
 #include "runwindow/statements/input/keyboard_statement.h"
 
+#include "base/number_text.h"
 #include "base/text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/input/key_input.h"
@@ -51,12 +52,12 @@ struct Keyboard {
         return upper ? static_cast<unsigned char>(base::upperCase(std::string(1, char(c)))[0]) : c;
     }
 
-    std::optional<int> number(double low, double high)
+    std::optional<int> number(int low, int high)
     {
         const auto v = io.numbers(1, true);
         if (!v)
             return std::nullopt;
-        return clampedInt((*v)[0], low, high);
+        return kiv::wholeInRange((*v)[0], low, high);
     }
 
     void keyState(bool fromText)
@@ -111,7 +112,7 @@ struct Keyboard {
         const auto v = io.numbers(2, false);
         if (!v)
             return;
-        index = clampedInt((*v)[0], 0, 256);
+        index = kiv::wholeInRange((*v)[0], 0, 256);
         keyValues()[std::size_t(index)] = (*v)[1];
     }
 
@@ -132,7 +133,7 @@ struct Keyboard {
         const auto v = io.numbers(3, true);
         if (!v)
             return;
-        KeyBinding& b = keys.bindings[std::size_t(clampedInt((*v)[0], 0, 100))];
+        KeyBinding& b = keys.bindings[std::size_t(kiv::wholeInRange((*v)[0], 0, 100))];
         auto fits = [](double x) { return x >= -32768 && x <= 32767; };
         if (fits((*v)[1]))
             b.key = std::int16_t((*v)[1]);

@@ -32,7 +32,7 @@ struct ActivePao {
         if (!v)
             return;
         if (layout::Frame* f = frameOf(*v))
-            f->*field = static_cast<std::uint8_t>(clamped((*v)[2], 0, high));
+            f->*field = static_cast<std::uint8_t>(kiv::wholeInRange((*v)[2], 0, high));
     }
 
     void readByte(std::uint8_t layout::Frame::*field)
@@ -62,8 +62,8 @@ struct ActivePao {
                 io.storeNumber(0);
                 return;
             }
-            f->actionKey = static_cast<std::int16_t>(clamped((*v)[2], 10, 640));
-            f->actionArg = static_cast<std::int16_t>(static_cast<std::uint16_t>(clamped((*v)[3], 1, 65535)));
+            f->actionKey = static_cast<std::int16_t>(kiv::wholeInRange((*v)[2], 10, 640));
+            f->actionArg = static_cast<std::int16_t>(static_cast<std::uint16_t>(kiv::wholeInRange((*v)[3], 1, 65535)));
             io.storeNumber(1);
             return;
         }
@@ -83,7 +83,7 @@ struct ActivePao {
                 return;
             layout::Frame* f = frameOf(*v);
             if (f)
-                f->layer = static_cast<std::uint8_t>(clamped((*v)[2], 0, 255));
+                f->layer = static_cast<std::uint8_t>(kiv::wholeInRange((*v)[2], 0, 255));
             io.storeNumber(f ? 1 : 0);
             return;
         }
@@ -108,26 +108,26 @@ struct ActivePao {
         case 'M': {
             const auto v = io.numbers(2, true);
             if (v)
-                io.storeNumber(layout::countLayerFrames(state.frames, pageNumber((*v)[0]), clamped((*v)[1], 0, 255)));
+                io.storeNumber(layout::countLayerFrames(state.frames, pageNumber((*v)[0]), kiv::wholeInRange((*v)[1], 0, 255)));
             return;
         }
         case 'N': {
             const auto v = io.numbers(3, true);
             if (v)
-                state.hiddenLayers.set(clamped((*v)[1], 1, 255), clamped((*v)[0], 0, 24), clamped((*v)[2], 0, 1) == 1);
+                state.hiddenLayers.set(kiv::wholeInRange((*v)[1], 1, 255), kiv::wholeInRange((*v)[0], 0, 24), kiv::wholeInRange((*v)[2], 0, 1) == 1);
             return;
         }
         case 'O': {
             const auto v = io.numbers(2, true);
             if (v)
-                io.storeNumber(state.hiddenLayers.hidden(clamped((*v)[1], 1, 255), clamped((*v)[0], 0, 24)) ? 1 : 0);
+                io.storeNumber(state.hiddenLayers.hidden(kiv::wholeInRange((*v)[1], 1, 255), kiv::wholeInRange((*v)[0], 0, 24)) ? 1 : 0);
             return;
         }
         case 'P': {
             const auto n = io.number();
             if (!n)
                 return;
-            const int box = clamped(*n, 0, 25);
+            const int box = kiv::wholeInRange(*n, 0, 25);
             if (box == 25)
                 state.hiddenLayers.clearAll();
             else
@@ -142,7 +142,7 @@ struct ActivePao {
                 io.storeNumber(0);
                 return;
             }
-            layout::removeLayer(state.frames, pageNumber((*v)[0]), clamped((*v)[1], 1, 255));
+            layout::removeLayer(state.frames, pageNumber((*v)[0]), kiv::wholeInRange((*v)[1], 1, 255));
             io.storeNumber(1);
             return;
         }

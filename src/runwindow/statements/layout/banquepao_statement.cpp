@@ -28,8 +28,8 @@ struct BanquePao {
         const auto v = io.numbers(2, true);
         if (!v)
             return;
-        const bool store = clamped((*v)[0], 0, 1) == 1;
-        layout::FrameList& b = bank(clamped((*v)[1], 1, 9));
+        const bool store = kiv::wholeInRange((*v)[0], 0, 1) == 1;
+        layout::FrameList& b = bank(kiv::wholeInRange((*v)[1], 1, 9));
         const layout::FrameList& from = store ? state.frames : b;
         if (from.empty()) {
             io.storeNumber(0);
@@ -47,9 +47,9 @@ struct BanquePao {
         const auto text = io.text();
         if (!text)
             return;
-        layout::FrameList& b = bank(clamped((*v)[0], 1, 9));
+        layout::FrameList& b = bank(kiv::wholeInRange((*v)[0], 1, 9));
         const std::filesystem::path path = io.filePath(kiv::trimSpaces(*text));
-        if (clamped((*v)[1], 0, 1) == 1) {
+        if (kiv::wholeInRange((*v)[1], 0, 1) == 1) {
             // A missing or damaged file is refused whole and the bank kept.
             std::optional<layout::FrameList> frames = loadFrameFile(io, path);
             if (!frames) {
@@ -80,7 +80,7 @@ struct BanquePao {
             const auto n = io.number();
             if (!n)
                 return;
-            const int k = clamped(*n, 0, 9);
+            const int k = kiv::wholeInRange(*n, 0, 9);
             if (k == 0)
                 for (layout::FrameList& each : state.banks)
                     each.clear();
@@ -91,7 +91,7 @@ struct BanquePao {
         case 'C': {
             const auto n = io.number();
             if (n)
-                io.storeNumber(bank(clamped(*n, 1, 9)).empty() ? 0 : 1);
+                io.storeNumber(bank(kiv::wholeInRange(*n, 1, 9)).empty() ? 0 : 1);
             return;
         }
         case 'D':

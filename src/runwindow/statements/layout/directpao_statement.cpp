@@ -146,12 +146,12 @@ struct DirectPao {
         const auto v = io.numbers(4, true);
         if (!v)
             return;
-        const int box = clamped((*v)[0], 0, 24);
+        const int box = kiv::wholeInRange((*v)[0], 0, 24);
         const int position = findShownFrame(box, pageNumber((*v)[1]), pageNumber((*v)[2]));
         if (position == 0)
             return;
         layout::Frame& f = state.frames[static_cast<size_t>(position - 1)];
-        switch (clamped((*v)[3], 0, 2)) {
+        switch (kiv::wholeInRange((*v)[3], 0, 2)) {
         case 1:
             select(box, f);
             return;
@@ -170,7 +170,7 @@ struct DirectPao {
         if (!v)
             return;
         closeFrameEditor(window, state);
-        const int box = clamped((*v)[0], 0, 24);
+        const int box = kiv::wholeInRange((*v)[0], 0, 24);
         const int position = findShownFrame(box, pageNumber((*v)[1]), pageNumber((*v)[2]));
         if (position == 0)
             return;
@@ -190,7 +190,7 @@ struct DirectPao {
             const auto v = io.numbers(2, true);
             if (!v)
                 return;
-            const auto box = static_cast<size_t>(clamped((*v)[0], 0, 24));
+            const auto box = static_cast<size_t>(kiv::wholeInRange((*v)[0], 0, 24));
             state.boxPages.page[box] = static_cast<std::int16_t>(pageNumber((*v)[1]));
             state.boxPages.layer[box] = 0;
             return;
@@ -198,7 +198,7 @@ struct DirectPao {
         case 'B': {
             const auto v = io.numbers(2, true);
             if (v)
-                state.boxPages.layer[static_cast<size_t>(clamped((*v)[0], 0, 24))] = static_cast<std::int16_t>(clamped((*v)[1], 0, 255));
+                state.boxPages.layer[static_cast<size_t>(kiv::wholeInRange((*v)[0], 0, 24))] = static_cast<std::int16_t>(kiv::wholeInRange((*v)[1], 0, 255));
             return;
         }
         case 'C':
@@ -208,7 +208,7 @@ struct DirectPao {
             const auto n = io.number();
             if (!n)
                 return;
-            const auto box = static_cast<size_t>(clamped(*n, 0, 24));
+            const auto box = static_cast<size_t>(kiv::wholeInRange(*n, 0, 24));
             if (io.storeNumber(state.boxPages.page[box]))
                 io.storeNumber(state.boxPages.layer[box]);
             return;
@@ -217,7 +217,7 @@ struct DirectPao {
             const auto v = io.numbers(3, true);
             if (!v)
                 return;
-            const Hit hit = hitTest(clamped((*v)[0], 0, 24), (*v)[1], (*v)[2]);
+            const Hit hit = hitTest(kiv::wholeInRange((*v)[0], 0, 24), (*v)[1], (*v)[2]);
             if (io.storeNumber(hit.page))
                 io.storeNumber(hit.number);
             return;
@@ -258,7 +258,7 @@ struct DirectPao {
             const forms::Control* editor = frameEditor(window, state);
             if (!editor || !editor->isShownFlag())
                 return;
-            if (clamped(*n, 0, 1) == 1)
+            if (kiv::wholeInRange(*n, 0, 1) == 1)
                 commitFrameEditor(window, state);
             else
                 closeFrameEditor(window, state);

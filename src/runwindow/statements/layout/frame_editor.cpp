@@ -102,7 +102,7 @@ void commitFrameEditor(StatementHost& window, layout::LayoutState& state)
         return;
     const std::string& tag = editor->tag();
     const size_t colon = tag.find(':');
-    const int box = static_cast<int>(kiv::clampedWhole(base::leadingNumber(tag.substr(0, colon), kiv::TextNumber), 0, 24));
+    const int box = kiv::wholeInRange(base::leadingNumber(tag.substr(0, colon), kiv::TextNumber), 0, 24);
     const EditedFrame edited = editedFrame(window);
     int position = edited.position;
     if (position < 1 || position > static_cast<int>(state.frames.size())

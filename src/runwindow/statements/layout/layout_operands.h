@@ -1,7 +1,7 @@
 #pragma once
 
-// Operand helpers of the layout statements: whole numbers clamped into a
-// range, colours held in 32 bits, page and frame numbers 1..255.
+// Operand helpers of the layout statements: colours held in 32 bits, page
+// and frame numbers 1..255.
 
 #include "base/number_text.h"
 
@@ -9,11 +9,6 @@
 #include <limits>
 
 namespace runwindow::layout_operands {
-
-inline int clamped(double value, int low, int high)
-{
-    return static_cast<int>(kiv::clampedWhole(value, low, high));
-}
 
 inline std::int32_t whole32(double value)
 {
@@ -23,7 +18,7 @@ inline std::int32_t whole32(double value)
 
 inline int pageNumber(double value)
 {
-    return clamped(value, 1, 255);
+    return kiv::wholeInRange(value, 1, 255);
 }
 
 }

@@ -77,7 +77,7 @@ struct Pao {
         const auto n = io.number();
         if (!n)
             return;
-        const size_t position = static_cast<size_t>(clamped(*n, 1, 65535));
+        const size_t position = static_cast<size_t>(kiv::wholeInRange(*n, 1, 65535));
         if (position > state.frames.size()) {
             if (io.storeText({}) && io.storeText({}))
                 storeNumbers({ 0, 0 });
@@ -95,10 +95,10 @@ struct Pao {
         if (!v)
             return;
         PageRender render;
-        render.box = clamped((*v)[0], 0, 24);
+        render.box = kiv::wholeInRange((*v)[0], 0, 24);
         render.page = pageNumber((*v)[1]);
-        render.mode = clamped((*v)[2], 0, 3);
-        render.drawLayer = oneLayer ? clamped((*v)[3], 0, 255) : 0;
+        render.mode = kiv::wholeInRange((*v)[2], 0, 3);
+        render.drawLayer = oneLayer ? kiv::wholeInRange((*v)[3], 0, 255) : 0;
         render.clearColor = 1;
         const int drawn = state.frames.empty() ? 0 : renderLayoutPage(window, state, render);
         if (!io.storeNumber(drawn))
@@ -117,7 +117,7 @@ struct Pao {
         if (!text)
             return;
         const std::filesystem::path path = io.filePath(kiv::trimSpaces(*text));
-        if (clamped(*direction, 0, 1) == 1) {
+        if (kiv::wholeInRange(*direction, 0, 1) == 1) {
             // A missing or damaged file is refused whole and the list kept.
             std::optional<layout::FrameList> frames = loadFrameFile(io, path);
             if (!frames) {
@@ -147,7 +147,7 @@ struct Pao {
             return;
         const std::string key = layout::makeFrameKey(pageNumber((*v)[1]), pageNumber((*v)[2]));
         const int position = layout::findFrame(state.frames, key);
-        if (clamped((*v)[0], 0, 1) == 0) {
+        if (kiv::wholeInRange((*v)[0], 0, 1) == 0) {
             io.storeText(position == 0 ? std::string() : layout::formatFrameLine(state.frames[static_cast<size_t>(position - 1)]));
             return;
         }
@@ -228,8 +228,8 @@ struct Pao {
         case 'K': {
             auto f = frameOperands(5, v);
             if (f && *f) {
-                (*f)->borderSides = static_cast<std::uint8_t>(clamped(v[2], 0, 15));
-                (*f)->borderWidth = static_cast<std::uint8_t>(clamped(v[3], 1, 32));
+                (*f)->borderSides = static_cast<std::uint8_t>(kiv::wholeInRange(v[2], 0, 15));
+                (*f)->borderWidth = static_cast<std::uint8_t>(kiv::wholeInRange(v[3], 1, 32));
                 (*f)->borderColor = whole32(v[4]);
             }
             return;
@@ -261,9 +261,9 @@ struct Pao {
         case 'N': {
             auto f = frameOperands(6, v);
             if (f && *f) {
-                (*f)->pictureSizing = static_cast<std::uint8_t>(clamped(v[2], 0, 3));
-                (*f)->pictureAlignH = static_cast<std::uint8_t>(clamped(v[3], 0, 2));
-                (*f)->pictureAlignV = static_cast<std::uint8_t>(clamped(v[4], 0, 2));
+                (*f)->pictureSizing = static_cast<std::uint8_t>(kiv::wholeInRange(v[2], 0, 3));
+                (*f)->pictureAlignH = static_cast<std::uint8_t>(kiv::wholeInRange(v[3], 0, 2));
+                (*f)->pictureAlignV = static_cast<std::uint8_t>(kiv::wholeInRange(v[4], 0, 2));
                 (*f)->pictureTransparentColor = whole32(v[5]);
             }
             return;
@@ -294,10 +294,10 @@ struct Pao {
         case 'Q': {
             auto f = frameOperands(6, v);
             if (f && *f) {
-                (*f)->textAlign = static_cast<std::uint8_t>(clamped(v[2], 0, 3));
-                (*f)->textBlockAlign = static_cast<std::uint8_t>(clamped(v[3], 0, 2));
-                (*f)->textAlignV = static_cast<std::uint8_t>(clamped(v[4], 0, 2));
-                (*f)->wrapWidth = static_cast<std::int16_t>(clamped(v[5], 1, 32000));
+                (*f)->textAlign = static_cast<std::uint8_t>(kiv::wholeInRange(v[2], 0, 3));
+                (*f)->textBlockAlign = static_cast<std::uint8_t>(kiv::wholeInRange(v[3], 0, 2));
+                (*f)->textAlignV = static_cast<std::uint8_t>(kiv::wholeInRange(v[4], 0, 2));
+                (*f)->wrapWidth = static_cast<std::int16_t>(kiv::wholeInRange(v[5], 1, 32000));
             }
             return;
         }
@@ -330,9 +330,9 @@ struct Pao {
             if (layout::Frame* frame = *f) {
                 frame->fontName = kiv::trimSpaces(name->bytes());
                 frame->fontSize = static_cast<std::uint8_t>(whole32((*font)[0]) & 0xFF);
-                frame->fontBold = static_cast<std::uint8_t>(clamped((*font)[1], 0, 1));
-                frame->fontItalic = static_cast<std::uint8_t>(clamped((*font)[2], 0, 1));
-                frame->fontUnderline = static_cast<std::uint8_t>(clamped((*font)[3], 0, 1));
+                frame->fontBold = static_cast<std::uint8_t>(kiv::wholeInRange((*font)[1], 0, 1));
+                frame->fontItalic = static_cast<std::uint8_t>(kiv::wholeInRange((*font)[2], 0, 1));
+                frame->fontUnderline = static_cast<std::uint8_t>(kiv::wholeInRange((*font)[3], 0, 1));
                 frame->textColor = whole32((*font)[4]);
             }
             return;

@@ -26,7 +26,7 @@ struct MultiColumnList {
 
     forms::Control* list(double n) const
     {
-        const int e = static_cast<int>(rounded(kiv::ClampValue(n, 0, multiColumnListCount - 1)));
+        const int e = kiv::wholeInRange(rounded(n), 0, multiColumnListCount - 1);
         return window.form().control(layer == Layer::Sheet ? sheetArray : fixedArray, e);
     }
     std::optional<forms::Control*> listAlone()
@@ -112,7 +112,7 @@ struct MultiColumnList {
             return;
         case 'N':
             if (const auto a = io.numbers(2, true))
-                zOrder(list((*a)[0]), static_cast<int>(kiv::ClampValue((*a)[1], 0, 1)));
+                zOrder(list((*a)[0]), kiv::wholeInRange((*a)[1], 0, 1));
             return;
         case 'O':
             if (const auto a = io.numbers(3, true))
@@ -125,7 +125,7 @@ struct MultiColumnList {
         case 'Q':
             if (const auto a = io.numbers(2, true)) {
                 forms::Control* element = list((*a)[0]);
-                const int mode = static_cast<int>(rounded(kiv::ClampValue((*a)[1], 0, 2)));
+                const int mode = kiv::wholeInRange(rounded((*a)[1]), 0, 2);
                 const auto text = io.text();
                 if (!text)
                     return;
@@ -166,7 +166,7 @@ struct MultiColumnList {
             return;
         case 'V':
             if (const auto a = io.numbers(2, true)) {
-                const int start = static_cast<int>(rounded(kiv::ClampValue((*a)[0], 0, multiColumnListCount - 1)));
+                const int start = kiv::wholeInRange(rounded((*a)[0]), 0, multiColumnListCount - 1);
                 const bool visible = kiv::ClampValue((*a)[1], 0, 1) == 1;
                 for (int i = start; i < multiColumnListCount; ++i)
                     if (const forms::Control* element = list(i); element && element->isShownFlag() == visible) {

@@ -108,7 +108,7 @@ void DiskListStatement::findShown()
     const auto a = io.numbers(2, true);
     if (!a)
         return;
-    const int start = static_cast<int>(kiv::ClampValue((*a)[0], 0, 1));
+    const int start = kiv::wholeInRange((*a)[0], 0, 1);
     const bool visible = kiv::ClampValue((*a)[1], 0, 1) == 1;
     const int last = window.pool().upperBoundOfKind(kind);
     for (int i = start; i <= last; ++i)
@@ -132,7 +132,7 @@ std::optional<DiskListStatement::ListingStart> DiskListStatement::listingStart()
 
 forms::Control* DiskListStatement::clearedTarget(int targetKind, double m)
 {
-    const int index = static_cast<int>(kiv::ClampValue(truncated(m), 0, window.pool().upperBoundOfKind(targetKind)));
+    const int index = kiv::wholeInRange(truncated(m), 0, window.pool().upperBoundOfKind(targetKind));
     forms::Control* target = window.element(targetKind, index);
     clearItems(target);
     return target;

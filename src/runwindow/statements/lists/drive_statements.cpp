@@ -113,7 +113,7 @@ struct DriveList : DiskListStatement {
                     io.text(); // the result operand is passed over
                     return;
                 }
-                io.storeText(itemText(list, static_cast<int>(kiv::ClampValue((*a)[1], 0, count - 1)) + 1));
+                io.storeText(itemText(list, kiv::wholeInRange((*a)[1], 0, count - 1) + 1));
             }
             return;
         case 'W':

@@ -90,7 +90,7 @@ struct FileList : DiskListStatement {
                     io.storeText(std::string()) && io.storeNumber(0);
                     return;
                 }
-                const int i = static_cast<int>(kiv::ClampValue((*a)[1], 0, count - 1));
+                const int i = kiv::wholeInRange((*a)[1], 0, count - 1);
                 const bool selected = list->indexedProperty("Selected", i).toBool();
                 io.storeText(itemText(list, i + 1)) && io.storeNumber(selected ? 1 : 0);
             }

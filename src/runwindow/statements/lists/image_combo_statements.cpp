@@ -16,9 +16,9 @@ namespace runwindow {
 namespace {
 
 constexpr int imageComboHeight = 21;
-constexpr double highestItem = 255;
+constexpr int highestItem = 255;
 
-int itemNumber(double value) { return static_cast<int>(rounded(kiv::ClampValue(value, 1, highestItem))); }
+int itemNumber(double value) { return kiv::wholeInRange(rounded(value), 1, highestItem); }
 
 struct ImageComboStatement : SheetStatement {
     controls::ImageCombo* combo(forms::Control* element) { return dynamic_cast<controls::ImageCombo*>(element); }

@@ -13,7 +13,7 @@ namespace runwindow {
 
 int imageListChoice(const StatementHost& window, double number)
 {
-    return static_cast<int>(rounded(kiv::ClampValue(number, 0, window.pool().upperBoundOfKind(kind::ImageL) + 2)));
+    return kiv::wholeInRange(rounded(number), 0, window.pool().upperBoundOfKind(kind::ImageL) + 2);
 }
 
 controls::PictureSource imageListPictures(const StatementHost& window, int choice)

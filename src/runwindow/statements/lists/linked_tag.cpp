@@ -36,7 +36,7 @@ void setLink(forms::Control* element, double link, int highest)
 {
     if (!element)
         return;
-    const auto value = static_cast<std::int64_t>(kiv::ClampValue(link, 0, highest + 1));
+    const auto value = kiv::clampedWhole(link, 0, highest + 1);
     const std::string& tag = element->tag();
     element->setTag(std::to_string(value) + (tag.empty() ? std::string() : tag.substr(1)));
 }

@@ -14,12 +14,12 @@ namespace runwindow {
 
 namespace {
 
-constexpr double highestPosition = 65535;
+constexpr int highestPosition = 65535;
 
 // An icon number the list holds: a 16-bit one.
 std::optional<std::int16_t> iconNumber(double value)
 {
-    if (value < -32768 || value > 32767)
+    if (!(value >= -32768 && value <= 32767)) // NaN included
         return std::nullopt;
     return static_cast<std::int16_t>(value);
 }
@@ -33,8 +33,8 @@ struct StyledList : SheetStatement {
         if (!p)
             return;
         forms::Control* found = element((*p)[0]);
-        setProperty(found, "Appearance", clampedInt((*p)[5], 0, 1));
-        setProperty(found, "BorderStyle", clampedInt((*p)[6], 0, 1));
+        setProperty(found, "Appearance", kiv::wholeInRange((*p)[5], 0, 1));
+        setProperty(found, "BorderStyle", kiv::wholeInRange((*p)[6], 0, 1));
         const auto font = io.text();
         if (!font)
             return;
@@ -72,7 +72,7 @@ struct StyledList : SheetStatement {
         ItemOperands item;
         item.list = list(element((*p)[0]));
         if (positioned)
-            item.position = clampedInt((*p)[1], 0, highestPosition);
+            item.position = kiv::wholeInRange((*p)[1], 0, highestPosition);
         auto text = io.text();
         if (!text)
             return std::nullopt;
@@ -126,7 +126,7 @@ struct StyledList : SheetStatement {
         if (!p)
             return;
         controls::CoolList* l = list(element((*p)[0]));
-        const int index = !l ? -1 : positioned ? clampedInt((*p)[1], 0, highestPosition) : l->listIndex();
+        const int index = !l ? -1 : positioned ? kiv::wholeInRange((*p)[1], 0, highestPosition) : l->listIndex();
         const bool removed = l && l->listCount() > 0 && index >= 0 && index < l->listCount() && l->removeItem(index);
         io.storeNumber(removed ? 1 : 0);
     }
@@ -165,8 +165,8 @@ struct StyledList : SheetStatement {
         if (!p)
             return;
         const controls::CoolList* l = list(element((*p)[0]));
-        const int icon = clampedInt((*p)[1], 0, highestPosition);
-        const int start = clampedInt((*p)[2], 0, highestPosition);
+        const int icon = kiv::wholeInRange((*p)[1], 0, highestPosition);
+        const int start = kiv::wholeInRange((*p)[2], 0, highestPosition);
         int result = -1;
         if (l)
             for (int i = start; i < l->listCount() && result < 0; ++i)
@@ -181,15 +181,15 @@ struct StyledList : SheetStatement {
         case 'A': create(); return;
         case 'B':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "Visible", clampedInt((*p)[1], 0, 1) == 1);
+                setProperty(element((*p)[0]), "Visible", kiv::wholeInRange((*p)[1], 0, 1) == 1);
             return;
         case 'C':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "Enabled", clampedInt((*p)[1], 0, 1) == 1);
+                setProperty(element((*p)[0]), "Enabled", kiv::wholeInRange((*p)[1], 0, 1) == 1);
             return;
         case 'D':
             if (const auto p = io.numbers(2, true))
-                zOrder(element((*p)[0]), clampedInt((*p)[1], 0, 1) == 1 ? 0 : 1);
+                zOrder(element((*p)[0]), kiv::wholeInRange((*p)[1], 0, 1) == 1 ? 0 : 1);
             return;
         case 'E': append(); return;
         case 'F': insert(); return;
@@ -215,7 +215,7 @@ struct StyledList : SheetStatement {
             return;
         case 'J':
             if (const auto p = io.numbers(2, true))
-                storeItem(list(element((*p)[0])), clampedInt((*p)[1], 0, highestPosition));
+                storeItem(list(element((*p)[0])), kiv::wholeInRange((*p)[1], 0, highestPosition));
             return;
         case 'K': modify(false); return;
         case 'L': modify(true); return;
@@ -241,7 +241,7 @@ struct StyledList : SheetStatement {
             return;
         case 'T':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "SelectModeStyle", clampedInt((*p)[1], 0, 5));
+                setProperty(element((*p)[0]), "SelectModeStyle", kiv::wholeInRange((*p)[1], 0, 5));
             return;
         case 'U':
             if (const auto p = io.numbers(3, true)) {
@@ -254,10 +254,10 @@ struct StyledList : SheetStatement {
         case 'V':
             if (const auto p = io.numbers(5, true)) {
                 forms::Control* found = element((*p)[0]);
-                setProperty(found, "ItemHeightAuto", clampedInt((*p)[1], 0, 1) == 1);
-                setProperty(found, "ItemHeight", clampedInt((*p)[2], 8, 255));
-                setProperty(found, "ItemOffset", clampedInt((*p)[3], 0, 255));
-                setProperty(found, "ItemTextLeft", clampedInt((*p)[4], 0, 255));
+                setProperty(found, "ItemHeightAuto", kiv::wholeInRange((*p)[1], 0, 1) == 1);
+                setProperty(found, "ItemHeight", kiv::wholeInRange((*p)[2], 8, 255));
+                setProperty(found, "ItemOffset", kiv::wholeInRange((*p)[3], 0, 255));
+                setProperty(found, "ItemTextLeft", kiv::wholeInRange((*p)[4], 0, 255));
             }
             return;
         default: return;

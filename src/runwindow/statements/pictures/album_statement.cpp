@@ -1,5 +1,6 @@
 #include "runwindow/statements/pictures/album_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
 #include "runwindow/statements/pictures/album_pages.h"
@@ -29,12 +30,12 @@ struct Album {
 
     int offset() const { return fixed ? 0 : window.pages().pageOffset; }
 
-    std::optional<int> whole(double low, double high)
+    std::optional<int> whole(int low, int high)
     {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return clampedInt(*n, low, high);
+        return kiv::wholeInRange(*n, low, high);
     }
 
     std::optional<base::Text> trimmedText()
@@ -114,7 +115,7 @@ struct Album {
         const auto p = io.numbers(2, true);
         if (!p)
             return;
-        const int n = clampedInt((*p)[0], 1, maxNumber), k = clampedInt((*p)[1], 1, maxNumber);
+        const int n = kiv::wholeInRange((*p)[0], 1, maxNumber), k = kiv::wholeInRange((*p)[1], 1, maxNumber);
         const AlbumFolderRecord* f = folder(n);
         if (!f || k > static_cast<int>(f->filePaths.size()))
             return;
@@ -225,8 +226,8 @@ struct Album {
             return;
         case 'N':
             if (const auto p = io.numbers(2, true); p) {
-                const AlbumFolderRecord* f = folder(clampedInt((*p)[0], 1, maxNumber));
-                const int k = clampedInt((*p)[1], 1, maxNumber);
+                const AlbumFolderRecord* f = folder(kiv::wholeInRange((*p)[0], 1, maxNumber));
+                const int k = kiv::wholeInRange((*p)[1], 1, maxNumber);
                 const bool listed = f && k <= static_cast<int>(f->filePaths.size());
                 if (io.storeText(listed ? f->fileTitles[k - 1] : std::string()))
                     io.storeText(listed ? f->filePaths[k - 1] : std::string());
@@ -238,7 +239,7 @@ struct Album {
             return;
         case 'P':
             if (const auto p = io.numbers(2, true); p) {
-                const int n = clampedInt((*p)[0], 1, maxNumber), k = clampedInt((*p)[1], 0, maxNumber);
+                const int n = kiv::wholeInRange((*p)[0], 1, maxNumber), k = kiv::wholeInRange((*p)[1], 0, maxNumber);
                 if (const AlbumFolderRecord* f = folder(n); f && k <= static_cast<int>(f->filePaths.size()))
                     fillAlbumPage(io, window, fixed, n, k);
             }
@@ -281,7 +282,7 @@ struct Album {
             return;
         case 'Z':
             if (const auto p = io.numbers(2, true); p) {
-                const int columns = clampedInt((*p)[0], 1, 36), rows = clampedInt((*p)[1], 1, 36);
+                const int columns = kiv::wholeInRange((*p)[0], 1, 36), rows = kiv::wholeInRange((*p)[1], 1, 36);
                 const bool fits = columns * rows <= albumCellCount;
                 state.columns = fits ? columns : 5;
                 state.rows = fits ? rows : 5;

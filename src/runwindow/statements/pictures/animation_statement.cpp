@@ -18,7 +18,7 @@ struct Animation : AnimatedElements {
     {
         AnimatedElements::setUp(7, [](forms::Control* e, const std::vector<double>& p) {
             setProperty(e, "BackColor", toInt32(p[5]));
-            setProperty(e, "BackStyle", clampedInt(p[6], 0, 1));
+            setProperty(e, "BackStyle", kiv::wholeInRange(p[6], 0, 1));
         });
     }
 
@@ -47,7 +47,7 @@ struct Animation : AnimatedElements {
         if (!p)
             return;
         forms::Control* e = element((*p)[0]);
-        const int mode = clampedInt((*p)[1], 0, 2);
+        const int mode = kiv::wholeInRange((*p)[1], 0, 2);
         if (mode == 0) {
             callElement(e, "Stop");
             return;
@@ -83,20 +83,20 @@ struct Animation : AnimatedElements {
             return;
         case 'G':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "BackStyle", clampedInt((*p)[1], 0, 1));
+                setProperty(element((*p)[0]), "BackStyle", kiv::wholeInRange((*p)[1], 0, 1));
             return;
         case 'H':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "Center", clampedInt((*p)[1], 0, 1) != 0);
+                setProperty(element((*p)[0]), "Center", kiv::wholeInRange((*p)[1], 0, 1) != 0);
             return;
         case 'I':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "Visible", clampedInt((*p)[1], 0, 1) != 0);
+                setProperty(element((*p)[0]), "Visible", kiv::wholeInRange((*p)[1], 0, 1) != 0);
             return;
         case 'J':
             // 1 brings the clip to the front, 0 sends it to the back.
             if (const auto p = io.numbers(2, true))
-                zOrder(element((*p)[0]), clampedInt((*p)[1], 0, 1) == 1 ? 0 : 1);
+                zOrder(element((*p)[0]), kiv::wholeInRange((*p)[1], 0, 1) == 1 ? 0 : 1);
             return;
         default: return;
         }

@@ -19,7 +19,7 @@ struct AnimeGif : AnimatedElements {
             setProperty(e, "Filename", std::string());
             if (e)
                 e->setTag("");
-            setProperty(e, "AutoSize", clampedInt(p[5], 0, 1) != 0);
+            setProperty(e, "AutoSize", kiv::wholeInRange(p[5], 0, 1) != 0);
             setProperty(e, "speed", 50);
         });
     }
@@ -45,7 +45,7 @@ struct AnimeGif : AnimatedElements {
         if (!p)
             return;
         forms::Control* e = element((*p)[0]);
-        switch (clampedInt((*p)[1], 0, 2)) {
+        switch (kiv::wholeInRange((*p)[1], 0, 2)) {
         case 0: callElement(e, "Stop"); return;
         case 1:
             if (e && !e->tag().empty())
@@ -82,11 +82,11 @@ struct AnimeGif : AnimatedElements {
         case 'C': play(); return;
         case 'D':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "speed", clampedInt((*p)[1], 0, 1000));
+                setProperty(element((*p)[0]), "speed", kiv::wholeInRange((*p)[1], 0, 1000));
             return;
         case 'E':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "Visible", clampedInt((*p)[1], 0, 1) != 0);
+                setProperty(element((*p)[0]), "Visible", kiv::wholeInRange((*p)[1], 0, 1) != 0);
             return;
         case 'F': findFree(); return;
         case 'G':
@@ -105,7 +105,7 @@ struct AnimeGif : AnimatedElements {
             return;
         case 'J':
             if (const auto p = io.numbers(2, true))
-                zOrder(element((*p)[0]), clampedInt((*p)[1], 0, 1));
+                zOrder(element((*p)[0]), kiv::wholeInRange((*p)[1], 0, 1));
             return;
         default: return;
         }

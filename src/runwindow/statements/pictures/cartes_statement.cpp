@@ -74,7 +74,7 @@ struct Cartes {
     void move(forms::PictureBox& box, const std::vector<double>& a)
     {
         const int x = toInt32(a[1]), y = toInt32(a[2]);
-        const int speed = clampedInt(a[3], 1, 20);
+        const int speed = kiv::wholeInRange(a[3], 1, 20);
         const int x0 = toInt32(numberProperty(&box, "Left")), y0 = toInt32(numberProperty(&box, "Top"));
         zOrder(&box, 0);
         if (x == x0 && y == y0)
@@ -117,14 +117,14 @@ struct Cartes {
             if (const auto a = io.numbers(4, true))
                 if (forms::PictureBox* box = element((*a)[0])) {
                     setProperty(box, "AutoSize", true);
-                    show(*box, cardNumber(clampedInt((*a)[1], 0, 3), clampedInt((*a)[2], 0, 12)), clampedInt((*a)[3], 0, 1));
+                    show(*box, cardNumber(kiv::wholeInRange((*a)[1], 0, 3), kiv::wholeInRange((*a)[2], 0, 12)), kiv::wholeInRange((*a)[3], 0, 1));
                 }
             return;
         case 'B':
             if (const auto a = io.numbers(2, true))
                 if (forms::PictureBox* box = element((*a)[0])) {
                     const ShownCard shown = readTag(box->tag());
-                    const int face = clampedInt((*a)[1], 0, 1);
+                    const int face = kiv::wholeInRange((*a)[1], 0, 1);
                     if (face != shown.face)
                         show(*box, shown.card, face);
                 }
@@ -139,43 +139,43 @@ struct Cartes {
             return;
         case 'D':
             if (const auto n = whole())
-                storeCard(clampedInt(*n, 0, 53));
+                storeCard(kiv::wholeInRange(*n, 0, 53));
             return;
         case 'E':
             if (const auto a = io.numbers(2, true))
-                io.storeNumber(cardNumber(clampedInt((*a)[0], 0, 3), clampedInt((*a)[1], 0, 12)));
+                io.storeNumber(cardNumber(kiv::wholeInRange((*a)[0], 0, 3), kiv::wholeInRange((*a)[1], 0, 12)));
             return;
         case 'F':
             if (const auto n = whole())
-                game.build(clampedInt(*n, 0, 1) == 1);
+                game.build(kiv::wholeInRange(*n, 0, 1) == 1);
             return;
         case 'G': io.storeNumber(game.deck.count); return;
         case 'H':
             if (const auto n = whole())
-                io.storeNumber(clampedInt(*n, 0, 1) == 0 ? game.shuffle() : game.cut());
+                io.storeNumber(kiv::wholeInRange(*n, 0, 1) == 0 ? game.shuffle() : game.cut());
             return;
         case 'I':
             if (const auto n = whole())
-                storeCard(game.deck.peek(clampedInt(*n, 1, std::max(game.deck.count, 1))));
+                storeCard(game.deck.peek(kiv::wholeInRange(*n, 1, std::max(game.deck.count, 1))));
             return;
         case 'J': storeCard(game.deck.dealTop()); return;
         case 'K':
             if (const auto a = io.numbers(2, true))
-                io.storeNumber(game.deck.addAtBottom(cardNumber(clampedInt((*a)[0], 0, 3), clampedInt((*a)[1], 0, 12))));
+                io.storeNumber(game.deck.addAtBottom(cardNumber(kiv::wholeInRange((*a)[0], 0, 3), kiv::wholeInRange((*a)[1], 0, 12))));
             return;
         case 'L':
             if (const auto n = whole())
-                game.gather(clampedInt(*n, 0, 1) == 1);
+                game.gather(kiv::wholeInRange(*n, 0, 1) == 1);
             return;
         case 'M': io.storeNumber(game.side.count); return;
         case 'N':
             if (const auto n = whole())
-                storeCard(game.side.peek(clampedInt(*n, 1, std::max(game.side.count, 1))));
+                storeCard(game.side.peek(kiv::wholeInRange(*n, 1, std::max(game.side.count, 1))));
             return;
         case 'O': storeCard(game.side.dealTop()); return;
         case 'P':
             if (const auto a = io.numbers(2, true))
-                io.storeNumber(game.side.addAtBottom(cardNumber(clampedInt((*a)[0], 0, 3), clampedInt((*a)[1], 0, 12))));
+                io.storeNumber(game.side.addAtBottom(cardNumber(kiv::wholeInRange((*a)[0], 0, 3), kiv::wholeInRange((*a)[1], 0, 12))));
             return;
         case 'Q':
             if (const auto a = io.numbers(4, true))

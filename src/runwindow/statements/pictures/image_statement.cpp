@@ -44,7 +44,7 @@ struct Image {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return clampedInt(*n, 0, high);
+        return kiv::wholeInRange(*n, 0, high);
     }
 
     // A picture file's path as the statements give it: trimmed; the path to load through the resolver.
@@ -59,10 +59,10 @@ struct Image {
         const auto v = io.numbers(9, true);
         if (!v)
             return;
-        const int n = clampedInt((*v)[0], 0, 19);
+        const int n = kiv::wholeInRange((*v)[0], 0, 19);
         forms::PictureBox* frame = pictureFrame(window, n);
-        frame->setProperty("Appearance", clampedInt((*v)[5], 0, 1));
-        frame->setProperty("BorderStyle", clampedInt((*v)[6], 0, 1));
+        frame->setProperty("Appearance", kiv::wholeInRange((*v)[5], 0, 1));
+        frame->setProperty("BorderStyle", kiv::wholeInRange((*v)[6], 0, 1));
         frame->setProperty("AutoSize", (*v)[7] == 1);
         frame->setBackColor(static_cast<gfx::Rgb>(toInt32((*v)[8])));
         frame->setProperty("Left", (*v)[1] + pageOffset(n));
@@ -86,7 +86,7 @@ struct Image {
         const auto v = io.numbers(5, true);
         if (!v)
             return;
-        const int n = clampedInt((*v)[0], 0, 24);
+        const int n = kiv::wholeInRange((*v)[0], 0, 24);
         forms::PictureBox* frame = pictureFrame(window, n);
         if (frame->property("Width").toInt() != truncated((*v)[3]) || frame->property("Height").toInt() != truncated((*v)[4]))
             frame->setPicture(QImage());
@@ -122,7 +122,7 @@ struct Image {
         const auto v = io.numbers(2, true);
         if (!v)
             return std::nullopt;
-        return std::pair(pictureTarget(window, clampedInt((*v)[0], 0, highTarget)), (*v)[1]);
+        return std::pair(pictureTarget(window, kiv::wholeInRange((*v)[0], 0, highTarget)), (*v)[1]);
     }
 
     void save()
@@ -135,8 +135,8 @@ struct Image {
         const auto text = io.text();
         if (!text)
             return;
-        const int n = clampedInt((*v)[0], 0, 25);
-        int format = clampedInt((*v)[1], 0, 5);
+        const int n = kiv::wholeInRange((*v)[0], 0, 25);
+        int format = kiv::wholeInRange((*v)[1], 0, 5);
         const base::Text path = kiv::trimSpaces(*text);
         if (path.empty())
             return;
@@ -203,8 +203,8 @@ struct Image {
         const auto v = io.numbers(2, true);
         if (!v)
             return;
-        const bool shown = clampedInt((*v)[1], 0, 1) == 1;
-        for (int n = clampedInt((*v)[0], 0, 19); n <= 19; ++n)
+        const bool shown = kiv::wholeInRange((*v)[1], 0, 1) == 1;
+        for (int n = kiv::wholeInRange((*v)[0], 0, 19); n <= 19; ++n)
             if (pictureFrame(window, n)->isShownFlag() == shown) {
                 io.storeNumber(n);
                 return;
@@ -223,10 +223,10 @@ struct Image {
         const base::Text path = kiv::trimSpaces(*text);
         if (path.empty())
             return;
-        forms::PictureBox* t = pictureTarget(window, clampedInt((*v)[0], 0, 25));
+        forms::PictureBox* t = pictureTarget(window, kiv::wholeInRange((*v)[0], 0, 25));
         gfx::drawPicture(t->surface().image(), loadResolved(path), pixelCoordinate((*v)[1]),
-            pixelCoordinate((*v)[2]), pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0,
-            clampedInt((*v)[6], 0, 360));
+            pixelCoordinate((*v)[2]), pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), kiv::wholeInRange((*v)[5], 0, 100) / 100.0,
+            kiv::wholeInRange((*v)[6], 0, 360));
     }
 
     void print()
@@ -250,7 +250,7 @@ struct Image {
         const auto v = io.numbers(2, true);
         if (!v)
             return;
-        const int n = clampedInt((*v)[0], 0, 24), m = clampedInt((*v)[1], 0, 24);
+        const int n = kiv::wholeInRange((*v)[0], 0, 24), m = kiv::wholeInRange((*v)[1], 0, 24);
         if (m == n)
             return;
         forms::PictureBox* from = pictureFrame(window, n);
@@ -274,7 +274,7 @@ struct Image {
             return;
         case 'F':
             if (const auto v = targetAndValue(24))
-                zOrder(v->first, clampedInt(v->second, 0, 1));
+                zOrder(v->first, kiv::wholeInRange(v->second, 0, 1));
             return;
         case 'G':
             if (const auto v = targetAndValue(25))
@@ -286,17 +286,17 @@ struct Image {
             return;
         case 'I':
             if (const auto v = targetAndValue(25))
-                v->first->setProperty("Appearance", clampedInt(v->second, 0, 1));
+                v->first->setProperty("Appearance", kiv::wholeInRange(v->second, 0, 1));
             return;
         case 'J':
             if (const auto v = targetAndValue(25))
-                v->first->setProperty("BorderStyle", clampedInt(v->second, 0, 1));
+                v->first->setProperty("BorderStyle", kiv::wholeInRange(v->second, 0, 1));
             return;
         case 'K':
             if (const auto v = io.numbers(2, true)) {
-                const int m = clampedInt((*v)[1], 0, std::max<int>(window.pool().upperBoundOfKind(kind::Vignette), 0));
+                const int m = kiv::wholeInRange((*v)[1], 0, std::max<int>(window.pool().upperBoundOfKind(kind::Vignette), 0));
                 if (const auto* thumbnail = qobject_cast<const forms::Image*>(window.element(kind::Vignette, m)))
-                    pictureFrame(window, clampedInt((*v)[0], 0, 24))->setPicture(thumbnail->picture());
+                    pictureFrame(window, kiv::wholeInRange((*v)[0], 0, 24))->setPicture(thumbnail->picture());
             }
             return;
         case 'L': save(); return;
@@ -307,14 +307,14 @@ struct Image {
         case 'Q': copyImage(); return;
         case 'R':
             if (const auto v = io.numbers(3, true))
-                bindHandlerTag(pictureFrame(window, clampedInt((*v)[0], 0, 24)), (*v)[1], (*v)[2]);
+                bindHandlerTag(pictureFrame(window, kiv::wholeInRange((*v)[0], 0, 24)), (*v)[1], (*v)[2]);
             return;
         case 'S':
             if (const auto n = target(24))
                 storeHandlerTag(io, pictureFrame(window, *n));
             return;
         case 'T':
-            if (const auto v = targetAndValue(24); v && clampedInt(v->second, 0, 1) == 1)
+            if (const auto v = targetAndValue(24); v && kiv::wholeInRange(v->second, 0, 1) == 1)
                 runHandlerTag(io, v->first);
             return;
         case 'U': print(); return;
@@ -324,7 +324,7 @@ struct Image {
             return;
         case 'W':
             if (const auto v = targetAndValue(24))
-                v->first->setProperty("AutoSize", clampedInt(v->second, 0, 1) == 1);
+                v->first->setProperty("AutoSize", kiv::wholeInRange(v->second, 0, 1) == 1);
             return;
         case 'X':
             if (const auto n = target(24))
@@ -332,7 +332,7 @@ struct Image {
             return;
         case 'Y':
             if (const auto v = targetAndValue(24))
-                v->first->setProperty("AutoRedraw", clampedInt(v->second, 0, 1) == 1);
+                v->first->setProperty("AutoRedraw", kiv::wholeInRange(v->second, 0, 1) == 1);
             return;
         case 'Z':
             if (const auto n = target(24))

@@ -65,13 +65,13 @@ struct ImageBase {
         if (!r)
             return;
         auto& [b, a] = *r;
-        setProperty(b, "AutoSize", clampedInt(a[1], 0, 1) == 1);
+        setProperty(b, "AutoSize", kiv::wholeInRange(a[1], 0, 1) == 1);
         setProperty(b, "Left", a[2]);
         setProperty(b, "Top", a[3]);
         setProperty(b, "Width", a[4]);
         setProperty(b, "Height", a[5]);
-        setProperty(b, "Appearance", clampedInt(a[7], 0, 1));
-        setProperty(b, "BorderStyle", clampedInt(a[8], 0, 1));
+        setProperty(b, "Appearance", kiv::wholeInRange(a[7], 0, 1));
+        setProperty(b, "BorderStyle", kiv::wholeInRange(a[8], 0, 1));
         setProperty(b, "BackColor", toInt32(a[6]));
         zOrder(b, 0);
         setProperty(b, "Visible", true);
@@ -101,7 +101,7 @@ struct ImageBase {
         if (!b)
             return;
         gfx::drawPicture(b->surface().image(), picture(*text), toInt32((*a)[1]),
-            toInt32((*a)[2]), toInt32((*a)[3]), toInt32((*a)[4]), clampedInt((*a)[5], 0, 100) / 100.0, clampedInt((*a)[6], 0, 360));
+            toInt32((*a)[2]), toInt32((*a)[3]), toInt32((*a)[4]), kiv::wholeInRange((*a)[5], 0, 100) / 100.0, kiv::wholeInRange((*a)[6], 0, 360));
     }
 
     void store(forms::PictureBox* b, double value)
@@ -132,7 +132,7 @@ struct ImageBase {
             return;
         case 'F':
             if (const auto r = read(2))
-                zOrder(r->first, clampedInt(r->second[1], 0, 1));
+                zOrder(r->first, kiv::wholeInRange(r->second[1], 0, 1));
             return;
         case 'G':
             if (const auto r = read(2))
@@ -158,13 +158,13 @@ struct ImageBase {
         case 'L':
             if (const auto r = read(2)) {
                 const int highest = std::max<int>(window.pool().upperBoundOfKind(kind::Vignette), 0);
-                if (auto* v = qobject_cast<forms::Image*>(window.element(kind::Vignette, clampedInt(r->second[1], 0, highest))))
+                if (auto* v = qobject_cast<forms::Image*>(window.element(kind::Vignette, kiv::wholeInRange(r->second[1], 0, highest))))
                     r->first->setPicture(v->picture());
             }
             return;
         case 'M':
             if (const auto r = read(2))
-                if (forms::PictureBox* frame = pictureFrame(window, clampedInt(r->second[1], 0, 24))) {
+                if (forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange(r->second[1], 0, 24))) {
                     fix(*frame);
                     r->first->setPicture(frame->picture());
                 }
@@ -172,7 +172,7 @@ struct ImageBase {
         case 'N':
             if (const auto r = read(2)) {
                 const int highest = std::max<int>(window.pool().upperBoundOfKind(kind::Imagebas), 0);
-                forms::PictureBox* other = box(clampedInt(r->second[1], 0, highest));
+                forms::PictureBox* other = box(kiv::wholeInRange(r->second[1], 0, highest));
                 if (other && other != r->first) {
                     fix(*other);
                     r->first->setPicture(other->picture());
@@ -181,7 +181,7 @@ struct ImageBase {
             return;
         case 'O':
             if (const auto a = io.numbers(2, true)) {
-                forms::PictureBox* frame = pictureFrame(window, clampedInt((*a)[0], 0, 24));
+                forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange((*a)[0], 0, 24));
                 forms::PictureBox* b = box((*a)[1]);
                 if (frame && b) {
                     fix(*b);
@@ -204,7 +204,7 @@ struct ImageBase {
             return;
         case 'S':
             if (const auto r = read(2))
-                setProperty(r->first, "BorderStyle", clampedInt(r->second[1], 0, 1));
+                setProperty(r->first, "BorderStyle", kiv::wholeInRange(r->second[1], 0, 1));
             return;
         case 'T':
             if (const auto r = read(1))
@@ -212,7 +212,7 @@ struct ImageBase {
             return;
         case 'U':
             if (const auto r = read(2))
-                setProperty(r->first, "AutoSize", clampedInt(r->second[1], 0, 1) == 1);
+                setProperty(r->first, "AutoSize", kiv::wholeInRange(r->second[1], 0, 1) == 1);
             return;
         case 'V':
             if (const auto r = read(1))
@@ -220,7 +220,7 @@ struct ImageBase {
             return;
         case 'W':
             if (const auto r = read(2))
-                r->first->surface().setAutoRedraw(clampedInt(r->second[1], 0, 1) == 1);
+                r->first->surface().setAutoRedraw(kiv::wholeInRange(r->second[1], 0, 1) == 1);
             return;
         case 'X':
             if (const auto r = read(1))

@@ -35,7 +35,7 @@ struct ImageX {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return clampedInt(std::trunc(*n), low, high);
+        return kiv::wholeInRange(std::trunc(*n), low, high);
     }
 
     void store(std::initializer_list<double> values)
@@ -59,7 +59,7 @@ struct ImageX {
         const auto v = operands(3);
         if (!v)
             return;
-        const int f = clampedInt((*v)[0], 0, 25);
+        const int f = kiv::wholeInRange((*v)[0], 0, 25);
         forms::Control* s = shape(f);
         const auto [w, h] = room(f);
         const double left = numberProperty(s, "Left") - (f == sheetTarget ? pageOffset() : 0);
@@ -74,7 +74,7 @@ struct ImageX {
         const auto v = operands(3);
         if (!v)
             return;
-        const int f = clampedInt((*v)[0], 0, 25);
+        const int f = kiv::wholeInRange((*v)[0], 0, 25);
         forms::Control* s = shape(f);
         const auto [w, h] = room(f);
         const double x = kiv::ClampValue((*v)[1], 0, w - numberProperty(s, "Width"));
@@ -102,10 +102,10 @@ struct ImageX {
         const auto v = operands(3);
         if (!v)
             return;
-        const auto f = static_cast<std::size_t>(clampedInt((*v)[0], 0, 25));
-        state.endHandlers[f] = static_cast<std::int16_t>(clampedInt((*v)[1], 10, 640) / 10 * 10);
+        const auto f = static_cast<std::size_t>(kiv::wholeInRange((*v)[0], 0, 25));
+        state.endHandlers[f] = static_cast<std::int16_t>(kiv::wholeInRange((*v)[1], 10, 640) / 10 * 10);
         // Arguments above 32767 wrap to 16 bits, as the run window passes them on.
-        state.endHandlers[f + selectionCount] = static_cast<std::int16_t>(clampedInt((*v)[2], 0, 65535));
+        state.endHandlers[f + selectionCount] = static_cast<std::int16_t>(kiv::wholeInRange((*v)[2], 0, 65535));
     }
 
     // f 0..24 and one more operand.
@@ -114,7 +114,7 @@ struct ImageX {
         const auto v = operands(2);
         if (!v)
             return std::nullopt;
-        return std::pair(clampedInt((*v)[0], 0, 24), (*v)[1]);
+        return std::pair(kiv::wholeInRange((*v)[0], 0, 24), (*v)[1]);
     }
 
     template <std::size_t N>
@@ -130,7 +130,7 @@ struct ImageX {
         if (!v)
             return;
         const auto [f, flag] = *v;
-        if (clampedInt(flag, 0, 1) == 0) {
+        if (kiv::wholeInRange(flag, 0, 1) == 0) {
             setOnLines(f, crossLines, "Visible", false);
             return;
         }
@@ -146,7 +146,7 @@ struct ImageX {
         const auto v = operands(3);
         if (!v)
             return;
-        const int f = clampedInt((*v)[0], 0, 24);
+        const int f = kiv::wholeInRange((*v)[0], 0, 24);
         const auto [w, h] = room(f);
         const double width = std::trunc(w), height = std::trunc(h);
         const double x = kiv::ClampValue((*v)[1], 0, width), y = kiv::ClampValue((*v)[2], 0, height);
@@ -160,7 +160,7 @@ struct ImageX {
         if (!v)
             return;
         const auto [f, value] = *v;
-        const int mode = clampedInt(value, 0, 2);
+        const int mode = kiv::wholeInRange(value, 0, 2);
         state.guidesFollow = mode == 2 ? 1 : 0;
         if (mode == 2)
             layGuidesAlongSelection(window, f);
@@ -172,7 +172,7 @@ struct ImageX {
         const auto v = io.numbers(6, false);
         if (!v)
             return;
-        const int f = clampedInt(std::trunc((*v)[0]), 0, 24), k = clampedInt(std::trunc((*v)[1]), 0, 3);
+        const int f = kiv::wholeInRange(std::trunc((*v)[0]), 0, 24), k = kiv::wholeInRange(std::trunc((*v)[1]), 0, 3);
         setLine(frameLine(window, k + 3, f), (*v)[2], (*v)[3], (*v)[4], (*v)[5]);
     }
 
@@ -189,7 +189,7 @@ struct ImageX {
         switch (option) {
         case 'A':
             if (const auto v = operands(2))
-                setProperty(shape(clampedInt((*v)[0], 0, 25)), "Visible", clampedInt((*v)[1], 0, 1) == 1);
+                setProperty(shape(kiv::wholeInRange((*v)[0], 0, 25)), "Visible", kiv::wholeInRange((*v)[1], 0, 1) == 1);
             return;
         case 'B':
             if (const auto f = single(0, 25))
@@ -208,7 +208,7 @@ struct ImageX {
             return;
         case 'G':
             if (const auto v = operands(2))
-                setProperty(shape(clampedInt((*v)[0], 0, 25)), "FillStyle", clampedInt((*v)[1], 0, 1) == 1 ? 0 : 1);
+                setProperty(shape(kiv::wholeInRange((*v)[0], 0, 25)), "FillStyle", kiv::wholeInRange((*v)[1], 0, 1) == 1 ? 0 : 1);
             return;
         case 'H':
             if (const auto f = single(0, 25))
@@ -249,7 +249,7 @@ struct ImageX {
         case 'S': moveCrossHair(); return;
         case 'T':
             if (const auto v = frameAndValue()) {
-                const int style = clampedInt(v->second, 0, 6);
+                const int style = kiv::wholeInRange(v->second, 0, 6);
                 setOnLines(v->first, crossLines, "BorderStyle", style);
                 setProperty(shape(v->first), "BorderStyle", style);
             }
@@ -261,12 +261,12 @@ struct ImageX {
             return;
         case 'W':
             if (const auto v = frameAndValue())
-                setOnLines(v->first, guideLines, "BorderStyle", clampedInt(v->second, 0, 6));
+                setOnLines(v->first, guideLines, "BorderStyle", kiv::wholeInRange(v->second, 0, 6));
             return;
         case 'X': setGuide(); return;
         case 'Y':
             if (const auto v = operands(2)) {
-                const forms::Control* line = frameLine(window, clampedInt((*v)[1], 0, 3) + 3, clampedInt((*v)[0], 0, 24));
+                const forms::Control* line = frameLine(window, kiv::wholeInRange((*v)[1], 0, 3) + 3, kiv::wholeInRange((*v)[0], 0, 24));
                 store({ numberProperty(line, "X1"), numberProperty(line, "Y1"), numberProperty(line, "X2"),
                     numberProperty(line, "Y2") });
             }

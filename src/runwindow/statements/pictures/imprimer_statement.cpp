@@ -79,7 +79,7 @@ struct Imprimer {
 
     QPointF centre(double relative, double x, double y) const
     {
-        return clampedInt(relative, 0, 1) == 1 ? printer.current + QPointF(x, y) : QPointF(x, y);
+        return kiv::wholeInRange(relative, 0, 1) == 1 ? printer.current + QPointF(x, y) : QPointF(x, y);
     }
 
     void prepare()
@@ -87,7 +87,7 @@ struct Imprimer {
         const auto landscape = truncatedNumber();
         if (!landscape)
             return;
-        printer.prepare(clampedInt(*landscape, 0, 1) + 1);
+        printer.prepare(kiv::wholeInRange(*landscape, 0, 1) + 1);
         if (!io.storeText(printer.deviceName()))
             return;
         const QSizeF page = printer.pageSize();
@@ -105,11 +105,11 @@ struct Imprimer {
             return;
         printer.font.setFamily(qttext::toQString(kiv::trimSpaces(*name)));
         printer.fontTransparent = true;
-        printer.font.setPointSizeF(clampedInt((*a)[0], 6, 100));
-        printer.font.setBold(clampedInt((*a)[1], 0, 1) == 1);
-        printer.font.setItalic(clampedInt((*a)[2], 0, 1) == 1);
-        printer.font.setUnderline(clampedInt((*a)[3], 0, 1) == 1);
-        printer.font.setStrikeOut(clampedInt((*a)[4], 0, 1) == 1);
+        printer.font.setPointSizeF(kiv::wholeInRange((*a)[0], 6, 100));
+        printer.font.setBold(kiv::wholeInRange((*a)[1], 0, 1) == 1);
+        printer.font.setItalic(kiv::wholeInRange((*a)[2], 0, 1) == 1);
+        printer.font.setUnderline(kiv::wholeInRange((*a)[3], 0, 1) == 1);
+        printer.font.setStrikeOut(kiv::wholeInRange((*a)[4], 0, 1) == 1);
     }
 
     void lineOrBox()
@@ -119,17 +119,17 @@ struct Imprimer {
             return;
         const auto& p = *a;
         QPointF from(p[2], p[3]), to(p[4], p[5]);
-        if (clampedInt(p[1], 0, 1) == 1) {
+        if (kiv::wholeInRange(p[1], 0, 1) == 1) {
             from += printer.current;
             to += from;
         }
-        printer.line(from, to, colourOf(p[6]), clampedInt(p[0], 0, 1) == 1);
+        printer.line(from, to, colourOf(p[6]), kiv::wholeInRange(p[0], 0, 1) == 1);
     }
 
     // Each row of the frame's picture: the Picture made its Image first.
     QImage framePicture(double n)
     {
-        forms::PictureBox* frame = pictureFrame(window, clampedInt(n, 0, pictureFrameCount - 1));
+        forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange(n, 0, pictureFrameCount - 1));
         if (!frame)
             return {};
         frame->setPicture(frame->surface().image());
@@ -173,7 +173,7 @@ struct Imprimer {
 
     std::size_t keptIndex(double index) const
     {
-        return std::size_t(clampedInt(index, 0, static_cast<double>(printerWrapLines().size()) - 1));
+        return std::size_t(kiv::wholeInRange(index, 0, static_cast<int>(printerWrapLines().size()) - 1));
     }
 
     void run(char option)
@@ -182,7 +182,7 @@ struct Imprimer {
         case 'A': prepare(); return;
         case 'B':
             if (const auto n = truncatedNumber())
-                switch (clampedInt(*n, 0, 3)) {
+                switch (kiv::wholeInRange(*n, 0, 3)) {
                 case 0: printer.killDoc(); break;
                 case 1: printer.endDoc(); break;
                 case 2: printer.newPage(); break;
@@ -233,7 +233,7 @@ struct Imprimer {
             return;
         case 'L':
             if (const auto n = truncatedNumber())
-                printer.drawWidth = clampedInt(*n, 1, 100) * 10;
+                printer.drawWidth = kiv::wholeInRange(*n, 1, 100) * 10;
             return;
         case 'M': lineOrBox(); return;
         case 'N':
@@ -263,7 +263,7 @@ struct Imprimer {
         case 'S': ellipseOrArc(true); return;
         case 'T':
             if (const auto a = truncated(2)) {
-                printer.fillStyle = clampedInt((*a)[0], 0, 7);
+                printer.fillStyle = kiv::wholeInRange((*a)[0], 0, 7);
                 printer.fillColor = colourOf((*a)[1]);
             }
             return;

@@ -49,10 +49,10 @@ struct ObjetX {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return imageObject(window, clampedInt(std::trunc(*n), 0, maxElementIndex));
+        return imageObject(window, kiv::wholeInRange(std::trunc(*n), 0, maxElementIndex));
     }
 
-    forms::PictureBox* object(double n) { return imageObject(window, clampedInt(n, 0, maxElementIndex)); }
+    forms::PictureBox* object(double n) { return imageObject(window, kiv::wholeInRange(n, 0, maxElementIndex)); }
 
     std::filesystem::path tempFolder() const { return window.installFolder() / "temp"; }
 
@@ -82,7 +82,7 @@ struct ObjetX {
             return;
         forms::PictureBox* o = object((*v)[0]);
         if (!keepPictureOfSameSize) {
-            o->setProperty("AutoSize", clampedInt((*v)[1], 0, 1) == 1);
+            o->setProperty("AutoSize", kiv::wholeInRange((*v)[1], 0, 1) == 1);
             o->setBackColor(static_cast<gfx::Rgb>(toInt32((*v)[6])));
             runwindow::place(window, Layer::Sheet, o, *v, 2);
             zOrder(o, 0);
@@ -127,7 +127,7 @@ struct ObjetX {
         if (path.empty())
             return;
         gfx::drawPicture(o->surface().image(), gfx::loadPicture(io.openFoundFile(file), file), pixelCoordinate((*v)[1]), pixelCoordinate((*v)[2]),
-            pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), clampedInt((*v)[5], 0, 100) / 100.0, clampedInt((*v)[6], 0, 360));
+            pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), kiv::wholeInRange((*v)[5], 0, 100) / 100.0, kiv::wholeInRange((*v)[6], 0, 360));
     }
 
     void fromThumbnail()
@@ -137,7 +137,7 @@ struct ObjetX {
             return;
         forms::PictureBox* o = object((*v)[0]);
         const int highest = std::max<int>(window.pool().upperBoundOfKind(kind::Vignette), 0);
-        if (const auto* thumbnail = qobject_cast<const forms::Image*>(window.element(kind::Vignette, clampedInt((*v)[1], 0, highest))))
+        if (const auto* thumbnail = qobject_cast<const forms::Image*>(window.element(kind::Vignette, kiv::wholeInRange((*v)[1], 0, highest))))
             o->setPicture(thumbnail->picture());
     }
 
@@ -147,7 +147,7 @@ struct ObjetX {
         if (!v)
             return;
         forms::PictureBox* o = object((*v)[0]);
-        forms::PictureBox* frame = pictureFrame(window, clampedInt((*v)[1], 0, 24));
+        forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange((*v)[1], 0, 24));
         frame->surface().keepImageAsPicture();
         o->setPicture(frame->picture());
     }
@@ -157,9 +157,9 @@ struct ObjetX {
         const auto v = operands(2);
         if (!v)
             return;
-        const int n = window.ensureElement(imageObjectKind, clampedInt((*v)[0], 0, maxElementIndex));
+        const int n = window.ensureElement(imageObjectKind, kiv::wholeInRange((*v)[0], 0, maxElementIndex));
         const int highest = std::max<int>(window.pool().upperBoundOfKind(imageObjectKind), 0);
-        const int m = clampedInt((*v)[1], 0, highest);
+        const int m = kiv::wholeInRange((*v)[1], 0, highest);
         if (m == n)
             return;
         forms::PictureBox* source = imageObject(window, m);
@@ -173,16 +173,16 @@ struct ObjetX {
         const auto v = operands(5);
         if (!v)
             return;
-        const int t = clampedInt((*v)[0], 0, 65535);
+        const int t = kiv::wholeInRange((*v)[0], 0, 65535);
         forms::PictureBox* o = object((*v)[1]);
-        const int mode = clampedInt((*v)[4], 0, 1);
+        const int mode = kiv::wholeInRange((*v)[4], 0, 1);
         const auto to = side(t);
         if (!to)
             return;
         int w = whole(o, "Width"), h = whole(o, "Height");
         if (t != sheetTarget) {
-            w = clampedInt(w, 0, to->width);
-            h = clampedInt(h, 0, to->height);
+            w = kiv::wholeInRange(w, 0, to->width);
+            h = kiv::wholeInRange(h, 0, to->height);
         }
         gfx::blockTransfer(*to->image, pixelCoordinate((*v)[2]) + to->xOffset, pixelCoordinate((*v)[3]),
             o->surface().image(), 0, 0, w, h, key(mode));
@@ -195,15 +195,15 @@ struct ObjetX {
         if (!v)
             return;
         forms::PictureBox* o = object((*v)[0]);
-        const int s = clampedInt((*v)[1], 0, 65535);
-        const int mode = clampedInt((*v)[rectangle ? 8 : 4], 0, 1);
+        const int s = kiv::wholeInRange((*v)[1], 0, 65535);
+        const int mode = kiv::wholeInRange((*v)[rectangle ? 8 : 4], 0, 1);
         const auto from = side(s);
         if (!from)
             return;
-        int w = rectangle ? clampedInt((*v)[4], 0, from->width) : from->width;
-        int h = rectangle ? clampedInt((*v)[5], 0, from->height) : from->height;
-        w = clampedInt(w, 0, whole(o, "Width"));
-        h = clampedInt(h, 0, whole(o, "Height"));
+        int w = rectangle ? kiv::wholeInRange((*v)[4], 0, from->width) : from->width;
+        int h = rectangle ? kiv::wholeInRange((*v)[5], 0, from->height) : from->height;
+        w = kiv::wholeInRange(w, 0, whole(o, "Width"));
+        h = kiv::wholeInRange(h, 0, whole(o, "Height"));
         const int dx = rectangle ? pixelCoordinate((*v)[6]) : 0, dy = rectangle ? pixelCoordinate((*v)[7]) : 0;
         gfx::blockTransfer(o->surface().image(), dx, dy, *from->image, pixelCoordinate((*v)[2]) + from->xOffset,
             pixelCoordinate((*v)[3]), w, h, key(mode));
@@ -217,7 +217,7 @@ struct ObjetX {
         const std::int32_t k = toInt32((*v)[0]);
         clicks.key = static_cast<std::int16_t>(k / 10 * 10);
         // Arguments above 32767 wrap to 16 bits, as the run window passes them on.
-        clicks.argument = static_cast<std::int16_t>(clampedInt((*v)[1], 0, 65535));
+        clicks.argument = static_cast<std::int16_t>(kiv::wholeInRange((*v)[1], 0, 65535));
         clicks.lastClicked = 0;
         clicks.enabled = 1;
     }
@@ -241,7 +241,7 @@ struct ObjetX {
             return;
         case 'F':
             if (const auto v = operands(2))
-                zOrder(object((*v)[0]), clampedInt((*v)[1], 0, 1));
+                zOrder(object((*v)[0]), kiv::wholeInRange((*v)[1], 0, 1));
             return;
         case 'G':
             if (const auto v = operands(2))
@@ -285,7 +285,7 @@ struct ObjetX {
         case 'X': clicks.lastClicked = 0; return;
         case 'Y':
             if (const auto flag = io.number())
-                clicks.enabled = static_cast<std::int16_t>(clampedInt(std::trunc(*flag), 0, 1));
+                clicks.enabled = static_cast<std::int16_t>(kiv::wholeInRange(std::trunc(*flag), 0, 1));
             return;
         case 'Z': io.storeNumber(clicks.enabled); return;
         default: return;

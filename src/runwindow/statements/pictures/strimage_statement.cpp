@@ -1,5 +1,6 @@
 #include "runwindow/statements/pictures/strimage_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
 #include "forms/form.h"
@@ -26,7 +27,7 @@ struct StrImage {
     forms::Control* horizontal = nullptr;
 
     int offset() const { return fixed ? 0 : window.pages().pageOffset; }
-    forms::Control* bar(double which) const { return clampedInt(which, 0, 1) == 1 ? horizontal : vertical; }
+    forms::Control* bar(double which) const { return kiv::wholeInRange(which, 0, 1) == 1 ? horizontal : vertical; }
     static int number(const forms::Control* c, std::string_view name) { return toInt32(numberProperty(c, name)); }
 
     bool select()
@@ -35,7 +36,7 @@ struct StrImage {
             const auto k = io.number();
             if (!k)
                 return false;
-            v = clampedInt(*k, 0, imageViewerCount - 2) + 1;
+            v = kiv::wholeInRange(*k, 0, imageViewerCount - 2) + 1;
         }
         // The viewers are made with the picture frames, on first use.
         pictureFrame(window, firstViewerFrame + v);
@@ -68,7 +69,7 @@ struct StrImage {
             return;
         placeFrame(*p);
         setProperty(frame, "BackColor", toInt32((*p)[4]));
-        setProperty(frame, "BorderStyle", clampedInt((*p)[5], 0, 1));
+        setProperty(frame, "BorderStyle", kiv::wholeInRange((*p)[5], 0, 1));
         setProperty(window.form().control("OPicture", firstViewerFrame + v), "Visible", false);
         setProperty(horizontal, "Visible", false);
         setProperty(vertical, "Visible", false);
@@ -131,12 +132,12 @@ struct StrImage {
             return;
         case 'D':
             if (const auto n = io.number(); n)
-                setProperty(frame, "Visible", clampedInt(*n, 0, 1) == 1);
+                setProperty(frame, "Visible", kiv::wholeInRange(*n, 0, 1) == 1);
             return;
         case 'E': io.storeNumber(frame && frame->isShownFlag() ? 1 : 0); return;
         case 'F':
             if (const auto n = io.number(); n)
-                zOrder(frame, clampedInt(*n, 0, 1));
+                zOrder(frame, kiv::wholeInRange(*n, 0, 1));
             return;
         case 'G':
             if (const auto n = io.number(); n)
@@ -144,7 +145,7 @@ struct StrImage {
             return;
         case 'H':
             if (const auto n = io.number(); n)
-                setProperty(frame, "BorderStyle", clampedInt(*n, 0, 1));
+                setProperty(frame, "BorderStyle", kiv::wholeInRange(*n, 0, 1));
             return;
         case 'I': clear(); return;
         case 'J': layOutImageViewer(window, v); return;

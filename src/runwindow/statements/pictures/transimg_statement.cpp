@@ -127,7 +127,7 @@ struct Transimg {
         const auto text = trimmedText();
         if (!text)
             return std::nullopt;
-        return std::pair(pictureTarget(window, clampedInt(*n, 0, sheetTarget)), *text);
+        return std::pair(pictureTarget(window, kiv::wholeInRange(*n, 0, sheetTarget)), *text);
     }
 
     // B: the conversion the kind names, when the paths end as the kind says.
@@ -147,9 +147,9 @@ struct Transimg {
             return;
         }
         root.removeFileOnDisk(to);
-        const ConversionKind& k = kinds[std::size_t(clampedInt(*kind, 0, 19))];
+        const ConversionKind& k = kinds[std::size_t(kiv::wholeInRange(*kind, 0, 19))];
         const bool converted = extension(*source) == k.source && extension(*target) == k.target && convert(k.conversion, from, to);
-        if (converted && clampedInt(*erase, 0, 1) == 1)
+        if (converted && kiv::wholeInRange(*erase, 0, 1) == 1)
             root.removeFileOnDisk(from);
         io.storeNumber(converted ? 1 : 0);
     }
@@ -248,7 +248,7 @@ struct Transimg {
         switch (option) {
         case 'A':
             if (const auto q = whole())
-                transimgJpegQuality() = clampedInt(*q, 10, 100);
+                transimgJpegQuality() = kiv::wholeInRange(*q, 10, 100);
             return;
         case 'B': byKind(); return;
         case 'C': saveBmp(); return;

@@ -114,7 +114,7 @@ struct Video {
         case 'C': storePlace(io, window, Layer::Fixed, panel()); return;
         case 'D':
             if (const auto n = io.number())
-                setProperty(panel(), "Visible", clampedInt(*n, 0, 1) == 1);
+                setProperty(panel(), "Visible", kiv::wholeInRange(*n, 0, 1) == 1);
             return;
         case 'E': {
             const forms::Control* box = panel();
@@ -123,7 +123,7 @@ struct Video {
         }
         case 'F':
             if (const auto n = io.number())
-                zOrder(panel(), clampedInt(*n, 0, 1));
+                zOrder(panel(), kiv::wholeInRange(*n, 0, 1));
             return;
         case 'G': openFile(); return;
         case 'H':
@@ -138,19 +138,19 @@ struct Video {
             return;
         case 'K':
             if (const auto n = io.number()) {
-                const int command = clampedInt(*n, 0, 2);
+                const int command = kiv::wholeInRange(*n, 0, 2);
                 command == 0 ? player.stop() : command == 1 ? player.pause() : player.play();
             }
             return;
         case 'L':
             if (const auto n = io.number())
-                player.setVolume(clampedInt(*n, 0, 100));
+                player.setVolume(kiv::wholeInRange(*n, 0, 100));
             return;
         case 'M': io.storeNumber(player.volume()); return;
         case 'N': io.storeNumber(player.playState()); return;
         case 'O':
             if (const auto n = io.number())
-                player.setFullScreen(clampedInt(*n, 0, 1) == 1);
+                player.setFullScreen(kiv::wholeInRange(*n, 0, 1) == 1);
             return;
         case 'P': io.storeNumber(player.fullScreen() ? 1 : 0); return;
         default: return;

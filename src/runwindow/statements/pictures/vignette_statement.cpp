@@ -132,7 +132,7 @@ struct Vignette {
         case 'F': case 'G': case 'H': case 'I':
             if (const auto v = io.numbers(2, true))
                 if (forms::Image* t = thumbnail((*v)[0])) {
-                    const int value = clampedInt((*v)[1], 0, 1);
+                    const int value = kiv::wholeInRange((*v)[1], 0, 1);
                     if (option == 'F') zOrder(t, value);
                     else if (option == 'G') t->setProperty("Appearance", value);
                     else if (option == 'H') t->setProperty("BorderStyle", value);
@@ -157,7 +157,7 @@ struct Vignette {
         case 'M':
             if (const auto v = io.numbers(2, true)) {
                 const int start = window.ensureElement(kind::Vignette, toInt32((*v)[0]));
-                const bool shown = clampedInt((*v)[1], 0, 1) == 1;
+                const bool shown = kiv::wholeInRange((*v)[1], 0, 1) == 1;
                 const int last = window.pool().upperBoundOfKind(kind::Vignette);
                 for (int n = start; n <= last; ++n)
                     if (const forms::Control* t = window.element(kind::Vignette, n); t && t->isShownFlag() == shown) {
@@ -178,7 +178,7 @@ struct Vignette {
         case 'O':
             if (const auto v = io.numbers(2, true)) {
                 forms::Image* t = thumbnail((*v)[0]);
-                forms::PictureBox* frame = pictureFrame(window, clampedInt((*v)[1], 0, 24));
+                forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange((*v)[1], 0, 24));
                 frame->surface().keepImageAsPicture();
                 if (t)
                     t->setPicture(frame->picture());

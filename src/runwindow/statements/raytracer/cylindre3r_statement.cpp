@@ -1,5 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/statement_io.h"
 
@@ -58,7 +59,7 @@ void execCylindre3r(StatementIo& io, StatementHost& window)
     const auto n = io.number();
     if (!n)
         return;
-    CylinderSlot& slot = table[static_cast<std::size_t>(ranged(*n, 0, definitionSlotLast))];
+    CylinderSlot& slot = table[static_cast<std::size_t>(kiv::wholeInRange(*n, 0, definitionSlotLast))];
     switch (option) {
     case 'B': slot = {}; return;
     case 'C': readCylinderFields(io, { &slot.x, &slot.y, &slot.z }); return;

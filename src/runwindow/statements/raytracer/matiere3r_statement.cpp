@@ -1,5 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/statement_io.h"
 
@@ -46,9 +47,9 @@ void execMatiere3r(StatementIo& io, StatementHost&)
         if (!v)
             return;
         if (m) {
-            m->r = static_cast<std::uint8_t>(ranged((*v)[0], 0, 255));
-            m->g = static_cast<std::uint8_t>(ranged((*v)[1], 0, 255));
-            m->b = static_cast<std::uint8_t>(ranged((*v)[2], 0, 255));
+            m->r = static_cast<std::uint8_t>(kiv::wholeInRange((*v)[0], 0, 255));
+            m->g = static_cast<std::uint8_t>(kiv::wholeInRange((*v)[1], 0, 255));
+            m->b = static_cast<std::uint8_t>(kiv::wholeInRange((*v)[2], 0, 255));
         }
         io.storeNumber(m ? 1 : 0);
         return;

@@ -1,5 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/statement_io.h"
 
@@ -22,7 +23,7 @@ void execObjet3r(StatementIo& io, StatementHost& window)
     case 'A':
         if (const auto flag = io.number()) {
             s.building.reset();
-            if (ranged(*flag, 0, 1) == 1)
+            if (kiv::wholeInRange(*flag, 0, 1) == 1)
                 s.building = std::make_shared<raytracer::Polyhedron>();
             s.buildingRotation.reset();
         }
@@ -51,16 +52,16 @@ void execObjet3r(StatementIo& io, StatementHost& window)
         return;
     case 'E':
         if (const auto n = io.number(); n && shape)
-            shape->resizeVertices(ranged(*n, 1, objetCountMost));
+            shape->resizeVertices(kiv::wholeInRange(*n, 1, objetCountMost));
         return;
     case 'F':
         if (const auto v = io.numbers(4, false); v && shape && s.buildingRotation)
-            shape->setVertex(ranged((*v)[0], 1, objetCountMost),
+            shape->setVertex(kiv::wholeInRange((*v)[0], 1, objetCountMost),
                 raytracer::placePoint(*s.buildingRotation, { (*v)[1], (*v)[2], (*v)[3] }, s.buildingOrigin));
         return;
     case 'G':
         if (const auto n = io.number(); n && shape)
-            shape->resizeFaces(ranged(*n, 1, objetCountMost));
+            shape->resizeFaces(kiv::wholeInRange(*n, 1, objetCountMost));
         return;
     case 'H':
         if (const auto v = io.numbers(5, true); v && shape) {
@@ -68,7 +69,7 @@ void execObjet3r(StatementIo& io, StatementHost& window)
             auto corner = [](double x) { return x >= -32768 && x <= 32767 ? static_cast<int>(x) : -1; };
             // A corner beyond 16 bits leaves the polyhedron as it is.
             if (corner(c[1]) >= 1 && corner(c[2]) >= 1 && corner(c[3]) >= 1 && (c[4] >= -32768 && c[4] <= 32767))
-                shape->setFace(ranged(c[0], 1, objetCountMost), corner(c[1]), corner(c[2]), corner(c[3]), static_cast<int>(c[4]));
+                shape->setFace(kiv::wholeInRange(c[0], 1, objetCountMost), corner(c[1]), corner(c[2]), corner(c[3]), static_cast<int>(c[4]));
         }
         return;
     case 'I':

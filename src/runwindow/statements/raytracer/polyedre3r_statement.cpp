@@ -1,5 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/statement_io.h"
 
@@ -52,7 +53,7 @@ void execPolyedre3r(StatementIo& io, StatementHost& window)
     const auto n = io.number();
     if (!n)
         return;
-    BoxSlot& slot = table[static_cast<std::size_t>(ranged(*n, 0, definitionSlotLast))];
+    BoxSlot& slot = table[static_cast<std::size_t>(kiv::wholeInRange(*n, 0, definitionSlotLast))];
     switch (option) {
     case 'B': slot = {}; return;
     case 'C':
@@ -65,7 +66,7 @@ void execPolyedre3r(StatementIo& io, StatementHost& window)
             const auto p = boxPoint(io);
             if (!p)
                 return;
-            const int w = ranged(*which, 0, 2);
+            const int w = kiv::wholeInRange(*which, 0, 2);
             if (w != 2)
                 slot.bottom = *p;
             if (w != 1)
@@ -74,7 +75,7 @@ void execPolyedre3r(StatementIo& io, StatementHost& window)
         return;
     case 'F':
         if (const auto which = io.number())
-            storeBoxPoint(io, ranged(*which, 0, 1) == 0 ? slot.bottom : slot.top);
+            storeBoxPoint(io, kiv::wholeInRange(*which, 0, 1) == 0 ? slot.bottom : slot.top);
         return;
     case 'G':
         if (const auto p = boxPoint(io))
@@ -93,7 +94,7 @@ void execPolyedre3r(StatementIo& io, StatementHost& window)
     case 'L': io.storeText(slot.texture); return;
     case 'M':
         if (const auto kind = io.number())
-            io.storeNumber(makeBox(window, slot, ranged(*kind, 0, 4)) ? 1 : 0);
+            io.storeNumber(makeBox(window, slot, kiv::wholeInRange(*kind, 0, 4)) ? 1 : 0);
         return;
     default: return;
     }

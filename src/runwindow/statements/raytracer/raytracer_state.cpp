@@ -68,18 +68,11 @@ std::string rayName(base::TextView text)
     return base::lowerCase(kiv::trimSpaces(text.bytes()));
 }
 
-int ranged(double value, int lo, int hi)
-{
-    if (!(value == value))
-        return lo;
-    return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(lo), static_cast<double>(hi)));
-}
-
 int roundedInt16(double value)
 {
     if (!(value == value))
         return 0;
-    return static_cast<int>(std::clamp(std::nearbyint(value), -32768.0, 32767.0));
+    return kiv::wholeInRange(std::nearbyint(value), -32768, 32767);
 }
 
 int findTextureSlot(StatementHost& window, std::string_view name)

@@ -106,8 +106,6 @@ forms::ProgressBar& progressBar(StatementHost& window);
 
 // A name operand as the statements use and store it: trimmed and lower-cased.
 std::string rayName(base::TextView text);
-// Truncated toward zero and held within lo..hi.
-int ranged(double value, int lo, int hi);
 // Rounded to a 16-bit integer, halves to even.
 int roundedInt16(double value);
 

@@ -1,5 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "forms/form.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
@@ -57,7 +58,8 @@ void placeProgressBar(StatementIo& io, StatementHost& window)
     bar.setProperty("Min", 0);
     bar.setProperty("Value", 0);
     bar.raise();
-    common::SetProgressBarColours(*bar.bar(), static_cast<std::uint32_t>(a[7]), static_cast<std::uint32_t>(a[8]));
+    common::SetProgressBarColours(*bar.bar(), static_cast<std::uint32_t>(kiv::truncateToInt32(a[7]).value_or(0)),
+        static_cast<std::uint32_t>(kiv::truncateToInt32(a[8]).value_or(0)));
     bar.setVisible(true);
     bar.raise();
     window.form().update();
@@ -74,7 +76,7 @@ void execScene3r(StatementIo& io, StatementHost& window)
     switch (io.option()) {
     case 'A':
         if (const auto flag = io.number())
-            openScene(ranged(*flag, 0, 1) == 1);
+            openScene(kiv::wholeInRange(*flag, 0, 1) == 1);
         return;
     case 'B': io.storeNumber(s.open() ? 1 : 0); return;
     case 'C':
@@ -93,11 +95,11 @@ void execScene3r(StatementIo& io, StatementHost& window)
         return;
     case 'E':
         if (const auto v = io.numbers(4, false); v && s.open())
-            (ranged((*v)[0], 0, 1) == 0 ? view.eye : view.target) = { (*v)[1], (*v)[2], (*v)[3] };
+            (kiv::wholeInRange((*v)[0], 0, 1) == 0 ? view.eye : view.target) = { (*v)[1], (*v)[2], (*v)[3] };
         return;
     case 'F':
         if (const auto n = io.number()) {
-            const raytracer::Vec3 p = !s.open() ? raytracer::Vec3 {} : ranged(*n, 0, 1) == 0 ? view.eye : view.target;
+            const raytracer::Vec3 p = !s.open() ? raytracer::Vec3 {} : kiv::wholeInRange(*n, 0, 1) == 0 ? view.eye : view.target;
             storeNumbers(io, { p.x, p.y, p.z });
         }
         return;
@@ -113,13 +115,13 @@ void execScene3r(StatementIo& io, StatementHost& window)
     case 'P': getWhenOpen(io, view.pixelScale); return;
     case 'Q':
         if (const auto n = io.number())
-            renderIntoTarget(window, ranged(*n, 0, 25));
+            renderIntoTarget(window, kiv::wholeInRange(*n, 0, 25));
         return;
     case 'R': placeProgressBar(io, window); return;
     case 'S':
         if (const auto flag = io.number()) {
             forms::ProgressBar& bar = progressBar(window);
-            const bool show = ranged(*flag, 0, 1) == 1;
+            const bool show = kiv::wholeInRange(*flag, 0, 1) == 1;
             bar.setVisible(show);
             if (show)
                 bar.raise();

@@ -1,5 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/statement_io.h"
 
@@ -44,7 +45,7 @@ void execSphere3r(StatementIo& io, StatementHost& window)
     const auto n = io.number();
     if (!n)
         return;
-    SphereSlot& slot = table[static_cast<std::size_t>(ranged(*n, 0, definitionSlotLast))];
+    SphereSlot& slot = table[static_cast<std::size_t>(kiv::wholeInRange(*n, 0, definitionSlotLast))];
     switch (option) {
     case 'B': slot = {}; return;
     case 'C':

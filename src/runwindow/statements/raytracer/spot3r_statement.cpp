@@ -1,5 +1,6 @@
 #include "runwindow/statements/raytracer/raytracer_statements.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/statement_io.h"
 
@@ -82,7 +83,7 @@ void execSpot3r(StatementIo& io, StatementHost&)
     case 'K':
         if (const auto v = values(1)) {
             if (l)
-                l->transparent = ranged((*v)[0], 0, 1) == 0;
+                l->transparent = kiv::wholeInRange((*v)[0], 0, 1) == 0;
             io.storeNumber(found);
         }
         return;

@@ -94,9 +94,9 @@ void copyTexture(StatementIo& io, StatementHost& window)
     if (!text)
         return;
     const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(*text));
-    forms::PictureBox* frame = pictureFrame(window, ranged((*v)[1], 0, 24));
+    forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange((*v)[1], 0, 24));
     if (slot && frame) {
-        if (ranged((*v)[0], 0, 1) == 1) {
+        if (kiv::wholeInRange((*v)[0], 0, 1) == 1) {
             frame->setPicture(slot->image());
         } else {
             frame->surface().keepImageAsPicture();
@@ -134,7 +134,7 @@ void addSlots(StatementIo& io, StatementHost& window)
     const auto n = io.number();
     if (!n)
         return;
-    const int count = ranged(*n, 0, textureSlotMost);
+    const int count = kiv::wholeInRange(*n, 0, textureSlotMost);
     while (static_cast<int>(slotsOf(window).size()) - 1 < count) {
         slotsOf(window).push_back(std::make_shared<TextureSlot>());
         window.pumpMessages();

@@ -148,7 +148,7 @@ struct AutodocStatement {
         case 'D': io.storeNumber(viewer()->isShownFlag() ? 1 : 0); return;
         case 'E':
             if (const auto v = io.number())
-                zOrder(viewer(), static_cast<int>(kiv::ClampValue(truncated(*v), 0, 1)));
+                zOrder(viewer(), kiv::wholeInRange(truncated(*v), 0, 1));
             return;
         case 'F':
             docSectionNames().clear();
@@ -158,14 +158,14 @@ struct AutodocStatement {
         case 'H': io.storeNumber(static_cast<double>(docSectionNames().size())); return;
         case 'I':
             if (const auto k = io.number()) {
-                const auto index = static_cast<std::size_t>(kiv::ClampValue(truncated(*k), 1, 255));
+                const auto index = static_cast<std::size_t>(kiv::wholeInRange(truncated(*k), 1, 255));
                 const std::vector<std::string>& names = docSectionNames();
                 io.storeText(index <= names.size() ? names[index - 1] : std::string());
             }
             return;
         case 'J':
             if (const auto k = io.number()) {
-                const auto index = static_cast<std::size_t>(kiv::ClampValue(truncated(*k), 1, 255));
+                const auto index = static_cast<std::size_t>(kiv::wholeInRange(truncated(*k), 1, 255));
                 if (index <= docSectionNames().size())
                     showSection(docSectionNames()[index - 1]);
             }

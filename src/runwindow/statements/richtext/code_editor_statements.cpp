@@ -26,7 +26,7 @@ struct CodeEditorStatement : SheetStatement {
             return;
         forms::Control* e = element((*a)[0]);
         place(window, layer, e, *a, 1);
-        setProperty(e, "BorderStyle", borderStyles[static_cast<std::size_t>(kiv::ClampValue((*a)[5], 0, 5))]);
+        setProperty(e, "BorderStyle", borderStyles[static_cast<std::size_t>(kiv::wholeInRange((*a)[5], 0, 5))]);
         zOrder(e, 0);
         setProperty(e, "Visible", true);
     }
@@ -51,7 +51,7 @@ struct CodeEditorStatement : SheetStatement {
         if (!a)
             return;
         forms::Control* e = element((*a)[0]);
-        const auto number = static_cast<std::size_t>(kiv::ClampValue((*a)[1], 0, 4));
+        const auto number = static_cast<std::size_t>(kiv::wholeInRange((*a)[1], 0, 4));
         setProperty(e, "ColorSyntax", number != 0);
         setProperty(e, "Language", std::string(languages[number]));
         refresh(e);

@@ -142,7 +142,7 @@ struct RichTextBoxStatement : SheetStatement {
         const std::string trimmed = kiv::trimSpaces(textProperty(e, "Text"));
         if (trimmed.empty())
             return;
-        const int width = static_cast<int>(kiv::ClampValue((*a)[1], 0, 65535));
+        const int width = kiv::wholeInRange((*a)[1], 0, 65535);
         setProperty(e, "Text", justifyTextLine(trimmed, width, measuringFont(window)));
     }
 
@@ -157,7 +157,7 @@ struct RichTextBoxStatement : SheetStatement {
             return;
         const std::string result = trimmed.empty()
             ? std::string()
-            : justifyTextLine(trimmed.bytes(), static_cast<int>(kiv::ClampValue(truncated(*width), 10, 65535)), measuringFont(window));
+            : justifyTextLine(trimmed.bytes(), kiv::wholeInRange(truncated(*width), 10, 65535), measuringFont(window));
         io.storeText(result);
     }
 

@@ -65,7 +65,7 @@ struct RtfStatement {
     {
         const int kind = kiv::ClampValue(layer, 0, 1) == 1 ? kind::FTextBox : kind::TextBox;
         const int last = window.pool().upperBoundOfKind(kind);
-        return richTextBox(window.element(kind, static_cast<int>(kiv::ClampValue(n, 0, last))));
+        return richTextBox(window.element(kind, kiv::wholeInRange(n, 0, last)));
     }
 
     // The element and the rest of the option's numbers; nothing after an operand error.
@@ -116,7 +116,7 @@ struct RtfStatement {
     {
         if (const auto a = operands(3); a && a->first) {
             focus(a->first);
-            const int alignment = static_cast<int>(kiv::ClampValue(a->second[0], 0, 2));
+            const int alignment = kiv::wholeInRange(a->second[0], 0, 2);
             a->first->setSelectionAlignment(alignment == 1 ? richtext::Alignment::Centre
                     : alignment == 2                       ? richtext::Alignment::Right
                                                            : richtext::Alignment::Left);
@@ -129,8 +129,8 @@ struct RtfStatement {
         if (!a || !a->first)
             return;
         focus(a->first);
-        const Style chosen = styles[static_cast<int>(kiv::ClampValue(a->second[0], 0, 4))];
-        const int mode = static_cast<int>(kiv::ClampValue(a->second[1], 0, 2));
+        const Style chosen = styles[kiv::wholeInRange(a->second[0], 0, 4)];
+        const int mode = kiv::wholeInRange(a->second[1], 0, 2);
         const bool on = mode == 2 ? a->first->selectionStyle(chosen) == false : mode == 1;
         a->first->setSelectionStyle(chosen, on);
     }
@@ -159,9 +159,9 @@ struct RtfStatement {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        const int layer = static_cast<int>(kiv::ClampValue((*a)[1], 0, 1));
+        const int layer = kiv::wholeInRange((*a)[1], 0, 1);
         const int kind = layer == 1 ? kind::FTextBox : kind::TextBox;
-        const auto element = static_cast<std::int16_t>(kiv::ClampValue((*a)[0], 0, window.pool().upperBoundOfKind(kind)));
+        const auto element = static_cast<std::int16_t>(kiv::wholeInRange((*a)[0], 0, window.pool().upperBoundOfKind(kind)));
         common::PrintMarginLeft = common::PrintMarginRight = common::PrintMarginTop = common::PrintMarginBottom = 1;
         const auto source = static_cast<std::int16_t>(PreviewSources + layer);
         common::Frmimp& preview = common::Frmimp::instance();
@@ -242,7 +242,7 @@ struct RtfStatement {
         if (!a || !a->first)
             return;
         focus(a->first);
-        const int chosen = static_cast<int>(kiv::ClampValue(a->second[0], 0, 5));
+        const int chosen = kiv::wholeInRange(a->second[0], 0, 5);
         if (chosen == 5)
             io.storeNumber(a->first->selectionColour().value_or(0));
         else
@@ -264,7 +264,7 @@ struct RtfStatement {
         const auto a = operands(3);
         if (!a)
             return;
-        const forms::PictureBox* frame = pictureFrame(window, static_cast<int>(kiv::ClampValue(a->second[0], 0, 24)));
+        const forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange(a->second[0], 0, 24));
         pasteLater(a->first, frame ? frame->picture() : QImage());
     }
 
@@ -309,9 +309,9 @@ struct RtfStatement {
             io.storeNumber(0);
             return;
         }
-        const int mode = static_cast<int>(kiv::ClampValue(a->second[0], 0, 3));
-        const double length = std::max<double>(1, static_cast<double>(a->first->text().size()));
-        const int start = static_cast<int>(kiv::ClampValue(a->second[1], 1, length));
+        const int mode = kiv::wholeInRange(a->second[0], 0, 3);
+        const int length = std::max(1, static_cast<int>(a->first->text().size()));
+        const int start = kiv::wholeInRange(a->second[1], 1, length);
         const int found = a->first->find(search->bytes(), start, mode & 1, mode & 2);
         io.storeNumber(found < 0 ? 0 : found);
     }

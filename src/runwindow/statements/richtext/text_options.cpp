@@ -61,8 +61,8 @@ void findText(SheetStatement& s, bool ignoringCase)
     }
     const std::string text = ignoringCase ? base::lowerCase(shown) : shown;
     const base::Text wanted = ignoringCase ? base::lowerCase(*search) : *search;
-    const double start = kiv::ClampValue((*a)[1], 1, static_cast<double>(text.size()));
-    const std::size_t at = text.find(wanted.bytes(), static_cast<std::size_t>(start) - 1);
+    const auto start = static_cast<std::size_t>(kiv::clampedWhole((*a)[1], 1, static_cast<std::int64_t>(text.size())));
+    const std::size_t at = text.find(wanted.bytes(), start - 1);
     s.io.storeNumber(at == std::string::npos ? 0 : static_cast<double>(at + 1));
 }
 

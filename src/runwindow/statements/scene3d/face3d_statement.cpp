@@ -17,7 +17,6 @@ namespace {
 
 using render3d::Scene;
 using scene3d::meshColourOf;
-using scene3d::truncatedClamp;
 
 // A face number truncated to 16 bits; nothing when it passes the face capacity, or, with
 // `negativeRefused`, when it is below 0 (otherwise a negative number names face 0).
@@ -126,8 +125,8 @@ void execFace3D(StatementIo& io, StatementHost&)
         const int n = state.objectNumber((*v)[0]);
         if (n == 0)
             return;
-        const int passes = static_cast<int>(truncatedClamp((*v)[2], 1, 10));
-        if (truncatedClamp((*v)[1], 0, 1) == 1)
+        const int passes = kiv::wholeInRange((*v)[2], 1, 10);
+        if (kiv::wholeInRange((*v)[1], 0, 1) == 1)
             render3d::SubdivideMeshAtMidpoints(scene, n, passes);
         else
             render3d::SubdivideMeshAtCentroids(scene, n, passes);
@@ -146,7 +145,7 @@ void execFace3D(StatementIo& io, StatementHost&)
         if (letter == 'J')
             render3d::SetMeshObjectColour(scene, n, meshColourOf(a[1]), static_cast<float>(a[2]));
         else if (letter == 'L')
-            render3d::ApplyMeshColourGradient(scene, n, static_cast<int>(truncatedClamp(a[1], 0, 2)) + 1, meshColourOf(a[2]),
+            render3d::ApplyMeshColourGradient(scene, n, kiv::wholeInRange(a[1], 0, 2) + 1, meshColourOf(a[2]),
                 meshColourOf(a[3]), static_cast<float>(a[4]));
         else
             render3d::BlendMeshObjectColour(scene, n, meshColourOf(a[1]), static_cast<float>(a[2]), static_cast<float>(a[3]));

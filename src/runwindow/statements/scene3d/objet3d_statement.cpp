@@ -63,7 +63,7 @@ Builder builderFor(char letter)
         return { 2, [](Scene& s, V n, double) { return render3d::BuildMeshTetrahedron(s, toFloat(n[0])); } };
     case 'I':
         return { 3, [](Scene& s, V n, double) {
-                    return render3d::BuildMeshGeodesicSphere(s, toFloat(n[0]), static_cast<int>(scene3d::truncatedClamp(n[1], 1, 3)));
+                    return render3d::BuildMeshGeodesicSphere(s, toFloat(n[0]), kiv::wholeInRange(n[1], 1, 3));
                 } };
     case 'J':
         return { 5, [](Scene& s, V n, double) {
@@ -169,11 +169,11 @@ void execObjet3D(StatementIo& io, StatementHost&)
         const auto number = io.number();
         if (!number || !state.open())
             return;
-        const double n = scene3d::truncatedClamp(*number, 0, 65535);
+        const int n = kiv::wholeInRange(*number, 0, 65535);
         if (n == 0)
             render3d::DeleteMeshObjectsExcept(scene, 0);
         else if (n <= scene.lastObject())
-            render3d::DeleteMeshObject(scene, static_cast<int>(n));
+            render3d::DeleteMeshObject(scene, n);
         return;
     }
     case 'P': {

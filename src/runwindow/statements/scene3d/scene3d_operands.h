@@ -2,11 +2,12 @@
 
 // Operand conversions shared by OBJET3D and FACE3D.
 
+#include "base/number_text.h"
 #include "render3d/maths.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace runwindow::scene3d {
 
@@ -20,13 +21,8 @@ inline int count16(double value)
 // Truncated toward zero and held to 32 bits: an RGB value with red in the low byte.
 inline render3d::MeshColour meshColourOf(double value)
 {
-    const double t = std::isnan(value) ? 0 : std::clamp(std::trunc(value), -2147483648.0, 2147483647.0);
+    const std::int64_t t = std::isnan(value) ? 0 : kiv::clampedWhole(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
     return render3d::MeshColourFromLong(static_cast<std::int32_t>(t));
-}
-
-inline double truncatedClamp(double value, double low, double high)
-{
-    return std::isnan(value) ? low : std::clamp(std::trunc(value), low, high);
 }
 
 }

@@ -1,5 +1,6 @@
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
+#include "base/number_text.h"
 #include "render3d/pipeline.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -30,8 +31,8 @@ int Scene3DState::objectNumber(double value, int low) const
 {
     if (!open() || std::isnan(value))
         return 0;
-    const double number = std::clamp(std::trunc(value), static_cast<double>(low), 65535.0);
-    return number <= scene.lastObject() ? static_cast<int>(number) : 0;
+    const int number = kiv::wholeInRange(value, low, 65535);
+    return number <= scene.lastObject() ? number : 0;
 }
 
 Scene3DState& scene3DState()

@@ -1,5 +1,6 @@
 #include "runwindow/statements/scene3d/scene3d_statement.h"
 
+#include "base/number_text.h"
 #include "render3d/cameras_lights.h"
 #include "render3d/pipeline.h"
 #include "runwindow/statements/statement_host.h"
@@ -13,17 +14,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace runwindow {
 
 namespace {
 
 constexpr double twoPi = 2 * 3.14159265358979323846;
-
-double clampedFix(double value, double low, double high)
-{
-    return std::isnan(value) ? low : std::clamp(std::trunc(value), low, high);
-}
 
 double clampedNumber(double value, double low, double high) { return std::isnan(value) ? 0 : std::clamp(value, low, high); }
 
@@ -102,7 +99,7 @@ void execScene3D(StatementIo& io, StatementHost& window)
         const auto n = io.number();
         if (!n)
             return;
-        openScene(io, window, state, static_cast<int>(clampedFix(*n, 0, 24)));
+        openScene(io, window, state, kiv::wholeInRange(*n, 0, 24));
         return;
     }
     case 'B':
@@ -131,7 +128,7 @@ void execScene3D(StatementIo& io, StatementHost& window)
         const auto values = io.numbers(2, false);
         if (!values || !state.open())
             return;
-        const int mode = static_cast<int>(clampedFix((*values)[0], 0, 2));
+        const int mode = kiv::wholeInRange((*values)[0], 0, 2);
         const double amount = (*values)[1];
         if (mode == 0)
             state.SceneOrbitAzimuth = wrappedOnce(state.SceneOrbitAzimuth + clampedNumber(amount, -360, 360) * io.angleToRadians());
@@ -154,7 +151,7 @@ void execScene3D(StatementIo& io, StatementHost& window)
     case 'G': {
         const auto mode = io.number();
         if (mode && state.open())
-            scene.SceneCameras[1].renderMode = static_cast<std::int16_t>(clampedFix(*mode, 0, 5));
+            scene.SceneCameras[1].renderMode = static_cast<std::int16_t>(kiv::wholeInRange(*mode, 0, 5));
         return;
     }
     case 'H':
@@ -164,8 +161,8 @@ void execScene3D(StatementIo& io, StatementHost& window)
         const auto values = io.numbers(2, true);
         if (!values || !state.open())
             return;
-        const int which = static_cast<int>(clampedFix((*values)[0], 0, 3));
-        const bool on = clampedFix((*values)[1], 0, 1) == 1;
+        const int which = kiv::wholeInRange((*values)[0], 0, 3);
+        const bool on = kiv::wholeInRange((*values)[1], 0, 1) == 1;
         cameraSwitch(scene.SceneCameras[1], which) = on ? render3d::True : render3d::False;
         return;
     }
@@ -173,22 +170,22 @@ void execScene3D(StatementIo& io, StatementHost& window)
         const auto which = io.number();
         if (!which || !state.open())
             return;
-        io.storeNumber(cameraSwitch(scene.SceneCameras[1], static_cast<int>(clampedFix(*which, 0, 3))) == render3d::True ? 1 : 0);
+        io.storeNumber(cameraSwitch(scene.SceneCameras[1], kiv::wholeInRange(*which, 0, 3)) == render3d::True ? 1 : 0);
         return;
     }
     case 'K': {
         const auto colour = io.number();
         if (colour && state.open())
-            state.SceneWireColour = static_cast<std::int32_t>(clampedFix(*colour, -2147483648.0, 2147483647.0));
+            state.SceneWireColour = static_cast<std::int32_t>(kiv::clampedWhole(*colour, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
         return;
     }
     case 'L': {
         const auto values = io.numbers(3, true);
         if (!values || state.open())
             return;
-        state.limits.MeshVertexLimit = static_cast<std::int32_t>(clampedFix((*values)[0], 100, 65535));
-        state.limits.MeshFaceLimit = static_cast<std::int32_t>(clampedFix((*values)[1], 100, 65535));
-        state.limits.MeshObjectLimit = static_cast<std::int32_t>(clampedFix((*values)[2], 10, 65535));
+        state.limits.MeshVertexLimit = static_cast<std::int32_t>(kiv::wholeInRange((*values)[0], 100, 65535));
+        state.limits.MeshFaceLimit = static_cast<std::int32_t>(kiv::wholeInRange((*values)[1], 100, 65535));
+        state.limits.MeshObjectLimit = static_cast<std::int32_t>(kiv::wholeInRange((*values)[2], 10, 65535));
         return;
     }
     case 'M':

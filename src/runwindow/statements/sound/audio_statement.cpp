@@ -73,7 +73,7 @@ void execAudio(StatementIo& io, StatementHost& window)
     case 'E': io.storeNumber(player.volume()); break;
     case 'F':
         if (const auto v = io.numbers(1, true))
-            player.setVolume(clampedInt((*v)[0], 0, 100));
+            player.setVolume(kiv::wholeInRange((*v)[0], 0, 100));
         break;
     default: break;
     }

@@ -43,8 +43,8 @@ void open(StatementIo& io, StatementHost& window)
     const auto v = io.numbers(2, true);
     if (!v)
         return;
-    r.picture = clampedInt((*v)[0], 0, 24);
-    const int rate = clampedInt((*v)[1], 1, 80);
+    r.picture = kiv::wholeInRange((*v)[0], 0, 24);
+    const int rate = kiv::wholeInRange((*v)[1], 1, 80);
     const auto folderText = io.text();
     if (!folderText)
         return;

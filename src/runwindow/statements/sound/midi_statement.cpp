@@ -1,5 +1,6 @@
 #include "runwindow/statements/sound/midi_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/midi_output.h"
 
@@ -19,7 +20,7 @@ struct Midi {
             out.switchOutput(1);
         return v;
     }
-    static int channel(double v) { return clampedInt(v, 0, 7) + 1; }
+    static int channel(double v) { return kiv::wholeInRange(v, 0, 7) + 1; }
 
     void noteOn(int c, int note, int velocity)
     {
@@ -32,7 +33,7 @@ struct Midi {
         const auto v = io.numbers(1, true);
         if (!v)
             return;
-        const int state = clampedInt((*v)[0], 0, 1);
+        const int state = kiv::wholeInRange((*v)[0], 0, 1);
         if (state != int(out.open))
             out.switchOutput(state);
     }
@@ -44,7 +45,7 @@ struct Midi {
             return;
         const int c = channel((*v)[0]);
         out.releaseNote(c);
-        noteOn(c, clampedInt((*v)[1], 0, 87), clampedInt((*v)[2], 0, 127));
+        noteOn(c, kiv::wholeInRange((*v)[1], 0, 87), kiv::wholeInRange((*v)[2], 0, 127));
     }
 
     void releaseAll()
@@ -62,8 +63,8 @@ struct Midi {
         if (!v)
             return;
         const auto& a = *v;
-        out.chordTable[clampedInt(a[0], 0, 7)] = { std::uint8_t(clampedInt(a[1], 0, 2)), std::uint8_t(clampedInt(a[2], 0, 127)),
-            std::uint8_t(clampedInt(a[3], 0, 87)), std::uint8_t(clampedInt(a[4], 0, 127)) };
+        out.chordTable[kiv::wholeInRange(a[0], 0, 7)] = { std::uint8_t(kiv::wholeInRange(a[1], 0, 2)), std::uint8_t(kiv::wholeInRange(a[2], 0, 127)),
+            std::uint8_t(kiv::wholeInRange(a[3], 0, 87)), std::uint8_t(kiv::wholeInRange(a[4], 0, 127)) };
     }
 
     void readEntry()
@@ -71,7 +72,7 @@ struct Midi {
         const auto v = io.numbers(1, true);
         if (!v)
             return;
-        for (const std::uint8_t field : out.chordTable[clampedInt((*v)[0], 0, 7)])
+        for (const std::uint8_t field : out.chordTable[kiv::wholeInRange((*v)[0], 0, 7)])
             if (!io.storeNumber(field))
                 return;
     }
@@ -102,11 +103,11 @@ void execMidi(StatementIo& io, StatementHost&)
     case 'B': io.storeNumber(m.out.open ? 1 : 0); break;
     case 'C':
         if (const auto v = m.opening(2))
-            m.out.programChange(clampedInt((*v)[1], 0, 127), Midi::channel((*v)[0]));
+            m.out.programChange(kiv::wholeInRange((*v)[1], 0, 127), Midi::channel((*v)[0]));
         break;
     case 'D':
         if (const auto v = m.opening(2))
-            m.out.controlChange(7, clampedInt((*v)[1], 0, 127), Midi::channel((*v)[0]));
+            m.out.controlChange(7, kiv::wholeInRange((*v)[1], 0, 127), Midi::channel((*v)[0]));
         break;
     case 'E': m.play(); break;
     case 'F':
@@ -115,7 +116,7 @@ void execMidi(StatementIo& io, StatementHost&)
         break;
     case 'G':
         if (const auto v = m.opening(2))
-            m.out.controlChange(64, clampedInt((*v)[1], 0, 1) == 1 ? 127 : 0, Midi::channel((*v)[0]));
+            m.out.controlChange(64, kiv::wholeInRange((*v)[1], 0, 1) == 1 ? 127 : 0, Midi::channel((*v)[0]));
         break;
     case 'H': m.releaseAll(); break;
     case 'I': m.planEntry(); break;

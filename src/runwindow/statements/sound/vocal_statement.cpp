@@ -87,11 +87,11 @@ void execVocal(StatementIo& io, StatementHost& window)
         break;
     case 'B':
         if (const auto a = io.numbers(1, true))
-            v.frame.setVisible(clampedInt((*a)[0], 0, 1) == 1);
+            v.frame.setVisible(kiv::wholeInRange((*a)[0], 0, 1) == 1);
         break;
     case 'C':
         if (const auto a = io.numbers(1, true)) {
-            if (clampedInt((*a)[0], 0, 1) == 0)
+            if (kiv::wholeInRange((*a)[0], 0, 1) == 0)
                 v.frame.raise();
             else
                 v.frame.lower();
@@ -105,13 +105,13 @@ void execVocal(StatementIo& io, StatementHost& window)
         if (!a)
             return;
         if (const auto text = io.text())
-            v.say(clampedInt((*a)[0], 0, 1), text->bytes());
+            v.say(kiv::wholeInRange((*a)[0], 0, 1), text->bytes());
         break;
     }
     case 'H': speaker(window).stop(); break;
     case 'I':
         if (const auto a = io.numbers(1, true))
-            v.say(clampedInt((*a)[0], 0, 1), qttext::fromQString(QGuiApplication::clipboard()->text()));
+            v.say(kiv::wholeInRange((*a)[0], 0, 1), qttext::fromQString(QGuiApplication::clipboard()->text()));
         break;
     default: break;
     }

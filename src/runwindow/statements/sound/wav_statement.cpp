@@ -102,7 +102,7 @@ struct Wav {
     void erase()
     {
         if (const auto v = numbers(1))
-            sounds.slot(clampedInt((*v)[0], 0, 3)).clear();
+            sounds.slot(kiv::wholeInRange((*v)[0], 0, 3)).clear();
     }
 
     bool load(int slot, const std::string& text)
@@ -204,8 +204,8 @@ struct Wav {
         const auto text = io.text();
         if (!text)
             return;
-        const int mode = clampedInt((*v)[0], 0, 2);
-        const int slot = clampedInt((*v)[1], 0, 3);
+        const int mode = kiv::wholeInRange((*v)[0], 0, 2);
+        const int slot = kiv::wholeInRange((*v)[1], 0, 3);
         const base::Text path = kiv::trimSpaces(*text);
         if (mode == 0) {
             store({ load(slot, path.bytes()) ? 1.0 : 0.0 });
@@ -241,7 +241,7 @@ struct Wav {
             return;
         const auto index = valueIndex((*v)[1]);
         std::int16_t value = 0;
-        store({ index && sounds.read(clampedInt((*v)[0], 0, 3), *index, value) ? double(value) : 0.0 });
+        store({ index && sounds.read(kiv::wholeInRange((*v)[0], 0, 3), *index, value) ? double(value) : 0.0 });
     }
 
     void writeValue()
@@ -250,13 +250,13 @@ struct Wav {
         if (!v)
             return;
         const auto index = valueIndex((*v)[1]);
-        store({ index && sounds.write(clampedInt((*v)[0], 0, 3), *index, clampedInt((*v)[2], -32760, 32760)) ? 1.0 : 0.0 });
+        store({ index && sounds.write(kiv::wholeInRange((*v)[0], 0, 3), *index, kiv::wholeInRange((*v)[2], -32760, 32760)) ? 1.0 : 0.0 });
     }
 
     void normalise()
     {
         if (const auto v = numbers(1))
-            store({ sounds.normalise(clampedInt((*v)[0], 0, 3)) ? 1.0 : 0.0 });
+            store({ sounds.normalise(kiv::wholeInRange((*v)[0], 0, 3)) ? 1.0 : 0.0 });
     }
 
     void range()
@@ -264,8 +264,8 @@ struct Wav {
         const auto v = numbers(4);
         if (!v)
             return;
-        const Edit edit = std::array { Edit::FadeIn, Edit::FadeOut, Edit::Delete }[clampedInt((*v)[1], 0, 2)];
-        store({ sounds.editRange(clampedInt((*v)[0], 0, 3), edit, toInt32((*v)[2]), toInt32((*v)[3])) ? 1.0 : 0.0 });
+        const Edit edit = std::array { Edit::FadeIn, Edit::FadeOut, Edit::Delete }[kiv::wholeInRange((*v)[1], 0, 2)];
+        store({ sounds.editRange(kiv::wholeInRange((*v)[0], 0, 3), edit, toInt32((*v)[2]), toInt32((*v)[3])) ? 1.0 : 0.0 });
     }
 
     void placeViewer()
@@ -274,7 +274,7 @@ struct Wav {
         if (!v)
             return;
         const auto& a = *v;
-        const int n = clampedInt(a[0], 0, 3);
+        const int n = kiv::wholeInRange(a[0], 0, 3);
         const Layer layer = n < 2 ? Layer::Fixed : Layer::Sheet;
         SliderSkinColor = toInt32(a[5]);
         editor.viewer(window, n).placeAndReset(pixelCoordinate(placedX(window, layer, a[1])), pixelCoordinate(a[2]),
@@ -287,8 +287,8 @@ struct Wav {
         const auto v = numbers(3);
         if (!v)
             return;
-        const int slot = clampedInt((*v)[1], 0, 3);
-        editor.viewer(window, clampedInt((*v)[0], 0, 3)).show(slot, sounds.slot(slot), clampedInt((*v)[2], 0, 100));
+        const int slot = kiv::wholeInRange((*v)[1], 0, 3);
+        editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3)).show(slot, sounds.slot(slot), kiv::wholeInRange((*v)[2], 0, 100));
     }
 
     void selection()
@@ -296,7 +296,7 @@ struct Wav {
         const auto v = numbers(1);
         if (!v)
             return;
-        const WaveViewer& w = editor.viewer(window, clampedInt((*v)[0], 0, 3));
+        const WaveViewer& w = editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3));
         if (!w.selection().shown || !w.shownSlot()) {
             store({ 0, 0, 0 });
             return;
@@ -310,14 +310,14 @@ struct Wav {
         const auto v = numbers(1);
         if (!v)
             return;
-        const WaveViewer& w = editor.viewer(window, clampedInt((*v)[0], 0, 3));
+        const WaveViewer& w = editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3));
         store({ w.shownSlot() && w.selection().shown ? 1.0 : 0.0 });
     }
 
     void clearViewer()
     {
         if (const auto v = numbers(1))
-            editor.viewer(window, clampedInt((*v)[0], 0, 3)).clear();
+            editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3)).clear();
     }
 
     void showViewerPart()
@@ -325,9 +325,9 @@ struct Wav {
         const auto v = numbers(3);
         if (!v)
             return;
-        WaveViewer& w = editor.viewer(window, clampedInt((*v)[0], 0, 3));
-        const bool state = clampedInt((*v)[2], 0, 1) == 1;
-        if (clampedInt((*v)[1], 0, 1) == 1)
+        WaveViewer& w = editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3));
+        const bool state = kiv::wholeInRange((*v)[2], 0, 1) == 1;
+        if (kiv::wholeInRange((*v)[1], 0, 1) == 1)
             w.showSelection(state);
         else
             w.setVisible(state);
@@ -336,7 +336,7 @@ struct Wav {
     void enableViewer()
     {
         if (const auto v = numbers(2))
-            editor.viewer(window, clampedInt((*v)[0], 0, 3)).setEnabled(clampedInt((*v)[1], 0, 1) == 1);
+            editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3)).setEnabled(kiv::wholeInRange((*v)[1], 0, 1) == 1);
     }
 
     void orderViewer()
@@ -344,8 +344,8 @@ struct Wav {
         const auto v = numbers(2);
         if (!v)
             return;
-        WaveViewer& w = editor.viewer(window, clampedInt((*v)[0], 0, 3));
-        if (clampedInt((*v)[1], 0, 1) == 0)
+        WaveViewer& w = editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3));
+        if (kiv::wholeInRange((*v)[1], 0, 1) == 0)
             w.raise();
         else
             w.lower();
@@ -356,8 +356,8 @@ struct Wav {
         const auto v = numbers(2);
         if (!v)
             return;
-        const int n = clampedInt((*v)[0], 0, 3);
-        const int mode = clampedInt((*v)[1], 0, 2);
+        const int n = kiv::wholeInRange((*v)[0], 0, 3);
+        const int mode = kiv::wholeInRange((*v)[1], 0, 2);
         io.heldFolder().removeFileOnDisk(WaveEditor::playFile(window));
         window.pumpMessages();
         editor.stop();
@@ -393,19 +393,19 @@ struct Wav {
     void append()
     {
         if (const auto v = numbers(3))
-            store({ sounds.append(clampedInt((*v)[0], 0, 3), clampedInt((*v)[1], 0, 4), clampedInt((*v)[2], 0, 10)) ? 1.0 : 0.0 });
+            store({ sounds.append(kiv::wholeInRange((*v)[0], 0, 3), kiv::wholeInRange((*v)[1], 0, 4), kiv::wholeInRange((*v)[2], 0, 10)) ? 1.0 : 0.0 });
     }
 
     void copy()
     {
         if (const auto v = numbers(2))
-            store({ sounds.copy(clampedInt((*v)[0], 0, 3), clampedInt((*v)[1], 0, 3)) ? 1.0 : 0.0 });
+            store({ sounds.copy(kiv::wholeInRange((*v)[0], 0, 3), kiv::wholeInRange((*v)[1], 0, 3)) ? 1.0 : 0.0 });
     }
 
     void copyRange()
     {
         if (const auto v = numbers(3))
-            store({ sounds.copyToClipboard(clampedInt((*v)[0], 0, 3), toInt32((*v)[1]), toInt32((*v)[2])) ? 1.0 : 0.0 });
+            store({ sounds.copyToClipboard(kiv::wholeInRange((*v)[0], 0, 3), toInt32((*v)[1]), toInt32((*v)[2])) ? 1.0 : 0.0 });
     }
 
     void clipboardTransfer()
@@ -413,8 +413,8 @@ struct Wav {
         const auto v = numbers(2);
         if (!v)
             return;
-        const int slot = clampedInt((*v)[0], 0, 3);
-        store({ (clampedInt((*v)[1], 0, 1) == 1 ? sounds.pasteClipboard(slot) : sounds.takeIntoClipboard(slot)) ? 1.0 : 0.0 });
+        const int slot = kiv::wholeInRange((*v)[0], 0, 3);
+        store({ (kiv::wholeInRange((*v)[1], 0, 1) == 1 ? sounds.pasteClipboard(slot) : sounds.takeIntoClipboard(slot)) ? 1.0 : 0.0 });
     }
 
     void clipboardLength()
@@ -422,7 +422,7 @@ struct Wav {
         const auto v = numbers(1);
         if (!v)
             return;
-        if (clampedInt((*v)[0], 0, 1) == 1) {
+        if (kiv::wholeInRange((*v)[0], 0, 1) == 1) {
             store({ double(audio::soundLength(sounds.clipboard())) });
             return;
         }

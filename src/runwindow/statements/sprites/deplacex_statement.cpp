@@ -1,5 +1,6 @@
 #include "runwindow/statements/sprites/deplacex_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -33,16 +34,16 @@ struct Deplacex {
         if (!v)
             return;
         const auto& a = *v;
-        const bool commit = clampedInt(a[0], 0, 1) == 1;
-        const int kind = clampedInt(a[1], 0, 2);
-        const int index = clampedInt(a[2], 0, kind == 1 ? 24 : std::max(objectCount(window, kind) - 1, 0));
+        const bool commit = kiv::wholeInRange(a[0], 0, 1) == 1;
+        const int kind = kiv::wholeInRange(a[1], 0, 2);
+        const int index = kiv::wholeInRange(a[2], 0, kind == 1 ? 24 : std::max(objectCount(window, kind) - 1, 0));
         const int dx = toInt32(a[3]), dy = toInt32(a[4]);
         const std::size_t k = repeated ? 6 : 5;
-        const int key = clampedInt(a[k], 0, 640) / 10 * 10;
-        const int argument = clampedInt(a[k + 1], 0, 65535);
+        const int key = kiv::wholeInRange(a[k], 0, 640) / 10 * 10;
+        const int argument = kiv::wholeInRange(a[k + 1], 0, 65535);
         int result = moveObject(window, false, kind, commit, index, dx, dy);
         if (repeated) {
-            const int delay = clampedInt(a[5], 1, 1000);
+            const int delay = kiv::wholeInRange(a[5], 1, 1000);
             // Until a move is blocked, or the run has ended meanwhile.
             while (result == 0 && !window.runFailedOrStopped()) {
                 window.pumpMessages();
@@ -80,21 +81,21 @@ struct Deplacex {
         switch (option) {
         case 'A':
             if (const auto on = io.number())
-                m.dragEnabled = clampedInt(*on, 0, 1);
+                m.dragEnabled = kiv::wholeInRange(*on, 0, 1);
             return;
         case 'B': io.storeNumber(m.dragEnabled); return;
         case 'C':
             if (const auto mode = io.number())
-                m.dragMode = clampedInt(*mode, 0, 2);
+                m.dragMode = kiv::wholeInRange(*mode, 0, 2);
             return;
         case 'D': io.storeNumber(m.dragMode); return;
         case 'E':
             if (const auto v = io.numbers(5, true))
-                setMoveBounds(window, clampedInt((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
+                setMoveBounds(window, kiv::wholeInRange((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
             return;
         case 'F':
             if (const auto which = io.number()) {
-                const bool sprites = clampedInt(*which, 0, 1) == 1;
+                const bool sprites = kiv::wholeInRange(*which, 0, 1) == 1;
                 const int offset = sprites ? 0 : window.pages().pageOffset;
                 const DragSetting first = sprites ? SpriteBoundsLeft : BoundsLeft;
                 const auto at = [&](int i) { return double(m.values[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)]); };
@@ -110,7 +111,7 @@ struct Deplacex {
         case 'H': store({ double(m[SnapX]), double(m[SnapY]) }); return;
         case 'I':
             if (const auto mode = io.number())
-                m[CollisionMode] = clampedInt(*mode, 0, 2);
+                m[CollisionMode] = kiv::wholeInRange(*mode, 0, 2);
             return;
         case 'J': io.storeNumber(m[CollisionMode]); return;
         case 'K': store({ double(m[LastMovedCode]), double(m[LastMovedIndex]) }); return;

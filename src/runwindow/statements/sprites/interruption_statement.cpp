@@ -1,5 +1,6 @@
 #include "runwindow/statements/sprites/interruption_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/input/script_timers.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -35,7 +36,7 @@ struct Interruption {
         const auto v = io.numbers(count, true);
         if (!v)
             return std::nullopt;
-        return std::pair(clampedInt((*v)[0], 0, 31), *v);
+        return std::pair(kiv::wholeInRange((*v)[0], 0, 31), *v);
     }
 
     // The sprite of slot s when the slot moves a usable sprite.
@@ -54,19 +55,19 @@ struct Interruption {
         const auto& [s, a] = *v;
         p.at(s, SlotEnabled) = 0;
         p.at(s, AlternateFlag) = 0;
-        const int kind = clampedInt(a[1], 0, 3);
+        const int kind = kiv::wholeInRange(a[1], 0, 3);
         p.at(s, TargetKind) = kind;
         if (kind == 3) {
-            const int n = clampedInt(a[2], 1, 255);
+            const int n = kiv::wholeInRange(a[2], 1, 255);
             if (n > objectCount(window, 3))
                 return;
             p.at(s, TargetIndex) = n;
         } else {
-            p.at(s, TargetIndex) = clampedInt(a[2], 0, kind == 1 ? 24 : std::max(objectCount(window, kind) - 1, 0));
+            p.at(s, TargetIndex) = kiv::wholeInRange(a[2], 0, kind == 1 ? 24 : std::max(objectCount(window, kind) - 1, 0));
         }
         p.at(s, StepX) = toInt32(a[3]);
         p.at(s, StepY) = toInt32(a[4]);
-        p.at(s, StopAction) = clampedInt(a[5], 0, 6);
+        p.at(s, StopAction) = kiv::wholeInRange(a[5], 0, 6);
         p.at(s, SlotProcedureKey) = toInt32(a[6]);
         p.at(s, SlotProcedureArgument) = toInt32(a[7]);
     }
@@ -81,15 +82,15 @@ struct Interruption {
         if (!sprite)
             return;
         const int count = spriteFamily(window).entries[static_cast<std::size_t>(p.at(s, TargetIndex))].cellCount;
-        const int first = clampedInt(a[1], 0, count);
-        const int last = clampedInt(a[2], first, std::max(first, count));
+        const int first = kiv::wholeInRange(a[1], 0, count);
+        const int last = kiv::wholeInRange(a[2], first, std::max(first, count));
         if (first == last) {
             p.at(s, FirstCell) = p.at(s, LastCell) = p.at(s, CurrentCell) = p.at(s, CellMode) = 0;
         } else {
             p.at(s, FirstCell) = first + 1;
             p.at(s, LastCell) = last + 1;
             p.at(s, CurrentCell) = first + 1;
-            p.at(s, CellMode) = clampedInt(a[3], 0, 1);
+            p.at(s, CellMode) = kiv::wholeInRange(a[3], 0, 1);
         }
         sprite->setCell(first);
     }
@@ -99,12 +100,12 @@ struct Interruption {
         switch (option) {
         case 'A':
             if (const auto on = io.number())
-                timer().setProperty("Enabled", clampedInt(*on, 0, 1) == 1);
+                timer().setProperty("Enabled", kiv::wholeInRange(*on, 0, 1) == 1);
             return;
         case 'B': io.storeNumber(timer().property("Enabled").toBool() ? 1 : 0); return;
         case 'C':
             if (const auto ms = io.number())
-                timer().setProperty("Interval", clampedInt(*ms, 1, 1000));
+                timer().setProperty("Interval", kiv::wholeInRange(*ms, 1, 1000));
             return;
         case 'D': io.storeNumber(timer().interval()); return;
         case 'E':
@@ -119,7 +120,7 @@ struct Interruption {
         case 'G': define(); return;
         case 'H':
             if (const auto v = slot(2))
-                p.at(v->first, SlotEnabled) = clampedInt(v->second[1], 0, 1);
+                p.at(v->first, SlotEnabled) = kiv::wholeInRange(v->second[1], 0, 1);
             return;
         case 'I':
             if (const auto v = slot(3)) {
@@ -143,7 +144,7 @@ struct Interruption {
             return;
         case 'M':
             if (const auto v = slot(2))
-                p.at(v->first, StopAction) = clampedInt(v->second[1], 0, 6);
+                p.at(v->first, StopAction) = kiv::wholeInRange(v->second[1], 0, 6);
             return;
         case 'N':
             if (const auto v = slot(1))
@@ -151,7 +152,7 @@ struct Interruption {
             return;
         case 'O':
             if (const auto v = slot(2))
-                p.at(v->first, TickDivider) = clampedInt(v->second[1], 0, 1000);
+                p.at(v->first, TickDivider) = kiv::wholeInRange(v->second[1], 0, 1000);
             return;
         case 'P':
             if (const auto v = slot(1))
@@ -199,11 +200,11 @@ struct Interruption {
             return;
         case 'Y':
             if (const auto v = io.numbers(5, true))
-                setMoveBounds(window, clampedInt((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
+                setMoveBounds(window, kiv::wholeInRange((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
             return;
         case 'Z':
             if (const auto mode = io.number())
-                moveSettings(window)[CollisionMode] = clampedInt(*mode, 0, 2);
+                moveSettings(window)[CollisionMode] = kiv::wholeInRange(*mode, 0, 2);
             return;
         default: return;
         }

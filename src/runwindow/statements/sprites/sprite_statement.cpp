@@ -1,5 +1,6 @@
 #include "runwindow/statements/sprites/sprite_statement.h"
 
+#include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -43,7 +44,7 @@ struct SpriteStatement {
         const auto t = io.number();
         if (!t)
             return;
-        const int n = clampedInt(*t, 0, 25);
+        const int n = kiv::wholeInRange(*t, 0, 25);
         forms::PictureBox* target = pictureTarget(window, n);
         if (n < 25)
             target->setProperty("AutoSize", false);
@@ -77,7 +78,7 @@ struct SpriteStatement {
             io.storeNumber(0);
             return;
         }
-        const int n = clampedInt((*v)[0], 1, 255);
+        const int n = kiv::wholeInRange((*v)[0], 1, 255);
         if (n >= static_cast<int>(family.entries.size()))
             family.entries.resize(static_cast<std::size_t>(n) + 1);
         SpriteSlot& slot = family.entries[static_cast<std::size_t>(n)];
@@ -108,7 +109,7 @@ struct SpriteStatement {
         const auto v = io.numbers(count, true);
         if (!v)
             return std::nullopt;
-        const int n = clampedInt((*v)[0], 1, 255);
+        const int n = kiv::wholeInRange((*v)[0], 1, 255);
         return std::pair(family.usable(n), *v);
     }
 
@@ -128,7 +129,7 @@ struct SpriteStatement {
         case 'A': makeStage(); return;
         case 'B':
             if (const auto m = io.number()) {
-                if (clampedInt(*m, 0, 1) == 1)
+                if (kiv::wholeInRange(*m, 0, 1) == 1)
                     family.renderStage();
                 else {
                     family.clear();
@@ -140,19 +141,19 @@ struct SpriteStatement {
         case 'D':
             if (auto s = sprite(3); s && s->first) {
                 gfx::Sprite& sp = *s->first;
-                sp.setX(clampedInt(s->second[1], -sp.width(), family.stageWidth + sp.width()));
-                sp.setY(clampedInt(s->second[2], -sp.height(), family.stageHeight + sp.height()));
+                sp.setX(kiv::wholeInRange(s->second[1], -sp.width(), family.stageWidth + sp.width()));
+                sp.setY(kiv::wholeInRange(s->second[2], -sp.height(), family.stageHeight + sp.height()));
             }
             return;
         case 'E':
             if (auto s = sprite(2); s && s->first) {
-                const int count = family.entries[static_cast<std::size_t>(clampedInt(s->second[0], 1, 255))].cellCount;
-                s->first->setCell(clampedInt(s->second[1], 1, std::max(count, 1)));
+                const int count = family.entries[static_cast<std::size_t>(kiv::wholeInRange(s->second[0], 1, 255))].cellCount;
+                s->first->setCell(kiv::wholeInRange(s->second[1], 1, std::max(count, 1)));
             }
             return;
         case 'F':
             if (auto s = sprite(2); s && s->first)
-                s->first->setActive(clampedInt(s->second[1], 0, 1) == 1);
+                s->first->setActive(kiv::wholeInRange(s->second[1], 0, 1) == 1);
             return;
         case 'G': case 'H': case 'I': case 'J':
             if (auto s = sprite(1); s && s->first && s->first->active()) {
@@ -171,14 +172,14 @@ struct SpriteStatement {
                 restore(sp);
                 storeUnder(sp);
                 draw(sp);
-                if (clampedInt(s->second[1], 0, 1) == 1 && sp.active())
+                if (kiv::wholeInRange(s->second[1], 0, 1) == 1 && sp.active())
                     toScreen(sp);
             }
             return;
         case 'L':
             if (auto s = sprite(3); s && s->first) {
-                s->first->setXDir(clampedInt(s->second[1], -100, 100));
-                s->first->setYDir(clampedInt(s->second[2], -100, 100));
+                s->first->setXDir(kiv::wholeInRange(s->second[1], -100, 100));
+                s->first->setYDir(kiv::wholeInRange(s->second[2], -100, 100));
             }
             return;
         case 'M':
@@ -210,11 +211,11 @@ struct SpriteStatement {
             return;
         case 'R':
             if (auto s = sprite(1))
-                io.storeNumber(s->first ? family.entries[static_cast<std::size_t>(clampedInt(s->second[0], 1, 255))].cellCount : 0);
+                io.storeNumber(s->first ? family.entries[static_cast<std::size_t>(kiv::wholeInRange(s->second[0], 1, 255))].cellCount : 0);
             return;
         case 'T':
             if (auto s = sprite(3); s && s->first) {
-                if (clampedInt(s->second[1], 0, 1) == 1)
+                if (kiv::wholeInRange(s->second[1], 0, 1) == 1)
                     s->first->setTag2(toInt32(s->second[2]));
                 else
                     s->first->setTag1(toInt32(s->second[2]));
@@ -222,29 +223,29 @@ struct SpriteStatement {
             return;
         case 'U':
             if (auto s = sprite(2))
-                io.storeNumber(!s->first ? 0 : clampedInt(s->second[1], 0, 1) == 1 ? s->first->tag2() : s->first->tag1());
+                io.storeNumber(!s->first ? 0 : kiv::wholeInRange(s->second[1], 0, 1) == 1 ? s->first->tag2() : s->first->tag1());
             return;
         case 'V':
             if (auto s = sprite(3))
-                io.storeNumber(s->first ? family.overlapping(clampedInt(s->second[0], 1, 255), pixelCoordinate(s->second[1]),
+                io.storeNumber(s->first ? family.overlapping(kiv::wholeInRange(s->second[0], 1, 255), pixelCoordinate(s->second[1]),
                                               pixelCoordinate(s->second[2]))
                                         : 0);
             return;
         case 'W':
             if (auto s = sprite(1)) {
                 const gfx::Sprite* sp = s->first;
-                io.storeNumber(sp ? family.overlapping(clampedInt(s->second[0], 1, 255), sp->x() + sp->xDir(), sp->y() + sp->yDir()) : 0);
+                io.storeNumber(sp ? family.overlapping(kiv::wholeInRange(s->second[0], 1, 255), sp->x() + sp->xDir(), sp->y() + sp->yDir()) : 0);
             }
             return;
         case 'X':
             if (const auto v = io.numbers(4, true))
-                move(clampedInt((*v)[0], 0, 1) == 1, clampedInt((*v)[1], 1, 255), toInt32((*v)[2]), toInt32((*v)[3]));
+                move(kiv::wholeInRange((*v)[0], 0, 1) == 1, kiv::wholeInRange((*v)[1], 1, 255), toInt32((*v)[2]), toInt32((*v)[3]));
             return;
         case 'Y':
             if (const auto v = io.numbers(2, true)) {
-                const int n = clampedInt((*v)[1], 1, 255);
+                const int n = kiv::wholeInRange((*v)[1], 1, 255);
                 const gfx::Sprite* s = family.usable(n);
-                move(clampedInt((*v)[0], 0, 1) == 1, n, s ? s->xDir() : 0, s ? s->yDir() : 0);
+                move(kiv::wholeInRange((*v)[0], 0, 1) == 1, n, s ? s->xDir() : 0, s ? s->yDir() : 0);
             }
             return;
         case 'Z': {

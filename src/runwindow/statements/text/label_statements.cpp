@@ -85,7 +85,7 @@ struct Label : SheetStatement {
         case 'S':
             if (const auto a = io.numbers(3, false)) {
                 forms::Control* label = element(rounded((*a)[0]));
-                const int mode = static_cast<int>(kiv::ClampValue(truncated((*a)[1]), 0, 5));
+                const int mode = kiv::wholeInRange(truncated((*a)[1]), 0, 5);
                 if (valueConditionHolds(mode, base::leadingNumber(textProperty(label, "Caption"), kiv::TextNumber), (*a)[2]))
                     runHandlerTag(io, label);
             }

@@ -37,7 +37,7 @@ std::optional<std::string> loadTextFile(const StatementIo& io, const std::filesy
 }
 
 struct TextBox : SheetStatement {
-    int clampedMode(double mode, double high) const { return static_cast<int>(kiv::ClampValue(mode, 0, high)); }
+    int clampedMode(double mode, int high) const { return kiv::wholeInRange(mode, 0, high); }
 
     bool textHolds(forms::Control* box, int mode, const std::string& text) const
     {

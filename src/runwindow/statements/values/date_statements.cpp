@@ -50,7 +50,7 @@ struct DateStatement {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return static_cast<int>(kiv::ClampValue(truncated(*n), 0, 1));
+        return kiv::wholeInRange(truncated(*n), 0, 1);
     }
 
     void setToday() { control.setDate(QDate::currentDate()); }
@@ -169,7 +169,7 @@ struct DateStatement {
         const auto a = io.numbers(3, true);
         if (!a)
             return;
-        const int day = static_cast<int>(kiv::ClampValue((*a)[0], 1, 31));
+        const int day = kiv::wholeInRange((*a)[0], 1, 31);
         setProperty(&control, "Day", 1);
         setProperty(&control, "Month", kiv::ClampValue((*a)[1], 1, 12));
         setProperty(&control, "Year", (*a)[2]);

@@ -85,7 +85,7 @@ struct DrawnBar : SheetStatement {
         if (!a)
             return;
         const auto [index, element] = bar(truncated((*a)[0]));
-        const int mode = static_cast<int>(kiv::ClampValue(truncated((*a)[1]), 0, 1));
+        const int mode = kiv::wholeInRange(truncated((*a)[1]), 0, 1);
         const Range r = rangeOf(index);
         const double p = mode == 0 ? kiv::ClampValue((*a)[2], 0, 100) : percentOfRange((*a)[2], r.low, r.high);
         setProperty(element, "Value", truncated(p));

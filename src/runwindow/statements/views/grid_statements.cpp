@@ -161,7 +161,7 @@ struct Grid : SheetStatement {
             return;
         forms::Grid* g = grid((*a)[0]);
         const int rows = g ? g->rows() : 0;
-        const int r = clampedInt((*a)[1], 0, rows);
+        const int r = kiv::wholeInRange((*a)[1], 0, rows);
         int found = 0;
         if (g && rows >= 2 && g->columns() >= 2) {
             if (r >= 1)
@@ -191,19 +191,19 @@ struct Grid : SheetStatement {
             if (const auto a = io.numbers(4, true))
                 if (forms::Grid* g = grid((*a)[0])) {
                     const bool rowHeight = kiv::ClampValue((*a)[1], 0, 1) == 1;
-                    const int index = clampedInt((*a)[2], 0, rowHeight ? g->rows() : g->columns());
+                    const int index = kiv::wholeInRange((*a)[2], 0, rowHeight ? g->rows() : g->columns());
                     g->setIndexedProperty(rowHeight ? "RowHeight" : "ColWidth", index, (*a)[3] * twipsPerPixel);
                 }
             return;
         case 'K':
             if (const auto a = io.numbers(3, true))
                 if (forms::Grid* g = grid((*a)[0]))
-                    moveRows(*g, kiv::ClampValue((*a)[1], 0, 1) == 1, clampedInt((*a)[2], 0, 65535));
+                    moveRows(*g, kiv::ClampValue((*a)[1], 0, 1) == 1, kiv::wholeInRange((*a)[2], 0, 65535));
             return;
         case 'L':
             if (const auto a = io.numbers(4, true)) {
                 forms::Control* found = element((*a)[0]);
-                const auto& pair = colourPairs[static_cast<std::size_t>(clampedInt((*a)[1], 0, 4))];
+                const auto& pair = colourPairs[static_cast<std::size_t>(kiv::wholeInRange((*a)[1], 0, 4))];
                 setProperty(found, pair[0], (*a)[2]);
                 setProperty(found, pair[1], (*a)[3]);
             }
@@ -252,7 +252,7 @@ struct Grid : SheetStatement {
             if (const auto a = io.numbers(2, true))
                 if (forms::Grid* g = grid((*a)[0]))
                     g->setIndexedProperty("ColAlignment", g->column(),
-                        alignmentCodes[static_cast<std::size_t>(clampedInt((*a)[1], 0, 9))]);
+                        alignmentCodes[static_cast<std::size_t>(kiv::wholeInRange((*a)[1], 0, 9))]);
             return;
         case 'Y': text(); return;
         case 'Z': firstFilledCell(); return;

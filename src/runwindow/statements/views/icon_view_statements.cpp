@@ -22,8 +22,8 @@ struct IconViewStatement : ListViewFamily {
     void create()
     {
         createView(8, [](forms::Control* found, const std::vector<double>& p) {
-            setProperty(found, "Appearance", clampedInt(p[5], 0, 1));
-            setProperty(found, "BorderStyle", clampedInt(p[6], 0, 1));
+            setProperty(found, "Appearance", kiv::wholeInRange(p[5], 0, 1));
+            setProperty(found, "BorderStyle", kiv::wholeInRange(p[6], 0, 1));
         });
     }
 
@@ -60,7 +60,7 @@ struct IconViewStatement : ListViewFamily {
         case 'W': storeItemCount(); return;
         case 'H':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "View", clampedInt((*p)[1], 0, 1) == 1 ? listView : largeIcons);
+                setProperty(element((*p)[0]), "View", kiv::wholeInRange((*p)[1], 0, 1) == 1 ? listView : largeIcons);
             return;
         case 'I': storeShown(); return;
         case 'J':
@@ -131,7 +131,7 @@ struct IconViewStatement : ListViewFamily {
             return;
         case 'Y':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "Arrange", clampedInt((*p)[1], 0, 2));
+                setProperty(element((*p)[0]), "Arrange", kiv::wholeInRange((*p)[1], 0, 2));
             return;
         case 'Z': setItemColour(); return;
         default: return;

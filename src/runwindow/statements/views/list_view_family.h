@@ -3,6 +3,7 @@
 // What the icon view and list view statements share: both drive a controls::ListView.
 
 #include "runwindow/statements/sheet_protocol.h"
+#include "base/number_text.h"
 #include "runwindow/statements/sheet_statement.h"
 #include "runwindow/statements/views/view_create.h"
 #include "runwindow/statements/views/view_pictures.h"
@@ -54,14 +55,14 @@ struct ListViewFamily : SheetStatement {
     void setSorted()
     {
         if (const auto p = io.numbers(2, true))
-            setProperty(element((*p)[0]), "Sorted", clampedInt((*p)[1], 0, 1) == 1);
+            setProperty(element((*p)[0]), "Sorted", kiv::wholeInRange((*p)[1], 0, 1) == 1);
     }
 
     // n, i, flag: item i selected when flag is 1.
     void setItemSelected()
     {
         onItem(3, [](controls::ListView& v, int i, const std::vector<double>& p) {
-            v.setItemSelected(i, clampedInt(p[2], 0, 1) == 1);
+            v.setItemSelected(i, kiv::wholeInRange(p[2], 0, 1) == 1);
         });
     }
 
@@ -78,7 +79,7 @@ struct ListViewFamily : SheetStatement {
     {
         if (const auto p = io.numbers(2, true)) {
             controls::ListView* v = view(element((*p)[0]));
-            const int alignment = clampedInt((*p)[1], 0, 5);
+            const int alignment = kiv::wholeInRange((*p)[1], 0, 5);
             if (const auto path = io.text())
                 setViewPictureFile(io, v, alignment, io.filePath(trimSpaces(*path)));
         }

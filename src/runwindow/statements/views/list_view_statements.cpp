@@ -20,7 +20,7 @@ struct ListViewStatement : ListViewFamily {
     void create()
     {
         createView(7, [](forms::Control* found, const std::vector<double>& p) {
-            setProperty(found, "BorderStyle", clampedInt(p[5], 0, 1));
+            setProperty(found, "BorderStyle", kiv::wholeInRange(p[5], 0, 1));
         });
     }
 
@@ -31,7 +31,7 @@ struct ListViewStatement : ListViewFamily {
             return;
         controls::ListView* v = view(element((*p)[0]));
         const int i = toInt32((*p)[1]);
-        if (clampedInt((*p)[2], 0, 1) == 0) {
+        if (kiv::wholeInRange((*p)[2], 0, 1) == 0) {
             if (const auto text = io.text(); text && v)
                 v->setItemKey(i, std::string(trimSpaces(text->bytes())));
             return;
@@ -46,7 +46,7 @@ struct ListViewStatement : ListViewFamily {
         if (!p)
             return;
         controls::ListView* v = view(element((*p)[0]));
-        const int position = clampedInt((*p)[1], 0, 65535) + 1;
+        const int position = kiv::wholeInRange((*p)[1], 0, 65535) + 1;
         const auto text = io.text();
         if (!text || !v)
             return;
@@ -71,8 +71,8 @@ struct ListViewStatement : ListViewFamily {
         if (!p)
             return;
         controls::ListView* v = view(element((*p)[0]));
-        forms::PictureBox* frame = pictureFrame(window, clampedInt((*p)[1], 0, pictureFrameCount - 1));
-        setProperty(v, "PictureAlignment", clampedInt((*p)[2], 0, 5));
+        forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange((*p)[1], 0, pictureFrameCount - 1));
+        setProperty(v, "PictureAlignment", kiv::wholeInRange((*p)[2], 0, 5));
         if (!frame || !v)
             return;
         // On the window the frame's drawing comes along; on the sheet its stored picture only.
@@ -137,8 +137,8 @@ struct ListViewStatement : ListViewFamily {
             return;
         case 'V':
             onItem(4, [](controls::ListView& v, int i, const std::vector<double>& p) {
-                const bool on = clampedInt(p[3], 0, 1) == 1;
-                switch (clampedInt(p[2], 0, 2)) {
+                const bool on = kiv::wholeInRange(p[3], 0, 1) == 1;
+                switch (kiv::wholeInRange(p[2], 0, 2)) {
                 case 0: v.setItemBold(i, on); return;
                 case 1: v.setItemGhosted(i, on); return;
                 default: v.setItemChecked(i, on); return;
@@ -151,8 +151,8 @@ struct ListViewStatement : ListViewFamily {
         case 'Z':
             onItem(5, [](controls::ListView& v, int i, const std::vector<double>& p) {
                 v.setItemForeColor(i, static_cast<gfx::Rgb>(toInt32(p[2])));
-                v.setItemBold(i, clampedInt(p[3], 0, 1) == 1);
-                v.setItemGhosted(i, clampedInt(p[4], 0, 1) == 1);
+                v.setItemBold(i, kiv::wholeInRange(p[3], 0, 1) == 1);
+                v.setItemGhosted(i, kiv::wholeInRange(p[4], 0, 1) == 1);
             });
             return;
         default: return;

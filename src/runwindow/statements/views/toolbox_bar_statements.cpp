@@ -50,7 +50,7 @@ struct ToolboxStatement : SheetStatement {
         place(window, layer, found, *p, 1);
         setProperty(found, "BackColor", toInt32((*p)[5]));
         setProperty(found, "ForeColor", toInt32((*p)[6]));
-        setProperty(found, "BorderStyle", clampedInt((*p)[7], 0, 1));
+        setProperty(found, "BorderStyle", kiv::wholeInRange((*p)[7], 0, 1));
         if (controls::ToolboxBar* b = bars(found))
             b->setPictures(imageListPictures(window, imageListChoice(window, (*p)[8])));
         if (found)
@@ -92,7 +92,7 @@ struct ToolboxStatement : SheetStatement {
         if (!p)
             return;
         controls::ToolboxBar* b = bars(element((*p)[0]));
-        const int style = clampedInt((*p)[1], 0, 1);
+        const int style = kiv::wholeInRange((*p)[1], 0, 1);
         const auto entry = entryOperands();
         if (!entry)
             return;
@@ -120,8 +120,8 @@ struct ToolboxStatement : SheetStatement {
         if (!p)
             return;
         controls::ToolboxBar* b = bars(element((*p)[0]));
-        const int bar = clampedInt((*p)[1], 0, b ? b->barCount() : 0);
-        const int icon = clampedInt((*p)[2], 0, 255);
+        const int bar = kiv::wholeInRange((*p)[1], 0, b ? b->barCount() : 0);
+        const int icon = kiv::wholeInRange((*p)[2], 0, 255);
         const auto entry = entryOperands();
         if (!entry)
             return;
@@ -151,7 +151,7 @@ struct ToolboxStatement : SheetStatement {
         case 'C': storeElementPlace(); return;
         case 'D':
             if (const auto p = io.numbers(2, true))
-                setProperty(element((*p)[0]), "Visible", clampedInt((*p)[1], 0, 1) == 1);
+                setProperty(element((*p)[0]), "Visible", kiv::wholeInRange((*p)[1], 0, 1) == 1);
             return;
         case 'E': storeShown(); return;
         case 'F': setZOrder(); return;
@@ -208,7 +208,7 @@ struct ToolboxStatement : SheetStatement {
             if (const auto p = io.numbers(4, true))
                 if (controls::ToolboxBar* b = bars(element((*p)[0])))
                     if (controls::ToolboxItem* it = b->item(toInt32((*p)[1]), toInt32((*p)[2]))) {
-                        it->enabled = clampedInt((*p)[3], 0, 1) == 1;
+                        it->enabled = kiv::wholeInRange((*p)[3], 0, 1) == 1;
                         b->update();
                     }
             return;
@@ -267,7 +267,7 @@ struct ToolboxStatement : SheetStatement {
                 const ToolboxRecord* r = recordOf(window, kind, indexed((*p)[0]).second);
                 if (!r)
                     return;
-                const bool barSide = clampedInt((*p)[1], 0, 1) == 1;
+                const bool barSide = kiv::wholeInRange((*p)[1], 0, 1) == 1;
                 io.storeText(barSide ? r->barText2 : r->itemText2) && io.storeText(barSide ? r->barText1 : r->itemText1)
                     && io.storeNumber(barSide ? r->barNumber : r->itemNumber);
             }
@@ -275,7 +275,7 @@ struct ToolboxStatement : SheetStatement {
         case 'X':
             if (const auto p = io.numbers(2, true))
                 if (ToolboxRecord* r = recordOf(window, kind, indexed((*p)[0]).second)) {
-                    if (clampedInt((*p)[1], 0, 1) == 1) {
+                    if (kiv::wholeInRange((*p)[1], 0, 1) == 1) {
                         r->barText2.clear();
                         r->barText1.clear();
                         r->barNumber = 0;
@@ -289,7 +289,7 @@ struct ToolboxStatement : SheetStatement {
         case 'Y':
             if (const auto p = io.numbers(3, true)) {
                 ToolboxRecord* r = recordOf(window, kind, indexed((*p)[0]).second);
-                const bool barSide = clampedInt((*p)[1], 0, 1) == 1;
+                const bool barSide = kiv::wholeInRange((*p)[1], 0, 1) == 1;
                 const std::int16_t number = modulo16((*p)[2]);
                 const auto key = io.text();
                 if (!key || !r)

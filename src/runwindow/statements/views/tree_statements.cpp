@@ -15,7 +15,7 @@ namespace runwindow {
 
 namespace {
 
-constexpr double highestPicture = 255;
+constexpr int highestPicture = 255;
 
 TreeSide* sideOf(StatementHost& window, int kind, int index)
 {
@@ -73,7 +73,7 @@ struct TreeView : SheetStatement {
         const auto rest = io.numbers(3, true);
         if (!rest || !t)
             return;
-        const int picture = static_cast<int>(kiv::ClampValue((*rest)[0], 1, highestPicture));
+        const int picture = kiv::wholeInRange((*rest)[0], 1, highestPicture);
         const auto added = t->addNode(parentKey, std::string(trimSpaces(key->bytes())), std::string(trimSpaces(text->bytes())), picture);
         if (!added)
             return;
@@ -110,7 +110,7 @@ struct TreeView : SheetStatement {
         if (!a)
             return;
         forms::TreeView* t = tree(element((*a)[0]));
-        const int which = static_cast<int>(kiv::ClampValue((*a)[1], 0, 3));
+        const int which = kiv::wholeInRange((*a)[1], 0, 3);
         std::string result;
         if (const auto selected = t ? t->selectedNode() : std::nullopt) {
             std::optional<int> number = selected;
@@ -172,7 +172,7 @@ struct TreeView : SheetStatement {
             if (const auto a = io.numbers(2, true)) {
                 const int index = window.ensureElement(kind, toInt32((*a)[0]));
                 if (TreeSide* side = sideOf(window, kind, index))
-                    side->nodeTagMode = static_cast<std::int16_t>(kiv::ClampValue((*a)[1], 0, 1));
+                    side->nodeTagMode = static_cast<std::int16_t>(kiv::wholeInRange((*a)[1], 0, 1));
             }
             return;
         case 'W':
@@ -196,7 +196,7 @@ struct TreeView : SheetStatement {
             if (const auto a = io.numbers(3, true)) {
                 forms::TreeView* t = tree(element((*a)[0]));
                 const int count = t ? t->nodeCount() : 0;
-                const int number = static_cast<int>(kiv::ClampValue((*a)[1], 1, count));
+                const int number = kiv::wholeInRange((*a)[1], 1, count);
                 const bool key = kiv::ClampValue((*a)[2], 0, 1) == 1;
                 const auto found = t ? t->node(number) : std::nullopt;
                 if (!found) {

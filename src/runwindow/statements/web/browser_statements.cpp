@@ -153,7 +153,7 @@ struct BrowserStatement : SheetStatement {
         auto* view = viewOf(window, element((*a)[0]));
         if (!view)
             return;
-        switch (static_cast<int>(kiv::ClampValue((*a)[1], 0, 2))) {
+        switch (kiv::wholeInRange((*a)[1], 0, 2)) {
         case 0:
         case 2: view->printPage(); return;
         default: view->printPreview(); return;
@@ -166,7 +166,7 @@ struct BrowserStatement : SheetStatement {
         if (!a)
             return;
         if (auto* view = viewOf(window, element((*a)[0])))
-            view->setTextZoomLevel(static_cast<int>(kiv::ClampValue((*a)[1], 0, 3)) + 1);
+            view->setTextZoomLevel(kiv::wholeInRange((*a)[1], 0, 3) + 1);
     }
 
     void pageHtml()
@@ -189,7 +189,7 @@ struct BrowserStatement : SheetStatement {
         if (view) {
             const int frames = view->frameCount();
             if (frames > 0)
-                value = view->frameValue(static_cast<int>(kiv::ClampValue((*a)[1], 0, frames - 1)), member);
+                value = view->frameValue(kiv::wholeInRange((*a)[1], 0, frames - 1), member);
         }
         if (value)
             io.storeText(qttext::fromQString(*value));

@@ -183,7 +183,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!a)
             return;
         if (auto* view = viewOf(element((*a)[0])))
-            view->execCommand(commands[static_cast<int>(kiv::ClampValue((*a)[1], 0, 5))]);
+            view->execCommand(commands[kiv::wholeInRange((*a)[1], 0, 5)]);
     }
 
     void fontSize()
@@ -192,7 +192,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!a)
             return;
         if (auto* view = viewOf(element((*a)[0])))
-            view->execCommand("fontSize", QString::number(static_cast<int>(kiv::ClampValue((*a)[1], 0, 6)) + 1));
+            view->execCommand("fontSize", QString::number(kiv::wholeInRange((*a)[1], 0, 6) + 1));
     }
 
     void fontName()

@@ -29,7 +29,7 @@ struct Box {
     StatementIo& io;
     RunWindow& window;
 
-    static int clamp(double v, double low, double high) { return static_cast<int>(kiv::ClampValue(truncated(v), low, high)); }
+    static int clamp(double v, int low, int high) { return kiv::wholeInRange(truncated(v), low, high); }
     static std::int16_t procedureKeyOf(double v) { return static_cast<std::int16_t>(procedureKey(clamp(v, 10, 65535))); }
 
     void drawBackground(const std::string& path)

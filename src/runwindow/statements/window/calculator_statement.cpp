@@ -11,9 +11,9 @@ namespace runwindow {
 
 namespace {
 
-int clamp(double v, double low, double high)
+int clamp(double v, int low, int high)
 {
-    return static_cast<int>(kiv::ClampValue(truncated(v), low, high));
+    return kiv::wholeInRange(truncated(v), low, high);
 }
 
 void place(forms::Control* panel, const std::vector<double>& v)

@@ -19,7 +19,7 @@ struct Menu {
     RunWindow& window;
 
     // The numbers of one group, truncated and each clamped to its range.
-    std::optional<std::vector<int>> operands(std::initializer_list<std::pair<double, double>> ranges)
+    std::optional<std::vector<int>> operands(std::initializer_list<std::pair<int, int>> ranges)
     {
         const auto values = io.numbers(static_cast<int>(ranges.size()), true);
         if (!values)
@@ -27,7 +27,7 @@ struct Menu {
         std::vector<int> out;
         std::size_t n = 0;
         for (const auto& [low, high] : ranges)
-            out.push_back(static_cast<int>(kiv::ClampValue((*values)[n++], low, high)));
+            out.push_back(kiv::wholeInRange((*values)[n++], low, high));
         return out;
     }
 
@@ -48,7 +48,7 @@ struct Menu {
     {
         RunMenus& menus = window.menus();
         kiv::CommonMenuHandler& common = window.commonMenuHandler();
-        constexpr std::pair<double, double> menu { 0, 4 }, anyMenu { 0, 5 }, item { 0, 19 }, flag { 0, 1 };
+        constexpr std::pair<int, int> menu { 0, 4 }, anyMenu { 0, 5 }, item { 0, 19 }, flag { 0, 1 };
         switch (option) {
         case 'A': {
             const auto v = operands({ menu });
@@ -136,7 +136,7 @@ struct Menu {
                 return;
             common.key = whole16(std::trunc((*v)[0] / 10) * 10);
             // Arguments above 32767 do not fit the 16-bit argument: they wrap as the event's would.
-            common.argument = static_cast<std::int16_t>(static_cast<std::uint16_t>(kiv::ClampValue((*v)[1], 0, 65535)));
+            common.argument = static_cast<std::int16_t>(static_cast<std::uint16_t>(kiv::wholeInRange((*v)[1], 0, 65535)));
             return;
         }
         case 'M':

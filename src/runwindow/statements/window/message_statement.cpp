@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 #include <cmath>
-#include <limits>
 
 namespace runwindow {
 
@@ -29,12 +28,12 @@ struct Message {
     forms::Control* part(Part p) const { return panel.part(p); }
     forms::Control* body() const { return part(MessagePanel::Body); }
 
-    std::optional<int> clamped(double low, double high)
+    std::optional<int> clamped(int low, int high)
     {
         const auto v = io.number();
         if (!v)
             return std::nullopt;
-        return static_cast<int>(kiv::ClampValue(truncated(*v), low, high));
+        return kiv::wholeInRange(truncated(*v), low, high);
     }
 
     // The number of option C: whole when the run shows no decimals, else rounded to them.
@@ -60,10 +59,7 @@ struct Message {
         if (!c)
             return;
         auto colour = [&](std::size_t i) -> std::optional<std::int32_t> {
-            const double v = (*c)[i];
-            if (v < std::numeric_limits<std::int32_t>::min() || v > std::numeric_limits<std::int32_t>::max())
-                return std::nullopt;
-            return static_cast<std::int32_t>(v);
+            return kiv::truncateToInt32((*c)[i]);
         };
         auto set = [&](forms::Control* element, const char* property, std::size_t i) {
             if (const auto value = colour(i))
@@ -211,7 +207,7 @@ struct Message {
             const auto v = io.numbers(2, true);
             if (!v)
                 return;
-            const int which = static_cast<int>(kiv::ClampValue((*v)[0], 0, 3));
+            const int which = kiv::wholeInRange((*v)[0], 0, 3);
             const double height = (*v)[1];
             auto setHeight = [&](Part p) { setProperty(part(p), "Height", height); };
             switch (which) {

@@ -86,7 +86,7 @@ struct Page {
         const auto n = io.number();
         if (!n)
             return;
-        const int style = clampedInt(*n, 0, 100);
+        const int style = kiv::wholeInRange(*n, 0, 100);
         if (window.frameStyle() != 0) {
             io.storeNumber(window.property("BackColor").toNumber());
             return;
@@ -102,7 +102,7 @@ struct Page {
             while (controls::SkinAttachBusy != 0);
             colour = controls::SkinBackColour;
         } else {
-            window.cornerRadius() = static_cast<std::int16_t>(style == 0 ? 0 : clampedInt(style, 15, 100));
+            window.cornerRadius() = static_cast<std::int16_t>(style == 0 ? 0 : kiv::wholeInRange(style, 15, 100));
             colour = plainBackColour;
         }
         setBackColours(colour);
@@ -159,7 +159,7 @@ struct Page {
         if (!n)
             return;
         SheetPages& pages = window.pages();
-        const int count = clampedInt(*n, 0, maxSheetPages);
+        const int count = kiv::wholeInRange(*n, 0, maxSheetPages);
         pages.pageCount = static_cast<std::int16_t>(count);
         pages.pageOffset = 0;
         pages.pageWidth = visual()->width();
@@ -184,10 +184,10 @@ struct Page {
         SheetPages& pages = window.pages();
         if (pages.pageCount == 0)
             return;
-        const int page = clampedInt((*a)[0], 1, pages.pageCount);
+        const int page = kiv::wholeInRange((*a)[0], 1, pages.pageCount);
         if (page == pages.currentPage)
             return;
-        const bool show = clampedInt((*a)[1], 0, 1) == 1;
+        const bool show = kiv::wholeInRange((*a)[1], 0, 1) == 1;
         if (show) {
             window.showPage(page);
         } else {
@@ -205,7 +205,7 @@ struct Page {
             io.storeNumber(0) && io.storeNumber(0);
             return;
         }
-        const int page = clampedInt(*n, 0, pages.pageCount);
+        const int page = kiv::wholeInRange(*n, 0, pages.pageCount);
         const double offset = page == 0 ? sheet()->width() : pages.offsetOfPage(page);
         io.storeNumber(pages.pageWidth) && io.storeNumber(offset);
     }
@@ -216,7 +216,7 @@ struct Page {
         if (!n)
             return;
         SheetPages& pages = window.pages();
-        const bool add = clampedInt(*n, 0, 1) == 1;
+        const bool add = kiv::wholeInRange(*n, 0, 1) == 1;
         if ((add && pages.pageCount == sheetTabCount) || (!add && pages.pageCount <= 1)) {
             io.storeNumber(0);
             return;
@@ -233,7 +233,7 @@ struct Page {
             return;
         double w = 0;
         double h = 0;
-        switch (clampedInt(*n, 0, 3)) {
+        switch (kiv::wholeInRange(*n, 0, 3)) {
         case 0: w = screenArea(false).width(), h = screenArea(false).height(); break;
         case 1:
             // The user scale set by Q 1 when there is one, else the inner area in pixels.
@@ -257,7 +257,7 @@ struct Page {
         const auto a = io.numbers(3, true);
         if (!a)
             return;
-        const int size = clampedInt((*a)[0], 6, 26);
+        const int size = kiv::wholeInRange((*a)[0], 6, 26);
         for (forms::Control* c : { static_cast<forms::Control*>(&window), sheet() })
             setFontStyle(c, name->bytes(), size, (*a)[1], (*a)[2]);
     }
@@ -272,14 +272,14 @@ struct Page {
         case 'B':
             if (const auto n = io.number()) {
                 const QRect screen = screenArea(false);
-                const int height = clampedInt(*n, 0, 1) == 1 ? screenArea(true).height() : screen.height();
+                const int height = kiv::wholeInRange(*n, 0, 1) == 1 ? screenArea(true).height() : screen.height();
                 open(screen.width(), height);
                 window.move(0, 0);
             }
             return;
         case 'C':
             if (const auto n = io.number())
-                window.setProperty("AutoRedraw", clampedInt(*n, 0, 1) == 1);
+                window.setProperty("AutoRedraw", kiv::wholeInRange(*n, 0, 1) == 1);
             return;
         case 'D':
             if (const auto caption = io.text()) {
@@ -298,11 +298,11 @@ struct Page {
         case 'H': sheetSize(); return;
         case 'I':
             if (const auto a = io.numbers(2, true))
-                (clampedInt((*a)[0], 0, 1) == 1 ? sheet() : visual())->setVisible(clampedInt((*a)[1], 0, 1) == 1);
+                (kiv::wholeInRange((*a)[0], 0, 1) == 1 ? sheet() : visual())->setVisible(kiv::wholeInRange((*a)[1], 0, 1) == 1);
             return;
         case 'J':
             if (const auto n = io.number())
-                zOrder(visual(), clampedInt(*n, 0, 1));
+                zOrder(visual(), kiv::wholeInRange(*n, 0, 1));
             return;
         case 'K': sizes(); return;
         case 'L': pages(); return;
@@ -313,14 +313,14 @@ struct Page {
         case 'O': pageOffsets(); return;
         case 'P':
             if (const auto a = io.numbers(2, true)) {
-                forms::Control* target = clampedInt((*a)[0], 0, 1) == 1 ? sheet() : visual();
+                forms::Control* target = kiv::wholeInRange((*a)[0], 0, 1) == 1 ? sheet() : visual();
                 target->resize(target->width(), std::max(0, pixelCoordinate((*a)[1])));
                 window.fitSheetScrollBars();
             }
             return;
         case 'Q':
             if (const auto a = io.numbers(5, true)) {
-                if (clampedInt((*a)[0], 0, 1) == 0) {
+                if (kiv::wholeInRange((*a)[0], 0, 1) == 0) {
                     window.move(pixelCoordinate((*a)[1]), pixelCoordinate((*a)[2]));
                     window.resize(std::max(1, pixelCoordinate((*a)[3])), std::max(1, pixelCoordinate((*a)[4])));
                 } else {
@@ -332,7 +332,7 @@ struct Page {
             return;
         case 'R':
             if (const auto n = io.number()) {
-                if (clampedInt(*n, 0, 1) == 1) {
+                if (kiv::wholeInRange(*n, 0, 1) == 1) {
                     const auto side = [this](const char* name) { return rounded(window.property(name).toNumber()); };
                     io.storeNumber(side("ScaleLeft")) && io.storeNumber(side("ScaleTop")) && io.storeNumber(side("ScaleWidth"))
                         && io.storeNumber(side("ScaleHeight"));
@@ -345,7 +345,7 @@ struct Page {
         case 'S': font(); return;
         case 'T':
             if (const auto n = io.number()) {
-                if (clampedInt(*n, 0, 1) == 1)
+                if (kiv::wholeInRange(*n, 0, 1) == 1)
                     common::SetWindowTopmost(window);
                 else
                     common::ClearWindowTopmost(window);
@@ -363,7 +363,7 @@ struct Page {
         }
         case 'W':
             if (const auto n = io.number()) {
-                switch (clampedInt(*n, 0, 3)) {
+                switch (kiv::wholeInRange(*n, 0, 3)) {
                 case 0: taskbarHidden = true, io.storeNumber(0); break;
                 case 1: taskbarHidden = false, io.storeNumber(1); break;
                 case 2: io.storeNumber(taskbarHidden ? 0 : 1); break;
@@ -375,7 +375,7 @@ struct Page {
         case 'Y':
             if (const auto a = io.numbers(2, true)) {
                 forms::Control* targets[] = { &window, visual(), sheet() };
-                targets[clampedInt((*a)[0], 0, 2)]->setProperty("BackColor", (*a)[1]);
+                targets[kiv::wholeInRange((*a)[0], 0, 2)]->setProperty("BackColor", (*a)[1]);
             }
             return;
         case 'Z':

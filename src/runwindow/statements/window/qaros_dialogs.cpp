@@ -99,7 +99,7 @@ struct Dialogs {
         chooser.aflour1.clear();
         chooser.aflou1 = 0;
         chooser.colr1 = 1;
-        chooser.Colr = static_cast<std::int32_t>(std::trunc(*n));
+        chooser.Colr = kiv::truncateToInt32(*n).value_or(0);
         window.pumpMessages();
         chooser.Show();
         window.pumpMessages();
@@ -204,7 +204,7 @@ struct Dialogs {
             return;
         const int kind = kiv::ClampValue((*v)[1], 0, 1) == 1 ? kind::FTextBox : kind::TextBox;
         const int last = window.pool().upperBoundOfKind(kind);
-        richtext::RichTextBox* box = richTextBox(window.element(kind, static_cast<int>(kiv::ClampValue((*v)[0], 0, last))));
+        richtext::RichTextBox* box = richTextBox(window.element(kind, kiv::wholeInRange((*v)[0], 0, last)));
         if (!box)
             return;
         if (box->isShownFlag())

@@ -51,14 +51,14 @@ struct Look {
         const auto v = io.numbers(2, true);
         if (!v)
             return;
-        const int style = clampedInt((*v)[0], 0, 7);
+        const int style = kiv::wholeInRange((*v)[0], 0, 7);
         c("Label3")->setProperty("ForeColor", 0);
         for (const char* name : { "Label4", "Label6", "Label2" })
             c(name)->setProperty("ForeColor", 0xDFDFDF);
         c("Label1")->setProperty("ForeColor", 0xBFBFBF);
         c("Shape1")->setProperty("BackColor", 0);
         look.loadPictures();
-        const int strip = clampedInt((*v)[1], 0, 320);
+        const int strip = kiv::wholeInRange((*v)[1], 0, 320);
         const auto line = io.text();
         if (!line)
             return;
@@ -186,7 +186,7 @@ struct Look {
         const auto title = io.text();
         if (!title)
             return;
-        const int a = clampedInt(*alignment, 0, 2);
+        const int a = kiv::wholeInRange(*alignment, 0, 2);
         c("Label5")->setProperty("Alignment", a);
         c("Label5")->setProperty("Caption", kiv::trimSpaces(*title));
     }
@@ -196,8 +196,8 @@ struct Look {
         const auto v = io.numbers(3, true);
         if (!v)
             return;
-        const int slot = clampedInt((*v)[0], 0, 6);
-        const std::string tag = formatHandlerTag(clampedInt((*v)[1], 0, 65535), clampedInt((*v)[2], 0, 65535));
+        const int slot = kiv::wholeInRange((*v)[0], 0, 6);
+        const std::string tag = formatHandlerTag(kiv::wholeInRange((*v)[1], 0, 65535), kiv::wholeInRange((*v)[2], 0, 65535));
         const auto tip = io.text();
         if (!tip)
             return;
@@ -222,7 +222,7 @@ struct Look {
         if (!n || look.style() > 3)
             return;
         static constexpr int lefts[] = { 383, 488, 576, 663 };
-        c("Image1")->move(lefts[clampedInt(*n, 2, 5) - 2], c("Image1")->y());
+        c("Image1")->move(lefts[kiv::wholeInRange(*n, 2, 5) - 2], c("Image1")->y());
         fitFiller();
     }
 
@@ -231,7 +231,7 @@ struct Look {
         const auto n = io.number();
         if (!n)
             return;
-        const bool cover = clampedInt(*n, 0, 1) == 1;
+        const bool cover = kiv::wholeInRange(*n, 0, 1) == 1;
         c("Image8")->setVisible(cover);
         c("Image7", 4)->setVisible(!cover);
         if (cover)
@@ -258,7 +258,7 @@ struct Look {
         const auto n = io.number();
         if (!n || look.style() < 4)
             return;
-        for (int i = 0; i < clampedInt(*n, 1, 8); ++i) {
+        for (int i = 0; i < kiv::wholeInRange(*n, 1, 8); ++i) {
             show("Image15", i);
             show("Image16", i);
         }
@@ -282,7 +282,7 @@ struct Look {
         const auto tip = io.text();
         if (!tip || look.style() < 4)
             return;
-        forms::Control* button = c("Image16", clampedInt((*v)[0], 1, 8) - 1);
+        forms::Control* button = c("Image16", kiv::wholeInRange((*v)[0], 1, 8) - 1);
         button->setTag(formatHandlerTag((*v)[1], (*v)[2]));
         button->setToolTipText(tip->bytes());
     }
@@ -296,7 +296,7 @@ struct Look {
         if (!file || look.style() < 4)
             return;
         if (const QImage picture = pictureFile(kiv::trimSpaces(*file)); !picture.isNull())
-            look.image("Image16", clampedInt(*n, 1, 8) - 1)->setPicture(picture);
+            look.image("Image16", kiv::wholeInRange(*n, 1, 8) - 1)->setPicture(picture);
     }
 
     void divider()
@@ -305,7 +305,7 @@ struct Look {
         if (!n)
             return;
         const int height = window.clientHeight();
-        const int position = clampedInt(*n, 0, height);
+        const int position = kiv::wholeInRange(*n, 0, height);
         if (position > 0) {
             c("Image17")->move(c("Image17")->x(), position);
             c("Image17")->setVisible(true);

@@ -29,7 +29,7 @@ struct SheetBook {
     forms::Control* strip = window.sheetTabStrip();
 
     int tabCount() const { return std::max(1, static_cast<int>(numberProperty(strip, "Tabs"))); }
-    int clamp(double v, double low, double high) const { return static_cast<int>(kiv::ClampValue(truncated(v), low, high)); }
+    int clamp(double v, int low, int high) const { return kiv::wholeInRange(truncated(v), low, high); }
     SheetTab& row(int tab) { return window.pages().tabs[static_cast<std::size_t>(tab)]; }
 
     void create()
