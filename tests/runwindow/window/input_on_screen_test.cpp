@@ -1,0 +1,329 @@
+// The keys, clicks and focus of a run window on a real X server under the session's window
+// manager, given through the server as a user gives them: key procedures after a click on a
+// button, Escape whichever control has the focus, key preview, clicks while a procedure runs, a
+// masked input box, sunken labels and the in-place edit box of a page layout.
+
+#include "clicks.h"
+#include "kiv_run.h"
+#include "procedure_lines.h"
+#include "x_input.h"
+
+#include "kiv/statements/engine_statements.h"
+#include "runwindow/control_kind.h"
+#include "runwindow/run_window.h"
+#include "support/test_output.h"
+
+#include "gfx/color.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace runwindow;
+using runwindow::test::pressKeys;
+using runwindow::test::procedureLines;
+namespace fs = std::filesystem;
+
+struct InputOnScreen : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+    fs::path folder;
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs an X server";
+        kiv::registerEngineStatements(run.engine);
+        folder = qaros::test::scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        run.engine.InstallFolder = folder;
+    }
+
+    // Starts the program over the window the user started it from, as the desktop does.
+    void start(const std::vector<std::string>& blocks, QWidget& tool)
+    {
+        tool.resize(300, 200);
+        tool.show();
+        tool.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tool, 5000));
+        window.reset();
+        ASSERT_TRUE(run.load(blocks));
+        window = std::make_unique<RunWindow>(run.interpreter);
+        run.engine.RunWindow = window.get();
+        ASSERT_TRUE(window->start());
+    }
+
+    // Shows the run window as the desktop does and takes the steps once the window manager has
+    // given it the input; the run is closed after them when they left it open.
+    void onScreen(const std::function<void()>& steps)
+    {
+        bool active = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            active = QTest::qWaitForWindowExposed(window.get(), 5000) && QTest::qWaitForWindowActive(window.get(), 5000);
+            if (active)
+                steps();
+            if (window->session().loaded())
+                window->close();
+        });
+        window->exec();
+        EXPECT_TRUE(active) << "the window manager gives the run window the input";
+    }
+
+    std::string g(const char* name) { return run.global(name); }
+    bool becomes(const char* name, const std::string& value, int ms = 3000)
+    {
+        return QTest::qWaitFor([&] { return run.global(name) == value; }, ms);
+    }
+    bool closes() { return QTest::qWaitFor([&] { return !window->session().loaded(); }, 3000); }
+    QWidget& widgetOf(int kind, int n) { return *test::workingWidget(window->element(kind, n)); }
+};
+
+std::string button(int n, int x, int y, const std::string& caption, int key, int argument)
+{
+    return "COMMANDE(A," + std::to_string(n) + "," + std::to_string(x) + "," + std::to_string(y)
+        + ",90,30,0,12632256,16777215,Arial,0,255,10," + caption + "," + std::to_string(key) + "," + std::to_string(argument) + ")";
+}
+
+const std::string inputBox = "SAISIE(A,1,20,120,200,24,Arial,10,,0,1,1,16777215,0,0,0)";
+
+// The arrows move as the buttons do, before and after a click on a button, and Escape then ends
+// the run.
+TEST_F(InputOnScreen, ArrowKeysRunTheirProceduresAfterAClickOnAButton)
+{
+    QWidget tool;
+    ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "c=0", "k=0", "PAGE(A,420,350)", button(1, 10, 308, "Gauche", 20, 1),
+                                        button(2, 110, 308, "Droite", 20, 2), "CLAVIER(R,64,20,1)", "CLAVIER(R,65,20,2)",
+                                        "CLAVIER(V,1)", "CLAVIER(O,2)" }),
+                                      procedureLines({ "!\tBouger", "c=c+1", "k=V0" }) },
+        tool));
+    bool ended = false;
+    onScreen([&] {
+        pressKeys("Right");
+        EXPECT_TRUE(becomes("c", "1")) << "a key before any click";
+        test::clickOn(widgetOf(kind::comm, 2));
+        EXPECT_TRUE(becomes("c", "2"));
+        EXPECT_EQ(g("k"), "2");
+        pressKeys("Left");
+        EXPECT_TRUE(becomes("c", "3")) << "a key after the click";
+        EXPECT_EQ(g("k"), "1");
+        pressKeys("Right");
+        EXPECT_TRUE(becomes("c", "4"));
+        EXPECT_EQ(g("k"), "2");
+        EXPECT_EQ(g("k"), "2");
+        pressKeys("Escape");
+        ended = closes();
+    });
+    EXPECT_TRUE(ended) << "Escape ends the run after the click";
+    EXPECT_EQ(window->session().endError(), 0);
+}
+
+struct FocusCase {
+    const char* what;
+    int kind;
+    int preview;
+};
+
+// Escape closes the window as its close button does whichever control the user clicked last,
+// with key preview on or off.
+TEST_F(InputOnScreen, EscapeEndsTheRunWhicheverControlHasTheFocus)
+{
+    const FocusCase cases[] = { { "a button", kind::comm, 0 }, { "a button under key preview", kind::comm, 1 },
+        { "an input box", kind::Saisie, 0 }, { "an input box under key preview", kind::Saisie, 1 } };
+    for (const FocusCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget tool;
+        ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "c=0", "PAGE(A,420,350)", button(1, 20, 20, "Bouton", 20, 1),
+                                            inputBox, "CLAVIER(V," + std::to_string(c.preview) + ")" }),
+                                          procedureLines({ "!\tAppel", "c=c+1" }) },
+            tool));
+        bool ended = false;
+        onScreen([&] {
+            test::clickOn(widgetOf(c.kind, 1));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return widgetOf(c.kind, 1).hasFocus(); }, 2000));
+            pressKeys("Escape");
+            ended = closes();
+        });
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(window->session().endError(), 0);
+    }
+}
+
+// A key typed in an input box goes into the box; the window's key procedure hears it too while
+// key preview is on, and only then.
+TEST_F(InputOnScreen, KeyPreviewLetsTheWindowHearTheKeysOfItsControls)
+{
+    for (const int preview : { 0, 1 }) {
+        SCOPED_TRACE(preview);
+        QWidget tool;
+        ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "c=0", "PAGE(A,420,350)", inputBox, "CLAVIER(R,38,20,5)",
+                                            "CLAVIER(O,2)", "CLAVIER(V," + std::to_string(preview) + ")" }),
+                                          procedureLines({ "!\tTouche", "c=c+1" }) },
+            tool));
+        onScreen([&] {
+            test::clickOn(widgetOf(kind::Saisie, 1));
+            pressKeys("a");
+            QTest::qWait(300);
+            EXPECT_EQ(window->element(kind::Saisie, 1)->property("Text").toText(), "a");
+            EXPECT_EQ(g("c"), preview == 1 ? "1" : "0");
+        });
+    }
+}
+
+// Clicks that come while a procedure runs, on its own button or another, are dropped: none of
+// them runs a procedure afterwards, and the next click runs one again. The procedure waits and
+// lets the window work, or computes and lets it work only when it ends.
+TEST_F(InputOnScreen, ClicksWhileAProcedureRunsAreDroppedNotRunLater)
+{
+    const std::vector<std::string> procedures[] = { { "HORLOGE(A,1500)" }, { "REPETE(I,20000)", "\tREPETE(I,20000)", "\t\tx=x+1", "\tREPETE(B)", "REPETE(B)" } };
+    for (const std::vector<std::string>& work : procedures) {
+        SCOPED_TRACE(work.front());
+        std::vector<std::string> busy = { "!\tAttendre", "c=c+1", "fait=0" };
+        busy.insert(busy.end(), work.begin(), work.end());
+        busy.push_back("fait=1");
+        QWidget tool;
+        ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "c=0", "d=0", "x=0", "fait=0", "PAGE(A,420,350)",
+                                            button(1, 20, 20, "Attendre", 20, 1), button(2, 20, 80, "Autre", 30, 1) }),
+                                          procedureLines(busy), procedureLines({ "!\tAutre", "d=d+1" }) },
+            tool));
+        onScreen([&] {
+            QWidget& busyButton = widgetOf(kind::comm, 1);
+            QWidget& other = widgetOf(kind::comm, 2);
+            const QPoint at = other.mapToGlobal(other.rect().center());
+            // The clicks come from outside while the first procedure runs.
+            QElapsedTimer clock;
+            clock.start();
+            ASSERT_TRUE(test::xdotool(test::pointerOn(busyButton) + " click 1 sleep 0.4 click 1 sleep 0.3 click 1 sleep 0.2 mousemove "
+                + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1 &"));
+            ASSERT_TRUE(becomes("fait", "1", 20000));
+            EXPECT_GT(clock.elapsed(), 1200) << "the procedure runs while the clicks come " << g("x");
+            QTest::qWait(1500);
+            EXPECT_EQ(g("c"), "1");
+            EXPECT_EQ(g("d"), "0");
+            test::clickOn(other);
+            EXPECT_TRUE(becomes("d", "1")) << "a click after the procedure runs its procedure";
+        });
+    }
+}
+
+// A masked input box shows a star for every character the user types; unmasked it shows them.
+TEST_F(InputOnScreen, AMaskedInputBoxShowsAStarForEachTypedCharacter)
+{
+    QWidget tool;
+    ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "PAGE(A,420,350)", inputBox, "SAISIE(R,1,2)" }),
+                                      procedureLines({ "!\tMontre", "SAISIE(R,1,0)" }) },
+        tool));
+    onScreen([&] {
+        auto* line = window->element(kind::Saisie, 1)->findChild<QLineEdit*>();
+        ASSERT_TRUE(line);
+        test::clickOn(*line);
+        pressKeys("a b c");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return line->text().size() == 3; }, 2000));
+        EXPECT_EQ(window->element(kind::Saisie, 1)->property("Text").toText(), "abc");
+        EXPECT_EQ(line->displayText(), "***");
+        window->runProcedure(20, 0);
+        EXPECT_EQ(line->displayText(), "abc");
+    });
+}
+
+// A label with a single border is drawn sunken when it is three-dimensional and with a black
+// line when flat, as LABEL A and option N give it.
+TEST_F(InputOnScreen, ThreeDimensionalLabelsAreDrawnSunken)
+{
+    QWidget tool;
+    ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "PAGE(A,420,350)",
+                                        "LABEL(A,1,20,20,120,30,Arial,10,Relief,0,1,1,16777215,0,0,0)",
+                                        "LABEL(A,2,20,70,120,30,Arial,10,Plat,0,0,1,16777215,0,0,0)" }),
+                                      procedureLines({ "!\tInverse", "LABEL(N,1,0)", "LABEL(N,2,7)" }) },
+        tool));
+    const QRgb shadow = gfx::toQColor(gfx::systemColor(gfx::ButtonShadow)).rgb();
+    const QRgb darkShadow = gfx::toQColor(gfx::systemColor(gfx::DarkShadow3D)).rgb();
+    const QRgb highlight = gfx::toQColor(gfx::systemColor(gfx::ButtonHighlight)).rgb();
+    const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    // The corners of label n as the screen shows them: outer top left, inner top left, outer
+    // bottom right.
+    auto corners = [&](int n) {
+        QWidget* label = window->element(kind::Label, n);
+        QApplication::processEvents();
+        const QImage shot = window->screen()->grabWindow(label->winId()).toImage();
+        return std::vector<QRgb> { shot.pixel(0, 0) | 0xFF000000u, shot.pixel(1, 1) | 0xFF000000u,
+            shot.pixel(shot.width() - 1, shot.height() - 1) | 0xFF000000u };
+    };
+    onScreen([&] {
+        QTest::qWait(200);
+        EXPECT_EQ(corners(1), (std::vector<QRgb> { shadow, darkShadow, highlight }));
+        EXPECT_EQ(corners(2), (std::vector<QRgb> { black, white, black }));
+        window->runProcedure(20, 0);
+        QTest::qWait(200);
+        EXPECT_EQ(corners(1), (std::vector<QRgb> { black, white, black }));
+        EXPECT_EQ(corners(2), (std::vector<QRgb> { shadow, darkShadow, highlight })) << "N limits the look to 1";
+        window->screen()->grabWindow(window->winId()).save(QString::fromStdString((qaros::test::outputFolder() / "labels_3d.png").string()));
+    });
+}
+
+// The page-layout frame file of one text frame, 100 × 30 at (10, 10) on page 1, that a click
+// edits in place with the text "ab".
+void writeEditableFrame(const fs::path& file)
+{
+    std::vector<std::string> fields(36, "0");
+    fields[0] = "1:1";
+    fields[1] = fields[2] = "";
+    fields[7] = fields[8] = "10";
+    fields[9] = "100";
+    fields[10] = "30";
+    fields[11] = fields[12] = "1";
+    fields[6] = "16777215";
+    fields[27] = "20";
+    fields[28] = "3";
+    fields[32] = fields[33] = fields[35] = "";
+    fields[34] = "ab";
+    std::string line;
+    for (size_t i = 0; i < fields.size(); ++i)
+        line += (i ? "|" : "") + fields[i];
+    std::ofstream(file, std::ios::binary) << "1\r\n" << line << "\r\n";
+}
+
+// The edit box that DIRECTPAO J lays over a frame has the keyboard: the user types into it at
+// once, whether the start procedure or a click procedure opened it, and Enter writes the frame.
+TEST_F(InputOnScreen, TheInPlaceEditBoxOfAPageLayoutTakesTheKeysAtOnce)
+{
+    for (const bool fromStart : { true, false }) {
+        SCOPED_TRACE(fromStart ? "opened by the start procedure" : "opened by a click procedure");
+        writeEditableFrame(folder / "Cadre \u00e9t\u00e9.pao");
+        std::vector<std::string> first = { "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,0,0)",
+            "PAO(X,1,Cadre \xE9t\xE9.pao,x)", "PAO(V,0,1,3,v)", button(1, 400, 20, "\xC9" "diter", 20, 1) };
+        if (fromStart)
+            first.push_back("DIRECTPAO(J,0,1,1)");
+        QWidget tool;
+        ASSERT_NO_FATAL_FAILURE(start({ procedureLines(first), procedureLines({ "!\t\xC9" "diter", "DIRECTPAO(J,0,1,1)" }),
+                                          procedureLines({ "!\tLire", "PAO(S,1,1,p$,t$)" }) },
+            tool));
+        onScreen([&] {
+            if (!fromStart)
+                test::clickOn(widgetOf(kind::comm, 1));
+            forms::Control* editor = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                editor = window->control("EDitpao");
+                return editor && editor->isVisible();
+            }, 2000));
+            pressKeys("x y z Return");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 2000)) << "Enter reached the box";
+            window->runProcedure(30, 0);
+            EXPECT_EQ(g("t$"), "abxyz");
+        });
+    }
+}
+
+}
