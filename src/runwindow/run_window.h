@@ -224,6 +224,8 @@ public:
     void playMedia(base::FileDescriptor file, const std::filesystem::path& name) override;
     // The window's one media player video1, made on first use; it goes with the window.
     media::MediaPlayer& mediaPlayer() override;
+    // While the video is on the whole screen, it stays above the window and keeps the keys.
+    void giveWayToFullScreenVideo();
     void showFileFacts(const std::filesystem::path& file) override;
 
 signals:
@@ -231,6 +233,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // An activation of the window while its video is on the whole screen goes on to the video.
+    void changeEvent(QEvent* event) override;
     // A resize of the viewport fits the sheet's scroll bars.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

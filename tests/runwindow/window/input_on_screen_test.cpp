@@ -11,13 +11,16 @@
 #include "kiv/statements/engine_statements.h"
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/album_pages.h"
 #include "support/test_output.h"
 
 #include "gfx/color.h"
+#include "media/media_player.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -26,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <string>
@@ -218,6 +223,67 @@ TEST_F(InputOnScreen, ClicksWhileAProcedureRunsAreDroppedNotRunLater)
     }
 }
 
+// A video that the program puts on the whole screen covers the run window and has the keys,
+// whether the start procedure put it there before the window showed or a later procedure did:
+// Escape puts it back in its panel and the run goes on, with the keys back in the window.
+TEST_F(InputOnScreen, AFullScreenVideoCoversTheRunWindowAndEscapeLeavesFullScreen)
+{
+    const fs::path film = folder / "Film \u00e9t\u00e9.mp4";
+    const std::string make = "ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=4:size=160x120:rate=10 -pix_fmt yuv420p '"
+        + film.string() + "'";
+    if (std::system(make.c_str()) != 0)
+        GTEST_SKIP() << "ffmpeg is not installed";
+    for (const bool fromStart : { true, false }) {
+        SCOPED_TRACE(fromStart ? "from the start procedure" : "from a later procedure");
+        std::vector<std::string> first = { "!\tKIV", "PAGE(A,420,350)", "LABEL(A,1,0,0,420,300,Arial,10,,0,0,0,8405024,0,0,0)",
+            "VIDEO(A,250,170,160,120)", "VIDEO(G,Film \xE9t\xE9.mp4)" };
+        if (fromStart)
+            first.push_back("VIDEO(O,1)");
+        QWidget tool;
+        ASSERT_NO_FATAL_FAILURE(start({ procedureLines(first), procedureLines({ "!\tPlein", "VIDEO(O,1)" }),
+                                          procedureLines({ "!\tLire", "VIDEO(P,plein)" }) },
+            tool));
+        bool ended = false;
+        onScreen([&] {
+            QWidget* label = window->element(kind::Label, 1);
+            // The share of the label's pixels that show on the screen in its colour.
+            auto labelShown = [&] {
+                QApplication::processEvents();
+                const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+                const QRect area(label->mapToGlobal(QPoint(0, 0)), label->size());
+                int shown = 0;
+                for (int y = area.top(); y <= area.bottom(); y += 4)
+                    for (int x = area.left(); x <= area.right(); x += 4)
+                        shown += (screen.pixel(x, y) & 0xFFFFFF) == 0x204080 ? 1 : 0;
+                return double(shown) / double((area.width() / 4 + 1) * (area.height() / 4 + 1));
+            };
+            QWidget* video = window->mediaPlayer().screen();
+            ASSERT_TRUE(video);
+            if (!fromStart) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return labelShown() > 0.7; }, 3000));
+                window->runProcedure(20, 0);
+            }
+            ASSERT_TRUE(QTest::qWaitFor([&] { return video->isFullScreen(); }, 3000));
+            // The window manager has had the time to stack the windows.
+            QTest::qWait(700);
+            EXPECT_LT(labelShown(), 0.02) << "the video covers the run window";
+            EXPECT_TRUE(QTest::qWaitForWindowActive(video->windowHandle(), 3000)) << "the video has the keys";
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QString::fromStdString((qaros::test::outputFolder() / "video_full_screen.png").string()));
+            pressKeys("Escape");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !video->isWindow(); }, 3000)) << "Escape puts the video back in its panel";
+            ASSERT_TRUE(window->session().loaded()) << "Escape leaves full screen and does not end the run";
+            window->runProcedure(30, 0);
+            EXPECT_EQ(g("plein"), "0");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return labelShown() > 0.7; }, 3000));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), 3000));
+            pressKeys("Escape");
+            ended = closes();
+        });
+        EXPECT_TRUE(ended) << "the next Escape is the run window's";
+    }
+}
+
 // A masked input box shows a star for every character the user types; unmasked it shows them.
 TEST_F(InputOnScreen, AMaskedInputBoxShowsAStarForEachTypedCharacter)
 {
@@ -323,6 +389,55 @@ TEST_F(InputOnScreen, TheInPlaceEditBoxOfAPageLayoutTakesTheKeysAtOnce)
             window->runProcedure(30, 0);
             EXPECT_EQ(g("t$"), "abxyz");
         });
+    }
+}
+
+// The user's first double click on a thumbnail picks it, on a run window that has not had the
+// input yet and on one that gave it to another program.
+TEST_F(InputOnScreen, TheFirstDoubleClickOnAnAlbumPicksAlsoInAWindowWithoutTheInput)
+{
+    const fs::path photos = folder / "Album" / "Photos \u00c9t\u00e9";
+    fs::create_directories(photos);
+    for (int i = 1; i <= 6; ++i) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 50, 200, 220));
+        ASSERT_TRUE(picture.save(QString::fromStdString((photos / ("P0" + std::to_string(i) + ".png")).string())));
+    }
+    const std::string root = folder.string() + "/Album";
+    for (const bool elsewhere : { false, true }) {
+        SCOPED_TRACE(elsewhere ? "the input given to another program" : "the input not had yet");
+        QWidget tool;
+        ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "c=0", "i=-1", "PAGE(A,420,350)", "ALBUM(A,0,0,300,300,0,20,1)",
+                                            "ALBUM(J,0," + root + ",,r)", "ALBUM(P,1,0)" }),
+                                          procedureLines({ "!\tChoisi", "ALBUM(O,f$,i)", "c=c+1" }) },
+            tool));
+        const fs::path otherProgram = folder / "autre.pid";
+        QTimer::singleShot(0, window.get(), [&] {
+            const bool exposed = QTest::qWaitForWindowExposed(window.get(), 5000);
+            EXPECT_TRUE(exposed);
+            forms::Image* cell = albumControls(*window, false).cells[2];
+            if (exposed && cell && elsewhere) {
+                EXPECT_TRUE(QTest::qWaitForWindowActive(window.get(), 5000));
+                ASSERT_EQ(std::system(("xmessage -geometry +600+400 autre & echo $! > '" + otherProgram.string() + "'").c_str()), 0);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isActiveWindow(); }, 5000)) << "the other program has the input";
+            }
+            if (exposed && cell) {
+                EXPECT_TRUE(cell->isVisible()) << g("r");
+                test::doubleClickOn(*cell);
+                EXPECT_TRUE(becomes("c", "1")) << "the first double click picks";
+                EXPECT_EQ(g("i"), "2");
+                EXPECT_EQ(g("f$"), root + "/Photos \xC9t\xE9/P03.png");
+            }
+            if (window->session().loaded())
+                window->close();
+        });
+        window->exec();
+        if (elsewhere) {
+            std::ifstream pid(otherProgram);
+            int id = 0;
+            if (pid >> id && id > 0)
+                ::kill(id, SIGTERM);
+        }
     }
 }
 
