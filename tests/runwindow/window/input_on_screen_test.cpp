@@ -12,8 +12,10 @@
 #include "runwindow/control_kind.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/album_pages.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
 #include "support/test_output.h"
 
+#include "forms/picture_box.h"
 #include "gfx/color.h"
 #include "media/media_player.h"
 
@@ -362,23 +364,27 @@ void writeEditableFrame(const fs::path& file)
 }
 
 // The edit box that DIRECTPAO J lays over a frame has the keyboard: the user types into it at
-// once, whether the start procedure or a click procedure opened it, and Enter writes the frame.
+// once, whether the start procedure, a button's procedure or the page's own double-click
+// procedure opened it, and Enter writes the frame.
 TEST_F(InputOnScreen, TheInPlaceEditBoxOfAPageLayoutTakesTheKeysAtOnce)
 {
-    for (const bool fromStart : { true, false }) {
-        SCOPED_TRACE(fromStart ? "opened by the start procedure" : "opened by a click procedure");
+    enum class OpenedBy { Start, Button, Page };
+    for (const OpenedBy by : { OpenedBy::Start, OpenedBy::Button, OpenedBy::Page }) {
+        SCOPED_TRACE(by == OpenedBy::Start ? "the start procedure" : by == OpenedBy::Button ? "a button" : "the page");
         writeEditableFrame(folder / "Cadre \u00e9t\u00e9.pao");
-        std::vector<std::string> first = { "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,0,0)",
+        std::vector<std::string> first = { "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,20,1)",
             "PAO(X,1,Cadre \xE9t\xE9.pao,x)", "PAO(V,0,1,3,v)", button(1, 400, 20, "\xC9" "diter", 20, 1) };
-        if (fromStart)
+        if (by == OpenedBy::Start)
             first.push_back("DIRECTPAO(J,0,1,1)");
         QWidget tool;
         ASSERT_NO_FATAL_FAILURE(start({ procedureLines(first), procedureLines({ "!\t\xC9" "diter", "DIRECTPAO(J,0,1,1)" }),
                                           procedureLines({ "!\tLire", "PAO(S,1,1,p$,t$)" }) },
             tool));
         onScreen([&] {
-            if (!fromStart)
+            if (by == OpenedBy::Button)
                 test::clickOn(widgetOf(kind::comm, 1));
+            if (by == OpenedBy::Page)
+                test::doubleClickOn(*pictureFrame(*window, 0));
             forms::Control* editor = nullptr;
             ASSERT_TRUE(QTest::qWaitFor([&] {
                 editor = window->control("EDitpao");
