@@ -1,10 +1,10 @@
 #include "forms/form.h"
 
 #include <QCloseEvent>
-#include <QWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>

@@ -224,8 +224,6 @@ public:
     void playMedia(base::FileDescriptor file, const std::filesystem::path& name) override;
     // The window's one media player video1, made on first use; it goes with the window.
     media::MediaPlayer& mediaPlayer() override;
-    // While the video is on the whole screen, it stays above the window and keeps the keys.
-    void giveWayToFullScreenVideo();
     void showFileFacts(const std::filesystem::path& file) override;
 
 signals:
@@ -256,6 +254,8 @@ private:
     void applyFit(const ScrollFit& fit);
 
     void applySkins();
+    // While the video is on the whole screen, it stays above the window and keeps the keys.
+    void giveWayToFullScreenVideo();
 
     Interpreter& m_interpreter;
     RunWindowSettings m_settings;
