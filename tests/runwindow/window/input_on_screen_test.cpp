@@ -215,7 +215,7 @@ TEST_F(InputOnScreen, ClicksWhileAProcedureRunsAreDroppedNotRunLater)
             ASSERT_TRUE(test::xdotool(test::pointerOn(busyButton) + " click 1 sleep 0.4 click 1 sleep 0.3 click 1 sleep 0.2 mousemove "
                 + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1 &"));
             ASSERT_TRUE(becomes("fait", "1", 20000));
-            EXPECT_GT(clock.elapsed(), 1200) << "the procedure runs while the clicks come " << g("x");
+            EXPECT_GT(clock.elapsed(), 1200) << "the procedure runs while the clicks come";
             QTest::qWait(1500);
             EXPECT_EQ(g("c"), "1");
             EXPECT_EQ(g("d"), "0");
