@@ -636,6 +636,9 @@ void IsButton::mouseDoubleClickEvent(QMouseEvent* event)
 
 void IsButton::keyPressEvent(QKeyEvent* event)
 {
+    // The window hears the key as it hears every control's, and may take it.
+    if (forwardInput(event, this))
+        return;
     switch (event->key()) {
     case Qt::Key_Space:
         if (!clickHandling())
@@ -654,6 +657,7 @@ void IsButton::keyPressEvent(QKeyEvent* event)
 
 void IsButton::keyReleaseEvent(QKeyEvent* event)
 {
+    forwardInput(event, this);
     QWidget::keyReleaseEvent(event);
 }
 

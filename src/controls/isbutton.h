@@ -10,7 +10,7 @@
 // ToolTipIcon, ToolTipType, ToolTipBackColor, ToolTipForeColor, ButtonType,
 // MousePointer, Value, MaskColor, UseMaskColor, RoundedBordersByTheme,
 // Version (read only), FontName/FontSize/...; the icon through setIcon().
-// Events: Click, MouseEnter, MouseLeave. Looks 5 and 7 to 10 keep their
+// Events: Click, MouseEnter, MouseLeave, KeyDown, KeyPress, KeyUp. Looks 5 and 7 to 10 keep their
 // insets and regions; their faces come from painters of their own.
 
 #include "forms/user_control.h"

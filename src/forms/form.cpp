@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -115,6 +116,8 @@ bool Form::getOwnProperty(std::string_view name, Value& out) const
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("Caption"))
         out = m_caption;
+    else if (is("KeyPreview"))
+        out = m_keyPreview;
     else if (is("ScaleMode"))
         out = static_cast<int>(m_scaleMode);
     else if (is("ScaleWidth") && m_surface.scaleMode() != 0)
@@ -131,6 +134,8 @@ bool Form::setOwnProperty(std::string_view name, const Value& value)
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("Caption"))
         setCaption(value.toText());
+    else if (is("KeyPreview"))
+        m_keyPreview = value.toBool();
     else if (is("ScaleMode")) {
         // Controls are placed in twips or pixels; other scales are ignored for them.
         m_scaleMode = value.toInt() == 3 ? ScaleMode::Pixels : value.toInt() == 1 ? ScaleMode::Twips : m_scaleMode;
@@ -174,8 +179,32 @@ void Form::colorsChanged()
     m_client->update();
 }
 
+bool Form::keyGoesToControl() const
+{
+    // The window hands its keys to the child that last took the focus, itself when none.
+    QWidget* focus = focusWidget();
+    if (!focus || focus == m_client)
+        return false;
+    for (QWidget* w = focus; w; w = w->parentWidget())
+        if (auto* c = qobject_cast<Control*>(w))
+            return c != this;
+    return false;
+}
+
+void Form::showEvent(QShowEvent* event)
+{
+    // The window's keys pass here before they reach the control that has the focus.
+    if (QWindow* handle = windowHandle())
+        handle->installEventFilter(this);
+    Control::showEvent(event);
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && watched) {
+        const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+        return key && m_keyPreview && keyGoesToControl() && forwardInput(event, this);
+    }
     if (watched != m_client)
         return Control::eventFilter(watched, event);
     if (forwardInput(event, m_client))

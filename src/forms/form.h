@@ -10,7 +10,9 @@
 //   form.control("Cadres2", 3)->setProperty("MDCad", 1);
 //   for (forms::Control* c : form.controls()) c->tag();
 //
-// Every event of every control of the window also goes to the event sink.
+// Every event of every control of the window also goes to the event sink. With KeyPreview on,
+// the window raises the keys typed in its controls as its own KeyDown, KeyPress and KeyUp before
+// the control gets them; a handler that sets the key to 0 takes it from the control.
 
 #include "forms/control.h"
 #include "forms/control_array.h"
@@ -72,6 +74,9 @@ public:
     bool userMode() const { return m_userMode; }
     void setUserMode(bool on) { m_userMode = on; }
 
+    bool keyPreview() const { return m_keyPreview; }
+    void setKeyPreview(bool on) { m_keyPreview = on; }
+
     const std::string& caption() const { return m_caption; }
     void setCaption(std::string caption);
 
@@ -95,8 +100,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // True when the window's key goes to one of its controls rather than to the window itself.
+    bool keyGoesToControl() const;
+
     QWidget* m_client = nullptr;
     QVBoxLayout* m_layout = nullptr;
     QMenuBar* m_menuBar = nullptr;
@@ -104,6 +113,7 @@ private:
     ScaleMode m_scaleMode = ScaleMode::Twips;
     bool m_userMode = true;
     bool m_loaded = false;
+    bool m_keyPreview = false;
     std::string m_caption;
     Sink m_sink;
     PictureSurface m_surface;

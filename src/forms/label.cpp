@@ -43,6 +43,7 @@ bool Label::getOwnProperty(std::string_view name, Value& out) const
     if (is("Caption")) out = m_caption;
     else if (is("Alignment")) out = m_alignment;
     else if (is("AutoSize")) out = m_autoSize;
+    else if (is("Appearance")) out = m_appearance;
     else if (is("BackStyle")) out = m_backStyle;
     else if (is("BorderStyle")) out = m_borderStyle;
     else if (is("WordWrap")) out = m_wordWrap;
@@ -57,6 +58,7 @@ bool Label::setOwnProperty(std::string_view name, const Value& v)
     if (is("Caption")) setCaption(v.toText());
     else if (is("Alignment")) setAlignment(v.toInt());
     else if (is("AutoSize")) { m_autoSize = v.toBool(); fitToText(); }
+    else if (is("Appearance")) m_appearance = std::clamp(v.toInt(), 0, 1);
     else if (is("BackStyle")) m_backStyle = std::clamp(v.toInt(), 0, 1);
     else if (is("BorderStyle")) m_borderStyle = std::clamp(v.toInt(), 0, 1);
     else if (is("WordWrap")) { m_wordWrap = v.toBool(); fitToText(); }
@@ -68,7 +70,7 @@ bool Label::setOwnProperty(std::string_view name, const Value& v)
 
 std::vector<std::string_view> Label::ownPropertyNames() const
 {
-    return { "AutoSize", "WordWrap", "Alignment", "BackStyle", "BorderStyle", "UseMnemonic", "Caption" };
+    return { "AutoSize", "WordWrap", "Alignment", "Appearance", "BackStyle", "BorderStyle", "UseMnemonic", "Caption" };
 }
 
 void Label::changeEvent(QEvent* event)
@@ -84,10 +86,23 @@ void Label::paintEvent(QPaintEvent*)
     if (m_backStyle == 1)
         p.fillRect(rect(), gfx::toQColor(backColor()));
     QRect text = rect();
-    if (m_borderStyle == 1) {
+    if (m_borderStyle == 1 && m_appearance == 0) {
         p.setPen(Qt::black);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         text.adjust(1, 1, -1, -1);
+    } else if (m_borderStyle == 1) {
+        // Sunken: shadow over highlight outside, dark shadow over light inside.
+        const auto edge = [&](QRect r, int topLeft, int bottomRight) {
+            p.setPen(gfx::toQColor(gfx::systemColor(topLeft)));
+            p.drawLine(r.topLeft(), r.topRight());
+            p.drawLine(r.topLeft(), r.bottomLeft());
+            p.setPen(gfx::toQColor(gfx::systemColor(bottomRight)));
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            p.drawLine(r.topRight(), r.bottomRight());
+        };
+        edge(rect().adjusted(0, 0, -1, -1), gfx::ButtonShadow, gfx::ButtonHighlight);
+        edge(rect().adjusted(1, 1, -2, -2), gfx::DarkShadow3D, gfx::Light3D);
+        text.adjust(2, 2, -2, -2);
     }
     int flags = m_alignment == 1 ? Qt::AlignRight : m_alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
     flags |= Qt::AlignTop | Qt::TextWordWrap;

@@ -1,7 +1,8 @@
 #pragma once
 
 // Label: a caption on the window. Caption, Alignment (0 left, 1 right,
-// 2 centre), AutoSize, BackStyle (0 transparent, 1 opaque), BorderStyle
+// 2 centre), AutoSize, Appearance (0 flat, 1 three-dimensional: a single
+// border is drawn sunken), BackStyle (0 transparent, 1 opaque), BorderStyle
 // (0 none, 1 single), WordWrap, UseMnemonic. Events: Click, DblClick, Mouse*.
 
 #include "forms/control.h"
@@ -34,6 +35,7 @@ private:
     std::string m_caption;
     int m_alignment = 0;
     bool m_autoSize = false;
+    int m_appearance = 1;
     int m_backStyle = 1;
     int m_borderStyle = 0;
     bool m_wordWrap = false;

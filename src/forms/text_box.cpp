@@ -2,12 +2,38 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 
 #include <algorithm>
 
 namespace forms {
+
+namespace {
+
+// The platform's style, but a masked line shows every character as the box's PasswordChar.
+class PasswordCharStyle final : public QProxyStyle {
+public:
+    explicit PasswordCharStyle(QChar mask)
+        : m_mask(mask)
+    {
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* data) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return m_mask.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    QChar mask() const { return m_mask; }
+
+private:
+    QChar m_mask;
+};
+
+}
 
 TextBox::TextBox(QWidget* parent)
     : Control(parent)
@@ -51,6 +77,17 @@ void TextBox::applySettings()
     if (m_line) {
         m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
         m_line->setReadOnly(m_locked);
+        if (!m_passwordChar.empty()) {
+            const QChar mask = qttext::toQString(m_passwordChar).at(0);
+            auto* shown = dynamic_cast<PasswordCharStyle*>(m_line->style());
+            if (!shown || shown->mask() != mask) {
+                // The line owns its style; the echo mode below reads the mask anew.
+                auto* style = new PasswordCharStyle(mask);
+                style->setParent(m_line);
+                m_line->setStyle(style);
+                delete shown;
+            }
+        }
         m_line->setEchoMode(m_passwordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
         m_line->setAlignment(m_alignment == 1 ? Qt::AlignRight : m_alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
         m_line->setFrame(m_borderStyle == 1);

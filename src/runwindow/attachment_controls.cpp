@@ -88,6 +88,16 @@ media::MediaPlayer& RunWindow::mediaPlayer()
     return *player;
 }
 
+void RunWindow::giveWayToFullScreenVideo()
+{
+    const auto* player = findChild<media::MediaPlayer*>("video1", Qt::FindDirectChildrenOnly);
+    QWidget* screen = player && player->fullScreen() ? player->screen() : nullptr;
+    if (!screen)
+        return;
+    screen->raise();
+    screen->activateWindow();
+}
+
 void RunWindow::playMedia(base::FileDescriptor file, const std::filesystem::path& name)
 {
     media::MediaPlayer& player = mediaPlayer();

@@ -262,6 +262,13 @@ void RunWindow::closeEvent(QCloseEvent* event)
     closeByUser(false);
 }
 
+void RunWindow::changeEvent(QEvent* event)
+{
+    forms::Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        giveWayToFullScreenVideo();
+}
+
 bool RunWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_visual && event->type() == QEvent::Resize)

@@ -231,6 +231,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // An activation of the window while its video is on the whole screen goes on to the video.
+    void changeEvent(QEvent* event) override;
     // A resize of the viewport fits the sheet's scroll bars.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -252,6 +254,8 @@ private:
     void applyFit(const ScrollFit& fit);
 
     void applySkins();
+    // While the video is on the whole screen, it stays above the window and keeps the keys.
+    void giveWayToFullScreenVideo();
 
     Interpreter& m_interpreter;
     RunWindowSettings m_settings;

@@ -32,8 +32,10 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
 {
     if (event.name == "KeyDown" && !event.args.empty()) {
         m_keys.keyPressed(event.args[0].toInt());
-        // Escape closes the window as its close button does, unless the program reads it.
+        // Escape closes the window as its close button does, whichever control has the focus,
+        // unless the program reads it; the control does not get it then.
         if (event.args[0].toInt() == 0x1B && !m_keys.takesEscape()) {
+            event.args[0] = 0;
             close();
             return;
         }
@@ -41,7 +43,8 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     if (event.name == "KeyUp") {
         if (!event.args.empty())
             m_keys.keyLifted(event.args[0].toInt());
-        if ((&source == this || m_keys.preview) && !event.args.empty())
+        // The window's own releases, those of its controls too under key preview.
+        if (&source == this && !event.args.empty())
             m_keys.keyReleased(event.args[0].toInt(), [this](int key, int argument) { m_session.forward(key, argument); });
         return;
     }

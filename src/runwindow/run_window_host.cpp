@@ -63,6 +63,7 @@ void RunWindow::resetRunState()
     m_pages.reset();
     m_messagePanel->resetChoice();
     m_keys = {};
+    setKeyPreview(false);
     m_mouse = {};
     m_joystick = {};
     m_drag->releaseGrip();

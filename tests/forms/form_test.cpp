@@ -1,11 +1,15 @@
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/picture_box.h"
+#include "forms/text_box.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QMouseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -168,6 +172,45 @@ TEST(Events, KeyPressHandlerCanSwallowTheKey)
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
     QApplication::sendEvent(box, &key);
     EXPECT_EQ(codes, (std::vector<int> { 65, 97 }));
+}
+
+// Keys typed in a control reach the window's own key events first while KeyPreview is on, and a
+// window that takes a key keeps it from the control.
+TEST(Events, KeyPreviewRaisesTheKeysOfControlsOnTheWindowFirst)
+{
+    struct Case {
+        bool preview;
+        bool windowTakesIt;
+        std::vector<std::string> log;
+        const char* typed;
+    };
+    const Case cases[] = {
+        { false, false, { "T:KeyDown", "T:KeyPress", "T:KeyUp" }, "a" },
+        { true, false, { "F:KeyDown", "F:KeyPress", "T:KeyDown", "T:KeyPress", "F:KeyUp", "T:KeyUp" }, "a" },
+        { true, true, { "F:KeyDown", "F:KeyPress", "F:KeyUp", "T:KeyUp" }, "" },
+    };
+    for (const Case& c : cases) {
+        forms::Form form;
+        form.setName("F");
+        auto* box = form.add<forms::TextBox>("T");
+        std::vector<std::string> log;
+        form.setEventSink([&](forms::Control& source, forms::Event& e) {
+            if (e.name.rfind("Key", 0) != 0)
+                return;
+            log.push_back(source.name() + ":" + e.name);
+            if (c.windowTakesIt && &source == &form && e.name == "KeyPress")
+                e.args[0] = 0;
+        });
+        form.setKeyPreview(c.preview);
+        EXPECT_EQ(form.property("KeyPreview").toBool(), c.preview);
+        form.resize(200, 100);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        box->setFocus();
+        QTest::keyClick(form.windowHandle(), Qt::Key_A);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(box->findChild<QLineEdit*>()->text().toStdString(), c.typed);
+    }
 }
 
 TEST(ControlArray, AnElementCanUnloadItselfFromItsHandler)

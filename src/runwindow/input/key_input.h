@@ -1,7 +1,8 @@
 #pragma once
 
 // The keys of a run: what a key release records and which procedure it calls. The keyboard
-// statement writes the mode and the table; the window's KeyUp feeds keyReleased.
+// statement writes the mode and the table; the window's KeyUp feeds keyReleased (under the
+// window's key preview, the releases in its controls too).
 
 #include "runwindow/input/key_numbers.h"
 
@@ -24,9 +25,6 @@ struct KeyInput {
     std::int16_t lastKeyNumber = 0;
     // Indexed by key number 0 to 100.
     std::array<KeyBinding, keyNumberCount + 1> bindings {};
-    // The window's key preview: releases in its controls count too.
-    bool preview = false;
-
     // Keys held down in the window by virtual-key code (0 to 256), and keys pressed since
     // their state was last read; keys and mouse buttons seen down on the desktop at the last read.
     std::array<bool, 257> held {};

@@ -113,12 +113,15 @@ TEST_F(Input, KeyReleasesOfTheWindowRecordAndCall)
     EXPECT_EQ(keys.lastKeyNumber, 100);
     EXPECT_EQ(run.global("c"), "2");
 
-    // Releases in a control count only while key preview is on.
+    // Releases in a control count only while key preview is on: the window then hears them
+    // before the control.
     forms::Control* sheet = window->sheet();
-    QTest::keyRelease(sheet, Qt::Key_F16);
+    sheet->setFocus();
+    ASSERT_EQ(window->focusWidget(), sheet);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_F16);
     EXPECT_EQ(keys.lastKeyNumber, 100);
-    keys.preview = true;
-    QTest::keyRelease(sheet, Qt::Key_F16);
+    window->setKeyPreview(true);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_F16);
     EXPECT_EQ(keys.lastKeyNumber, 26);
 }
 

@@ -6,6 +6,8 @@
 #include "runwindow/input/key_input.h"
 #include "runwindow/statements/sheet_protocol.h"
 
+#include "forms/form.h"
+
 #include <array>
 #include <functional>
 #include <limits>
@@ -201,7 +203,7 @@ void execKeyboard(StatementIo& io, StatementHost& window)
         break;
     case 'V':
         if (const auto n = k.number(0, 1))
-            k.keys.preview = *n == 1;
+            window.form().setKeyPreview(*n == 1);
         break;
     default: break;
     }
