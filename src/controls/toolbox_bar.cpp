@@ -269,11 +269,14 @@ void ToolboxBar::mouseReleaseEvent(QMouseEvent* event)
 
 void ToolboxBar::wheelEvent(QWheelEvent* event)
 {
-    const int notches = event->angleDelta().y() / 120;
-    if (!m_scrollBar->isVisibleTo(this) || notches == 0) {
+    if (!m_scrollBar->isVisibleTo(this)) {
         event->ignore();
         return;
     }
+    // An item a notch; the fine steps of a touchpad add up to notches.
+    m_wheelTurn += event->angleDelta().y();
+    const int notches = m_wheelTurn / 120;
+    m_wheelTurn -= notches * 120;
     m_scrollBar->setValue(m_scrollBar->value() - notches);
     event->accept();
 }

@@ -105,6 +105,7 @@ private:
     int m_selectedItem = 0;
     int m_borderStyle = 1;
     int m_firstShown = 0;
+    int m_wheelTurn = 0; // the wheel's turn not yet a whole notch, in eighths of a degree
     QScrollBar* m_scrollBar = nullptr;
 };
 

@@ -1,8 +1,10 @@
 #include "controls/toolbox_bar.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,40 @@ TEST(ToolboxBar, ItemsPastTheirSpaceScrollIntoSight)
     EXPECT_EQ(list.firstShownItem(), 0);
     list.removeItems(1);
     EXPECT_FALSE(bar->isVisible());
+}
+
+// The wheel scrolls an item a notch, fine touchpad steps adding up to notches, and only a list
+// whose items do not fit takes it.
+TEST(ToolboxBar, TheWheelScrollsAnItemANotch)
+{
+    QWidget window;
+    window.resize(200, 400);
+    auto* list = new ToolboxBar(&window);
+    list->resize(150, 22 + 2 * 56);
+    list->addBar("a", "A");
+    for (int i = 1; i <= 6; ++i)
+        list->addItem(1, "a" + std::to_string(i), "A" + std::to_string(i), 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto turn = [&](int eighths) {
+        const QPointF at = list->areaOf(1, list->firstShownItem() + 1).center();
+        QWheelEvent wheel(at, list->mapToGlobal(at), {}, { 0, eighths }, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+        return wheel.isAccepted();
+    };
+    EXPECT_TRUE(turn(-240));
+    EXPECT_EQ(list->firstShownItem(), 2);
+    for (int k = 0; k < 3; ++k)
+        turn(40);
+    EXPECT_EQ(list->firstShownItem(), 1);
+    EXPECT_TRUE(turn(-1200));
+    EXPECT_EQ(list->firstShownItem(), 4) << "no further than the last item";
+    list->removeItem(1, 6);
+    list->removeItem(1, 5);
+    list->removeItem(1, 4);
+    list->removeItem(1, 3);
+    EXPECT_FALSE(turn(-120)) << "a list whose items fit leaves the wheel to what holds it";
+    EXPECT_EQ(list->firstShownItem(), 0);
 }
 
 TEST(ToolboxBar, BarHeadingsTakeTheControlsColours)
