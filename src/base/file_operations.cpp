@@ -512,23 +512,25 @@ std::string findAssociatedProgram(std::string_view file, std::string_view folder
     return entry.program ? fileNameText(*entry.program) : std::string();
 }
 
-std::vector<std::string> openingCommand(const fs::path& file, const ApplicationFolders& folders)
+FileOpening openingCommand(const fs::path& file, const ApplicationFolders& folders)
 {
     const DesktopEntry entry = associatedEntry(file, folders);
     if (!entry.program)
         return {};
-    std::vector<std::string> command;
+    FileOpening opening;
     if (entry.terminal) {
         auto terminal = findProgram("x-terminal-emulator");
         if (!terminal)
             terminal = findProgram("xterm");
-        if (!terminal)
-            return {};
-        command = { pathUtf8(*terminal).bytes(), "-e" };
+        if (!terminal) {
+            opening.terminalMissingFor = entry.program;
+            return opening;
+        }
+        opening.command = { pathUtf8(*terminal).bytes(), "-e" };
     }
-    command.push_back(pathUtf8(*entry.program).bytes());
-    command.push_back(pathUtf8(file).bytes());
-    return command;
+    opening.command.push_back(pathUtf8(*entry.program).bytes());
+    opening.command.push_back(pathUtf8(file).bytes());
+    return opening;
 }
 
 bool launchProgram(std::string_view commandLine)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,10 +73,14 @@ ApplicationFolders userApplicationFolders();
 std::string findAssociatedProgram(std::string_view file, std::string_view folder,
     const ApplicationFolders& folders = userApplicationFolders());
 
-// The command that opens file as the desktop opens it: the default application
-// of its type with the file, inside the session's terminal when the
-// application asks for one; empty when there is none (or no terminal for it).
-std::vector<std::string> openingCommand(const std::filesystem::path& file,
+// How the desktop opens a file: the default application of its type with the
+// file, inside the session's terminal when the application asks for one.
+struct FileOpening {
+    std::vector<std::string> command; // empty when the file cannot be opened
+    // The application found, whose terminal is missing: the command is empty.
+    std::optional<std::filesystem::path> terminalMissingFor;
+};
+FileOpening openingCommand(const std::filesystem::path& file,
     const ApplicationFolders& folders = userApplicationFolders());
 
 // Starts a command line, split into a program and its arguments (never read

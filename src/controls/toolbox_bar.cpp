@@ -3,8 +3,12 @@
 #include "base/text.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
 
 namespace controls {
 
@@ -21,8 +25,15 @@ ToolboxBar::ToolboxBar(QWidget* parent)
 {
     setBackColor(gfx::systemColorValue(gfx::ButtonFace));
     setForeColor(gfx::systemColorValue(gfx::ButtonText));
-    resize(150, 200);
     setClickOnRelease(false);
+    setFocusPolicy(Qt::ClickFocus);
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->hide();
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int first) {
+        m_firstShown = first;
+        update();
+    });
+    resize(150, 200);
 }
 
 void ToolboxBar::setPictures(PictureSource pictures)
@@ -47,7 +58,7 @@ void ToolboxBar::addBar(const std::string& key, const std::string& caption)
     m_selectedItem = 0;
     if (m_selected == 0)
         m_selected = 1;
-    update();
+    fitScrollBar();
 }
 
 void ToolboxBar::removeBar(int b)
@@ -60,7 +71,7 @@ void ToolboxBar::removeBar(int b)
     if (m_selected > b)
         --m_selected;
     m_selected = std::min(m_selected, barCount());
-    update();
+    fitScrollBar();
 }
 
 void ToolboxBar::removeBars()
@@ -68,7 +79,8 @@ void ToolboxBar::removeBars()
     m_bars.clear();
     m_selected = 0;
     m_selectedItem = 0;
-    update();
+    m_firstShown = 0;
+    fitScrollBar();
 }
 
 void ToolboxBar::addItem(int b, const std::string& key, const std::string& caption, int icon)
@@ -76,7 +88,7 @@ void ToolboxBar::addItem(int b, const std::string& key, const std::string& capti
     if (ToolboxBarEntry* entry = bar(b)) {
         entry->items.push_back({ key, caption, icon, {}, true });
         m_selectedItem = 0;
-        update();
+        fitScrollBar();
     }
 }
 
@@ -86,7 +98,7 @@ void ToolboxBar::removeItem(int b, int i)
     if (entry && i >= 1 && i <= int(entry->items.size())) {
         entry->items.erase(entry->items.begin() + (i - 1));
         m_selectedItem = 0;
-        update();
+        fitScrollBar();
     }
 }
 
@@ -95,7 +107,8 @@ void ToolboxBar::removeItems(int b)
     if (ToolboxBarEntry* entry = bar(b)) {
         entry->items.clear();
         m_selectedItem = 0;
-        update();
+        m_firstShown = 0;
+        fitScrollBar();
     }
 }
 
@@ -104,40 +117,83 @@ void ToolboxBar::selectBar(int b)
     if (bar(b)) {
         m_selected = b;
         m_selectedItem = 0;
-        update();
+        m_firstShown = 0;
+        fitScrollBar();
     }
 }
 
 void ToolboxBar::selectItem(int b, int i)
 {
     if (item(b, i)) {
+        if (b != m_selected)
+            m_firstShown = 0;
         m_selected = b;
         m_selectedItem = i;
-        update();
+        scrollToItem(i);
     }
 }
 
 int ToolboxBar::itemHeight(const ToolboxBarEntry& entry) const { return entry.listStyle == 0 ? largeItemHeight : smallItemHeight; }
 
+QRect ToolboxBar::itemSpace() const
+{
+    const int top = m_selected * captionHeight;
+    const int bottom = height() - (barCount() - m_selected) * captionHeight;
+    return QRect(0, top, width(), std::max(0, bottom - top));
+}
+
+int ToolboxBar::shownItemCount() const
+{
+    const ToolboxBarEntry* entry = bar(m_selected);
+    return entry ? itemSpace().height() / itemHeight(*entry) : 0;
+}
+
+void ToolboxBar::fitScrollBar()
+{
+    const ToolboxBarEntry* entry = bar(m_selected);
+    const int shown = shownItemCount();
+    const int past = entry && shown > 0 ? std::max(0, int(entry->items.size()) - shown) : 0;
+    m_firstShown = std::clamp(m_firstShown, 0, past);
+    const QRect space = itemSpace();
+    const int thickness = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scrollBar);
+    {
+        const QSignalBlocker quiet(m_scrollBar);
+        m_scrollBar->setRange(0, past);
+        m_scrollBar->setPageStep(std::max(1, shown));
+        m_scrollBar->setValue(m_firstShown);
+    }
+    m_scrollBar->setGeometry(space.right() - thickness + 1, space.top(), thickness, space.height());
+    m_scrollBar->setVisible(past > 0);
+    update();
+}
+
+void ToolboxBar::scrollToItem(int i)
+{
+    const int shown = std::max(1, shownItemCount());
+    if (i - 1 < m_firstShown)
+        m_firstShown = i - 1;
+    else if (i > m_firstShown + shown)
+        m_firstShown = i - shown;
+    fitScrollBar();
+}
+
 QRect ToolboxBar::areaOf(int b, int i) const
 {
     // The captions of the bars down to the open one stand at the top, the others at the bottom;
-    // the open bar's items fill the space between.
-    const int below = barCount() - m_selected;
-    for (int n = 1; n <= barCount(); ++n) {
-        const int top = n <= m_selected ? (n - 1) * captionHeight : height() - (barCount() - n + 1) * captionHeight;
-        if (n != b)
-            continue;
-        if (i == 0)
-            return QRect(0, top, width(), captionHeight);
-        if (n != m_selected)
-            return {};
-        const ToolboxBarEntry& entry = m_bars[std::size_t(n - 1)];
-        const int itemTop = top + captionHeight + (i - 1) * itemHeight(entry);
-        const QRect area(0, itemTop, width(), itemHeight(entry));
-        return area.bottom() < height() - below * captionHeight ? area : QRect();
-    }
-    return {};
+    // the open bar's items fill the space between, beside the scroll bar when they do not fit.
+    if (!bar(b))
+        return {};
+    const int top = b <= m_selected ? (b - 1) * captionHeight : height() - (barCount() - b + 1) * captionHeight;
+    if (i == 0)
+        return QRect(0, top, width(), captionHeight);
+    if (b != m_selected || i - 1 < m_firstShown)
+        return {};
+    const ToolboxBarEntry& entry = m_bars[std::size_t(b - 1)];
+    const QRect space = itemSpace();
+    const int itemTop = space.top() + (i - 1 - m_firstShown) * itemHeight(entry);
+    const int itemWidth = m_scrollBar->isVisibleTo(this) ? m_scrollBar->x() : width();
+    const QRect area(0, itemTop, itemWidth, itemHeight(entry));
+    return area.bottom() <= space.bottom() ? area : QRect();
 }
 
 std::optional<ToolboxBar::Hit> ToolboxBar::hitAt(QPoint point) const
@@ -167,7 +223,7 @@ void ToolboxBar::paintEvent(QPaintEvent*)
         painter.drawText(caption, Qt::AlignCenter, qttext::toQString(entry.caption));
         if (b != m_selected)
             continue;
-        for (int i = 1; i <= int(entry.items.size()); ++i) {
+        for (int i = m_firstShown + 1; i <= int(entry.items.size()); ++i) {
             const QRect area = areaOf(b, i);
             if (area.isNull())
                 break;
@@ -209,6 +265,43 @@ void ToolboxBar::mouseReleaseEvent(QMouseEvent* event)
         selectItem(hit->bar, hit->item);
         raiseEvent("ItemClick", { hit->bar, hit->item });
     }
+}
+
+void ToolboxBar::wheelEvent(QWheelEvent* event)
+{
+    if (!m_scrollBar->isVisibleTo(this)) {
+        event->ignore();
+        return;
+    }
+    // An item a notch; the fine steps of a touchpad add up to notches.
+    m_wheelTurn += event->angleDelta().y();
+    const int notches = m_wheelTurn / 120;
+    m_wheelTurn -= notches * 120;
+    m_scrollBar->setValue(m_scrollBar->value() - notches);
+    event->accept();
+}
+
+void ToolboxBar::keyPressEvent(QKeyEvent* event)
+{
+    Control::keyPressEvent(event);
+    const int step = event->key() == Qt::Key_Down ? 1 : event->key() == Qt::Key_Up ? -1 : 0;
+    const ToolboxBarEntry* entry = bar(m_selected);
+    if (step == 0 || !entry)
+        return;
+    for (int i = m_selectedItem + step; i >= 1 && i <= int(entry->items.size()); i += step) {
+        if (!entry->items[std::size_t(i - 1)].enabled)
+            continue;
+        const int b = m_selected;
+        selectItem(b, i);
+        raiseEvent("ItemClick", { b, i });
+        return;
+    }
+}
+
+void ToolboxBar::resizeEvent(QResizeEvent* event)
+{
+    Control::resizeEvent(event);
+    fitScrollBar();
 }
 
 bool ToolboxBar::getOwnProperty(std::string_view name, forms::Value& out) const

@@ -5,6 +5,8 @@
 // others show their captions only. Bars and items are numbered from 1 in the order they were
 // added. A click on a bar opens it and raises BarClick (bar); a click on an enabled item selects
 // it and raises ItemClick (bar, item). Changing the bars or items drops the selected item.
+// Items that do not fit scroll: with the scroll bar beside them, the wheel, and the arrow keys,
+// which select the enabled item above or below as a click does.
 //
 // Properties by name: BorderStyle (0 none, 1 single line), plus the common ones.
 
@@ -14,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+class QScrollBar;
 
 namespace controls {
 
@@ -70,23 +74,39 @@ public:
         int item = 0;
     };
     std::optional<Hit> hitAt(QPoint point) const;
-    // Where bar b's caption, or its item i, is drawn.
+    // Where bar b's caption, or its item i, is drawn; null for an item scrolled out of sight.
     QRect areaOf(int b, int i = 0) const;
+    // The open bar's items scrolled past above, and the bar that scrolls them.
+    int firstShownItem() const { return m_firstShown; }
+    QScrollBar* scrollBar() const { return m_scrollBar; }
 
 protected:
     bool getOwnProperty(std::string_view name, forms::Value& out) const override;
     bool setOwnProperty(std::string_view name, const forms::Value& value) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int itemHeight(const ToolboxBarEntry& entry) const;
+    // The open bar's items' space between the captions above and below it.
+    QRect itemSpace() const;
+    // How many of the open bar's items the space shows whole.
+    int shownItemCount() const;
+    // The scroll bar fitted to the open bar's items, shown when they do not all fit.
+    void fitScrollBar();
+    void scrollToItem(int i);
 
     std::vector<ToolboxBarEntry> m_bars;
     PictureSource m_pictures;
     int m_selected = 0;
     int m_selectedItem = 0;
     int m_borderStyle = 1;
+    int m_firstShown = 0;
+    int m_wheelTurn = 0; // the wheel's turn not yet a whole notch, in eighths of a degree
+    QScrollBar* m_scrollBar = nullptr;
 };
 
 // A toolbox list of the desktop's panels: dark grey bold Arial 9 on white.

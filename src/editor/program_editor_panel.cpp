@@ -18,6 +18,7 @@
 #include "workshop/workshop.h"
 
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -134,6 +135,8 @@ void ProgramEditorPanel::buildControls()
     m_combo19->hide();
     m_combo20 = makeCombo(this, true);
     m_combo20->hide();
+    m_listedFolderWatch = new QFileSystemWatcher(this);
+    connect(m_listedFolderWatch, &QFileSystemWatcher::directoryChanged, this, [this] { listThemePrograms(); });
 
     const int captions[4] = { Run, Compile, StoreInPlace, Reload };
     for (int i = 0; i < 4; ++i) {

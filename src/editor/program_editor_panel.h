@@ -18,6 +18,7 @@
 #include <vector>
 
 class QComboBox;
+class QFileSystemWatcher;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -101,6 +102,8 @@ public:
     bool keepOrDropTypedText();
 
     void listThemeFolders();
+    // The program chooser filled from the chosen theme's or web project's folder, which is
+    // then watched: files put there by others show without choosing the theme again.
     void listThemePrograms();
 
     // The editor menu's actions.
@@ -244,6 +247,7 @@ private:
     QComboBox* m_combo18 = nullptr;
     QComboBox* m_combo19 = nullptr;
     QComboBox* m_combo20 = nullptr;
+    QFileSystemWatcher* m_listedFolderWatch = nullptr;
     QProgressBar* m_bar1 = nullptr;
     QToolButton* m_menuButton = nullptr;
     QToolButton* m_desktopMenuButton = nullptr;

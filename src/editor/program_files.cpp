@@ -19,6 +19,7 @@
 #include "kiv/compiler/program_file.h"
 
 #include <QComboBox>
+#include <QFileSystemWatcher>
 #include <QPlainTextEdit>
 
 #include <algorithm>
@@ -76,15 +77,21 @@ void ProgramEditorPanel::listThemeFolders()
 
 void ProgramEditorPanel::listThemePrograms()
 {
+    const auto folder = chosenProgramFolder();
+    if (const QStringList watched = m_listedFolderWatch->directories(); !watched.isEmpty())
+        m_listedFolderWatch->removePaths(watched);
+    std::error_code error;
+    if (folder && fs::is_directory(*folder, error))
+        m_listedFolderWatch->addPath(qttext::pathToQString(*folder));
     if (webProjectMode) {
         m_combo20->clear();
-        if (const auto folder = chosenProgramFolder())
+        if (folder)
             setItems(m_combo20, listWebPrograms(*folder));
         return;
     }
     const QString shown = m_combo2->currentText();
     m_combo2->clear();
-    if (const auto folder = chosenProgramFolder()) {
+    if (folder) {
         auto programs = editor::listThemePrograms(*folder);
         std::sort(programs.begin(), programs.end(),
             [](const std::string& a, const std::string& b) { return base::lowerCase(a) < base::lowerCase(b); });

@@ -329,13 +329,19 @@ void FileManagerWindow::openFile(int p, const std::string& name)
         start({ base::pathUtf8(file).bytes() });
         return;
     }
-    const auto command = m_services.openingCommand ? m_services.openingCommand(file) : base::openingCommand(file);
-    if (command.empty()) {
+    const auto opening = m_services.openingCommand ? m_services.openingCommand(file) : base::openingCommand(file);
+    if (opening.terminalMissingFor) {
+        showMessage("Aucun terminal n'est install\xE9 pour ouvrir ce fichier avec "
+            + base::fileNameText(opening.terminalMissingFor->filename()));
+        common::runPendingMessages();
+        return;
+    }
+    if (opening.command.empty()) {
         showText(650);
         common::runPendingMessages();
         return;
     }
-    start(command);
+    start(opening.command);
 }
 
 void FileManagerWindow::refreshFolders()

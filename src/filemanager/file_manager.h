@@ -5,6 +5,7 @@
 // and copy folders and files between them; a double click opens a file; the
 // menu runs the add-on programs of "projets/Bank-D".
 
+#include "base/file_operations.h"
 #include "common/common_dialog.h"
 #include "launcher/stored_program_launch.h"
 
@@ -58,7 +59,7 @@ struct FileManagerServices {
     // Starts a program from its argument list; base::startDetached when unset.
     std::function<bool(const std::vector<std::string>&)> startProgram;
     // The command that opens a file; base::openingCommand when unset.
-    std::function<std::vector<std::string>(const std::filesystem::path&)> openingCommand;
+    std::function<base::FileOpening(const std::filesystem::path&)> openingCommand;
     // Shows the documentation viewer modally.
     std::function<void()> showDocumentation;
 };

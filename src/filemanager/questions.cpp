@@ -29,8 +29,13 @@ std::optional<std::string> askName(int label, const std::string& initial)
 
 void showText(int n)
 {
+    showMessage(common::languageText(n));
+}
+
+void showMessage(const std::string& text)
+{
     common::fmsgbox& box = common::fmsgbox::instance();
-    box.lemes = common::languageText(n);
+    box.lemes = text;
     box.Show();
 }
 

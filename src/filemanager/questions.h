@@ -13,5 +13,7 @@ bool confirm(const std::string& action);
 std::optional<std::string> askName(int label, const std::string& initial);
 // Shows the language text n.
 void showText(int n);
+// Shows text (Windows-1252).
+void showMessage(const std::string& text);
 
 }

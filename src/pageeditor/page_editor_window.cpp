@@ -375,7 +375,12 @@ bool PageEditorWindow::loadDesign(const std::string& text)
 {
     ProtectedPage page = protectPhpBlocks(base::trimBlanks(text));
     m_phpBlocks = std::move(page.blocks);
-    return m_design->setHtmlAndWait(qttext::toQString(page.html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
+    if (!m_design->setHtmlAndWait(qttext::toQString(page.html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder)))
+        return false;
+    // The caret at the start of the page, where an element goes before the user clicks in it.
+    m_design->evaluate("(function(){if(!document.body)return;var r=document.createRange();r.setStart(document.body,0);"
+                       "var s=getSelection();s.removeAllRanges();s.addRange(r);})()");
+    return true;
 }
 
 std::string PageEditorWindow::designText()

@@ -7,13 +7,13 @@
 #include "kiv/compiler/keyword_tokens.h"
 #include "kiv/compiler/program_file.h"
 #include "runwindow/run_window.h"
+#include "support/x_input.h"
 
 #include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,18 +37,6 @@ inline runwindow::RunWindow* shownRunWindow()
         if (auto* run = qobject_cast<runwindow::RunWindow*>(widget); run && run->isVisible())
             return run;
     return nullptr;
-}
-
-inline bool xdotool(const std::string& arguments)
-{
-    return std::system(("xdotool " + arguments).c_str()) == 0;
-}
-
-// A left click in the middle of a widget, by the X server's pointer.
-inline void clickOn(const QWidget& widget)
-{
-    const QPoint middle = widget.mapToGlobal(widget.rect().center());
-    EXPECT_TRUE(xdotool("mousemove " + std::to_string(middle.x()) + " " + std::to_string(middle.y()) + " click 1"));
 }
 
 }

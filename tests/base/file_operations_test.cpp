@@ -202,19 +202,32 @@ TEST(FileOperations, OpensAFileAsTheDesktopDoesInATerminalWhenItsProgramAsks)
     const std::string path = std::getenv("PATH");
     setenv("PATH", ((root / "bin").string() + ":" + path).c_str(), 1);
 
-    const auto inTerminal = base::openingCommand(notes, folders);
+    const auto inTerminal = base::openingCommand(notes, folders).command;
     const auto plain = base::openingCommand(log, folders);
     const auto none = base::openingCommand(root / "absent.txt", folders);
+    // Without a terminal the program is still known, and the missing terminal is said.
+    fs::create_directories(root / "Outils Été");
+    ASSERT_TRUE(base::writeWholeFile(root / "Outils Été" / "cat", "#!/bin/sh\n"));
+    fs::permissions(root / "Outils Été" / "cat", fs::perms::owner_all);
+    setenv("PATH", (root / "Outils Été").c_str(), 1);
+    const auto noTerminal = base::openingCommand(notes, folders);
+    const auto plainWithoutTerminal = base::openingCommand(log, folders);
     setenv("PATH", path.c_str(), 1);
     ASSERT_EQ(inTerminal.size(), 4u);
     EXPECT_EQ(inTerminal[0], (root / "bin" / "x-terminal-emulator").string());
     EXPECT_EQ(inTerminal[1], "-e");
     EXPECT_EQ(fs::path(inTerminal[2]).filename(), "cat");
     EXPECT_EQ(inTerminal[3], notes.string());
-    ASSERT_EQ(plain.size(), 2u);
-    EXPECT_EQ(fs::path(plain[0]).filename(), "true");
-    EXPECT_EQ(plain[1], log.string());
-    EXPECT_TRUE(none.empty());
+    ASSERT_EQ(plain.command.size(), 2u);
+    EXPECT_EQ(fs::path(plain.command[0]).filename(), "true");
+    EXPECT_EQ(plain.command[1], log.string());
+    EXPECT_FALSE(plain.terminalMissingFor);
+    EXPECT_TRUE(none.command.empty());
+    EXPECT_FALSE(none.terminalMissingFor);
+    EXPECT_TRUE(noTerminal.command.empty());
+    EXPECT_EQ(noTerminal.terminalMissingFor, root / "Outils Été" / "cat");
+    EXPECT_TRUE(plainWithoutTerminal.command.empty()) << "true is not on the path";
+    EXPECT_FALSE(plainWithoutTerminal.terminalMissingFor);
 }
 
 TEST(FileOperations, LaunchesWithoutAShell)

@@ -1,7 +1,10 @@
 #include "controls/toolbox_bar.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,101 @@ TEST(ToolboxBar, ClicksSelectAndAnyChangeDropsTheSelectedItem)
     EXPECT_EQ(list.selectedBar(), 0);
     list.addBar("c", "C");
     EXPECT_EQ(list.selectedBar(), 1) << "the first bar added opens";
+}
+
+// Items past the space of their bar scroll: the bar beside them pages, an item out of sight is
+// neither drawn nor hit, and the arrow keys select the next enabled item, brought into sight.
+TEST(ToolboxBar, ItemsPastTheirSpaceScrollIntoSight)
+{
+    ToolboxBar list;
+    list.resize(150, 2 * 22 + 3 * 56 + 10); // two headings and three whole items
+    list.addBar("a", "A");
+    list.addBar("b", "B");
+    for (int i = 1; i <= 8; ++i)
+        list.addItem(1, "a" + std::to_string(i), "A" + std::to_string(i), 1);
+    list.item(1, 5)->enabled = false;
+    std::vector<std::string> events;
+    list.on("ItemClick", [&](forms::Event& e) { events.push_back(std::to_string(e.args.at(1).toInt())); });
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+    QScrollBar* bar = list.scrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 5);
+    EXPECT_FALSE(list.areaOf(1, 3).isNull());
+    EXPECT_TRUE(list.areaOf(1, 4).isNull());
+    EXPECT_LT(list.areaOf(1, 1).right(), bar->x()) << "the items stand beside the bar";
+    EXPECT_GT(bar->geometry().bottom(), list.areaOf(1, 3).bottom());
+    EXPECT_LT(bar->geometry().bottom(), list.areaOf(2).top());
+
+    QTest::mouseClick(&list, Qt::LeftButton, {}, list.areaOf(1, 3).center());
+    EXPECT_TRUE(list.hasFocus());
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.firstShownItem(), 1);
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.selectedItem(), 6) << "the disabled item is passed";
+    EXPECT_EQ(list.firstShownItem(), 3);
+    EXPECT_EQ(list.areaOf(1, 6).bottom(), list.areaOf(1, 4).top() + 3 * 56 - 1);
+    EXPECT_TRUE(list.areaOf(1, 3).isNull());
+    QTest::mouseClick(&list, Qt::LeftButton, {}, list.areaOf(1, 4).center());
+    EXPECT_EQ(list.selectedItem(), 4) << "the click hits the item shown there";
+    for (int k = 0; k < 5; ++k)
+        QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.selectedItem(), 1);
+    EXPECT_EQ(list.firstShownItem(), 0);
+    EXPECT_EQ(events, (std::vector<std::string> { "3", "4", "6", "4", "3", "2", "1" }));
+
+    // A click on the bar below its handle shows the next page.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - bar->width() - 2));
+    EXPECT_EQ(list.firstShownItem(), 3);
+    EXPECT_EQ(list.areaOf(1, 4).top(), 22);
+    EXPECT_EQ(list.hitAt(list.areaOf(1, 4).center())->item, 4);
+
+    // Room for every item, or another bar opened, shows them from the first without the bar.
+    list.resize(150, 2 * 22 + 8 * 56);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(list.firstShownItem(), 0);
+    list.resize(150, 2 * 22 + 3 * 56);
+    bar->setValue(2);
+    list.selectBar(2);
+    list.selectBar(1);
+    EXPECT_EQ(list.firstShownItem(), 0);
+    list.removeItems(1);
+    EXPECT_FALSE(bar->isVisible());
+}
+
+// The wheel scrolls an item a notch, fine touchpad steps adding up to notches, and only a list
+// whose items do not fit takes it.
+TEST(ToolboxBar, TheWheelScrollsAnItemANotch)
+{
+    QWidget window;
+    window.resize(200, 400);
+    auto* list = new ToolboxBar(&window);
+    list->resize(150, 22 + 2 * 56);
+    list->addBar("a", "A");
+    for (int i = 1; i <= 6; ++i)
+        list->addItem(1, "a" + std::to_string(i), "A" + std::to_string(i), 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto turn = [&](int eighths) {
+        const QPointF at = list->areaOf(1, list->firstShownItem() + 1).center();
+        QWheelEvent wheel(at, list->mapToGlobal(at), {}, { 0, eighths }, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+        return wheel.isAccepted();
+    };
+    EXPECT_TRUE(turn(-240));
+    EXPECT_EQ(list->firstShownItem(), 2);
+    for (int k = 0; k < 3; ++k)
+        turn(40);
+    EXPECT_EQ(list->firstShownItem(), 1);
+    EXPECT_TRUE(turn(-1200));
+    EXPECT_EQ(list->firstShownItem(), 4) << "no further than the last item";
+    list->removeItem(1, 6);
+    list->removeItem(1, 5);
+    list->removeItem(1, 4);
+    list->removeItem(1, 3);
+    EXPECT_FALSE(turn(-120)) << "a list whose items fit leaves the wheel to what holds it";
+    EXPECT_EQ(list->firstShownItem(), 0);
 }
 
 TEST(ToolboxBar, BarHeadingsTakeTheControlsColours)

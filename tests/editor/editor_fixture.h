@@ -11,6 +11,12 @@
 #include "base/keyword_table.h"
 #include "support/test_output.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <filesystem>
 #include <memory>
@@ -66,6 +72,17 @@ struct RecordingRunner : ProgramRunner {
         return error;
     }
 };
+
+// Picks an entry of a chooser as the mouse does: its list, then the entry.
+inline void choose(QComboBox* chooser, const QString& name)
+{
+    const int index = chooser->findText(name);
+    ASSERT_GE(index, 0) << name.toStdString();
+    chooser->showPopup();
+    QAbstractItemView* list = chooser->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
+    QApplication::processEvents();
+}
 
 struct EditorFixture {
     std::filesystem::path install;

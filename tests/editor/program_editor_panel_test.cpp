@@ -6,6 +6,7 @@
 #include "common/window_shape.h"
 #include "controls/flat_button.h"
 #include "kiv/compiler/program_file.h"
+#include "support/accented_names.h"
 #include "support/expansion_bomb.h"
 
 #include <QComboBox>
@@ -22,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using editor::test::EditorFixture;
+using editor::test::choose;
 
 const std::string FirstBlock = "!\t---\r\n!\tDessin\r\n!\t---\r\nBLOC(1)\r\n\tPAGE(A,400,300)\r\nTERMINE(B)";
 const std::string SecondBlock = "!\t---\r\n!\tFin\r\n!\t---\r\n! !? Retour\r\nBLOC(1)\r\nTERMINE(B)";
@@ -353,6 +355,34 @@ TEST(ProgramEditor, TestRunNeedsAProgram)
     f.panel->testRunProgram();
     EXPECT_EQ(f.dialogs.messages, std::vector<std::string> { "Pas de programme en m\xE9moire" });
     EXPECT_TRUE(f.runner.runs.empty());
+}
+
+// A program copied into the chosen theme's folder by another tool shows in the program chooser
+// without the theme being chosen again, and opens from it; one removed goes from it.
+TEST(ProgramEditor, ProgramsPutIntoTheChosenThemeShowAtOnce)
+{
+    EditorFixture f(std::string("editor-watched-theme/") + qaros::test::accentedFolder);
+    const fs::path theme = f.programs() / "Mes Jeux \u00c9t\u00e9";
+    fs::create_directories(theme);
+    const fs::path outside = f.install.parent_path() / "Re\u00e7us";
+    fs::create_directories(outside);
+    ASSERT_TRUE(kiv::writeProgramFile(outside / "Partie \u00c9t\u00e9.bin", { FirstBlock }));
+    f.panel->reloadDesktopFolder();
+    f.panel->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.panel.get()));
+    choose(f.panel->combo4(), QString::fromUtf8("mes jeux \u00e9t\u00e9"));
+    EXPECT_EQ(f.panel->combo2()->count(), 0);
+
+    fs::copy_file(outside / "Partie \u00c9t\u00e9.bin", theme / "Partie \u00c9t\u00e9.bin");
+    const QString shown = QString::fromUtf8("Partie \u00c9t\u00e9");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.panel->combo2()->findText(shown) >= 0; }, 5000));
+    choose(f.panel->combo2(), shown);
+    EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.messages.front();
+    EXPECT_EQ(f.panel->blockText(), FirstBlock);
+
+    fs::remove(theme / "Partie \u00c9t\u00e9.bin");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.panel->combo2()->count() == 0; }, 5000));
+    EXPECT_EQ(f.panel->combo2()->currentText(), shown) << "the open program's name stays typed";
 }
 
 }

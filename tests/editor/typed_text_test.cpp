@@ -20,17 +20,6 @@ namespace fs = std::filesystem;
 
 const std::string Block = "!\t---\r\n!\tDessin\r\n!\t---\r\nBLOC(1)\r\n\tPAGE(A,400,300)\r\nTERMINE(B)";
 
-// Picks an entry of a chooser as the mouse does: its list, then the entry.
-void choose(QComboBox* chooser, const QString& name)
-{
-    const int index = chooser->findText(name);
-    ASSERT_GE(index, 0) << name.toStdString();
-    chooser->showPopup();
-    QAbstractItemView* list = chooser->view();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(index, 0)).center());
-    QApplication::processEvents();
-}
-
 void chooseProgram(ProgramEditorPanel& panel, const QString& name)
 {
     choose(panel.combo2(), name);

@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include <algorithm>
 #include <set>
@@ -95,6 +96,8 @@ struct Manager {
     std::string desktopFolder = "projet3";
     int resets = 0;
     std::vector<std::vector<std::string>> started;
+    // False: files open as the desktop's lists of applications say.
+    bool fakeOpening = true;
     std::unique_ptr<FileManagerWindow> window;
 };
 
@@ -122,8 +125,11 @@ Manager::Manager(const fs::path& place)
         started.push_back(arguments);
         return true;
     };
-    services.openingCommand = [](const fs::path& file) {
-        return file.extension() == ".xyz" ? std::vector<std::string>() : std::vector<std::string> { "/usr/bin/editeur", base::pathUtf8(file).bytes() };
+    services.openingCommand = [this](const fs::path& file) {
+        if (!fakeOpening)
+            return base::openingCommand(file);
+        return file.extension() == ".xyz" ? base::FileOpening {}
+                                          : base::FileOpening { { "/usr/bin/editeur", base::pathUtf8(file).bytes() }, {} };
     };
     window = std::make_unique<FileManagerWindow>(services);
     window->loadWindow();
@@ -339,6 +345,31 @@ TEST(FileManager, OpensFilesWithTheirProgramThroughAnArgumentList)
     EXPECT_EQ(m.started.size(), 2u);
 }
 
+// A variable of the environment set while it stands, then put back.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const std::string& value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~EnvironmentValue()
+    {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
 TEST(FileManager, ListsTheAddOnBankAndRunsTheChosenProgram)
 {
     Manager m;
@@ -428,6 +459,35 @@ TEST(FileManager, NamesAreListedOpenedCopiedAndRenamedAsThemselves)
         EXPECT_GE(clickRow(w.fileList(Right), renamed), 0);
     }
     EXPECT_EQ(namesIn(m.b).size(), written.size());
+}
+
+// A file whose program runs in a terminal, with no terminal installed, names the program
+// and the missing terminal, not an unknown application.
+TEST(FileManager, AProgramOfTheTerminalWithoutATerminalIsSaid)
+{
+    Manager m(qaros::test::accentedFolder);
+    m.fakeOpening = false;
+    const fs::path tools = m.root / "Outils \u00c9t\u00e9";
+    fs::create_directories(tools);
+    fs::create_directories(m.root / "data" / "mime");
+    fs::create_directories(m.root / "data" / "applications");
+    std::ofstream(m.root / "data" / "mime" / "globs2") << "50:text/plain:*.txt\n";
+    std::ofstream(m.root / "data" / "applications" / "console.desktop") << "[Desktop Entry]\nExec=lecteur %f\nTerminal=true\n";
+    std::ofstream(m.root / "data" / "applications" / "mimeinfo.cache") << "[MIME Cache]\ntext/plain=console.desktop;\n";
+    std::ofstream(tools / "lecteur") << "#!/bin/sh\n";
+    fs::permissions(tools / "lecteur", fs::perms::owner_all);
+    const EnvironmentValue path("PATH", tools.string());
+    const EnvironmentValue dataDirs("XDG_DATA_DIRS", (m.root / "aucun").string());
+    const EnvironmentValue configHome("XDG_CONFIG_HOME", (m.root / "aucun").string());
+    const EnvironmentValue configDirs("XDG_CONFIG_DIRS", (m.root / "aucun").string());
+    std::string shown;
+    whenModal("fmsgbox", [&](forms::Form& box) {
+        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+        box.close();
+    });
+    ASSERT_GE(clickRow(m.window->fileList(Left), "lettre.txt", true), 0);
+    EXPECT_EQ(shown, "Aucun terminal n'est install\xE9 pour ouvrir ce fichier avec lecteur");
+    EXPECT_TRUE(m.started.empty());
 }
 
 }

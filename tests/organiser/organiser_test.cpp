@@ -20,10 +20,14 @@
 #include "support/accented_names.h"
 #include "support/list_rows.h"
 #include "support/test_output.h"
+#include "support/x_input.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -337,6 +341,82 @@ TEST(OrganiserPanel, ToolboxListsCarryTheLoadsBarsAndAreChosenByClicks)
     QTest::mouseClick(archiveDesktops, Qt::LeftButton, {}, archiveDesktops->areaOf(1, 1).center());
     ASSERT_GE(panel.archiveThemeList()->barCount(), 2);
     EXPECT_EQ(panel.archiveThemeList()->bar(1)->key, "sys");
+}
+
+// What the screen shows of a widget's area, after the events that drew it.
+QImage onScreen(const QWidget& widget, const QRect& area)
+{
+    QApplication::processEvents();
+    const QPoint place = widget.mapToGlobal(area.topLeft());
+    return widget.screen()->grabWindow(0, place.x(), place.y(), area.width(), area.height()).toImage();
+}
+
+bool holdsDarkPixels(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                return true;
+    return false;
+}
+
+// The tools make theme folders of their own on first use; a theme list longer than its space
+// scrolls by the wheel, its bar and the arrow keys, so the user's own theme stays in reach.
+TEST(OrganiserPanel, ALongThemeListScrollsToTheUsersOwnTheme)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "the wheel, keys and clicks of a real X server";
+    using qaros::test::pointerTo;
+    using qaros::test::xdotool;
+    Organiser o(std::string("organiser_long_theme_list/") + qaros::test::accentedFolder);
+    for (const char* tool : { "Bank-A", "Bank-B", "Bank-C", "Bank-D", "Bank-F", "Bank-G", "Bank-H" })
+        fs::create_directories(o.install / "projets" / tool);
+    writeBytes(o.install / "projets" / "Zo\u00e9 \u00c9t\u00e9" / "Ma Partie.bin", "p");
+    auto& panel = *o.panel;
+    panel.show();
+    panel.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    auto* desktops = panel.desktopList(0);
+    ASSERT_TRUE(xdotool(pointerTo(*desktops, desktops->areaOf(1, 1).center()) + " click 1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.desktopKey(0) == "projets"; }));
+
+    auto* themes = panel.themeList(0);
+    const int own = o.themeRow(0, "zo\xE9 \xE9t\xE9") + 1;
+    ASSERT_EQ(own, static_cast<int>(themes->bar(1)->items.size())) << "the user's theme comes last";
+    EXPECT_TRUE(themes->areaOf(1, own).isNull()) << "out of sight at first";
+    ASSERT_TRUE(themes->scrollBar()->isVisible());
+    const QRect bottom = themes->areaOf(1, own - themes->scrollBar()->maximum());
+    const QImage before = onScreen(*themes, bottom);
+
+    // The wheel brings the last theme into sight, where the screen shows it.
+    const QPoint middle = themes->areaOf(1, 2).center();
+    ASSERT_TRUE(xdotool(pointerTo(*themes, middle) + " click --repeat 20 --delay 20 5"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !themes->areaOf(1, own).isNull(); }));
+    EXPECT_EQ(themes->areaOf(1, own), bottom);
+    const QImage after = onScreen(*themes, bottom);
+    EXPECT_TRUE(holdsDarkPixels(after));
+    EXPECT_NE(after, before) << "the screen shows another theme there";
+
+    // A click chooses it: its programs are listed.
+    ASSERT_TRUE(xdotool(pointerTo(*themes, bottom.center()) + " click 1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.themeKey(0) == "zo\xE9 \xE9t\xE9"; }));
+    ASSERT_EQ(panel.programGrid(0)->rowCount(), 1);
+    EXPECT_EQ(panel.programGrid(0)->item(0, 1)->text(), "Ma Partie");
+
+    // The arrow keys choose the theme above, scrolling back to the first.
+    for (int k = 1; k < own; ++k)
+        ASSERT_TRUE(xdotool("key Up"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.themeKey(0) == DesktopOwnTheme; }));
+    EXPECT_EQ(themes->firstShownItem(), 0);
+    EXPECT_EQ(themes->selectedItem(), 1);
+    ASSERT_TRUE(xdotool("key Down"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.themeKey(0) == "bank-a"; }));
+
+    // A click on the bar below its handle shows the next page.
+    QScrollBar* bar = themes->scrollBar();
+    ASSERT_TRUE(xdotool(pointerTo(*bar, QPoint(bar->width() / 2, bar->height() - bar->width() - 4)) + " click 1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return themes->firstShownItem() > 0; }));
+    EXPECT_TRUE(themes->areaOf(1, 1).isNull());
 }
 
 TEST(OrganiserPanel, ThemesAndProgramsAreCopiedRenamedAndDeleted)

@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -460,6 +461,52 @@ TEST(PageEditorWindow, TheElementEntriesInsertTheirMarkup)
         EXPECT_EQ(e.markup(), before) << key;
     }
     EXPECT_TRUE(a.texts.empty());
+}
+
+// Clicks the entry of the main menu that bears caption, through the menu button, as the mouse does.
+void clickMainMenuEntry(PageEditorWindow& editor, const QString& caption)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, caption] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        for (QAction* entry : menu->actions())
+            if (entry->text() == caption) {
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+                return;
+            }
+        menu->close();
+    });
+    timer->start();
+    QTest::mouseClick(editor.findChild<QToolButton*>("MMenub"), Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+// From the script view the picture entry shows the design view; chosen there, before any click
+// in the page, it puts the picture at the start of the page.
+TEST(PageEditorWindow, APictureChosenAfterTheScriptViewGoesIntoThePage)
+{
+    Editing e(std::string("pageeditor-picture-after-script/") + qaros::test::accentedFolder);
+    e.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e.editor.get()));
+    auto* script = e.editor->findChild<controls::FlatBtn*>("Xcomm2_1");
+    QTest::mouseClick(script, Qt::LeftButton, {}, script->rect().center());
+    ASSERT_EQ(e.editor->editorViewMode(), 2);
+    e.answers.picture = "Logo \xC9t\xE9.gif";
+    e.answers.attributes = pageeditor::PictureAttributes { "20", "", "", "", "", "", "" };
+    const QString entry = QString::fromUtf8("Inserer une image");
+    clickMainMenuEntry(*e.editor, entry);
+    ASSERT_EQ(e.editor->editorViewMode(), 1);
+    EXPECT_TRUE(e.answers.pictureQuestions.empty()) << "the first click only shows the design view";
+    clickMainMenuEntry(*e.editor, entry);
+    EXPECT_EQ(e.answers.pictureQuestions.size(), 1u);
+    const std::string markup = e.markup();
+    EXPECT_TRUE(contains(markup, "<body><img src=\"Logo \u00c9t\u00e9.gif\" width=\"20\">")) << markup;
+    EXPECT_TRUE(e.answers.texts.empty());
 }
 
 std::size_t occurrences(const std::string& text, const std::string& part)

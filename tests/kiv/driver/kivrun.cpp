@@ -70,7 +70,7 @@ int main(int argc, char** argv)
     engine.RestrictedMode = options->restricted ? 1 : 0;
     engine.startRun();
     engine.RunProcedure(10, 1);
-    std::cout << kivdriver::runReport(engine);
+    kivdriver::writeRunReport(std::cout, engine);
     const bool ok = engine.ScriptError == 0;
     engine.closeRunResources();
     return ok ? 0 : 1;

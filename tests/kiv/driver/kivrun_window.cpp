@@ -49,34 +49,55 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
-// The interpreter of the run, which takes the report as the teardown begins.
+// The interpreter of the run, which writes the report to a file of its own as the teardown
+// begins: it is printed once the window has gone, with no copy of the run's texts in memory.
 class ReportingInterpreter : public runwindow::EngineInterpreter {
 public:
     explicit ReportingInterpreter(kiv::Engine& engine)
         : EngineInterpreter(engine)
         , m_engine(engine)
+        , m_file(std::filesystem::temp_directory_path() / ("kivrun-window-report-" + std::to_string(::getpid())))
     {
     }
+    ~ReportingInterpreter() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove(m_file, ignored);
+    }
+    ReportingInterpreter(const ReportingInterpreter&) = delete;
+    ReportingInterpreter& operator=(const ReportingInterpreter&) = delete;
 
     void closeRunResources() override
     {
-        if (m_report.empty())
-            m_report = kivdriver::runReport(m_engine);
+        if (!m_taken) {
+            std::ofstream out(m_file, std::ios::binary | std::ios::trunc);
+            kivdriver::writeRunReport(out, m_engine);
+            m_taken = true;
+        }
         EngineInterpreter::closeRunResources();
     }
 
-    const std::string& report() const { return m_report; }
+    void printReport() const
+    {
+        std::ifstream in(m_file, std::ios::binary);
+        if (m_taken && in && in.peek() != std::ifstream::traits_type::eof())
+            std::cout << in.rdbuf();
+    }
 
 private:
     kiv::Engine& m_engine;
-    std::string m_report;
+    std::filesystem::path m_file;
+    bool m_taken = false;
 };
 
 // Clicks the button of `answer` (counted from 1, held to the buttons there).
@@ -341,6 +362,6 @@ int main(int argc, char** argv)
         }
     }
     engine.RunWindow = nullptr;
-    std::cout << interpreter.report();
+    interpreter.printReport();
     return window.session().endError() == 0 && played ? 0 : 1;
 }

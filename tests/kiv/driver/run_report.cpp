@@ -47,10 +47,11 @@ void reportArray(std::ostream& out, Engine& engine, const std::string& name, Add
         return;
     const int bound1 = blocks.peekInt16(record + 16);
     const int bound2 = blocks.peekInt16(record + 18);
+    const std::string none;
     for (int i = 0; i <= bound1; ++i) {
         for (int j = 0; j <= bound2; ++j) {
             const int slot = firstSlot + i * (bound2 + 1) + j;
-            print(i, j, bound2, slot < static_cast<int>(engine.StringSlots.size()) ? engine.StringSlots[slot] : std::string());
+            print(i, j, bound2, slot < static_cast<int>(engine.StringSlots.size()) ? engine.StringSlots[slot] : none);
         }
     }
 }
@@ -192,9 +193,8 @@ std::string dialogLine(const std::string& text)
     return line + "\n";
 }
 
-std::string runReport(Engine& engine, int compileErrorLine)
+void writeRunReport(std::ostream& out, Engine& engine, int compileErrorLine)
 {
-    std::ostringstream out;
     out << "ScriptError=" << engine.ScriptError << "\n";
     out << "CompileErrorLine=" << compileErrorLine << "\n";
     MemoryBlocks& blocks = engine.blocks();
@@ -215,6 +215,12 @@ std::string runReport(Engine& engine, int compileErrorLine)
             break;
         }
     }
+}
+
+std::string runReport(Engine& engine, int compileErrorLine)
+{
+    std::ostringstream out;
+    writeRunReport(out, engine, compileErrorLine);
     return out.str();
 }
 

@@ -4,6 +4,7 @@
 // and the report of a run (ScriptError and every global variable, one a line).
 
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -51,7 +52,10 @@ std::optional<kiv::ProgramText> readProgram(const std::filesystem::path& file, c
 // The line a dialog leaves in the output.
 std::string dialogLine(const std::string& text);
 
-// ScriptError, CompileErrorLine and every global variable, one a line.
+// ScriptError, CompileErrorLine and every global variable, one a line, written as they are read:
+// no copy of the program's texts is made, so the report adds nothing to what the run holds.
+void writeRunReport(std::ostream& out, kiv::Engine& engine, int compileErrorLine = 0);
+// The same report as a text, for a run whose texts are small.
 std::string runReport(kiv::Engine& engine, int compileErrorLine = 0);
 
 }
