@@ -6,7 +6,7 @@
 #include "clicks.h"
 #include "kiv_run.h"
 #include "procedure_lines.h"
-#include "x_input.h"
+#include "support/x_input.h"
 
 #include "kiv/statements/engine_statements.h"
 #include "runwindow/control_kind.h"
@@ -41,7 +41,7 @@
 namespace {
 
 using namespace runwindow;
-using runwindow::test::pressKeys;
+using qaros::test::pressKeys;
 using runwindow::test::procedureLines;
 namespace fs = std::filesystem;
 
@@ -120,7 +120,7 @@ TEST_F(InputOnScreen, ArrowKeysRunTheirProceduresAfterAClickOnAButton)
     onScreen([&] {
         pressKeys("Right");
         EXPECT_TRUE(becomes("c", "1")) << "a key before any click";
-        test::clickOn(widgetOf(kind::comm, 2));
+        qaros::test::clickEntering(widgetOf(kind::comm, 2));
         EXPECT_TRUE(becomes("c", "2"));
         EXPECT_EQ(g("k"), "2");
         pressKeys("Left");
@@ -158,7 +158,7 @@ TEST_F(InputOnScreen, EscapeEndsTheRunWhicheverControlHasTheFocus)
             tool));
         bool ended = false;
         onScreen([&] {
-            test::clickOn(widgetOf(c.kind, 1));
+            qaros::test::clickEntering(widgetOf(c.kind, 1));
             ASSERT_TRUE(QTest::qWaitFor([&] { return widgetOf(c.kind, 1).hasFocus(); }, 2000));
             pressKeys("Escape");
             ended = closes();
@@ -180,7 +180,7 @@ TEST_F(InputOnScreen, KeyPreviewLetsTheWindowHearTheKeysOfItsControls)
                                           procedureLines({ "!\tTouche", "c=c+1" }) },
             tool));
         onScreen([&] {
-            test::clickOn(widgetOf(kind::Saisie, 1));
+            qaros::test::clickEntering(widgetOf(kind::Saisie, 1));
             pressKeys("a");
             QTest::qWait(300);
             EXPECT_EQ(window->element(kind::Saisie, 1)->property("Text").toText(), "a");
@@ -212,14 +212,14 @@ TEST_F(InputOnScreen, ClicksWhileAProcedureRunsAreDroppedNotRunLater)
             // The clicks come from outside while the first procedure runs.
             QElapsedTimer clock;
             clock.start();
-            ASSERT_TRUE(test::xdotool(test::pointerOn(busyButton) + " click 1 sleep 0.4 click 1 sleep 0.3 click 1 sleep 0.2 mousemove "
+            ASSERT_TRUE(qaros::test::xdotool(qaros::test::pointerEntering(busyButton) + " click 1 sleep 0.4 click 1 sleep 0.3 click 1 sleep 0.2 mousemove "
                 + std::to_string(at.x()) + " " + std::to_string(at.y()) + " click 1 &"));
             ASSERT_TRUE(becomes("fait", "1", 20000));
             EXPECT_GT(clock.elapsed(), 1200) << "the procedure runs while the clicks come";
             QTest::qWait(1500);
             EXPECT_EQ(g("c"), "1");
             EXPECT_EQ(g("d"), "0");
-            test::clickOn(other);
+            qaros::test::clickEntering(other);
             EXPECT_TRUE(becomes("d", "1")) << "a click after the procedure runs its procedure";
         });
     }
@@ -296,7 +296,7 @@ TEST_F(InputOnScreen, AMaskedInputBoxShowsAStarForEachTypedCharacter)
     onScreen([&] {
         auto* line = window->element(kind::Saisie, 1)->findChild<QLineEdit*>();
         ASSERT_TRUE(line);
-        test::clickOn(*line);
+        qaros::test::clickEntering(*line);
         pressKeys("a b c");
         ASSERT_TRUE(QTest::qWaitFor([&] { return line->text().size() == 3; }, 2000));
         EXPECT_EQ(window->element(kind::Saisie, 1)->property("Text").toText(), "abc");
@@ -382,9 +382,9 @@ TEST_F(InputOnScreen, TheInPlaceEditBoxOfAPageLayoutTakesTheKeysAtOnce)
             tool));
         onScreen([&] {
             if (by == OpenedBy::Button)
-                test::clickOn(widgetOf(kind::comm, 1));
+                qaros::test::clickEntering(widgetOf(kind::comm, 1));
             if (by == OpenedBy::Page)
-                test::doubleClickOn(*pictureFrame(*window, 0));
+                qaros::test::doubleClickEntering(*pictureFrame(*window, 0));
             forms::Control* editor = nullptr;
             ASSERT_TRUE(QTest::qWaitFor([&] {
                 editor = window->control("EDitpao");
@@ -429,7 +429,7 @@ TEST_F(InputOnScreen, TheFirstDoubleClickOnAnAlbumPicksAlsoInAWindowWithoutTheIn
             }
             if (exposed && cell) {
                 EXPECT_TRUE(cell->isVisible()) << g("r");
-                test::doubleClickOn(*cell);
+                qaros::test::doubleClickEntering(*cell);
                 EXPECT_TRUE(becomes("c", "1")) << "the first double click picks";
                 EXPECT_EQ(g("i"), "2");
                 EXPECT_EQ(g("f$"), root + "/Photos \xC9t\xE9/P03.png");
