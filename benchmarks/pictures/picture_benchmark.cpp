@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <sched.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -43,11 +44,28 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsOf(const std::function<void()>& work)
+// User and system seconds of this process (RUSAGE_SELF) or of its ended children.
+double cpuSeconds(int who)
 {
+    rusage use {};
+    getrusage(who, &use);
+    const auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+// Wall and processor seconds of some work; who says whose processor time counts.
+struct Times {
+    double wall = 0;
+    double cpu = 0;
+    Times operator-(const Times& other) const { return { wall - other.wall, cpu - other.cpu }; }
+};
+
+Times timesOf(int who, const std::function<void()>& work)
+{
+    const double cpu = cpuSeconds(who);
     const auto start = Clock::now();
     work();
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return { std::chrono::duration<double>(Clock::now() - start).count(), cpuSeconds(who) - cpu };
 }
 
 // The core this process keeps to: the one it was given, else the last of those it may use.
@@ -171,9 +189,9 @@ std::string block(const std::string& name, const std::vector<std::string>& lines
 }
 
 struct Measured {
-    double ours = 0;
-    double theirs = 0;
-    double ratio = 0;
+    Times ours;
+    Times theirs;
+    Times ratio;
 };
 
 class SizeRun {
@@ -209,20 +227,26 @@ public:
             return false;
         results.assign(table.size(), {});
         for (std::size_t i = 0; i < table.size(); ++i) {
-            std::vector<double> ours, theirs, ratios;
+            std::vector<double> ours, theirs, ratios, oursCpu, theirsCpu, cpuRatios;
             const auto before = static_cast<std::int16_t>(20 + 20 * i), timed = static_cast<std::int16_t>(30 + 20 * i);
             for (int round = 0; round < rounds; ++round) {
                 run.interpreter.runProcedure(before, 0);
-                ours.push_back(secondsOf([&] { run.interpreter.runProcedure(timed, 0); }));
-                const auto magick = table[i].filter ? filterSeconds(table[i].twin) : fileSeconds(table[i].twin);
-                if (!magick)
+                const Times o = timesOf(RUSAGE_SELF, [&] { run.interpreter.runProcedure(timed, 0); });
+                const auto t = table[i].filter ? filterTimes(table[i].twin) : fileTimes(table[i].twin);
+                if (!t)
                     return false;
-                theirs.push_back(*magick);
-                ratios.push_back(ours.back() / theirs.back());
+                ours.push_back(o.wall);
+                theirs.push_back(t->wall);
+                ratios.push_back(o.wall / t->wall);
+                oursCpu.push_back(o.cpu);
+                theirsCpu.push_back(t->cpu);
+                cpuRatios.push_back(o.cpu / std::max(t->cpu, 1e-6));
             }
             if (table[i].timed.back().ends_with(",r)") && run.global("r") != "1")
                 return false;
-            results[i] = { benchmarks::median(ours), benchmarks::median(theirs), benchmarks::median(ratios) };
+            using benchmarks::median;
+            results[i] = { { median(ours), median(oursCpu) }, { median(theirs), median(theirsCpu) },
+                { median(ratios), median(cpuRatios) } };
         }
         return true;
     }
@@ -245,15 +269,15 @@ private:
         return replaced(replaced(twin, "%in", path(stem)), "%out", path(stem) + "-magick");
     }
 
-    std::optional<double> fileSeconds(const QStringList& twin) const
+    std::optional<Times> fileTimes(const QStringList& twin) const
     {
         bool ran = true;
-        const double whole = secondsOf([&] { ran = m_magick.run(magickPaths(twin, "big")); });
-        const double empty = secondsOf([&] { ran = ran && m_magick.run(magickPaths(twin, "small")); });
-        return ran ? std::optional(std::max(whole - empty, 1e-6)) : std::nullopt;
+        const Times whole = timesOf(RUSAGE_CHILDREN, [&] { ran = m_magick.run(magickPaths(twin, "big")); });
+        const Times empty = timesOf(RUSAGE_CHILDREN, [&] { ran = ran && m_magick.run(magickPaths(twin, "small")); });
+        return ran ? std::optional(atLeastMicroseconds(whole - empty)) : std::nullopt;
     }
 
-    std::optional<double> filterSeconds(const QStringList& twin) const
+    std::optional<Times> filterTimes(const QStringList& twin) const
     {
         constexpr int repeats = 4;
         auto times = [&](int n) {
@@ -264,10 +288,13 @@ private:
             return arguments;
         };
         bool ran = true;
-        const double many = secondsOf([&] { ran = m_magick.run(times(repeats + 1)); });
-        const double once = secondsOf([&] { ran = ran && m_magick.run(times(1)); });
-        return ran ? std::optional(std::max(many - once, 1e-6) / repeats) : std::nullopt;
+        const Times many = timesOf(RUSAGE_CHILDREN, [&] { ran = m_magick.run(times(repeats + 1)); });
+        const Times once = timesOf(RUSAGE_CHILDREN, [&] { ran = ran && m_magick.run(times(1)); });
+        const Times each = atLeastMicroseconds(many - once);
+        return ran ? std::optional(Times { each.wall / repeats, each.cpu / repeats }) : std::nullopt;
     }
+
+    static Times atLeastMicroseconds(Times t) { return { std::max(t.wall, 1e-6), std::max(t.cpu, 1e-6) }; }
 
     fs::path m_folder;
     int m_side;
@@ -300,11 +327,15 @@ int main(int argc, char** argv)
             return 1;
         }
         const double pixels = double(side) * side;
-        std::printf("\n%d x %d\n%-30s %10s %10s %7s %9s %9s\n", side, side, "", "ours (ms)", "magick", "ratio",
-            "ours ns/px", "magick ns/px");
-        for (std::size_t i = 0; i < table.size(); ++i)
-            std::printf("%-30s %10.2f %10.2f %7.2f %9.2f %9.2f\n", table[i].name.c_str(), results[i].ours * 1e3,
-                results[i].theirs * 1e3, results[i].ratio, results[i].ours / pixels * 1e9, results[i].theirs / pixels * 1e9);
+        const std::string title = std::to_string(side) + " x " + std::to_string(side);
+        std::printf("\n%-30s %10s %10s %7s %10s %10s %7s %9s %9s\n", title.c_str(), "ours (ms)", "magick", "ratio",
+            "ours cpu", "magick cpu", "ratio", "ours ns/px", "magick ns/px");
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const Measured& m = results[i];
+            std::printf("%-30s %10.2f %10.2f %7.2f %10.2f %10.2f %7.2f %9.2f %9.2f\n", table[i].name.c_str(), m.ours.wall * 1e3,
+                m.theirs.wall * 1e3, m.ratio.wall, m.ours.cpu * 1e3, m.theirs.cpu * 1e3, m.ratio.cpu,
+                m.ours.wall / pixels * 1e9, m.theirs.wall / pixels * 1e9);
+        }
     }
     std::printf("\ngoal: every ratio at most 1.2\n");
     return 0;
