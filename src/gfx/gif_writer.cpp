@@ -1,6 +1,7 @@
 #include "gfx/gif_writer.h"
 
-#include <unordered_map>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 namespace gfx {
@@ -40,13 +41,50 @@ private:
     int m_count = 0;
 };
 
+// The LZW string table: the code of a prefix code followed by a byte, in an open-addressed
+// table of 5003 slots (a prime a fifth above the 4096 codes), small enough to stay in the cache.
+class StringTable {
+public:
+    StringTable() { clear(); }
+    void clear() { m_keys.fill(-1); }
+    // The code, or -1 when absent.
+    int find(int prefix, int byte)
+    {
+        const int key = byte << 12 | prefix;
+        for (m_slot = firstSlot(prefix, byte); m_keys[m_slot] >= 0; m_slot = nextSlot(m_slot, prefix, byte))
+            if (m_keys[m_slot] == key)
+                return m_codes[m_slot];
+        return -1;
+    }
+    // After a find that gave -1: the code of the string found absent.
+    void addLastMissing(int prefix, int byte, int code)
+    {
+        m_keys[m_slot] = byte << 12 | prefix;
+        m_codes[m_slot] = static_cast<std::uint16_t>(code);
+    }
+
+private:
+    static constexpr std::size_t size = 5003;
+    static std::size_t firstSlot(int prefix, int byte) { return static_cast<std::size_t>(byte << 4 ^ prefix) % size; }
+    static std::size_t nextSlot(std::size_t slot, int prefix, int byte)
+    {
+        const std::size_t first = firstSlot(prefix, byte);
+        const std::size_t step = first == 0 ? 1 : size - first;
+        return slot >= step ? slot - step : slot + size - step;
+    }
+
+    std::array<int, size> m_keys {};
+    std::array<std::uint16_t, size> m_codes {};
+    std::size_t m_slot = 0;
+};
+
 QByteArray lzw(const std::vector<std::uint8_t>& indices)
 {
     constexpr int minimumSize = 8;
     constexpr int clear = 1 << minimumSize;
     constexpr int end = clear + 1;
     CodeWriter out;
-    std::unordered_map<int, int> table; // (prefix << 8 | byte) -> code
+    StringTable table;
     int next = end + 1;
     int width = minimumSize + 1;
     out.put(clear, width);
@@ -56,10 +94,9 @@ QByteArray lzw(const std::vector<std::uint8_t>& indices)
     }
     int prefix = indices[0];
     for (std::size_t i = 1; i < indices.size(); ++i) {
-        const int key = prefix << 8 | indices[i];
-        const auto found = table.find(key);
-        if (found != table.end()) {
-            prefix = found->second;
+        const int byte = indices[i];
+        if (const int found = table.find(prefix, byte); found >= 0) {
+            prefix = found;
             continue;
         }
         out.put(prefix, width);
@@ -69,17 +106,55 @@ QByteArray lzw(const std::vector<std::uint8_t>& indices)
             next = end + 1;
             width = minimumSize + 1;
         } else {
-            table.emplace(key, next);
+            table.addLastMissing(prefix, byte, next);
             if (next == 1 << width)
                 ++width;
             ++next;
         }
-        prefix = indices[i];
+        prefix = byte;
     }
     out.put(prefix, width);
     out.put(end, width);
     return out.blocks();
 }
+
+// The palette of a picture of at most 256 colours, in the order they first appear, with an
+// index for each colour: an open-addressed table of 1024 slots.
+class ExactPalette {
+public:
+    // False once a 257th colour shows.
+    bool add(QRgb colour)
+    {
+        std::size_t at = slotOf(colour);
+        for (; m_keys[at] != 0; at = (at + 1) % m_keys.size())
+            if (m_keys[at] == key(colour))
+                return true;
+        if (colours.size() == 256)
+            return false;
+        m_keys[at] = key(colour);
+        m_indices[at] = static_cast<std::uint8_t>(colours.size());
+        colours.push_back(colour);
+        return true;
+    }
+    // The index of a colour added before.
+    std::uint8_t indexOf(QRgb colour) const
+    {
+        std::size_t at = slotOf(colour);
+        while (m_keys[at] != key(colour))
+            at = (at + 1) % m_keys.size();
+        return m_indices[at];
+    }
+
+    std::vector<QRgb> colours;
+
+private:
+    // A colour's 24 bits with a bit above them, so that no key is 0, the mark of a free slot.
+    static std::uint32_t key(QRgb colour) { return (colour & 0xFFFFFF) | 0x1000000; }
+    std::size_t slotOf(QRgb colour) const { return (key(colour) * 0x9E3779B1u) >> 22; }
+
+    std::array<std::uint32_t, 1024> m_keys {};
+    std::array<std::uint8_t, 1024> m_indices {};
+};
 
 void putWord(QByteArray& out, int v)
 {
@@ -94,37 +169,34 @@ bool writeGif(const QImage& source, QIODevice& device)
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     if (image.isNull() || image.width() > 65535 || image.height() > 65535)
         return false;
-    std::vector<QRgb> palette;
-    std::unordered_map<QRgb, std::uint8_t> indexOf;
-    bool exact = true;
-    for (int y = 0; y < image.height() && exact; ++y) {
+    ExactPalette exact;
+    bool fits = true;
+    for (int y = 0; y < image.height() && fits; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = row[x] & 0xFFFFFF;
-            if (indexOf.contains(c))
-                continue;
-            if (palette.size() == 256) {
-                exact = false;
-                break;
-            }
-            indexOf.emplace(c, static_cast<std::uint8_t>(palette.size()));
-            palette.push_back(c);
-        }
+        for (int x = 0; x < image.width() && fits; ++x)
+            fits = exact.add(row[x]);
     }
-    if (!exact) {
-        palette.clear();
+    std::vector<QRgb> palette;
+    if (fits) {
+        for (const QRgb c : exact.colours)
+            palette.push_back(c & 0xFFFFFF);
+    } else {
         for (int i = 0; i < 256; ++i)
             palette.push_back(qRgb((i >> 5) * 255 / 7, (i >> 2 & 7) * 255 / 7, (i & 3) * 255 / 3) & 0xFFFFFF);
     }
     palette.resize(256, 0);
-    std::vector<std::uint8_t> indices;
-    indices.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    std::vector<std::uint8_t> indices(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+    std::uint8_t* index = indices.data();
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb c = row[x] & 0xFFFFFF;
-            indices.push_back(exact ? indexOf.at(c)
-                                    : static_cast<std::uint8_t>((qRed(c) >> 5) << 5 | (qGreen(c) >> 5) << 2 | qBlue(c) >> 6));
+        if (fits) {
+            for (int x = 0; x < image.width(); ++x)
+                *index++ = exact.indexOf(row[x]);
+        } else {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb c = row[x];
+                *index++ = static_cast<std::uint8_t>((qRed(c) >> 5) << 5 | (qGreen(c) >> 5) << 2 | qBlue(c) >> 6);
+            }
         }
     }
     QByteArray out("GIF89a");
