@@ -100,6 +100,20 @@ TEST_F(PictureFiles, GifFilesAreWrittenByteForByteAsBefore)
     EXPECT_EQ(gfx::loadPicture(at("gif-flat.gif")).convertToFormat(QImage::Format_RGB32), flatAreas());
 }
 
+// PNG files are compressed at the level ImageMagick uses (7: the zlib header's level class 3)
+// and read back with every pixel.
+TEST_F(PictureFiles, PngFilesAreCompressedAsImageMagickDoes)
+{
+    const QImage picture = fewColours();
+    const std::string bytes = gfx::encodedPicture(picture, gfx::Png);
+    const std::size_t data = bytes.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[data + 4]), 0x78);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[data + 5]) >> 6, 3);
+    ASSERT_TRUE(gfx::savePicture(picture, at("p.png"), gfx::Png));
+    EXPECT_EQ(gfx::loadPicture(at("p.png")).convertToFormat(QImage::Format_RGB32), picture);
+}
+
 TEST_F(PictureFiles, SavedPicturesLoadBackWithTheirPixels)
 {
     const QImage picture = ownPicture();

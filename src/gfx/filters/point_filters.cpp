@@ -96,14 +96,23 @@ void pointFilter(int filter, const FilterContext& ctx)
     // Bytes of the colour by channel: blue, green, red.
     const int colourByte[3] = { s >> 16 & 255, s >> 8 & 255, s & 255 };
     switch (filter) {
-    case Invert:
-        // 255 - v is v with every bit flipped.
+    case Invert: {
+        // 255 - v is v with every bit flipped; two pixels a word.
+        constexpr std::uint64_t twoPixels = std::uint64_t { colourBits } << 32 | colourBits;
         ctx.eachRow(r.y1, r.y2, [&](int y) {
+            std::uint8_t* p = &ctx.work.at(1, r.x1, y);
             std::uint8_t* const end = &ctx.work.at(1, r.x2, y) + 4;
-            for (std::uint8_t* p = &ctx.work.at(1, r.x1, y); p != end; p += 4)
+            for (; end - p >= 8; p += 8) {
+                std::uint64_t v;
+                std::memcpy(&v, p, 8);
+                v ^= twoPixels;
+                std::memcpy(p, &v, 8);
+            }
+            if (p != end)
                 storePixel(p, loadPixel(p) ^ colourBits);
         });
         return;
+    }
     case Grey:
         eachPixel(ctx, [&](std::uint8_t* p) { p[0] = p[1] = p[2] = static_cast<std::uint8_t>(grey.of(p)); });
         return;
