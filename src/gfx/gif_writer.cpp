@@ -42,40 +42,32 @@ private:
 };
 
 // The LZW string table: the code of a prefix code followed by a byte, in an open-addressed
-// table of 5003 slots (a prime a fifth above the 4096 codes), small enough to stay in the cache.
+// table of 8192 slots (at most half full with the 4096 codes), small enough to stay in the cache.
 class StringTable {
 public:
     StringTable() { clear(); }
     void clear() { m_keys.fill(-1); }
-    // The code, or -1 when absent.
-    int find(int prefix, int byte)
+    // The slot of the string: the one that holds it, or the free one where it goes.
+    std::size_t slotOf(int prefix, int byte) const
     {
         const int key = byte << 12 | prefix;
-        for (m_slot = firstSlot(prefix, byte); m_keys[m_slot] >= 0; m_slot = nextSlot(m_slot, prefix, byte))
-            if (m_keys[m_slot] == key)
-                return m_codes[m_slot];
-        return -1;
+        std::size_t slot = static_cast<std::uint32_t>(key) * 2654435761u >> 19;
+        while (m_keys[slot] >= 0 && m_keys[slot] != key)
+            slot = (slot + 1) & (size - 1);
+        return slot;
     }
-    // After a find that gave -1: the code of the string found absent.
-    void addLastMissing(int prefix, int byte, int code)
+    // The code in a slot, or -1 when it is free.
+    int codeAt(std::size_t slot) const { return m_keys[slot] < 0 ? -1 : m_codes[slot]; }
+    void add(std::size_t slot, int prefix, int byte, int code)
     {
-        m_keys[m_slot] = byte << 12 | prefix;
-        m_codes[m_slot] = static_cast<std::uint16_t>(code);
+        m_keys[slot] = byte << 12 | prefix;
+        m_codes[slot] = static_cast<std::uint16_t>(code);
     }
 
 private:
-    static constexpr std::size_t size = 5003;
-    static std::size_t firstSlot(int prefix, int byte) { return static_cast<std::size_t>(byte << 4 ^ prefix) % size; }
-    static std::size_t nextSlot(std::size_t slot, int prefix, int byte)
-    {
-        const std::size_t first = firstSlot(prefix, byte);
-        const std::size_t step = first == 0 ? 1 : size - first;
-        return slot >= step ? slot - step : slot + size - step;
-    }
-
+    static constexpr std::size_t size = 8192;
     std::array<int, size> m_keys {};
     std::array<std::uint16_t, size> m_codes {};
-    std::size_t m_slot = 0;
 };
 
 QByteArray lzw(const std::vector<std::uint8_t>& indices)
@@ -95,7 +87,8 @@ QByteArray lzw(const std::vector<std::uint8_t>& indices)
     int prefix = indices[0];
     for (std::size_t i = 1; i < indices.size(); ++i) {
         const int byte = indices[i];
-        if (const int found = table.find(prefix, byte); found >= 0) {
+        const std::size_t slot = table.slotOf(prefix, byte);
+        if (const int found = table.codeAt(slot); found >= 0) {
             prefix = found;
             continue;
         }
@@ -106,7 +99,7 @@ QByteArray lzw(const std::vector<std::uint8_t>& indices)
             next = end + 1;
             width = minimumSize + 1;
         } else {
-            table.addLastMissing(prefix, byte, next);
+            table.add(slot, prefix, byte, next);
             if (next == 1 << width)
                 ++width;
             ++next;
@@ -190,8 +183,16 @@ bool writeGif(const QImage& source, QIODevice& device)
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         if (fits) {
-            for (int x = 0; x < image.width(); ++x)
-                *index++ = exact.indexOf(row[x]);
+            // Neighbours often share a colour: its index is looked up once for the run.
+            QRgb last = ~row[0];
+            std::uint8_t lastIndex = 0;
+            for (int x = 0; x < image.width(); ++x) {
+                if (row[x] != last) {
+                    last = row[x];
+                    lastIndex = exact.indexOf(last);
+                }
+                *index++ = lastIndex;
+            }
         } else {
             for (int x = 0; x < image.width(); ++x) {
                 const QRgb c = row[x];
