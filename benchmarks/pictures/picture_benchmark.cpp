@@ -8,7 +8,9 @@
 // command on an 8 x 8 picture; for a filter, the time one more operator adds to a run that
 // already filters (repeats + 1 operators less one, over repeats) on a picture already in its
 // own memory-mapped format. The two take turns in each round; each ratio is the median of the
-// rounds' own ratios.
+// rounds' own ratios, in wall time and in processor time (this process's for ours, the ended
+// children's for ImageMagick), which a busy machine disturbs less; the wall time of a save also
+// holds the wait for the file to reach the disc before it replaces the old one.
 //
 //   taskset -c 3 build/benchmarks/picture_benchmark [rounds] [largest side]
 //
