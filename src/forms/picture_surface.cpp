@@ -109,6 +109,13 @@ void PictureSurface::setPicture(const QImage& picture)
     cls();
 }
 
+QImage& PictureSurface::imageBecomingPicture()
+{
+    if (m_picture.cacheKey() == m_image.cacheKey())
+        m_picture = QImage();
+    return canvas();
+}
+
 void PictureSurface::setBackColor(gfx::Rgb color)
 {
     if (color == m_backColor)
@@ -119,10 +126,16 @@ void PictureSurface::setBackColor(gfx::Rgb color)
 
 void PictureSurface::cls()
 {
-    canvas().fill(gfx::toQRgb(m_backColor));
-    if (!m_picture.isNull()) {
-        QPainter p(&canvas());
-        p.drawImage(0, 0, m_picture);
+    QImage& image = canvas();
+    // An image whose bytes are an opaque picture's shows that picture already.
+    const bool showsPicture = !m_picture.isNull() && m_picture.cacheKey() == image.cacheKey()
+        && m_picture.format() == QImage::Format_RGB32;
+    if (!showsPicture) {
+        image.fill(gfx::toQRgb(m_backColor));
+        if (!m_picture.isNull()) {
+            QPainter p(&image);
+            p.drawImage(0, 0, m_picture);
+        }
     }
     m_currentX = m_scaleLeft;
     m_currentY = m_scaleTop;

@@ -52,9 +52,13 @@ public:
     void setChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
     // The owner paints the image: the next change tells the listener again.
     void markShown() { m_changeTold = false; }
-    // The background picture (Picture); setting it clears the surface to it.
+    // The background picture (Picture); setting it clears the surface to it. Handed the image
+    // itself (Picture = Image), the picture shares the image's bytes, which already show it.
     const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture);
+    // The image, to write to, when it is made the picture next: a picture that shares its bytes
+    // lets go of them, so that they are written in place rather than copied.
+    QImage& imageBecomingPicture();
     // Makes room in the pictures' budget for the surface holding bytes in all; throws
     // std::bad_alloc, the surface unchanged, past it. The images count in it as they change.
     void reserve(std::size_t bytes) { m_share.resize(bytes); }
@@ -65,6 +69,7 @@ public:
     // Clears to the new colour and the picture.
     void setBackColor(gfx::Rgb color);
     // Clears the drawing: back colour, then the picture; CurrentX and CurrentY go to the scale's origin.
+    // An image that shares an opaque picture's bytes is left as it is: it shows the picture.
     void cls();
 
     bool autoRedraw() const { return m_autoRedraw; }

@@ -95,6 +95,10 @@ std::string encodedPicture(const QImage& image, int format, int quality)
         QImageWriter writer(&buffer, format == Bmp ? "bmp" : format == Jpeg ? "jpeg" : "png");
         if (format == Jpeg)
             writer.setQuality(quality >= 0 && quality <= 100 ? quality : 75);
+        // PNG at zlib level 7, as ImageMagick writes it by default: Qt's writer takes the level
+        // (100 - quality) * 9 / 91.
+        if (format == Png)
+            writer.setQuality(25);
         // Pictures are opaque: RGB32 keeps a BMP at 24 bits and a JPEG without alpha.
         if (!writer.write(image.hasAlphaChannel() && format != Png ? image.convertToFormat(QImage::Format_RGB32) : image))
             return {};

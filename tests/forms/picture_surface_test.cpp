@@ -246,6 +246,55 @@ TEST(PictureSurface, ClsShowsThePictureNotTheDrawing)
     EXPECT_EQ(at(s, 15, 15), white);
 }
 
+// Picture = Image: the picture shares the image's bytes and the surface shows what it showed;
+// drawing afterwards changes the image alone, and Cls brings the picture back.
+TEST(PictureSurface, TheImageHandedOverAsPictureIsNotCopied)
+{
+    PictureSurface s = pixelSurface(10, 10);
+    s.box(1, 1, 6, 4, red, true);
+    s.setCurrent(7, 8);
+    int told = 0;
+    s.setChangeListener([&] { ++told; });
+    s.markShown();
+    const QImage drawn = s.image().copy();
+    const uchar* bytes = s.image().constBits();
+    s.setPicture(s.image());
+    EXPECT_EQ(s.picture().constBits(), bytes);
+    EXPECT_EQ(s.image().constBits(), bytes);
+    EXPECT_EQ(s.image(), drawn);
+    EXPECT_EQ(s.currentX(), 0);
+    EXPECT_EQ(s.currentY(), 0);
+    EXPECT_EQ(told, 1) << "the owner repaints once";
+    s.pset(8, 8, red);
+    EXPECT_EQ(s.picture(), drawn);
+    s.cls();
+    EXPECT_EQ(s.image(), drawn);
+
+    // Written through imageBecomingPicture, the shared bytes are the image's alone: written in
+    // place, then handed over again.
+    QImage& image = s.imageBecomingPicture();
+    const uchar* own = image.constBits();
+    image.setPixel(0, 0, gfx::toQRgb(red));
+    EXPECT_EQ(image.constBits(), own);
+    s.setPicture(s.image());
+    EXPECT_EQ(s.picture().constBits(), own);
+    EXPECT_EQ(at(s, 0, 0), red);
+    EXPECT_EQ(at(s, 1, 1), red);
+    EXPECT_EQ(at(s, 8, 8), white);
+}
+
+// An image kept as picture that is not opaque is still laid over the back colour by Cls.
+TEST(PictureSurface, ATransparentImageKeptAsPictureShowsTheBackColour)
+{
+    PictureSurface s = pixelSurface(4, 4);
+    QImage& image = s.imageBecomingPicture();
+    image = QImage(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    s.keepImageAsPicture();
+    s.cls();
+    EXPECT_EQ(at(s, 2, 2), white);
+}
+
 TEST(PictureSurface, PaintPictureStretchesAndCombines)
 {
     PictureSurface s = pixelSurface(10, 10);

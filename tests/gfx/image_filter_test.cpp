@@ -1,5 +1,6 @@
 // Each filter against a reference computed here, pixel by pixel, from its formula.
 
+#include "gfx/filters/filter_context.h"
 #include "gfx/filters/image_filter.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -357,6 +359,40 @@ TEST(ImageFilter, RandomFiltersDrawFromTheGenerator)
             for (int c = 0; c < 3; ++c) want.at(x, y)[c] = want.at(x + dx, y + dy)[c];
         }
     expectSame(p, want, "diffuse");
+}
+
+// The filters' rounding is nearbyint's: halves to even, on both sides of zero and far from it.
+TEST(ImageFilter, RoundingGivesHalvesToTheEvenNeighbour)
+{
+    std::mt19937 g(3);
+    std::vector<double> values { 0.5, 1.5, 2.5, -0.5, -1.5, -2.5, 254.5, 255.5, -0.0, 0.49999999999999994,
+        1000000000.5, 1000000001.5, 2147483646.5, -2147483647.5 };
+    for (int k = -2000; k <= 2000; ++k)
+        values.push_back(k / 8.0);
+    for (int i = 0; i < 2000; ++i)
+        values.push_back(std::uniform_real_distribution<double>(-400, 400)(g));
+    for (const double v : values)
+        EXPECT_EQ(gfx::filters::roundEven(v), static_cast<int>(std::nearbyint(v))) << v;
+}
+
+// Without a source of the caller's, noise draws the engine's own numbers, k / 2^24, and follows
+// the same formula with them.
+TEST(ImageFilter, NoiseFromTheEnginesOwnNumbersFollowsItsFormula)
+{
+    const Ref picture = randomPicture(9, 7, 5);
+    for (const int strength : { 1, 20, 100 }) {
+        gfx::filters::ownUniforms() = gfx::filters::OwnUniforms(42);
+        gfx::filters::OwnUniforms twin(42);
+        PixelArray p = toArray(picture);
+        gfx::applyImageFilter(gfx::Noise, p, strength, 0, 0, 0, 0);
+        Ref want = picture;
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 9; ++x)
+                for (int c = 0; c < 3; ++c)
+                    want.at(x, y)[c] = clampByte(roundHalfEven(
+                        picture.at(x, y)[c] + (2.0 * strength + 1) * static_cast<float>(twin.next()) - strength));
+        expectSame(p, want, "noise " + std::to_string(strength));
+    }
 }
 
 TEST(ImageFilter, RectanglesAreClippedAndEmptyOnesChangeNothing)

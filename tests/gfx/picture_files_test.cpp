@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <random>
 
 namespace {
 
@@ -40,11 +42,77 @@ int largestDifference(const QImage& a, const QImage& b)
     return worst;
 }
 
+// Pictures whose GIF files the writer wrote before, kept in the fixtures: 200 colours at random,
+// so the string table fills and starts again; more than 256 colours; and long runs of few.
+QImage fewColours()
+{
+    QImage image(200, 120, QImage::Format_RGB32);
+    std::mt19937 g(11);
+    for (int y = 0; y < 120; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const int v = static_cast<int>(g() % 200);
+            image.setPixel(x, y, qRgb(v, 255 - v, (v * 7) % 256));
+        }
+    return image;
+}
+
+QImage manyColours()
+{
+    QImage image(150, 90, QImage::Format_RGB32);
+    std::mt19937 g(12);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 150; ++x)
+            image.setPixel(x, y, qRgb(static_cast<int>(g() % 256), x % 256, (y * 3) % 256));
+    return image;
+}
+
+QImage flatAreas()
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 300; ++x)
+            image.setPixel(x, y, qRgb(x / 40 * 30, y / 30 * 40, 90));
+    return image;
+}
+
+std::string fileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 class PictureFiles : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     fs::path at(const char* name) const { return fs::path(dir.path().toStdString()) / name; }
 };
+
+TEST_F(PictureFiles, GifFilesAreWrittenByteForByteAsBefore)
+{
+    for (const auto& [picture, name] : { std::pair { fewColours(), "gif-few-colours.gif" },
+             std::pair { manyColours(), "gif-many-colours.gif" }, std::pair { flatAreas(), "gif-flat.gif" } }) {
+        EXPECT_EQ(gfx::encodedPicture(picture, gfx::Gif), fileBytes(fixtures / name)) << name;
+        ASSERT_TRUE(gfx::savePicture(picture, at(name), gfx::Gif)) << name;
+        EXPECT_EQ(fileBytes(at(name)), fileBytes(fixtures / name)) << name;
+    }
+    // Read back, a picture of at most 256 colours keeps them.
+    EXPECT_EQ(gfx::loadPicture(at("gif-few-colours.gif")).convertToFormat(QImage::Format_RGB32), fewColours());
+    EXPECT_EQ(gfx::loadPicture(at("gif-flat.gif")).convertToFormat(QImage::Format_RGB32), flatAreas());
+}
+
+// PNG files are compressed at the level ImageMagick uses (7: the zlib header's level class 3)
+// and read back with every pixel.
+TEST_F(PictureFiles, PngFilesAreCompressedAsImageMagickDoes)
+{
+    const QImage picture = fewColours();
+    const std::string bytes = gfx::encodedPicture(picture, gfx::Png);
+    const std::size_t data = bytes.find("IDAT");
+    ASSERT_NE(data, std::string::npos);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[data + 4]), 0x78);
+    EXPECT_EQ(static_cast<unsigned char>(bytes[data + 5]) >> 6, 3);
+    ASSERT_TRUE(gfx::savePicture(picture, at("p.png"), gfx::Png));
+    EXPECT_EQ(gfx::loadPicture(at("p.png")).convertToFormat(QImage::Format_RGB32), picture);
+}
 
 TEST_F(PictureFiles, SavedPicturesLoadBackWithTheirPixels)
 {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <random>
 
 namespace gfx::filters {
 
@@ -56,8 +57,65 @@ struct FilterContext {
     }
 };
 
+// The engine's own uniform numbers in [0, 1), of single precision, for the random filters when
+// the caller gives none: two from each 64-bit draw of a xoshiro256** generator.
+class OwnUniforms {
+public:
+    static constexpr std::uint32_t one = 1 << 24;
+
+    explicit OwnUniforms(std::uint64_t seed = std::random_device {}())
+    {
+        // The state from the seed by splitmix64, never all zero.
+        for (std::uint64_t& word : m_state) {
+            seed += 0x9E3779B97F4A7C15;
+            std::uint64_t z = seed;
+            z = (z ^ z >> 30) * 0xBF58476D1CE4E5B9;
+            z = (z ^ z >> 27) * 0x94D049BB133111EB;
+            word = z ^ z >> 31;
+        }
+    }
+    // The number times 2^24: 0 .. 2^24 - 1.
+    std::uint32_t nextBits()
+    {
+        if (m_left == 0) {
+            m_draw = draw();
+            m_left = 2;
+        }
+        --m_left;
+        return static_cast<std::uint32_t>(m_left == 1 ? m_draw >> 40 : m_draw >> 16 & 0xFFFFFF);
+    }
+    double next() { return static_cast<double>(nextBits()) / one; }
+
+private:
+    std::uint64_t draw()
+    {
+        const std::uint64_t result = std::rotl(m_state[1] * 5, 7) * 9;
+        const std::uint64_t t = m_state[1] << 17;
+        m_state[2] ^= m_state[0];
+        m_state[3] ^= m_state[1];
+        m_state[1] ^= m_state[2];
+        m_state[0] ^= m_state[3];
+        m_state[2] ^= t;
+        m_state[3] = std::rotl(m_state[3], 45);
+        return result;
+    }
+
+    std::array<std::uint64_t, 4> m_state {};
+    std::uint64_t m_draw = 0;
+    int m_left = 0;
+};
+OwnUniforms& ownUniforms();
+
 inline int clampByte(int v) { return std::clamp(v, 0, 255); }
-inline int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+// Nearest integer, halves to even, as nearbyint gives it in the default rounding mode. Below 2^51
+// in size, adding and taking away 2^52 rounds the same way without a call.
+inline int roundEven(double v)
+{
+    constexpr double shift = 4503599627370496.0;
+    if (std::abs(v) < shift / 2)
+        return static_cast<int>(v >= 0 ? (v + shift) - shift : (v - shift) + shift);
+    return static_cast<int>(std::nearbyint(v));
+}
 
 // A colour's red, green and blue bytes as the colour filters split it: low = colour mod 256.
 struct ColourBytes {

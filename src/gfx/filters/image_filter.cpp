@@ -88,12 +88,15 @@ void filterInPlace(int filter, const PixelView& work, int strength, int x, int w
 
 namespace filters {
 
+OwnUniforms& ownUniforms()
+{
+    static OwnUniforms uniforms;
+    return uniforms;
+}
+
 double FilterContext::random() const
 {
-    if (hooks.random)
-        return hooks.random();
-    static std::mt19937 generator { std::random_device {}() };
-    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+    return hooks.random ? hooks.random() : ownUniforms().next();
 }
 
 int meanGrey(const FilterContext& ctx, const GreyTable& grey)

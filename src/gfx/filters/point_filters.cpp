@@ -3,6 +3,7 @@
 #include "gfx/filters/filter_context.h"
 
 #include <array>
+#include <vector>
 
 namespace gfx::filters {
 
@@ -10,15 +11,6 @@ namespace {
 
 // New blue, green and red of channel swap 1..5, as indices of the old channels.
 constexpr int swaps[6][3] = { { 1, 2, 3 }, { 2, 3, 1 }, { 3, 1, 2 }, { 2, 1, 3 }, { 3, 2, 1 }, { 1, 3, 2 } };
-
-std::array<int, 256> brightnessTable(int s)
-{
-    const float f = static_cast<float>(100 + s) / 100.0f;
-    std::array<int, 256> t {};
-    for (int i = 0; i < 256; ++i)
-        t[static_cast<std::size_t>(i)] = clampByte(roundEven(i * static_cast<double>(f)));
-    return t;
-}
 
 // Body(pixel) on each pixel of the rectangle, a row at a time; the pixel's bytes are read and
 // written in place.
@@ -33,6 +25,66 @@ void eachPixel(const FilterContext& ctx, Body body)
     });
 }
 
+// The new blue, green and red bytes for each old one, one table a channel.
+using ChannelTables = std::array<std::array<std::uint8_t, 256>, 3>;
+
+template <class NewByte>
+ChannelTables channelTables(NewByte newByte)
+{
+    ChannelTables t {};
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v)
+            t[static_cast<std::size_t>(c)][static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(newByte(c, v));
+    return t;
+}
+
+void applyTables(const FilterContext& ctx, const ChannelTables& t)
+{
+    eachPixel(ctx, [&](std::uint8_t* p) {
+        p[0] = t[0][p[0]];
+        p[1] = t[1][p[1]];
+        p[2] = t[2][p[2]];
+    });
+}
+
+// Noise from uniform numbers r in [0, 1): one a channel, v + (2s + 1) r - s rounded.
+template <class Uniform>
+void addNoise(const FilterContext& ctx, Uniform uniform)
+{
+    const int s = ctx.strength;
+    const double spread = 2.0 * s + 1;
+    eachPixel(ctx, [&](std::uint8_t* p) {
+        for (int c = 0; c < 3; ++c) {
+            const float rnd = static_cast<float>(uniform());
+            p[c] = static_cast<std::uint8_t>(clampByte(roundEven(p[c] + spread * static_cast<double>(rnd) - s)));
+        }
+    });
+}
+
+// The same from the engine's own numbers, k / 2^24 each: v + (2s + 1) k / 2^24 - s is exact in
+// whole numbers of 2^-24, rounded there halves to even as in doubles. A row's numbers are drawn
+// before its pixels change, in the same order.
+void addOwnNoise(const FilterContext& ctx, OwnUniforms& uniforms)
+{
+    const FilterRect& r = ctx.rect;
+    const std::int64_t s = ctx.strength;
+    const std::int64_t spread = 2 * s + 1;
+    constexpr std::int64_t half = OwnUniforms::one / 2;
+    std::vector<std::uint32_t> draws(3 * static_cast<std::size_t>(r.x2 - r.x1 + 1));
+    ctx.eachRow(r.y1, r.y2, [&](int y) {
+        for (std::uint32_t& draw : draws)
+            draw = uniforms.nextBits();
+        const std::uint32_t* k = draws.data();
+        std::uint8_t* const end = &ctx.work.at(1, r.x2, y) + 4;
+        for (std::uint8_t* p = &ctx.work.at(1, r.x1, y); p != end; p += 4, k += 3)
+            for (int c = 0; c < 3; ++c) {
+                // A carry out of the fraction past a half, or at a half onto an odd number.
+                const std::int64_t v = (p[c] - s) * OwnUniforms::one + spread * k[c];
+                const std::int64_t rounded = (v + (half - 1) + (v >> 24 & 1)) >> 24;
+                p[c] = static_cast<std::uint8_t>(std::clamp<std::int64_t>(rounded, 0, 255));
+            }
+    });
+}
 }
 
 void pointFilter(int filter, const FilterContext& ctx)
@@ -44,23 +96,29 @@ void pointFilter(int filter, const FilterContext& ctx)
     // Bytes of the colour by channel: blue, green, red.
     const int colourByte[3] = { s >> 16 & 255, s >> 8 & 255, s & 255 };
     switch (filter) {
-    case Invert:
-        // 255 - v is v with every bit flipped.
+    case Invert: {
+        // 255 - v is v with every bit flipped; two pixels a word.
+        constexpr std::uint64_t twoPixels = std::uint64_t { colourBits } << 32 | colourBits;
         ctx.eachRow(r.y1, r.y2, [&](int y) {
+            std::uint8_t* p = &ctx.work.at(1, r.x1, y);
             std::uint8_t* const end = &ctx.work.at(1, r.x2, y) + 4;
-            for (std::uint8_t* p = &ctx.work.at(1, r.x1, y); p != end; p += 4)
+            for (; end - p >= 8; p += 8) {
+                std::uint64_t v;
+                std::memcpy(&v, p, 8);
+                v ^= twoPixels;
+                std::memcpy(p, &v, 8);
+            }
+            if (p != end)
                 storePixel(p, loadPixel(p) ^ colourBits);
         });
         return;
+    }
     case Grey:
         eachPixel(ctx, [&](std::uint8_t* p) { p[0] = p[1] = p[2] = static_cast<std::uint8_t>(grey.of(p)); });
         return;
     case Brightness: {
-        const std::array<int, 256> bright = brightnessTable(s);
-        eachPixel(ctx, [&](std::uint8_t* p) {
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<std::uint8_t>(bright[p[c]]);
-        });
+        const float scale = static_cast<float>(100 + s) / 100.0f;
+        applyTables(ctx, channelTables([&](int, int v) { return clampByte(roundEven(v * static_cast<double>(scale))); }));
         return;
     }
     case ChannelSwap:
@@ -81,12 +139,11 @@ void pointFilter(int filter, const FilterContext& ctx)
         return;
     }
     case Noise:
-        eachPixel(ctx, [&](std::uint8_t* p) {
-            for (int c = 0; c < 3; ++c) {
-                const float rnd = static_cast<float>(ctx.random());
-                p[c] = static_cast<std::uint8_t>(clampByte(roundEven(p[c] + (2.0 * s + 1) * static_cast<double>(rnd) - s)));
-            }
-        });
+        if (ctx.hooks.random) {
+            addNoise(ctx, ctx.hooks.random);
+        } else {
+            addOwnNoise(ctx, ownUniforms());
+        }
         return;
     case Saturation:
         eachPixel(ctx, [&](std::uint8_t* p) {
@@ -95,30 +152,18 @@ void pointFilter(int filter, const FilterContext& ctx)
                 p[c] = static_cast<std::uint8_t>(clampByte(roundEven(p[c] + static_cast<double>(f) * (p[c] - g))));
         });
         return;
-    case Gamma: {
+    case Gamma:
         if (s == 0)
             return;
-        std::array<std::uint8_t, 256> curve {};
-        for (int v = 0; v < 256; ++v)
-            curve[static_cast<std::size_t>(v)] =
-                static_cast<std::uint8_t>(clampByte(roundEven(std::pow(v / 255.0, 1.0 / static_cast<double>(f)) * 255)));
-        eachPixel(ctx, [&](std::uint8_t* p) {
-            for (int c = 0; c < 3; ++c)
-                p[c] = curve[p[c]];
-        });
+        applyTables(ctx, channelTables([&](int, int v) {
+            return clampByte(roundEven(std::pow(v / 255.0, 1.0 / static_cast<double>(f)) * 255));
+        }));
         return;
-    }
     case AverageWithColour:
-        eachPixel(ctx, [&](std::uint8_t* p) {
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<std::uint8_t>(roundEven((p[c] + colourByte[c]) / 2.0));
-        });
+        applyTables(ctx, channelTables([&](int c, int v) { return roundEven((v + colourByte[c]) / 2.0); }));
         return;
     case HalfDifferenceFromColour:
-        eachPixel(ctx, [&](std::uint8_t* p) {
-            for (int c = 0; c < 3; ++c)
-                p[c] = static_cast<std::uint8_t>(clampByte(roundEven((p[c] - colourByte[c]) / 2.0)));
-        });
+        applyTables(ctx, channelTables([&](int c, int v) { return clampByte(roundEven((v - colourByte[c]) / 2.0)); }));
         return;
     default: return;
     }

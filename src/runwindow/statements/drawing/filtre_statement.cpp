@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 
 namespace runwindow {
@@ -26,6 +27,7 @@ namespace {
 namespace filtre {
 
 using gfx::ImageFilterKind;
+using Clock = std::chrono::steady_clock;
 
 constexpr std::array<int, 8> optionA { gfx::Smooth, gfx::Blur, gfx::Dilate, gfx::Erode, gfx::Relief,
     gfx::MinusLocalMinimum, gfx::Watercolour, gfx::Invert };
@@ -49,13 +51,21 @@ struct Filtre {
             return;
         forms::Control* bar = spareBar(window, "XFiltre");
         gfx::FilterHooks hooks;
-        hooks.pump = [] { QCoreApplication::processEvents(); };
+        // Pending messages run after a row when a millisecond has passed since they last ran: a
+        // row of a large picture takes microseconds, and the window answers as soon.
+        hooks.pump = [last = Clock::now()]() mutable {
+            if (const auto now = Clock::now(); now - last >= std::chrono::milliseconds(1)) {
+                QCoreApplication::processEvents();
+                last = Clock::now();
+            }
+        };
         if (bar && bar->isShownFlag())
             hooks.progress = [bar](int value, int maximum) {
                 setProperty(bar, "max", maximum);
                 setProperty(bar, "Value", value);
             };
-        gfx::applyImageFilter(filterKind, box->surface().image(), strength, toInt32(a[2]), toInt32(a[3]), toInt32(a[4]),
+        // The filtered image becomes the picture: it is filtered in place, and handed over.
+        gfx::applyImageFilter(filterKind, box->surface().imageBecomingPicture(), strength, toInt32(a[2]), toInt32(a[3]), toInt32(a[4]),
             toInt32(a[5]), hooks);
         do
             QCoreApplication::processEvents();

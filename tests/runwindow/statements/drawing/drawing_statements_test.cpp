@@ -666,6 +666,42 @@ TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
     EXPECT_FALSE(bar->property("Visible").toBool());
 }
 
+// Filter after filter, the frame's image is filtered in its own bytes and handed over as its
+// picture: no copy is made, and the pixels are those of the filters applied in turn. Drawing
+// afterwards changes the image and leaves the picture.
+TEST_F(Drawing, FiltersInTurnFilterTheImageInPlaceAndMakeItThePicture)
+{
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)",
+                            "DESSINE(A,1,0,0,0,49,79,3355596)", "FILTRE(A,1,7,0,0,0,0)" }),
+        procedureLines({ "!\tClair", "FILTRE(E,1,0,0,0,0,0,20)" }),
+        procedureLines({ "!\tEcart", "FILTRE(G,1,1,0,0,0,0,65280)" }),
+        procedureLines({ "!\tTrait", "DESSINE(A,1,0,0,0,9,9,255)" }) }));
+    QImage expected(100, 80, QImage::Format_RGB32);
+    expected.fill(qRgb(255, 255, 255));
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 50; ++x)
+            expected.setPixel(x, y, qRgb(0xCC, 0x33, 0x33));
+    forms::PictureBox* frame = pictureTarget(*window, 1);
+    const uchar* bytes = std::as_const(frame->surface()).image().constBits();
+    auto expectHandedOver = [&](const QImage& filteredImage, const char* step) {
+        EXPECT_EQ(std::as_const(frame->surface()).image(), filteredImage) << step;
+        EXPECT_EQ(frame->picture(), filteredImage) << step;
+        EXPECT_EQ(frame->picture().constBits(), bytes) << step;
+        EXPECT_EQ(std::as_const(frame->surface()).image().constBits(), bytes) << step;
+    };
+    expected = filtered(expected, gfx::Invert, 0);
+    expectHandedOver(expected, "invert");
+    window->session().forward(20, 0);
+    expected = filtered(expected, gfx::Brightness, 20);
+    expectHandedOver(expected, "brightness");
+    window->session().forward(30, 0);
+    expected = filtered(expected, gfx::HalfDifferenceFromColour, 65280);
+    expectHandedOver(expected, "half difference");
+    window->session().forward(40, 0);
+    EXPECT_EQ(pixel(1, 5, 5), red);
+    EXPECT_EQ(frame->picture(), expected);
+}
+
 TEST_F(Drawing, AFilteredPictureIsPrintedInGrey)
 {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
