@@ -11,6 +11,10 @@ std::filesystem::path outputFolder();
 // A fresh, empty folder for one test; removed and made again on each call.
 std::filesystem::path scratchFolder(std::string_view name);
 
+// A fresh, empty install folder for one test, "qaros" under a folder whose name holds capitals,
+// accents and a blank ("Données Élève"), in scratchFolder(name).
+std::filesystem::path installFolder(std::string_view name);
+
 // Gives this test process a runtime folder of its own (XDG_RUNTIME_DIR), so
 // that its single-instance lock is apart from the user's and from other test
 // runs. Call before anything reads the variable.
