@@ -40,7 +40,7 @@ bool sameFolderIgnoringCase(const fs::path& folderPart, const fs::path& part)
 {
     const std::string folderText = fileNameText(folderPart);
     const std::string text = fileNameText(part);
-    return fileNamePath(folderText) == folderPart && fileNamePath(text) == part && equalsIgnoringCase(folderText, text);
+    return fileNamePath(base::TextView(folderText)) == folderPart && fileNamePath(base::TextView(text)) == part && equalsIgnoringCase(folderText, text);
 }
 
 // The parts of path after those it shares with folder, when path begins with
@@ -175,7 +175,7 @@ std::optional<fs::path> ConfinedFolder::relativeFromText(const fs::path& start, 
         return std::nullopt;
     std::string slashed(text);
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    const fs::path named = fileNamePath(slashed);
+    const fs::path named = fileNamePath(base::TextView(slashed));
     if (named.is_absolute())
         return relativeOnDisk(named);
     if (start.empty())

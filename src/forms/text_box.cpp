@@ -67,7 +67,7 @@ std::string TextBox::text() const
 
 void TextBox::setText(const std::string& text)
 {
-    QString t = qttext::toQString(text);
+    QString t = qttext::toQString(base::TextView(text));
     if (m_line) {
         m_line->setText(t);
         return;
@@ -139,9 +139,9 @@ bool TextBox::setOwnProperty(std::string_view name, const Value& v)
     else if (is("SelLength")) select(selectionStart(), v.toInt());
     else if (is("SelText")) {
         if (m_line)
-            m_line->insert(qttext::toQString(v.toText()));
+            m_line->insert(qttext::toQString(base::TextView(v.toText())));
         else
-            m_multi->insertPlainText(qttext::toQString(v.toText()));
+            m_multi->insertPlainText(qttext::toQString(base::TextView(v.toText())));
     } else return false;
     return true;
 }

@@ -54,7 +54,7 @@ using common::languageText;
 
 QString text(int n)
 {
-    return qttext::toQString(languageText(n));
+    return qttext::toQString(base::TextView(languageText(n)));
 }
 
 std::string withBlanks(std::string address)
@@ -349,8 +349,8 @@ void BrowserWindow::load()
     if (base::lowerCase(start) != "about:blank")
         start = common::CompleteFolderUrl(start);
     m_homeAddress = withBlanks(start);
-    m_address->setText(qttext::toQString(start));
-    m_view->navigate(qttext::toQString(start));
+    m_address->setText(qttext::toQString(base::TextView(start)));
+    m_view->navigate(qttext::toQString(base::TextView(start)));
 }
 
 void BrowserWindow::layOutBrowser()
@@ -394,9 +394,9 @@ void BrowserWindow::openAddress(const std::string& typed)
     m_view->stop();
     if (base::lowerCase(address) != "about:blank")
         address = common::CompleteFolderUrl(address);
-    m_address->setText(qttext::toQString(address));
+    m_address->setText(qttext::toQString(base::TextView(address)));
     QApplication::processEvents();
-    m_view->navigate(qttext::toQString(address));
+    m_view->navigate(qttext::toQString(base::TextView(address)));
 }
 
 void BrowserWindow::clickNavigation(int button)
@@ -406,7 +406,7 @@ void BrowserWindow::clickNavigation(int button)
         common::CleanBrowserCaches(0);
         QApplication::processEvents();
         m_view->stop();
-        m_view->navigate(qttext::toQString(m_homeAddress));
+        m_view->navigate(qttext::toQString(base::TextView(m_homeAddress)));
         QApplication::processEvents();
         return;
     case 2: m_view->back(); return;
@@ -459,7 +459,7 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
     // stays in the address: the host name would not reach it. The path keeps
     // its case: the server's folders are told apart by it.
     const QString shown = m_view->url().toString();
-    m_address->setText(qttext::toQString(withBlanks(base::trimBlanks(qttext::fromQString(shown)))));
+    m_address->setText(qttext::toQString(base::TextView(withBlanks(base::trimBlanks(qttext::fromQString(shown))))));
     // A page left while its text was read: the rest is the page shown now's to tell.
     if (reported != shown)
         return;

@@ -74,7 +74,7 @@ TEST(InstallFolderCase, APathWritingTheInstallFolderInAnyCaseNamesWhatLiesBelowI
         { base::lowerCase(f.text(f.top / "Donn\u00e9es \u00c9l\u00e8ve" / "x.txt")), {} },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(base::confinedPath(f.root, {}, c.text), c.expected) << c.text;
+        EXPECT_EQ(base::confinedPath(f.root, {}, base::TextView(c.text)), c.expected) << c.text;
 }
 
 TEST(InstallFolderCase, TheHeldFolderIsOpenedNeverTheFolderThatDiffersOnlyInCase)
@@ -83,16 +83,16 @@ TEST(InstallFolderCase, TheHeldFolderIsOpenedNeverTheFolderThatDiffersOnlyInCase
     const base::ConfinedFolder folder(f.root);
     // The lower-cased path also names the lookalike as written: the held folder's file is opened.
     const std::string lowered = base::lowerCase(f.text(f.root / "Images" / "Photo.PNG"));
-    EXPECT_EQ(contents(folder.open({}, lowered, base::OpenFor::Reading)), "dedans");
-    EXPECT_EQ(folder.path({}, lowered), f.root / "Images" / "Photo.PNG");
+    EXPECT_EQ(contents(folder.open({}, base::TextView(lowered), base::OpenFor::Reading)), "dedans");
+    EXPECT_EQ(folder.path({}, base::TextView(lowered)), f.root / "Images" / "Photo.PNG");
     EXPECT_EQ(folder.pathOnDisk(f.lookalike / "Images" / "Photo.PNG"), f.root / "Images" / "Photo.PNG");
     // A file written through the other case lands in the held folder.
     const std::string made = base::upperCase(f.text(f.root)) + "/Images/Neuf.txt";
-    ASSERT_TRUE(base::writeWholeFile(folder.openEntry({}, made), "neuf"));
+    ASSERT_TRUE(base::writeWholeFile(folder.openEntry({}, base::TextView(made)), "neuf"));
     EXPECT_EQ(fileBytes(f.root / "Images" / "Neuf.txt"), "neuf");
     EXPECT_FALSE(fs::exists(f.lookalike / "Images" / "Neuf.txt"));
     // A start folder written in another case is the same folder.
-    EXPECT_EQ(folder.path(base::fileNamePath(base::upperCase(f.text(f.root / "Images"))), "photo.png"),
+    EXPECT_EQ(folder.path(base::fileNamePath(base::TextView(base::upperCase(f.text(f.root / "Images")))), "photo.png"),
         f.root / "Images" / "Photo.PNG");
 }
 
@@ -113,8 +113,8 @@ TEST(InstallFolderCase, ARootReachedThroughALinkIsFoundInAnyCaseOfEitherPath)
     fs::create_directory_symlink(f.root, f.top / "Raccourci \u00c9t\u00e9");
     const base::ConfinedFolder folder(f.top / "Raccourci \u00c9t\u00e9");
     const fs::path expected = f.top / "Raccourci \u00c9t\u00e9" / "Images" / "Photo.PNG";
-    EXPECT_EQ(folder.path({}, base::lowerCase(f.text(f.top / "Raccourci \u00c9t\u00e9" / "Images" / "Photo.PNG"))), expected);
-    EXPECT_EQ(folder.path({}, base::upperCase(f.text(f.root / "Images" / "Photo.PNG"))), expected);
+    EXPECT_EQ(folder.path({}, base::TextView(base::lowerCase(f.text(f.top / "Raccourci \u00c9t\u00e9" / "Images" / "Photo.PNG")))), expected);
+    EXPECT_EQ(folder.path({}, base::TextView(base::upperCase(f.text(f.root / "Images" / "Photo.PNG")))), expected);
 }
 
 }

@@ -90,15 +90,15 @@ void execHorloge(Engine& engine)
             wait(engine, *ms);
         return;
     case 'B':
-        in.storeTextResult(nowText("%H:%M:%S"));
+        in.storeTextResult(base::TextView(nowText("%H:%M:%S")));
         return;
     case 'C':
-        in.storeTextResult(nowText("%d/%m/%Y"));
+        in.storeTextResult(base::TextView(nowText("%d/%m/%Y")));
         return;
     case 'L': {
         const auto seconds = in.number();
         if (seconds)
-            in.storeTextResult(minutesAndSeconds(static_cast<long long>(ClampValue(std::trunc(*seconds), -1e15, 1e15))));
+            in.storeTextResult(base::TextView(minutesAndSeconds(static_cast<long long>(ClampValue(std::trunc(*seconds), -1e15, 1e15)))));
         return;
     }
     case 'M':

@@ -85,7 +85,7 @@ struct Pao {
         }
         const layout::Frame& f = state.frames[position - 1];
         const bool colon = f.key.find(':') != std::string::npos;
-        if (io.storeText(f.name) && io.storeText(f.caption))
+        if (io.storeText(base::TextView(f.name)) && io.storeText(base::TextView(f.caption)))
             storeNumbers({ static_cast<double>(layout::pageOfKey(f.key)), colon ? static_cast<double>(layout::numberOfKey(f.key)) : 0.0 });
     }
 
@@ -148,7 +148,7 @@ struct Pao {
         const std::string key = layout::makeFrameKey(pageNumber((*v)[1]), pageNumber((*v)[2]));
         const int position = layout::findFrame(state.frames, key);
         if (clamped((*v)[0], 0, 1) == 0) {
-            io.storeText(position == 0 ? std::string() : layout::formatFrameLine(state.frames[static_cast<size_t>(position - 1)]));
+            io.storeText(base::TextView(position == 0 ? std::string() : layout::formatFrameLine(state.frames[static_cast<size_t>(position - 1)])));
             return;
         }
         const auto line = io.text();
@@ -209,8 +209,8 @@ struct Pao {
         }
         case 'H': {
             auto f = frameOperands(2, v);
-            if (f && io.storeText(*f ? (*f)->name : std::string()))
-                io.storeText(*f ? (*f)->caption : std::string());
+            if (f && io.storeText(base::TextView(*f ? (*f)->name : std::string())))
+                io.storeText(base::TextView(*f ? (*f)->caption : std::string()));
             return;
         }
         case 'I': {
@@ -313,8 +313,8 @@ struct Pao {
         }
         case 'S': {
             auto f = frameOperands(2, v);
-            if (f && io.storeText(*f ? (*f)->picturePath : std::string()))
-                io.storeText(*f ? (*f)->text : std::string());
+            if (f && io.storeText(base::TextView(*f ? (*f)->picturePath : std::string())))
+                io.storeText(base::TextView(*f ? (*f)->text : std::string()));
             return;
         }
         case 'T': {
@@ -343,7 +343,7 @@ struct Pao {
                 return;
             const layout::Frame none;
             const layout::Frame& frame = *f ? **f : none;
-            if (io.storeText(frame.fontName))
+            if (io.storeText(base::TextView(frame.fontName)))
                 storeNumbers({ static_cast<double>(frame.fontSize), static_cast<double>(frame.fontBold),
                     static_cast<double>(frame.fontItalic), static_cast<double>(frame.fontUnderline),
                     static_cast<double>(frame.textColor) });
