@@ -35,6 +35,7 @@ public:
     TextView(const std::filesystem::path&) = delete;
 
     constexpr std::string_view bytes() const { return m_bytes; }
+    constexpr bool empty() const { return m_bytes.empty(); }
 
 private:
     std::string_view m_bytes;

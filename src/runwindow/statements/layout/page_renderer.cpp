@@ -56,9 +56,9 @@ double surfaceNumber(const forms::PictureSurface& s, const char* name)
     return v.toNumber();
 }
 
-std::string capitalizeFirst(const std::string& text)
+base::Text capitalizeFirst(const base::Text& text)
 {
-    std::string out = text;
+    base::Text out = text;
     if (!out.empty())
         out[0] = base::upperCase(out[0]);
     return out;
@@ -94,7 +94,7 @@ public:
         m_surface.box(f.left, f.top, static_cast<double>(f.left) + f.width, static_cast<double>(f.top) + f.height, 0, false);
         setSurfaceNumber(m_surface, "DrawStyle", 0);
         m_surface.setCurrent(f.left + 6.0, f.top + 2.0);
-        m_surface.print(capitalizeFirst(f.caption), false);
+        m_surface.print(capitalizeFirst(f.caption).bytes(), false);
     }
 
     void frame(const Frame& f, int mode)
@@ -218,7 +218,7 @@ private:
         m_surface.setFont(font);
         m_surface.setForeColor(frameColour(f.textColor));
         const gfx::FontMeasurer measurer(font);
-        const std::vector<std::string> lines = gfx::wrapTextToWidth(measurer, f.text, f.wrapWidth, f.textAlign == 3);
+        const std::vector<std::string> lines = gfx::wrapTextToWidth(measurer, f.text.bytes(), f.wrapWidth, f.textAlign == 3);
         const int lineHeight = measurer.height();
         const double x = f.left, y = f.top, w = f.width, h = f.height;
         const double block = static_cast<double>(lineHeight + 2) * static_cast<double>(lines.size()) - 2;
