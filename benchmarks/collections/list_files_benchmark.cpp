@@ -50,7 +50,7 @@ bool timeFrameFile(const fs::path& folder, int count)
     layout::FrameList frames;
     for (int i = 0; i < count; ++i) {
         const int page = i / layout::maxFrameNumber + 1, number = i % layout::maxFrameNumber + 1;
-        frames.push_back(layout::createdFrame("cadre" + std::to_string(i), "Texte du cadre " + std::to_string(i), page, number,
+        frames.push_back(layout::createdFrame(base::Text("cadre" + std::to_string(i)), base::Text("Texte du cadre " + std::to_string(i)), page, number,
             i % 500, i % 700, 100, 40));
     }
     const fs::path file = folder / "cadres.dat";

@@ -132,14 +132,14 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
     // Folders this copy made hold nothing but its own files, which need no lookup.
     std::set<fs::path> madeFolders;
     for (const auto& [source, name] : shipped) {
-        auto target = folder.path(name);
+        auto target = folder.path(base::TextView(name));
         if (!target)
             continue;
         if (!madeFolders.contains(target->parent_path())) {
             // The exact name is looked at first; another letter case only when it is missing.
             bool present = fs::exists(*target, error);
             if (!present) {
-                target = folder.find(name);
+                target = folder.find(base::TextView(name));
                 present = fs::exists(*target, error);
             }
             if (present && !copyAgain)

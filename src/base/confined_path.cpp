@@ -2,6 +2,7 @@
 
 #include "base/folder_listing.h"
 #include "base/install_folder.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,16 +33,26 @@ namespace {
 
 constexpr int MostLinks = 40;
 
+// Whether a part of a path names the folder's part in another letter case, as a
+// path lower- or upper-cased whole names it. Both must be Windows-1252 names, so
+// that no two distinct names on disk compare as one.
+bool sameFolderIgnoringCase(const fs::path& folderPart, const fs::path& part)
+{
+    const std::string folderText = fileNameText(folderPart);
+    const std::string text = fileNameText(part);
+    return fileNamePath(base::TextView(folderText)) == folderPart && fileNamePath(base::TextView(text)) == part && equalsIgnoringCase(folderText, text);
+}
+
 // The parts of path after those it shares with folder, when path begins with
-// all of folder's parts as written.
-std::optional<fs::path> partsAfter(const fs::path& folder, const fs::path& path)
+// all of folder's parts: as written, or in another letter case when anyCase.
+std::optional<fs::path> partsAfter(const fs::path& folder, const fs::path& path, bool anyCase)
 {
     auto f = folder.begin();
     auto p = path.begin();
     for (; f != folder.end(); ++f, ++p) {
         if (f->empty() && std::next(f) == folder.end())
             break; // the folder's closing separator
-        if (p == path.end() || *f != *p)
+        if (p == path.end() || (*f != *p && !(anyCase && sameFolderIgnoringCase(*f, *p))))
             return std::nullopt;
     }
     fs::path rest;
@@ -143,17 +154,18 @@ ConfinedFolder::ConfinedFolder(FileDescriptor folder, fs::path root)
         m_realRoot = *real;
 }
 
-std::optional<fs::path> ConfinedFolder::relativeOnDisk(const fs::path& path) const
+std::optional<fs::path> ConfinedFolder::relativeOnDisk(const fs::path& path, RootCase rootCase) const
 {
     std::error_code error;
     const fs::path absolute = fs::absolute(path, error);
     if (error)
         return std::nullopt;
+    const bool anyCase = rootCase == RootCase::Any;
     const fs::path root = fs::absolute(m_root, error);
-    if (auto rest = partsAfter(root, absolute))
+    if (auto rest = partsAfter(root, absolute, anyCase))
         return rest;
     if (!m_realRoot.empty())
-        return partsAfter(m_realRoot, absolute);
+        return partsAfter(m_realRoot, absolute, anyCase);
     return std::nullopt;
 }
 
@@ -163,7 +175,7 @@ std::optional<fs::path> ConfinedFolder::relativeFromText(const fs::path& start, 
         return std::nullopt;
     std::string slashed(text);
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    const fs::path named = fileNamePath(slashed);
+    const fs::path named = fileNamePath(base::TextView(slashed));
     if (named.is_absolute())
         return relativeOnDisk(named);
     if (start.empty())
@@ -273,7 +285,8 @@ ConfinedFolder::Found ConfinedFolder::walk(const fs::path& relative, int flags) 
             return failed(ELOOP);
         fs::path to(*target);
         if (to.is_absolute()) {
-            auto inside = relativeOnDisk(to);
+            // A link leads where the kernel would follow it: the root as written.
+            auto inside = relativeOnDisk(to, RootCase::AsWritten);
             if (!inside)
                 return failed(EXDEV);
             folders.clear();

@@ -2,7 +2,9 @@
 
 // The one rule for a file that a program, a tool or a file read names: the
 // name is Windows-1252 text with "\" or "/" between folders; a relative name
-// starts at a given folder, never at the process's working folder; the name
+// starts at a given folder, never at the process's working folder; an absolute
+// name may write the root folder's own path in any letter case (a path lower-
+// or upper-cased whole) and names what lies below the root; the name below it
 // keeps its letter case, and where the exact path does not exist each part is
 // matched to an existing entry without regard to letter case; a name holding
 // a NUL or another control character, or whose real location (".." and
@@ -104,7 +106,10 @@ public:
 private:
     struct Found;
     std::optional<std::filesystem::path> relativeFromText(const std::filesystem::path& start, std::string_view text) const;
-    std::optional<std::filesystem::path> relativeOnDisk(const std::filesystem::path& path) const;
+    // How a path on disk must write the root to lie under it: a path a program
+    // names may write it in any letter case; a link's target as written.
+    enum class RootCase { AsWritten, Any };
+    std::optional<std::filesystem::path> relativeOnDisk(const std::filesystem::path& path, RootCase rootCase = RootCase::Any) const;
     Found resolve(const std::filesystem::path& relative, int flags) const;
     Found walk(const std::filesystem::path& relative, int flags) const;
     FileDescriptor openRelative(const std::optional<std::filesystem::path>& relative, OpenFor use, IfMissing missing) const;

@@ -537,7 +537,7 @@ bool launchProgram(std::string_view commandLine)
 {
     auto arguments = splitCommandLine(commandLine);
     for (auto& argument : arguments)
-        argument = toUtf8(argument).bytes();
+        argument = toUtf8(base::TextView(argument)).bytes();
     return startDetached(arguments);
 }
 

@@ -44,7 +44,7 @@ std::optional<std::filesystem::path> InstallFolder::path(TextView name) const
         return std::nullopt;
     auto result = m_root;
     for (const auto& part : *parts)
-        result /= fileNamePath(part);
+        result /= fileNamePath(base::TextView(part));
     return result;
 }
 
@@ -82,7 +82,7 @@ std::filesystem::path findIgnoringCase(const std::filesystem::path& path)
             result /= part;
             continue;
         }
-        auto found = entryIgnoringCase(result, fileNameText(part));
+        auto found = entryIgnoringCase(result, base::TextView(fileNameText(part)));
         result = found ? std::move(*found) : result / part;
     }
     return result;

@@ -759,7 +759,7 @@ LanguageSource LanguageTable::load(const InstallFolder& folder, std::string_view
     // The French file is the start's own; one it writes again is no file to copy.
     const auto frenchFile = *folder.find("local\\french.dat");
     const bool frenchWanted = writes.writeAgain() || !fileExists(frenchFile);
-    const auto systemFile = folder.find("local\\" + std::string(systemLanguageName) + ".dat");
+    const auto systemFile = folder.find(base::TextView("local\\" + std::string(systemLanguageName) + ".dat"));
     if (systemFile && fileExists(*systemFile) && !(frenchWanted && *systemFile == frenchFile)
         && copyFile(*systemFile, languageFile, writes)) {
         if (read(languageFile))

@@ -70,7 +70,7 @@ std::int32_t runPing(Ipv4 address, std::int32_t timeoutMs, std::int16_t timeToLi
         return -2;
     std::array<char, 32> seconds {};
     std::snprintf(seconds.data(), seconds.size(), "%d.%03d", timeoutMs / 1000, timeoutMs % 1000);
-    std::vector<std::string> arguments { program->string(), "-n", "-c", "1", "-W", seconds.data(), "-t", std::to_string(std::max<int>(1, timeToLive)) };
+    std::vector<std::string> arguments { pathUtf8(*program).bytes(), "-n", "-c", "1", "-W", seconds.data(), "-t", std::to_string(std::max<int>(1, timeToLive)) };
     if (!data.empty()) {
         arguments.insert(arguments.end(), { "-s", std::to_string(data.size()), "-p", hexOf(data) });
     }

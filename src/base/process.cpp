@@ -1,5 +1,7 @@
 #include "base/process.h"
 
+#include "base/text_encoding.h"
+
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -149,7 +151,7 @@ bool startDetached(const std::vector<std::string>& arguments, const fs::path& wo
         return false;
     const fs::path& folder = workingFolder;
     const ArgumentVector argv(arguments);
-    const StartedChild child = forkProgram(program->string(), argv, heldProgram, [&folder](int report) {
+    const StartedChild child = forkProgram(pathUtf8(*program).bytes(), argv, heldProgram, [&folder](int report) {
         setsid();
         if (fork() != 0)
             _exit(0);
@@ -184,7 +186,7 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, const RunSettin
     const int output = ends[1];
     const bool errorsToo = settings.errorsToo;
     const ArgumentVector argv(arguments);
-    const StartedChild child = forkProgram(program->string(), argv, settings.heldProgram, [&folder, output, errorsToo](int report) {
+    const StartedChild child = forkProgram(pathUtf8(*program).bytes(), argv, settings.heldProgram, [&folder, output, errorsToo](int report) {
         const int nothing = open("/dev/null", O_RDWR);
         if (nothing >= 0)
             dup2(nothing, 0);
@@ -259,7 +261,7 @@ bool TiedChild::start(const std::vector<std::string>& arguments)
         return false;
     const ArgumentVector argv(arguments);
     const pid_t parent = getpid();
-    const StartedChild child = forkProgram(program->string(), argv, -1, [parent](int) {
+    const StartedChild child = forkProgram(pathUtf8(*program).bytes(), argv, -1, [parent](int) {
         // Its own process group: a server that signals its group reaches only itself.
         setsid();
         prctl(PR_SET_PDEATHSIG, SIGTERM);

@@ -76,7 +76,7 @@ std::string iisWebRoot(const InstallFolder& folder, const fs::path& driveRoot)
     const auto setting = firstValue(settingFile).value_or("");
     if (setting.empty() || lowerCase(setting) == "inactif")
         return {};
-    return isFolder(fileNamePath(setting)) ? setting : std::string();
+    return isFolder(fileNamePath(base::TextView(setting))) ? setting : std::string();
 }
 
 std::string machineIdOf(std::optional<std::uint32_t> serial, std::string_view fallback)

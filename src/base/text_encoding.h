@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace base {
@@ -27,12 +28,14 @@ public:
     constexpr TextView() = default;
     constexpr TextView(const char* text) : m_bytes(text) { }
     constexpr TextView(std::string_view text) : m_bytes(text) { }
-    TextView(const std::string& text) : m_bytes(text) { }
+    // Bytes held in a std::string say which text they are: TextView(bytes).
+    explicit TextView(const std::string& text) : m_bytes(text) { }
     TextView(const Text& text);
     // A path is not a text: fileNameText() makes one of a file name.
     TextView(const std::filesystem::path&) = delete;
 
     constexpr std::string_view bytes() const { return m_bytes; }
+    constexpr bool empty() const { return m_bytes.empty(); }
 
 private:
     std::string_view m_bytes;
@@ -138,6 +141,8 @@ private:
 
 inline TextView::TextView(const Text& text) : m_bytes(text.bytes()) { }
 
+static_assert(!std::is_convertible_v<const std::string&, TextView>, "bytes in a std::string become a text only explicitly");
+
 // UTF-8 text, as the outside world holds it.
 class Utf8 {
 public:
@@ -163,10 +168,12 @@ std::string fromUtf8(std::string_view utf8);
 std::filesystem::path fileNamePath(TextView text);
 std::string fileNameText(const std::filesystem::path& name);
 std::string fileNameText(TextView) = delete; // a text is already a text
+std::string fileNameText(const std::string&) = delete; // bytes are no path: fileNamePath() first
 
 // A path as a library, a process or a URL wants it written.
 Utf8 pathUtf8(const std::filesystem::path& path);
 Utf8 pathUtf8(TextView) = delete; // fileNamePath() first
+Utf8 pathUtf8(const std::string&) = delete; // fileNamePath() first
 
 // UTF-8 that arrives in pieces, as text: a character split between two
 // pieces is kept back and decoded whole with the next one.

@@ -79,7 +79,7 @@ std::optional<std::filesystem::path> entryPath(const std::filesystem::path& fold
         return std::nullopt;
     std::filesystem::path path = folder;
     for (const auto& part : *parts)
-        path /= fileNamePath(part);
+        path /= fileNamePath(base::TextView(part));
     return path;
 }
 

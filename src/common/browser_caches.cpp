@@ -21,7 +21,7 @@ std::filesystem::path cacheFolderPath(const BrowserCaches& caches, const std::st
     for (char& c : text)
         if (c == '\\')
             c = '/';
-    const std::filesystem::path folder = base::fileNamePath(text);
+    const std::filesystem::path folder = base::fileNamePath(base::TextView(text));
     return folder.is_absolute() ? folder : caches.driveRoot / folder.relative_path();
 }
 

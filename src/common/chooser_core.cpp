@@ -69,7 +69,7 @@ void ChooserCore::showStart(const std::string& patterns, const std::string& fold
 {
     m_lists->setPatterns(patterns);
     // The user may browse anywhere from there: only the start follows the path rule of programs.
-    const auto start = base::confinedPath("/", m_installFolder, trimBlanks(folder));
+    const auto start = base::confinedPath("/", m_installFolder, base::TextView(trimBlanks(folder)));
     m_lists->setFolder(start.empty() ? folder : base::fileNameText(start));
     m_lists->showDriveOfFolder();
     if (m_mode == 0)
@@ -123,7 +123,7 @@ std::string askName(int label, const std::string& initial)
 bool holdsExactly(const std::string& folder, const std::string& name)
 {
     std::error_code failed;
-    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(folder), failed);
+    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(base::TextView(folder)), failed);
          !failed && it != std::filesystem::directory_iterator(); it.increment(failed))
         if (base::fileNameText(it->path().filename()) == name)
             return true;
@@ -164,7 +164,7 @@ FileRenaming renameSelectedFile(FolderLists& lists, int label)
     if (holdsExactly(lists.folder(), name))
         return { false, name };
     std::error_code ignored;
-    std::filesystem::rename(base::fileNamePath(lists.pathOf(old)), base::fileNamePath(lists.pathOf(name)), ignored);
+    std::filesystem::rename(base::fileNamePath(base::TextView(lists.pathOf(old))), base::fileNamePath(base::TextView(lists.pathOf(name))), ignored);
     lists.refreshFiles();
     return { true, {} };
 }
@@ -181,7 +181,7 @@ void renameHighlightedFolder(FolderLists& lists, int label)
     if (name.empty() || name == old || holdsExactly(parent, name))
         return;
     std::error_code ignored;
-    std::filesystem::rename(base::fileNamePath(folder), base::fileNamePath(parent + name), ignored);
+    std::filesystem::rename(base::fileNamePath(base::TextView(folder)), base::fileNamePath(base::TextView(parent + name)), ignored);
     if (folder == lists.folder())
         lists.setFolder(parent + name);
     else

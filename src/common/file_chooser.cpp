@@ -124,7 +124,7 @@ private:
         if (name.empty())
             return;
         std::error_code ignored;
-        std::filesystem::create_directory(base::fileNamePath(m_lists->pathOf(name)), ignored);
+        std::filesystem::create_directory(base::fileNamePath(base::TextView(m_lists->pathOf(name))), ignored);
         m_lists->refreshFolders();
     }
 
@@ -145,23 +145,23 @@ private:
         if (what == 1) {
             if (const std::string name = trimBlanks(m_lists->selectedFile()); !name.empty()) {
                 std::error_code ignored;
-                std::filesystem::remove(base::fileNamePath(m_lists->pathOf(name)), ignored);
+                std::filesystem::remove(base::fileNamePath(base::TextView(m_lists->pathOf(name))), ignored);
             }
             m_name->setText("");
             m_lists->refreshFiles();
         } else if (what == 2) {
             const std::string folder = trimBlanks(m_lists->highlightedFolder());
             // The roots, mount points, home and the install folder are never deleted.
-            if (folder.empty() || base::isProtectedFolder(base::fileNamePath(folder), { m_fields.installFolder }))
+            if (folder.empty() || base::isProtectedFolder(base::fileNamePath(base::TextView(folder)), { m_fields.installFolder }))
                 return;
             const int how = askTwo(languageText(DeleteText), languageText(TrashText));
             if (how == 0)
                 return;
             std::error_code ignored;
             if (how == 1)
-                std::filesystem::remove_all(base::fileNamePath(folder), ignored);
+                std::filesystem::remove_all(base::fileNamePath(base::TextView(folder)), ignored);
             else
-                base::moveToTrash(base::fileNamePath(folder));
+                base::moveToTrash(base::fileNamePath(base::TextView(folder)));
             if (folder == m_lists->folder() || m_lists->folder().starts_with(folder + "/")) {
                 const auto slash = folder.find_last_of('/');
                 m_lists->setFolder(slash == 0 ? "/" : folder.substr(0, slash));

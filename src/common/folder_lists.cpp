@@ -101,7 +101,7 @@ bool FolderLists::setFolder(const std::string& folder)
 {
     const std::string path = withoutFinalSlash(trimBlanks(folder));
     std::error_code failed;
-    if (path.empty() || !std::filesystem::is_directory(base::fileNamePath(path), failed))
+    if (path.empty() || !std::filesystem::is_directory(base::fileNamePath(base::TextView(path)), failed))
         return false;
     m_folder = path;
     refreshFolders();
@@ -174,7 +174,7 @@ void FolderLists::refreshFolders()
 {
     std::vector<std::string> names;
     std::error_code failed;
-    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(m_folder), failed);
+    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(base::TextView(m_folder)), failed);
          !failed && it != std::filesystem::directory_iterator(); it.increment(failed)) {
         std::error_code ignored;
         if (it->is_directory(ignored))
@@ -192,7 +192,7 @@ void FolderLists::refreshFiles()
 {
     std::vector<std::string> names;
     std::error_code failed;
-    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(m_folder), failed);
+    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(base::TextView(m_folder)), failed);
          !m_folder.empty() && !failed && it != std::filesystem::directory_iterator(); it.increment(failed)) {
         std::error_code ignored;
         if (!it->is_regular_file(ignored))

@@ -143,7 +143,7 @@ private:
     void showPreview(const std::string& path)
     {
         m_preview->setVisible(false);
-        const QImage picture = gfx::loadPicture(base::fileNamePath(trimBlanks(path)));
+        const QImage picture = gfx::loadPicture(base::fileNamePath(base::TextView(trimBlanks(path))));
         m_preview->setProperty("Stretch", true);
         m_preview->setPicture(picture);
         if (picture.isNull())
@@ -183,7 +183,7 @@ private:
         if (askTwo(languageText(DeleteText) + " : " + name, languageText(AnnulerText)) != 1)
             return;
         std::error_code ignored;
-        std::filesystem::remove(base::fileNamePath(m_lists->pathOf(name)), ignored);
+        std::filesystem::remove(base::fileNamePath(base::TextView(m_lists->pathOf(name))), ignored);
         m_lists->refreshFiles();
         clearPreview();
         m_name->setText("");
@@ -200,8 +200,8 @@ private:
         const std::string path = trimBlanks(m_lists->folder());
         const std::string folder = (path.ends_with('/') ? path : path + "/") + name;
         std::error_code ignored;
-        if (!std::filesystem::exists(base::fileNamePath(folder), ignored))
-            std::filesystem::create_directory(base::fileNamePath(folder), ignored);
+        if (!std::filesystem::exists(base::fileNamePath(base::TextView(folder)), ignored))
+            std::filesystem::create_directory(base::fileNamePath(base::TextView(folder)), ignored);
         m_lists->refreshFolders();
         m_lists->refreshFiles();
     }

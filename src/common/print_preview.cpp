@@ -172,7 +172,7 @@ private:
     {
         QPrinter printer;
         QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(qttext::toQString(languageText(43)));
+        dialog.setWindowTitle(qttext::toQString(base::TextView(languageText(43))));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange);
         dialog.setMinMax(1, pageCount());
         if (dialog.exec() != QDialog::Accepted)

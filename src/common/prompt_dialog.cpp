@@ -62,7 +62,7 @@ public:
         if (!m_fields.pas.empty()) {
             for (QLineEdit* entry : { m_text1, m_text2 }) {
                 entry->setEchoMode(QLineEdit::Password);
-                const QString mask = qttext::toQString(m_fields.pas.substr(0, 1));
+                const QString mask = qttext::toQString(base::TextView(m_fields.pas.substr(0, 1)));
                 entry->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(mask.at(0).unicode()));
             }
         }
@@ -70,8 +70,8 @@ public:
         m_label->setCaption(m_fields.legende1);
         m_text1->clear();
         if (!m_fields.leno.empty()) {
-            m_text1->setText(qttext::toQString(m_fields.leno));
-            m_text2->setText(qttext::toQString(m_fields.leno));
+            m_text1->setText(qttext::toQString(base::TextView(m_fields.leno)));
+            m_text2->setText(qttext::toQString(base::TextView(m_fields.leno)));
         }
         m_fields.Chaine.clear();
         runPendingMessages();

@@ -24,7 +24,7 @@ std::map<QWidget*, QMetaObject::Connection>& trayRoutes()
 QString tipText(const std::string& tip)
 {
     const auto end = tip.find_last_not_of(' ');
-    return qttext::toQString(tip.substr(0, end == std::string::npos ? 0 : end + 1));
+    return qttext::toQString(base::TextView(tip.substr(0, end == std::string::npos ? 0 : end + 1)));
 }
 
 }

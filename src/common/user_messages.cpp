@@ -71,7 +71,7 @@ void ApplyLanguageCaptions(forms::Form& window)
     for (QAction* item : window.findChildren<QAction*>()) {
         const std::string caption = qttext::fromQString(item->text());
         if (caption.starts_with('!'))
-            item->setText(qttext::toQString(LanguageCaption(caption)));
+            item->setText(qttext::toQString(base::TextView(LanguageCaption(caption))));
     }
 }
 

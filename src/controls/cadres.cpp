@@ -196,7 +196,7 @@ void Cadres::paintEvent(QPaintEvent*)
             p.setPen(gfx::toQColor(m_scene.label2Text));
             p.setFont(font());
             const int align = m_scene.captionAlign == 1 ? Qt::AlignRight : m_scene.captionAlign == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-            p.drawText(target, align | Qt::AlignTop | Qt::TextShowMnemonic, qttext::toQString(m_scene.caption));
+            p.drawText(target, align | Qt::AlignTop | Qt::TextShowMnemonic, qttext::toQString(base::TextView(m_scene.caption)));
             break;
         }
         }

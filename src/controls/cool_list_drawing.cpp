@@ -147,7 +147,7 @@ void CoolList::paintSurface(QPainter& painter) const
     painter.fillRect(QRect(QPoint(0, 0), m_surface->size()), gfx::toQColor(m_resolved.backNormal));
     if (!ambientUserMode()) {
         painter.setPen(gfx::toQColor(m_resolved.fontNormal));
-        const QString caption = qttext::toQString(name());
+        const QString caption = qttext::toQString(base::TextView(name()));
         const int captionWidth = QFontMetrics(font()).horizontalAdvance(caption);
         const int x = m_alignment == 0 ? m_itemTextLeft + m_itemOffset
             : m_alignment == 1          ? (contentsRect().width() - captionWidth) / 2
@@ -242,7 +242,7 @@ void CoolList::paintItem(QPainter& painter, int i) const
     text.setLeft(captionLeft(icon, m_itemOffset, text.left()));
     painter.setFont(f);
     painter.setPen(textColour);
-    const QString shown = qttext::toQString(m_items[std::size_t(i)].text);
+    const QString shown = qttext::toQString(base::TextView(m_items[std::size_t(i)].text));
     painter.save();
     painter.setClipRect(area(text));
     if (m_wordWrap) {

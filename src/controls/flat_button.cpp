@@ -189,7 +189,7 @@ gfx::Rgb FlatBtn::faceColor() const
 
 int FlatBtn::textHeight(const std::string& text, int width) const
 {
-    const gfx::Box measured = gfx::measureText(qttext::toQString(text), gfx::Box { 0, 0, width, 0 }, gfx::TextWordBreak, font());
+    const gfx::Box measured = gfx::measureText(qttext::toQString(base::TextView(text)), gfx::Box { 0, 0, width, 0 }, gfx::TextWordBreak, font());
     return text.empty() ? 0 : measured.height();
 }
 
@@ -285,7 +285,7 @@ void FlatBtn::refresh()
         draw = false;
     }
     if (draw)
-        pic.drawText(qttext::toQString(m_caption), box, flags, font(), m_foreColorValue);
+        pic.drawText(qttext::toQString(base::TextView(m_caption)), box, flags, font(), m_foreColorValue);
 
     if (m_iconVisible && !m_iconPicture.isNull())
         pic.drawImage(m_iconPicture, m_iconRect);

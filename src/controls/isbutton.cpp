@@ -55,7 +55,7 @@ bool IsButton::call(std::string_view method, std::vector<Value>& args, Value& re
         return true;
     }
     if (equalsIgnoringCase(method, "OpenLink")) {
-        const QString link = args.empty() ? QString() : qttext::toQString(args[0].toText());
+        const QString link = args.empty() ? QString() : qttext::toQString(base::TextView(args[0].toText()));
         const QUrl url = QUrl::fromUserInput(link);
         result = url.isValid() && !link.isEmpty() && QDesktopServices::openUrl(url) ? 33 : 2;
         return true;
@@ -206,7 +206,7 @@ void IsButton::setCaption(std::string caption)
 
 void IsButton::updateAccessKey()
 {
-    const QKeySequence key = QKeySequence::mnemonic(qttext::toQString(m_caption));
+    const QKeySequence key = QKeySequence::mnemonic(qttext::toQString(base::TextView(m_caption)));
     if (key.isEmpty()) {
         delete m_accessKey;
         m_accessKey = nullptr;
@@ -265,7 +265,7 @@ void IsButton::layout()
     const int SW = width();
     m_faceRect = QRect(0, 0, SW, SH);
     m_captionRect = { 4, 4, SW - 4, SH - 4 };
-    const gfx::Box measured = gfx::measureText(qttext::toQString(m_caption), m_captionRect, gfx::TextCalcRect | gfx::TextWordBreak, font());
+    const gfx::Box measured = gfx::measureText(qttext::toQString(base::TextView(m_caption)), m_captionRect, gfx::TextCalcRect | gfx::TextWordBreak, font());
     const int L = measured.left, T = measured.top, R = measured.right, B = measured.bottom;
     const int I = m_iconInset;
     using namespace gfx;
@@ -510,7 +510,7 @@ void IsButton::drawCaption()
     else
         color = m_buttonState == 4 ? grey : gfx::systemColor(gfx::ButtonText);
     gfx::Box box = m_captionRect;
-    surface().drawText(qttext::toQString(m_caption), box, m_captionFormat, font(), color);
+    surface().drawText(qttext::toQString(base::TextView(m_caption)), box, m_captionFormat, font(), color);
 }
 
 bool IsButton::clickHandling()
@@ -575,7 +575,7 @@ void IsButton::createBalloonTip()
         setToolTipText({});
     }
     m_tip = std::make_unique<IsButtonTip>(this,
-        IsButtonTip::Look { qttext::toQString(m_heldToolTip), qttext::toQString(m_toolTipTitle), m_toolTipIcon,
+        IsButtonTip::Look { qttext::toQString(base::TextView(m_heldToolTip)), qttext::toQString(base::TextView(m_toolTipTitle)), m_toolTipIcon,
             m_toolTipType == 1, oleColorToRgb(m_toolTipForeColor), oleColorToRgb(m_toolTipBackColor) });
 }
 

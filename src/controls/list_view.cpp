@@ -124,7 +124,7 @@ bool ListView::addColumn(int position, const std::string& text, int width, int i
     }
     m_model->setColumnCount(std::max(1, columnCount()));
     for (int c = 0; c < columnCount(); ++c) {
-        auto* header = new QStandardItem(qttext::toQString(m_columns[std::size_t(c)]));
+        auto* header = new QStandardItem(qttext::toQString(base::TextView(m_columns[std::size_t(c)])));
         header->setData(icons[std::size_t(c)], IconRole);
         header->setIcon(iconOf(icons[std::size_t(c)], false));
         m_model->setHorizontalHeaderItem(c, header);
@@ -148,12 +148,12 @@ QStandardItem* ListView::itemAt(int i) const { return i >= 1 && i <= itemCount()
 
 bool ListView::addItem(const std::string& key, const std::string& text, int icon)
 {
-    const QString wanted = qttext::toQString(key);
+    const QString wanted = qttext::toQString(base::TextView(key));
     if (!key.empty())
         for (int r = 0; r < m_model->rowCount(); ++r)
             if (m_model->item(r)->data(KeyRole).toString() == wanted)
                 return false;
-    auto* item = new QStandardItem(qttext::toQString(text));
+    auto* item = new QStandardItem(qttext::toQString(base::TextView(text)));
     item->setEditable(false);
     item->setData(wanted, KeyRole);
     item->setData(icon, IconRole);
@@ -188,7 +188,7 @@ bool ListView::setItemText(int i, int sub, const std::string& text)
     if (!item || sub < 0 || (sub > 0 && sub >= columnCount()))
         return false;
     if (sub == 0) {
-        item->setText(qttext::toQString(text));
+        item->setText(qttext::toQString(base::TextView(text)));
         sortWhenSorted();
         return true;
     }
@@ -198,7 +198,7 @@ bool ListView::setItemText(int i, int sub, const std::string& text)
         cell->setEditable(false);
         m_model->setItem(i - 1, sub, cell);
     }
-    cell->setText(qttext::toQString(text));
+    cell->setText(qttext::toQString(base::TextView(text)));
     return true;
 }
 
@@ -213,7 +213,7 @@ bool ListView::setItemKey(int i, const std::string& key)
     QStandardItem* item = itemAt(i);
     if (!item)
         return false;
-    const QString wanted = qttext::toQString(key);
+    const QString wanted = qttext::toQString(base::TextView(key));
     if (!key.empty())
         for (int r = 0; r < m_model->rowCount(); ++r)
             if (r != i - 1 && m_model->item(r)->data(KeyRole).toString() == wanted)

@@ -220,7 +220,7 @@ void ToolboxBar::paintEvent(QPaintEvent*)
         const QRect caption = areaOf(b);
         painter.setPen(text);
         painter.drawRect(caption.adjusted(0, 0, -1, -1));
-        painter.drawText(caption, Qt::AlignCenter, qttext::toQString(entry.caption));
+        painter.drawText(caption, Qt::AlignCenter, qttext::toQString(base::TextView(entry.caption)));
         if (b != m_selected)
             continue;
         for (int i = m_firstShown + 1; i <= int(entry.items.size()); ++i) {
@@ -235,12 +235,12 @@ void ToolboxBar::paintEvent(QPaintEvent*)
             if (entry.listStyle == 0) {
                 if (!picture.isNull())
                     painter.drawPixmap(area.center().x() - picture.width() / 2, area.top() + 4, picture);
-                painter.drawText(area.adjusted(2, 0, -2, -2), Qt::AlignHCenter | Qt::AlignBottom, qttext::toQString(it.caption));
+                painter.drawText(area.adjusted(2, 0, -2, -2), Qt::AlignHCenter | Qt::AlignBottom, qttext::toQString(base::TextView(it.caption)));
             } else {
                 if (!picture.isNull())
                     painter.drawPixmap(4, area.center().y() - picture.height() / 2, picture);
                 const int left = captionLeft(picture, 4, area.left() + 24) - area.left();
-                painter.drawText(area.adjusted(left, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, qttext::toQString(it.caption));
+                painter.drawText(area.adjusted(left, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, qttext::toQString(base::TextView(it.caption)));
             }
         }
     }

@@ -170,7 +170,7 @@ void Velmo::ApplyStyle(tarvel::_clsRCM& skin, QWidget* window, int style) const
 void Velmo::Caption(const std::string& text)
 {
     if (frameSkin_)
-        frameSkin_->Change_Caption(qttext::toQString(text));
+        frameSkin_->Change_Caption(qttext::toQString(base::TextView(text)));
 }
 
 void Velmo::Combo(std::int32_t colour, QWidget* window)

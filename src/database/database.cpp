@@ -45,7 +45,7 @@ struct ListedSchema {
 
 void sayUnreadable(const ListedSchema& schema)
 {
-    std::fprintf(stderr, "Qaros : la base %s n'a pas pu être lue (%s).\n", base::toUtf8(schema.name).c_str(),
+    std::fprintf(stderr, "Qaros : la base %s n'a pas pu être lue (%s).\n", base::toUtf8(base::TextView(schema.name)).c_str(),
         base::pathUtf8(schema.file).c_str());
 }
 
@@ -99,7 +99,7 @@ const base::ConfinedFolder& Database::rootFolder() const
 
 std::filesystem::path Database::inRoot(const std::string& relative) const
 {
-    return rootFolder().path({}, relative);
+    return rootFolder().path({}, base::TextView(relative));
 }
 
 std::unique_ptr<SlotFile> Database::openSlotFile(const std::filesystem::path& path, int slotLength) const
@@ -304,7 +304,7 @@ std::int16_t Database::openTableFile(int b, int t)
         // One lookup: the table's name opened inside the root, with no path made first.
         const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
         const std::string name = tableName(base.Name, base.Tables[static_cast<std::size_t>(t)].Name);
-        auto opened = SlotFile::open(rootFolder().open({}, name, base::OpenFor::Updating), table(b, t).SlotLength);
+        auto opened = SlotFile::open(rootFolder().open({}, base::TextView(name), base::OpenFor::Updating), table(b, t).SlotLength);
         if (!opened)
             return NoFile;
         m_files[static_cast<std::size_t>(number)] = std::move(opened);

@@ -25,8 +25,8 @@ void DesktopWindow::listBankMenuPrograms(int bank)
     const auto programs = listBankPrograms(bankFolder(bank));
     for (std::size_t i = 0; i < programs.size(); ++i) {
         auto* entry = panel.programEntry(static_cast<int>(i) + 1);
-        entry->setText(qttext::toQString(programs[i].text));
-        entry->setData(qttext::toQString(programs[i].tag));
+        entry->setText(qttext::toQString(base::TextView(programs[i].text)));
+        entry->setData(qttext::toQString(base::TextView(programs[i].tag)));
         entry->setVisible(true);
     }
     panel.programSeparator()->setVisible(!programs.empty());
@@ -69,7 +69,7 @@ void DesktopWindow::runBankProgram(int bank, const std::string& fileName)
     const launcher::LaunchContext context { &m_engine, m_runner, m_context.keywords, m_context.currentDesktopFolder,
         m_context.restrictedMode, [this] { editorPanel().razlpa0(); } };
     launcher::LaunchRequest request;
-    request.programPath = bankFolder(bank) / base::fileNamePath(fileName);
+    request.programPath = bankFolder(bank) / base::fileNamePath(base::TextView(fileName));
     request.desktopFolder = "projets";
     request.originCode = 114;
     request.starting = [this] { showBusyAnimation(true); };

@@ -58,7 +58,7 @@ void DesktopWindow::showNextWallpaper()
 {
     m_wallpaperNumber = m_wallpaperNumber + 1 > WallpaperCount ? 1 : m_wallpaperNumber + 1;
     const base::InstallFolder install(m_context.installFolder);
-    const auto source = install.find("fond\\" + std::to_string(m_wallpaperNumber) + ".jpg");
+    const auto source = install.find(base::TextView("fond\\" + std::to_string(m_wallpaperNumber) + ".jpg"));
     std::error_code error;
     if (!source || !fs::is_regular_file(*source, error))
         return;

@@ -106,7 +106,7 @@ DesktopIcon::DesktopIcon(QWidget* parent)
 
 void DesktopIcon::setProgram(const std::string& caption, const std::string& fileName)
 {
-    m_caption->setText(qttext::toQString(caption));
+    m_caption->setText(qttext::toQString(base::TextView(caption)));
     m_fileName = fileName;
 }
 

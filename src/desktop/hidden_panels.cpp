@@ -145,9 +145,9 @@ void DesktopWindow::loadEditorPanel()
     editor.text1()->clear();
     editor.combo1()->clear();
     editor.assistant().listNoteCategories();
-    editor.setProgramFolder(m_context.installFolder / base::fileNamePath(*m_context.currentDesktopFolder));
+    editor.setProgramFolder(m_context.installFolder / base::fileNamePath(base::TextView(*m_context.currentDesktopFolder)));
     editor.listThemeFolders();
-    editor.combo4()->setEditText(qttext::toQString(common::CapitalizeFirst(languageText(17))));
+    editor.combo4()->setEditText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(17)))));
     editor.listThemePrograms();
     editor.assistant().setFontNames(m_fontNames);
     editor.bar1()->setRange(0, editor::CodeAreaSize);

@@ -69,11 +69,11 @@ void applyDesktopCaptions(QWidget& window)
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             const std::string caption = qttext::fromQString(label->text());
             if (changes(caption))
-                label->setText(qttext::toQString(desktopCaption(caption)));
+                label->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             const std::string caption = qttext::fromQString(button->text());
             if (changes(caption))
-                button->setText(qttext::toQString(desktopCaption(caption)));
+                button->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
         }
         if (!keepsTabStop(*widget))
             widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
@@ -81,7 +81,7 @@ void applyDesktopCaptions(QWidget& window)
     for (QAction* item : window.findChildren<QAction*>()) {
         const std::string caption = qttext::fromQString(item->text());
         if (changes(caption))
-            item->setText(qttext::toQString(desktopCaption(caption)));
+            item->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
     }
 }
 
@@ -98,7 +98,7 @@ void applyFrameCaptions(QWidget& window)
         for (auto* frame : window.findChildren<controls::Cadres*>(name))
             frame->setCaption(capitals(text));
     for (auto* notice : window.findChildren<QLabel*>("Label28"))
-        notice->setText(qttext::toQString(capitals(635)));
+        notice->setText(qttext::toQString(base::TextView(capitals(635))));
 }
 
 }

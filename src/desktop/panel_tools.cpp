@@ -80,12 +80,12 @@ bool DesktopWindow::openCdTool(const std::string& tool, const std::string& input
         std::vector<std::string> playlist;
         for (std::size_t start = 0; start < input.size();) {
             const std::size_t end = std::min(input.find('\n', start), input.size());
-            playlist.push_back(base::fileNamePath(input.substr(start, end - start)));
+            playlist.push_back(base::fileNamePath(base::TextView(input.substr(start, end - start))));
             start = end + 1;
         }
         cdtools::AudioCdBurner(context, playlist, this).exec();
     } else if (tool == "ripper") {
-        cdtools::CdRipper(context, base::fileNamePath(input), this).exec();
+        cdtools::CdRipper(context, base::fileNamePath(base::TextView(input)), this).exec();
     } else {
         cdtools::CdPlayer(context, this).exec();
     }

@@ -37,7 +37,7 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     runwindow::LookTools tools = m_lookTools;
     // The title bar's help button of the desktop look opens the viewer on the program's help folder.
     tools.openHelp = [this, &window](const std::string& helpFolder) {
-        help::showHelpViewer({ m_settings.installFolder, base::fileNamePath(helpFolder), {} }, &window);
+        help::showHelpViewer({ m_settings.installFolder, base::fileNamePath(base::TextView(helpFolder)), {} }, &window);
     };
     window.setLookTools(std::move(tools));
     m_engine.RunWindow = &window;

@@ -107,7 +107,7 @@ SideBar::SideBar(fs::path installFolder, std::string& currentDesktopFolder, Edit
 
 fs::path SideBar::desktopFolder() const
 {
-    return m_installFolder / base::fileNamePath(m_currentDesktopFolder);
+    return m_installFolder / base::fileNamePath(base::TextView(m_currentDesktopFolder));
 }
 
 QToolButton* SideBar::pageButton(int button) const
@@ -123,7 +123,7 @@ void SideBar::collectThemes()
     for (const auto& entry : editor::listFolderNames(desktopFolder())) {
         const auto name = base::lowerCase(base::trimBlanks(entry));
         if (name.empty() || name.ends_with("-rla") || name.starts_with("bank-")
-            || !editor::isListableFolder(desktopFolder() / base::fileNamePath(entry)))
+            || !editor::isListableFolder(desktopFolder() / base::fileNamePath(base::TextView(entry))))
             continue;
         m_themes.push_back(common::CapitalizeFirst(name));
         if (static_cast<int>(m_themes.size()) > SideBarEntryLimit)
@@ -144,7 +144,7 @@ void SideBar::showPage(QListWidget* list, const std::vector<std::string>& entrie
             text = base::trimBlanks(text);
         // Entry 0 leads back (programs) or is the desktop itself (themes).
         const int icon = programs ? (i == 0 ? 2 : 62) : (i == 0 ? 4 : 1);
-        list->addItem(new QListWidgetItem(common::largeIcon(icon), qttext::toQString(text)));
+        list->addItem(new QListWidgetItem(common::largeIcon(icon), qttext::toQString(base::TextView(text))));
     }
     m_toolbar18->setVisible(shown.toolbarShown);
     m_pageButtons[0]->setVisible(shown.previousShown);
@@ -179,7 +179,7 @@ void SideBar::collectPrograms()
         if (name.empty() || !lower.ends_with(".bin") || lower.ends_with("-rla.bin"))
             continue;
         std::error_code error;
-        if (!fs::is_regular_file(folder / base::fileNamePath(entry), error))
+        if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(entry)), error))
             continue;
         m_programs.push_back(common::CapitalizeFirst(name.substr(0, name.size() - 4)));
         if (static_cast<int>(m_programs.size()) > SideBarEntryLimit)
@@ -217,7 +217,7 @@ void SideBar::followDesktopFolder()
     }
     const auto number = base::trimBlanks(editor::removeAll(base::lowerCase(m_currentDesktopFolder), "projet"));
     m_desktopNumber = std::atoi(number.c_str());
-    m_text6->setText(qttext::toQString(number));
+    m_text6->setText(qttext::toQString(base::TextView(number)));
 }
 
 void SideBar::closeProgramList()
@@ -290,9 +290,9 @@ void SideBar::chooseProgram(int row)
     }
     hide();
     auto& editor = m_editor();
-    editor.combo4()->setEditText(qttext::toQString(theme));
+    editor.combo4()->setEditText(qttext::toQString(base::TextView(theme)));
     editor.onThemeChosen();
-    editor.combo2()->setEditText(qttext::toQString(name));
+    editor.combo2()->setEditText(qttext::toQString(base::TextView(name)));
     editor.onProgramChosen();
     if (!base::trimBlanks(qttext::fromQString(editor.combo2()->currentText())).empty())
         editor.testRunProgram();

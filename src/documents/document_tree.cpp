@@ -92,13 +92,13 @@ std::vector<TreeGroup> readDocumentTree(const fs::path& root, FolderMode mode, s
 fs::path entryDocument(const fs::path& root, FolderMode mode, std::string_view group, std::string_view entry, std::string_view miscellany)
 {
     if (mode == FolderMode::Library)
-        return base::entryPath(base::entryPath(root, group), std::string(entry) + ".rtf");
-    return base::entryPath(groupFolder(root, mode, group, miscellany), std::string(entry) + "-rla") / "Doc.rtf";
+        return base::entryPath(base::entryPath(root, group), base::TextView(std::string(entry) + ".rtf"));
+    return base::entryPath(groupFolder(root, mode, group, miscellany), base::TextView(std::string(entry) + "-rla")) / "Doc.rtf";
 }
 
 fs::path companionDocument(const fs::path& root, std::string_view group, std::string_view name)
 {
-    return base::entryPath(base::entryPath(root, group), std::string(name) + ".rtf");
+    return base::entryPath(base::entryPath(root, group), base::TextView(std::string(name) + ".rtf"));
 }
 
 }

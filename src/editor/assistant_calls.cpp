@@ -170,7 +170,7 @@ void InstructionAssistant::apply()
         text1->setFocus();
         return;
     }
-    cursor.insertText(qttext::toQString(call));
+    cursor.insertText(qttext::toQString(base::TextView(call)));
     const QTextCursor after = cursor;
     m_editor.compileEditorBlock();
     text1->setFocus();
@@ -215,14 +215,14 @@ void InstructionAssistant::extract()
         return;
     }
     m_doc2->hide();
-    m_combo8->setEditText(qttext::toQString(category));
+    m_combo8->setEditText(qttext::toQString(base::TextView(category)));
     chooseCategory();
-    m_combo7->setEditText(qttext::toQString(base::upperCase(keyword)));
+    m_combo7->setEditText(qttext::toQString(base::TextView(base::upperCase(keyword))));
     openInstruction();
     // A statement without option letters has its operands shown already, from just after "(".
     const bool lettered = m_combo9->count() > 0;
     if (lettered) {
-        m_combo9->setEditText(qttext::toQString(base::upperCase(letter)));
+        m_combo9->setEditText(qttext::toQString(base::TextView(base::upperCase(letter))));
         chooseOption();
     }
     m_doc2->show();
@@ -249,10 +249,10 @@ void InstructionAssistant::extract()
         const auto& argument = arguments[r];
         const auto kind = rowKind(static_cast<int>(r));
         if (kind == "E") {
-            m_combo10->setEditText(qttext::toQString(argument));
+            m_combo10->setEditText(qttext::toQString(base::TextView(argument)));
             continue;
         }
-        m_text10[r]->setText(qttext::toQString(argument));
+        m_text10[r]->setText(qttext::toQString(base::TextView(argument)));
         const auto trimmed = base::trimBlanks(argument);
         if (kind == "F") {
             for (auto* box : m_label20) {
@@ -266,13 +266,13 @@ void InstructionAssistant::extract()
             list->setEditText({});
             const bool numbered = list->property("numbered").toBool();
             if (!numbered && onlyDigits(trimmed))
-                list->setEditText(qttext::toQString(trimmed));
+                list->setEditText(qttext::toQString(base::TextView(trimmed)));
             else if (numbered && trimmed.size() == 1 && onlyDigits(trimmed) && trimmed[0] - '0' < list->count())
                 list->setEditText(list->itemText(trimmed[0] - '0'));
         }
     }
     cursor.setPosition(first);
-    cursor.setPosition(first + static_cast<int>(qttext::toQString(statement).size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(first + static_cast<int>(qttext::toQString(base::TextView(statement)).size()), QTextCursor::KeepAnchor);
     text1->setTextCursor(cursor);
 }
 

@@ -54,8 +54,8 @@ void InstructionAssistant::listNoteCategories()
         return;
     }
     for (const auto& name : listFolderNames(root))
-        if (isListableFolder(root / base::fileNamePath(name)))
-            m_combo6->addItem(qttext::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
+        if (isListableFolder(root / base::fileNamePath(base::TextView(name))))
+            m_combo6->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(base::trimBlanks(name)))));
 }
 
 void InstructionAssistant::listNotes()
@@ -68,11 +68,11 @@ void InstructionAssistant::listNotes()
     for (const auto& name : listFolderNames(folder)) {
         std::error_code error;
         const auto lower = base::lowerCase(name);
-        if (lower.ends_with(".txt") && fs::is_regular_file(folder / base::fileNamePath(name), error)) {
+        if (lower.ends_with(".txt") && fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error)) {
             std::string shown = lower;
             for (auto at = shown.find(".txt"); at != std::string::npos; at = shown.find(".txt"))
                 shown.erase(at, 4);
-            m_combo5->addItem(qttext::toQString(common::CapitalizeFirst(shown)));
+            m_combo5->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(shown))));
         }
     }
 }
@@ -102,19 +102,19 @@ void InstructionAssistant::openNote()
     for (std::size_t i = 0; i < bytes.size(); ++i)
         if (!(bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n'))
             plain += bytes[i];
-    m_doc2->setPlainText(qttext::toQString(plain));
+    m_doc2->setPlainText(qttext::toQString(base::TextView(plain)));
 }
 
 void InstructionAssistant::reselectNoteCategory(const std::string& category)
 {
     listNoteCategories();
-    m_combo6->setEditText(qttext::toQString(category));
+    m_combo6->setEditText(qttext::toQString(base::TextView(category)));
     listNotes();
 }
 
 void InstructionAssistant::openNoteNamed(const std::string& name)
 {
-    m_combo5->setEditText(qttext::toQString(name));
+    m_combo5->setEditText(qttext::toQString(base::TextView(name)));
     openNote();
 }
 
@@ -146,7 +146,7 @@ void InstructionAssistant::runNotesCommand()
             const auto name = askName(CreateTheme, "");
             if (name.empty() || !isPlainName(name) || fs::exists(foundEntry(root, name), error))
                 return;
-            fs::create_directories(root / base::fileNamePath(name), error);
+            fs::create_directories(root / base::fileNamePath(base::TextView(name)), error);
             reselectNoteCategory(name);
             m_doc2->clear();
             return;
@@ -178,7 +178,7 @@ void InstructionAssistant::runNotesCommand()
             const auto name = askName(Rename, category);
             if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, category))
                 return;
-            base::renameWithShell(folder, root / base::fileNamePath(name));
+            base::renameWithShell(folder, root / base::fileNamePath(base::TextView(name)));
             const auto remembered = note;
             reselectNoteCategory(name);
             if (!remembered.empty())
@@ -211,7 +211,7 @@ void InstructionAssistant::runNotesCommand()
             m_dialogs.showMessage(common::CapitalizeFirst(languageText(FileExists)));
             return;
         }
-        base::writeWholeFile(folder / base::fileNamePath(name + ".txt"), noteText());
+        base::writeWholeFile(folder / base::fileNamePath(base::TextView(name + ".txt")), noteText());
         reselectNoteCategory(category);
         openNoteNamed(name);
         return;
@@ -237,7 +237,7 @@ void InstructionAssistant::runNotesCommand()
         const auto name = askName(Rename, note);
         if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, note))
             return;
-        base::renameWithShell(noteFile(note), folder / base::fileNamePath(name + ".txt"));
+        base::renameWithShell(noteFile(note), folder / base::fileNamePath(base::TextView(name + ".txt")));
         reselectNoteCategory(category);
         openNoteNamed(name);
         return;

@@ -29,12 +29,12 @@ void ProgramEditorPanel::buildMenus()
 {
     m_menuButton = new QToolButton(this);
     m_menuButton->setText(QStringLiteral("Menu    "));
-    m_menuButton->setToolTip(qttext::toQString(languageText(212)));
+    m_menuButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
     m_menuButton->setProperty("toolTipText", 212);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menu = new QMenu(m_menuButton);
     auto entry = [this](const char* key, int text, auto action) {
-        auto* item = m_menu->addAction(qttext::toQString(languageText(text)));
+        auto* item = m_menu->addAction(qttext::toQString(base::TextView(languageText(text))));
         item->setObjectName(key);
         item->setProperty("languageText", text);
         connect(item, &QAction::triggered, this, action);
@@ -81,11 +81,11 @@ void ProgramEditorPanel::buildMenus()
     m_menuButton->setMenu(m_menu);
 
     m_desktopMenuButton = new QToolButton(this);
-    m_desktopMenuButton->setText(qttext::toQString(common::CapitalizeFirst(languageText(9)) + "  "));
+    m_desktopMenuButton->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(9)) + "  ")));
     m_desktopMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_desktopMenu = new QMenu(m_desktopMenuButton);
     auto desktopEntry = [this](const QString& key, const std::string& text) {
-        auto* item = m_desktopMenu->addAction(qttext::toQString(text));
+        auto* item = m_desktopMenu->addAction(qttext::toQString(base::TextView(text)));
         item->setObjectName(key);
         connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(qttext::fromQString(key)); });
     };
@@ -178,7 +178,7 @@ void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
     if (key != "intranet" && webProjectMode)
         leaveWebMode();
     if (key == "intranet") {
-        m_label14->setText(qttext::toQString(base::upperCase(languageText(585)) + " :"));
+        m_label14->setText(qttext::toQString(base::TextView(base::upperCase(languageText(585)) + " :")));
         showThemeEntries(false);
         m_combo4->hide();
         m_combo2->hide();
@@ -204,8 +204,8 @@ void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
     if (!m_context.currentDesktopFolder)
         return;
     *m_context.currentDesktopFolder = number ? "projet" + std::to_string(number) : "projets";
-    m_label14->setText(qttext::toQString(number ? base::upperCase(languageText(9)) + " " + std::to_string(number) + " :"
-                                 : base::upperCase(languageText(641)) + " :"));
+    m_label14->setText(qttext::toQString(base::TextView(number ? base::upperCase(languageText(9)) + " " + std::to_string(number) + " :"
+                                                               : base::upperCase(languageText(641)) + " :")));
     reloadDesktopFolder();
 }
 

@@ -164,7 +164,7 @@ void InstructionAssistant::setFontNames(const std::vector<std::string>& names)
     m_combo10->clear();
     QStringList sorted;
     for (const auto& name : names)
-        sorted << qttext::toQString(name);
+        sorted << qttext::toQString(base::TextView(name));
     sorted.sort(Qt::CaseInsensitive);
     m_combo10->addItems(sorted);
     m_combo10->setEditText("Arial");
@@ -244,8 +244,8 @@ void InstructionAssistant::listInstructionCategories()
     m_page.clear();
     const auto folder = instructionsFolder();
     for (const auto& name : listFolderNames(folder))
-        if (isListableFolder(folder / base::fileNamePath(name)))
-            m_combo8->addItem(qttext::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
+        if (isListableFolder(folder / base::fileNamePath(base::TextView(name))))
+            m_combo8->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(base::trimBlanks(name)))));
 }
 
 void InstructionAssistant::chooseCategory()
@@ -263,8 +263,8 @@ void InstructionAssistant::chooseCategory()
         const auto folder = foundEntry(instructionsFolder(), category);
         for (const auto& name : listFolderNames(folder)) {
             std::error_code error;
-            if (base::lowerCase(name).ends_with(".rtf") && fs::is_regular_file(folder / base::fileNamePath(name), error))
-                m_combo7->addItem(qttext::toQString(base::upperCase(name.substr(0, name.size() - 4))));
+            if (base::lowerCase(name).ends_with(".rtf") && fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error))
+                m_combo7->addItem(qttext::toQString(base::TextView(base::upperCase(name.substr(0, name.size() - 4)))));
         }
     }
     hideRows(true);
@@ -305,11 +305,11 @@ void InstructionAssistant::openInstruction()
     layOutWithoutRows();
     const auto summary = instructionSummary(m_page, name, name);
     if (summary)
-        m_doc2->setPlainText(qttext::toQString(*summary));
+        m_doc2->setPlainText(qttext::toQString(base::TextView(*summary)));
     // A statement without option letters shows its operands at once, under its summary.
     if (const auto operands = optionSection(m_page, name, 0); operands && m_combo9->count() == 0) {
         showSection(0);
-        m_doc2->setPlainText(qttext::toQString(summary.value_or(std::string()) + operands->workText));
+        m_doc2->setPlainText(qttext::toQString(base::TextView(summary.value_or(std::string()) + operands->workText)));
     }
 }
 
@@ -343,7 +343,7 @@ void InstructionAssistant::showSection(char letter)
     for (std::size_t r = 0; r < section->rows.size(); ++r) {
         const auto& row = section->rows[r];
         auto* label = m_label19[r];
-        label->setText(qttext::toQString(rowCaption(row)));
+        label->setText(qttext::toQString(base::TextView(rowCaption(row))));
         label->show();
         lastShown = static_cast<int>(r);
         if (row.label.empty())
@@ -363,7 +363,7 @@ void InstructionAssistant::showSection(char letter)
         case 'G':
             showValue(900);
             for (const auto& entry : row.values)
-                m_combo11[r]->addItem(qttext::toQString(entry));
+                m_combo11[r]->addItem(qttext::toQString(base::TextView(entry)));
             m_combo11[r]->setProperty("numbered", !row.rangeValues);
             m_combo11[r]->setEditText({});
             m_combo11[r]->show();
@@ -396,7 +396,7 @@ void InstructionAssistant::showSection(char letter)
     placeSelectors(top + 460);
     m_command8->setCaption(languageText(Extract));
     placeWorkText(top + 880);
-    m_doc2->setPlainText(qttext::toQString(section->workText));
+    m_doc2->setPlainText(qttext::toQString(base::TextView(section->workText)));
 }
 
 }

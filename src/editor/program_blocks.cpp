@@ -53,7 +53,7 @@ void ProgramEditorPanel::setBlockText(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i)
         if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
             plain += text[i];
-    m_text1->setPlainText(qttext::toQString(plain));
+    m_text1->setPlainText(qttext::toQString(base::TextView(plain)));
 }
 
 void ProgramEditorPanel::selectInText(int start, int length)
@@ -92,7 +92,7 @@ void ProgramEditorPanel::updateGauge()
 {
     const int used = m_engine.bytesUsed();
     m_bar1->setValue(std::clamp(used, 0, CodeAreaSize));
-    m_bar1->setToolTip(qttext::toQString(gaugeToolTip(used)));
+    m_bar1->setToolTip(qttext::toQString(base::TextView(gaugeToolTip(used))));
 }
 
 bool ProgramEditorPanel::compileEditorBlock()
@@ -234,7 +234,7 @@ void ProgramEditorPanel::refreshBlockLists()
     m_combo15->clear();
     m_combo16->clear();
     for (int i = 1; i <= m_combo1->count(); ++i) {
-        const auto entry = qttext::toQString(std::to_string(10 * i) + " - " + m_engine.procedureName(i));
+        const auto entry = qttext::toQString(base::TextView(std::to_string(10 * i) + " - " + m_engine.procedureName(i)));
         m_combo15->addItem(entry);
         m_combo16->addItem(entry);
     }

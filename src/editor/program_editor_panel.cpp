@@ -53,7 +53,7 @@ QComboBox* makeCombo(QWidget* parent, bool editable)
 void ProgramEditorPanel::setItems(QComboBox* combo, const std::vector<std::string>& items)
 {
     for (const auto& item : items)
-        combo->addItem(qttext::toQString(item));
+        combo->addItem(qttext::toQString(base::TextView(item)));
 }
 
 ProgramEditorPanel::ProgramEditorPanel(EditorContext context, ProgramEngine& engine, EditorDialogs& dialogs, QWidget* parent)
@@ -295,9 +295,9 @@ void ProgramEditorPanel::prepareForShow()
     const std::string desktop = m_context.currentDesktopFolder ? *m_context.currentDesktopFolder : std::string("projets");
     const auto bureau = base::upperCase(languageText(9));
     if (desktop == "projets")
-        m_label14->setText(qttext::toQString(bureau + " QAR OS :"));
+        m_label14->setText(qttext::toQString(base::TextView(bureau + " QAR OS :")));
     else
-        m_label14->setText(qttext::toQString(base::upperCase(removeAll(base::lowerCase(desktop), "projet")).insert(0, bureau) + " :"));
+        m_label14->setText(qttext::toQString(base::TextView(base::upperCase(removeAll(base::lowerCase(desktop), "projet")).insert(0, bureau) + " :")));
     hideBlockToolsIfNoProgram();
     m_workshop->panelOpened();
 }

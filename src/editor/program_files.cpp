@@ -46,7 +46,7 @@ enum ProgramText {
 fs::path ProgramEditorPanel::desktopFolder() const
 {
     const std::string desktop = m_context.currentDesktopFolder ? *m_context.currentDesktopFolder : std::string("projets");
-    return m_context.installFolder / base::fileNamePath(desktop);
+    return m_context.installFolder / base::fileNamePath(base::TextView(desktop));
 }
 
 std::optional<fs::path> ProgramEditorPanel::chosenProgramFolder() const
@@ -64,7 +64,7 @@ std::string ProgramEditorPanel::programChooserText() const
 
 void ProgramEditorPanel::setProgramChooserText(const std::string& text)
 {
-    (webProjectMode ? m_combo20 : m_combo2)->setEditText(qttext::toQString(text));
+    (webProjectMode ? m_combo20 : m_combo2)->setEditText(qttext::toQString(base::TextView(text)));
 }
 
 void ProgramEditorPanel::listThemeFolders()

@@ -45,7 +45,7 @@ std::vector<std::string> listThemeFolders(const fs::path& desktopFolder, std::st
     std::vector<std::string> themes { std::string(divers) };
     for (const auto& name : listFolderNames(desktopFolder)) {
         const auto theme = base::lowerCase(base::trimBlanks(name));
-        if (theme.ends_with("-rla") || !isListableFolder(desktopFolder / base::fileNamePath(name)))
+        if (theme.ends_with("-rla") || !isListableFolder(desktopFolder / base::fileNamePath(base::TextView(name))))
             continue;
         themes.push_back(theme);
     }
@@ -56,7 +56,7 @@ std::vector<std::string> listThemePrograms(const fs::path& themeFolder)
 {
     std::vector<std::string> programs;
     for (const auto& name : listFolderNames(themeFolder)) {
-        if (!hasProgramExtension(name) || isPackedPackageName(name) || !isRegularFile(themeFolder / base::fileNamePath(name)))
+        if (!hasProgramExtension(name) || isPackedPackageName(name) || !isRegularFile(themeFolder / base::fileNamePath(base::TextView(name))))
             continue;
         programs.push_back(themeProgramDisplayName(name));
     }
@@ -67,7 +67,7 @@ std::vector<std::string> listWebFolders(const fs::path& folder)
 {
     std::vector<std::string> shown;
     for (const auto& name : listFolderNames(folder)) {
-        if (!base::lowerCase(name).ends_with("-qar") || !isListableFolder(folder / base::fileNamePath(name)))
+        if (!base::lowerCase(name).ends_with("-qar") || !isListableFolder(folder / base::fileNamePath(base::TextView(name))))
             continue;
         shown.push_back(webDisplayName(name, "-qar"));
     }
@@ -79,7 +79,7 @@ std::vector<std::string> listWebPrograms(const fs::path& folder)
     std::vector<std::string> shown;
     for (const auto& name : listFolderNames(folder)) {
         const auto lower = base::lowerCase(base::trimBlanks(name));
-        if (!lower.ends_with(".bin") || isPackedPackageName(lower) || !isRegularFile(folder / base::fileNamePath(name)))
+        if (!lower.ends_with(".bin") || isPackedPackageName(lower) || !isRegularFile(folder / base::fileNamePath(base::TextView(name))))
             continue;
         shown.push_back(webDisplayName(lower, ".bin"));
     }

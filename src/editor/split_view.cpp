@@ -27,7 +27,7 @@ QString plainText(std::string_view crlf)
     for (std::size_t i = 0; i < crlf.size(); ++i)
         if (!(crlf[i] == '\r' && i + 1 < crlf.size() && crlf[i + 1] == '\n'))
             plain += crlf[i];
-    return qttext::toQString(plain);
+    return qttext::toQString(base::TextView(plain));
 }
 
 std::string crlfText(const QPlainTextEdit& box)
@@ -90,7 +90,7 @@ void ProgramEditorPanel::showSecondPaneBlock(int index)
     m_combo17->clear();
     const auto marks = bookmarkList(crlfText(*m_text5));
     for (const auto& mark : marks)
-        m_combo17->addItem(qttext::toQString(mark));
+        m_combo17->addItem(qttext::toQString(base::TextView(mark)));
     m_combo17->setVisible(!marks.empty());
     m_text5->setFocus();
 }

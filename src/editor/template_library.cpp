@@ -128,8 +128,8 @@ void FrmLpa3::listTemplateGroups()
     m_list1->clear();
     m_list2->clear();
     for (const auto& name : listFolderNames(visualFolder()))
-        if (isListableFolder(visualFolder() / base::fileNamePath(name)))
-            m_list1->addItem(qttext::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
+        if (isListableFolder(visualFolder() / base::fileNamePath(base::TextView(name))))
+            m_list1->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(base::trimBlanks(name)))));
 }
 
 void FrmLpa3::listTemplates()
@@ -141,8 +141,8 @@ void FrmLpa3::listTemplates()
     for (const auto& entry : listFolderNames(*folder)) {
         const auto name = base::trimBlanks(entry);
         std::error_code error;
-        if (base::lowerCase(name).ends_with(".dat") && fs::is_regular_file(*folder / base::fileNamePath(entry), error))
-            m_list2->addItem(qttext::toQString(common::CapitalizeFirst(name.substr(0, name.size() - 4))));
+        if (base::lowerCase(name).ends_with(".dat") && fs::is_regular_file(*folder / base::fileNamePath(base::TextView(entry)), error))
+            m_list2->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name.substr(0, name.size() - 4)))));
     }
 }
 
@@ -189,7 +189,7 @@ void FrmLpa3::clickButton(int index)
         const auto newName = typed ? base::trimBlanks(*typed) : std::string();
         if (newName.empty() || !isPlainName(newName) || fs::exists(foundEntry(visualFolder(), newName), error))
             return;
-        fs::create_directory(visualFolder() / base::fileNamePath(newName), error);
+        fs::create_directory(visualFolder() / base::fileNamePath(base::TextView(newName)), error);
         listTemplateGroups();
         return;
     }
@@ -215,7 +215,7 @@ void FrmLpa3::clickButton(int index)
         const auto newName = typed ? base::trimBlanks(*typed) : std::string();
         if (newName.empty() || !isPlainName(newName) || base::equalsIgnoringCase(newName, name))
             return;
-        base::renameWithShell(*file, *group / base::fileNamePath(newName + ".dat"));
+        base::renameWithShell(*file, *group / base::fileNamePath(base::TextView(newName + ".dat")));
         listTemplates();
         return;
     }

@@ -49,7 +49,7 @@ void ProgramEditorPanel::createTheme()
         showLanguageText(GroupExists);
         return;
     }
-    fs::create_directory(desktopFolder() / base::fileNamePath(name), error);
+    fs::create_directory(desktopFolder() / base::fileNamePath(base::TextView(name)), error);
     listThemeFolders();
     showLanguageText(GroupCreated);
 }
@@ -72,7 +72,7 @@ void ProgramEditorPanel::deleteTheme()
         if (fs::exists(folder, error))
             base::removeFolderTree(folder);
     }
-    m_combo4->setEditText(qttext::toQString(common::CapitalizeFirst(languageText(Divers))));
+    m_combo4->setEditText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(Divers)))));
     listThemeFolders();
     m_programFolder = desktopFolder();
     m_combo2->setEditText({});
@@ -97,7 +97,7 @@ void ProgramEditorPanel::reloadDesktopFolder()
     m_engine.setLastProcedureKey(0);
     m_programFolder = desktopFolder();
     listThemeFolders();
-    m_combo4->setEditText(qttext::toQString(common::CapitalizeFirst(languageText(Divers))));
+    m_combo4->setEditText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(Divers)))));
     m_combo2->setEditText({});
     listThemePrograms();
     emit sideBarThemesWanted();

@@ -43,9 +43,9 @@ void ProgramEditorPanel::listWebSites()
 {
     const QString shown = m_combo18->currentText();
     m_combo18->clear();
-    m_combo18->addItem(qttext::toQString(languageText(IntranetSite)));
+    m_combo18->addItem(qttext::toQString(base::TextView(languageText(IntranetSite))));
     for (const auto& site : listWebFolders(webRoot(m_context.installFolder, m_context.iisWebRoot)))
-        m_combo18->addItem(qttext::toQString(site));
+        m_combo18->addItem(qttext::toQString(base::TextView(site)));
     m_combo18->setEditText(shown);
 }
 
@@ -60,7 +60,7 @@ void ProgramEditorPanel::onWebSiteChosen()
         const auto site = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo18->currentText())));
         if (isPlainName(site))
             for (const auto& project : listWebFolders(foundEntry(root, webStoredName(site) + "-qar")))
-                m_combo19->addItem(qttext::toQString(project));
+                m_combo19->addItem(qttext::toQString(base::TextView(project)));
         m_combo20->clear();
         m_combo20->setEditText({});
         return;

@@ -35,7 +35,7 @@ bool createFolder(const fs::path& parent, const std::string& name)
 {
     if (name.empty() || !base::isBareName(name))
         return false;
-    const fs::path path = parent / base::fileNamePath(name);
+    const fs::path path = parent / base::fileNamePath(base::TextView(name));
     std::error_code error;
     if (fs::exists(fs::symlink_status(path, error)))
         return false;
@@ -54,7 +54,7 @@ bool renameEntry(const fs::path& item, const std::string& newName)
 {
     if (newName.empty() || !base::isBareName(newName))
         return false;
-    return base::renameWithShell(item, item.parent_path() / base::fileNamePath(newName)) == 0;
+    return base::renameWithShell(item, item.parent_path() / base::fileNamePath(base::TextView(newName))) == 0;
 }
 
 bool copyFolderInto(const fs::path& source, const fs::path& targetFolder)

@@ -190,9 +190,9 @@ void FileManagerWindow::loadWindow()
         move(m_services.workArea.topLeft());
     }
     common::ApplyLanguageCaptions(*this);
-    m_menuButton->setToolTip(qttext::toQString(common::CapitalizeFirst(languageText(212))));
-    m_entries[0]->setText(qttext::toQString(common::CapitalizeFirst(languageText(2))));
-    m_entries[33]->setText(qttext::toQString(common::CapitalizeFirst(languageText(160))));
+    m_menuButton->setToolTip(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(212)))));
+    m_entries[0]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(2)))));
+    m_entries[33]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(160)))));
     m_frames[0]->setCaption(base::upperCase(languageText(645)));
     m_movie = new QMovie(qttext::pathToQString(m_services.installFolder / "ani1.gif"), {}, m_animation);
     m_animation->setMovie(m_movie);
@@ -251,7 +251,7 @@ void FileManagerWindow::layOut()
 
 std::uint64_t FileManagerWindow::updateDriveSpace(int p)
 {
-    const DiskSpace space = diskSpace(base::fileNamePath(pane(p).folder()));
+    const DiskSpace space = diskSpace(base::fileNamePath(base::TextView(pane(p).folder())));
     auto& bar = usageBar(p);
     constexpr double MiB = 1024.0 * 1024.0;
     if (space.total > 0)
@@ -272,11 +272,11 @@ void FileManagerWindow::listAddOns()
     for (const std::string& name : editor::listFolderNames(bank)) {
         if (position > 32)
             break;
-        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(name), error))
+        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(base::TextView(name)), error))
             continue;
         QAction* entry = menuEntry(position);
-        entry->setText(qttext::toQString(editor::bankProgramDisplayName(name)));
-        entry->setData(qttext::toQString(name));
+        entry->setText(qttext::toQString(base::TextView(editor::bankProgramDisplayName(name))));
+        entry->setData(qttext::toQString(base::TextView(name)));
         entry->setVisible(true);
         ++position;
     }
@@ -308,7 +308,7 @@ void FileManagerWindow::runMenuAddOn(int position)
     m_addOnRunBusy = true;
     const std::string name = qttext::fromQString(menuEntry(position)->data().toString());
     launcher::LaunchRequest request;
-    request.programPath = m_services.installFolder / AddOnBankFolder / base::fileNamePath(name);
+    request.programPath = m_services.installFolder / AddOnBankFolder / base::fileNamePath(base::TextView(name));
     request.desktopFolder = "projets";
     request.originCode = 113;
     launcher::playBusyAnimation(request, *m_animation, *m_movie);
@@ -322,7 +322,7 @@ void FileManagerWindow::runMenuAddOn(int position)
 
 void FileManagerWindow::openFile(int p, const std::string& name)
 {
-    const fs::path file = base::fileNamePath(pane(p).pathOf(name));
+    const fs::path file = base::fileNamePath(base::TextView(pane(p).pathOf(name)));
     auto start = m_services.startProgram ? m_services.startProgram
                                          : [](const std::vector<std::string>& arguments) { return base::startDetached(arguments); };
     if (isExecutableFile(file)) {

@@ -161,7 +161,7 @@ std::optional<std::string> LibraryWindow::existingLibraryFolder(int index) const
         return std::nullopt;
     const std::string& folder = m_folderPaths[static_cast<std::size_t>(index)];
     std::error_code error;
-    if (folder.empty() || !fs::is_directory(base::fileNamePath(folder), error))
+    if (folder.empty() || !fs::is_directory(base::fileNamePath(base::TextView(folder)), error))
         return std::nullopt;
     return folder;
 }
@@ -171,7 +171,7 @@ void LibraryWindow::pressButton(int index)
     switch (index) {
     case 0: common::runPendingMessages(); close(); return;
     case 1:
-        if (createFolderIn(base::fileNamePath(m_disk->folder()))) {
+        if (createFolderIn(base::fileNamePath(base::TextView(m_disk->folder())))) {
             m_disk->refreshFolders();
             relistLibrary();
             common::runPendingMessages();
@@ -182,18 +182,18 @@ void LibraryWindow::pressButton(int index)
         const std::string target = base::trimBlanks(m_disk->highlightedFolder());
         if (target.empty())
             return;
-        const fs::path folder = base::fileNamePath(target);
+        const fs::path folder = base::fileNamePath(base::TextView(target));
         deleteFolder(folder, [this, folder] { m_disk->setFolder(base::fileNameText(parentOf(folder))); });
         return;
     }
     case 5: {
         const int row = m_diskFiles->listIndex();
         const std::string name = row >= 0 ? base::trimBlanks(m_diskFiles->item(row)) : std::string();
-        renameFile(base::fileNamePath(m_disk->folder()), name, name, [this] { m_disk->refreshFiles(); });
+        renameFile(base::fileNamePath(base::TextView(m_disk->folder())), name, name, [this] { m_disk->refreshFiles(); });
         return;
     }
     case 6:
-        deleteSelectedFiles(*m_diskFiles, base::fileNamePath(m_disk->folder()), [this](int row) { return m_diskFiles->item(row); },
+        deleteSelectedFiles(*m_diskFiles, base::fileNamePath(base::TextView(m_disk->folder())), [this](int row) { return m_diskFiles->item(row); },
             [this] { m_disk->refreshFiles(); });
         return;
     default:
@@ -216,7 +216,7 @@ void LibraryWindow::renameDiskFolder()
     const std::string selected = base::trimBlanks(m_disk->highlightedFolder());
     if (selected.empty() || !confirm(languageText(21)))
         return;
-    const fs::path folder = base::fileNamePath(selected);
+    const fs::path folder = base::fileNamePath(base::TextView(selected));
     const std::string name = base::fileNameText(folder.filename());
     const auto newName = askName(37, name);
     if (!newName || newName->empty() || *newName == name || holdsEntryNamed(folder.parent_path(), *newName))
@@ -242,7 +242,7 @@ void LibraryWindow::deleteFolder(const fs::path& folder, const std::function<voi
 
 std::uint64_t LibraryWindow::libraryFreeSpace() const
 {
-    return diskSpace(base::fileNamePath(m_currentLibraryFolder)).free;
+    return diskSpace(base::fileNamePath(base::TextView(m_currentLibraryFolder))).free;
 }
 
 void LibraryWindow::copySelectedFilesInto(const fs::path& target, std::uint64_t freeSpace, const std::function<void()>& relist)
@@ -254,9 +254,9 @@ void LibraryWindow::copySelectedFilesInto(const fs::path& target, std::uint64_t 
         return;
     setCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    const fs::path source = base::fileNamePath(sourceText);
+    const fs::path source = base::fileNamePath(base::TextView(sourceText));
     for (const int row : selectedRows(*m_diskFiles)) {
-        const fs::path name = base::fileNamePath(m_diskFiles->item(row));
+        const fs::path name = base::fileNamePath(base::TextView(m_diskFiles->item(row)));
         std::error_code error;
         const auto size = fs::file_size(source / name, error);
         if (error)
@@ -282,7 +282,7 @@ void LibraryWindow::renameFile(const fs::path& folder, const std::string& name, 
     const auto newName = askName(37, shownName);
     if (!newName || newName->empty() || base::equalsIgnoringCase(*newName, name))
         return;
-    renameEntry(folder / base::fileNamePath(name), *newName);
+    renameEntry(folder / base::fileNamePath(base::TextView(name)), *newName);
     common::runPendingMessages();
     relist();
 }
@@ -294,7 +294,7 @@ void LibraryWindow::deleteSelectedFiles(const forms::ListBox& list, const fs::pa
         return;
     setCursor(Qt::WaitCursor);
     for (const int row : selectedRows(list))
-        moveToTrash(folder / base::fileNamePath(nameOf(row)));
+        moveToTrash(folder / base::fileNamePath(base::TextView(nameOf(row))));
     relist();
     unsetCursor();
 }

@@ -65,7 +65,7 @@ void FileManagerWindow::createFolder(int p)
 {
     if (!confirm(languageText(375)))
         return;
-    const fs::path folder = base::fileNamePath(pane(p).folder());
+    const fs::path folder = base::fileNamePath(base::TextView(pane(p).folder()));
     const auto name = askName(375, {});
     if (!name || name->empty())
         return;
@@ -80,7 +80,7 @@ void FileManagerWindow::deleteFolder(int p)
     const std::string selected = base::trimBlanks(pane(p).highlightedFolder());
     if (selected.empty())
         return;
-    const fs::path folder = base::fileNamePath(selected);
+    const fs::path folder = base::fileNamePath(base::TextView(selected));
     std::vector<fs::path> kept = m_services.keptFolders;
     kept.push_back(m_services.installFolder);
     // The roots, mount points, home and the system's own folders are never deleted.
@@ -104,7 +104,7 @@ void FileManagerWindow::renameFolder(int p)
     const std::string selected = base::trimBlanks(pane(p).highlightedFolder());
     if (selected.empty() || !confirm(languageText(21)))
         return;
-    const fs::path folder = base::fileNamePath(selected);
+    const fs::path folder = base::fileNamePath(base::TextView(selected));
     const std::string name = base::fileNameText(folder.filename());
     const auto newName = askName(37, name);
     if (!newName || newName->empty() || *newName == name)
@@ -127,7 +127,7 @@ void FileManagerWindow::copyFolder(int p)
         return;
     setCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    copyFolderInto(base::fileNamePath(source), base::fileNamePath(target));
+    copyFolderInto(base::fileNamePath(base::TextView(source)), base::fileNamePath(base::TextView(target)));
     common::runPendingMessages();
     refreshFolders();
     unsetCursor();
@@ -139,10 +139,10 @@ void FileManagerWindow::deleteFiles(int p)
     if (!confirm(languageText(647)) || fileList(p).count() == 0)
         return;
     setCursor(Qt::WaitCursor);
-    const fs::path folder = base::fileNamePath(pane(p).folder());
+    const fs::path folder = base::fileNamePath(base::TextView(pane(p).folder()));
     for (const std::string& name : selectedFiles(p)) {
         setStatus(p, name);
-        filemanager::moveToTrash(folder / base::fileNamePath(name));
+        filemanager::moveToTrash(folder / base::fileNamePath(base::TextView(name)));
     }
     setStatus(p, {});
     refreshFiles();
@@ -154,14 +154,14 @@ void FileManagerWindow::renameFile(int p)
 {
     if (!confirm(languageText(22)))
         return;
-    const fs::path folder = base::fileNamePath(pane(p).folder());
+    const fs::path folder = base::fileNamePath(base::TextView(pane(p).folder()));
     const std::string name = base::trimBlanks(pane(p).selectedFile());
     if (name.empty())
         return;
     const auto newName = askName(37, name);
     if (!newName || newName->empty() || base::equalsIgnoringCase(*newName, name))
         return;
-    renameEntry(folder / base::fileNamePath(name), *newName);
+    renameEntry(folder / base::fileNamePath(base::TextView(name)), *newName);
     common::runPendingMessages();
     refreshFiles();
 }
@@ -177,12 +177,12 @@ void FileManagerWindow::copyFiles(int p)
         return;
     setCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    const fs::path source = base::fileNamePath(sourceText);
-    const fs::path target = base::fileNamePath(targetText);
+    const fs::path source = base::fileNamePath(base::TextView(sourceText));
+    const fs::path target = base::fileNamePath(base::TextView(targetText));
     for (const std::string& name : selectedFiles(p)) {
         setStatus(p, name);
         std::error_code error;
-        const auto size = fs::file_size(source / base::fileNamePath(name), error);
+        const auto size = fs::file_size(source / base::fileNamePath(base::TextView(name)), error);
         if (error)
             continue;
         if (size >= freeSpace) {
@@ -192,11 +192,11 @@ void FileManagerWindow::copyFiles(int p)
             showText(649);
             break;
         }
-        const fs::path destination = target / base::fileNamePath(name);
+        const fs::path destination = target / base::fileNamePath(base::TextView(name));
         // An existing file is replaced only when the user says so.
         if (fs::exists(destination, error) && !confirm(languageText(33) + " : " + name))
             continue;
-        if (copyFileReplacing(source / base::fileNamePath(name), destination))
+        if (copyFileReplacing(source / base::fileNamePath(base::TextView(name)), destination))
             freeSpace -= size;
     }
     setStatus(p, {});

@@ -131,7 +131,7 @@ void PictureLibraryWindow::listCategories()
     m_category.clear();
     if (m_currentLibraryFolder.empty())
         return;
-    for (const std::string& name : listedSubfolders(base::fileNamePath(m_currentLibraryFolder))) {
+    for (const std::string& name : listedSubfolders(base::fileNamePath(base::TextView(m_currentLibraryFolder)))) {
         m_categories->addItem(common::CapitalizeFirst(name));
         m_categoryNames.push_back(name);
     }
@@ -191,13 +191,13 @@ void PictureLibraryWindow::listAlbumPictures()
 
 fs::path PictureLibraryWindow::categoryFolder() const
 {
-    return base::fileNamePath(m_currentLibraryFolder) / base::fileNamePath(m_category);
+    return base::fileNamePath(base::TextView(m_currentLibraryFolder)) / base::fileNamePath(base::TextView(m_category));
 }
 
 fs::path PictureLibraryWindow::albumFolder() const
 {
     const std::string album = nameAt(m_albumNames, m_albums->listIndex());
-    return album.empty() ? fs::path() : categoryFolder() / base::fileNamePath(album);
+    return album.empty() ? fs::path() : categoryFolder() / base::fileNamePath(base::TextView(album));
 }
 
 void PictureLibraryWindow::pressLibraryButton(int index)

@@ -106,7 +106,7 @@ void VideoLibraryWindow::listLibrarySubfolders()
     if (m_currentLibraryFolder.empty())
         return;
     // Shown with a capital, reached by the name on disk.
-    for (const std::string& name : listedSubfolders(base::fileNamePath(m_currentLibraryFolder))) {
+    for (const std::string& name : listedSubfolders(base::fileNamePath(base::TextView(m_currentLibraryFolder)))) {
         m_subfolders->addItem(common::CapitalizeFirst(base::trimBlanks(name)));
         m_subfolderNames.push_back(name);
     }
@@ -119,7 +119,7 @@ void VideoLibraryWindow::showLibraryFiles(const std::string& folder)
     m_libraryFiles->clear();
     std::vector<std::string> names;
     std::error_code error;
-    for (fs::directory_iterator it(base::fileNamePath(folder), error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(base::fileNamePath(base::TextView(folder)), error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
         const std::string name = base::fileNameText(it->path().filename());
         if (it->is_regular_file(kind) && matchesAnyPattern(name))
@@ -136,7 +136,7 @@ void VideoLibraryWindow::chooseSubfolder(int index)
         return;
     const std::string name = subfolderName(index);
     if (!name.empty())
-        showLibraryFiles(base::fileNameText(base::fileNamePath(m_currentLibraryFolder) / base::fileNamePath(name)));
+        showLibraryFiles(base::fileNameText(base::fileNamePath(base::TextView(m_currentLibraryFolder)) / base::fileNamePath(base::TextView(name))));
 }
 
 std::string VideoLibraryWindow::subfolderName(int index) const
@@ -157,20 +157,20 @@ void VideoLibraryWindow::pressLibraryButton(int index)
     }
     if (m_currentLibraryFolder.empty())
         return;
-    const fs::path library = base::fileNamePath(m_currentLibraryFolder);
+    const fs::path library = base::fileNamePath(base::TextView(m_currentLibraryFolder));
     const auto relistFiles = [this] { showLibraryFiles(m_libraryFilesFolder); };
     switch (index) {
     case 4: {
         const std::uint64_t freeSpace = libraryFreeSpace();
         const std::string sub = subfolderName(m_subfolders->listIndex());
         if (!sub.empty())
-            copySelectedFilesInto(library / base::fileNamePath(sub), freeSpace, relistFiles);
+            copySelectedFilesInto(library / base::fileNamePath(base::TextView(sub)), freeSpace, relistFiles);
         return;
     }
     case 8: {
         const std::string name = subfolderName(m_subfolders->listIndex());
         if (!name.empty())
-            deleteFolder(library / base::fileNamePath(name), [this] { listLibrarySubfolders(); });
+            deleteFolder(library / base::fileNamePath(base::TextView(name)), [this] { listLibrarySubfolders(); });
         return;
     }
     case 9:
@@ -181,13 +181,13 @@ void VideoLibraryWindow::pressLibraryButton(int index)
         return;
     case 10:
         if (m_libraryFiles->listIndex() >= 0)
-            deleteSelectedFiles(*m_libraryFiles, base::fileNamePath(m_libraryFilesFolder),
+            deleteSelectedFiles(*m_libraryFiles, base::fileNamePath(base::TextView(m_libraryFilesFolder)),
                 [this](int row) { return m_libraryFiles->item(row); }, relistFiles);
         return;
     case 11: {
         const int row = m_libraryFiles->listIndex();
         const std::string name = row >= 0 ? base::trimBlanks(m_libraryFiles->item(row)) : std::string();
-        renameFile(base::fileNamePath(m_libraryFilesFolder), name, name, relistFiles);
+        renameFile(base::fileNamePath(base::TextView(m_libraryFilesFolder)), name, name, relistFiles);
         return;
     }
     default: return;

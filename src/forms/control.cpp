@@ -113,13 +113,13 @@ Control::~Control() = default;
 void Control::setTag(std::string tag)
 {
     m_tag = std::move(tag);
-    QObject::setProperty("Tag", qttext::toQString(m_tag));
+    QObject::setProperty("Tag", qttext::toQString(base::TextView(m_tag)));
 }
 
 void Control::setToolTipText(std::string text)
 {
     m_toolTipText = std::move(text);
-    setToolTip(qttext::toQString(m_toolTipText));
+    setToolTip(qttext::toQString(base::TextView(m_toolTipText)));
     if (m_inner)
         m_inner->setToolTip(toolTip());
 }
@@ -392,7 +392,7 @@ bool Control::setCommonProperty(std::string_view name, const Value& value)
     else if (is("ForeColor"))
         setForeColor(value.toColor());
     else if (is("FontName"))
-        withFont([&](QFont& f) { f.setFamily(qttext::toQString(value.toText())); });
+        withFont([&](QFont& f) { f.setFamily(qttext::toQString(base::TextView(value.toText()))); });
     else if (is("FontSize")) {
         const double size = std::clamp(value.toNumber(), 1.0, 2048.0);
         withFont([&](QFont& f) { f.setPointSizeF(size); });

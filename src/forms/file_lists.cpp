@@ -12,7 +12,7 @@ namespace {
 
 QString canonicalFolder(const std::string& path)
 {
-    const QFileInfo info(qttext::toQString(path));
+    const QFileInfo info(qttext::toQString(base::TextView(path)));
     return info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
 }
 
@@ -20,7 +20,7 @@ QString canonicalFolder(const std::string& path)
 QStringList nameFilters(const std::string& pattern)
 {
     QStringList filters;
-    for (const QString& part : qttext::toQString(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& part : qttext::toQString(base::TextView(pattern)).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString trimmed = part.trimmed();
         filters << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
     }
@@ -57,7 +57,7 @@ void DirListBox::refresh()
     m_items->clear();
     m_entryPaths.clear();
     QStringList ancestors;
-    for (QDir dir(qttext::toQString(m_path));; ) {
+    for (QDir dir(qttext::toQString(base::TextView(m_path)));; ) {
         ancestors.prepend(dir.absolutePath());
         if (!dir.cdUp())
             break;
@@ -70,7 +70,7 @@ void DirListBox::refresh()
         ++depth;
     }
     setCurrentRow(m_items->count() - 1);
-    const QDir current(qttext::toQString(m_path));
+    const QDir current(qttext::toQString(base::TextView(m_path)));
     for (const QFileInfo& sub : current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         m_items->insert(m_items->count(), FoldedText(QString(depth * 2, QLatin1Char(' ')) + sub.fileName()));
         m_entryPaths.push_back(qttext::fromQString(sub.absoluteFilePath()));
@@ -155,7 +155,7 @@ void FileListBox::setPattern(const std::string& pattern)
 void FileListBox::refresh()
 {
     m_items->clear();
-    const QDir folder(qttext::toQString(m_path));
+    const QDir folder(qttext::toQString(base::TextView(m_path)));
     for (const QString& file : folder.entryList(nameFilters(m_pattern), QDir::Files, QDir::Name | QDir::IgnoreCase))
         m_items->insert(m_items->count(), FoldedText(file));
 }

@@ -94,7 +94,7 @@ std::vector<Control*> Form::controls() const
 void Form::setCaption(std::string caption)
 {
     m_caption = std::move(caption);
-    setWindowTitle(qttext::toQString(m_caption));
+    setWindowTitle(qttext::toQString(base::TextView(m_caption)));
 }
 
 void Form::deliver(Control& source, Event& event)

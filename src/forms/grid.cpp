@@ -108,7 +108,7 @@ std::string Grid::cellText(int row, int column) const
 void Grid::setCellText(int row, int column, const std::string& text)
 {
     if (QTableWidgetItem* it = ensureItem(row, column)) {
-        it->setText(qttext::toQString(text));
+        it->setText(qttext::toQString(base::TextView(text)));
         if (static_cast<std::size_t>(column) < m_alignments.size() && m_alignments[column] == generalAlignment)
             it->setTextAlignment(looksNumeric(it->text()) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }

@@ -439,7 +439,7 @@ namespace {
 
 std::vector<QString> linesOf(const std::string& text)
 {
-    QString t = qttext::toQString(text);
+    QString t = qttext::toQString(base::TextView(text));
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     std::vector<QString> lines;

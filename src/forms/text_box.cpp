@@ -78,7 +78,7 @@ void TextBox::applySettings()
         m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
         m_line->setReadOnly(m_locked);
         if (!m_passwordChar.empty()) {
-            const QChar mask = qttext::toQString(m_passwordChar).at(0);
+            const QChar mask = qttext::toQString(base::TextView(m_passwordChar)).at(0);
             auto* shown = dynamic_cast<PasswordCharStyle*>(m_line->style());
             if (!shown || shown->mask() != mask) {
                 // The line owns its style; the echo mode below reads the mask anew.
@@ -104,7 +104,7 @@ std::string TextBox::text() const
 
 void TextBox::setText(const std::string& text)
 {
-    QString t = qttext::toQString(text);
+    QString t = qttext::toQString(base::TextView(text));
     if (m_line) {
         m_line->setText(t);
         return;
@@ -176,9 +176,9 @@ bool TextBox::setOwnProperty(std::string_view name, const Value& v)
     else if (is("SelLength")) select(selectionStart(), v.toInt());
     else if (is("SelText")) {
         if (m_line)
-            m_line->insert(qttext::toQString(v.toText()));
+            m_line->insert(qttext::toQString(base::TextView(v.toText())));
         else
-            m_multi->insertPlainText(qttext::toQString(v.toText()));
+            m_multi->insertPlainText(qttext::toQString(base::TextView(v.toText())));
     } else return false;
     return true;
 }

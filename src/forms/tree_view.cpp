@@ -38,14 +38,14 @@ void TreeView::clearNodes()
 std::optional<int> TreeView::addNode(const std::optional<std::string>& parentKey, const std::string& key,
     const std::string& text, int picture)
 {
-    const QString wanted = qttext::toQString(key);
+    const QString wanted = qttext::toQString(base::TextView(key));
     if (!key.empty())
         for (const QTreeWidgetItem* existing : m_nodes)
             if (existing->data(0, KeyRole).toString() == wanted)
                 return std::nullopt;
     QTreeWidgetItem* parent = nullptr;
     if (parentKey) {
-        const QString parentText = qttext::toQString(*parentKey);
+        const QString parentText = qttext::toQString(base::TextView(*parentKey));
         const auto found = std::find_if(m_nodes.begin(), m_nodes.end(),
             [&](const QTreeWidgetItem* item) { return !parentKey->empty() && item->data(0, KeyRole).toString() == parentText; });
         if (found == m_nodes.end())
@@ -53,7 +53,7 @@ std::optional<int> TreeView::addNode(const std::optional<std::string>& parentKey
         parent = *found;
     }
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-    item->setText(0, qttext::toQString(text));
+    item->setText(0, qttext::toQString(base::TextView(text)));
     item->setData(0, KeyRole, wanted);
     item->setData(0, PictureRole, picture);
     if (parent)
@@ -77,7 +77,7 @@ bool TreeView::setNodeTag(int number, const std::string& tag)
 {
     if (number < 1 || number > nodeCount())
         return false;
-    m_nodes[static_cast<std::size_t>(number - 1)]->setData(0, TagRole, qttext::toQString(tag));
+    m_nodes[static_cast<std::size_t>(number - 1)]->setData(0, TagRole, qttext::toQString(base::TextView(tag)));
     return true;
 }
 

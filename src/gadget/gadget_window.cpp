@@ -147,11 +147,11 @@ void GadgetWindow::runChosenProgram()
     if (desktop.empty() || theme.empty() || program.empty())
         return;
     m_runBusy = true;
-    const auto folder = editor::themeProgramFolder(base::fileNamePath(desktop), theme, base::trimBlanks(languageText(17)));
+    const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(desktop)), theme, base::trimBlanks(languageText(17)));
     std::optional<fs::path> path;
     // Names as the chooser shows them find their files whatever the letter case on disk.
     if (editor::isPlainName(desktop) && editor::isPlainName(program) && folder)
-        path = base::InstallFolder(m_services.installFolder).find(base::fileNameText(*folder / base::fileNamePath(program + ".bin")));
+        path = base::InstallFolder(m_services.installFolder).find(base::TextView(base::fileNameText(*folder / base::fileNamePath(base::TextView(program + ".bin")))));
     launcher::LaunchRequest request;
     request.programPath = path ? *path : fs::path();
     request.desktopFolder = desktop;

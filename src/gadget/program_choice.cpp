@@ -26,7 +26,7 @@ std::vector<std::string> listThemes(const fs::path& desktopFolder)
         const std::string name = base::lowerCase(base::trimBlanks(entry));
         if (name.starts_with("bank-") || name.ends_with("-rla") || name == "." || name == "..")
             continue;
-        if (!editor::isListableFolder(desktopFolder / base::fileNamePath(entry)))
+        if (!editor::isListableFolder(desktopFolder / base::fileNamePath(base::TextView(entry))))
             continue;
         themes.push_back(common::CapitalizeFirst(name));
     }
@@ -43,7 +43,7 @@ std::vector<std::string> listPrograms(const fs::path& folder)
         const std::string name = base::trimBlanks(entry);
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name))
             continue;
-        if (!fs::is_regular_file(folder / base::fileNamePath(entry), error))
+        if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(entry)), error))
             continue;
         programs.push_back(editor::themeProgramDisplayName(name));
     }

@@ -125,7 +125,7 @@ void ProgramChooserWindow::collectThemes()
     m_listMode = 0;
     m_themePage = 0;
     m_themeNames = { languageText(17) };
-    for (std::string& theme : listThemes(m_fields.installFolder / base::fileNamePath(m_desktopFolder)))
+    for (std::string& theme : listThemes(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder))))
         m_themeNames.push_back(std::move(theme));
     showThemePage();
 }
@@ -173,10 +173,10 @@ void ProgramChooserWindow::collectThemePrograms()
     m_programPage = 0;
     m_programNames = { languageText(9) };
     const std::string theme = selectedTheme();
-    const auto folder = editor::themeProgramFolder(m_fields.installFolder / base::fileNamePath(m_desktopFolder), theme, divers());
+    const auto folder = editor::themeProgramFolder(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder)), theme, divers());
     std::error_code error;
     if (folder) {
-        const auto found = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(folder->lexically_relative(m_fields.installFolder)));
+        const auto found = base::InstallFolder(m_fields.installFolder).find(base::TextView(base::fileNameText(folder->lexically_relative(m_fields.installFolder))));
         if (found && fs::is_directory(*found, error))
             for (std::string& program : listPrograms(*found))
                 m_programNames.push_back(std::move(program));
@@ -247,10 +247,10 @@ void ProgramChooserWindow::chooseProgram(int index)
         return;
     m_choiceBusy = true;
     const std::string theme = selectedTheme();
-    const auto folder = editor::themeProgramFolder(base::fileNamePath(m_desktopFolder), theme, divers());
+    const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(m_desktopFolder)), theme, divers());
     std::optional<fs::path> file;
     if (folder && editor::isPlainName(name))
-        file = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(*folder / base::fileNamePath(name + ".bin")));
+        file = base::InstallFolder(m_fields.installFolder).find(base::TextView(base::fileNameText(*folder / base::fileNamePath(base::TextView(name + ".bin")))));
     std::error_code error;
     if (!file || !fs::is_regular_file(*file, error)) {
         m_choiceBusy = false;

@@ -72,7 +72,7 @@ QImage loadPicture(const base::FileDescriptor& file, const std::filesystem::path
 
 QImage loadPicture(const std::string& path)
 {
-    return loadPicture(base::fileNamePath(path));
+    return loadPicture(base::fileNamePath(base::TextView(path)));
 }
 
 bool savePicture(const QImage& image, const std::filesystem::path& target, int format, int quality)

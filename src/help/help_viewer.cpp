@@ -35,7 +35,7 @@ int px(double twipsValue)
 
 QString caption(const std::string& name)
 {
-    return qttext::toQString(common::CapitalizeFirst(name));
+    return qttext::toQString(base::TextView(common::CapitalizeFirst(name)));
 }
 
 using common::languageText;
@@ -93,7 +93,7 @@ HelpViewer::HelpViewer(HelpViewerSettings settings, QWidget* parent)
     auto* menuButton = new QToolButton(this);
     menuButton->setObjectName("MMenub");
     menuButton->setText(QStringLiteral("Menu    "));
-    menuButton->setToolTip(qttext::toQString(languageText(212)));
+    menuButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
     menuButton->setGeometry(px(200), px(200), px(1380), px(330));
     menuButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(menuButton);
@@ -189,7 +189,7 @@ void HelpViewer::fillTopics()
     std::sort(groups.begin(), groups.end());
     for (const std::filesystem::path& group : groups) {
         const std::string name = base::fileNameText(group.filename());
-        const QString key = qttext::toQString(name).toUpper();
+        const QString key = qttext::toQString(base::TextView(name)).toUpper();
         auto* list = new QListWidget;
         list->setObjectName(key);
         list->setFrameShape(QFrame::NoFrame);
@@ -204,7 +204,7 @@ void HelpViewer::fillTopics()
         std::sort(documents.begin(), documents.end());
         for (const std::string& document : documents) {
             auto* item = new QListWidgetItem(caption(document), list);
-            item->setData(Qt::UserRole, key + ':' + qttext::toQString(document).toUpper());
+            item->setData(Qt::UserRole, key + ':' + qttext::toQString(base::TextView(document)).toUpper());
             item->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
         }
         connect(list, &QListWidget::itemClicked, this,
@@ -229,7 +229,7 @@ void HelpViewer::openTopic(const QString& key)
 {
     // The key is in capitals: the file is found whatever the case of its name.
     const QString relative = key.trimmed().toLower().replace(':', '\\') + ".rtf";
-    const auto path = base::InstallFolder(m_folder).find(qttext::fromQString(relative));
+    const auto path = base::InstallFolder(m_folder).find(base::TextView(qttext::fromQString(relative)));
     std::error_code error;
     if (path && std::filesystem::is_regular_file(*path, error) && m_text->loadFile(*path)) {
         m_text->update();

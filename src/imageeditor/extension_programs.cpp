@@ -39,7 +39,7 @@ std::vector<ExtensionEntry> listEditorExtensions(const fs::path& installFolder)
         if (static_cast<int>(entries.size()) >= ExtensionEntryCount)
             break;
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name)
-            || !fs::is_regular_file(folder / base::fileNamePath(name), error))
+            || !fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error))
             continue;
         entries.push_back({ editor::bankProgramDisplayName(name), name });
     }
@@ -67,7 +67,7 @@ bool runEditorExtension(const LaunchContext& context, const std::string& fileNam
         return false;
     }
     launcher::LaunchRequest request;
-    request.programPath = bankFolder(context.installFolder) / base::fileNamePath(fileName);
+    request.programPath = bankFolder(context.installFolder) / base::fileNamePath(base::TextView(fileName));
     request.desktopFolder = "projets";
     request.originCode = ImageEditorOrigin;
     request.windowLoaded = windowLoaded;

@@ -45,7 +45,7 @@ std::string withClosingSlash(std::string folder)
 // The file of that name in the folder, or the one whose name differs from it only by case.
 std::string existingFile(const std::string& folder, const std::string& name)
 {
-    return folder + base::fileNameText(base::entryPath(base::fileNamePath(folder), name).filename());
+    return folder + base::fileNameText(base::entryPath(base::fileNamePath(base::TextView(folder)), base::TextView(name)).filename());
 }
 
 bool isPictureExtension(const std::string& extension)
@@ -193,7 +193,7 @@ void ImageEditorWindow::saveEditorPicture()
     // The extension is written in lower case, but a file there whose name differs only by case
     // is the one replaced: a store never makes a second file beside the picture.
     const std::string target = withLowerCaseExtension(m_state.CurrentPicturePath);
-    const SaveOutcome outcome = savePictureFile(m_surfaces[1].image(), base::findIgnoringCase(base::fileNamePath(target)));
+    const SaveOutcome outcome = savePictureFile(m_surfaces[1].image(), base::findIgnoringCase(base::fileNamePath(base::TextView(target))));
     unsetCursor();
     // A name whose extension names no format it writes is refused as a failed store is.
     if (outcome != SaveOutcome::Saved)
@@ -205,8 +205,8 @@ void ImageEditorWindow::listEditorExtensions()
     const auto entries = imageeditor::listEditorExtensions(m_settings.launch.installFolder);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QAction* entry = m_extensionEntries[i];
-        entry->setText(qttext::toQString(common::CapitalizeFirst(entries[i].text)));
-        entry->setProperty("tag", qttext::toQString(entries[i].tag));
+        entry->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(entries[i].text))));
+        entry->setProperty("tag", qttext::toQString(base::TextView(entries[i].tag)));
         entry->setVisible(true);
     }
     m_extensionSeparator->setVisible(!entries.empty());

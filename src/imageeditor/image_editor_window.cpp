@@ -343,7 +343,7 @@ void ImageEditorWindow::buildMenus()
 {
     auto addRows = [this](QMenu* menu, const auto& rows) {
         for (const MenuRow& row : rows) {
-            QAction* entry = row.text == 0 ? menu->addSeparator() : menu->addAction(qttext::toQString(languageText(row.text) + row.suffix));
+            QAction* entry = row.text == 0 ? menu->addSeparator() : menu->addAction(qttext::toQString(base::TextView(languageText(row.text) + row.suffix)));
             entry->setData(qttext::toQString(row.key));
             if (row.text != 0) {
                 const std::string key = row.key;
@@ -357,13 +357,13 @@ void ImageEditorWindow::buildMenus()
     addRows(m_toolMenus[3], ToolRows4);
     addRows(m_toolMenus[4], ToolRows5);
     for (int n = 0; n < 5; ++n)
-        m_toolButtons[static_cast<std::size_t>(n)]->setToolTip(qttext::toQString(languageText(ToolTips[n])));
+        m_toolButtons[static_cast<std::size_t>(n)]->setToolTip(qttext::toQString(base::TextView(languageText(ToolTips[n]))));
 
-    m_menuButton->setToolTip(qttext::toQString(languageText(212)));
+    m_menuButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
     const MenuRow before[] = { { "fermer", 2 }, { "lg1", 0 }, { "charge", 209 }, { "recharge", 144 }, { "stocke", 40 },
         { "lg4", 0 }, { "nouveau", 305 }, { "imprimer", 43 }, { "pln", 0 }, { "fichier", 189 }, { "lg2", 0 } };
     auto addFileRow = [this](const MenuRow& row) {
-        QAction* entry = row.text == 0 ? m_mainMenu->addSeparator() : m_mainMenu->addAction(qttext::toQString(languageText(row.text)));
+        QAction* entry = row.text == 0 ? m_mainMenu->addSeparator() : m_mainMenu->addAction(qttext::toQString(base::TextView(languageText(row.text))));
         entry->setData(qttext::toQString(row.key));
         if (row.text != 0) {
             const std::string key = row.key;
@@ -376,7 +376,7 @@ void ImageEditorWindow::buildMenus()
     for (int k = 1; k <= ExtensionEntryCount; ++k) {
         QAction* entry = m_mainMenu->addAction("a");
         const std::string key = "n" + std::to_string(k);
-        entry->setData(qttext::toQString(key));
+        entry->setData(qttext::toQString(base::TextView(key)));
         entry->setVisible(false);
         connect(entry, &QAction::triggered, this, [this, key] { fileMenuClick(key); });
         m_extensionEntries[static_cast<std::size_t>(k - 1)] = entry;
@@ -389,7 +389,7 @@ void ImageEditorWindow::buildMenus()
 QAction* ImageEditorWindow::mainMenuEntry(const std::string& key) const
 {
     for (QAction* entry : m_mainMenu->actions())
-        if (entry->data().toString() == qttext::toQString(key))
+        if (entry->data().toString() == qttext::toQString(base::TextView(key)))
             return entry;
     return nullptr;
 }
@@ -397,7 +397,7 @@ QAction* ImageEditorWindow::mainMenuEntry(const std::string& key) const
 QAction* ImageEditorWindow::toolMenuEntry(int button, const std::string& key) const
 {
     for (QAction* entry : m_toolMenus[static_cast<std::size_t>(button - 1)]->actions())
-        if (entry->data().toString() == qttext::toQString(key))
+        if (entry->data().toString() == qttext::toQString(base::TextView(key)))
             return entry;
     return nullptr;
 }
@@ -423,8 +423,8 @@ void ImageEditorWindow::load(int osas)
             area = screen->availableGeometry();
     setGeometry(area);
     layOut();
-    m_foreSwatch->setToolTip(qttext::toQString(languageText(282)));
-    m_backSwatch->setToolTip(qttext::toQString(languageText(283)));
+    m_foreSwatch->setToolTip(qttext::toQString(base::TextView(languageText(282))));
+    m_backSwatch->setToolTip(qttext::toQString(base::TextView(languageText(283))));
     m_frame1->setCaption(base::upperCase(languageText(200)));
     const auto animation = m_settings.launch.installFolder / "ani1.gif";
     std::error_code error;

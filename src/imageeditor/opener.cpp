@@ -40,7 +40,7 @@ bool openImageEditorOnPicture(const ImageEditorSettings& settings, const std::st
     EditorPicture& picture = editorPicture();
     picture.EditorPicturePath = path;
     std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(base::fileNamePath(path), error))
+    if (path.empty() || !std::filesystem::is_regular_file(base::fileNamePath(base::TextView(path)), error))
         return false;
     const std::size_t slash = path.find_last_of('/');
     picture.EditorPictureFolder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);

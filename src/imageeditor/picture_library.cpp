@@ -96,7 +96,7 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     setObjectName("Picture2");
     resize(fromTwips(0, 0, 5925, 4910).size());
     setAutoFillBackground(true);
-    auto* title = new QLabel(qttext::toQString(base::upperCase(common::languageText(306))), this);
+    auto* title = new QLabel(qttext::toQString(base::TextView(base::upperCase(common::languageText(306)))), this);
     title->setObjectName("Label5");
     title->move(8, 6);
     auto button = [this](const char* name, const char* caption, QRect place) {
@@ -134,7 +134,7 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     m_colour->setGeometry(104, bottomRow + 3, 24, 16);
     m_colour->setAutoFillBackground(true);
     m_colour->installEventFilter(this);
-    auto* caption = new QLabel(qttext::toQString(common::languageText(307) + " (xy : 0-0)"), this);
+    auto* caption = new QLabel(qttext::toQString(base::TextView(common::languageText(307) + " (xy : 0-0)")), this);
     caption->setObjectName("Label4");
     caption->move(136, bottomRow + 3);
     showTransparentColour();
@@ -158,7 +158,7 @@ void PictureLibraryPanel::open(const fs::path& root)
     m_categories->clear();
     m_subFolders->clear();
     for (const std::string& name : libraryFolders(root))
-        m_categories->addItem(qttext::toQString(name));
+        m_categories->addItem(qttext::toQString(base::TextView(name)));
     // Nothing chosen yet: the first category lists its pictures when the user takes it.
     m_categories->setCurrentIndex(-1);
     m_names.clear();
@@ -179,9 +179,9 @@ void PictureLibraryPanel::chooseCategory(const std::string& category)
     if (name.empty())
         return;
     m_subFolders->clear();
-    const fs::path folder = m_root / base::fileNamePath(name);
+    const fs::path folder = m_root / base::fileNamePath(base::TextView(name));
     for (const std::string& sub : libraryFolders(folder))
-        m_subFolders->addItem(qttext::toQString(sub));
+        m_subFolders->addItem(qttext::toQString(base::TextView(sub)));
     m_subFolders->setCurrentIndex(-1);
     m_folder = folder;
     listPictures();
@@ -192,7 +192,7 @@ void PictureLibraryPanel::chooseSubFolder(const std::string& category, const std
     const std::string c = base::trimBlanks(category), s = base::trimBlanks(subFolder);
     if (c.empty() || s.empty())
         return;
-    m_folder = m_root / base::fileNamePath(c) / base::fileNamePath(s);
+    m_folder = m_root / base::fileNamePath(base::TextView(c)) / base::fileNamePath(base::TextView(s));
     listPictures();
 }
 
@@ -205,7 +205,7 @@ void PictureLibraryPanel::listPictures()
         return;
     }
     m_index = 1;
-    showPreview(m_folder / base::fileNamePath(m_names.front()));
+    showPreview(m_folder / base::fileNamePath(base::TextView(m_names.front())));
 }
 
 void PictureLibraryPanel::showPrevious()
@@ -213,7 +213,7 @@ void PictureLibraryPanel::showPrevious()
     if (m_index < 2)
         return;
     --m_index;
-    showPreview(m_folder / base::fileNamePath(m_names[static_cast<std::size_t>(m_index - 1)]));
+    showPreview(m_folder / base::fileNamePath(base::TextView(m_names[static_cast<std::size_t>(m_index - 1)])));
 }
 
 void PictureLibraryPanel::showNext()
@@ -221,7 +221,7 @@ void PictureLibraryPanel::showNext()
     if (m_index == static_cast<int>(m_names.size()))
         return;
     ++m_index;
-    showPreview(m_folder / base::fileNamePath(m_names[static_cast<std::size_t>(m_index - 1)]));
+    showPreview(m_folder / base::fileNamePath(base::TextView(m_names[static_cast<std::size_t>(m_index - 1)])));
 }
 
 void PictureLibraryPanel::showPreview(const fs::path& file)
@@ -246,7 +246,7 @@ void PictureLibraryPanel::takeShown()
     const std::string name = base::trimBlanks(m_names[static_cast<std::size_t>(m_index - 1)]);
     if (name.empty())
         return;
-    const fs::path path = m_folder / base::fileNamePath(name);
+    const fs::path path = m_folder / base::fileNamePath(base::TextView(name));
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return;

@@ -79,14 +79,14 @@ void PlainBox::setContent(const BoxText& box)
 {
     const BoxText b = clampedCaret(box);
     if (m_line) {
-        m_line->setText(qttext::toQString(b.text));
+        m_line->setText(qttext::toQString(base::TextView(b.text)));
         m_line->setCursorPosition(b.caret);
         return;
     }
     const std::string before = b.text.substr(0, static_cast<std::size_t>(b.caret));
-    QString shown = qttext::toQString(b.text);
+    QString shown = qttext::toQString(base::TextView(b.text));
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QString head = qttext::toQString(before);
+    QString head = qttext::toQString(base::TextView(before));
     head.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_lines->setPlainText(shown);
     QTextCursor cursor = m_lines->textCursor();

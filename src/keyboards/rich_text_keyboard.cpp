@@ -236,7 +236,7 @@ private:
         const auto list = m_fields.installFolder / "listefonte.txt";
         if (std::filesystem::is_regular_file(list, ignored))
             for (const std::string& name : fontListItems(fileText(list)))
-                m_fonts->addItem(qttext::toQString(name));
+                m_fonts->addItem(qttext::toQString(base::TextView(name)));
         const QFont base = m_rich->editor()->font();
         m_fonts->setEditText(base.family());
         for (int size = 6; size <= 120; ++size)

@@ -1,8 +1,10 @@
 #pragma once
 
 // One frame of a layout page: a rectangle of a picture box that can show a
-// fill, a border, a picture and a wrapped text. Texts are Windows-1252 bytes;
+// fill, a border, a picture and a wrapped text. Its texts are a program's;
 // colours are 0x00BBGGRR.
+
+#include "base/text_encoding.h"
 
 #include <cstdint>
 #include <string>
@@ -11,8 +13,8 @@
 namespace layout {
 
 struct Frame {
-    std::string name;
-    std::string caption;
+    base::Text name;
+    base::Text caption;
     std::string key; // "page:number", e.g. "3:12"
     std::uint8_t borderSides = 0;
     std::uint8_t borderWidth = 0;
@@ -24,18 +26,18 @@ struct Frame {
     std::int32_t height = 0;
     std::uint8_t visible = 0;
     std::uint8_t active = 0;
-    std::string fontName;
+    base::Text fontName;
     std::int32_t textColor = 0;
     std::uint8_t fontSize = 0;
     std::uint8_t fontBold = 0;
     std::uint8_t fontItalic = 0;
     std::uint8_t fontUnderline = 0;
-    std::string picturePath;
+    base::Text picturePath;
     std::uint8_t pictureSizing = 0;
     std::uint8_t pictureAlignH = 0;
     std::uint8_t pictureAlignV = 0;
     std::int32_t pictureTransparentColor = 0;
-    std::string text;
+    base::Text text;
     std::uint8_t textAlign = 0;
     std::uint8_t textBlockAlign = 0;
     std::uint8_t textAlignV = 0;
@@ -46,7 +48,7 @@ struct Frame {
     std::int16_t actionKey = 0;
     std::int16_t actionArg = 0;
     std::uint8_t layer = 0;
-    std::string spareText;
+    base::Text spareText;
 
     bool operator==(const Frame&) const = default;
 };

@@ -11,7 +11,7 @@ namespace layout {
 
 namespace {
 
-using FieldMember = std::variant<std::string Frame::*, std::uint8_t Frame::*, std::int16_t Frame::*, std::int32_t Frame::*>;
+using FieldMember = std::variant<std::string Frame::*, base::Text Frame::*, std::uint8_t Frame::*, std::int16_t Frame::*, std::int32_t Frame::*>;
 
 // The fields in line order.
 const FieldMember lineFields[lineFieldCount] = {
@@ -46,6 +46,8 @@ std::string formatFrameLine(const Frame& frame)
                 const auto& value = frame.*member;
                 if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
                     line += value;
+                else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, base::Text>)
+                    line += value.bytes(); // the line's field
                 else
                     line += std::to_string(static_cast<long long>(value));
             },
@@ -57,8 +59,9 @@ std::string formatFrameLine(const Frame& frame)
 bool fitsFrameLine(const Frame& frame)
 {
     for (const FieldMember& field : lineFields) {
-        const auto* text = std::get_if<std::string Frame::*>(&field);
-        if (text && (frame.**text).find('|') != std::string::npos)
+        const auto* key = std::get_if<std::string Frame::*>(&field);
+        const auto* text = std::get_if<base::Text Frame::*>(&field);
+        if ((key && (frame.**key).find('|') != std::string::npos) || (text && (frame.**text).contains('|')))
             return false;
     }
     return true;
@@ -88,6 +91,8 @@ void setFromFields(Frame& frame, const std::vector<std::string_view>& fields)
                 auto& value = frame.*member;
                 if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
                     value = std::string(fields[i]);
+                else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, base::Text>)
+                    value = base::Text(fields[i]);
                 else
                     setNumber(value, fields[i]);
             },

@@ -70,13 +70,13 @@ int findFrame(const FrameList& frames, std::string_view key)
     return 0;
 }
 
-Frame createdFrame(std::string name, std::string caption, int page, int number, std::int32_t left, std::int32_t top,
+Frame createdFrame(base::TextView name, base::TextView caption, int page, int number, std::int32_t left, std::int32_t top,
     std::int32_t width, std::int32_t height)
 {
     Frame frame;
     frame.key = makeFrameKey(page, number);
-    frame.name = std::move(name);
-    frame.caption = std::move(caption);
+    frame.name = base::Text(name);
+    frame.caption = base::Text(caption);
     frame.left = left;
     frame.top = top;
     frame.width = width;

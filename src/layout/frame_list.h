@@ -36,7 +36,7 @@ std::string rekeyed(std::string_view key, int page);
 int findFrame(const FrameList& frames, std::string_view key);
 
 // A frame as the creating statement makes it: white fill, visible and active.
-Frame createdFrame(std::string name, std::string caption, int page, int number, std::int32_t left, std::int32_t top,
+Frame createdFrame(base::TextView name, base::TextView caption, int page, int number, std::int32_t left, std::int32_t top,
     std::int32_t width, std::int32_t height);
 
 // Removes position (1..n); the later frames move up. Nothing outside the list.

@@ -58,7 +58,7 @@ void removeLayer(FrameList& frames, int page, int layer)
     std::erase_if(frames, [&](const Frame& frame) { return isOnPage(frame, page) && frame.layer == layer; });
 }
 
-void copyLayer(FrameList& frames, int sourcePage, int sourceLayer, int targetPage, int targetLayer, const std::string& name)
+void copyLayer(FrameList& frames, int sourcePage, int sourceLayer, int targetPage, int targetLayer, base::TextView name)
 {
     std::array<bool, 256> used {};
     const std::string prefix = makePagePrefix(targetPage);
@@ -80,7 +80,7 @@ void copyLayer(FrameList& frames, int sourcePage, int sourceLayer, int targetPag
         used[static_cast<size_t>(k)] = true;
         Frame copy = frames[c];
         copy.key = makeFrameKey(targetPage, k);
-        copy.name = name;
+        copy.name = base::Text(name);
         copy.layer = static_cast<std::uint8_t>(targetLayer);
         frames.push_back(std::move(copy));
     }

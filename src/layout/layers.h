@@ -23,6 +23,6 @@ int countLayerFrames(const FrameList& frames, int page, int layer);
 void removeLayer(FrameList& frames, int page, int layer);
 // Copies of the source page's frames on the source layer, appended to the
 // destination page under the lowest free numbers, on the destination layer.
-void copyLayer(FrameList& frames, int sourcePage, int sourceLayer, int targetPage, int targetLayer, const std::string& name);
+void copyLayer(FrameList& frames, int sourcePage, int sourceLayer, int targetPage, int targetLayer, base::TextView name);
 
 }

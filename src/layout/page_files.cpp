@@ -42,16 +42,16 @@ std::string pageTextOfFile(const FrameFileLines& file)
     return text;
 }
 
-Frame loadedFrame(const std::vector<std::string_view>& fields, int page, const std::string& name)
+Frame loadedFrame(const std::vector<std::string_view>& fields, int page, base::TextView name)
 {
     Frame frame;
     setFromFields(frame, fields);
     frame.key = rekeyed(frame.key, page);
-    frame.name = name;
+    frame.name = base::Text(name);
     return frame;
 }
 
-void appendFileFrames(FrameList& frames, const FrameFileLines& file, int page, const std::string& name)
+void appendFileFrames(FrameList& frames, const FrameFileLines& file, int page, base::TextView name)
 {
     for (const std::string& line : file.lines)
         frames.push_back(loadedFrame(splitFields(line), page, name));
@@ -72,7 +72,7 @@ std::optional<std::vector<std::vector<std::string_view>>> splitPageText(std::str
 }
 
 void appendTextFrames(FrameList& frames, const std::vector<std::vector<std::string_view>>& text, int page,
-    const std::string& name)
+    base::TextView name)
 {
     for (const auto& fields : text)
         frames.push_back(loadedFrame(fields, page, name));

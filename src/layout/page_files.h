@@ -25,15 +25,15 @@ std::string pageText(const FrameList& frames, int page);
 std::string pageTextOfFile(const FrameFileLines& file);
 
 // A frame set from its fields for the target page: the key re-prefixed, the name given.
-Frame loadedFrame(const std::vector<std::string_view>& fields, int page, const std::string& name);
+Frame loadedFrame(const std::vector<std::string_view>& fields, int page, base::TextView name);
 
 // Appends the frames of a page file's lines as page P.
-void appendFileFrames(FrameList& frames, const FrameFileLines& file, int page, const std::string& name);
+void appendFileFrames(FrameList& frames, const FrameFileLines& file, int page, base::TextView name);
 
 // The frames' fields of an accepted page text (1 + 36 × count fields, count
 // at least 1); nothing for a refused one.
 std::optional<std::vector<std::vector<std::string_view>>> splitPageText(std::string_view text);
 void appendTextFrames(FrameList& frames, const std::vector<std::vector<std::string_view>>& text, int page,
-    const std::string& name);
+    base::TextView name);
 
 }

@@ -171,7 +171,7 @@ int renumberFrames(FrameList& frames, int page)
     return count;
 }
 
-void appendPageCopy(FrameList& frames, int source, int target, const std::string& name)
+void appendPageCopy(FrameList& frames, int source, int target, base::TextView name)
 {
     const size_t end = blankKeyEnd(frames);
     for (size_t i = 0; i < end; ++i) {
@@ -179,7 +179,7 @@ void appendPageCopy(FrameList& frames, int source, int target, const std::string
             continue;
         Frame copy = frames[i];
         copy.key = rekeyed(copy.key, target);
-        copy.name = name;
+        copy.name = base::Text(name);
         frames.push_back(std::move(copy));
     }
 }
@@ -195,12 +195,12 @@ void shiftPagesUp(FrameList& frames, int page)
     }
 }
 
-std::string cloneName(int page)
+base::Text cloneName(int page)
 {
-    return "Clone : " + std::to_string(page);
+    return base::Text("Clone : " + std::to_string(page));
 }
 
-int copyPage(FrameList& frames, int page, const std::string& name)
+int copyPage(FrameList& frames, int page, base::TextView name)
 {
     if (frames.empty())
         return 0;
@@ -209,7 +209,7 @@ int copyPage(FrameList& frames, int page, const std::string& name)
     return newPage;
 }
 
-bool insertPageCopy(FrameList& frames, int source, int target, const std::string& name)
+bool insertPageCopy(FrameList& frames, int source, int target, base::TextView name)
 {
     if (frames.empty() || source == target)
         return false;
@@ -269,9 +269,9 @@ bool hasFrameKey(const FrameList& frames, int page, int number)
     return false;
 }
 
-int findPageByName(const FrameList& frames, std::string_view name)
+int findPageByName(const FrameList& frames, base::TextView name)
 {
-    const std::string wanted = base::lowerCase(name);
+    const base::Text wanted = base::lowerCase(base::Text(name));
     for (const Frame& frame : frames) {
         if (frame.name.empty())
             return 0;
@@ -281,7 +281,7 @@ int findPageByName(const FrameList& frames, std::string_view name)
     return 0;
 }
 
-std::string pageName(const FrameList& frames, int page)
+base::Text pageName(const FrameList& frames, int page)
 {
     for (const Frame& frame : frames)
         if (!frame.key.empty() && isOnPage(frame, page))
@@ -289,22 +289,22 @@ std::string pageName(const FrameList& frames, int page)
     return {};
 }
 
-bool setPageName(FrameList& frames, int page, const std::string& name)
+bool setPageName(FrameList& frames, int page, base::TextView name)
 {
     if (name.empty())
         return false;
     bool any = false;
     for (Frame& frame : frames)
         if (!frame.key.empty() && isOnPage(frame, page)) {
-            frame.name = name;
+            frame.name = base::Text(name);
             any = true;
         }
     return any;
 }
 
-int findFrameByCaption(const FrameList& frames, int page, std::string_view caption)
+int findFrameByCaption(const FrameList& frames, int page, base::TextView caption)
 {
-    const std::string wanted = base::lowerCase(caption);
+    const base::Text wanted = base::lowerCase(base::Text(caption));
     const size_t end = blankKeyEnd(frames);
     for (size_t i = 0; i < end; ++i)
         if (isOnPage(frames[i], page) && base::lowerCase(frames[i].caption) == wanted)
@@ -312,13 +312,13 @@ int findFrameByCaption(const FrameList& frames, int page, std::string_view capti
     return 0;
 }
 
-std::string frameCaption(const FrameList& frames, int page, int number)
+base::Text frameCaption(const FrameList& frames, int page, int number)
 {
     const int position = findFrame(frames, makeFrameKey(page, number));
-    return position == 0 ? std::string() : frames[static_cast<size_t>(position - 1)].caption;
+    return position == 0 ? base::Text() : frames[static_cast<size_t>(position - 1)].caption;
 }
 
-bool setFrameCaption(FrameList& frames, int page, int number, const std::string& caption)
+bool setFrameCaption(FrameList& frames, int page, int number, base::TextView caption)
 {
     if (caption.empty())
         return false;
@@ -326,7 +326,7 @@ bool setFrameCaption(FrameList& frames, int page, int number, const std::string&
     bool any = false;
     for (Frame& frame : frames)
         if (frame.key == key) {
-            frame.caption = caption;
+            frame.caption = base::Text(caption);
             any = true;
         }
     return any;

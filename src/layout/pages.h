@@ -31,27 +31,27 @@ int renumberPages(FrameList& frames);
 int renumberFrames(FrameList& frames, int page);
 
 // Copies of page S's frames appended as page T, each named name.
-void appendPageCopy(FrameList& frames, int source, int target, const std::string& name);
+void appendPageCopy(FrameList& frames, int source, int target, base::TextView name);
 // Every frame on page Q or above moves up one page.
 void shiftPagesUp(FrameList& frames, int page);
 
 // The name a page copy gets when none is given.
-std::string cloneName(int page);
+base::Text cloneName(int page);
 // Page P copied after the highest page; the new page's number (0 for an empty list).
-int copyPage(FrameList& frames, int page, const std::string& name);
+int copyPage(FrameList& frames, int page, base::TextView name);
 // A copy of page P inserted as page Q, Q and the later pages moved up.
-bool insertPageCopy(FrameList& frames, int source, int target, const std::string& name);
+bool insertPageCopy(FrameList& frames, int source, int target, base::TextView name);
 bool swapPages(FrameList& frames, int first, int second);
 
 bool hasPage(const FrameList& frames, int page);
 bool hasFrameKey(const FrameList& frames, int page, int number);
 // The page of the first frame named name (letter case ignored); 0 for none.
-int findPageByName(const FrameList& frames, std::string_view name);
-std::string pageName(const FrameList& frames, int page);
-bool setPageName(FrameList& frames, int page, const std::string& name);
+int findPageByName(const FrameList& frames, base::TextView name);
+base::Text pageName(const FrameList& frames, int page);
+bool setPageName(FrameList& frames, int page, base::TextView name);
 // The number of the first frame of page P with that caption (letter case ignored).
-int findFrameByCaption(const FrameList& frames, int page, std::string_view caption);
-std::string frameCaption(const FrameList& frames, int page, int number);
-bool setFrameCaption(FrameList& frames, int page, int number, const std::string& caption);
+int findFrameByCaption(const FrameList& frames, int page, base::TextView caption);
+base::Text frameCaption(const FrameList& frames, int page, int number);
+bool setFrameCaption(FrameList& frames, int page, int number, base::TextView caption);
 
 }

@@ -66,7 +66,7 @@ void MediaPanel::readFolderList(int kind)
     const auto entries = readMediaFolderList(folderListFile(kind));
     for (const auto& entry : entries) {
         m_folders[kind].push_back(entry.path);
-        const QString name = qttext::toQString(common::CapitalizeFirst(entry.name));
+        const QString name = qttext::toQString(base::TextView(common::CapitalizeFirst(entry.name)));
         m_choosers[kind]->addItem(name);
         m_configCombos[kind]->addItem(name);
     }
@@ -92,7 +92,7 @@ void MediaPanel::chooseFolder(int kind, int entry)
     if (entry < 0 || entry >= static_cast<int>(m_folders[kind].size()))
         return;
     std::error_code error;
-    if (!fs::exists(base::fileNamePath(m_folders[kind][entry]), error))
+    if (!fs::exists(base::fileNamePath(base::TextView(m_folders[kind][entry])), error))
         return;
     m_currentFolders[kind] = m_folders[kind][entry];
     folderChosen(kind);
@@ -144,7 +144,7 @@ void MediaPanel::addOrRemoveFolder(int kind)
         // A list holds at most MaxMediaFolders entries; a folder beyond them is not added.
         if (m_folders[kind].size() >= MaxMediaFolders)
             return;
-        const QString shown = qttext::toQString(kind == 1 ? common::CapitalizeFirst(name) : name);
+        const QString shown = qttext::toQString(base::TextView(kind == 1 ? common::CapitalizeFirst(name) : name));
         m_choosers[kind]->addItem(shown);
         m_configCombos[kind]->addItem(shown);
         m_folders[kind].push_back(folder);
@@ -180,13 +180,13 @@ void MediaPanel::listPictureSubfolders()
     }
     std::vector<std::string> names;
     std::error_code error;
-    for (fs::directory_iterator it(base::fileNamePath(m_currentFolders[2]), error), end; !error && it != end; it.increment(error))
+    for (fs::directory_iterator it(base::fileNamePath(base::TextView(m_currentFolders[2])), error), end; !error && it != end; it.increment(error))
         if (isListedFolder(it->path()))
             names.push_back(base::fileNameText(it->path().filename()));
     std::sort(names.begin(), names.end());
     for (const auto& name : names) {
-        auto* item = new QListWidgetItem(qttext::toQString(common::CapitalizeFirst(name)), m_picliste);
-        item->setData(Qt::UserRole, qttext::toQString(name));
+        auto* item = new QListWidgetItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))), m_picliste);
+        item->setData(Qt::UserRole, qttext::toQString(base::TextView(name)));
     }
     if (m_picliste->count() == 0) {
         m_currentPictureSubfolder = "\\";
@@ -228,7 +228,7 @@ void MediaPanel::createPictureSubfolder()
     // A sub-folder is one folder of the picture folder.
     if (name.empty() || !base::isBareName(name))
         return;
-    const fs::path folder = base::fileNamePath(m_currentFolders[2]) / base::fileNamePath(name);
+    const fs::path folder = base::fileNamePath(base::TextView(m_currentFolders[2])) / base::fileNamePath(base::TextView(name));
     std::error_code error;
     if (!fs::exists(folder, error)) {
         fs::create_directory(folder, error);
@@ -249,7 +249,7 @@ void MediaPanel::deletePictureSubfolder()
     const std::string name = m_currentPictureSubfolder.substr(1);
     if (!base::isBareName(name))
         return;
-    const fs::path target = base::fileNamePath(m_currentFolders[2]) / base::fileNamePath(name);
+    const fs::path target = base::fileNamePath(base::TextView(m_currentFolders[2])) / base::fileNamePath(base::TextView(name));
     std::error_code error;
     if (isListedFolder(target)) {
         base::emptyFolder(target);

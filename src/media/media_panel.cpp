@@ -131,7 +131,7 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
     animation->setObjectName("Animat2");
     m_busyMovie = new QMovie(qttext::pathToQString(m_context.installFolder / "ani3.gif"), {}, this);
     animation->setMovie(m_busyMovie);
-    m_label28 = new QLabel(qttext::toQString(base::upperCase(common::languageText(635))), m_busy);
+    m_label28 = new QLabel(qttext::toQString(base::TextView(base::upperCase(common::languageText(635)))), m_busy);
     m_label28->setObjectName("Label28");
     auto* row = new QHBoxLayout(m_busy);
     row->addWidget(animation);
@@ -183,7 +183,7 @@ void MediaPanel::buildMusicPane()
     m_lstmp3->setExpanding(false);
     m_lstmp3->setUsesScrollButtons(false);
     for (int tab = 0; tab <= DigitTab; ++tab)
-        m_lstmp3->addTab(qttext::toQString(tabCaption(tab)));
+        m_lstmp3->addTab(qttext::toQString(base::TextView(tabCaption(tab))));
     connect(m_lstmp3, &QTabBar::tabBarClicked, this, [this](int tab) { chooseLetterTab(tab); });
     m_text13 = new QLineEdit(this);
     m_text13->setObjectName("Text13");
@@ -236,9 +236,9 @@ void MediaPanel::buildVideoPane()
     QPalette black = m_screenBox->palette();
     black.setColor(QPalette::Window, Qt::black);
     m_screenBox->setPalette(black);
-    m_check1 = new QCheckBox(qttext::toQString(text(651)), m_videoPane);
+    m_check1 = new QCheckBox(qttext::toQString(base::TextView(text(651))), m_videoPane);
     m_check1->setObjectName("Check1");
-    m_check2 = new QCheckBox(qttext::toQString(text(652)), m_videoPane);
+    m_check2 = new QCheckBox(qttext::toQString(base::TextView(text(652))), m_videoPane);
     m_check2->setObjectName("Check2");
     connect(m_check1, &QCheckBox::clicked, this, &MediaPanel::endOfPlaybackBox);
     connect(m_check2, &QCheckBox::clicked, this, &MediaPanel::endOfPlaybackBox);
@@ -253,7 +253,7 @@ void MediaPanel::buildConfigPane()
     m_configPane->setAutoFillBackground(true);
     const int labels[3] = { 579, 580, 581 };
     for (int kind = 0; kind < 3; ++kind) {
-        m_configLabels[kind] = new QLabel(qttext::toQString(text(labels[kind])), m_configPane);
+        m_configLabels[kind] = new QLabel(qttext::toQString(base::TextView(text(labels[kind]))), m_configPane);
         m_configLabels[kind]->setObjectName(QString("Label%1").arg(25 + kind));
         m_configCombos[kind] = new QComboBox(m_configPane);
         m_configCombos[kind]->setObjectName(QString("Combo%1").arg(24 + kind));

@@ -32,7 +32,7 @@ namespace {
 
 QTableWidgetItem* cell(const std::string& text, Qt::Alignment alignment)
 {
-    auto* item = new QTableWidgetItem(qttext::toQString(text));
+    auto* item = new QTableWidgetItem(qttext::toQString(base::TextView(text)));
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     return item;
 }
@@ -67,8 +67,8 @@ void MediaPanel::resetMusicGrid()
     m_listemp3->clearContents();
     m_listemp3->setRowCount(0);
     m_listemp3->setColumnCount(5);
-    m_listemp3->setHorizontalHeaderLabels({ QString(), qttext::toQString("  " + common::languageText(568)),
-        qttext::toQString("  " + common::languageText(569)), qttext::toQString("  " + common::languageText(570)),
+    m_listemp3->setHorizontalHeaderLabels({ QString(), qttext::toQString(base::TextView("  " + common::languageText(568))),
+        qttext::toQString(base::TextView("  " + common::languageText(569))), qttext::toQString(base::TextView("  " + common::languageText(570))),
         QString() });
     m_listemp3->setColumnHidden(4, true);
     m_listemp3->setCurrentCell(-1, -1);
@@ -77,14 +77,14 @@ void MediaPanel::resetMusicGrid()
 std::vector<std::string> MediaPanel::musicFolderNames() const
 {
     std::vector<std::string> names;
-    for (auto& file : musicFiles(base::fileNamePath(m_currentFolders[0])))
+    for (auto& file : musicFiles(base::fileNamePath(base::TextView(m_currentFolders[0]))))
         names.push_back(std::move(file.lowerName));
     return names;
 }
 
 void MediaPanel::listNewMusic(const std::vector<std::string>& namesBefore)
 {
-    for (const auto& file : musicFiles(base::fileNamePath(m_currentFolders[0]))) {
+    for (const auto& file : musicFiles(base::fileNamePath(base::TextView(m_currentFolders[0])))) {
         if (std::binary_search(namesBefore.begin(), namesBefore.end(), file.lowerName))
             continue;
         if (const auto tab = tabForText(file.lowerName)) {
@@ -105,7 +105,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
         m_combo27->clear();
     resetMusicGrid();
     const std::string& folderText = m_currentFolders[0];
-    const fs::path folder = base::fileNamePath(folderText);
+    const fs::path folder = base::fileNamePath(base::TextView(folderText));
     std::error_code error;
     auto finish = [&] {
         showBusy(false);
@@ -159,7 +159,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
         std::stable_sort(items.begin(), items.end(),
             [](const std::string& a, const std::string& b) { return base::lowerCase(a) < base::lowerCase(b); });
         for (const auto& item : items)
-            m_combo27->addItem(qttext::toQString(item));
+            m_combo27->addItem(qttext::toQString(base::TextView(item)));
     }
     QApplication::restoreOverrideCursor();
     m_listemp3->show();
@@ -200,7 +200,7 @@ bool MediaPanel::musicCommandStart(int& row, fs::path& path, std::string& rowTex
     row = m_listemp3->currentRow() + 1;
     if (row < 1)
         return false;
-    path = base::fileNamePath(base::trimBlanks(cellText(m_listemp3, row, 4)));
+    path = base::fileNamePath(base::TextView(base::trimBlanks(cellText(m_listemp3, row, 4))));
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return false;
@@ -251,7 +251,7 @@ void MediaPanel::renameMusicFile()
     // The new name is one file of the music folder.
     if (!base::isBareName(newText + ".mp3"))
         return;
-    const fs::path newPath = path.parent_path() / base::fileNamePath(newText + ".mp3");
+    const fs::path newPath = path.parent_path() / base::fileNamePath(base::TextView(newText + ".mp3"));
     std::error_code error;
     if (fs::exists(newPath, error)) {
         m_context.dialogs->showLanguageText(183);
@@ -263,9 +263,9 @@ void MediaPanel::renameMusicFile()
     if (failure != 0)
         return;
     const MusicName split = splitRenamedMusicName(newText);
-    m_listemp3->item(row - 1, 1)->setText(qttext::toQString(common::CapitalizeFirst(split.name)));
-    m_listemp3->item(row - 1, 2)->setText(qttext::toQString(common::CapitalizeFirst(split.title)));
-    m_listemp3->item(row - 1, 4)->setText(qttext::toQString(base::fileNameText(newPath)));
+    m_listemp3->item(row - 1, 1)->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(split.name))));
+    m_listemp3->item(row - 1, 2)->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(split.title))));
+    m_listemp3->item(row - 1, 4)->setText(qttext::toQString(base::TextView(base::fileNameText(newPath))));
 }
 
 }

@@ -72,8 +72,8 @@ std::optional<std::filesystem::path> CommonDialogs::chooseFile(const std::string
     chooser.Show();
     if (chooser.fopt != 2 || base::trimBlanks(chooser.ffichier).empty())
         return std::nullopt;
-    std::filesystem::path folder = base::fileNamePath(base::trimBlanks(chooser.fchemin));
-    return folder / base::fileNamePath(base::trimBlanks(chooser.ffichier));
+    std::filesystem::path folder = base::fileNamePath(base::TextView(base::trimBlanks(chooser.fchemin)));
+    return folder / base::fileNamePath(base::TextView(base::trimBlanks(chooser.ffichier)));
 }
 
 }

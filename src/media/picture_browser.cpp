@@ -149,10 +149,10 @@ void MediaPanel::listPictures()
     m_lstimage->removeBars();
     m_currentPictureItem = 0;
     m_currentPictureGroup = 1;
-    const fs::path folder = base::fileNamePath(m_currentFolders[2]);
+    const fs::path folder = base::fileNamePath(base::TextView(m_currentFolders[2]));
     if (m_currentFolders[2].empty() || !isDrivePresent(folder) || m_currentPictureSubfolder == "\\")
         return;
-    const fs::path album = folder / base::fileNamePath(m_currentPictureSubfolder.substr(1));
+    const fs::path album = folder / base::fileNamePath(base::TextView(m_currentPictureSubfolder.substr(1)));
     if (m_mediaListsLoaded)
         showBusy(true);
     QApplication::processEvents();
@@ -233,11 +233,11 @@ void MediaPanel::showPicture(const std::string& pathText, int direction)
     for (auto* cell : m_imagez)
         cell->hide();
     m_pictureGridShown = false;
-    const fs::path path = base::fileNamePath(pathText);
+    const fs::path path = base::fileNamePath(base::TextView(pathText));
     std::error_code error;
     if (!isDrivePresent(path) || !fs::is_regular_file(path, error))
         return;
-    m_znimage->setProperty("Tag", qttext::toQString(pathText));
+    m_znimage->setProperty("Tag", qttext::toQString(base::TextView(pathText)));
     const QImage picture = gfx::loadPicture(path);
     if (picture.isNull()) {
         m_picture36->hide();
@@ -369,13 +369,13 @@ void MediaPanel::showPictureThumbnails(int n)
     for (int k = first; k <= last; ++k, ++c) {
         const auto* entry = pictureItem(m_currentPictureGroup, k);
         const std::string pathText = entry->key;
-        const fs::path path = base::fileNamePath(pathText);
+        const fs::path path = base::fileNamePath(base::TextView(pathText));
         std::error_code error;
         if (!isDrivePresent(path) || !fs::is_regular_file(path, error))
             continue;
         QLabel* cell = m_imagez[c];
-        cell->setProperty("Tag", qttext::toQString(pathText));
-        cell->setToolTip(qttext::toQString(common::CapitalizeFirst(entry->caption)));
+        cell->setProperty("Tag", qttext::toQString(base::TextView(pathText)));
+        cell->setToolTip(qttext::toQString(base::TextView(common::CapitalizeFirst(entry->caption))));
         const QImage picture = gfx::loadPicture(path);
         Size shown { picture.width(), picture.height() };
         if (!picture.isNull()) {

@@ -24,7 +24,7 @@ bool isVisibleFile(const fs::path& file)
 
 fs::path mediaPath(const std::string& text)
 {
-    return base::fileNamePath(base::trimBlanks(text));
+    return base::fileNamePath(base::TextView(base::trimBlanks(text)));
 }
 
 std::vector<PlaylistEntry> readPlaylist(const fs::path& file)

@@ -38,7 +38,7 @@ constexpr int CdCapacity = 4740;    // 79 minutes: the most a playlist takes
 
 void setCell(QTableWidget* grid, int row, int column, const std::string& text)
 {
-    auto* item = new QTableWidgetItem(qttext::toQString(text));
+    auto* item = new QTableWidgetItem(qttext::toQString(base::TextView(text)));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->setItem(row - 1, column, item);
 }
@@ -76,8 +76,8 @@ std::string minutesAndSeconds(int seconds)
 
 fs::path MediaPanel::playlistPath() const
 {
-    return m_context.installFolder / "media" / "son" / base::fileNamePath(m_selectedPlaylistGroup)
-        / base::fileNamePath(m_selectedPlaylistName + ".dat");
+    return m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(m_selectedPlaylistGroup))
+        / base::fileNamePath(base::TextView(m_selectedPlaylistName + ".dat"));
 }
 
 void MediaPanel::clearPlaylistTree()
@@ -96,8 +96,8 @@ void MediaPanel::clearPlaylistGrid()
     m_lstlecture->clearContents();
     m_lstlecture->setRowCount(0);
     m_lstlecture->setColumnCount(4);
-    m_lstlecture->setHorizontalHeaderLabels({ QString(), qttext::toQString(common::languageText(568)),
-        qttext::toQString("  " + common::languageText(569)), QString() });
+    m_lstlecture->setHorizontalHeaderLabels({ QString(), qttext::toQString(base::TextView(common::languageText(568))),
+        qttext::toQString(base::TextView("  " + common::languageText(569))), QString() });
     m_lstlecture->setColumnHidden(0, true);
     m_lstlecture->setColumnHidden(3, true);
     m_lstlecture->setCurrentCell(-1, -1);
@@ -185,7 +185,7 @@ void MediaPanel::readPlaylist()
     }
     total = std::min(total, GaugeLimit);
     m_capmp3->setValue(total);
-    m_capmp3->setToolTip(qttext::toQString(minutesAndSeconds(total)));
+    m_capmp3->setToolTip(qttext::toQString(base::TextView(minutesAndSeconds(total))));
     m_lstlecture->setCurrentCell(-1, -1);
     m_lstlecture->show();
 }
@@ -202,7 +202,7 @@ void MediaPanel::createPlaylistGroup()
     // A group is one folder of "media/son".
     if (name.empty() || !base::isBareName(name))
         return;
-    const fs::path folder = m_context.installFolder / "media" / "son" / base::fileNamePath(name);
+    const fs::path folder = m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(name));
     std::error_code error;
     if (fs::exists(folder, error))
         return;
@@ -218,7 +218,7 @@ void MediaPanel::deletePlaylistGroup()
         return;
     if (!m_context.dialogs->confirm(text(25) + " : " + common::CapitalizeFirst(m_selectedPlaylistGroup), text(18)))
         return;
-    const fs::path folder = m_context.installFolder / "media" / "son" / base::fileNamePath(m_selectedPlaylistGroup);
+    const fs::path folder = m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(m_selectedPlaylistGroup));
     std::error_code error;
     if (base::isBareName(m_selectedPlaylistGroup) && fs::is_directory(folder, error)) {
         base::emptyFolder(folder);
@@ -282,8 +282,8 @@ void MediaPanel::createPlaylist()
     // A playlist is one file of its group.
     if (name.empty() || !base::isBareName(name + ".dat"))
         return;
-    const fs::path file = m_context.installFolder / "media" / "son" / base::fileNamePath(m_selectedPlaylistGroup)
-        / base::fileNamePath(name + ".dat");
+    const fs::path file = m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(m_selectedPlaylistGroup))
+        / base::fileNamePath(base::TextView(name + ".dat"));
     std::error_code error;
     if (fs::exists(file, error))
         return;

@@ -43,7 +43,7 @@ void MediaPanel::printShownPicture()
     const std::string tag = qttext::fromQString(m_znimage->property("Tag").toString());
     if (tag.empty())
         return;
-    const std::filesystem::path path = base::fileNamePath(tag);
+    const std::filesystem::path path = base::fileNamePath(base::TextView(tag));
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return;

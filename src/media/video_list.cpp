@@ -38,7 +38,7 @@ bool isVideoName(const std::string& lowerName)
 void MediaPanel::listVideos()
 {
     m_listvid->removeBars();
-    const fs::path folder = base::fileNamePath(m_currentFolders[1]);
+    const fs::path folder = base::fileNamePath(base::TextView(m_currentFolders[1]));
     if (m_currentFolders[1].empty() || !isDrivePresent(folder))
         return;
     if (m_mediaListsLoaded)
@@ -110,7 +110,7 @@ void MediaPanel::clickVideo(int group, int item)
     m_statusTimerBusy = false;
     m_fullScreenState = 0;
     closePlayer();
-    const fs::path path = base::fileNamePath(entry->key);
+    const fs::path path = base::fileNamePath(base::TextView(entry->key));
     if (!isDrivePresent(path))
         return;
     std::error_code error;

@@ -102,7 +102,7 @@ void ArchiveImportDialog::importChosen()
     if (row == m_table.rows.end())
         return;
     // An archive of that name in any letter case is the one replaced.
-    const fs::path target = base::entryPath(m_installFolder / "archive" / row->folder, name);
+    const fs::path target = base::entryPath(m_installFolder / "archive" / row->folder, base::TextView(name));
     std::error_code error;
     if (fs::exists(target, error)) {
         m_dialogs.showLanguageText(ExistsText);
@@ -112,7 +112,7 @@ void ArchiveImportDialog::importChosen()
     // The copy replaces the old archive only once it is whole.
     fs::create_directories(target.parent_path(), error);
     std::string bytes;
-    if (base::readWholeFile(base::fileNamePath(m_lists->pathOf(chosen)), bytes) && base::writeWholeFile(target, bytes))
+    if (base::readWholeFile(base::fileNamePath(base::TextView(m_lists->pathOf(chosen))), bytes) && base::writeWholeFile(target, bytes))
         m_dialogs.showLanguageText(InstalledText);
     m_lists->refreshFiles();
 }

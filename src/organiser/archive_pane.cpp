@@ -100,7 +100,7 @@ void OrganiserPanel::buildDetailsBox()
     // Each value stands in front of the caption of its line.
     const int captions[4] = { 391, 392, 393, 394 };
     for (int i = 0; i < 4; ++i) {
-        m_captions13[i] = new QLabel(qttext::toQString(text(captions[i])), m_picture14);
+        m_captions13[i] = new QLabel(qttext::toQString(base::TextView(text(captions[i]))), m_picture14);
         m_captions13[i]->setObjectName(QString("Label%1").arg(9 + i));
         m_captions13[i]->setFont(captionFont);
     }
@@ -203,7 +203,7 @@ void OrganiserPanel::fillArchiveThemeList()
     };
     addBar(DesktopOwnTheme, text(17), {}, *desktop);
     for (const auto& theme : organiser::listThemes(*desktop))
-        addBar(theme.key, common::CapitalizeFirst(theme.name), theme.name, *desktop / base::fileNamePath(theme.name));
+        addBar(theme.key, common::CapitalizeFirst(theme.name), theme.name, *desktop / base::fileNamePath(base::TextView(theme.name)));
 }
 
 void OrganiserPanel::clickArchiveKind(int kind)
@@ -231,12 +231,12 @@ void OrganiserPanel::clickArchive(int kind, int index)
         const auto description = readDescription(archive);
         if (!description)
             return;
-        m_text7->setPlainText(qttext::toQString(*description));
+        m_text7->setPlainText(qttext::toQString(base::TextView(*description)));
     }
-    m_label13[0]->setText(qttext::toQString(common::CapitalizeFirst(m_archiveKind)));
-    m_label13[1]->setText(qttext::toQString(common::CapitalizeFirst(m_archiveName.substr(4))));
+    m_label13[0]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(m_archiveKind))));
+    m_label13[1]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(m_archiveName.substr(4)))));
     const auto size = fs::file_size(archive, error);
-    m_label13[2]->setText(qttext::toQString(archiveSizeText(error ? 0 : size)));
+    m_label13[2]->setText(qttext::toQString(base::TextView(archiveSizeText(error ? 0 : size))));
     const QFileInfo info(qttext::pathToQString(archive));
     if (info.exists())
         m_label13[3]->setText(QLocale().toString(info.lastModified(), QLocale::ShortFormat));
@@ -277,7 +277,7 @@ fs::path OrganiserPanel::selectedArchivePath() const
     const auto kind = kindOfKey(base::trimBlanks(m_archiveKind));
     if (!kind)
         return {};
-    return archiveFolder(m_context.installFolder, *kind) / base::fileNamePath(base::trimBlanks(m_archiveName) + ".kkg");
+    return archiveFolder(m_context.installFolder, *kind) / base::fileNamePath(base::TextView(base::trimBlanks(m_archiveName) + ".kkg"));
 }
 
 fs::path OrganiserPanel::archiveThemeFolder() const
@@ -287,7 +287,7 @@ fs::path OrganiserPanel::archiveThemeFolder() const
         return {};
     if (base::equalsIgnoringCase(m_archiveTheme, common::LanguageTexts().text(17)) || m_archiveThemeName.empty())
         return *desktop;
-    return *desktop / base::fileNamePath(m_archiveThemeName);
+    return *desktop / base::fileNamePath(base::TextView(m_archiveThemeName));
 }
 
 void OrganiserPanel::clickArchiveCommand(int index)
@@ -341,7 +341,7 @@ std::optional<fs::path> newArchivePath(const fs::path& installFolder, ArchiveKin
     const std::string file = base::lowerCase(std::string(kindInfo(kind).prefix) + name + ".kkg");
     if (!base::isBareName(file))
         return std::nullopt;
-    return archiveFolder(installFolder, kind) / base::fileNamePath(file);
+    return archiveFolder(installFolder, kind) / base::fileNamePath(base::TextView(file));
 }
 
 }
@@ -443,11 +443,11 @@ void OrganiserPanel::installArchive()
         const auto name = askName(common::LanguageTexts().text(392), m_archiveName.substr(4));
         if (!name || !base::isBareName(*name))
             return;
-        if (base::entryIgnoringCase(desktop, *name)) {
+        if (base::entryIgnoringCase(desktop, base::TextView(*name))) {
             m_context.dialogs->showLanguageText(400);
             return;
         }
-        target = desktop / base::fileNamePath(*name);
+        target = desktop / base::fileNamePath(base::TextView(*name));
     } else {
         if (m_archiveTheme.empty())
             return;

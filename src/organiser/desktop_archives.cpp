@@ -262,7 +262,7 @@ bool installProgramArchive(const fs::path& archive, const fs::path& theme, const
 bool renameArchive(const fs::path& archive, const std::string& newName)
 {
     const fs::path folder = archive.parent_path();
-    const fs::path renamed = folder / base::fileNamePath(newName + ".kkg");
+    const fs::path renamed = folder / base::fileNamePath(base::TextView(newName + ".kkg"));
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& existing = *it;

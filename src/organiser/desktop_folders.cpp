@@ -115,9 +115,9 @@ std::vector<fs::path> programParts(const fs::path& theme, const std::string& nam
 {
     std::vector<fs::path> parts;
     std::error_code error;
-    const fs::path file = base::entryPath(theme, name + ".bin");
-    const fs::path packed = base::entryPath(theme, name + "-rla.bin");
-    const fs::path package = base::entryPath(theme, name + "-rla");
+    const fs::path file = base::entryPath(theme, base::TextView(name + ".bin"));
+    const fs::path packed = base::entryPath(theme, base::TextView(name + "-rla.bin"));
+    const fs::path package = base::entryPath(theme, base::TextView(name + "-rla"));
     if (fs::is_regular_file(file, error))
         parts.push_back(file);
     if (fs::is_directory(package, error) && !fs::is_symlink(package, error))
@@ -158,11 +158,11 @@ void deleteFolderTree(const fs::path& folder)
 bool copyProgram(const fs::path& from, const fs::path& to, const std::string& name, const std::string& shown)
 {
     std::error_code error;
-    if (base::entryIgnoringCase(to, shown + ".bin"))
+    if (base::entryIgnoringCase(to, base::TextView(shown + ".bin")))
         return false;
     for (const auto& part : programParts(from, name)) {
         const std::string suffix = base::fileNameText(part.filename()).substr(name.size());
-        const fs::path target = to / base::fileNamePath(shown + suffix);
+        const fs::path target = to / base::fileNamePath(base::TextView(shown + suffix));
         if (fs::is_directory(part, error))
             copyFolderTree(part, target);
         else
@@ -175,9 +175,9 @@ void renameProgram(const fs::path& theme, const std::string& name, const std::st
 {
     // Each part is found whatever its letter case, and a name taken in any case is left alone.
     for (const char* suffix : { ".bin", "-rla.bin", "-rla" }) {
-        const auto part = base::entryIgnoringCase(theme, name + suffix);
-        if (part && !base::entryIgnoringCase(theme, newName + suffix))
-            base::renameWithShell(*part, theme / base::fileNamePath(newName + suffix));
+        const auto part = base::entryIgnoringCase(theme, base::TextView(name + suffix));
+        if (part && !base::entryIgnoringCase(theme, base::TextView(newName + suffix)))
+            base::renameWithShell(*part, theme / base::fileNamePath(base::TextView(newName + suffix)));
     }
 }
 
@@ -185,9 +185,9 @@ void deleteProgram(const fs::path& theme, const std::string& name)
 {
     std::error_code error;
     for (const char* suffix : { ".bin", "-rla.bin" })
-        if (const auto part = base::entryIgnoringCase(theme, name + suffix))
+        if (const auto part = base::entryIgnoringCase(theme, base::TextView(name + suffix)))
             fs::remove(*part, error);
-    deleteFolderTree(base::entryPath(theme, name + "-rla"));
+    deleteFolderTree(base::entryPath(theme, base::TextView(name + "-rla")));
 }
 
 }

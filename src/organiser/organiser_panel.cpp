@@ -161,7 +161,7 @@ void OrganiserPanel::place(QWidget* widget, int left, int top, int width, int he
 void OrganiserPanel::addMenuEntries(QMenu* menu, QAction* before)
 {
     auto add = [&](const char* key, int n) {
-        auto* entry = new QAction(qttext::toQString(common::LanguageTexts().text(n)), menu);
+        auto* entry = new QAction(qttext::toQString(base::TextView(common::LanguageTexts().text(n))), menu);
         entry->setObjectName(key);
         connect(entry, &QAction::triggered, this, [this, key] { chooseMenuKey(key); });
         menu->insertAction(before, entry);
@@ -221,8 +221,8 @@ void OrganiserPanel::resetProgramGrid(int pane)
     grid->clearContents();
     grid->setRowCount(0);
     grid->setColumnCount(3);
-    grid->setHorizontalHeaderLabels({ QString(), qttext::toQString(" " + common::LanguageTexts().text(384)),
-        qttext::toQString(" " + common::LanguageTexts().text(385)) });
+    grid->setHorizontalHeaderLabels({ QString(), qttext::toQString(base::TextView(" " + common::LanguageTexts().text(384))),
+        qttext::toQString(base::TextView(" " + common::LanguageTexts().text(385))) });
     grid->setColumnHidden(0, true);
     grid->setCurrentCell(-1, -1);
 }
@@ -267,7 +267,7 @@ fs::path OrganiserPanel::themeFolder(int pane) const
         return {};
     if (m_themeKeys[pane] == DesktopOwnTheme)
         return *desktop;
-    return *desktop / base::fileNamePath(m_themeNames[pane]);
+    return *desktop / base::fileNamePath(base::TextView(m_themeNames[pane]));
 }
 
 void OrganiserPanel::listThemes(int pane)
@@ -295,11 +295,11 @@ void OrganiserPanel::listPrograms(int pane)
     const auto programs = organiser::listPrograms(themeFolder(pane));
     grid->setRowCount(static_cast<int>(programs.size()));
     for (int row = 0; row < static_cast<int>(programs.size()); ++row) {
-        auto* name = new QTableWidgetItem(qttext::toQString(common::CapitalizeFirst(programs[row].name)));
+        auto* name = new QTableWidgetItem(qttext::toQString(base::TextView(common::CapitalizeFirst(programs[row].name))));
         // The name as on disk: Linux file names are case-sensitive.
-        name->setData(Qt::UserRole, qttext::toQString(programs[row].name));
+        name->setData(Qt::UserRole, qttext::toQString(base::TextView(programs[row].name)));
         grid->setItem(row, 1, name);
-        grid->setItem(row, 2, new QTableWidgetItem(qttext::toQString(sizeText(programs[row].bytes))));
+        grid->setItem(row, 2, new QTableWidgetItem(qttext::toQString(base::TextView(sizeText(programs[row].bytes)))));
     }
     grid->setCurrentCell(-1, -1);
 }
@@ -356,7 +356,7 @@ void OrganiserPanel::copyTheme()
     // The copy bears the theme's key; a theme of that name in the target desktop, in any
     // letter case, receives it.
     if (fs::is_directory(source, error))
-        copyFolderTree(source, base::entryPath(*target, m_themeKeys[0]));
+        copyFolderTree(source, base::entryPath(*target, base::TextView(m_themeKeys[0])));
     listThemes(0);
     listThemes(1);
 }
@@ -372,9 +372,9 @@ void OrganiserPanel::renameTheme()
     if (!name || base::equalsIgnoringCase(*name, m_themeKeys[0]) || !base::isBareName(*name))
         return;
     const fs::path desktop = themeFolder(0).parent_path();
-    if (base::entryIgnoringCase(desktop, *name))
+    if (base::entryIgnoringCase(desktop, base::TextView(*name)))
         return;
-    base::renameWithShell(themeFolder(0), desktop / base::fileNamePath(*name));
+    base::renameWithShell(themeFolder(0), desktop / base::fileNamePath(base::TextView(*name)));
     listThemes(0);
     listThemes(1);
 }
@@ -461,10 +461,10 @@ void OrganiserPanel::createTheme()
     const auto desktop = desktopFolder(m_context.installFolder, m_desktopKeys[0]);
     if (!desktop)
         return;
-    if (base::entryIgnoringCase(*desktop, *name))
+    if (base::entryIgnoringCase(*desktop, base::TextView(*name)))
         return;
     std::error_code error;
-    fs::create_directories(*desktop / base::fileNamePath(*name), error);
+    fs::create_directories(*desktop / base::fileNamePath(base::TextView(*name)), error);
     QApplication::processEvents();
     listThemes(0);
     listThemes(1);

@@ -62,7 +62,7 @@ std::pair<int, int> paletteCell(std::size_t i)
 
 QString dialogText(int n)
 {
-    return qttext::toQString(common::languageText(n));
+    return qttext::toQString(base::TextView(common::languageText(n)));
 }
 
 }
@@ -168,7 +168,7 @@ QStringList filesOf(const std::string& folder, const QStringList& extensions)
 {
     QStringList names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(base::fileNamePath(folder), error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(base::fileNamePath(base::TextView(folder)), error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
         std::error_code entryError;
         const QString name = qttext::pathToQString(entry.path().filename());
@@ -232,7 +232,7 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     DialogLook::place(*preview, 1785, 3240, 3855, 2830);
     preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     preview->setStyleSheet("background: white;");
-    if (const QPixmap picture(qttext::pathToQString(base::fileNamePath(path))); !picture.isNull())
+    if (const QPixmap picture(qttext::pathToQString(base::fileNamePath(base::TextView(path)))); !picture.isNull())
         preview->setPixmap(picture.copy(preview->rect()));
     look.addButton("Label8", dialogText(3), 1785, 6240, 1875, 330, [&dialog] { dialog.accept(); });
     look.addButton("FlatBtn1", dialogText(2), 3765, 6240, 1875, 330, [&dialog] { dialog.reject(); });
@@ -281,9 +281,9 @@ std::string askPage(const std::string& folder, QWidget* parent)
         taken = name;
         dialog.accept();
     };
-    look.addButton("FlatBtn1", qttext::toQString(common::CapitalizeFirst(common::languageText(2))), 540, 540, 2135, 330,
+    look.addButton("FlatBtn1", qttext::toQString(base::TextView(common::CapitalizeFirst(common::languageText(2)))), 540, 540, 2135, 330,
         [&dialog] { dialog.reject(); });
-    look.addButton("Label3", qttext::toQString(common::CapitalizeFirst(common::languageText(3))), 2720, 540, 2130, 330, takeCurrent);
+    look.addButton("Label3", qttext::toQString(base::TextView(common::CapitalizeFirst(common::languageText(3)))), 2720, 540, 2130, 330, takeCurrent);
     QObject::connect(pages, &QListWidget::itemDoubleClicked, &dialog, takeCurrent);
     look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
@@ -313,7 +313,7 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
     QLineEdit* file = box("Text4", 540, {}, 1980);
     look.addButton("Label7", dialogText(471), 5460, 2040, 1200, 330, [&] {
         if (const std::string chosen = base::trimBlanks(askPage(folder, &dialog)); !chosen.empty())
-            file->setText(qttext::toQString(chosen));
+            file->setText(qttext::toQString(base::TextView(chosen)));
     });
     look.addCaption(captions, dialogText(541), 360 * row);
     auto* border = new QComboBox(&dialog);
@@ -362,7 +362,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
         swatch->setObjectName(swatchName);
         DialogLook::place(*swatch, 4200, 600 + 360 * row, 540, 320);
         auto paint = [swatch](std::int32_t shown) {
-            swatch->setStyleSheet(QString("background:#%1;").arg(qttext::toQString(base::colorToHex(shown))));
+            swatch->setStyleSheet(QString("background:#%1;").arg(qttext::toQString(base::TextView(base::colorToHex(shown)))));
         };
         paint(0);
         look.addButton(name, dialogText(471), 2880, 600 + 360 * row++, 1215, 330, [&folder, colour = colour, paint] {
@@ -394,7 +394,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
         if (!picture)
             return;
         properties.backgroundPicture = base::trimBlanks(*picture);
-        const QPixmap shown(qttext::pathToQString(base::fileNamePath(folder) / base::fileNamePath(properties.backgroundPicture)));
+        const QPixmap shown(qttext::pathToQString(base::fileNamePath(base::TextView(folder)) / base::fileNamePath(base::TextView(properties.backgroundPicture))));
         if (!shown.isNull())
             preview->setPixmap(shown.copy(preview->rect()));
     });

@@ -145,7 +145,7 @@ void PageEditorWindow::fillFontBoxes()
         m_fontSizeBox->addItem(QString::number(size));
     m_fontSizeBox->setCurrentIndex(0);
     for (int i = 0; i < ToolbarButtons; ++i)
-        m_toolbar->actions()[i]->setToolTip(qttext::toQString(common::languageText(Buttons[static_cast<std::size_t>(i)].tooltip)));
+        m_toolbar->actions()[i]->setToolTip(qttext::toQString(base::TextView(common::languageText(Buttons[static_cast<std::size_t>(i)].tooltip))));
 
     m_fontBox->clear();
     QStringList names;
@@ -154,7 +154,7 @@ void PageEditorWindow::fillFontBoxes()
     const auto listed = fs::is_regular_file(list, error) ? readFontList(list) : std::nullopt;
     if (listed) {
         for (const auto& name : *listed)
-            names << qttext::toQString(name);
+            names << qttext::toQString(base::TextView(name));
     } else {
         for (const QString& family : forms::fontFamilies())
             if (!family.startsWith('@'))
@@ -195,7 +195,7 @@ bool PageEditorWindow::pageNotEditable() const
 
 void PageEditorWindow::pasteHtml(const std::string& html)
 {
-    m_design->insertHtml(qttext::toQString(html));
+    m_design->insertHtml(qttext::toQString(base::TextView(html)));
 }
 
 void PageEditorWindow::focusEditingView()
@@ -241,7 +241,7 @@ void PageEditorWindow::clickToolbarButton(int index)
     case Action::Colour: {
         if (const auto colour = m_context.dialogs->chooseColour(parts::folderText(m_pageFolder), m_textColour)) {
             m_textColour = *colour;
-            m_design->execCommand("foreColor", qttext::toQString("#" + base::colorToHex(m_textColour)));
+            m_design->execCommand("foreColor", qttext::toQString(base::TextView("#" + base::colorToHex(m_textColour))));
         }
         break;
     }

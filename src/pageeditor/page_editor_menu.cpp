@@ -105,10 +105,10 @@ QAction* PageEditorWindow::mainMenuEntry(int n) const
 
 void PageEditorWindow::fillMainMenu()
 {
-    m_menuButton->setToolTip(qttext::toQString(common::languageText(212)));
+    m_menuButton->setToolTip(qttext::toQString(base::TextView(common::languageText(212))));
     for (const auto& entry : FixedEntries)
         if (entry.text != 0)
-            mainMenuEntry(entry.position)->setText(qttext::toQString(common::languageText(entry.text)));
+            mainMenuEntry(entry.position)->setText(qttext::toQString(base::TextView(common::languageText(entry.text))));
     // Home-page mode edits source text only: no element, panel or separator of them.
     for (int n = 3; n <= 12; ++n)
         mainMenuEntry(n)->setVisible(tpediteur != 1);
@@ -176,11 +176,11 @@ void PageEditorWindow::listPageEditorAddOns()
     for (const std::string& name : editor::listFolderNames(bank)) {
         if (k == AddOnEntries)
             break;
-        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(name), error))
+        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(base::TextView(name)), error))
             continue;
         QAction* entry = mainMenuEntry(FirstAddOnEntry + k);
-        entry->setText(qttext::toQString(editor::bankProgramDisplayName(name)));
-        entry->setData(qttext::toQString(name));
+        entry->setText(qttext::toQString(base::TextView(editor::bankProgramDisplayName(name))));
+        entry->setData(qttext::toQString(base::TextView(name)));
         entry->setVisible(true);
         ++k;
     }
@@ -208,7 +208,7 @@ void PageEditorWindow::runPageEditorAddOn(const std::string& fileName)
         return;
     }
     launcher::LaunchRequest request;
-    request.programPath = m_context.installFolder / AddOnBankFolder / base::fileNamePath(fileName);
+    request.programPath = m_context.installFolder / AddOnBankFolder / base::fileNamePath(base::TextView(fileName));
     request.desktopFolder = "projets";
     request.originCode = 116;
     launcher::playBusyAnimation(request, *m_animation, *m_movie);

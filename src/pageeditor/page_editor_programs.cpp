@@ -113,7 +113,7 @@ fs::path PageEditorWindow::themeProgramFolder() const
     if (base::equalsIgnoringCase(theme, languageText(17)))
         return desktop;
     const auto name = typedEntryName(theme);
-    return name ? desktop / base::fileNamePath(*name) : fs::path();
+    return name ? desktop / base::fileNamePath(base::TextView(*name)) : fs::path();
 }
 
 void PageEditorWindow::openProgramsPanel()
@@ -132,7 +132,7 @@ void PageEditorWindow::listPagePrograms()
 {
     m_pagePrograms->clear();
     for (const auto& name : web::readProgramMarker(designText()))
-        m_pagePrograms->addItem(qttext::toQString(common::CapitalizeFirst(withBlanks(name))));
+        m_pagePrograms->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(withBlanks(name)))));
 }
 
 void PageEditorWindow::listDesktopThemes()
@@ -143,7 +143,7 @@ void PageEditorWindow::listDesktopThemes()
     std::error_code error;
     if (desktop.empty() || !fs::is_directory(desktop, error))
         return;
-    m_themes->addItem(qttext::toQString(common::CapitalizeFirst(languageText(17))));
+    m_themes->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(17)))));
     std::vector<std::string> names;
     for (fs::directory_iterator it(desktop, error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
@@ -154,7 +154,7 @@ void PageEditorWindow::listDesktopThemes()
     }
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
-        m_themes->addItem(qttext::toQString(common::CapitalizeFirst(name)));
+        m_themes->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))));
 }
 
 void PageEditorWindow::listThemePrograms()
@@ -175,14 +175,14 @@ void PageEditorWindow::listThemePrograms()
     }
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
-        m_themePrograms->addItem(qttext::toQString(common::CapitalizeFirst(name)));
+        m_themePrograms->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))));
 }
 
 void PageEditorWindow::listSitePrograms()
 {
     m_sitePrograms->clear();
     for (const auto& name : pageeditor::listSitePrograms(m_pageFolder))
-        m_sitePrograms->addItem(qttext::toQString(common::CapitalizeFirst(withBlanks(name))));
+        m_sitePrograms->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(withBlanks(name)))));
 }
 
 void PageEditorWindow::exportProgramToSite()
@@ -209,7 +209,7 @@ void PageEditorWindow::exportProgramToSite()
 
 void PageEditorWindow::writeAndReload(const std::string& text)
 {
-    writePage(m_pageFolder / base::fileNamePath(m_pageFileName), text);
+    writePage(m_pageFolder / base::fileNamePath(base::TextView(m_pageFileName)), text);
     reloadPage();
     listPagePrograms();
 }
@@ -246,7 +246,7 @@ void PageEditorWindow::cleanPagePrograms()
     std::error_code error;
     for (int i = 0; i < m_pagePrograms->count(); ++i) {
         const std::string name = web::markerProgramName(qttext::fromQString(m_pagePrograms->item(i)->text()));
-        if (!name.empty() && base::isBareName(name) && fs::exists(m_pageFolder / base::fileNamePath(name + ".bin"), error))
+        if (!name.empty() && base::isBareName(name) && fs::exists(m_pageFolder / base::fileNamePath(base::TextView(name + ".bin")), error))
             kept.push_back(name);
     }
     if (const auto page = web::rewriteProgramMarker(designText(), kept))

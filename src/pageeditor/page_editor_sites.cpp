@@ -34,10 +34,10 @@ void PageEditorWindow::listSites()
     m_sites->clear();
     listPages();
     for (const auto& theme : listSiteFolders(webRoot())) {
-        auto* bar = new QTreeWidgetItem(m_sites, { qttext::toQString(theme.title) });
+        auto* bar = new QTreeWidgetItem(m_sites, { qttext::toQString(base::TextView(theme.title)) });
         bar->setData(0, Qt::UserRole, pathText(theme.path));
         for (const auto& site : listSiteFolders(theme.path)) {
-            auto* item = new QTreeWidgetItem(bar, { qttext::toQString(site.title) });
+            auto* item = new QTreeWidgetItem(bar, { qttext::toQString(base::TextView(site.title)) });
             item->setIcon(0, common::largeIcon(1));
             item->setData(0, Qt::UserRole, pathText(site.path));
         }
@@ -74,7 +74,7 @@ void PageEditorWindow::listPages()
     if (m_siteFolder.empty())
         return;
     for (const auto& page : pageeditor::listPages(m_siteFolder)) {
-        auto* item = new QListWidgetItem(common::largeIcon(1), qttext::toQString(page.title), m_pages);
+        auto* item = new QListWidgetItem(common::largeIcon(1), qttext::toQString(base::TextView(page.title)), m_pages);
         item->setData(Qt::UserRole, pathText(page.path));
     }
 }
@@ -148,7 +148,7 @@ void PageEditorWindow::manage(const QString& key)
         const int verb = key == "renpage" ? 37 : 25;
         if (!dialogs.confirm(languageText(verb) + " : " + common::CapitalizeFirst(withBlanks(current))))
             return;
-        const fs::path page = m_pageFolder / base::fileNamePath(m_pageFileName);
+        const fs::path page = m_pageFolder / base::fileNamePath(base::TextView(m_pageFileName));
         std::error_code error;
         if (!fs::is_regular_file(page, error))
             return;

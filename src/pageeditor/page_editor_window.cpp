@@ -106,7 +106,7 @@ void PageEditorWindow::dropTabStops()
 fs::path PageEditorWindow::webRoot() const
 {
     if (!m_context.iisWebRoot.empty())
-        return base::fileNamePath(m_context.iisWebRoot);
+        return base::fileNamePath(base::TextView(m_context.iisWebRoot));
     return m_context.installFolder / "web" / "htdocs";
 }
 
@@ -234,11 +234,11 @@ void PageEditorWindow::load()
         setGeometry(screen->availableGeometry());
     m_frame->setCaption(base::upperCase(languageText(558)));
     fillMainMenu();
-    m_managementButton->setToolTip(qttext::toQString(languageText(212)));
+    m_managementButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
     for (QAction* item : m_management->actions()) {
         const int text = item->data().toInt();
         if (text != 0)
-            item->setText(qttext::toQString(languageText(text)));
+            item->setText(qttext::toQString(base::TextView(languageText(text))));
         // Home-page mode offers the page commands only.
         const int position = static_cast<int>(m_management->actions().indexOf(item));
         item->setVisible(tpediteur != 1 || position >= 6);
@@ -253,7 +253,7 @@ void PageEditorWindow::load()
         m_fontSizeBox->hide();
     }
     layOutEditor();
-    m_pagesBar->setText(qttext::toQString(common::CapitalizeFirst(languageText(418))));
+    m_pagesBar->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(418)))));
     m_documentReady = false;
     fillFontBoxes();
     const int viewTexts[6] = { 403, 404, 405, 40, 482, 483 };
@@ -270,7 +270,7 @@ void PageEditorWindow::load()
     m_viewMode = 0;
     m_pageFolder.clear();
     m_pageFileName.clear();
-    m_source->setPlainText(qttext::toQString(web::pageSkeleton()));
+    m_source->setPlainText(qttext::toQString(base::TextView(web::pageSkeleton())));
     if (tpediteur == 1) {
         m_sites->hide();
         setEditorView(Source);
@@ -281,10 +281,10 @@ void PageEditorWindow::load()
     }
 
     m_desktops->clear();
-    m_desktops->addItem(qttext::toQString(common::CapitalizeFirst(languageText(17))));
+    m_desktops->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(17)))));
     for (int n = 1; n <= 15; ++n)
         if (fs::is_directory(m_context.installFolder / ("projet" + std::to_string(n)), error))
-            m_desktops->addItem(qttext::toQString(common::CapitalizeFirst(languageText(9)) + " " + std::to_string(n)));
+            m_desktops->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(9)) + " " + std::to_string(n))));
     m_movie->setFileName(pathText(m_context.installFolder / "ani1.gif"));
     listPageEditorAddOns();
     dropTabStops();
@@ -353,9 +353,9 @@ void PageEditorWindow::reloadPage()
     if (m_pageFileName.empty())
         return;
     std::string text;
-    base::readWholeFile(m_pageFolder / base::fileNamePath(m_pageFileName), text);
+    base::readWholeFile(m_pageFolder / base::fileNamePath(base::TextView(m_pageFileName)), text);
     if (tpediteur == 1 || m_viewMode == 2)
-        m_source->setPlainText(qttext::toQString(text));
+        m_source->setPlainText(qttext::toQString(base::TextView(text)));
     else
         loadDesign(text);
 }
@@ -375,7 +375,7 @@ bool PageEditorWindow::loadDesign(const std::string& text)
 {
     ProtectedPage page = protectPhpBlocks(base::trimBlanks(text));
     m_phpBlocks = std::move(page.blocks);
-    if (!m_design->setHtmlAndWait(qttext::toQString(page.html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder)))
+    if (!m_design->setHtmlAndWait(qttext::toQString(base::TextView(page.html)), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder)))
         return false;
     // The caret at the start of the page, where an element goes before the user clicks in it.
     m_design->evaluate("(function(){if(!document.body)return;var r=document.createRange();r.setStart(document.body,0);"
@@ -413,12 +413,12 @@ void PageEditorWindow::setEditorView(int index)
     if (view == 1 && previous == 2)
         loadDesign(text);
     else if (view == 2 && previous != 0)
-        m_source->setPlainText(qttext::toQString(text));
+        m_source->setPlainText(qttext::toQString(base::TextView(text)));
     else if (view == 3) {
         // The preview shows the text of the view left, without writing any file.
         if (previous == 2 && tpediteur != 1)
             loadDesign(text);
-        m_preview->setHtml(qttext::toQString(protectPhpBlocks(text).html), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
+        m_preview->setHtml(qttext::toQString(base::TextView(protectPhpBlocks(text).html)), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder));
     }
 }
 
@@ -426,7 +426,7 @@ bool PageEditorWindow::storePage()
 {
     if (m_pageFileName.empty())
         return false;
-    return writePage(m_pageFolder / base::fileNamePath(m_pageFileName), pageText());
+    return writePage(m_pageFolder / base::fileNamePath(base::TextView(m_pageFileName)), pageText());
 }
 
 void PageEditorWindow::closeEvent(QCloseEvent* event)

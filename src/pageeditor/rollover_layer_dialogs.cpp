@@ -28,7 +28,7 @@ namespace {
 
 QString caption(int n)
 {
-    return qttext::toQString(common::languageText(n));
+    return qttext::toQString(base::TextView(common::languageText(n)));
 }
 
 std::string entered(const QLineEdit* edit)
@@ -70,7 +70,7 @@ QPushButton* previewBox(QDialog& dialog, int left, int top, int width, int heigh
 
 bool showPicture(QPushButton& box, const std::string& folder, const std::string& name)
 {
-    const QPixmap picture(qttext::pathToQString(base::fileNamePath(folder) / base::fileNamePath(name)));
+    const QPixmap picture(qttext::pathToQString(base::fileNamePath(base::TextView(folder)) / base::fileNamePath(base::TextView(name))));
     if (picture.isNull())
         return false;
     // At its own size from the box's top-left corner, clipped by the box.
@@ -131,7 +131,7 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
         const auto picture = pickPicture(folder);
         if (!picture)
             return;
-        box->setText(qttext::toQString(base::trimBlanks(*picture)));
+        box->setText(qttext::toQString(base::TextView(base::trimBlanks(*picture))));
         if (previewIt)
             showPicture(*preview, folder, entered(box));
     };
@@ -161,14 +161,14 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
         const int kind = chooseAmong(2, { { &choice.Bouton2, 489 }, { &choice.bouton5, 509 }, { &choice.bouton3, 510 } });
         if (kind == 7) {
             if (const std::string file = base::trimBlanks(askPage(folder, &dialog)); !file.empty())
-                link->setText(qttext::toQString(file));
+                link->setText(qttext::toQString(base::TextView(file)));
             answer.toLayer = false;
         } else if (kind == 6 || kind == 8) {
             const auto given = common::Frmrequete::ask(common::languageText(kind == 6 ? 490 : 511), kind == 6 ? entered(link) : std::string());
             if (!given)
                 return;
             if (const std::string value = base::trimBlanks(*given); !value.empty())
-                link->setText(qttext::toQString(value));
+                link->setText(qttext::toQString(base::TextView(value)));
             answer.toLayer = kind == 8;
         }
     });
@@ -231,7 +231,7 @@ std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pi
     QLineEdit* swatch = entryBox(dialog, "Text7", 4740, 3120, 1680);
     swatch->setEnabled(false);
     auto paint = [swatch](std::int32_t shown) {
-        swatch->setStyleSheet(QString("background: #%1;").arg(qttext::toQString(base::colorToHex(shown))));
+        swatch->setStyleSheet(QString("background: #%1;").arg(qttext::toQString(base::TextView(base::colorToHex(shown)))));
     };
     paint(colour);
     QPushButton* preview = previewBox(dialog, 1620, 3900, 3630, 2470);

@@ -53,7 +53,7 @@ void PageEditorWindow::openSiteModelPanel()
         fs::create_directories(models, error);
     m_models->clear();
     for (const auto& model : listSiteModels(models)) {
-        auto* item = new QListWidgetItem(qttext::toQString(model.title), m_models);
+        auto* item = new QListWidgetItem(qttext::toQString(base::TextView(model.title)), m_models);
         item->setData(Qt::UserRole, parts::pathText(model.path));
     }
     m_programsPanel->hide();

@@ -131,7 +131,7 @@ CreateResult createSiteFolder(const fs::path& parent, std::string_view typed, fs
     const std::string entry = *name + "-qar";
     if (present(parent, entry))
         return CreateResult::Exists;
-    const fs::path folder = parent / base::fileNamePath(entry);
+    const fs::path folder = parent / base::fileNamePath(base::TextView(entry));
     std::error_code error;
     if (!fs::create_directories(folder, error) || !writePage(folder / "index.php", web::pageSkeleton()))
         return CreateResult::Failed;
@@ -148,7 +148,7 @@ CreateResult createPage(const fs::path& site, std::string_view typed, fs::path* 
     const std::string entry = *name + ".php";
     if (present(site, entry))
         return CreateResult::Exists;
-    const fs::path page = site / base::fileNamePath(entry);
+    const fs::path page = site / base::fileNamePath(base::TextView(entry));
     std::error_code error;
     const fs::path model = site / std::string(PageModelName);
     const bool made = fs::is_regular_file(model, error) ? fs::copy_file(model, page, error) : writePage(page, web::pageSkeleton());
@@ -167,7 +167,7 @@ CreateResult createSiteFromModel(const fs::path& theme, const fs::path& model, s
     const std::string entry = *name + "-qar";
     if (present(theme, entry))
         return CreateResult::Exists;
-    const fs::path folder = theme / base::fileNamePath(entry);
+    const fs::path folder = theme / base::fileNamePath(base::TextView(entry));
     std::error_code error;
     fs::create_directories(folder, error);
     fs::copy(model, folder, fs::copy_options::recursive | fs::copy_options::skip_symlinks, error);
@@ -184,7 +184,7 @@ CreateResult renamePage(const fs::path& page, std::string_view typed)
         return CreateResult::BadName;
     if (present(page.parent_path(), entry))
         return CreateResult::Exists;
-    const fs::path renamed = page.parent_path() / base::fileNamePath(entry);
+    const fs::path renamed = page.parent_path() / base::fileNamePath(base::TextView(entry));
     std::error_code error;
     fs::rename(page, renamed, error);
     return error ? CreateResult::Failed : CreateResult::Created;
@@ -222,14 +222,14 @@ bool copyProgramToSite(const fs::path& folder, std::string_view programName, con
     if (!base::isBareName(name) || name.empty() || !base::isBareName(target))
         return false;
     std::error_code error;
-    const fs::path source = folder / base::fileNamePath(name + ".bin");
+    const fs::path source = folder / base::fileNamePath(base::TextView(name + ".bin"));
     if (!fs::is_regular_file(source, error))
         return false;
-    if (!fs::copy_file(source, site / base::fileNamePath(target + ".bin"), fs::copy_options::overwrite_existing, error))
+    if (!fs::copy_file(source, site / base::fileNamePath(base::TextView(target + ".bin")), fs::copy_options::overwrite_existing, error))
         return false;
-    const fs::path package = folder / base::fileNamePath(name + "-rla.bin");
+    const fs::path package = folder / base::fileNamePath(base::TextView(name + "-rla.bin"));
     if (fs::is_regular_file(package, error))
-        fs::copy_file(package, site / base::fileNamePath(target + "-rla.bin"), fs::copy_options::overwrite_existing, error);
+        fs::copy_file(package, site / base::fileNamePath(base::TextView(target + "-rla.bin")), fs::copy_options::overwrite_existing, error);
     return true;
 }
 
@@ -239,9 +239,9 @@ void deleteSiteProgram(const fs::path& site, std::string_view markerName)
     if (name.empty() || !base::isBareName(name))
         return;
     std::error_code error;
-    fs::remove(site / base::fileNamePath(name + ".bin"), error);
-    fs::remove(site / base::fileNamePath(name + "-rla.bin"), error);
-    const fs::path package = site / base::fileNamePath(name + "-rla");
+    fs::remove(site / base::fileNamePath(base::TextView(name + ".bin")), error);
+    fs::remove(site / base::fileNamePath(base::TextView(name + "-rla.bin")), error);
+    const fs::path package = site / base::fileNamePath(base::TextView(name + "-rla"));
     if (!fs::is_symlink(package, error))
         fs::remove_all(package, error);
 }

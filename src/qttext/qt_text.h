@@ -22,11 +22,13 @@ std::string fromQString(const QString& text);
 // A path as the user reads it, and the path a Qt string names.
 QString pathToQString(const std::filesystem::path& path);
 QString pathToQString(base::TextView) = delete; // base::fileNamePath() first
+QString pathToQString(const std::string&) = delete; // base::fileNamePath() first
 std::filesystem::path pathFromQString(const QString& text);
 
 // The file: URL of a local path, for Qt's players and views.
 QUrl fileUrl(const std::filesystem::path& path);
 QUrl fileUrl(base::TextView) = delete; // base::fileNamePath() first
+QUrl fileUrl(const std::string&) = delete; // base::fileNamePath() first
 
 // UTF-8 text (a rich-text document's runs and font names, which may hold any
 // character) to and from QString.

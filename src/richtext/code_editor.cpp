@@ -59,7 +59,7 @@ std::string CodeEditor::text() const
 
 void CodeEditor::setText(const std::string& text)
 {
-    m_view->setText(qttext::toQString(text));
+    m_view->setText(qttext::toQString(base::TextView(text)));
 }
 
 std::string CodeEditor::selectedText() const
@@ -69,7 +69,7 @@ std::string CodeEditor::selectedText() const
 
 void CodeEditor::replaceSelection(const std::string& text)
 {
-    m_view->replaceSelectedText(qttext::toQString(text));
+    m_view->replaceSelectedText(qttext::toQString(base::TextView(text)));
 }
 
 void CodeEditor::applyLexer()

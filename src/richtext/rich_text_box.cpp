@@ -125,7 +125,7 @@ std::string RichTextBox::text() const
 
 void RichTextBox::setText(const std::string& text)
 {
-    QString t = qttext::toQString(text);
+    QString t = qttext::toQString(base::TextView(text));
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     // Plain text drops the formatting the box held, which the editor would otherwise carry over.
     m_editor->setCurrentCharFormat(QTextCharFormat());
@@ -190,7 +190,7 @@ std::string RichTextBox::selectedText() const
 
 void RichTextBox::replaceSelection(const std::string& text)
 {
-    QString t = qttext::toQString(text);
+    QString t = qttext::toQString(base::TextView(text));
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_editor->textCursor().insertText(t);
 }
@@ -208,7 +208,7 @@ void RichTextBox::replaceSelectionRtf(const std::string& rtf)
     if (looksLikeRtf(rtf))
         insertDocument(readRtf(rtf), c);
     else
-        c.insertText(qttext::toQString(rtf));
+        c.insertText(qttext::toQString(base::TextView(rtf)));
     m_editor->setTextCursor(c);
 }
 
@@ -314,7 +314,7 @@ std::optional<std::string> RichTextBox::selectionFontName() const
 void RichTextBox::setSelectionFontName(const std::string& name)
 {
     QTextCharFormat format;
-    format.setFontFamilies({ qttext::toQString(name) });
+    format.setFontFamilies({ qttext::toQString(base::TextView(name)) });
     mergeFormat(format);
 }
 
@@ -386,7 +386,7 @@ int RichTextBox::find(const std::string& text, int start, bool matchCase, bool w
         flags |= QTextDocument::FindCaseSensitively;
     if (wholeWord)
         flags |= QTextDocument::FindWholeWords;
-    QString needle = qttext::toQString(text);
+    QString needle = qttext::toQString(base::TextView(text));
     needle.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
     const QTextCursor found = m_editor->document()->find(needle, toDocumentPosition(start), flags);
     if (found.isNull())
@@ -423,7 +423,7 @@ bool RichTextBox::setOwnProperty(std::string_view name, const forms::Value& v)
         m_borderStyle = std::clamp(v.toInt(), 0, 1);
         m_editor->setFrameShape(m_borderStyle == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
     } else if (is("FileName")) {
-        if (!loadFile(base::fileNamePath(v.toText()))) {
+        if (!loadFile(base::fileNamePath(base::TextView(v.toText())))) {
             reportError("cannot read " + v.toText());
             return false;
         }
@@ -435,7 +435,7 @@ bool RichTextBox::call(std::string_view method, std::vector<forms::Value>& args,
 {
     auto is = [&](const char* n) { return forms::equalsIgnoringCase(method, n); };
     if (is("SaveFile")) {
-        if (args.empty() || !saveFile(base::fileNamePath(args[0].toText()))) {
+        if (args.empty() || !saveFile(base::fileNamePath(base::TextView(args[0].toText())))) {
             reportError("cannot write the file");
             return false;
         }

@@ -66,11 +66,13 @@ public:
     // Loads an RTF or plain-text file; false when it cannot be read.
     bool loadFile(const std::filesystem::path& path);
     bool loadFile(base::TextView) = delete; // base::fileNamePath() first
+    bool loadFile(const std::string&) = delete; // base::fileNamePath() first
     // The same for a file already open; name is the FileName it gives.
     bool loadFile(const base::FileDescriptor& file, const std::filesystem::path& name);
     // Writes the content as RTF beside the file, then puts it in its place.
     bool saveFile(const std::filesystem::path& path) const;
     bool saveFile(base::TextView) const = delete;
+    bool saveFile(const std::string&) const = delete;
     // The position of the first match at or after start, selected; -1 when none.
     int find(const std::string& text, int start, bool matchCase, bool wholeWord);
 

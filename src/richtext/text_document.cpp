@@ -226,7 +226,7 @@ void setRtf(QTextDocument& target, const std::string& rtf)
     if (looksLikeRtf(rtf))
         toTextDocument(readRtf(rtf), target);
     else
-        target.setPlainText(qttext::toQString(rtf));
+        target.setPlainText(qttext::toQString(base::TextView(rtf)));
 }
 
 std::string rtf(const QTextDocument& source)

@@ -27,7 +27,7 @@ void AnimatedPicture::load(const std::string& path)
         update();
         return;
     }
-    m_movie.setFileName(qttext::pathToQString(base::fileNamePath(path)));
+    m_movie.setFileName(qttext::pathToQString(base::fileNamePath(base::TextView(path))));
     m_loaded = m_movie.isValid();
     if (m_loaded) {
         m_movie.jumpToFrame(0);

@@ -42,7 +42,7 @@ QStringList labels(const std::vector<std::string>& texts, int count)
 {
     QStringList list;
     for (int i = 0; i < count; ++i)
-        list << qttext::toQString(texts[std::size_t(i)]);
+        list << qttext::toQString(base::TextView(texts[std::size_t(i)]));
     return list;
 }
 
@@ -108,7 +108,7 @@ void ChartControl::refresh()
 {
     m_view->draw({ m_data, labels(m_rowLabels, std::min(rowCount(), maxDrawnRows)),
         labels(m_columnLabels, std::min(m_columns, maxDrawnColumns)), m_columns, m_type, m_showLegend,
-        qttext::toQString(m_title), titleFont, legendFont, qttext::toQString(m_footnote), footnoteFont });
+        qttext::toQString(base::TextView(m_title)), titleFont, legendFont, qttext::toQString(base::TextView(m_footnote)), footnoteFont });
 }
 
 bool ChartControl::call(std::string_view method, std::vector<forms::Value>& args, forms::Value& result)

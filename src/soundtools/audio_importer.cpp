@@ -101,7 +101,7 @@ AudioImporterWindow::AudioImporterWindow(AudioImporterServices services)
     m_title = add<forms::TextBox>("Text2");
     place(*m_title, 8160, 6020, 3375, 375);
     for (auto* box : { m_artist, m_title }) {
-        box->setObjectName(qttext::toQString(box->name()));
+        box->setObjectName(qttext::toQString(base::TextView(box->name())));
         box->setFont(boxFont);
         box->setProperty("Alignment", 2);
         box->setProperty("BorderStyle", 0);
@@ -230,12 +230,12 @@ void AudioImporterWindow::importFiles()
         m_importBar->setProperty("Value", 0);
         m_importBar->setVisible(true);
         common::runPendingMessages();
-        const fs::path target = base::fileNamePath(fchemin);
+        const fs::path target = base::fileNamePath(base::TextView(fchemin));
         for (int i = 0; i < n; ++i) {
             m_importBar->setProperty("Value", i);
             const std::string name = m_files->item(i);
-            const fs::path from = base::fileNamePath(m_lists->pathOf(name));
-            const fs::path to = target / base::fileNamePath(name);
+            const fs::path from = base::fileNamePath(base::TextView(m_lists->pathOf(name)));
+            const fs::path to = target / base::fileNamePath(base::TextView(name));
             std::error_code error;
             // A file already in the music folder stays as it is.
             if (fs::equivalent(from, to, error))
@@ -267,8 +267,8 @@ void AudioImporterWindow::renameFile()
     const std::string title = base::trimBlanks(m_title->property("Text").toText());
     if (artist.empty() || title.empty() || artist == Unknown || title == Unknown)
         return;
-    const fs::path from = base::fileNamePath(m_lists->pathOf(chosen));
-    const fs::path to = base::fileNamePath(m_lists->pathOf(base::plainFileName(artist + " - " + title + ".mp3")));
+    const fs::path from = base::fileNamePath(base::TextView(m_lists->pathOf(chosen)));
+    const fs::path to = base::fileNamePath(base::TextView(m_lists->pathOf(base::plainFileName(artist + " - " + title + ".mp3"))));
     std::error_code error;
     if (fs::exists(to, error)) {
         common::ShowLanguageText(183);
@@ -283,7 +283,7 @@ void AudioImporterWindow::renameFile()
 
 bool AudioImporterWindow::normaliseFile(const std::string& name)
 {
-    const fs::path mp3 = base::fileNamePath(m_lists->pathOf(name));
+    const fs::path mp3 = base::fileNamePath(base::TextView(m_lists->pathOf(name)));
     auto samples = decodeMp3ToSamples(mp3);
     if (!samples)
         return false;

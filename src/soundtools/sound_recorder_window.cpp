@@ -290,7 +290,7 @@ bool SoundRecorderWindow::prepareMp3Export()
     if (!confirmedWith(608))
         return false;
     std::error_code error;
-    if (fs::exists(base::fileNamePath(m_mp3Path), error) && !confirmedWith(33))
+    if (fs::exists(base::fileNamePath(base::TextView(m_mp3Path)), error) && !confirmedWith(33))
         return false;
     setBusyPointer(true);
     common::runPendingMessages();
@@ -308,7 +308,7 @@ void SoundRecorderWindow::createMp3()
     common::Mp3ProgressTarget = RecorderProgressTarget;
     // A work file not written whole is never encoded over an MP3; the encoder reads the file opened.
     const base::FileDescriptor work = written ? files.open(recordingPath()) : base::FileDescriptor();
-    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), base::fileNamePath(m_mp3Path));
+    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), base::fileNamePath(base::TextView(m_mp3Path)));
     common::runPendingMessages();
     SetRecorderButtons(1);
     m_progress->setProperty("Value", 0);
@@ -333,9 +333,9 @@ void SoundRecorderWindow::playMp3()
         return;
     buildMp3Path();
     std::error_code error;
-    if (!m_player || !fs::exists(base::fileNamePath(m_mp3Path), error))
+    if (!m_player || !fs::exists(base::fileNamePath(base::TextView(m_mp3Path)), error))
         return;
-    m_player->setUrl(base::fileNamePath(m_mp3Path));
+    m_player->setUrl(base::fileNamePath(base::TextView(m_mp3Path)));
     SetRecorderButtons(2);
 }
 

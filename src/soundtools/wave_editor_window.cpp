@@ -98,7 +98,7 @@ void WaveEditorWindow::activate()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    if (auto samples = decodeMp3ToSamples(base::fileNamePath(chemin))) {
+    if (auto samples = decodeMp3ToSamples(base::fileNamePath(base::TextView(chemin)))) {
         m_panel->sound() = std::move(*samples);
         m_panel->showSound();
     }
@@ -174,7 +174,7 @@ void WaveEditorWindow::createMp3()
     common::Mp3ProgressTarget = EditorProgressTarget;
     // A work file not written whole is never encoded over the track; the encoder reads the file opened.
     const base::FileDescriptor work = written ? files.open(files.sound) : base::FileDescriptor();
-    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), base::fileNamePath(chemin));
+    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), base::fileNamePath(base::TextView(chemin)));
     common::runPendingMessages();
     SetEditorButtonsEnabled(1);
     QApplication::restoreOverrideCursor();

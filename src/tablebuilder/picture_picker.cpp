@@ -113,7 +113,7 @@ PicturePickerWindow::PicturePickerWindow(Frmedi& fields)
 
 fs::path PicturePickerWindow::folder() const
 {
-    return base::fileNamePath(base::trimBlanks(m_fields.ochemin));
+    return base::fileNamePath(base::TextView(base::trimBlanks(m_fields.ochemin)));
 }
 
 void PicturePickerWindow::loadDialog()
@@ -156,7 +156,7 @@ void PicturePickerWindow::previewItem(int index)
     m_selected = m_names[static_cast<std::size_t>(index)];
     setCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    const QImage image = gfx::loadPicture(folder() / base::fileNamePath(m_selected));
+    const QImage image = gfx::loadPicture(folder() / base::fileNamePath(base::TextView(m_selected)));
     if (!image.isNull()) {
         m_preview->resize(image.size());
         m_preview->setPicture(image);
@@ -241,7 +241,7 @@ void PicturePickerWindow::importPicture()
     chooser.Show();
     if (chooser.fopt != 2)
         return;
-    const fs::path source = base::fileNamePath(base::trimBlanks(chooser.fchemin)) / base::fileNamePath(base::trimBlanks(chooser.ffichier));
+    const fs::path source = base::fileNamePath(base::TextView(base::trimBlanks(chooser.fchemin))) / base::fileNamePath(base::TextView(base::trimBlanks(chooser.ffichier)));
     const std::string name = base::fileNameText(source.filename());
     const std::string extension = name.size() >= 4 ? base::lowerCase(name.substr(name.size() - 4)) : std::string();
     if (extension != ".jpg" && extension != ".gif" && extension != ".png")
@@ -268,7 +268,7 @@ void PicturePickerWindow::deletePicture()
     if (choice.result9 != 7)
         return;
     std::error_code error;
-    const fs::path path = folder() / base::fileNamePath(name);
+    const fs::path path = folder() / base::fileNamePath(base::TextView(name));
     if (fs::is_regular_file(path, error))
         base::moveToTrash(path);
     fillList();

@@ -226,7 +226,7 @@ void TableBuilderWindow::buildGrid()
     for (std::size_t n = 0; n < comboPlaces.size(); ++n) {
         const std::string name = "Combo" + std::to_string(n + 1);
         auto* combo = add<forms::ComboBox>(name);
-        combo->setObjectName(qttext::toQString(name));
+        combo->setObjectName(qttext::toQString(base::TextView(name)));
         place(*combo, comboPlaces[n].left, comboPlaces[n].top, comboPlaces[n].width, 330);
         m_combos[n] = combo;
     }
@@ -449,7 +449,7 @@ void TableBuilderWindow::switchTitle(int layout)
 
 fs::path TableBuilderWindow::sitePath(const std::string& name) const
 {
-    return base::fileNamePath(m_fields.arlin2) / base::fileNamePath(name);
+    return base::fileNamePath(base::TextView(m_fields.arlin2)) / base::fileNamePath(base::TextView(name));
 }
 
 void TableBuilderWindow::showPicture(int picture)
@@ -527,7 +527,7 @@ void TableBuilderWindow::pressColourButton(int which)
 void TableBuilderWindow::generate(int mode)
 {
     std::string html = m_generator.table(settings());
-    const fs::path folder = base::fileNamePath(m_fields.arlin2);
+    const fs::path folder = base::fileNamePath(base::TextView(m_fields.arlin2));
     if (mode != 1) {
         if (TableHtmlGenerator::write(folder / ResultFileName, html))
             m_fields.okk4 = 1;
@@ -558,7 +558,7 @@ void TableBuilderWindow::exportTable()
 void TableBuilderWindow::listTemplates()
 {
     m_list1->clear();
-    for (const std::string& name : listTableTemplates(base::fileNamePath(m_fields.arlin2)))
+    for (const std::string& name : listTableTemplates(base::fileNamePath(base::TextView(m_fields.arlin2))))
         m_list1->addItem(name);
 }
 
@@ -569,7 +569,7 @@ void TableBuilderWindow::saveTemplate()
     const std::string name = base::trimBlanks(text("Text10").text());
     if (!isTemplateName(name))
         return;
-    const fs::path path = templatePath(base::fileNamePath(m_fields.arlin2), name);
+    const fs::path path = templatePath(base::fileNamePath(base::TextView(m_fields.arlin2)), name);
     std::error_code error;
     if (fs::exists(path, error) && !confirm(33))
         return;
@@ -584,7 +584,7 @@ void TableBuilderWindow::loadTemplate()
     if (name.empty() || !confirm(529))
         return;
     text("Text10").setText(name);
-    const auto lines = isTemplateName(name) ? readTemplateLines(templatePath(base::fileNamePath(m_fields.arlin2), name)) : std::nullopt;
+    const auto lines = isTemplateName(name) ? readTemplateLines(templatePath(base::fileNamePath(base::TextView(m_fields.arlin2)), name)) : std::nullopt;
     if (!lines)
         return;
     const TableSettings s = settingsFromTemplateLines(*lines);
@@ -637,7 +637,7 @@ void TableBuilderWindow::deleteTemplate()
         return;
     std::error_code error;
     if (isTemplateName(name))
-        fs::remove(templatePath(base::fileNamePath(m_fields.arlin2), name), error);
+        fs::remove(templatePath(base::fileNamePath(base::TextView(m_fields.arlin2)), name), error);
     listTemplates();
 }
 

@@ -32,7 +32,7 @@ bool isTemplateName(const std::string& name)
 
 std::filesystem::path templatePath(const std::filesystem::path& siteFolder, const std::string& name)
 {
-    return siteFolder / base::fileNamePath(name + ".tbl");
+    return siteFolder / base::fileNamePath(base::TextView(name + ".tbl"));
 }
 
 std::vector<std::string> templateLines(const TableSettings& s)

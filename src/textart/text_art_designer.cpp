@@ -258,7 +258,7 @@ void TextArtDesigner::buildControls()
     QWidget* captions = whiteBox(area, "Picture1", 3735, 3480, 1815, 3240);
     const std::pair<int, int> rows[] = { { 202, 40 }, { 203, 600 }, { 204, 1180 }, { 205, 1910 }, { 206, 2740 } };
     for (const auto& [text, top] : rows) {
-        auto* label = new QLabel(qttext::toQString(languageText(text)), captions);
+        auto* label = new QLabel(qttext::toQString(base::TextView(languageText(text))), captions);
         label->setFont(fontOf("Arial", 9, true));
         // Room for a second line where the face is wider than the one designed for.
         label->setWordWrap(true);
@@ -345,7 +345,7 @@ void TextArtDesigner::loadWindow()
     std::vector<std::string> names = common::textArtFontNames();
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
-        m_fonts->addItem(qttext::toQString(name));
+        m_fonts->addItem(qttext::toQString(base::TextView(name)));
     m_fonts->setEditText(m_font.family());
     m_font.setPointSize(22);
     const int size = static_cast<int>(std::floor(m_font.pointSizeF()));
@@ -511,14 +511,14 @@ void TextArtDesigner::fillStyleList()
     m_list->clear();
     m_text3->clear();
     for (const std::string& name : TextArtStyles(m_fields.installFolder).names())
-        m_list->addItem(qttext::toQString(common::CapitalizeFirst(name)));
+        m_list->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))));
 }
 
 void TextArtDesigner::selectStyle(int row)
 {
     const QListWidgetItem* item = m_list->item(row);
     if (item)
-        m_text3->setText(qttext::toQString(common::CapitalizeFirst(styleKey(qttext::fromQString(item->text())))));
+        m_text3->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(styleKey(qttext::fromQString(item->text()))))));
 }
 
 void TextArtDesigner::applyStyle(int row)
@@ -532,12 +532,12 @@ void TextArtDesigner::applyStyle(int row)
     std::error_code error;
     if (!std::filesystem::exists(styles.file(), error))
         return;
-    m_text3->setText(qttext::toQString(common::CapitalizeFirst(name)));
+    m_text3->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(name))));
     if (const auto values = styles.values(name)) {
         const std::vector<std::string>& v = *values;
         auto line = [&v](std::size_t n) -> const std::string* { return n < v.size() ? &v[n] : nullptr; };
         if (line(0))
-            m_fonts->setEditText(qttext::toQString(*line(0)));
+            m_fonts->setEditText(qttext::toQString(base::TextView(*line(0))));
         QScrollBar* bars[] = { m_steps[0], m_steps[1], m_depth, m_size, m_colours[0], m_colours[1], m_colours[2],
             m_colours[3], m_colours[4], m_colours[5] };
         for (std::size_t i = 0; i < std::size(bars); ++i)

@@ -38,11 +38,11 @@ void BrowserWindow::listBrowserExtensions()
             break;
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name))
             continue;
-        if (!fs::is_regular_file(folder / base::fileNamePath(name), error))
+        if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error))
             continue;
         QAction* entry = m_menuEntries[22 + k];
-        entry->setText(qttext::toQString(editor::bankProgramDisplayName(name)));
-        entry->setData(qttext::toQString(name));
+        entry->setText(qttext::toQString(base::TextView(editor::bankProgramDisplayName(name))));
+        entry->setData(qttext::toQString(base::TextView(name)));
         entry->setVisible(true);
         ++k;
     }
@@ -73,7 +73,7 @@ void BrowserWindow::runBrowserExtension(const std::string& fileName)
         return;
     }
     launcher::LaunchRequest request;
-    request.programPath = bankFolder() / base::fileNamePath(fileName);
+    request.programPath = bankFolder() / base::fileNamePath(base::TextView(fileName));
     request.desktopFolder = "projets";
     request.originCode = 112;
     request.keepEditorWhenUnreadable = true;

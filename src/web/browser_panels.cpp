@@ -29,7 +29,7 @@ void BrowserWindow::buildPanels()
     favourites.openAddress = [this](const std::string& address) {
         openAddress(address);
         // The bar shows the address as stored; the view goes to its completed form.
-        m_address->setText(qttext::toQString(base::trimBlanks(address)));
+        m_address->setText(qttext::toQString(base::TextView(base::trimBlanks(address))));
     };
     favourites.closed = reopened;
     m_favourites = new FavouritesPanel(std::move(favourites), this);
@@ -100,7 +100,7 @@ void BrowserWindow::showCacheFinder()
     std::vector<std::filesystem::path> folders = m_context.cacheSearchFolders;
     if (folders.empty()) {
         for (const QString& folder : m_view->cacheFolders())
-            folders.push_back(base::fileNamePath(qttext::fromQString(folder)));
+            folders.push_back(base::fileNamePath(base::TextView(qttext::fromQString(folder))));
     }
     CacheFinderDialog finder(m_context.installFolder, std::move(folders));
     finder.load();

@@ -54,7 +54,7 @@ using common::languageText;
 
 QString text(int n)
 {
-    return qttext::toQString(languageText(n));
+    return qttext::toQString(base::TextView(languageText(n)));
 }
 
 std::string withBlanks(std::string address)
@@ -355,7 +355,7 @@ void BrowserWindow::load()
     if (base::lowerCase(start) != "about:blank")
         start = common::CompleteFolderUrl(start);
     m_homeAddress = withBlanks(start);
-    m_address->setText(qttext::toQString(start));
+    m_address->setText(qttext::toQString(base::TextView(start)));
     openStartAddress(start);
 }
 
@@ -363,9 +363,9 @@ void BrowserWindow::openStartAddress(const std::string& address)
 {
     const bool intranetServed = TheLocalWebServer().running() || !m_context.iisWebRoot.empty();
     if (base::lowerCase(address) == "about:blank" && !intranetServed)
-        m_view->setHtml(qttext::toQString(NoServerPage), QUrl("about:blank"));
+        m_view->setHtml(qttext::toQString(base::TextView(NoServerPage)), QUrl("about:blank"));
     else
-        m_view->navigate(qttext::toQString(address));
+        m_view->navigate(qttext::toQString(base::TextView(address)));
 }
 
 void BrowserWindow::layOutBrowser()
@@ -409,9 +409,9 @@ void BrowserWindow::openAddress(const std::string& typed)
     m_view->stop();
     if (base::lowerCase(address) != "about:blank")
         address = common::CompleteFolderUrl(address);
-    m_address->setText(qttext::toQString(address));
+    m_address->setText(qttext::toQString(base::TextView(address)));
     QApplication::processEvents();
-    m_view->navigate(qttext::toQString(address));
+    m_view->navigate(qttext::toQString(base::TextView(address)));
 }
 
 void BrowserWindow::clickNavigation(int button)
@@ -474,7 +474,7 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
     // stays in the address: the host name would not reach it. The path keeps
     // its case: the server's folders are told apart by it.
     const QString shown = m_view->url().toString();
-    m_address->setText(qttext::toQString(withBlanks(base::trimBlanks(qttext::fromQString(shown)))));
+    m_address->setText(qttext::toQString(base::TextView(withBlanks(base::trimBlanks(qttext::fromQString(shown))))));
     // A page left while its text was read: the rest is the page shown now's to tell.
     if (reported != shown)
         return;

@@ -37,7 +37,7 @@ int toPixels(double twipsValue)
 
 QString panelText(int n)
 {
-    return qttext::toQString(common::languageText(n));
+    return qttext::toQString(base::TextView(common::languageText(n)));
 }
 
 QToolButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip)
@@ -204,12 +204,12 @@ void FavouritesPanel::clearSelection()
 
 fs::path FavouritesPanel::themeFolder(const std::string& key) const
 {
-    return base::entryPath(m_hooks.installFolder / "adresses", base::lowerCase(key));
+    return base::entryPath(m_hooks.installFolder / "adresses", base::TextView(base::lowerCase(key)));
 }
 
 fs::path FavouritesPanel::selectedBook() const
 {
-    return base::fileNamePath(base::trimBlanks(m_selectedBookKey));
+    return base::fileNamePath(base::TextView(base::trimBlanks(m_selectedBookKey)));
 }
 
 void FavouritesPanel::reloadAddressBookTree()
@@ -375,8 +375,8 @@ void FavouritesPanel::createTheme()
     const auto name = askName(23);
     if (!name)
         return;
-    const fs::path folder = m_hooks.installFolder / "adresses" / base::fileNamePath(*name);
-    if (entryExists(folder) || base::entryIgnoringCase(m_hooks.installFolder / "adresses", *name))
+    const fs::path folder = m_hooks.installFolder / "adresses" / base::fileNamePath(base::TextView(*name));
+    if (entryExists(folder) || base::entryIgnoringCase(m_hooks.installFolder / "adresses", base::TextView(*name)))
         return;
     std::error_code error;
     fs::create_directories(folder, error);
@@ -408,7 +408,7 @@ void FavouritesPanel::createBook()
     const auto name = askName(317);
     if (!name)
         return;
-    const fs::path book = themeFolder(m_selectedThemeKey) / base::fileNamePath(*name + ".dat");
+    const fs::path book = themeFolder(m_selectedThemeKey) / base::fileNamePath(base::TextView(*name + ".dat"));
     if (entryExists(book))
         return;
     m_docfav->addItem(m_selectedThemeIndex, base::trimBlanks(base::fileNameText(book)), common::CapitalizeFirst(*name), 1);

@@ -61,7 +61,7 @@ LocalSitesPanel::LocalSitesPanel(LocalSitesHooks hooks, QWidget* parent)
     m_toolbar12->setObjectName("Toolbar12");
     m_toolbar12->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_toolbar12->setAutoRaise(true);
-    m_toolbar12->setToolTip(qttext::toQString(common::languageText(2)));
+    m_toolbar12->setToolTip(qttext::toQString(base::TextView(common::languageText(2))));
     m_toolbar12->setGeometry(panel::pixels(480), panel::pixels(740), panel::pixels(600), panel::pixels(570));
     connect(m_toolbar12, &QToolButton::clicked, this, [this] {
         hide();
@@ -108,7 +108,7 @@ void LocalSitesPanel::chooseSite(int item)
         return;
     m_chosenSiteCaption = site->caption;
     m_chosenSiteFolder = site->key;
-    m_chosenSitePath = base::fileNamePath(site->tag);
+    m_chosenSitePath = base::fileNamePath(base::TextView(site->tag));
     listSiteProjects();
 }
 

@@ -96,7 +96,7 @@ PageStructurePanel::PageStructurePanel(std::function<void()> closed, QWidget* pa
     m_toolbar8->setObjectName("Toolbar8");
     m_toolbar8->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_toolbar8->setAutoRaise(true);
-    m_toolbar8->setToolTip(qttext::toQString(common::languageText(2)));
+    m_toolbar8->setToolTip(qttext::toQString(base::TextView(common::languageText(2))));
     m_toolbar8->setGeometry(panel::pixels(440), panel::pixels(740), panel::pixels(600), panel::pixels(570));
     connect(m_toolbar8, &QToolButton::clicked, this, [this] {
         closePanel();
@@ -142,8 +142,8 @@ void PageStructurePanel::showStructure(const PageDocument& document)
     for (const PageStructureNode& node : m_structure.nodes) {
         const auto parent = items.find(node.parent);
         auto* item = parent == items.end() ? new QTreeWidgetItem(m_tstopt) : new QTreeWidgetItem(parent->second);
-        item->setText(0, qttext::toQString(node.text));
-        item->setData(0, Qt::UserRole, qttext::toQString(node.key));
+        item->setText(0, qttext::toQString(base::TextView(node.text)));
+        item->setData(0, Qt::UserRole, qttext::toQString(base::TextView(node.key)));
         items[node.key] = item;
     }
     for (const PageStructureNode& node : m_structure.nodes)
@@ -156,7 +156,7 @@ void PageStructurePanel::clickNode(const QString& key)
 {
     common::runPendingMessages();
     const auto kept = m_structure.texts.find(qttext::fromQString(key));
-    m_tstsrc->setPlainText(kept == m_structure.texts.end() ? QString() : qttext::toQString(kept->second));
+    m_tstsrc->setPlainText(kept == m_structure.texts.end() ? QString() : qttext::toQString(base::TextView(kept->second)));
 }
 
 }

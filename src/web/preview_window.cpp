@@ -82,7 +82,7 @@ void PreviewWindow::load()
     for (auto* button : m_buttons)
         button->raise();
     m_startAddress = previewAddress(adresse);
-    m_view->navigate(qttext::toQString(m_startAddress));
+    m_view->navigate(qttext::toQString(base::TextView(m_startAddress)));
 }
 
 void PreviewWindow::clickButton(int index)
@@ -92,7 +92,7 @@ void PreviewWindow::clickButton(int index)
     case 1: m_view->forward(); break;
     case 2:
         m_view->stop();
-        m_view->navigate(qttext::toQString(m_startAddress));
+        m_view->navigate(qttext::toQString(base::TextView(m_startAddress)));
         break;
     default: break;
     }

@@ -21,9 +21,9 @@ std::optional<fs::path> entryOfName(const fs::path& folder, const std::string& f
 {
     if (!base::isBareName(file))
         return std::nullopt;
-    if (auto found = base::entryIgnoringCase(folder, file))
+    if (auto found = base::entryIgnoringCase(folder, base::TextView(file)))
         return found;
-    return folder / base::fileNamePath(base::lowerCase(file));
+    return folder / base::fileNamePath(base::TextView(base::lowerCase(file)));
 }
 
 }
@@ -44,7 +44,7 @@ std::vector<SiteArchive> listSiteArchives(const fs::path& installFolder, SiteArc
     const fs::path folder = siteArchiveFolder(installFolder, kind);
     const std::string prefix = siteArchiveKind(kind).prefix;
     for (const std::string& file : editor::listFolderNames(folder)) {
-        const fs::path path = folder / base::fileNamePath(file);
+        const fs::path path = folder / base::fileNamePath(base::TextView(file));
         std::error_code error;
         if (!base::matchesFileMask(file, "*.kkg") || !fs::is_regular_file(path, error)
             || base::lowerCase(file.substr(0, 4)) != prefix)

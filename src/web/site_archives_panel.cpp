@@ -129,7 +129,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     const int rows[4] = { 30, 320, 600, 880 };
     const char* captionNames[4] = { "Label6", "Label8", "Label9", "Label10" };
     for (int i = 0; i < 4; ++i) {
-        m_captions[i] = new QLabel(qttext::toQString(archiveText(captions[i])), m_picture7);
+        m_captions[i] = new QLabel(qttext::toQString(base::TextView(archiveText(captions[i]))), m_picture7);
         m_captions[i]->setObjectName(captionNames[i]);
         m_captions[i]->setFont(captionFont);
         m_captions[i]->setGeometry(0, panel::pixels(rows[i]), panel::pixels(2700), panel::pixels(255));
@@ -170,7 +170,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     m_toolbar4->setObjectName("Toolbar4");
     m_toolbar4->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_toolbar4->setAutoRaise(true);
-    m_toolbar4->setToolTip(qttext::toQString(archiveText(2)));
+    m_toolbar4->setToolTip(qttext::toQString(base::TextView(archiveText(2))));
     m_toolbar4->setGeometry(panel::pixels(360), panel::pixels(795), panel::pixels(600), panel::pixels(570));
     connect(m_toolbar4, &QToolButton::clicked, this, [this] {
         hide();
@@ -225,7 +225,7 @@ void SiteArchivesPanel::listArchiveSources()
         m_bur4->bar(m_bur4->barCount())->tag = base::fileNameText(site.path);
     }
     for (int b = 1; b <= m_bur4->barCount(); ++b) {
-        for (const SiteFolder& project : listSiteFolders(base::fileNamePath(m_bur4->bar(b)->tag))) {
+        for (const SiteFolder& project : listSiteFolders(base::fileNamePath(base::TextView(m_bur4->bar(b)->tag)))) {
             m_bur4->addItem(b, project.key, project.caption, 1);
             m_bur4->item(b, static_cast<int>(m_bur4->bar(b)->items.size()))->tag = base::fileNameText(project.path);
         }
@@ -254,7 +254,7 @@ void SiteArchivesPanel::clickSourceSite(int bar)
     const auto* site = m_bur4->bar(bar);
     if (!site)
         return;
-    m_sourceSiteFolder = base::fileNamePath(site->tag);
+    m_sourceSiteFolder = base::fileNamePath(base::TextView(site->tag));
     m_sourceSiteCaption = site->caption;
     m_sourceProjectFolder.clear();
     m_sourceProjectCaption.clear();
@@ -265,9 +265,9 @@ void SiteArchivesPanel::clickSourceProject(int bar, int item)
     const auto* project = m_bur4->item(bar, item);
     if (!project)
         return;
-    m_sourceProjectFolder = base::fileNamePath(project->tag);
+    m_sourceProjectFolder = base::fileNamePath(base::TextView(project->tag));
     m_sourceProjectCaption = project->caption;
-    m_sourceSiteFolder = base::fileNamePath(m_bur4->bar(bar)->tag);
+    m_sourceSiteFolder = base::fileNamePath(base::TextView(m_bur4->bar(bar)->tag));
     m_sourceSiteCaption = m_bur4->bar(bar)->caption;
 }
 
@@ -301,15 +301,15 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
         const auto shown = organiser::readDescriptionFile(*description);
         if (!shown)
             return;
-        m_text7->setPlainText(qttext::toQString(*shown));
+        m_text7->setPlainText(qttext::toQString(base::TextView(*shown)));
     }
-    m_label11[0]->setText(qttext::toQString(common::CapitalizeFirst(archiveText(siteArchiveKind(kind).caption))));
-    m_label11[1]->setText(qttext::toQString(common::CapitalizeFirst(m_chosenArchiveName)));
+    m_label11[0]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(archiveText(siteArchiveKind(kind).caption)))));
+    m_label11[1]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(m_chosenArchiveName))));
     const auto file = siteArchivePath(m_hooks.installFolder, kind, m_chosenArchiveName);
     std::error_code error;
     const auto size = file ? fs::file_size(*file, error) : 0;
     if (file && !error) {
-        m_label11[2]->setText(qttext::toQString(organiser::archiveSizeText(size)));
+        m_label11[2]->setText(qttext::toQString(base::TextView(organiser::archiveSizeText(size))));
         const QFileInfo info(qttext::pathToQString(*file));
         m_label11[3]->setText(QLocale().toString(info.lastModified(), QLocale::ShortFormat));
     }
@@ -351,7 +351,7 @@ void SiteArchivesPanel::createArchive(SiteArchiveKind kind)
     if (name.empty() || !base::isBareName(file))
         return;
     const fs::path folder = siteArchiveFolder(m_hooks.installFolder, kind);
-    if (base::entryIgnoringCase(folder, file)) {
+    if (base::entryIgnoringCase(folder, base::TextView(file))) {
         m_dialogs->showLanguageText(183);
         return;
     }
@@ -360,7 +360,7 @@ void SiteArchivesPanel::createArchive(SiteArchiveKind kind)
         WaitCursor wait;
         std::error_code error;
         fs::create_directories(folder, error);
-        written = organiser::exportFolder(source, folder / base::fileNamePath(file));
+        written = organiser::exportFolder(source, folder / base::fileNamePath(base::TextView(file)));
     }
     listSiteArchives();
     // A folder without files makes no archive, and is not reported as made.
@@ -382,17 +382,17 @@ void SiteArchivesPanel::renameArchive()
         || !base::isBareName(name + ".txt"))
         return;
     const fs::path folder = siteArchiveFolder(m_hooks.installFolder, kind);
-    if (base::entryIgnoringCase(folder, prefix + name + ".kkg")) {
+    if (base::entryIgnoringCase(folder, base::TextView(prefix + name + ".kkg"))) {
         m_dialogs->showLanguageText(183);
         return;
     }
     if (const auto archive = siteArchivePath(m_hooks.installFolder, kind, m_chosenArchiveName); archive && pathExists(*archive)) {
         std::error_code error;
-        fs::rename(*archive, folder / base::fileNamePath(prefix + name + ".kkg"), error);
+        fs::rename(*archive, folder / base::fileNamePath(base::TextView(prefix + name + ".kkg")), error);
     }
     if (const auto description = descriptionPath(m_hooks.installFolder, kind, m_chosenArchiveName); description && pathExists(*description)) {
         std::error_code error;
-        fs::rename(*description, folder / base::fileNamePath(name + ".txt"), error);
+        fs::rename(*description, folder / base::fileNamePath(base::TextView(name + ".txt")), error);
     }
     listSiteArchives();
 }
@@ -447,13 +447,13 @@ void SiteArchivesPanel::installArchive()
         return;
     const fs::path parent = kind == SiteArchiveKind::Park ? editor::webRoot(m_hooks.installFolder, m_hooks.iisWebRoot) : m_sourceSiteFolder;
     // A new site or project only: an existing one, in any case, is left as it is.
-    if (base::entryIgnoringCase(parent, name + "-qar"))
+    if (base::entryIgnoringCase(parent, base::TextView(name + "-qar")))
         return;
     bool installed = false;
     {
         WaitCursor wait;
         const auto archive = siteArchivePath(m_hooks.installFolder, kind, m_chosenArchiveName);
-        installed = archive && organiser::installFolderArchive(*archive, parent / base::fileNamePath(name + "-qar"));
+        installed = archive && organiser::installFolderArchive(*archive, parent / base::fileNamePath(base::TextView(name + "-qar")));
         listArchiveSources();
     }
     // An archive that could not be unpacked whole installs nothing and is no success.

@@ -48,7 +48,7 @@ std::vector<SiteFolder> listSiteFolders(const fs::path& folder)
         const std::string name = base::trimBlanks(entry);
         if (name.empty() || name == "." || name == ".." || !base::lowerCase(name).ends_with(SiteSuffix))
             continue;
-        const fs::path path = folder / base::fileNamePath(entry);
+        const fs::path path = folder / base::fileNamePath(base::TextView(entry));
         if (!editor::isListableFolder(path))
             continue;
         const std::string bare = base::trimBlanks(name.substr(0, name.size() - SiteSuffix.size()));
@@ -68,7 +68,7 @@ std::optional<fs::path> projectFolder(const fs::path& site, const std::string& c
     name += SiteSuffix;
     if (!editor::isPlainName(name))
         return std::nullopt;
-    return base::entryPath(site, name);
+    return base::entryPath(site, base::TextView(name));
 }
 
 fs::path projectStartPage(const fs::path& project)

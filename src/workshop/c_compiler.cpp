@@ -103,13 +103,13 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
     for (char& c : name)
         if (c == ' ')
             c = '_';
-    const fs::path copy = folder / base::fileNamePath(name);
+    const fs::path copy = folder / base::fileNamePath(base::TextView(name));
     std::error_code error;
     fs::copy_file(source, copy, fs::copy_options::overwrite_existing, error);
     const std::string program = (name.size() > 2 && name.ends_with(".c") ? name.substr(0, name.size() - 2) : name) + ".exe";
     std::string output;
     if (compiler) {
-        const auto captured = runAndCaptureOutput({ base::pathUtf8(*compiler).bytes(), "-o", base::toUtf8(program).bytes(), base::toUtf8(name).bytes() }, folder);
+        const auto captured = runAndCaptureOutput({ base::pathUtf8(*compiler).bytes(), "-o", base::toUtf8(base::TextView(program)).bytes(), base::toUtf8(base::TextView(name)).bytes() }, folder);
         if (!captured) {
             removeFile(copy);
             result.outcome = CompileResult::Outcome::NotRun;
@@ -126,10 +126,10 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
         result.output = output;
         return result;
     }
-    const fs::path built = folder / base::fileNamePath(program);
+    const fs::path built = folder / base::fileNamePath(base::TextView(program));
     if (!base::isFile(built))
         return result;
-    const fs::path target = sourceFolder / base::fileNamePath(program);
+    const fs::path target = sourceFolder / base::fileNamePath(base::TextView(program));
     removeFile(target);
     fs::copy_file(built, target, fs::copy_options::overwrite_existing, error);
     removeFile(built);

@@ -29,7 +29,7 @@ namespace {
 
 QString shown(const std::string& name)
 {
-    return qttext::toQString(common::CapitalizeFirst(name));
+    return qttext::toQString(base::TextView(common::CapitalizeFirst(name)));
 }
 
 std::string blanksToUnderscores(std::string name)
@@ -80,7 +80,7 @@ CCompilerPanel::CCompilerPanel(WorkshopState& state, QWidget* parent)
     m_sources = new QListWidget(m_sourceHolder);
     m_sources->setObjectName("List1");
     m_credit = new QWidget(this);
-    auto* label = new QLabel(qttext::toQString(languageText(TinyC) + " (tcc)"), m_credit);
+    auto* label = new QLabel(qttext::toQString(base::TextView(languageText(TinyC) + " (tcc)")), m_credit);
     label->setObjectName("Label15");
     label->move(4, 0);
 
@@ -163,7 +163,7 @@ void CCompilerPanel::listHeaderFiles()
     if (chosen.empty())
         return;
     const fs::path root = includeFolder(m_state.installFolder);
-    const fs::path folder = chosen == "racine" ? root : base::entryPath(root, chosen);
+    const fs::path folder = chosen == "racine" ? root : base::entryPath(root, base::TextView(chosen));
     for (const auto& name : listFiles(folder, "*.h")) {
         const std::string trimmed = base::trimBlanks(name);
         if (!trimmed.empty())
@@ -190,8 +190,8 @@ void CCompilerPanel::chooseHeaderFile()
         m_headerView->show();
     }
     const fs::path root = includeFolder(m_state.installFolder);
-    const fs::path folder = folderName == "racine" ? root : base::entryPath(root, folderName);
-    const fs::path file = base::entryPath(folder, name + ".h");
+    const fs::path folder = folderName == "racine" ? root : base::entryPath(root, base::TextView(folderName));
+    const fs::path file = base::entryPath(folder, base::TextView(name + ".h"));
     if (!isPresent(file)) {
         m_headerView->clear();
         return;
@@ -201,7 +201,7 @@ void CCompilerPanel::chooseHeaderFile()
         showLanguageText(FileTooLarge);
         return;
     }
-    m_headerView->setPlainText(qttext::toQString(*text));
+    m_headerView->setPlainText(qttext::toQString(base::TextView(*text)));
 }
 
 void CCompilerPanel::switchView()
@@ -227,7 +227,7 @@ void CCompilerPanel::chooseSource()
     const std::string name = chosenSource();
     if (name.empty())
         return;
-    const fs::path file = base::entryPath(m_state.workshopFolder, name + ".c");
+    const fs::path file = base::entryPath(m_state.workshopFolder, base::TextView(name + ".c"));
     std::string bytes;
     if (!isPresent(file) || !base::readWholeFile(file, bytes))
         return;
@@ -250,8 +250,8 @@ void CCompilerPanel::newSource()
     const std::string name = blanksToUnderscores(base::trimBlanks(*typed));
     if (name.find('/') != std::string::npos || name == "." || name == "..")
         return;
-    const fs::path file = m_state.workshopFolder / base::fileNamePath(name + ".c");
-    if (isPresent(base::entryPath(m_state.workshopFolder, name + ".c"))) {
+    const fs::path file = m_state.workshopFolder / base::fileNamePath(base::TextView(name + ".c"));
+    if (isPresent(base::entryPath(m_state.workshopFolder, base::TextView(name + ".c")))) {
         showLanguageText(FileExists);
         return;
     }
@@ -265,14 +265,14 @@ void CCompilerPanel::deleteSource()
     const std::string name = chosenSource();
     if (name.empty())
         return;
-    const fs::path source = base::entryPath(m_state.workshopFolder, name + ".c");
+    const fs::path source = base::entryPath(m_state.workshopFolder, base::TextView(name + ".c"));
     if (isPresent(source)) {
         if (!confirmAction(languageText(Delete) + " : " + common::CapitalizeFirst(name)))
             return;
         std::error_code error;
         fs::remove(source, error);
         common::runPendingMessages();
-        const fs::path program = base::entryPath(m_state.workshopFolder, name + ".exe");
+        const fs::path program = base::entryPath(m_state.workshopFolder, base::TextView(name + ".exe"));
         if (isPresent(program))
             fs::remove(program, error);
     }
@@ -285,7 +285,7 @@ void CCompilerPanel::renameSource()
     const std::string oldName = chosenSource();
     if (oldName.empty())
         return;
-    const fs::path source = base::entryPath(m_state.workshopFolder, oldName + ".c");
+    const fs::path source = base::entryPath(m_state.workshopFolder, base::TextView(oldName + ".c"));
     if (isPresent(source)) {
         if (!confirmAction(languageText(Rename) + " : " + common::CapitalizeFirst(oldName)))
             return;
@@ -295,17 +295,17 @@ void CCompilerPanel::renameSource()
         const std::string newName = blanksToUnderscores(base::trimBlanks(*typed));
         if (base::equalsIgnoringCase(newName, oldName) || newName.find('/') != std::string::npos || newName == "." || newName == "..")
             return;
-        const fs::path target = m_state.workshopFolder / base::fileNamePath(newName + ".c");
-        if (isPresent(base::entryPath(m_state.workshopFolder, newName + ".c"))) {
+        const fs::path target = m_state.workshopFolder / base::fileNamePath(base::TextView(newName + ".c"));
+        if (isPresent(base::entryPath(m_state.workshopFolder, base::TextView(newName + ".c")))) {
             showLanguageText(FileExists);
             return;
         }
         std::error_code error;
         fs::rename(source, target, error);
         common::runPendingMessages();
-        const fs::path program = base::entryPath(m_state.workshopFolder, oldName + ".exe");
-        const fs::path newProgram = m_state.workshopFolder / base::fileNamePath(newName + ".exe");
-        if (!error && isPresent(program) && !isPresent(base::entryPath(m_state.workshopFolder, newName + ".exe")))
+        const fs::path program = base::entryPath(m_state.workshopFolder, base::TextView(oldName + ".exe"));
+        const fs::path newProgram = m_state.workshopFolder / base::fileNamePath(base::TextView(newName + ".exe"));
+        if (!error && isPresent(program) && !isPresent(base::entryPath(m_state.workshopFolder, base::TextView(newName + ".exe"))))
             fs::rename(program, newProgram, error);
     }
     emptyEditor();

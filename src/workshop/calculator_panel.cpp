@@ -39,7 +39,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent)
         const std::string caption = KeyCaptions[i];
         m_keys[i] = new controls::FlatBtn(this);
         m_keys[i]->setCaption(caption);
-        m_keys[i]->setObjectName(qttext::toQString(caption));
+        m_keys[i]->setObjectName(qttext::toQString(base::TextView(caption)));
         m_keys[i]->on("Click", [this, caption](forms::Event&) { press(caption); });
     }
     showDisplay();
@@ -94,7 +94,7 @@ void CalculatorPanel::clearForPanel()
 
 void CalculatorPanel::showDisplay()
 {
-    m_readout->setText(qttext::toQString(m_calculator.display()));
+    m_readout->setText(qttext::toQString(base::TextView(m_calculator.display())));
 }
 
 }

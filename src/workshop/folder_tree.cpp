@@ -32,7 +32,7 @@ std::string fillFolderTree(ToolboxTree& tree, const std::filesystem::path& root,
         const std::string key = base::trimBlanks(tree.groupKey(group));
         if (key.empty())
             continue;
-        const auto folder = base::entryPath(root, base::lowerCase(key));
+        const auto folder = base::entryPath(root, base::TextView(base::lowerCase(key)));
         for (const auto& file : listFiles(folder, models ? "*.txt" : "*.*")) {
             const std::string name = base::trimBlanks(file);
             const std::string part = models ? base::trimBlanks(name.substr(0, name.size() >= 4 ? name.size() - 4 : 0)) : name;

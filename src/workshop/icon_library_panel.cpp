@@ -88,7 +88,7 @@ void IconLibraryPanel::showIconSet(int set)
     std::vector<std::string> names;
     for (const auto& name : listFiles(folder, "*.jpg")) {
         // A file that is no picture is left out, so every entry shows the picture it names.
-        QImageReader reader(qttext::pathToQString(folder / base::fileNamePath(name)));
+        QImageReader reader(qttext::pathToQString(folder / base::fileNamePath(base::TextView(name))));
         const QImage image = reader.read();
         if (image.isNull())
             continue;
@@ -101,8 +101,8 @@ void IconLibraryPanel::showIconSet(int set)
         const std::string caption = common::CapitalizeFirst(withoutJpg(names[static_cast<std::size_t>(n - 1)]));
         if (!keys.insert("ico" + caption).second)
             continue;
-        auto* item = new QListWidgetItem(QIcon(host.ImageL.ListImages(n)), qttext::toQString(caption), m_view);
-        item->setData(Qt::UserRole, qttext::toQString("ico" + caption));
+        auto* item = new QListWidgetItem(QIcon(host.ImageL.ListImages(n)), qttext::toQString(base::TextView(caption)), m_view);
+        item->setData(Qt::UserRole, qttext::toQString(base::TextView("ico" + caption)));
     }
     QApplication::restoreOverrideCursor();
 }

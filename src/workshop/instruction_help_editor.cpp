@@ -85,7 +85,7 @@ fs::path Frmlocal1::helpFolder() const
 
 fs::path Frmlocal1::categoryFolder(const std::string& category) const
 {
-    return base::entryPath(helpFolder(), category);
+    return base::entryPath(helpFolder(), base::TextView(category));
 }
 
 std::string Frmlocal1::selectedCategory() const
@@ -105,7 +105,7 @@ void Frmlocal1::fillCategoryList()
     m_categories->clear();
     m_statements->clear();
     for (const auto& name : listFolders(helpFolder()))
-        m_categories->addItem(qttext::toQString(common::CapitalizeFirst(name)));
+        m_categories->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))));
 }
 
 int Frmlocal1::findStatementNumber(const std::string& name) const
@@ -147,7 +147,7 @@ void Frmlocal1::chooseCategory()
     for (const auto& file : listFiles(categoryFolder(category), "*.rtf")) {
         const std::string name = base::upperCase(file.substr(0, file.size() - 4));
         if (findStatementNumber(name) != 0)
-            m_statements->addItem(qttext::toQString(name));
+            m_statements->addItem(qttext::toQString(base::TextView(name)));
     }
     m_page->setRtf({});
 }
@@ -158,7 +158,7 @@ void Frmlocal1::chooseStatement()
     const std::string statement = selectedStatement();
     if (category.empty() || statement.empty())
         return;
-    const fs::path file = base::entryPath(categoryFolder(category), statement + ".rtf");
+    const fs::path file = base::entryPath(categoryFolder(category), base::TextView(statement + ".rtf"));
     if (base::isFile(file))
         m_page->loadFile(file);
     else
@@ -172,8 +172,8 @@ void Frmlocal1::storePage()
     if (category.empty() || statement.empty())
         return;
     const fs::path folder = categoryFolder(category);
-    const fs::path existing = base::entryPath(folder, pageFileName(statement));
-    const fs::path target = folder / base::fileNamePath(pageFileName(statement));
+    const fs::path existing = base::entryPath(folder, base::TextView(pageFileName(statement)));
+    const fs::path target = folder / base::fileNamePath(base::TextView(pageFileName(statement)));
     const bool saved = m_page->saveFile(target);
     if (saved && existing != target) {
         std::error_code error;
@@ -200,11 +200,11 @@ void Frmlocal1::renameCategory()
         return;
     }
     std::error_code error;
-    if (fs::exists(base::entryPath(helpFolder(), newName), error)) {
+    if (fs::exists(base::entryPath(helpFolder(), base::TextView(newName)), error)) {
         showLanguageText(GroupExists);
         return;
     }
-    base::renameWithShell(categoryFolder(oldName), helpFolder() / base::fileNamePath(newName));
+    base::renameWithShell(categoryFolder(oldName), helpFolder() / base::fileNamePath(base::TextView(newName)));
     common::runPendingMessages();
     fillCategoryList();
     m_page->setRtf({});
@@ -243,24 +243,24 @@ void Frmlocal1::renameStatement()
     QTextDocument& document = *m_page->editor()->document();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    for (QTextCursor found = document.find(qttext::toQString(oldUpper), 0, QTextDocument::FindCaseSensitively);
-         !found.isNull(); found = document.find(qttext::toQString(oldUpper), found, QTextDocument::FindCaseSensitively))
-        found.insertText(qttext::toQString(newName));
+    for (QTextCursor found = document.find(qttext::toQString(base::TextView(oldUpper)), 0, QTextDocument::FindCaseSensitively);
+         !found.isNull(); found = document.find(qttext::toQString(base::TextView(oldUpper)), found, QTextDocument::FindCaseSensitively))
+        found.insertText(qttext::toQString(base::TextView(newName)));
     cursor.endEditBlock();
 
     const fs::path folder = categoryFolder(category);
-    const fs::path oldPage = base::entryPath(folder, oldName + ".rtf");
-    if (!m_page->saveFile(folder / base::fileNamePath(pageFileName(newName)))) {
+    const fs::path oldPage = base::entryPath(folder, base::TextView(oldName + ".rtf"));
+    if (!m_page->saveFile(folder / base::fileNamePath(base::TextView(pageFileName(newName))))) {
         showLanguageText(EndedOnError);
         return;
     }
-    if (oldPage != folder / base::fileNamePath(pageFileName(newName))) {
+    if (oldPage != folder / base::fileNamePath(base::TextView(pageFileName(newName)))) {
         std::error_code error;
         fs::remove(oldPage, error);
     }
     m_keywords.setName(n, newName);
     const bool stored = m_keywords.save(m_installFolder / "kiv.dat");
-    m_statements->currentItem()->setText(qttext::toQString(common::CapitalizeFirst(newName)));
+    m_statements->currentItem()->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(newName))));
     showLanguageText(stored ? Updated : EndedOnError);
     resultat = 2;
 }

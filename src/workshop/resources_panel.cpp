@@ -193,7 +193,7 @@ fs::path ResourcesPanel::entryPath(const std::string& key) const
     const auto slash = relative.find('/');
     if (slash == std::string::npos)
         return {};
-    return base::entryPath(base::entryPath(m_state.resourceFolder, relative.substr(0, slash)), relative.substr(slash + 1));
+    return base::entryPath(base::entryPath(m_state.resourceFolder, base::TextView(relative.substr(0, slash))), base::TextView(relative.substr(slash + 1)));
 }
 
 fs::path ResourcesPanel::groupFolder() const
@@ -201,7 +201,7 @@ fs::path ResourcesPanel::groupFolder() const
     const std::string name = common::CapitalizeFirst(base::lowerCase(m_groupKey));
     if (name.empty() || !base::isBareName(name))
         return {};
-    return base::entryPath(m_state.resourceFolder, base::lowerCase(name));
+    return base::entryPath(m_state.resourceFolder, base::TextView(base::lowerCase(name)));
 }
 
 void ResourcesPanel::chooseGroup(int group)
@@ -233,7 +233,7 @@ void ResourcesPanel::openEntry(int group, int entry)
         || kind == "asm" || kind == "mic") {
         showViewer(2);
         const auto text = base::isFile(path) ? readViewedFile(path) : std::nullopt;
-        m_textViewer->setPlainText(text ? qttext::toQString(*text) : QString());
+        m_textViewer->setPlainText(text ? qttext::toQString(base::TextView(*text)) : QString());
     } else if (kind == "rtf") {
         showViewer(3);
         auto* editor = m_richTextViewer->editor();
@@ -342,9 +342,9 @@ void ResourcesPanel::newGroup()
     const std::string name = base::trimBlanks(*typed);
     if (!isTypedName(name))
         return;
-    const fs::path folder = m_state.resourceFolder / base::fileNamePath(name);
+    const fs::path folder = m_state.resourceFolder / base::fileNamePath(base::TextView(name));
     std::error_code error;
-    if (fs::exists(folder, error) || fs::exists(base::entryPath(m_state.resourceFolder, name), error))
+    if (fs::exists(folder, error) || fs::exists(base::entryPath(m_state.resourceFolder, base::TextView(name)), error))
         return;
     if (!fs::create_directories(folder, error))
         return;
@@ -382,7 +382,7 @@ void ResourcesPanel::importChosenFile()
     chooser.Show();
     if (chooser.fopt != 2)
         return;
-    importFile(base::fileNamePath(chooser.fchemin) / base::fileNamePath(chooser.ffichier));
+    importFile(base::fileNamePath(base::TextView(chooser.fchemin)) / base::fileNamePath(base::TextView(chooser.ffichier)));
 }
 
 void ResourcesPanel::importFile(const fs::path& source)
@@ -393,7 +393,7 @@ void ResourcesPanel::importFile(const fs::path& source)
     if (m_groupNumber == 0 || folder.empty() || !isTypedName(name))
         return;
     // A file of that name in any letter case is the one replaced.
-    const fs::path target = base::entryPath(folder, name);
+    const fs::path target = base::entryPath(folder, base::TextView(name));
     std::error_code error;
     if (!fs::equivalent(source, target, error))
         fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);

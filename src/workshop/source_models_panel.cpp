@@ -105,8 +105,8 @@ fs::path SourceModelsPanel::modelPath(const std::string& key) const
     const auto slash = relative.find('/');
     if (slash == std::string::npos)
         return {};
-    const fs::path group = base::entryPath(library(), relative.substr(0, slash));
-    return base::entryPath(group, relative.substr(slash + 1) + ".txt");
+    const fs::path group = base::entryPath(library(), base::TextView(relative.substr(0, slash)));
+    return base::entryPath(group, base::TextView(relative.substr(slash + 1) + ".txt"));
 }
 
 void SourceModelsPanel::clearModel()
@@ -154,7 +154,7 @@ void SourceModelsPanel::openModel(int group, int entry)
         return;
     }
     if (const auto text = readViewedFile(path))
-        m_text->setPlainText(qttext::toQString(*text));
+        m_text->setPlainText(qttext::toQString(base::TextView(*text)));
 }
 
 void SourceModelsPanel::deleteModel()
@@ -191,7 +191,7 @@ void SourceModelsPanel::importBlock()
     for (std::size_t i = 0; i < block.size(); ++i)
         if (!(block[i] == '\r' && i + 1 < block.size() && block[i + 1] == '\n'))
             plain += block[i];
-    m_text->setPlainText(qttext::toQString(plain));
+    m_text->setPlainText(qttext::toQString(base::TextView(plain)));
 }
 
 void SourceModelsPanel::exportToBlock()
@@ -217,9 +217,9 @@ void SourceModelsPanel::newGroup()
     const std::string name = base::trimBlanks(*typed);
     if (!isTypedName(name))
         return;
-    const fs::path folder = library() / base::fileNamePath(name);
+    const fs::path folder = library() / base::fileNamePath(base::TextView(name));
     std::error_code error;
-    if (fs::exists(folder, error) || fs::exists(base::entryPath(library(), name), error))
+    if (fs::exists(folder, error) || fs::exists(base::entryPath(library(), base::TextView(name)), error))
         return;
     if (!fs::create_directories(folder, error))
         return;
@@ -236,7 +236,7 @@ void SourceModelsPanel::deleteGroup()
         return;
     if (!confirmAction(languageText(Delete) + " : " + name))
         return;
-    const fs::path folder = base::entryPath(library(), name);
+    const fs::path folder = base::entryPath(library(), base::TextView(name));
     base::emptyFolder(folder);
     std::error_code error;
     if (fs::exists(folder, error))
@@ -258,8 +258,8 @@ void SourceModelsPanel::storeModel()
     const std::string name = base::trimBlanks(*typed);
     if (!isTypedName(name))
         return;
-    const fs::path folder = base::entryPath(library(), group);
-    const fs::path existing = base::entryPath(folder, name + ".txt");
+    const fs::path folder = base::entryPath(library(), base::TextView(group));
+    const fs::path existing = base::entryPath(folder, base::TextView(name + ".txt"));
     std::error_code error;
     if (!fs::exists(existing, error)) {
         m_tree->addEntry(m_groupNumber, base::upperCase(group) + ":" + base::upperCase(name), common::CapitalizeFirst(name), 1);

@@ -45,7 +45,7 @@ Frmlocal::Frmlocal(fs::path installFolder, std::string systemLanguageName)
     small.setBold(true);
     m_search->setFont(small);
     m_search->setGeometry(6780 / forms::twipsPerPixel, 380 / forms::twipsPerPixel, 2640 / forms::twipsPerPixel, 320 / forms::twipsPerPixel);
-    m_language = new QLabel(qttext::toQString(base::upperCase(systemLanguageName)), this);
+    m_language = new QLabel(qttext::toQString(base::TextView(base::upperCase(systemLanguageName))), this);
     m_language->setObjectName("Label1");
     QFont large("Arial");
     large.setPointSizeF(14.25);
@@ -88,7 +88,7 @@ void Frmlocal::fillTextGrid()
         number->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         number->setBackground(QColor(0xE0, 0xE0, 0xE0));
         m_grid->setItem(row, 0, number);
-        auto* text = new QTableWidgetItem(qttext::toQString(languageText(row + 1)));
+        auto* text = new QTableWidgetItem(qttext::toQString(base::TextView(languageText(row + 1))));
         text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_grid->setItem(row, 1, text);
     }
@@ -107,7 +107,7 @@ void Frmlocal::editText(int row)
     const std::string text = base::trimBlanks(*typed);
     if (text == old)
         return;
-    m_grid->item(row, 1)->setText(qttext::toQString(text));
+    m_grid->item(row, 1)->setText(qttext::toQString(base::TextView(text)));
     common::LanguageTexts().setText(row + 1, text);
     resultat = 1;
     setCaptions();

@@ -28,11 +28,11 @@ Workshop::Workshop(WorkshopHost host, QWidget* editorPanel)
     m_state.installFolder = m_host.installFolder;
     m_menuButton = new QToolButton(editorPanel);
     m_menuButton->setObjectName("MMenub8");
-    m_menuButton->setText(qttext::toQString(captionText(Edition)));
+    m_menuButton->setText(qttext::toQString(base::TextView(captionText(Edition))));
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menu = new QMenu(m_menuButton);
     auto addEntry = [this](const char* key, int text) {
-        auto* entry = m_menu->addAction(qttext::toQString(languageText(text)));
+        auto* entry = m_menu->addAction(qttext::toQString(base::TextView(languageText(text))));
         entry->setObjectName(key);
         connect(entry, &QAction::triggered, this, [this, key] { chooseEntry(key); });
     };
@@ -108,11 +108,11 @@ std::optional<fs::path> Workshop::packageFolder(const std::string& chosen, bool 
     if (name.empty() || !base::isBareName(name))
         return std::nullopt;
     std::error_code error;
-    if (!fs::is_regular_file(base::entryPath(folder, name + ".bin"), error))
+    if (!fs::is_regular_file(base::entryPath(folder, base::TextView(name + ".bin")), error))
         return std::nullopt;
-    fs::path package = base::entryPath(folder, name + "-rla");
+    fs::path package = base::entryPath(folder, base::TextView(name + "-rla"));
     if (!fs::is_directory(package, error)) {
-        package = folder / base::fileNamePath(name + "-rla");
+        package = folder / base::fileNamePath(base::TextView(name + "-rla"));
         fs::create_directories(package, error);
     }
     return package;

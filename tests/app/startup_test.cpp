@@ -159,7 +159,7 @@ TEST(Startup, TheShippedFilesListedAreExactlyTheStoredOnes)
     std::set<QString> listed;
     for (const auto& [source, name] : app::listShippedFiles()) {
         EXPECT_TRUE(QResource(source).isValid()) << name;
-        EXPECT_EQ(source, prefix + qttext::toQString(name)) << name;
+        EXPECT_EQ(source, prefix + qttext::toQString(base::TextView(name))) << name;
         listed.insert(source);
     }
     EXPECT_EQ(listed, stored);

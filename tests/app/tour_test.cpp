@@ -82,7 +82,7 @@ const QSet<QString>& systemTexts()
     static const QSet<QString> texts = [] {
         QSet<QString> all;
         for (int n = 1; n <= 664; ++n)
-            all.insert(plain(qttext::toQString(common::LanguageTexts().text(n))));
+            all.insert(plain(qttext::toQString(base::TextView(common::LanguageTexts().text(n)))));
         return all;
     }();
     return texts;
@@ -104,7 +104,7 @@ QStringList visibleTexts(QWidget& window)
         if (!widget->isVisible())
             continue;
         if (auto* control = dynamic_cast<forms::Control*>(widget); control && control->hasProperty("Caption"))
-            texts << qttext::toQString(control->property("Caption").toText());
+            texts << qttext::toQString(base::TextView(control->property("Caption").toText()));
         if (auto* button = qobject_cast<QAbstractButton*>(widget))
             texts << button->text();
         if (auto* toolButton = qobject_cast<QToolButton*>(widget))

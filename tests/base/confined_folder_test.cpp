@@ -112,10 +112,10 @@ std::vector<std::string> wrongAnswers(const Folders& f)
              std::string("absent/../../../dehors/sentinelle.txt"), std::string("Images/a\nb.txt"), std::string("") }) {
         for (const OpenFor use : AllUses) {
             errno = 0;
-            expect(!folder.open({}, text, use), "opened " + text);
+            expect(!folder.open({}, base::TextView(text), use), "opened " + text);
             expect(errno != 0, "no error for " + text);
         }
-        expect(folder.path({}, text).empty(), "path " + text);
+        expect(folder.path({}, base::TextView(text)).empty(), "path " + text);
     }
     expect(!fs::exists(f.outside / "absent.txt"), "a dangling link made its target");
     expect(fileBytes(f.outside / "sentinelle.txt") == "SENTINELLE", "the file outside changed");

@@ -64,14 +64,14 @@ TEST(ConfinedPath, FindsNamesInsideTheRootWhateverTheirCaseAndRefusesEveryWayOut
         { "", {} },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(base::confinedPath(f.root, {}, c.text), c.expected) << c.text;
+        EXPECT_EQ(base::confinedPath(f.root, {}, base::TextView(c.text)), c.expected) << c.text;
 }
 
 TEST(ConfinedPath, AbsolutePathsInsideAreKeptAndRelativeOnesStartAtTheStartFolder)
 {
     const PathFolders f;
     // The root is a path on disk; an absolute name inside it is Windows-1252 text.
-    EXPECT_EQ(base::confinedPath(f.root, {}, base::fileNameText(f.root / "Images" / "Photo.PNG")),
+    EXPECT_EQ(base::confinedPath(f.root, {}, base::TextView(base::fileNameText(f.root / "Images" / "Photo.PNG"))),
         f.root / "Images" / "Photo.PNG");
     EXPECT_EQ(base::confinedPath(f.root, f.root / "Images", "photo.png"), f.root / "Images" / "Photo.PNG");
     EXPECT_EQ(base::confinedPath(f.root, f.root / "Images", "../caf\xE9.txt"), f.root / "Images" / ".." / "caf\u00e9.txt");

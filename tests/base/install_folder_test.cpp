@@ -38,8 +38,8 @@ TEST(InstallFolder, TurnsNamesIntoPathsUnderTheFolder)
 TEST(InstallFolder, ANameHoldingANulCharacterNamesNoFile)
 {
     const base::InstallFolder folder("/opt/q");
-    EXPECT_EQ(folder.path(std::string("lang.dat\0.bin", 12)), std::nullopt);
-    EXPECT_EQ(folder.find(std::string("web\\\0", 5)), std::nullopt);
+    EXPECT_EQ(folder.path(base::TextView(std::string("lang.dat\0.bin", 12))), std::nullopt);
+    EXPECT_EQ(folder.find(base::TextView(std::string("web\\\0", 5))), std::nullopt);
 }
 
 TEST(BareName, OnlyANameOfOneFolderEntryIsBare)

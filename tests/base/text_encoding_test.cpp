@@ -20,11 +20,12 @@ concept IsAFileName = requires(const T& t) { base::fileNameText(t); };
 template <typename T>
 concept GoesToALibrary = requires(const T& t) { base::toUtf8(t); };
 
-static_assert(NamesAFile<std::string> && NamesAFile<std::string_view> && NamesAFile<const char*>);
+// Bytes in a std::string name a file only once said to be a text.
+static_assert(!NamesAFile<std::string> && NamesAFile<base::TextView> && NamesAFile<base::Text> && NamesAFile<const char*>);
 static_assert(!NamesAFile<fs::path>);
 static_assert(IsAFileName<fs::path>);
 static_assert(!IsAFileName<std::string> && !IsAFileName<std::string_view>);
-static_assert(GoesToALibrary<std::string> && !GoesToALibrary<fs::path> && !GoesToALibrary<base::Utf8>);
+static_assert(!GoesToALibrary<std::string> && GoesToALibrary<base::Text> && !GoesToALibrary<fs::path> && !GoesToALibrary<base::Utf8>);
 static_assert(!std::is_convertible_v<base::Utf8, base::TextView> && !std::is_convertible_v<base::Utf8, std::string>);
 
 // A program's text reaches a path through fileNamePath() (or the path rule), a library through
@@ -41,11 +42,11 @@ const std::string names[] = { "Th\xE9\xE2tre \xC9t\xE9", "\x9C" "uvre", "prix \x
 
 TEST(TextEncoding, NamesGoToDiskAsUtf8AndComeBackAsThemselves)
 {
-    EXPECT_EQ(base::fileNamePath(names[0]).native(), "Th\u00e9\u00e2tre \u00c9t\u00e9");
-    EXPECT_EQ(base::toUtf8(names[2]).bytes(), "prix \u20ac");
+    EXPECT_EQ(base::fileNamePath(base::TextView(names[0])).native(), "Th\u00e9\u00e2tre \u00c9t\u00e9");
+    EXPECT_EQ(base::toUtf8(base::TextView(names[2])).bytes(), "prix \u20ac");
     for (const std::string& name : names) {
-        EXPECT_EQ(base::fileNameText(base::fileNamePath(name)), name);
-        EXPECT_EQ(base::fromUtf8(base::toUtf8(name).bytes()), name);
+        EXPECT_EQ(base::fileNameText(base::fileNamePath(base::TextView(name))), name);
+        EXPECT_EQ(base::fromUtf8(base::toUtf8(base::TextView(name)).bytes()), name);
     }
 }
 

@@ -398,7 +398,7 @@ TEST_F(CdTools, TheRipperShowsTheTextsOfAnAccentedLanguageFileAsWritten)
         SCOPED_TRACE(utf8);
         const QString written = firstCapital(QString::fromUtf8(utf8));
         if (places[i].button >= 0) {
-            EXPECT_EQ(qttext::toQString(ripper.button(places[i].button)->caption()).toStdString(), written.toStdString());
+            EXPECT_EQ(qttext::toQString(base::TextView(ripper.button(places[i].button)->caption())).toStdString(), written.toStdString());
             continue;
         }
         // The label as drawn equals the same label drawn with the text as written.
@@ -453,7 +453,7 @@ TEST_F(CdTools, TheRipperNamesItsFilesAsTyped)
         EXPECT_EQ(dialogs.texts, (std::vector<int> { 601 }));
         const std::string file = std::string(name.text) + " - " + name.text + ".mp3";
         EXPECT_EQ(qaros::test::namesIn(music), std::set<std::string> { file });
-        fs::remove(music / base::fileNamePath(file));
+        fs::remove(music / base::fileNamePath(base::TextView(file)));
     }
 }
 

@@ -128,12 +128,12 @@ TEST(DesktopLoad, CaptionsTipsAndTabOrder)
     EXPECT_EQ(organiser.archiveList()->barCount(), 3);
     EXPECT_EQ(organiser.archiveThemeList()->bar(1)->key, "sys");
 
-    EXPECT_EQ(label->text(), qttext::toQString(text(108)));
+    EXPECT_EQ(label->text(), qttext::toQString(base::TextView(text(108))));
     EXPECT_EQ(capitals->text(), "EDITEUR DE TEXTE");
     EXPECT_EQ(plain->text(), "Plain text");
-    EXPECT_EQ(entry->text(), qttext::toQString(text(2)));
-    EXPECT_EQ(window.startBarIcon(0)->toolTip(), qttext::toQString(text(8)));
-    EXPECT_EQ(window.startBarIcon(5)->toolTip(), qttext::toQString(text(321)));
+    EXPECT_EQ(entry->text(), qttext::toQString(base::TextView(text(2))));
+    EXPECT_EQ(window.startBarIcon(0)->toolTip(), qttext::toQString(base::TextView(text(8))));
+    EXPECT_EQ(window.startBarIcon(5)->toolTip(), qttext::toQString(base::TextView(text(321))));
     EXPECT_EQ(window.startBarIcon(11)->toolTip(), "Apache OFF");
     // Clicking still focuses a control; Tab never reaches one.
     EXPECT_FALSE(combo->focusPolicy() & Qt::TabFocus);

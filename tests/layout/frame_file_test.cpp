@@ -21,9 +21,9 @@ base::FileDescriptor openForReading(const std::filesystem::path& path)
 layout::FrameList twoFrames()
 {
     layout::Frame first = layout::createdFrame("Plan", "Titre", 1, 2, 10, 20, 100, 50);
-    first.text = "\xC9t\xE9 \xE0 la mer"; // Windows-1252
+    first.text = base::Text("\xC9t\xE9 \xE0 la mer"); // Windows-1252
     layout::Frame second = layout::createdFrame("Plan", "Image", 2, 1, -3, 0, 40, 30);
-    second.picturePath = "images/a.png";
+    second.picturePath = base::Text("images/a.png");
     second.layer = 4;
     return { first, second };
 }
@@ -97,8 +97,8 @@ TEST(FrameFile, ATextWithLineBreaksReadsBackWhole)
 {
     const auto folder = qaros::test::scratchFolder("layout_frame_breaks");
     layout::FrameList frames = twoFrames();
-    frames[0].text = "ligne 1\r\nligne 2\r\n\r\nligne 4";
-    frames[1].fontName = "a\r\nb";
+    frames[0].text = base::Text("ligne 1\r\nligne 2\r\n\r\nligne 4");
+    frames[1].fontName = base::Text("a\r\nb");
     ASSERT_TRUE(layout::fitsFrameFile(frames));
     writeFileBytes(folder / "f.pao", layout::frameFileBytes(frames));
     const auto back = layout::readFrameFile(openForReading(folder / "f.pao"));
@@ -111,7 +111,7 @@ TEST(FrameFile, ATextHoldingABarDoesNotFit)
     EXPECT_TRUE(layout::fitsFrameFile(twoFrames()));
     for (auto text : { &layout::Frame::text, &layout::Frame::name, &layout::Frame::spareText }) {
         layout::FrameList frames = twoFrames();
-        frames[1].*text = "oui|non";
+        frames[1].*text = base::Text("oui|non");
         EXPECT_FALSE(layout::fitsFrameFile(frames));
     }
 }

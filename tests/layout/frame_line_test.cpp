@@ -34,13 +34,13 @@ TEST(FrameLine, ACreatedFrameFormatsInLineOrder)
 TEST(FrameLine, EveryFieldGoesToItsPlaceAndBack)
 {
     Frame f;
-    f.key = "3:12"; f.name = "nom"; f.caption = "Légende"; f.borderSides = 15; f.borderWidth = 32;
+    f.key = "3:12"; f.name = base::Text("nom"); f.caption = base::Text("Légende"); f.borderSides = 15; f.borderWidth = 32;
     f.borderColor = 255; f.fillColor = -1; f.left = -5; f.top = 7; f.width = 2147483647; f.height = -2147483647 - 1;
-    f.visible = 0; f.active = 1; f.fontName = " Arial "; f.textColor = 65280; f.fontSize = 44; f.fontBold = 1;
-    f.fontItalic = 1; f.fontUnderline = 1; f.picturePath = "images/a.png"; f.pictureSizing = 3; f.pictureAlignH = 2;
-    f.pictureAlignV = 1; f.pictureTransparentColor = 123; f.text = "Un texte"; f.textAlign = 3; f.textBlockAlign = 2;
+    f.visible = 0; f.active = 1; f.fontName = base::Text(" Arial "); f.textColor = 65280; f.fontSize = 44; f.fontBold = 1;
+    f.fontItalic = 1; f.fontUnderline = 1; f.picturePath = base::Text("images/a.png"); f.pictureSizing = 3; f.pictureAlignH = 2;
+    f.pictureAlignV = 1; f.pictureTransparentColor = 123; f.text = base::Text("Un texte"); f.textAlign = 3; f.textBlockAlign = 2;
     f.textAlignV = 1; f.wrapWidth = 32000; f.spareByte = 9; f.editMaxLength = -32768; f.action = 4; f.actionKey = 640;
-    f.actionArg = -25536; f.layer = 255; f.spareText = "réserve";
+    f.actionArg = -25536; f.layer = 255; f.spareText = base::Text("réserve");
     const std::string line = layout::formatFrameLine(f);
     EXPECT_EQ(line, joined({ "3:12", "nom", "Légende", "15", "32", "255", "-1", "-5", "7", "2147483647", "-2147483648",
                         "0", "1", "65280", "44", "1", "1", "1", "3", "2", "1", "123", "3", "2", "1", "32000", "9",

@@ -17,7 +17,7 @@ layout::FrameList pagesOneToFour()
 {
     layout::FrameList frames;
     for (int page = 1; page <= 4; ++page)
-        frames.push_back(layout::createdFrame("p" + std::to_string(page), "c", page, 1, 0, 0, 10, 10));
+        frames.push_back(layout::createdFrame(base::TextView("p" + std::to_string(page)), "c", page, 1, 0, 0, 10, 10));
     frames.push_back(layout::createdFrame("p2", "trois", 2, 3, 5, 6, 7, 8));
     return frames;
 }
@@ -66,7 +66,7 @@ TEST(PageFiles, PageTextsAreCheckedBeforeTheyAreAdded)
     EXPECT_FALSE(layout::splitPageText("0"));
     EXPECT_FALSE(layout::splitPageText("3|" + layout::formatFrameLine(frames[0]) + "|" + layout::formatFrameLine(frames[1])));
     layout::Frame barred = frames[0];
-    barred.text = "a|b";
+    barred.text = base::Text("a|b");
     EXPECT_FALSE(layout::splitPageText("1|" + layout::formatFrameLine(barred)));
 }
 

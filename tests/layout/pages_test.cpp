@@ -15,8 +15,8 @@ FrameList withKeys(std::initializer_list<const char*> keys)
     for (const char* key : keys) {
         layout::Frame frame;
         frame.key = key;
-        frame.name = key;
-        frame.caption = std::string("c") + key;
+        frame.name = base::Text(key);
+        frame.caption = base::Text(std::string("c") + key);
         frames.push_back(frame);
     }
     return frames;
@@ -109,9 +109,9 @@ TEST(Pages, PagesPastTheTableStayInBounds)
 TEST(Pages, NamesAndCaptions)
 {
     FrameList frames = withKeys({ "1:1", "1:2", "3:1", "3:2", "2:5" });
-    frames[2].name = "a";
-    frames[3].name = "b";
-    frames[4].caption = "Titre";
+    frames[2].name = base::Text("a");
+    frames[3].name = base::Text("b");
+    frames[4].caption = base::Text("Titre");
     EXPECT_EQ(layout::pageName(frames, 3), "a");
     EXPECT_TRUE(layout::setPageName(frames, 3, "plan"));
     EXPECT_EQ(frames[3].name, "plan");
@@ -150,7 +150,7 @@ TEST(Layers, GapsSummariesRemovalAndCopies)
     FrameList copies = withKeys({ "2:1", "2:2", "2:4", "1:1", "1:2" });
     copies[3].layer = 6;
     copies[4].layer = 6;
-    copies[4].text = "texte";
+    copies[4].text = base::Text("texte");
     layout::copyLayer(copies, 1, 6, 2, 8, " nom ");
     EXPECT_EQ(keysOf(copies), (Keys { "2:1", "2:2", "2:4", "1:1", "1:2", "2:3", "2:5" }));
     EXPECT_EQ(copies[6].layer, 8);

@@ -786,10 +786,10 @@ TEST_F(ImportDialog, AnArchiveInAnotherCaseIsTheOneReplaced)
 {
     for (const auto& name : qaros::test::accentedNames) {
         SCOPED_TRACE(name.utf8);
-        const fs::path stored = install / "archive" / "bureau" / base::fileNamePath("bur-" + base::upperCase(name.text) + ".kkg");
+        const fs::path stored = install / "archive" / "bureau" / base::fileNamePath(base::TextView("bur-" + base::upperCase(name.text) + ".kkg"));
         writeBytes(stored, "ancienne");
         const std::string file = "bur-" + std::string(name.text) + ".kkg";
-        writeBytes(outside / base::fileNamePath(file), "nouvelle");
+        writeBytes(outside / base::fileNamePath(base::TextView(file)), "nouvelle");
         dialog.lists().refreshFiles();
         dialogs.texts.clear();
         dialogs.confirmAnswers = { true, true };
@@ -798,7 +798,7 @@ TEST_F(ImportDialog, AnArchiveInAnotherCaseIsTheOneReplaced)
         EXPECT_EQ(qaros::test::namesIn(install / "archive" / "bureau"), std::set<std::string> { base::fileNameText(stored.filename()) });
         EXPECT_EQ(fileBytes(stored), "nouvelle");
         fs::remove(stored);
-        fs::remove(outside / base::fileNamePath(file));
+        fs::remove(outside / base::fileNamePath(base::TextView(file)));
     }
 }
 
@@ -919,7 +919,7 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
         const std::string key = base::lowerCase(name.text);
         panel.clickCommand(0);
         EXPECT_EQ(o.dialogs.questions.back(), "Copier : " + common::CapitalizeFirst(key));
-        const fs::path copy = o.install / "Projet3" / base::fileNamePath(key);
+        const fs::path copy = o.install / "Projet3" / base::fileNamePath(base::TextView(key));
         ASSERT_TRUE(fs::is_directory(copy));
         EXPECT_EQ(fileBytes(copy / (std::string(name.utf8) + ".bin")), name.text) << "its program keeps its name";
 
@@ -966,9 +966,9 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
     // The list names archives in lower case, the restored theme takes the name typed, and the
     // archive keeps its entries in lower case.
     for (const auto& name : qaros::test::accentedNames) {
-        const fs::path restored = o.install / "projets" / base::fileNamePath(base::lowerCase(name.text) + " copie");
+        const fs::path restored = o.install / "projets" / base::fileNamePath(base::TextView(base::lowerCase(name.text) + " copie"));
         ASSERT_TRUE(fs::is_directory(restored)) << name.utf8;
-        const auto program = base::entryIgnoringCase(restored, std::string(name.text) + " 2.bin");
+        const auto program = base::entryIgnoringCase(restored, base::TextView(std::string(name.text) + " 2.bin"));
         ASSERT_TRUE(program) << name.utf8;
         EXPECT_EQ(fileBytes(*program), name.text) << name.utf8;
     }
@@ -1027,7 +1027,7 @@ TEST(OrganiserPanel, ANameInAnotherCaseIsTheOneThatExists)
         writeBytes(theme / "jeu-RLA.bin", "packed");
         writeBytes(theme / "JEU-rla" / "image.bmp", "image");
         writeBytes(theme / "Autre.bin", "autre");
-        writeBytes(o.install / "Projet3" / base::fileNamePath(other) / "Ancien.bin", "ancien");
+        writeBytes(o.install / "Projet3" / base::fileNamePath(base::TextView(other)) / "Ancien.bin", "ancien");
         panel.openPanel();
         clickDesktops();
         const auto projets = namesIn(o.install / "projets");
@@ -1045,7 +1045,7 @@ TEST(OrganiserPanel, ANameInAnotherCaseIsTheOneThatExists)
         clickTheme(0, base::lowerCase(name.text));
         clickButton(panel, "xLabel1", 0);
         EXPECT_EQ(namesIn(o.install / "Projet3"), targets);
-        EXPECT_EQ(fileBytes(o.install / "Projet3" / base::fileNamePath(other) / "Jeu.bin"), name.text);
+        EXPECT_EQ(fileBytes(o.install / "Projet3" / base::fileNamePath(base::TextView(other)) / "Jeu.bin"), name.text);
 
         // A program whose parts differ in case is renamed and deleted whole.
         clickDesktops();
@@ -1073,7 +1073,7 @@ TEST(OrganiserPanel, ANameInAnotherCaseIsTheOneThatExists)
         EXPECT_EQ(fileBytes(theme / "second.bin"), "second");
         // The lists hold a few themes at a time, all in sight.
         fs::remove_all(theme);
-        fs::remove_all(o.install / "Projet3" / base::fileNamePath(other));
+        fs::remove_all(o.install / "Projet3" / base::fileNamePath(base::TextView(other)));
     }
 
     // An archive renamed in another case is the one a new export of that name would make: it
@@ -1084,7 +1084,7 @@ TEST(OrganiserPanel, ANameInAnotherCaseIsTheOneThatExists)
     for (const auto& name : qaros::test::accentedNames) {
         SCOPED_TRACE(name.utf8);
         const std::string other = inOtherCase(name.text);
-        const fs::path stored = archives / base::fileNamePath("rep-" + other + ".kkg");
+        const fs::path stored = archives / base::fileNamePath(base::TextView("rep-" + other + ".kkg"));
         writeBytes(stored, "ancienne");
         writeBytes(o.install / "projets" / name.utf8 / "Jeu.bin", name.text);
         click(*desktops, desktops->areaOf(1, 1).center());

@@ -15,7 +15,7 @@ template <typename T>
 concept ShownAsAText = requires(const T& t) { qttext::toQString(t); };
 
 static_assert(ShownAsAPath<fs::path> && !ShownAsAPath<std::string> && !ShownAsAPath<const char*>);
-static_assert(ShownAsAText<std::string> && !ShownAsAText<fs::path> && !ShownAsAText<QString>);
+static_assert(!ShownAsAText<std::string> && ShownAsAText<base::TextView> && !ShownAsAText<fs::path> && !ShownAsAText<QString>);
 // A program's text reaches Qt through qttext only.
 static_assert(ShownAsAText<base::Text> && !ShownAsAPath<base::Text>);
 static_assert(!std::is_constructible_v<QString, base::Text> && !std::is_convertible_v<base::Text, QString>);
@@ -26,7 +26,7 @@ TEST(QtText, EveryWindows1252ByteComesBackAsItself)
     std::string all;
     for (int byte = 0; byte < 256; ++byte)
         all += static_cast<char>(byte);
-    EXPECT_EQ(qttext::fromQString(qttext::toQString(all)), all);
+    EXPECT_EQ(qttext::fromQString(qttext::toQString(base::TextView(all))), all);
     EXPECT_EQ(qttext::toQString("prix \x80 \x9C" "uvre \xAB\xC9t\xE9\xBB"), QString::fromUtf8("prix € œuvre «Été»"));
     EXPECT_EQ(qttext::fromQString(QString::fromUtf8("日本 😀")), "?? ?"); // one mark a character
 }

@@ -18,7 +18,7 @@ const std::set<std::string> boundaryModule = {
 const std::regex conversion(
     R"(QString::fromStdString\(|\.toStdString\(\)|QString::from(Utf8|Latin1)\([^"]|\.to(Utf8|Latin1)\(\)|Local8Bit)"
     R"(|\bwindows1252ToUtf8\(|\butf8ToWindows1252\()"
-    R"(|\.(generic_)?(u8)?string\(\)|\bu8path\(|\.native\(\))");
+    R"(|(\.|->)(generic_)?(u8)?string\(\)|\bu8path\(|(\.|->)native\(\))");
 
 // What every conversion above holds, looked for before the expression is tried.
 bool mayConvert(const std::string& text)
@@ -63,6 +63,40 @@ TEST(EncodingBoundary, NoTextsBytesGoToAPathQtOrALibrary)
     });
     EXPECT_TRUE(handed.empty()) << "a text's bytes handed on outside base/text_encoding and qttext/qt_text:\n"
                                 << sources::listed(handed);
+}
+
+// The conversion rule sees a path's bytes however the path is reached.
+TEST(EncodingBoundary, TheConversionRuleSeesAPathsBytesThroughAPointer)
+{
+    for (const char* flagged : { "run(program->string())", "store(found->native())", "folder.string() + name",
+             "entry.path().filename().u8string()", "QString::fromStdString(name)" })
+        EXPECT_TRUE(mayConvert(flagged) && std::regex_search(flagged, conversion)) << flagged;
+    for (const char* allowed : { "run(base::pathUtf8(*program).bytes())", "store(base::fileNameText(*found))", "text.bytes()" })
+        EXPECT_FALSE(mayConvert(allowed) && std::regex_search(allowed, conversion)) << allowed;
+}
+
+// A program's text made into a path without fileNamePath(): a text a conversion gave (a file
+// name's, a Qt string's, a library's) that becomes a path or a part of one as it stands.
+const std::regex textMadeAPath(
+    R"((\bpath(\s+\w+)?\s*[({]|/)\s*(base::|kiv::|qttext::)?(fileNameText|pathText|fromQString|fromUtf8)\()");
+
+TEST(EncodingBoundary, NoProgramTextBecomesAPathWithoutTheConversion)
+{
+    const auto made = sources::linesWhere([](const sources::Line& line) {
+        return !boundaryModule.contains(line.file.generic_string()) && !isComment(line.text)
+            && std::regex_search(line.text, textMadeAPath);
+    });
+    EXPECT_TRUE(made.empty()) << "program texts made into paths without base::fileNamePath():\n" << sources::listed(made);
+}
+
+TEST(EncodingBoundary, TheTextToPathRuleTellsAConvertedTextFromAPath)
+{
+    for (const char* flagged : { "const fs::path p(base::fileNameText(name));", "folder / kiv::pathText(found)",
+             "std::filesystem::path { qttext::fromQString(edit->text()) }", "root / fromUtf8(reply)" })
+        EXPECT_TRUE(std::regex_search(flagged, textMadeAPath)) << flagged;
+    for (const char* allowed : { "folder / base::fileNamePath(base::fileNameText(name))", "in.storeText(kiv::pathText(found))",
+             "const auto shown = qttext::fromQString(edit->text());" })
+        EXPECT_FALSE(std::regex_search(allowed, textMadeAPath)) << allowed;
 }
 
 // The rule above finds what it is meant to find, and leaves UTF-8 texts alone.

@@ -60,4 +60,11 @@ std::filesystem::path scratchFolder(std::string_view name)
     return folder;
 }
 
+std::filesystem::path installFolder(std::string_view name)
+{
+    const auto folder = scratchFolder(name) / "Donn\u00e9es \u00c9l\u00e8ve" / "qaros";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 }

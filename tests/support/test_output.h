@@ -11,6 +11,10 @@ std::filesystem::path outputFolder();
 // A fresh, empty folder for one test; removed and made again on each call.
 std::filesystem::path scratchFolder(std::string_view name);
 
+// A fresh, empty install folder of its own for one test: "Donn\u00e9es \u00c9l\u00e8ve/qaros" in
+// scratchFolder(name).
+std::filesystem::path installFolder(std::string_view name);
+
 // Gives this test process a runtime folder of its own (XDG_RUNTIME_DIR), so
 // that its single-instance lock is apart from the user's and from other test
 // runs. Call before anything reads the variable.

@@ -89,8 +89,8 @@ TEST(WorkshopNames, ResourcesAreMadeListedAndOpenedAsThemselves)
         clickArea(tree, listed);
         EXPECT_EQ(r.selectedGroupNumber(), listed);
 
-        writeFile(source / base::fileNamePath(file), name.text);
-        r.importFile(source / base::fileNamePath(file));
+        writeFile(source / base::fileNamePath(base::TextView(file)), name.text);
+        r.importFile(source / base::fileNamePath(base::TextView(file)));
         EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file }) << "stored as itself";
         ASSERT_EQ(tree.entryCount(listed), 1);
         EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text));
@@ -125,12 +125,12 @@ TEST(WorkshopNames, AResourceImportedInAnotherCaseReplacesTheOneOfItsName)
         const int listed = groupOf(tree, name.text);
         ASSERT_NE(listed, 0);
         clickArea(tree, listed);
-        writeFile(source / base::fileNamePath(file), "ancien");
-        r.importFile(source / base::fileNamePath(file));
+        writeFile(source / base::fileNamePath(base::TextView(file)), "ancien");
+        r.importFile(source / base::fileNamePath(base::TextView(file)));
 
         const std::string other = inOtherCase(name.text) + ".TXT";
-        writeFile(source / base::fileNamePath(other), name.text);
-        r.importFile(source / base::fileNamePath(other));
+        writeFile(source / base::fileNamePath(base::TextView(other)), name.text);
+        r.importFile(source / base::fileNamePath(base::TextView(other)));
         EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file }) << "no second file";
         ASSERT_EQ(tree.entryCount(listed), 1);
         r.textViewer()->clear();
@@ -151,7 +151,7 @@ TEST(WorkshopNames, ACSourceIsNotRenamedOntoAnotherInAnotherCase)
         SCOPED_TRACE(name.utf8);
         std::string stored = name.text;
         std::replace(stored.begin(), stored.end(), ' ', '_');
-        writeFile(folder / base::fileNamePath(stored + ".c"), "int main(void){return 1;}");
+        writeFile(folder / base::fileNamePath(base::TextView(stored + ".c")), "int main(void){return 1;}");
         writeFile(folder / "essai.c", "int main(void){return 0;}");
         c.listCSources();
         const auto rows = c.sources()->findItems(QStringLiteral("Essai"), Qt::MatchExactly);
@@ -163,8 +163,8 @@ TEST(WorkshopNames, ACSourceIsNotRenamedOntoAnotherInAnotherCase)
         EXPECT_TRUE(answers.allAnswered());
         EXPECT_EQ(answers.messages, std::vector<std::string> { "Ce fichier existe d\xE9ja" });
         EXPECT_EQ(qaros::test::namesIn(folder), (std::set<std::string> { stored + ".c", "essai.c" }));
-        EXPECT_EQ(readFile(folder / base::fileNamePath(stored + ".c")), "int main(void){return 1;}");
-        fs::remove(folder / base::fileNamePath(stored + ".c"));
+        EXPECT_EQ(readFile(folder / base::fileNamePath(base::TextView(stored + ".c"))), "int main(void){return 1;}");
+        fs::remove(folder / base::fileNamePath(base::TextView(stored + ".c")));
     }
 }
 
@@ -224,7 +224,7 @@ TEST(WorkshopNames, IconsOfEveryNameAreListedWithTheirPictures)
         const std::string caption = qttext::fromQString(item.text());
         SCOPED_TRACE(item.text().toStdString());
         ASSERT_TRUE(colours.contains(caption)) << "listed as written";
-        EXPECT_EQ(item.data(Qt::UserRole).toString(), qttext::toQString("ico" + caption));
+        EXPECT_EQ(item.data(Qt::UserRole).toString(), qttext::toQString(base::TextView("ico" + caption)));
         const QColor shown = item.icon().pixmap(32, 32).toImage().pixelColor(16, 16);
         const QColor made(colours[caption]);
         EXPECT_LT(std::abs(shown.red() - made.red()) + std::abs(shown.green() - made.green()), 24) << "its own picture";
@@ -254,7 +254,7 @@ TEST(WorkshopNames, SourceModelsAreStoredListedAndOpenedAsThemselves)
         answerWith(*m.button(6), name.text);
         const std::string file = std::string(name.text) + ".txt";
         EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file });
-        EXPECT_EQ(readFile(group / base::fileNamePath(file)), std::string(name.text) + "\r\n");
+        EXPECT_EQ(readFile(group / base::fileNamePath(base::TextView(file))), std::string(name.text) + "\r\n");
         ASSERT_EQ(tree.entryCount(listed), 1);
         EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text));
 
@@ -264,7 +264,7 @@ TEST(WorkshopNames, SourceModelsAreStoredListedAndOpenedAsThemselves)
         m.text()->setPlainText(QStringLiteral("nouveau"));
         answerWith(*m.button(6), name.text);
         EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file }) << "stored again, no second file";
-        EXPECT_EQ(readFile(group / base::fileNamePath(file)), "nouveau\r\n");
+        EXPECT_EQ(readFile(group / base::fileNamePath(base::TextView(file))), "nouveau\r\n");
         EXPECT_EQ(tree.entryCount(listed), 1);
     }
 }

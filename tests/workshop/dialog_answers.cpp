@@ -38,7 +38,7 @@ DialogAnswers& DialogAnswers::enter(std::string text)
         auto& form = static_cast<forms::Form&>(window);
         questions.push_back(static_cast<forms::Label*>(form.control("Label1"))->caption());
         auto* box = window.findChild<QLineEdit*>("Text1");
-        box->setText(qttext::toQString(text));
+        box->setText(qttext::toQString(base::TextView(text)));
         QTest::keyClick(box, Qt::Key_Return);
     } });
     return *this;

@@ -50,7 +50,7 @@ WorkshopFixture::WorkshopFixture(std::string_view name)
         for (const char c : text)
             if (c != '\r')
                 plain += c;
-        text1->setPlainText(qttext::toQString(plain));
+        text1->setPlainText(qttext::toQString(base::TextView(plain)));
     };
     workshop = std::make_unique<Workshop>(std::move(host), &panel);
     workshop->layOut({ 12960, 620, 1380, 330 }, { 12960, 940, 4850, 1815 }, 13150, 11520);

@@ -152,10 +152,10 @@ void DocumentsPanel::store(bool management)
     };
     bool saved = false;
     if (!management && m_mode == FolderMode::Favourites) {
-        const fs::path package = base::entryPath(groupFolder(m_root, m_mode, group->name, languageText(17)), name + "-rla");
+        const fs::path package = base::entryPath(groupFolder(m_root, m_mode, group->name, languageText(17)), base::TextView(name + "-rla"));
         saved = m_document->saveFile(package / "Doc.rtf");
     } else if (!management) {
-        const fs::path path = base::entryPath(base::entryPath(m_root, group->name), name + ".rtf");
+        const fs::path path = base::entryPath(base::entryPath(m_root, base::TextView(group->name)), base::TextView(name + ".rtf"));
         std::error_code error;
         if (!fs::exists(path, error))
             addEntry();
@@ -226,7 +226,7 @@ void DocumentsPanel::createGroup()
         return;
     const std::string name = base::trimBlanks(*typed);
     std::error_code error;
-    if (name.empty() || fs::exists(base::entryPath(m_root, name), error) || !fs::create_directory(m_root / base::fileNamePath(name), error))
+    if (name.empty() || fs::exists(base::entryPath(m_root, base::TextView(name)), error) || !fs::create_directory(m_root / base::fileNamePath(base::TextView(name)), error))
         return;
     m_groups.push_back({ keyOf(name), capitalizeFirst(name), name, {} });
     addGroupWidget(m_groups.back());
@@ -240,7 +240,7 @@ void DocumentsPanel::removeGroup()
         return;
     if (m_dialogs->choose(0, languageText(25) + " : " + group->caption, languageText(18), {}) != 7)
         return;
-    deleteFolder(base::entryPath(m_root, group->name));
+    deleteFolder(base::entryPath(m_root, base::TextView(group->name)));
     const int number = m_selection.groupNumber;
     m_tree->removeBar(number);
     m_groups.erase(m_groups.begin() + (number - 1));

@@ -312,7 +312,7 @@ void DocumentsPanel::clickEntry(int group, int number)
     std::error_code error;
     if (m_mode == FolderMode::Favourites) {
         // The program's package folder is made when nothing of its name is there.
-        const fs::path package = base::entryPath(groupFolder(m_root, m_mode, g.name, languageText(17)), entry.name + "-rla");
+        const fs::path package = base::entryPath(groupFolder(m_root, m_mode, g.name, languageText(17)), base::TextView(entry.name + "-rla"));
         if (!fs::exists(package, error))
             fs::create_directory(package, error);
     }

@@ -122,9 +122,9 @@ void FavouritesPane::fillTree()
     }
     const auto themes = listedFolders(m_root);
     for (std::size_t i = 0; i < themes.size(); ++i) {
-        const fs::path folder = m_root / base::fileNamePath(themes[i]);
+        const fs::path folder = m_root / base::fileNamePath(base::TextView(themes[i]));
         for (const std::string& category : listedFolders(folder))
-            addCategory(static_cast<int>(i) + 1, folder / base::fileNamePath(category));
+            addCategory(static_cast<int>(i) + 1, folder / base::fileNamePath(base::TextView(category)));
     }
 }
 
@@ -162,8 +162,8 @@ void FavouritesPane::listFolders()
     if (m_selection.themeIndex == 0 || m_selection.categoryIndex == 0 || !fs::is_directory(categoryFolder(), error))
         return;
     for (const std::string& name : listedFolders(categoryFolder())) {
-        auto* item = new QListWidgetItem(qttext::toQString(capitalizeFirst(name)), m_folders);
-        item->setData(Qt::UserRole, qttext::toQString(name));
+        auto* item = new QListWidgetItem(qttext::toQString(base::TextView(capitalizeFirst(name))), m_folders);
+        item->setData(Qt::UserRole, qttext::toQString(base::TextView(name)));
     }
 }
 
@@ -175,7 +175,7 @@ void FavouritesPane::openSelectedFolder()
     const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString());
     if (base::trimBlanks(name).empty())
         return;
-    emit folderOpened(categoryFolder() / base::fileNamePath(name));
+    emit folderOpened(categoryFolder() / base::fileNamePath(base::TextView(name)));
 }
 
 void FavouritesPane::clearSelection()
@@ -185,12 +185,12 @@ void FavouritesPane::clearSelection()
 
 fs::path FavouritesPane::themeFolder() const
 {
-    return base::entryPath(m_root, m_selection.themeKey);
+    return base::entryPath(m_root, base::TextView(m_selection.themeKey));
 }
 
 fs::path FavouritesPane::categoryFolder() const
 {
-    return base::fileNamePath(m_selection.categoryKey);
+    return base::fileNamePath(base::TextView(m_selection.categoryKey));
 }
 
 bool FavouritesPane::confirmDeletion(const std::string& name)
@@ -211,7 +211,7 @@ void FavouritesPane::runCommand(const QString& key)
     const bool categoryChosen = themeChosen && m_selection.categoryIndex != 0 && fs::is_directory(categoryFolder(), error);
     if (key == "creertheme") {
         const auto typed = ask(23);
-        if (!typed || fs::exists(base::entryPath(m_root, *typed), error) || !fs::create_directory(m_root / base::fileNamePath(*typed), error))
+        if (!typed || fs::exists(base::entryPath(m_root, base::TextView(*typed)), error) || !fs::create_directory(m_root / base::fileNamePath(base::TextView(*typed)), error))
             return;
         addTheme(*typed);
         clearSelection();
@@ -227,9 +227,9 @@ void FavouritesPane::runCommand(const QString& key)
         if (!themeChosen)
             return;
         const auto typed = ask(178);
-        if (!typed || fs::exists(base::entryPath(themeFolder(), *typed), error) || !fs::create_directory(themeFolder() / base::fileNamePath(*typed), error))
+        if (!typed || fs::exists(base::entryPath(themeFolder(), base::TextView(*typed)), error) || !fs::create_directory(themeFolder() / base::fileNamePath(base::TextView(*typed)), error))
             return;
-        addCategory(m_selection.themeIndex, themeFolder() / base::fileNamePath(*typed));
+        addCategory(m_selection.themeIndex, themeFolder() / base::fileNamePath(base::TextView(*typed)));
         m_folders->clear();
     } else if (key == "supcat") {
         if (!categoryChosen || !confirmDeletion(m_selection.categoryCaption))
@@ -247,7 +247,7 @@ void FavouritesPane::runCommand(const QString& key)
         if (!typed)
             return;
         const std::string name = capitalizeFirst(base::lowerCase(*typed));
-        if (fs::exists(base::entryPath(categoryFolder(), name), error) || !fs::create_directory(categoryFolder() / base::fileNamePath(name), error))
+        if (fs::exists(base::entryPath(categoryFolder(), base::TextView(name)), error) || !fs::create_directory(categoryFolder() / base::fileNamePath(base::TextView(name)), error))
             return;
         listFolders();
     } else if (key == "suprep") {
@@ -257,7 +257,7 @@ void FavouritesPane::runCommand(const QString& key)
         const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString());
         if (!confirmDeletion(qttext::fromQString(item->text())))
             return;
-        const fs::path folder = base::entryPath(categoryFolder(), name);
+        const fs::path folder = base::entryPath(categoryFolder(), base::TextView(name));
         if (!fs::exists(folder, error))
             return;
         deleteFolder(folder);

@@ -65,7 +65,7 @@ FormatBar::FormatBar(richtext::RichTextBox& document, PanelDialogs*& dialogs, co
     m_fontList->setEditable(true);
     QStringList fonts;
     for (const std::string& name : fontNames)
-        fonts << qttext::toQString(name);
+        fonts << qttext::toQString(base::TextView(name));
     if (fonts.isEmpty())
         fonts = forms::fontFamilies();
     m_fontList->addItems(fonts);
@@ -149,7 +149,7 @@ void FormatBar::followSelection()
     if (const auto colour = m_document.selectionColour())
         setSwatch(*colour);
     if (const auto font = m_document.selectionFontName())
-        m_fontList->setEditText(qttext::toQString(*font));
+        m_fontList->setEditText(qttext::toQString(base::TextView(*font)));
     if (const auto size = m_document.selectionFontSize()) {
         const double shown = std::nearbyint(*size);
         if (shown != 0)

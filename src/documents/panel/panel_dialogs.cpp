@@ -54,7 +54,7 @@ std::optional<std::filesystem::path> CommonPanelDialogs::choosePicture(const std
     dialog.Show();
     if (dialog.fopt == 0)
         return std::nullopt;
-    return base::fileNamePath(base::trimBlanks(dialog.fchemin)) / base::fileNamePath(base::trimBlanks(dialog.ffichier));
+    return base::fileNamePath(base::TextView(base::trimBlanks(dialog.fchemin))) / base::fileNamePath(base::TextView(base::trimBlanks(dialog.ffichier)));
 }
 
 void CommonPanelDialogs::showText(int n)

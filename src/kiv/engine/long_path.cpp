@@ -11,7 +11,7 @@ std::string ExpandLongPath(const Engine& engine, std::string path)
     path.erase(std::remove(path.begin(), path.end(), '"'), path.end());
     if (path.find_first_not_of("/\\") == std::string::npos || (path[0] != '/' && path[0] != '\\'))
         return {};
-    const auto found = scriptPath(engine, path);
+    const auto found = scriptPath(engine, base::TextView(path));
     return !found.empty() && openFoundFile(engine, found, base::OpenFor::Facts) ? pathText(found) : std::string();
 }
 

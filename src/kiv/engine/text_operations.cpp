@@ -384,7 +384,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
             if (const auto folder = folderPart(path))
                 op.write(*folder);
         } else if (mode == 1) {
-            op.write(openScriptFile(*this, path, base::OpenFor::Facts, base::IfMissing::Fail) ? path : std::string());
+            op.write(openScriptFile(*this, base::TextView(path), base::OpenFor::Facts, base::IfMissing::Fail) ? path : std::string());
         } else if (mode == 2) {
             op.write(ExpandLongPath(*this, path));
         } else {

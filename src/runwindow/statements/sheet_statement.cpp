@@ -146,14 +146,14 @@ void SheetStatement::setText(std::string_view property)
 void SheetStatement::storeText(std::string_view property)
 {
     if (const auto found = elementAlone())
-        io.storeText(textProperty(*found, property));
+        io.storeText(base::TextView(textProperty(*found, property)));
 }
 
 void SheetStatement::storeTextMatches(std::string_view property)
 {
     if (const auto found = elementAlone())
         if (const auto text = io.text())
-            io.storeNumber(base::lowerCase(textProperty(*found, property)) == base::lowerCase(*text) ? 1 : 0);
+            io.storeNumber(base::lowerCase(*text) == base::TextView(base::lowerCase(textProperty(*found, property))) ? 1 : 0);
 }
 
 std::optional<FontOperands> SheetStatement::fontOperands()

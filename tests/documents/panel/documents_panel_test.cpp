@@ -610,15 +610,15 @@ TEST_F(AccentedPanel, EveryNameIsAFavouriteThemeCategoryAndFolder)
         pane.menu()->findChild<QAction*>("creerrep")->trigger();
         const std::string folderName = qttext::fromQString(firstCapital(QString::fromUtf8(utf8).toLower()));
         ASSERT_EQ(pane.folders()->count(), 1);
-        EXPECT_EQ(pane.folders()->item(0)->text(), qttext::toQString(folderName));
+        EXPECT_EQ(pane.folders()->item(0)->text(), qttext::toQString(base::TextView(folderName)));
         EXPECT_EQ(filesIn(category), 1);
-        EXPECT_TRUE(fs::is_directory(category / base::fileNamePath(folderName)));
+        EXPECT_TRUE(fs::is_directory(category / base::fileNamePath(base::TextView(folderName))));
         QListWidget* folders = pane.folders();
         const QRect row = folders->visualItemRect(folders->item(0));
         QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, row.center());
         QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, row.center());
         EXPECT_EQ(panel->mode(), FolderMode::Favourites);
-        EXPECT_EQ(panel->rootFolder(), category / base::fileNamePath(folderName));
+        EXPECT_EQ(panel->rootFolder(), category / base::fileNamePath(base::TextView(folderName)));
         panel->runCommand("mesdoc");
     }
     EXPECT_EQ(filesIn(install / "mes documents"), static_cast<int>(std::size(qaros::test::accentedNames)));

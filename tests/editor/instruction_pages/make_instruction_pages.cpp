@@ -321,7 +321,7 @@ void guideChapters(const fs::path& folder, const fs::path& shown, pages::Example
         if (!chapter)
             continue;
         const std::string name = entry.path().stem().string();
-        const fs::path file = shown / base::fileNamePath(name + ".rtf");
+        const fs::path file = shown / base::fileNamePath(base::TextView(name + ".rtf"));
         const std::string rtf = chapterRtf(*chapter);
         if (!check) {
             fs::create_directories(shown);
@@ -423,7 +423,7 @@ int main(int argc, char** argv)
             if (!withoutPage.contains(name))
                 problems.push_back(name + " has no described page");
         }
-        const fs::path file = root / category / base::fileNamePath(name + ".rtf");
+        const fs::path file = root / category / base::fileNamePath(base::TextView(name + ".rtf"));
         if (check) {
             if (readWhole(file) != page)
                 problems.push_back(name + ": " + file.string() + " is not the page its description gives; run qaros_make_instruction_pages");

@@ -77,7 +77,7 @@ public:
         results.emplace_back(std::string(value.bytes()));
         return true;
     }
-    bool storeTextAppended(base::TextView tail) override { return storeText(appendedTo + std::string(tail.bytes())); }
+    bool storeTextAppended(base::TextView tail) override { return storeText(base::TextView(appendedTo + std::string(tail.bytes()))); }
     bool refusedInRestrictedMode() override { return restricted; }
     bool inRestrictedMode() const override { return restricted; }
     std::string runningProgramPath() const override { return programPath; }

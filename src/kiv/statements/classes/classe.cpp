@@ -61,7 +61,7 @@ void create(Engine& engine, ClassTable& table)
     if (!name)
         return;
     bool done = false;
-    if (!name->empty() && std::none_of(table.begin(), table.end(), [&](const ClassSlot& s) { return used(s) && s[0] == *name; })) {
+    if (!name->empty() && std::none_of(table.begin(), table.end(), [&](const ClassSlot& s) { return used(s) && *name == base::TextView(s[0]); })) {
         const auto free = std::find_if(table.begin(), table.end(), [](const ClassSlot& s) { return !used(s); });
         if (free != table.end()) {
             *free = ClassSlot {};
@@ -154,7 +154,7 @@ void firstFreeMember(Engine& engine, ClassTable& table)
             if ((*slot)[m].empty())
                 letter = static_cast<char>('@' + m);
     }
-    in.storeTextResult(letter);
+    in.storeTextResult(base::TextView(letter));
 }
 
 void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
@@ -176,7 +176,7 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
     case 'E': {
         const auto name = nameOperand(engine);
         if (name)
-            engine.StoreNumResult(std::any_of(table.begin(), table.end(), [&](const ClassSlot& s) { return used(s) && s[0] == *name; }) ? 1 : 0);
+            engine.StoreNumResult(std::any_of(table.begin(), table.end(), [&](const ClassSlot& s) { return used(s) && *name == base::TextView(s[0]); }) ? 1 : 0);
         return;
     }
     case 'F': {
@@ -200,7 +200,7 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
         const auto wanted = in.name();
         if (!wanted)
             return;
-        const auto slot = std::find_if(table.begin(), table.end(), [&](const ClassSlot& s) { return base::lowerCase(s[0]) == *wanted; });
+        const auto slot = std::find_if(table.begin(), table.end(), [&](const ClassSlot& s) { return *wanted == base::TextView(base::lowerCase(s[0])); });
         if (slot != table.end())
             *slot = ClassSlot {};
         engine.StoreNumResult(slot != table.end() ? 1 : 0);

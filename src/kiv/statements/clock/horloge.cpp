@@ -91,15 +91,15 @@ void execHorloge(Engine& engine)
             wait(engine, *ms);
         return;
     case 'B':
-        in.storeTextResult(nowText("%H:%M:%S"));
+        in.storeTextResult(base::TextView(nowText("%H:%M:%S")));
         return;
     case 'C':
-        in.storeTextResult(nowText("%d/%m/%Y"));
+        in.storeTextResult(base::TextView(nowText("%d/%m/%Y")));
         return;
     case 'L': {
         const auto seconds = in.number();
         if (seconds)
-            in.storeTextResult(minutesAndSeconds(clampedWhole(*seconds, -1'000'000'000'000'000, 1'000'000'000'000'000)));
+            in.storeTextResult(base::TextView(minutesAndSeconds(clampedWhole(*seconds, -1'000'000'000'000'000, 1'000'000'000'000'000))));
         return;
     }
     case 'M':

@@ -363,7 +363,7 @@ void execCode(Engine& engine, CodeState& state)
             return;
         int key = 0;
         for (int b = 1; b <= ProcedureCount && key == 0; ++b)
-            if (base::lowerCase(trimSpaces(engine.memory().ProcedureNames[b])) == *wanted)
+            if (*wanted == base::TextView(base::lowerCase(trimSpaces(engine.memory().ProcedureNames[b]))))
                 key = b * 10;
         engine.StoreNumResult(key);
         return;

@@ -71,7 +71,7 @@ void chooseRoot(StatementOperands& in, Database& db)
     }
     // The folders are found whatever their letter case; the missing ones are made. A root whose
     // real location lies outside the install folder holds no base.
-    const auto root = scriptPath(engine, folder + "/basekiv");
+    const auto root = scriptPath(engine, base::TextView(folder + "/basekiv"));
     db.CloseDatabaseFiles();
     if (root.empty()) {
         db.DatabaseRoot.clear();
@@ -258,7 +258,7 @@ void execBASEKIV(Engine& engine, Database& db)
         if (!index)
             return;
         const bool found = !db.DatabaseRoot.empty() && *index < db.DatabaseCount();
-        in.storeTextResult(found ? db.DatabaseCatalogue[static_cast<std::size_t>(*index)].Name : std::string());
+        in.storeTextResult(base::TextView(found ? db.DatabaseCatalogue[static_cast<std::size_t>(*index)].Name : std::string()));
         return;
     }
     case 'F': {
@@ -290,7 +290,7 @@ void execBASEKIV(Engine& engine, Database& db)
         std::string name;
         if (b != NotFound && *index < db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount())
             name = db.table(b, static_cast<int>(*index)).Name;
-        in.storeTextResult(name);
+        in.storeTextResult(base::TextView(name));
         return;
     }
     case 'K':

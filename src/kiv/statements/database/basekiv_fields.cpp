@@ -137,7 +137,7 @@ void execBASEKIVField(Engine& engine, Database& db, char option)
         std::string name;
         if (names.usable(db, false) && b != NotFound && t != NotFound && *index < db.table(b, t).FieldCount())
             name = db.table(b, t).Fields[static_cast<std::size_t>(*index)].Name;
-        in.storeTextResult(name);
+        in.storeTextResult(base::TextView(name));
         return;
     }
     case 'V':

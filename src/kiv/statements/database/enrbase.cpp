@@ -79,7 +79,7 @@ void execENRBASE(Engine& engine, Database& db)
             key = table.KeyList[static_cast<std::size_t>(*position)];
             slot = table.SlotList[static_cast<std::size_t>(*position)];
         }
-        if (in.storeTextResult(key))
+        if (in.storeTextResult(base::TextView(key)))
             in.storeNumber(slot);
         return;
     }

@@ -115,7 +115,7 @@ void execENRBASEList(Engine& engine, Database& db, char option)
         if (!index)
             return;
         const bool there = *index < lists.Records.Count();
-        if (in.storeTextResult(there ? lists.Records.Keys[static_cast<std::size_t>(*index)] : std::string()))
+        if (in.storeTextResult(base::TextView(there ? lists.Records.Keys[static_cast<std::size_t>(*index)] : std::string())))
             in.storeNumber(there ? lists.Records.Slots[static_cast<std::size_t>(*index)] : -1);
         return;
     }

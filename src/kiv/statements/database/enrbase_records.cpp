@@ -85,7 +85,7 @@ void execENRBASERecord(Engine& engine, Database& db, char option)
                 return;
             found = byPositions(db, in, place);
         }
-        if (in.storeTextResult(found ? database::joinValues(database::recordValues(db, place.b, place.t, place.keySlot)) : std::string()))
+        if (in.storeTextResult(base::TextView(found ? database::joinValues(database::recordValues(db, place.b, place.t, place.keySlot)) : std::string())))
             in.storeNumber(found ? 1 : 0);
         return;
     }

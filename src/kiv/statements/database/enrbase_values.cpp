@@ -110,7 +110,7 @@ void execENRBASEValue(Engine& engine, Database& db, char option)
     if (writes) {
         in.storeNumber(done ? 1 : 0);
     } else if (textKind) {
-        if (in.storeTextResult(text))
+        if (in.storeTextResult(base::TextView(text)))
             in.storeNumber(done ? 1 : 0);
     } else if (in.storeNumber(number)) {
         in.storeNumber(done ? 1 : 0);

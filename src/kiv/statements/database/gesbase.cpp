@@ -36,7 +36,7 @@ namespace {
 const char* const SchemaCopy = "-base-.bkv";
 
 std::filesystem::path archiveFolder(const Database& db) { return db.inRoot("-Archives-"); }
-std::filesystem::path archiveFile(const Database& db, const std::string& name) { return archiveFolder(db) / base::fileNamePath(name + ".zim"); }
+std::filesystem::path archiveFile(const Database& db, const std::string& name) { return archiveFolder(db) / base::fileNamePath(base::TextView(name + ".zim")); }
 
 // The folder at path, opened (O_PATH) inside the root held open; none when it is no folder.
 base::FileDescriptor openFolder(const Database& db, const std::filesystem::path& path)
@@ -243,7 +243,7 @@ void execGESBASE(Engine& engine, Database& db)
         if (!index)
             return;
         const bool found = *index < static_cast<std::int64_t>(db.BaseArchiveNames.size()) && !db.DatabaseRoot.empty();
-        if (in.storeTextResult(found ? db.BaseArchiveNames[static_cast<std::size_t>(*index)] : std::string()))
+        if (in.storeTextResult(base::TextView(found ? db.BaseArchiveNames[static_cast<std::size_t>(*index)] : std::string())))
             in.storeNumber(found ? 1 : 0);
         return;
     }
@@ -288,7 +288,7 @@ void execGESBASE(Engine& engine, Database& db)
             if (base::lowerCase(second.size() >= 4 ? second.substr(second.size() - 4) : second) != ".zim")
                 second += ".zim";
             std::string bytes;
-            done = db.readFile(archiveFile(db, first), bytes) && writeScriptFile(engine, second, bytes);
+            done = db.readFile(archiveFile(db, first), bytes) && writeScriptFile(engine, base::TextView(second), bytes);
         }
         in.storeNumber(done ? 1 : 0);
         return;
@@ -302,7 +302,7 @@ void execGESBASE(Engine& engine, Database& db)
             if (base::lowerCase(first.size() >= 4 ? first.substr(first.size() - 4) : first) != ".zim")
                 first += ".zim";
             std::string bytes;
-            done = !pathExists(db, archiveFile(db, second)) && readScriptFile(engine, first, bytes);
+            done = !pathExists(db, archiveFile(db, second)) && readScriptFile(engine, base::TextView(first), bytes);
             if (done) {
                 db.CloseDatabaseFiles();
                 done = db.writeFile(archiveFile(db, second), bytes);

@@ -104,7 +104,7 @@ void execOBJBASE(Engine& engine, Database& db)
             text = firstLine(db, frame.path(extension));
             done = true;
         }
-        if (in.storeTextResult(text))
+        if (in.storeTextResult(base::TextView(text)))
             in.storeNumber(done ? 1 : 0);
         return;
     }

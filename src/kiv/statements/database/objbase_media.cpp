@@ -63,7 +63,7 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
         // The ending is compared in lower case.
         const std::string ending = base::lowerCase(source.size() >= 4 ? source.substr(source.size() - 4) : source);
         std::string bytes;
-        if (!source.empty() && acceptedSource(option, ending) && readScriptFile(engine, source, bytes) && frame.reach(type)
+        if (!source.empty() && acceptedSource(option, ending) && readScriptFile(engine, base::TextView(source), bytes) && frame.reach(type)
             && frame.ensureName(ending)) {
             frame.release();
             done = db.writeFile(frame.path(extension), bytes);

@@ -103,7 +103,7 @@ void execTBLBASE(Engine& engine, Database& db)
         const std::int64_t n = *index;
         const auto& columns = db.SubTables.Columns;
         const bool there = n < db.SubTables.ColumnCount && n < static_cast<std::int64_t>(columns.size());
-        if (in.storeTextResult(there ? columns[static_cast<std::size_t>(n)].Name : std::string()))
+        if (in.storeTextResult(base::TextView(there ? columns[static_cast<std::size_t>(n)].Name : std::string())))
             in.storeNumber(there ? columns[static_cast<std::size_t>(n)].Type : 0);
         return;
     }

@@ -127,7 +127,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             return;
         const std::int64_t n = *index;
         const auto& keys = db.SubTables.RowKeys;
-        in.storeTextResult(!db.SubTables.RowsName.empty() && n < static_cast<std::int64_t>(keys.size()) ? keys[static_cast<std::size_t>(n)] : std::string());
+        in.storeTextResult(base::TextView(!db.SubTables.RowsName.empty() && n < static_cast<std::int64_t>(keys.size()) ? keys[static_cast<std::size_t>(n)] : std::string()));
         return;
     }
     case 'M':
@@ -150,7 +150,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                 found = 1;
             }
         }
-        if (option == 'M' ? in.storeTextResult(text) : in.storeNumber(number))
+        if (option == 'M' ? in.storeTextResult(base::TextView(text)) : in.storeNumber(number))
             in.storeNumber(found);
         return;
     }
@@ -202,7 +202,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                 found = 1;
             }
         }
-        if (in.storeTextResult(text))
+        if (in.storeTextResult(base::TextView(text)))
             in.storeNumber(found);
         return;
     }

@@ -103,7 +103,7 @@ double copyDataTrack(Engine& engine, DiscState& state, const std::string& drive,
     };
     resetDiscProgressBar(engine, state);
     disc::FL_Manager().SetCDRomSpeed(drive, info.ReadSpeedMax, 65535);
-    const auto image = replaceScriptFile(engine, withIsoExtension(name));
+    const auto image = replaceScriptFile(engine, base::TextView(withIsoExtension(name)));
     const std::int32_t code = state.cGrab->DataTrackToISO(drive, 1, *image);
     state.cGrab.reset();
     return code == disc::FL_TrackGrabber::Copied ? 1 : 0;
@@ -111,9 +111,9 @@ double copyDataTrack(Engine& engine, DiscState& state, const std::string& drive,
 
 double burnImage(Engine& engine, DiscState& state, const std::string& drive, bool test, const std::string& name)
 {
-    const auto image = openScriptFile(engine, name, base::OpenFor::Reading, base::IfMissing::Fail);
+    const auto image = openScriptFile(engine, base::TextView(name), base::OpenFor::Reading, base::IfMissing::Fail);
     struct stat status {};
-    if (!hasExtension(name, ".iso") || !scriptFileExists(image, name) || drive.empty() || ::fstat(image.get(), &status) != 0)
+    if (!hasExtension(name, ".iso") || !scriptFileExists(image, base::TextView(name)) || drive.empty() || ::fstat(image.get(), &status) != 0)
         return 0;
     disc::FL_DriveInfo info;
     if (!info.GetInfo(drive) || !discInfo(state).GetInfo(drive))
@@ -135,8 +135,8 @@ double burnImage(Engine& engine, DiscState& state, const std::string& drive, boo
 
 double convertRawImage(Engine& engine, DiscState& state, const std::string& binName, const std::string& isoName)
 {
-    const auto source = openScriptFile(engine, binName, base::OpenFor::Reading, base::IfMissing::Fail);
-    if (!hasExtension(binName, ".bin") || !scriptFileExists(source, binName))
+    const auto source = openScriptFile(engine, base::TextView(binName), base::OpenFor::Reading, base::IfMissing::Fail);
+    if (!hasExtension(binName, ".bin") || !scriptFileExists(source, base::TextView(binName)))
         return 0;
     state.cConv = std::make_unique<disc::FL_ImageConverter>();
     state.cConv->Progress = [&engine, &state](std::int16_t percent, bool& cancel) {
@@ -144,7 +144,7 @@ double convertRawImage(Engine& engine, DiscState& state, const std::string& binN
         cancel = false;
     };
     resetDiscProgressBar(engine, state);
-    const auto target = replaceScriptFile(engine, withIsoExtension(isoName));
+    const auto target = replaceScriptFile(engine, base::TextView(withIsoExtension(isoName)));
     const std::int32_t code = state.cConv->ConvertBINtoISO(base::pathUtf8(base::heldFilePath(source)).bytes(), *target);
     return code == disc::FL_ImageConverter::Converted ? 1 : 0;
 }
@@ -179,7 +179,7 @@ void execCdarchive(Engine& engine, DiscState& state)
             const auto target = in.textVariable();
             if (!target)
                 return;
-            in.storeText(*target, text);
+            in.storeText(*target, base::TextView(text));
         }
         break;
     }
@@ -237,7 +237,7 @@ void execCdarchive(Engine& engine, DiscState& state)
         if (!target)
             return;
         const bool known = !drive->empty() && discInfo(state).GetInfo(*drive);
-        in.storeText(*target, known ? mediaTypeName(engine, state.discInfo->MediaType) : std::string());
+        in.storeText(*target, base::TextView(known ? mediaTypeName(engine, state.discInfo->MediaType) : std::string()));
         in.storeNumber(known ? state.discInfo->MediaType + 1 : 0);
         break;
     }

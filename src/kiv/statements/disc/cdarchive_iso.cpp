@@ -124,7 +124,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         bool written = false;
         if (state.cISO) {
             forwardProjectProgress(engine, state);
-            written = state.cISO->CreateISO(*replaceScriptFile(engine, withIsoExtension(name->bytes())), false);
+            written = state.cISO->CreateISO(*replaceScriptFile(engine, base::TextView(withIsoExtension(name->bytes()))), false);
             state.cISO->Progress = nullptr;
         }
         in.storeNumber(written ? 1 : 0);
@@ -201,7 +201,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             return;
         const std::vector<std::string>& list = *kind == 1 ? state.isoFileList : state.isoFolderList;
         const bool there = state.cRISO && std::size_t(*index) < list.size();
-        in.storeText(*target, there ? list[std::size_t(*index)] : std::string());
+        in.storeText(*target, base::TextView(there ? list[std::size_t(*index)] : std::string()));
         break;
     }
     case 'W': {

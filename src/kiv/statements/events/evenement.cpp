@@ -143,7 +143,7 @@ void execEvenement(Engine& engine, EventTable& table)
             engine.StoreNumResult(fields.size() >= 3 ? descriptorInteger(fields[1]) : 0);
         return;
     case 'J':
-        in.storeTextResult(descriptor);
+        in.storeTextResult(base::TextView(descriptor));
         return;
     case 'K':
         if (const auto text = in.text())

@@ -36,7 +36,7 @@ void execCharge(Engine& engine, FilesState& state)
         if (!target)
             return;
         const int n = static_cast<int>(*channel);
-        in.storeText(*target, channels.readLine(n).value_or(std::string()));
+        in.storeText(*target, base::TextView(channels.readLine(n).value_or(std::string())));
         in.storeNumber(channels.hasMoreData(n) ? 1 : 0);
         break;
     }
@@ -73,13 +73,13 @@ void execCharge(Engine& engine, FilesState& state)
         while (channels.hasMoreData(n)) {
             const std::string line = channels.readLine(n).value_or(std::string());
             const std::string lower = base::lowerCase(line);
-            if (*mode == 0 ? lower == wanted : lower.find(wanted.bytes()) != std::string::npos) {
-                in.storeText(*target, line);
+            if (*mode == 0 ? wanted == base::TextView(lower) : lower.find(wanted.bytes()) != std::string::npos) {
+                in.storeText(*target, base::TextView(line));
                 in.storeNumber(channels.hasMoreData(n) ? 1 : 0);
                 return;
             }
         }
-        in.storeText(*target, std::string());
+        in.storeText(*target, base::TextView(std::string()));
         in.storeNumber(0);
         break;
     }
@@ -112,7 +112,7 @@ void execCharge(Engine& engine, FilesState& state)
         std::string text = channels.readText(static_cast<int>(*channel), *position);
         if (static_cast<std::int64_t>(text.size()) > *length)
             text.resize(static_cast<std::size_t>(*length));
-        in.storeText(*target, trimRightSpaces(text));
+        in.storeText(*target, base::TextView(trimRightSpaces(text)));
         break;
     }
     case 'G': {

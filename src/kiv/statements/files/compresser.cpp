@@ -144,7 +144,7 @@ void execCompresser(Engine& engine, FilesState& state)
         if (!target)
             return;
         const auto k = static_cast<std::size_t>(*index);
-        in.storeText(*target, k < state.collectedFiles.size() ? state.collectedFiles[k] : std::string());
+        in.storeText(*target, base::TextView(k < state.collectedFiles.size() ? state.collectedFiles[k] : std::string()));
         break;
     }
     case 'I':

@@ -117,9 +117,9 @@ fs::path lookup(const Engine& engine, base::TextView text, Filter filter)
         return {};
     const std::string name = namePart(text);
     if (name.empty() || hasWildcard(name)) {
-        const fs::path folder = scriptPath(engine, folderPart(text).empty() ? std::string(".") : folderPart(text));
+        const fs::path folder = scriptPath(engine, base::TextView(folderPart(text).empty() ? std::string(".") : folderPart(text)));
         const auto names = listEntries(engine, folder, name.empty() ? "*" : name, filter);
-        return names.empty() ? fs::path() : folder / base::fileNamePath(names.front());
+        return names.empty() ? fs::path() : folder / base::fileNamePath(base::TextView(names.front()));
     }
     const fs::path path = scriptPath(engine, text);
     if (name.starts_with('.') || !passes(factsOf(engine, path).value_or(ConfinedListing {}).kind, filter))

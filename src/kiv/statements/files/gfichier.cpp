@@ -34,7 +34,7 @@ std::string normalisedPattern(const std::string& pattern)
 // The first free name folder/Db-n-name beside a target that exists.
 std::string freeTarget(const Engine& engine, const std::string& target)
 {
-    if (!files::found(engine, target, Filter::Normal))
+    if (!files::found(engine, base::TextView(target), Filter::Normal))
         return target;
     const auto slash = target.find_last_of("/\\");
     if (slash == std::string::npos)
@@ -43,7 +43,7 @@ std::string freeTarget(const Engine& engine, const std::string& target)
     const std::string name = base::trimBlanks(target.substr(slash + 1));
     for (long n = 0;; ++n) {
         std::string candidate = folder + "/Db-" + std::to_string(n) + "-" + name;
-        if (!files::found(engine, candidate, Filter::Normal))
+        if (!files::found(engine, base::TextView(candidate), Filter::Normal))
             return candidate;
     }
 }
@@ -80,7 +80,7 @@ private:
 std::vector<std::string> FileManagement::collect(const std::string& folder, const std::string& pattern)
 {
     m_state.collectedFiles.clear();
-    const auto path = reachable(folder);
+    const auto path = reachable(base::TextView(folder));
     if (!path.empty())
         m_state.collectedFiles = files::listEntries(m_engine, path, pattern, Filter::Normal);
     std::vector<std::string> names = std::move(m_state.collectedFiles);
@@ -99,21 +99,21 @@ void FileManagement::byPattern(char option)
     const std::string source = files::withClosingSeparator(*folder);
     const std::string pattern = normalisedPattern(third->bytes());
     const auto names = collect(source, pattern);
-    const auto from = reachable(source);
+    const auto from = reachable(base::TextView(source));
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const auto file = from / base::fileNamePath(names[i]);
+        const auto file = from / base::fileNamePath(base::TextView(names[i]));
         if (option == 'L') {
             files::deleteFile(m_engine, file);
             continue;
         }
         if (option == 'M') {
             const std::string extension = base::trimBlanks(replaceAll(pattern, "*", ""));
-            const auto to = reachable(source + *second + std::to_string(i) + extension);
+            const auto to = reachable(base::Text(source) + *second + base::TextView(std::to_string(i) + extension));
             if (!to.empty())
                 scriptRoot(m_engine).renameOnDisk(file, to);
             continue;
         }
-        const auto to = reachable(files::withClosingSeparator(*second) + names[i]);
+        const auto to = reachable(base::TextView(files::withClosingSeparator(*second) + names[i]));
         if (to.empty())
             continue;
         if (option == 'K')
@@ -183,7 +183,7 @@ void FileManagement::run(char option)
         if (!folder)
             return;
         m_state.search.end();
-        const auto path = folder->empty() ? fs::path() : found(files::withoutClosingSeparator(*folder), Filter::Folder);
+        const auto path = folder->empty() ? fs::path() : found(base::TextView(files::withoutClosingSeparator(*folder)), Filter::Folder);
         m_in.storeNumber(!path.empty() && removeWholeFolder(m_engine, path) ? 1 : 0);
         break;
     }
@@ -215,7 +215,7 @@ void FileManagement::run(char option)
         m_state.search.end();
         const auto from = found(*source, Filter::Normal);
         const std::string free = from.empty() ? std::string() : freeTarget(m_engine, target->bytes());
-        const auto to = free.empty() ? fs::path() : reachable(free);
+        const auto to = free.empty() ? fs::path() : reachable(base::TextView(free));
         if (to.empty()) {
             m_in.storeNumber(0);
             return;

@@ -90,9 +90,9 @@ std::uintmax_t treeSize(const base::FileDescriptor& folder)
 std::vector<std::string> plainSubfolders(const Engine& engine, const std::string& folder)
 {
     std::vector<std::string> names;
-    const auto path = scriptPath(engine, folder);
+    const auto path = scriptPath(engine, base::TextView(folder));
     for (const auto& name : files::listEntries(engine, path, "*", Filter::Folder))
-        if (files::isPlainFolder(engine, path / base::fileNamePath(name)))
+        if (files::isPlainFolder(engine, path / base::fileNamePath(base::TextView(name))))
             names.push_back(name);
     return names;
 }
@@ -103,7 +103,7 @@ std::optional<std::string> nextListed(const Engine& engine, FilesState& state)
     auto& search = state.search;
     while (search.next < search.names.size()) {
         const std::string& name = search.names[search.next++];
-        if (state.listedFolder.empty() || files::isPlainFolder(engine, scriptPath(engine, state.listedFolder) / base::fileNamePath(name)))
+        if (state.listedFolder.empty() || files::isPlainFolder(engine, scriptPath(engine, base::TextView(state.listedFolder)) / base::fileNamePath(base::TextView(name))))
             return name;
     }
     search.end();
@@ -114,7 +114,7 @@ std::optional<std::string> nextListed(const Engine& engine, FilesState& state)
 // The entry and its found flag; false once ScriptError is set.
 void storeFound(StatementOperands& in, const TextTarget& target, const std::optional<std::string>& name)
 {
-    in.storeText(target, name.value_or(std::string()));
+    in.storeText(target, base::TextView(name.value_or(std::string())));
     in.storeNumber(name ? 1 : 0);
 }
 
@@ -157,7 +157,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto file = files::lookup(engine, *path, Filter::Normal);
         if (file.empty()) {
             for (const auto& target : targets)
-                in.storeText(target, std::string());
+                in.storeText(target, base::TextView(std::string()));
             return;
         }
         const std::string whole = changeDateText(engine, file);
@@ -165,9 +165,9 @@ void execRfichier(Engine& engine, FilesState& state)
         const std::string date = base::trimBlanks(whole.substr(0, blank));
         const std::string time = blank == std::string::npos ? std::string() : base::trimBlanks(whole.substr(blank + 1));
         const auto parts = *part == 1 ? threeParts(date, '/') : threeParts(time, ':');
-        in.storeText(targets[0], whole);
+        in.storeText(targets[0], base::TextView(whole));
         for (int i = 0; i < 3; ++i)
-            in.storeText(targets[static_cast<std::size_t>(i + 1)], parts[static_cast<std::size_t>(i)]);
+            in.storeText(targets[static_cast<std::size_t>(i + 1)], base::TextView(parts[static_cast<std::size_t>(i)]));
         break;
     }
     case 'C': {
@@ -177,7 +177,7 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         state.search.end();
         const std::string f = files::withoutClosingSeparator(*folder);
-        const auto path = files::lookup(engine, f, Filter::Folder);
+        const auto path = files::lookup(engine, base::TextView(f), Filter::Folder);
         double count = 0;
         if (!path.empty())
             count = static_cast<double>(files::listEntries(engine, path, normalisedPattern(pattern->bytes()), Filter::Normal).size());
@@ -220,7 +220,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto target = in.textVariable();
         if (!target)
             return;
-        const auto path = files::lookup(engine, f, Filter::Folder);
+        const auto path = files::lookup(engine, base::TextView(f), Filter::Folder);
         if (path.empty() || !(files::attributes(engine, path) & 16)) {
             state.search.end();
             storeFound(in, *target, std::nullopt);
@@ -236,7 +236,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         const std::string f = files::withClosingSeparator(*folder);
-        const auto path = scriptPath(engine, f);
+        const auto path = scriptPath(engine, base::TextView(f));
         state.search.start(!path.empty() ? files::listEntries(engine, path, "*", Filter::Folder) : std::vector<std::string>());
         state.listedFolder = f;
         storeFound(in, *target, nextListed(engine, state));
@@ -254,7 +254,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto folder = in.trimmedText();
         if (!folder)
             return;
-        const auto path = folder->empty() ? fs::path() : scriptPath(engine, files::withoutClosingSeparator(*folder));
+        const auto path = folder->empty() ? fs::path() : scriptPath(engine, base::TextView(files::withoutClosingSeparator(*folder)));
         const std::uintmax_t size = treeSize(openFoundFolder(engine, path, base::OpenFor::Reading));
         static constexpr std::uintmax_t divisors[] = { 1, 1024, 1048576 };
         in.storeNumber(static_cast<double>(size / divisors[*unit]));
@@ -270,12 +270,12 @@ void execRfichier(Engine& engine, FilesState& state)
         }
         const std::string folder = files::folderPart(*path);
         if (!folder.empty()) {
-            const auto p = scriptPath(engine, folder);
+            const auto p = scriptPath(engine, base::TextView(folder));
             if (!p.empty() && (files::attributes(engine, p) & 16))
                 engine.CurrentFolder = p;
         }
         if (const auto target = in.textVariable())
-            in.storeText(*target, folder);
+            in.storeText(*target, base::TextView(folder));
         break;
     }
     case 'K': {
@@ -309,7 +309,7 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         const double k = std::trunc(*index);
         const bool inList = k >= 0 && k < static_cast<double>(state.collectedFiles.size());
-        in.storeText(*target, inList ? state.collectedFiles[static_cast<std::size_t>(k)] : std::string());
+        in.storeText(*target, base::TextView(inList ? state.collectedFiles[static_cast<std::size_t>(k)] : std::string()));
         break;
     }
     case 'M':
@@ -321,7 +321,7 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         state.search.end();
         const std::string f = files::withClosingSeparator(*folder);
-        in.storeNumber(!folder->empty() && !scriptPath(engine, f).empty() ? static_cast<double>(plainSubfolders(engine, f).size()) : 0);
+        in.storeNumber(!folder->empty() && !scriptPath(engine, base::TextView(f)).empty() ? static_cast<double>(plainSubfolders(engine, f).size()) : 0);
         break;
     }
     case 'O': {
@@ -341,7 +341,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!folder)
             return;
         state.search.end();
-        const auto path = files::lookup(engine, files::withoutClosingSeparator(*folder), Filter::Folder);
+        const auto path = files::lookup(engine, base::TextView(files::withoutClosingSeparator(*folder)), Filter::Folder);
         if (const auto opened = openFoundFolder(engine, path, base::OpenFor::Reading)) {
             std::vector<fs::path> folders;
             base::collectSubfolders(opened, path, folders);
@@ -362,7 +362,7 @@ void execRfichier(Engine& engine, FilesState& state)
         std::string entry;
         if (!list.empty())
             entry = list[static_cast<std::size_t>(wholeInRange(*index, 0, static_cast<int>(list.size()) - 1))];
-        in.storeText(*target, entry);
+        in.storeText(*target, base::TextView(entry));
         break;
     }
     case 'R':
@@ -377,7 +377,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         const int text = base::driveTypeTextNumber(drive->bytes());
-        in.storeText(*target, engine.host() ? engine.host()->languageText(text) : std::string());
+        in.storeText(*target, base::TextView(engine.host() ? engine.host()->languageText(text) : std::string()));
         break;
     }
     case 'V': {
@@ -386,7 +386,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         state.search.end();
-        in.storeText(*target, files::volumeLabel(scriptDiskPath(engine, path->empty() ? base::Text("/") : *path)));
+        in.storeText(*target, base::TextView(files::volumeLabel(scriptDiskPath(engine, path->empty() ? base::Text("/") : *path))));
         break;
     }
     case 'W': {
@@ -410,7 +410,7 @@ void execRfichier(Engine& engine, FilesState& state)
         std::string result;
         if (separator != std::string::npos)
             result = *part == 0 ? path->substr(0, separator).bytes() : path->substr(separator + 1).bytes();
-        in.storeText(*target, base::trimBlanks(result));
+        in.storeText(*target, base::TextView(base::trimBlanks(result)));
         break;
     }
     case 'Y': {
@@ -419,7 +419,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto target = in.textVariable();
         if (!target)
             return;
-        in.storeText(*target, base::findAssociatedProgram(file->bytes(), files::withoutClosingSeparator(*folder)));
+        in.storeText(*target, base::TextView(base::findAssociatedProgram(file->bytes(), files::withoutClosingSeparator(*folder))));
         break;
     }
     case 'Z': {

@@ -89,7 +89,7 @@ void execSaut(Engine& engine)
             fits = value && labelNumberFits(mode, *value, number);
         } else {
             const auto value = in.text();
-            fits = value && (base::upperCase(*value) == text) == (mode == 0);
+            fits = value && (base::upperCase(*value) == base::TextView(text)) == (mode == 0);
         }
         if (engine.ScriptError != 0)
             return;

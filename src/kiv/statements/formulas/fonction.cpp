@@ -62,7 +62,7 @@ void readBack(Engine& engine)
     if (!index)
         return;
     const FormulaEntry entry = engine.FormulaTable[wholeInRange(*index, 0, lastEntry)];
-    if (!in.storeTextResult(entry.formula))
+    if (!in.storeTextResult(base::TextView(entry.formula)))
         return;
     engine.StoreNumResult(descriptorInteger(entry.second));
 }

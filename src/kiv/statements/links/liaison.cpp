@@ -119,7 +119,7 @@ void execLiaison(Engine& engine, LinkTable& links)
         call(engine, link);
         return;
     case 'E':
-        in.storeTextResult(link);
+        in.storeTextResult(base::TextView(link));
         return;
     case 'F':
         if (const auto text = in.text())

@@ -156,7 +156,7 @@ void execMath(Engine& engine)
         return;
     case 'M':
         if (const auto v = in.number())
-            in.storeTextResult(hexText(*v).value_or(std::string()));
+            in.storeTextResult(base::TextView(hexText(*v).value_or(std::string())));
         return;
     case 'N':
         if (const auto t = in.text())

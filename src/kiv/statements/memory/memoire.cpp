@@ -281,12 +281,12 @@ void execMemoire(Engine& engine)
         if (!exists(bank) || !inside(bank, p))
             return;
         if (option == 'I') {
-            in.storeText(*target, readZeroEnded(bank, p));
+            in.storeText(*target, base::TextView(readZeroEnded(bank, p)));
             return;
         }
         const char c = static_cast<char>(bank.bytes[static_cast<std::size_t>(p)]);
         moveCursor(bank, bank.readPosition + 1);
-        in.storeText(*target, std::string(1, c));
+        in.storeText(*target, base::TextView(std::string(1, c)));
         break;
     }
     case 'J':

@@ -24,10 +24,10 @@ bool transfer(const Engine& engine, FtpClient& connection, char option, const st
 {
     if (option == 'K') {
         const auto bytes = connection.download(remote);
-        return bytes && writeScriptFile(engine, local, *bytes);
+        return bytes && writeScriptFile(engine, base::TextView(local), *bytes);
     }
     std::string bytes;
-    return readScriptFile(engine, local, bytes) && connection.upload(bytes, remote);
+    return readScriptFile(engine, base::TextView(local), bytes) && connection.upload(bytes, remote);
 }
 
 void storeResult(StatementOperands& in, bool succeeded)
@@ -136,7 +136,7 @@ void execFtp(Engine& engine, NetworkState& state)
         if (!target)
             return;
         const auto at = static_cast<std::size_t>(*index);
-        in.storeText(*target, at < ftp.folders.size() ? ftp.folders[at] : std::string {});
+        in.storeText(*target, base::TextView(at < ftp.folders.size() ? ftp.folders[at] : std::string {}));
         break;
     }
     case 'J': {
@@ -146,7 +146,7 @@ void execFtp(Engine& engine, NetworkState& state)
             return;
         const auto at = static_cast<std::size_t>(*index);
         const bool listed = at < ftp.files.size();
-        in.storeText(*target, listed ? ftp.files[at].name : std::string {});
+        in.storeText(*target, base::TextView(listed ? ftp.files[at].name : std::string {}));
         in.storeNumber(listed ? ftp.files[at].size : 0);
         break;
     }

@@ -88,7 +88,7 @@ void execDscript(Engine& engine, PackagesState& state)
         const auto variable = in.textVariable();
         if (variable) {
             const auto text = *fill == 1 ? filledIn(engine, raw) : std::optional<std::string>(raw);
-            in.storeText(*variable, text.value_or(std::string()));
+            in.storeText(*variable, base::TextView(text.value_or(std::string())));
         }
         if (!in.failed() || engine.ScriptError == error::BadArgument)
             engine.ProgramCounter = end;

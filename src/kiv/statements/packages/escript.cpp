@@ -48,7 +48,7 @@ void execEscript(Engine& engine, PackagesState& state)
     }
     if (option == 'G') {
         if (const auto target = in.textVariable())
-            in.storeText(*target, state.pageExtension);
+            in.storeText(*target, base::TextView(state.pageExtension));
         return;
     }
     if (option < 'A' || option > 'E')
@@ -71,7 +71,7 @@ void execEscript(Engine& engine, PackagesState& state)
         if (!target || !path)
             return;
         if (const auto text = readPage(engine, *path))
-            in.storeText(*target, *text);
+            in.storeText(*target, base::TextView(*text));
         break;
     }
     case 'D': {
@@ -87,7 +87,7 @@ void execEscript(Engine& engine, PackagesState& state)
         std::error_code error;
         const auto file = path && openPage(engine, *path) ? std::filesystem::absolute(*path, error) : std::filesystem::path();
         if (target)
-            in.storeText(*target, error ? std::string() : pathText(file));
+            in.storeText(*target, base::TextView(error ? std::string() : pathText(file)));
         break;
     }
     default:

@@ -30,7 +30,7 @@ bool rlaOptionIsRefused(char option)
 base::FileDescriptor openArchive(const Engine& engine, const fs::path& archive)
 {
     auto file = openFoundFile(engine, archive);
-    return scriptFileExists(file, pathText(archive)) ? std::move(file) : base::FileDescriptor();
+    return scriptFileExists(file, base::TextView(pathText(archive))) ? std::move(file) : base::FileDescriptor();
 }
 
 // Downloads address into bytes; false when nothing (or nothing but an empty file) arrived.
@@ -49,7 +49,7 @@ void execRla(Engine& engine)
         return;
     // Without a program file no package exists: nothing is made, removed or changed.
     const auto folder = packageFolder(engine);
-    const auto archive = folder ? std::optional<fs::path>(scriptPath(engine, pathText(*folder) + ".bin")) : std::nullopt;
+    const auto archive = folder ? std::optional<fs::path>(scriptPath(engine, base::TextView(pathText(*folder) + ".bin"))) : std::nullopt;
     const auto& root = scriptRoot(engine);
     switch (option) {
     case 'A':
@@ -64,7 +64,7 @@ void execRla(Engine& engine)
         break;
     case 'C':
         if (const auto target = in.textVariable())
-            in.storeText(*target, packageFolderText(engine).value_or(std::string()));
+            in.storeText(*target, base::TextView(packageFolderText(engine).value_or(std::string())));
         break;
     case 'D': {
         const auto mode = in.number();

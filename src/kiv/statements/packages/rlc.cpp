@@ -31,12 +31,12 @@ std::optional<fs::path> resourceFolder(const Engine& engine, const std::string& 
 {
     if (name.empty() || !base::isBareName(name))
         return std::nullopt;
-    return scriptPath(engine, pathText(commonFolder(engine)) + "/" + name);
+    return scriptPath(engine, base::TextView(pathText(commonFolder(engine)) + "/" + name));
 }
 
 fs::path archiveOf(const Engine& engine, const fs::path& folder)
 {
-    return scriptPath(engine, pathText(folder) + ".rlc");
+    return scriptPath(engine, base::TextView(pathText(folder) + ".rlc"));
 }
 
 bool rlcOptionIsRefused(char option)
@@ -57,7 +57,7 @@ void execRlc(Engine& engine, PackagesState& state)
         if (const auto target = in.textVariable()) {
             const auto common = commonFolder(engine);
             makeFoundFolder(engine, common);
-            in.storeText(*target, pathText(common));
+            in.storeText(*target, base::TextView(pathText(common)));
         }
         break;
     case 'B': case 'G': {
@@ -106,7 +106,7 @@ void execRlc(Engine& engine, PackagesState& state)
         } else if (folder && *mode == 1) {
             const auto archive = archiveOf(engine, *folder);
             auto held = openFoundFile(engine, archive);
-            if (scriptFileExists(held, pathText(archive))) {
+            if (scriptFileExists(held, base::TextView(pathText(archive)))) {
                 removeWholeFolder(engine, *folder);
                 makeFoundFolder(engine, *folder);
                 if (const auto into = openFoundFolder(engine, *folder))
@@ -119,9 +119,9 @@ void execRlc(Engine& engine, PackagesState& state)
     case 'H':
         if (const auto target = in.textVariable()) {
             if (!state.selectedResourceFolder.empty()
-                && !openFoundFile(engine, scriptPath(engine, state.selectedResourceFolder), base::OpenFor::Facts))
+                && !openFoundFile(engine, scriptPath(engine, base::TextView(state.selectedResourceFolder)), base::OpenFor::Facts))
                 state.selectedResourceFolder.clear();
-            in.storeText(*target, state.selectedResourceFolder);
+            in.storeText(*target, base::TextView(state.selectedResourceFolder));
         }
         break;
     default:

@@ -18,7 +18,7 @@ std::optional<std::filesystem::path> pagePath(const Engine& engine, const Packag
     if (!folder)
         return std::nullopt;
     const std::string extension = kind < 2 ? extensions[kind] : state.pageExtension;
-    return scriptPath(engine, pathText(*folder) + "/www/code" + std::to_string(page) + extension);
+    return scriptPath(engine, base::TextView(pathText(*folder) + "/www/code" + std::to_string(page) + extension));
 }
 
 void makePageFolders(const Engine& engine)
@@ -26,13 +26,13 @@ void makePageFolders(const Engine& engine)
     const auto folder = packageFolder(engine);
     if (!folder)
         return;
-    makeFoundFolder(engine, scriptPath(engine, pathText(*folder) + "/www"));
+    makeFoundFolder(engine, scriptPath(engine, base::TextView(pathText(*folder) + "/www")));
 }
 
 base::FileDescriptor openPage(const Engine& engine, const std::filesystem::path& page)
 {
     auto file = openFoundFile(engine, page);
-    return scriptFileExists(file, pathText(page)) ? std::move(file) : base::FileDescriptor();
+    return scriptFileExists(file, base::TextView(pathText(page))) ? std::move(file) : base::FileDescriptor();
 }
 
 void writePage(const Engine& engine, const std::filesystem::path& page, const std::string& text)

@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> packageFolder(const Engine& engine)
     const auto text = packageFolderText(engine);
     if (!text)
         return std::nullopt;
-    auto folder = scriptPath(engine, *text);
+    auto folder = scriptPath(engine, base::TextView(*text));
     if (folder.empty())
         return std::nullopt;
     return folder;

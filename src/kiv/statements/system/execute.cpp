@@ -34,7 +34,7 @@ constexpr std::array<const char*, 7> outputArrays { "", "TextBox", "FTextBox", "
 std::vector<std::string> inLocaleEncoding(std::vector<std::string> arguments)
 {
     for (std::string& argument : arguments)
-        argument = base::toUtf8(argument).bytes();
+        argument = base::toUtf8(base::TextView(argument)).bytes();
     return arguments;
 }
 
@@ -87,7 +87,7 @@ void execExecute(Engine& engine)
             : std::max(0, engine.RunWindow->controlUpperBound(outputArrays[static_cast<std::size_t>(k)]));
         const int e = std::min(static_cast<int>(*element), highest);
         if (option == 'A') {
-            in.storeText(*target, runCaptured(engine, inLocaleEncoding(base::splitCommandLine(command->bytes())), k, e));
+            in.storeText(*target, base::TextView(runCaptured(engine, inLocaleEncoding(base::splitCommandLine(command->bytes())), k, e)));
             return;
         }
         // A program of the package's "code-ext" folder, run from that folder.
@@ -99,22 +99,22 @@ void execExecute(Engine& engine)
         if (!base::lowerCase(name).ends_with(".exe"))
             name += ".exe";
         const std::string running = base::trimBlanks(engine.RunningProgramPath);
-        const auto folder = scriptPath(engine, running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext");
-        const auto program = scriptPath(engine, pathText(folder) + "/" + name);
+        const auto folder = scriptPath(engine, base::TextView(running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext"));
+        const auto program = scriptPath(engine, base::TextView(pathText(folder) + "/" + name));
         // The name is one file of that folder, never a path leading elsewhere; the folder
         // and the file are opened beneath the install folder, and the file opened is run.
         const bool named = running.size() >= 4 && !command->empty() && name.find('/') == std::string::npos
             && name.find('\\') == std::string::npos;
         const auto into = named ? openFoundFolder(engine, folder) : base::FileDescriptor();
         const auto file = into ? openFoundFile(engine, program, base::OpenFor::Facts) : base::FileDescriptor();
-        if (!scriptFileExists(file, name) || ::fchdir(into.get()) != 0) {
-            in.storeText(*target, std::string());
+        if (!scriptFileExists(file, base::TextView(name)) || ::fchdir(into.get()) != 0) {
+            in.storeText(*target, base::TextView(std::string()));
             return;
         }
         std::vector<std::string> arguments { base::pathUtf8(program).bytes() };
         for (auto& argument : inLocaleEncoding(base::splitCommandLine(parameters->bytes())))
             arguments.push_back(std::move(argument));
-        in.storeText(*target, runCaptured(engine, arguments, k, e, file.get()));
+        in.storeText(*target, base::TextView(runCaptured(engine, arguments, k, e, file.get())));
         break;
     }
     case 'B': {

@@ -31,7 +31,7 @@ void execInfoskiv(Engine& engine)
     switch (option) {
     case 'A':
         if (const auto target = in.textVariable())
-            in.storeText(*target, pathText(engine.InstallFolder) + "/");
+            in.storeText(*target, base::TextView(pathText(engine.InstallFolder) + "/"));
         break;
     case 'B':
         in.storeNumber(systemVersion);
@@ -44,7 +44,7 @@ void execInfoskiv(Engine& engine)
         if (const auto target = in.textVariable()) {
             std::error_code error;
             std::filesystem::create_directories(temp, error);
-            in.storeText(*target, pathText(temp));
+            in.storeText(*target, base::TextView(pathText(temp)));
         }
         break;
     case 'E':
@@ -66,7 +66,7 @@ void execInfoskiv(Engine& engine)
         const auto n = in.whole(1, lastLanguageText);
         const auto target = in.textVariable();
         if (target)
-            in.storeText(*target, engine.host() ? engine.host()->languageText(static_cast<int>(*n)) : std::string());
+            in.storeText(*target, base::TextView(engine.host() ? engine.host()->languageText(static_cast<int>(*n)) : std::string()));
         break;
     }
     case 'I': {
@@ -92,7 +92,7 @@ void execInfoskiv(Engine& engine)
     case 'K':
         if (const auto target = in.textVariable()) {
             const bool ours = base::lowerCase(engine.RunningProgramPath).find(base::lowerCase(pathText(engine.InstallFolder))) != std::string::npos;
-            in.storeText(*target, ours && engine.host() ? engine.host()->currentDesktopFolder() : std::string());
+            in.storeText(*target, base::TextView(ours && engine.host() ? engine.host()->currentDesktopFolder() : std::string()));
         }
         break;
     case 'L': {

@@ -70,7 +70,7 @@ void execSysteme(Engine& engine)
             const auto target = in.textVariable();
             if (!target)
                 return;
-            in.storeText(*target, value);
+            in.storeText(*target, base::TextView(value));
         }
         break;
     case 'B': {
@@ -91,7 +91,7 @@ void execSysteme(Engine& engine)
         if (!target)
             return;
         const std::string value = option == 'D' ? machine::languageIdentifier() : option == 'E' ? todayText() : base::windowsVersionName();
-        in.storeText(*target, value);
+        in.storeText(*target, base::TextView(value));
         break;
     }
     case 'F':
@@ -105,7 +105,7 @@ void execSysteme(Engine& engine)
         const auto n = in.whole(0, 255);
         const auto target = in.textVariable();
         if (target)
-            in.storeText(*target, environmentEntry(*n));
+            in.storeText(*target, base::TextView(environmentEntry(*n)));
         break;
     }
     case 'I': {

@@ -198,7 +198,7 @@ void execMicrobase(Engine& engine)
             held.replace(engine, base::textHeapCost(value->size()), base::textHeapCost(kept));
             base::keepText(kept, value->bytes());
         } else if (const auto target = in.textVariable()) {
-            in.storeText(*target, inside ? (*records)[static_cast<std::size_t>(*record)] : std::string());
+            in.storeText(*target, base::TextView(inside ? (*records)[static_cast<std::size_t>(*record)] : std::string()));
         }
         break;
     }

@@ -57,7 +57,7 @@ int fileKind(const std::string& bytes)
 bool readFile(const Engine& engine, const std::filesystem::path& path, std::string& bytes)
 {
     const base::FileDescriptor file = openFoundFile(engine, path);
-    return scriptFileExists(file, pathText(path.filename())) && base::readOpenFile(file, bytes);
+    return scriptFileExists(file, base::TextView(pathText(path.filename()))) && base::readOpenFile(file, bytes);
 }
 
 bool saveFile(const Engine& engine, const std::filesystem::path& path, const std::string& bytes)
@@ -186,7 +186,7 @@ void textCompression(Engine& engine, StatementOperands& in)
         return;
     std::string result;
     if (const auto folder = packageFolderText(engine); folder && !text->empty()) {
-        makeFoundFolder(engine, scriptPath(engine, *folder));
+        makeFoundFolder(engine, scriptPath(engine, base::TextView(*folder)));
         result = compressedText(text->bytes(), *mode == 1);
     }
     // Straight into the variable's slot: a control bound to it is not updated.

@@ -278,7 +278,7 @@ void execPile(Engine& engine, TablesState& state)
             const auto target = in.textVariable();
             if (!target)
                 return;
-            in.storeText(*target, usable ? at(pile.texts, *position) : std::string());
+            in.storeText(*target, base::TextView(usable ? at(pile.texts, *position) : std::string()));
             if (usable && *remove == 1) {
                 held.replace(engine, 0, base::textHeapCost(at(pile.texts, *position)));
                 removeAt(texts, static_cast<int>(*position));
@@ -317,7 +317,7 @@ void execPile(Engine& engine, TablesState& state)
             return;
         const std::string popped = pop(pile, texts, static_cast<int>(*end));
         held.replace(engine, 0, base::textHeapCost(popped));
-        in.storeText(*target, popped);
+        in.storeText(*target, base::TextView(popped));
         break;
     }
     case 'J':

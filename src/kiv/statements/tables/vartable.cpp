@@ -196,7 +196,7 @@ void execVartable(Engine& engine, TablesState& state)
     case 'F': {
         TextList* t = table();
         if (const auto target = in.textVariable())
-            in.storeText(*target, joinEntries(*t));
+            in.storeText(*target, base::TextView(joinEntries(*t)));
         break;
     }
     case 'G': {
@@ -256,7 +256,7 @@ void execVartable(Engine& engine, TablesState& state)
         if (!text)
             return;
         if (std::string* entry = entryAt(*t, *index)) {
-            const base::Text value = replace ? *text : *entry + *text;
+            const base::Text value = replace ? *text : base::Text(*entry) + *text;
             held.replace(engine, base::textHeapCost(value.size()), base::textHeapCost(*entry));
             base::keepText(*entry, value.bytes());
         }
@@ -269,7 +269,7 @@ void execVartable(Engine& engine, TablesState& state)
         if (!target)
             return;
         const std::string* entry = entryAt(*t, *index);
-        in.storeText(*target, entry ? *entry : std::string());
+        in.storeText(*target, base::TextView(entry ? *entry : std::string()));
         break;
     }
     case 'N': {
@@ -369,7 +369,7 @@ void execVartable(Engine& engine, TablesState& state)
         const auto target = in.textVariable();
         if (!target)
             return;
-        in.storeText(*target, *slot < upperBound(slots) ? slots[static_cast<std::size_t>(*slot)] : std::string());
+        in.storeText(*target, base::TextView(*slot < upperBound(slots) ? slots[static_cast<std::size_t>(*slot)] : std::string()));
         break;
     }
     case 'X': {

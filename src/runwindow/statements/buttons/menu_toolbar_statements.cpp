@@ -179,7 +179,7 @@ struct MenuToolbarStatement {
             return;
         select((*a)[0]);
         const controls::Toolbar::Entry* e = entry((*a)[1], (*a)[2]);
-        io.storeText(e ? e->text : std::string());
+        io.storeText(base::TextView(e ? e->text : std::string()));
     }
 
     static HandlerTag tagOf(const controls::Toolbar::Entry& e)

@@ -45,7 +45,7 @@ void execClipboard(StatementIo& io, StatementHost& window)
         }
         return;
     case 'C':
-        io.storeText(held && held->hasText() ? qttext::fromQString(clipboard->text()) : std::string());
+        io.storeText(base::TextView(held && held->hasText() ? qttext::fromQString(clipboard->text()) : std::string()));
         return;
     case 'D':
         if (const auto t = picture(io, window)) {

@@ -276,7 +276,7 @@ struct Ecrire {
         const auto width = text ? io.numbers(1, true) : std::nullopt;
         if (!width || !choose((*a)[0]))
             return;
-        io.storeText(gfx::justifyTextLine(gfx::FontMeasurer(s().font()), text->bytes(), kiv::wholeInRange((*width)[0], 10, 65535)));
+        io.storeText(base::TextView(gfx::justifyTextLine(gfx::FontMeasurer(s().font()), text->bytes(), kiv::wholeInRange((*width)[0], 10, 65535))));
     }
 
     void run(char option)
@@ -298,7 +298,7 @@ struct Ecrire {
         case 'N': io.storeNumber(static_cast<double>(lines.size())); return;
         case 'O':
             if (const auto a = io.numbers(1, true))
-                io.storeText(lines.empty() ? std::string() : lines[lineIndex((*a)[0])]);
+                io.storeText(base::TextView(lines.empty() ? std::string() : lines[lineIndex((*a)[0])]));
             return;
         case 'P':
             if (const auto a = io.numbers(1, true))

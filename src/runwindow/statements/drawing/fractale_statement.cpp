@@ -281,7 +281,7 @@ struct Fractale {
             if (io.storeNumber(p.lyapunovStartX) && io.storeNumber(p.lyapunovColourScale) && io.storeNumber(p.lyapunovWarmup)
                 && io.storeNumber(p.lyapunovIterations) && io.storeNumber(p.lyapunovSlope)
                 && io.storeNumber(p.lyapunovColourMin) && io.storeNumber(p.lyapunovColourMax))
-                io.storeText(p.lyapunovSequence);
+                io.storeText(base::TextView(p.lyapunovSequence));
             return;
         case 'P':
             numbers(1, true, [&](const std::vector<double>& a) {
@@ -314,7 +314,7 @@ struct Fractale {
         case 'T':
             if (io.storeNumber(p.formulaCoefA) && io.storeNumber(p.formulaCoefB) && io.storeNumber(p.formulaColourScale)
                 && io.storeNumber(p.formulaColourMin) && io.storeNumber(p.formulaColourMax))
-                io.storeText(p.formulaSequence);
+                io.storeText(base::TextView(p.formulaSequence));
             return;
         case 'U': numbers(1, true, [&](const std::vector<double>& a) { p.logBase = held(a[0], 0, 255); }); return;
         case 'V': io.storeNumber(p.logBase); return;

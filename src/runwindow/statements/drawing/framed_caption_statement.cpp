@@ -60,7 +60,7 @@ void writeCaption(const Target& t, const std::string& caption, gfx::Rgb fore, in
     const CaptionFont& f = framedCaptions().font;
     forms::PictureSurface& s = *t.surface;
     const QFont saved = s.font();
-    QFont font(qttext::toQString(f.name));
+    QFont font(qttext::toQString(base::TextView(f.name)));
     font.setPointSize(f.style[0]);
     font.setBold(f.style[2] != 0);
     font.setItalic(f.style[3] != 0);
@@ -70,7 +70,7 @@ void writeCaption(const Target& t, const std::string& caption, gfx::Rgb fore, in
     std::string error;
     s.setProperty("DrawWidth", 1, error);
     const QFontMetrics metrics(font);
-    const int cx = metrics.horizontalAdvance(qttext::toQString(caption));
+    const int cx = metrics.horizontalAdvance(qttext::toQString(base::TextView(caption)));
     const int cy = metrics.height();
     const int tx = align == 0 ? 12 : align == 1 ? (t.width - cx - wL - wR) / 2 + wL : t.width - cx - 12;
     const int ty = (hT - cy) / 2 + (lower ? 1 : 0);

@@ -276,7 +276,7 @@ struct Bitmap {
         if (!text)
             return;
         std::filesystem::path file = io.filePath(kiv::trimSpaces(*text));
-        file.replace_filename(base::fileNamePath(base::lowerCase(base::fileNameText(file.filename()))));
+        file.replace_filename(base::fileNamePath(base::TextView(base::lowerCase(base::fileNameText(file.filename())))));
         QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen)
             return;

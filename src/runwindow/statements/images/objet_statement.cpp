@@ -138,7 +138,7 @@ struct Objet {
         if (!p)
             return;
         if (p->valid())
-            io.storeText(p->list->tag(p->picture));
+            io.storeText(base::TextView(p->list->tag(p->picture)));
         else
             io.text();
     }
@@ -189,7 +189,7 @@ struct Objet {
         const std::filesystem::path folder
             = window.installFolder() / "ressources" / "icones" / std::string(iconSetSizes[std::size_t(kiv::wholeInRange(*n, 0, 6))]);
         std::error_code ignored;
-        io.storeText(std::filesystem::is_directory(folder, ignored) ? base::fileNameText(folder) : std::string());
+        io.storeText(base::TextView(std::filesystem::is_directory(folder, ignored) ? base::fileNameText(folder) : std::string()));
     }
 
     void run(char option)

@@ -158,7 +158,7 @@ struct ActivePao {
                 io.storeNumber(0);
                 return;
             }
-            layout::copyLayer(state.frames, source, pageNumber((*v)[1]), target, pageNumber((*v)[3]), kiv::trimSpaces(*text).bytes());
+            layout::copyLayer(state.frames, source, pageNumber((*v)[1]), target, pageNumber((*v)[3]), kiv::trimSpaces(*text));
             io.storeNumber(1);
             return;
         }

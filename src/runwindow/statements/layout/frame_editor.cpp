@@ -109,7 +109,7 @@ void commitFrameEditor(StatementHost& window, layout::LayoutState& state)
         || state.frames[static_cast<size_t>(position - 1)].key != edited.key)
         position = layout::findFrame(state.frames, edited.key);
     if (position > 0)
-        state.frames[static_cast<size_t>(position - 1)].text = editor->property("Text").toText();
+        state.frames[static_cast<size_t>(position - 1)].text = base::Text(editor->property("Text").toText());
     PageRender render;
     render.box = box;
     render.page = state.boxPages.page[static_cast<size_t>(box)];

@@ -11,7 +11,7 @@ namespace {
 base::FileDescriptor openFrameFile(const StatementIo& io, const std::filesystem::path& path)
 {
     base::FileDescriptor file = path.empty() ? base::FileDescriptor() : io.openFoundFile(path);
-    return kiv::scriptFileExists(file, kiv::pathText(path)) ? std::move(file) : base::FileDescriptor();
+    return kiv::scriptFileExists(file, base::TextView(kiv::pathText(path))) ? std::move(file) : base::FileDescriptor();
 }
 
 }

@@ -56,9 +56,9 @@ double surfaceNumber(const forms::PictureSurface& s, const char* name)
     return v.toNumber();
 }
 
-std::string capitalizeFirst(const std::string& text)
+base::Text capitalizeFirst(const base::Text& text)
 {
-    std::string out = text;
+    base::Text out = text;
     if (!out.empty())
         out[0] = base::upperCase(out[0]);
     return out;
@@ -94,7 +94,7 @@ public:
         m_surface.box(f.left, f.top, static_cast<double>(f.left) + f.width, static_cast<double>(f.top) + f.height, 0, false);
         setSurfaceNumber(m_surface, "DrawStyle", 0);
         m_surface.setCurrent(f.left + 6.0, f.top + 2.0);
-        m_surface.print(capitalizeFirst(f.caption), false);
+        m_surface.print(capitalizeFirst(f.caption).bytes(), false);
     }
 
     void frame(const Frame& f, int mode)
@@ -120,10 +120,10 @@ private:
             return;
         // Drawn after the statement, from a user's edit too: the path rule with relative paths from
         // the install folder, the picture opened beneath it.
-        const base::FileDescriptor file = pictureFolder(m_window).open({}, f.picturePath, base::OpenFor::Reading, base::IfMissing::Fail);
-        if (!kiv::scriptFileExists(file, f.picturePath))
+        const base::FileDescriptor file = pictureFolder(m_window).open({}, base::TextView(f.picturePath), base::OpenFor::Reading, base::IfMissing::Fail);
+        if (!kiv::scriptFileExists(file, base::TextView(f.picturePath)))
             return;
-        const QImage image = gfx::loadPicture(file, base::fileNamePath(f.picturePath));
+        const QImage image = gfx::loadPicture(file, base::fileNamePath(base::TextView(f.picturePath)));
         if (image.isNull())
             return;
         const int pw = image.width(), ph = image.height();
@@ -209,7 +209,7 @@ private:
             return;
         QFont font = m_surface.font();
         if (!f.fontName.empty())
-            font.setFamily(qttext::toQString(f.fontName));
+            font.setFamily(qttext::toQString(base::TextView(f.fontName)));
         if (f.fontSize > 0)
             font.setPointSize(f.fontSize);
         font.setBold(f.fontBold != 0);
@@ -218,7 +218,7 @@ private:
         m_surface.setFont(font);
         m_surface.setForeColor(frameColour(f.textColor));
         const gfx::FontMeasurer measurer(font);
-        const std::vector<std::string> lines = gfx::wrapTextToWidth(measurer, f.text, f.wrapWidth, f.textAlign == 3);
+        const std::vector<std::string> lines = gfx::wrapTextToWidth(measurer, f.text.bytes(), f.wrapWidth, f.textAlign == 3);
         const int lineHeight = measurer.height();
         const double x = f.left, y = f.top, w = f.width, h = f.height;
         const double block = static_cast<double>(lineHeight + 2) * static_cast<double>(lines.size()) - 2;

@@ -20,7 +20,7 @@ using namespace layout_operands;
 
 namespace {
 
-const std::string unnamedPage = "--------";
+const base::Text unnamedPage("--------");
 
 struct PagePao {
     StatementIo& io;
@@ -93,7 +93,7 @@ struct PagePao {
             return;
         }
         const int newPage = layout::pageCensus(frames).highest + 1;
-        layout::appendFileFrames(frames, *file, newPage, name->empty() ? unnamedPage : name->bytes());
+        layout::appendFileFrames(frames, *file, newPage, name->empty() ? unnamedPage : *name);
         io.storeNumber(newPage);
     }
 
@@ -120,7 +120,7 @@ struct PagePao {
             }
             layout::shiftPagesUp(frames, *q);
         }
-        layout::appendFileFrames(frames, *file, *q, name->empty() ? unnamedPage : name->bytes());
+        layout::appendFileFrames(frames, *file, *q, name->empty() ? unnamedPage : *name);
         io.storeNumber(1);
     }
 
@@ -138,7 +138,7 @@ struct PagePao {
             io.storeNumber(0);
             return;
         }
-        layout::appendTextFrames(frames, *split, newPage, name->bytes());
+        layout::appendTextFrames(frames, *split, newPage, *name);
         io.storeNumber(newPage);
     }
 
@@ -164,7 +164,7 @@ struct PagePao {
             io.storeNumber(0);
             return;
         }
-        layout::appendTextFrames(frames, *split, *q, name.empty() ? unnamedPage : name.bytes());
+        layout::appendTextFrames(frames, *split, *q, name.empty() ? unnamedPage : name);
         io.storeNumber(1);
     }
 
@@ -180,7 +180,7 @@ struct PagePao {
                 io.storeNumber(0);
             return;
         }
-        if (io.storeText(layout::pageTextOfFile(*file)))
+        if (io.storeText(base::TextView(layout::pageTextOfFile(*file))))
             io.storeNumber(1);
     }
 
@@ -221,7 +221,7 @@ struct PagePao {
             if (!text)
                 return;
             const base::Text name = kiv::trimSpaces(*text);
-            io.storeNumber(layout::copyPage(frames, *p, name.empty() ? layout::cloneName(*p) : name.bytes()));
+            io.storeNumber(layout::copyPage(frames, *p, name.empty() ? layout::cloneName(*p) : name));
             return;
         }
         case 'H': {
@@ -232,7 +232,7 @@ struct PagePao {
             if (!text)
                 return;
             const base::Text name = kiv::trimSpaces(*text);
-            io.storeNumber(layout::insertPageCopy(frames, k->first, k->second, name.empty() ? layout::cloneName(k->first) : name.bytes()) ? 1 : 0);
+            io.storeNumber(layout::insertPageCopy(frames, k->first, k->second, name.empty() ? layout::cloneName(k->first) : name) ? 1 : 0);
             return;
         }
         case 'I':
@@ -249,18 +249,18 @@ struct PagePao {
             return;
         case 'L':
             if (const auto name = io.text())
-                io.storeNumber(layout::findPageByName(frames, name->bytes()));
+                io.storeNumber(layout::findPageByName(frames, *name));
             return;
         case 'M':
             if (const auto p = page())
-                io.storeText(layout::pageName(frames, *p));
+                io.storeText(base::TextView(layout::pageName(frames, *p)));
             return;
         case 'N': {
             const auto p = page();
             if (!p)
                 return;
             if (const auto name = io.text())
-                io.storeNumber(layout::setPageName(frames, *p, name->bytes()) ? 1 : 0);
+                io.storeNumber(layout::setPageName(frames, *p, *name) ? 1 : 0);
             return;
         }
         case 'O': {
@@ -268,19 +268,19 @@ struct PagePao {
             if (!p)
                 return;
             if (const auto caption = io.text())
-                io.storeNumber(frames.empty() ? 0 : layout::findFrameByCaption(frames, *p, caption->bytes()));
+                io.storeNumber(frames.empty() ? 0 : layout::findFrameByCaption(frames, *p, *caption));
             return;
         }
         case 'P':
             if (const auto k = pair())
-                io.storeText(layout::frameCaption(frames, k->first, k->second));
+                io.storeText(base::TextView(layout::frameCaption(frames, k->first, k->second)));
             return;
         case 'Q': {
             const auto k = pair();
             if (!k)
                 return;
             if (const auto caption = io.text())
-                io.storeNumber(layout::setFrameCaption(frames, k->first, k->second, caption->bytes()) ? 1 : 0);
+                io.storeNumber(layout::setFrameCaption(frames, k->first, k->second, *caption) ? 1 : 0);
             return;
         }
         case 'R':
@@ -294,7 +294,7 @@ struct PagePao {
             return;
         case 'U':
             if (const auto p = page())
-                io.storeText(layout::pageText(frames, *p));
+                io.storeText(base::TextView(layout::pageText(frames, *p)));
             return;
         case 'V':
             addTextAfterLast();

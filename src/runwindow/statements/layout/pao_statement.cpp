@@ -67,7 +67,7 @@ struct Pao {
             return;
         if (state.frames.empty())
             state.clearFrameList();
-        state.frames.push_back(layout::createdFrame(kiv::trimSpaces(name->bytes()), kiv::trimSpaces(caption->bytes()), pageNumber((*v)[0]),
+        state.frames.push_back(layout::createdFrame(kiv::trimSpaces(*name), kiv::trimSpaces(*caption), pageNumber((*v)[0]),
             pageNumber((*v)[1]), whole32((*v)[2]), whole32((*v)[3]), whole32((*v)[4]), whole32((*v)[5])));
         io.storeNumber(static_cast<double>(state.frames.size()));
     }
@@ -85,7 +85,7 @@ struct Pao {
         }
         const layout::Frame& f = state.frames[position - 1];
         const bool colon = f.key.find(':') != std::string::npos;
-        if (io.storeText(f.name) && io.storeText(f.caption))
+        if (io.storeText(base::TextView(f.name)) && io.storeText(base::TextView(f.caption)))
             storeNumbers({ static_cast<double>(layout::pageOfKey(f.key)), colon ? static_cast<double>(layout::numberOfKey(f.key)) : 0.0 });
     }
 
@@ -148,7 +148,7 @@ struct Pao {
         const std::string key = layout::makeFrameKey(pageNumber((*v)[1]), pageNumber((*v)[2]));
         const int position = layout::findFrame(state.frames, key);
         if (kiv::wholeInRange((*v)[0], 0, 1) == 0) {
-            io.storeText(position == 0 ? std::string() : layout::formatFrameLine(state.frames[static_cast<size_t>(position - 1)]));
+            io.storeText(base::TextView(position == 0 ? std::string() : layout::formatFrameLine(state.frames[static_cast<size_t>(position - 1)])));
             return;
         }
         const auto line = io.text();
@@ -209,8 +209,8 @@ struct Pao {
         }
         case 'H': {
             auto f = frameOperands(2, v);
-            if (f && io.storeText(*f ? (*f)->name : std::string()))
-                io.storeText(*f ? (*f)->caption : std::string());
+            if (f && io.storeText(*f ? (*f)->name : base::Text()))
+                io.storeText(*f ? (*f)->caption : base::Text());
             return;
         }
         case 'I': {
@@ -254,7 +254,7 @@ struct Pao {
                 io.storeNumber(0);
                 return;
             }
-            frame->picturePath = path.bytes();
+            frame->picturePath = path;
             io.storeNumber(1);
             return;
         }
@@ -287,7 +287,7 @@ struct Pao {
                 return;
             layout::Frame* frame = *f;
             if (frame)
-                frame->text = text->bytes();
+                frame->text = *text;
             io.storeNumber(frame ? 1 : 0);
             return;
         }
@@ -313,8 +313,8 @@ struct Pao {
         }
         case 'S': {
             auto f = frameOperands(2, v);
-            if (f && io.storeText(*f ? (*f)->picturePath : std::string()))
-                io.storeText(*f ? (*f)->text : std::string());
+            if (f && io.storeText(*f ? (*f)->picturePath : base::Text()))
+                io.storeText(*f ? (*f)->text : base::Text());
             return;
         }
         case 'T': {
@@ -328,7 +328,7 @@ struct Pao {
             if (!font)
                 return;
             if (layout::Frame* frame = *f) {
-                frame->fontName = kiv::trimSpaces(name->bytes());
+                frame->fontName = kiv::trimSpaces(*name);
                 frame->fontSize = static_cast<std::uint8_t>(whole32((*font)[0]) & 0xFF);
                 frame->fontBold = static_cast<std::uint8_t>(kiv::wholeInRange((*font)[1], 0, 1));
                 frame->fontItalic = static_cast<std::uint8_t>(kiv::wholeInRange((*font)[2], 0, 1));
@@ -343,7 +343,7 @@ struct Pao {
                 return;
             const layout::Frame none;
             const layout::Frame& frame = *f ? **f : none;
-            if (io.storeText(frame.fontName))
+            if (io.storeText(base::TextView(frame.fontName)))
                 storeNumbers({ static_cast<double>(frame.fontSize), static_cast<double>(frame.fontBold),
                     static_cast<double>(frame.fontItalic), static_cast<double>(frame.fontUnderline),
                     static_cast<double>(frame.textColor) });

@@ -86,11 +86,11 @@ struct MultiColumnList {
             return;
         case 'F':
             if (const auto a = io.numbers(2, true))
-                io.storeText(itemText(list((*a)[0]), toInt32((*a)[1])));
+                io.storeText(base::TextView(itemText(list((*a)[0]), toInt32((*a)[1]))));
             return;
         case 'G':
             if (const auto element = listAlone())
-                io.storeNumber(numberProperty(*element, "ListIndex")) && io.storeText(textProperty(*element, "Text"));
+                io.storeNumber(numberProperty(*element, "ListIndex")) && io.storeText(base::TextView(textProperty(*element, "Text")));
             return;
         case 'H':
             if (const auto a = io.numbers(5, true))
@@ -132,7 +132,7 @@ struct MultiColumnList {
                 const std::string shown = base::lowerCase(textProperty(element, "Text"));
                 const base::Text wanted = base::lowerCase(*text);
                 // Here an empty text occurs in every text, the empty one too.
-                const bool holds = mode == 0 ? shown == wanted : mode == 1 ? shown != wanted : shown.find(wanted.bytes()) != std::string::npos;
+                const bool holds = mode == 0 ? wanted == base::TextView(shown) : mode == 1 ? !(wanted == base::TextView(shown)) : shown.find(wanted.bytes()) != std::string::npos;
                 if (holds)
                     runHandlerTag(io, element);
             }

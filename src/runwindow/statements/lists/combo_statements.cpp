@@ -85,7 +85,7 @@ struct Combo : SheetStatement {
         case 'A': create(); return;
         case 'G':
             if (const auto combo = elementAlone())
-                io.storeText(textProperty(*combo, "Text")) && io.storeNumber(numberProperty(*combo, "ListIndex") + 1);
+                io.storeText(base::TextView(textProperty(*combo, "Text"))) && io.storeNumber(numberProperty(*combo, "ListIndex") + 1);
             return;
         case 'H':
             if (const auto a = io.numbers(2, true)) {

@@ -87,12 +87,12 @@ struct DriveList : DiskListStatement {
             return;
         case 'P':
             if (const auto list = elementAlone())
-                io.storeText(driveOf(textProperty(*list, "Text")));
+                io.storeText(base::TextView(driveOf(textProperty(*list, "Text"))));
             return;
         case 'Q':
             if (const auto list = elementAlone()) {
                 const std::string label = volumeLabel(textProperty(*list, "Text"));
-                io.storeText(label);
+                io.storeText(base::TextView(label));
             }
             return;
         case 'R': setLinkTo(folderKind); return;
@@ -113,7 +113,7 @@ struct DriveList : DiskListStatement {
                     io.text(); // the result operand is passed over
                     return;
                 }
-                io.storeText(itemText(list, kiv::wholeInRange((*a)[1], 0, count - 1) + 1));
+                io.storeText(base::TextView(itemText(list, kiv::wholeInRange((*a)[1], 0, count - 1) + 1)));
             }
             return;
         case 'W':

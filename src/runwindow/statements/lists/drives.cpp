@@ -23,7 +23,7 @@ std::string driveOf(std::string_view path)
 {
     if (path.empty())
         return {};
-    const QStorageInfo volume(qttext::toQString(std::string(path)));
+    const QStorageInfo volume(qttext::toQString(base::TextView(path)));
     return volume.isValid() ? qttext::fromQString(volume.rootPath()) : std::string();
 }
 
@@ -31,7 +31,7 @@ std::string volumeLabel(std::string_view path)
 {
     if (path.empty())
         return {};
-    const QStorageInfo volume(qttext::toQString(std::string(path)));
+    const QStorageInfo volume(qttext::toQString(base::TextView(path)));
     return volume.isValid() ? qttext::fromQString(volume.name()) : std::string();
 }
 

@@ -51,7 +51,7 @@ struct FileList : DiskListStatement {
             return;
         forms::Control* target = clearedTarget(targetKind, start->m);
         const Search search = searchFor(extension->bytes());
-        for (std::string name : matchingFiles(io.filePath(start->folder), search.pattern)) {
+        for (std::string name : matchingFiles(io.filePath(base::TextView(start->folder)), search.pattern)) {
             if (search.cut > 0)
                 name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
             appendItem(target, common::CapitalizeFirst(name));
@@ -87,12 +87,12 @@ struct FileList : DiskListStatement {
                 const forms::Control* list = element((*a)[0]);
                 const int count = itemCount(list);
                 if (count < 1) {
-                    io.storeText(std::string()) && io.storeNumber(0);
+                    io.storeText(base::TextView(std::string())) && io.storeNumber(0);
                     return;
                 }
                 const int i = kiv::wholeInRange((*a)[1], 0, count - 1);
                 const bool selected = list->indexedProperty("Selected", i).toBool();
-                io.storeText(itemText(list, i + 1)) && io.storeNumber(selected ? 1 : 0);
+                io.storeText(base::TextView(itemText(list, i + 1))) && io.storeNumber(selected ? 1 : 0);
             }
             return;
         case 'Y':

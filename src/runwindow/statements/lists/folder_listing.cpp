@@ -13,7 +13,7 @@ namespace {
 std::vector<std::string> names(const std::filesystem::path& folder, const QStringList& filters, QDir::Filters kinds)
 {
     std::vector<std::string> found;
-    const QDir dir(qttext::toQString(kiv::pathText(folder)));
+    const QDir dir(qttext::pathToQString(folder));
     if (folder.empty() || !dir.exists())
         return found;
     for (const QString& name : dir.entryList(filters, kinds | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
@@ -30,7 +30,7 @@ std::vector<std::string> subFolders(const std::filesystem::path& folder)
 
 std::vector<std::string> matchingFiles(const std::filesystem::path& folder, const std::string& pattern)
 {
-    const QString filter = qttext::toQString(pattern);
+    const QString filter = qttext::toQString(base::TextView(pattern));
     return names(folder, { filter == QLatin1String("*.*") ? QStringLiteral("*") : filter }, QDir::Files);
 }
 

@@ -23,7 +23,7 @@ struct FolderList : DiskListStatement {
         if (!start)
             return;
         forms::Control* target = clearedTarget(targetKind, start->m);
-        for (const std::string& name : subFolders(io.filePath(start->folder)))
+        for (const std::string& name : subFolders(io.filePath(base::TextView(start->folder))))
             appendItem(target, name);
     }
 
@@ -57,12 +57,12 @@ struct FolderList : DiskListStatement {
         case 'V':
             if (const auto list = elementAlone()) {
                 const PathParts parts = split(textProperty(*list, "Path"));
-                io.storeText(parts.name) && io.storeNumber(parts.found ? 1 : 0);
+                io.storeText(base::TextView(parts.name)) && io.storeNumber(parts.found ? 1 : 0);
             }
             return;
         case 'W':
             if (const auto list = elementAlone())
-                io.storeText(split(textProperty(*list, "Path")).parent);
+                io.storeText(base::TextView(split(textProperty(*list, "Path")).parent));
             return;
         default: return;
         }

@@ -67,7 +67,7 @@ struct ImageComboStatement : SheetStatement {
     void storeItem(const std::optional<controls::ComboItem>& item)
     {
         const controls::ComboItem shown = item.value_or(controls::ComboItem {});
-        io.storeNumber(shown.picture) && io.storeText(shown.text) && io.storeText(shown.key);
+        io.storeNumber(shown.picture) && io.storeText(base::TextView(shown.text)) && io.storeText(base::TextView(shown.key));
     }
 
     // n, mode 0..1, text: mode 1 runs the procedure when the box shows exactly the text, mode 0
@@ -80,7 +80,7 @@ struct ImageComboStatement : SheetStatement {
         forms::Control* found = element((*p)[0]);
         const bool equal = rounded(kiv::ClampValue((*p)[1], 0, 1)) == 1;
         const auto text = io.text();
-        if (text && (textProperty(found, "Text") == *text) == equal)
+        if (text && (*text == base::TextView(textProperty(found, "Text"))) == equal)
             runHandlerTag(io, found);
     }
 

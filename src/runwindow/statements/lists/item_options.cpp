@@ -33,7 +33,7 @@ bool runItemOption(SheetStatement& statement, char option)
         return true;
     case 'F':
         if (const auto a = io.numbers(2, true))
-            io.storeText(itemText(statement.element((*a)[0]), toInt32((*a)[1])));
+            io.storeText(base::TextView(itemText(statement.element((*a)[0]), toInt32((*a)[1]))));
         return true;
     default:
         return false;

@@ -137,7 +137,7 @@ struct StyledList : SheetStatement {
         controls::CoolListItem item;
         if (l && index >= 0 && index < l->listCount())
             item = l->item(index);
-        return io.storeText(item.text) && io.storeNumber(item.icon) && io.storeNumber(item.iconSelected);
+        return io.storeText(base::TextView(item.text)) && io.storeNumber(item.icon) && io.storeNumber(item.iconSelected);
     }
 
     void findText()

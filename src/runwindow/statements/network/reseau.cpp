@@ -101,7 +101,7 @@ void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& famil
             const auto at = kiv::clampedWhole(*index, 0, family.serverCount - 1);
             name = capitalizedName(family.serverNames[static_cast<std::size_t>(at)]);
         }
-        in.storeText(*target, name);
+        in.storeText(*target, base::TextView(name));
         break;
     }
     case 'C': {
@@ -116,7 +116,7 @@ void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& famil
         const auto target = host ? in.textVariable() : std::nullopt;
         if (!target)
             return;
-        in.storeText(*target, host->empty() ? std::string {} : base::ReverseLookup(host->bytes()));
+        in.storeText(*target, base::TextView(host->empty() ? std::string {} : base::ReverseLookup(host->bytes())));
         break;
     }
     case 'E': {

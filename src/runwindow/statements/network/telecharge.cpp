@@ -124,7 +124,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
             return;
         std::string bytes;
         download(engine, address->bytes(), bytes);
-        in.storeText(*target, bytes);
+        in.storeText(*target, base::TextView(bytes));
         break;
     }
     case 'D':

@@ -51,18 +51,18 @@ std::string tail(const std::string& path)
 
 bool onListedDrive(const StatementIo& io, const std::string& path)
 {
-    return !path.empty() && base::isOnMountedVolume(io.filePath(path));
+    return !path.empty() && base::isOnMountedVolume(io.filePath(base::TextView(path)));
 }
 
 bool isFile(const StatementIo& io, const std::string& path)
 {
     std::error_code ignored;
-    return !path.empty() && std::filesystem::is_regular_file(io.filePath(path), ignored);
+    return !path.empty() && std::filesystem::is_regular_file(io.filePath(base::TextView(path)), ignored);
 }
 
 QImage loadPicture(const StatementIo& io, const std::string& path)
 {
-    const std::filesystem::path file = io.filePath(path);
+    const std::filesystem::path file = io.filePath(base::TextView(path));
     return gfx::loadPicture(io.openFoundFile(file), file);
 }
 
@@ -225,7 +225,7 @@ int listAlbumFolder(const StatementIo& io, StatementHost& window, bool fixed, Al
         }
         return false;
     };
-    const std::filesystem::path root = io.filePath(folder);
+    const std::filesystem::path root = io.filePath(base::TextView(folder));
     std::vector<std::filesystem::path> files;
     base::collectFiles(root, "*.*", files);
     if (files.empty())

@@ -133,7 +133,7 @@ struct Album {
         if (!isAlbumText(path) || !album.text)
             return;
         // Read through the file opened beneath the install folder held open.
-        const std::filesystem::path file = io.filePath(path);
+        const std::filesystem::path file = io.filePath(base::TextView(path));
         if (base::lowerCase(path).ends_with(".rtf"))
             album.text->loadFile(io.openFoundFile(file), file);
         else
@@ -221,7 +221,7 @@ struct Album {
         case 'M':
             if (const auto n = whole(1, maxNumber); n) {
                 const AlbumFolderRecord* f = folder(*n);
-                io.storeText(f ? f->folderName : std::string());
+                io.storeText(base::TextView(f ? f->folderName : std::string()));
             }
             return;
         case 'N':
@@ -229,12 +229,12 @@ struct Album {
                 const AlbumFolderRecord* f = folder(kiv::wholeInRange((*p)[0], 1, maxNumber));
                 const int k = kiv::wholeInRange((*p)[1], 1, maxNumber);
                 const bool listed = f && k <= static_cast<int>(f->filePaths.size());
-                if (io.storeText(listed ? f->fileTitles[k - 1] : std::string()))
-                    io.storeText(listed ? f->filePaths[k - 1] : std::string());
+                if (io.storeText(base::TextView(listed ? f->fileTitles[k - 1] : std::string())))
+                    io.storeText(base::TextView(listed ? f->filePaths[k - 1] : std::string()));
             }
             return;
         case 'O':
-            if (io.storeText(state.pickedFile))
+            if (io.storeText(base::TextView(state.pickedFile)))
                 io.storeNumber(state.pickedIndex);
             return;
         case 'P':
@@ -257,13 +257,13 @@ struct Album {
             return;
         case 'U':
             if (const auto n = whole(0, albumCellCount - 1); n)
-                io.storeText(album.cells[*n] ? album.cells[*n]->tag() : std::string());
+                io.storeText(base::TextView(album.cells[*n] ? album.cells[*n]->tag() : std::string()));
             return;
         case 'V':
             if (const auto n = whole(0, 1); n) {
                 const bool view = (*n == 1) != fixed;
                 const forms::Control* c = view ? static_cast<forms::Control*>(album.view) : album.text;
-                io.storeText(c ? c->tag() : std::string());
+                io.storeText(base::TextView(c ? c->tag() : std::string()));
             }
             return;
         case 'W':

@@ -100,7 +100,7 @@ struct AnimeGif : AnimatedElements {
         case 'I':
             if (const auto n = io.number()) {
                 const forms::Control* e = element(truncated(*n));
-                io.storeText(e ? e->tag() : std::string());
+                io.storeText(base::TextView(e ? e->tag() : std::string()));
             }
             return;
         case 'J':

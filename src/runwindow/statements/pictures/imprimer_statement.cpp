@@ -88,7 +88,7 @@ struct Imprimer {
         if (!landscape)
             return;
         printer.prepare(kiv::wholeInRange(*landscape, 0, 1) + 1);
-        if (!io.storeText(printer.deviceName()))
+        if (!io.storeText(base::TextView(printer.deviceName())))
             return;
         const QSizeF page = printer.pageSize();
         io.storeNumber(rounded(page.width())) && io.storeNumber(rounded(page.height()))
@@ -271,7 +271,7 @@ struct Imprimer {
         case 'V': io.storeNumber(static_cast<double>(printerWrapLines().size())); return;
         case 'W':
             if (const auto index = truncatedNumber())
-                io.storeText(printerWrapLines().empty() ? std::string() : printerWrapLines()[keptIndex(*index)]);
+                io.storeText(base::TextView(printerWrapLines().empty() ? std::string() : printerWrapLines()[keptIndex(*index)]));
             return;
         case 'X':
             if (const auto index = truncatedNumber())

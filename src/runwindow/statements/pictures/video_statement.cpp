@@ -61,7 +61,7 @@ struct Video {
     }
 
     std::string tag() const { return qttext::fromQString(player.property(openedTag).toString()); }
-    void setTag(const std::string& text) { player.setProperty(openedTag, qttext::toQString(text)); }
+    void setTag(const std::string& text) { player.setProperty(openedTag, qttext::toQString(base::TextView(text))); }
 
     void stopAndClose()
     {
@@ -130,7 +130,7 @@ struct Video {
             stopAndClose();
             setTag("");
             return;
-        case 'I': io.storeText(kiv::trimSpaces(tag())); return;
+        case 'I': io.storeText(base::TextView(kiv::trimSpaces(tag()))); return;
         case 'J':
             if (const auto text = io.text(); text && mediaFile(io.filePath(*text)))
                 if (base::FileDescriptor file = io.openFoundFile(io.filePath(*text)))

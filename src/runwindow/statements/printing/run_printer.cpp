@@ -96,7 +96,7 @@ QSizeF RunPrinter::textSize(const std::string& text) const
 {
     const QFontMetricsF metrics(font, m_printer.get());
     const double perPoint = devicePerPoint();
-    return { metrics.horizontalAdvance(qttext::toQString(text)) / perPoint, metrics.height() / perPoint };
+    return { metrics.horizontalAdvance(qttext::toQString(base::TextView(text))) / perPoint, metrics.height() / perPoint };
 }
 
 void RunPrinter::printText(const std::string& text, bool newLine)
@@ -113,7 +113,7 @@ void RunPrinter::printText(const std::string& text, bool newLine)
         p->resetTransform();
         p->setFont(font);
         p->setPen(foreColor);
-        p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), qttext::toQString(text));
+        p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), qttext::toQString(base::TextView(text)));
         p->restore();
     }
     if (newLine) {

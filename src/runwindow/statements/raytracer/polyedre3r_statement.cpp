@@ -90,8 +90,8 @@ void execPolyedre3r(StatementIo& io, StatementHost& window)
             io.storeNumber((option == 'I' ? findMaterial(field) : findTextureSlot(window, field)) ? 1 : 0);
         }
         return;
-    case 'J': io.storeText(slot.material); return;
-    case 'L': io.storeText(slot.texture); return;
+    case 'J': io.storeText(base::TextView(slot.material)); return;
+    case 'L': io.storeText(base::TextView(slot.texture)); return;
     case 'M':
         if (const auto kind = io.number())
             io.storeNumber(makeBox(window, slot, kiv::wholeInRange(*kind, 0, 4)) ? 1 : 0);

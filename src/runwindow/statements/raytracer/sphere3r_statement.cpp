@@ -70,7 +70,7 @@ void execSphere3r(StatementIo& io, StatementHost& window)
             io.storeNumber(found ? 1 : 0);
         }
         return;
-    case 'H': io.storeText(slot.material); return;
+    case 'H': io.storeText(base::TextView(slot.material)); return;
     case 'I':
         if (const auto text = io.text()) {
             slot.texture = rayName(*text);
@@ -84,7 +84,7 @@ void execSphere3r(StatementIo& io, StatementHost& window)
         return;
     case 'J':
         if (io.storeNumber(slot.theta) && io.storeNumber(slot.phi))
-            io.storeText(slot.texture);
+            io.storeText(base::TextView(slot.texture));
         return;
     case 'K': io.storeNumber(makeSphere(window, slot) ? 1 : 0); return;
     default: return;

@@ -51,7 +51,7 @@ std::optional<DocFile> docFile(const StatementIo& io)
         return std::nullopt;
     // A restore of the resources writes the names in lower case: the path rule finds any case.
     DocFile doc;
-    doc.name = io.filePath(program.substr(0, program.size() - 4) + "-rla/Doc.rtf");
+    doc.name = io.filePath(base::TextView(program.substr(0, program.size() - 4) + "-rla/Doc.rtf"));
     doc.file = doc.name.empty() ? base::FileDescriptor() : io.openFoundFile(doc.name);
     if (!kiv::scriptFileExists(doc.file, "Doc.rtf"))
         return std::nullopt;
@@ -160,7 +160,7 @@ struct AutodocStatement {
             if (const auto k = io.number()) {
                 const auto index = static_cast<std::size_t>(kiv::wholeInRange(truncated(*k), 1, 255));
                 const std::vector<std::string>& names = docSectionNames();
-                io.storeText(index <= names.size() ? names[index - 1] : std::string());
+                io.storeText(base::TextView(index <= names.size() ? names[index - 1] : std::string()));
             }
             return;
         case 'J':
@@ -178,7 +178,7 @@ struct AutodocStatement {
             if (const auto colour = io.number())
                 setProperty(viewer(), "BackColor", toInt32(truncated(*colour)));
             return;
-        case 'M': io.storeText(viewer()->text()); return;
+        case 'M': io.storeText(base::TextView(viewer()->text())); return;
         default: return;
         }
     }

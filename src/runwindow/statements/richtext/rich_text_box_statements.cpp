@@ -25,7 +25,7 @@ richtext::RichTextBox* richTextBox(forms::Control* control)
 std::string justifyTextLine(const std::string& text, int width, const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const auto measure = [&](const std::string& t) { return metrics.horizontalAdvance(qttext::toQString(t)); };
+    const auto measure = [&](const std::string& t) { return metrics.horizontalAdvance(qttext::toQString(base::TextView(t))); };
     const int blank = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
     std::vector<std::string> words;
     for (std::size_t at = 0; at < text.size();) {
@@ -158,7 +158,7 @@ struct RichTextBoxStatement : SheetStatement {
         const std::string result = trimmed.empty()
             ? std::string()
             : justifyTextLine(trimmed.bytes(), kiv::wholeInRange(truncated(*width), 10, 65535), measuringFont(window));
-        io.storeText(result);
+        io.storeText(base::TextView(result));
     }
 
     void run(char option)

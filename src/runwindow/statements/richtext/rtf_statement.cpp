@@ -255,7 +255,7 @@ struct RtfStatement {
         if (!a || !a->first)
             return;
         focus(a->first);
-        if (io.storeText(kiv::trimSpaces(a->first->selectionFontName().value_or(std::string()))))
+        if (io.storeText(base::TextView(kiv::trimSpaces(a->first->selectionFontName().value_or(std::string())))))
             io.storeNumber(rounded(a->first->selectionFontSize().value_or(0)));
     }
 
@@ -274,7 +274,7 @@ struct RtfStatement {
         if (!a || !a->first)
             return;
         const bool fits = a->first->text().size() <= 65000;
-        if (io.storeText(fits ? a->first->rtf() : std::string()))
+        if (io.storeText(base::TextView(fits ? a->first->rtf() : std::string())))
             io.storeNumber(fits ? static_cast<double>(a->first->text().size()) : 0);
     }
 
@@ -337,7 +337,7 @@ struct RtfStatement {
         params.endColour = static_cast<std::uint32_t>(toInt32(v[3]));
         params.startColour = static_cast<std::uint32_t>(toInt32(v[4]));
         params.text = trimmed.bytes();
-        QFont font(qttext::toQString(element->selectionFontName().value_or("Arial")));
+        QFont font(qttext::toQString(base::TextView(element->selectionFontName().value_or("Arial"))));
         font.setPointSizeF(std::max(1.0, element->selectionFontSize().value_or(9)));
         font.setBold(element->selectionStyle(Style::Bold) == true);
         font.setItalic(element->selectionStyle(Style::Italic) == true);

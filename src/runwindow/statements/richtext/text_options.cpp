@@ -30,7 +30,7 @@ void writeText(SheetStatement& s)
     const auto text = s.io.text();
     if (!text)
         return;
-    setProperty(e, "Text", appends((*a)[1]) ? textProperty(e, "Text") + *text : *text);
+    setProperty(e, "Text", appends((*a)[1]) ? base::Text(textProperty(e, "Text")) + *text : *text);
     refresh(e);
 }
 
@@ -41,9 +41,9 @@ void readText(SheetStatement& s)
         return;
     const std::string text = textProperty(s.element((*a)[0]), "Text");
     if (appends((*a)[1]))
-        s.io.storeTextAppended(text);
+        s.io.storeTextAppended(base::TextView(text));
     else
-        s.io.storeText(text);
+        s.io.storeText(base::TextView(text));
 }
 
 void findText(SheetStatement& s, bool ignoringCase)

@@ -206,7 +206,7 @@ void execObjet3D(StatementIo& io, StatementHost&)
         if (!number)
             return;
         const int n = state.objectNumber(*number);
-        io.storeText(n != 0 ? scene.object(n).name : std::string());
+        io.storeText(base::TextView(n != 0 ? scene.object(n).name : std::string()));
         return;
     }
     case 'T': {
@@ -268,9 +268,9 @@ void execObjet3D(StatementIo& io, StatementHost&)
             return;
         }
         // Written beside the file in its folder opened beneath the install folder, and renamed over it.
-        const std::filesystem::path target = io.filePath(path);
+        const std::filesystem::path target = io.filePath(base::TextView(path));
         const bool saved = !target.empty() && io.writeFoundFile(target, render3d::MeshObjectFileBytes(scene, n));
-        io.storeNumber(saved && kiv::scriptFileExists(io.openFoundFile(target), path) ? 1 : 0);
+        io.storeNumber(saved && kiv::scriptFileExists(io.openFoundFile(target), base::TextView(path)) ? 1 : 0);
         return;
     }
     case 'Z': {
@@ -279,10 +279,10 @@ void execObjet3D(StatementIo& io, StatementHost&)
             return;
         const std::string path = base::trimBlanks(file->bytes());
         int loaded = 0;
-        const std::filesystem::path found = path.empty() ? std::filesystem::path() : io.filePath(path);
+        const std::filesystem::path found = path.empty() ? std::filesystem::path() : io.filePath(base::TextView(path));
         if (!found.empty() && state.open()) {
             const base::FileDescriptor file = io.openFoundFile(found);
-            if (kiv::scriptFileExists(file, path))
+            if (kiv::scriptFileExists(file, base::TextView(path)))
                 loaded = render3d::LoadMeshObjectFile(scene, file);
         }
         io.storeNumber(loaded);

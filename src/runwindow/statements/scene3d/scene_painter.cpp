@@ -164,7 +164,7 @@ void ScenePainter::text(render3d::ScreenPoint at, const std::string& text)
     p.setPen(gfx::toQColor(m_surface.foreColor()));
     m_penOf.reset();
     m_settled = false;
-    const QString shown = qttext::toQString(text);
+    const QString shown = qttext::toQString(base::TextView(text));
     p.drawText(QPoint(at.x, at.y + p.fontMetrics().ascent()), shown);
 }
 

@@ -68,7 +68,7 @@ void execAudio(StatementIo& io, StatementHost& window)
     case 'C': mp3Facts(io); break;
     case 'D':
         if (io.storeNumber(rounded(double(player.position()) / 1000)))
-            io.storeText(player.currentPositionString());
+            io.storeText(base::TextView(player.currentPositionString()));
         break;
     case 'E': io.storeNumber(player.volume()); break;
     case 'F':

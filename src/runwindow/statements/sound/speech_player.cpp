@@ -14,7 +14,7 @@ void SpeechPlayer::stop()
 void SpeechPlayer::speak(const std::string& text, int mode)
 {
     m_mode = mode;
-    auto sound = audio::speak(base::toUtf8(text).bytes(), mode);
+    auto sound = audio::speak(base::toUtf8(base::TextView(text)).bytes(), mode);
     if (!sound)
         return;
     m_sound = std::move(*sound);

@@ -38,7 +38,7 @@ std::filesystem::path savePath(const StatementIo& io, const std::string& text)
     const std::size_t cut = text.find_last_of("\\/");
     const std::string folder = cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
     const std::string name = base::lowerCase(cut == std::string::npos ? text : text.substr(cut + 1));
-    return io.filePath(folder + name);
+    return io.filePath(base::TextView(folder + name));
 }
 
 // The name by which a file at a path that filePath() gave is written in its folder, opened
@@ -107,7 +107,7 @@ struct Wav {
 
     bool load(int slot, const std::string& text)
     {
-        const std::filesystem::path file = io.filePath(text);
+        const std::filesystem::path file = io.filePath(base::TextView(text));
         const std::string lower = base::lowerCase(text);
         const bool mp3 = lower.ends_with(".mp3");
         if ((!mp3 && !lower.ends_with(".wav")) || !kiv::scriptFileExists(file))

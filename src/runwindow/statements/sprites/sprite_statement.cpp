@@ -86,7 +86,7 @@ struct SpriteStatement {
         std::string name = text->bytes();
         const auto first = name.find_first_not_of(' ');
         name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
-        std::filesystem::path path = io.filePath(name);
+        std::filesystem::path path = io.filePath(base::TextView(name));
         std::error_code ignored;
         if (name.empty() || !std::filesystem::is_regular_file(path, ignored)) {
             io.storeNumber(0);

@@ -78,7 +78,7 @@ struct Label : SheetStatement {
             forms::Control* label = element((*a)[0]);
             const bool whenEqual = kiv::ClampValue((*a)[1], 0, 1) == 1;
             const auto text = io.text();
-            if (text && (textProperty(label, "Caption") == *text) == whenEqual)
+            if (text && (*text == base::TextView(textProperty(label, "Caption"))) == whenEqual)
                 runHandlerTag(io, label);
             return;
         }

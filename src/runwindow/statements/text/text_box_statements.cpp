@@ -59,7 +59,7 @@ struct TextBox : SheetStatement {
             io.storeNumber(0);
             return;
         }
-        const std::filesystem::path target = io.filePath(trimmed);
+        const std::filesystem::path target = io.filePath(base::TextView(trimmed));
         if (mode == 0) {
             if (io.refusedInRestrictedMode())
                 return;

@@ -132,8 +132,8 @@ struct DateStatement {
     {
         const QDate date = control.date();
         const base::LanguageTable& texts = common::LanguageTexts();
-        if (io.storeText(texts.text(firstDayName + date.dayOfWeek() % 7)))
-            io.storeText(texts.text(firstMonthName + date.month() - 1));
+        if (io.storeText(base::TextView(texts.text(firstDayName + date.dayOfWeek() % 7))))
+            io.storeText(base::TextView(texts.text(firstMonthName + date.month() - 1)));
     }
 
     void dateAsText()
@@ -142,7 +142,7 @@ struct DateStatement {
         if (!mode)
             return;
         if (*mode == 0) {
-            io.storeText(qttext::fromQString(dateText(control.date())));
+            io.storeText(base::TextView(qttext::fromQString(dateText(control.date()))));
             return;
         }
         const auto text = io.text();

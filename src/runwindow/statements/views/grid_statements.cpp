@@ -143,7 +143,7 @@ struct Grid : SheetStatement {
             const base::GridCells cells = g ? g->cells() : base::GridCells {};
             if (g)
                 g->setCurrentCell(g->rows() - 1, g->columns() - 1);
-            io.storeText(base::gridText(cells)) && io.storeNumber(1);
+            io.storeText(base::TextView(base::gridText(cells))) && io.storeNumber(1);
             return;
         }
         const auto text = io.text();

@@ -46,8 +46,8 @@ struct IconViewStatement : ListViewFamily {
     {
         const auto caption = v ? v->itemText(i) : std::nullopt;
         const auto key = v ? v->itemKey(i) : std::nullopt;
-        io.storeText(std::string(trimSpaces(caption.value_or(std::string()))))
-            && io.storeText(std::string(trimSpaces(key.value_or(std::string()))));
+        io.storeText(base::TextView(std::string(trimSpaces(caption.value_or(std::string())))))
+            && io.storeText(base::TextView(std::string(trimSpaces(key.value_or(std::string())))));
     }
 
     void run(char option)

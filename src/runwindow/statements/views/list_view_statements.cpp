@@ -37,7 +37,7 @@ struct ListViewStatement : ListViewFamily {
             return;
         }
         const auto keyText = v ? v->itemKey(i) : std::nullopt;
-        io.storeText(std::string(trimSpaces(keyText.value_or(std::string()))));
+        io.storeText(base::TextView(std::string(trimSpaces(keyText.value_or(std::string())))));
     }
 
     void addColumn()
@@ -132,7 +132,7 @@ struct ListViewStatement : ListViewFamily {
             if (const auto p = io.numbers(3, true)) {
                 const controls::ListView* v = view(element((*p)[0]));
                 const auto text = v ? v->itemText(toInt32((*p)[1]), toInt32((*p)[2])) : std::nullopt;
-                io.storeText(std::string(trimSpaces(text.value_or(std::string()))));
+                io.storeText(base::TextView(std::string(trimSpaces(text.value_or(std::string())))));
             }
             return;
         case 'V':

@@ -141,7 +141,7 @@ struct ToolboxStatement : SheetStatement {
     }
 
     // Stores two texts: a key and a caption.
-    void storeTexts(const std::string& key, const std::string& caption) { io.storeText(key) && io.storeText(caption); }
+    void storeTexts(const std::string& key, const std::string& caption) { io.storeText(base::TextView(key)) && io.storeText(base::TextView(caption)); }
 
     void run(char option)
     {
@@ -268,7 +268,7 @@ struct ToolboxStatement : SheetStatement {
                 if (!r)
                     return;
                 const bool barSide = kiv::wholeInRange((*p)[1], 0, 1) == 1;
-                io.storeText(barSide ? r->barText2 : r->itemText2) && io.storeText(barSide ? r->barText1 : r->itemText1)
+                io.storeText(base::TextView(barSide ? r->barText2 : r->itemText2)) && io.storeText(base::TextView(barSide ? r->barText1 : r->itemText1))
                     && io.storeNumber(barSide ? r->barNumber : r->itemNumber);
             }
             return;

@@ -121,7 +121,7 @@ struct TreeView : SheetStatement {
             if (number)
                 result = which == 1 ? t->node(*number)->key : t->node(*number)->text;
         }
-        io.storeText(result);
+        io.storeText(base::TextView(result));
     }
 
     void run(char option)
@@ -203,7 +203,7 @@ struct TreeView : SheetStatement {
                     io.text(); // the variable keeps its value
                     return;
                 }
-                io.storeText(key ? found->key : found->text);
+                io.storeText(base::TextView(key ? found->key : found->text));
             }
             return;
         default: return;

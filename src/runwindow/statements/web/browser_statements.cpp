@@ -93,7 +93,7 @@ struct BrowserStatement : SheetStatement {
     // Opens address in the browser; a file: address leading outside the install folder is not opened.
     void navigate(forms::Control* element, const std::string& address)
     {
-        const QString text = qttext::toQString(address);
+        const QString text = qttext::toQString(base::TextView(address));
         if (web::fileAddressAllowed(QUrl::fromUserInput(text), insideInstallFolder(window)))
             viewOf(window, element)->navigate(text);
     }
@@ -174,7 +174,7 @@ struct BrowserStatement : SheetStatement {
         web::WebView* view = viewAlone();
         const auto html = view ? view->innerHtml() : std::nullopt;
         if (html)
-            io.storeText(qttext::fromQString(*html));
+            io.storeText(base::TextView(qttext::fromQString(*html)));
         else
             io.storeTextAppended({});
     }
@@ -192,7 +192,7 @@ struct BrowserStatement : SheetStatement {
                 value = view->frameValue(kiv::wholeInRange((*a)[1], 0, frames - 1), member);
         }
         if (value)
-            io.storeText(qttext::fromQString(*value));
+            io.storeText(base::TextView(qttext::fromQString(*value)));
         else
             io.storeTextAppended({});
     }

@@ -49,7 +49,7 @@ struct HtmlEditorStatement : SheetStatement {
     // The web root, the folder and "/": relative links of the page resolve there.
     QUrl baseAddress(int n, web::WebView& view)
     {
-        QString folder = qttext::pathToQString(base::fileNamePath(base::trimBlanks(folders()[n])));
+        QString folder = qttext::pathToQString(base::fileNamePath(base::TextView(base::trimBlanks(folders()[n]))));
         folder.replace('\\', '/');
         QUrl address = servedWebRoot(view);
         if (!folder.isEmpty())
@@ -80,7 +80,7 @@ struct HtmlEditorStatement : SheetStatement {
     void load(int n, forms::Control* e, const std::string& html)
     {
         if (auto* view = viewOf(e))
-            view->setHtmlAndWait(qttext::toQString(base::trimBlanks(html)), baseAddress(n, *view));
+            view->setHtmlAndWait(qttext::toQString(base::TextView(base::trimBlanks(html))), baseAddress(n, *view));
     }
 
     void create()
@@ -152,7 +152,7 @@ struct HtmlEditorStatement : SheetStatement {
             return;
         const int number = toInt32(*n);
         element(number);
-        io.storeText(base::trimBlanks(folders()[number]));
+        io.storeText(base::TextView(base::trimBlanks(folders()[number])));
     }
 
     void storeDocument()
@@ -162,7 +162,7 @@ struct HtmlEditorStatement : SheetStatement {
             return;
         web::WebView* view = viewOf(*found);
         const auto html = view ? view->documentHtml() : std::nullopt;
-        io.storeText(html ? qttext::fromQString(*html) : std::string());
+        io.storeText(base::TextView(html ? qttext::fromQString(*html) : std::string()));
     }
 
     void loadDocument()
@@ -215,7 +215,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!a)
             return;
         if (auto* view = viewOf(element((*a)[0])))
-            view->execCommand("foreColor", qttext::toQString("#" + base::colorToHex(toInt32((*a)[1]))));
+            view->execCommand("foreColor", qttext::toQString(base::TextView("#" + base::colorToHex(toInt32((*a)[1])))));
     }
 
     void insertHtml()

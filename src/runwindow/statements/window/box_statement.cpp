@@ -35,7 +35,7 @@ struct Box {
     void drawBackground(const std::string& path)
     {
         std::error_code ignored;
-        const std::filesystem::path file = io.filePath(path);
+        const std::filesystem::path file = io.filePath(base::TextView(path));
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
         // A compressed or converted picture is read from its expanded copy.
@@ -135,7 +135,7 @@ struct Box {
             if (const auto path = io.text()) {
                 const std::string trimmed(trimSpaces(path->bytes()));
                 std::error_code ignored;
-                if (trimmed.empty() || !std::filesystem::is_regular_file(io.filePath(trimmed), ignored))
+                if (trimmed.empty() || !std::filesystem::is_regular_file(io.filePath(base::TextView(trimmed)), ignored))
                     return;
                 drawBackground(trimmed);
                 window.copyBackgroundToSheet();

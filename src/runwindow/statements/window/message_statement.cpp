@@ -128,7 +128,7 @@ struct Message {
             const auto number = io.number();
             if (!number)
                 return;
-            setProperty(body(), "Caption", *text + " : " + numberText(*number));
+            setProperty(body(), "Caption", *text + " : " + base::TextView(numberText(*number)));
             panel.setState(State::Message);
             return;
         }
@@ -256,7 +256,7 @@ struct Message {
             }
             return;
         }
-        case 'S': io.storeText(textProperty(part(MessagePanel::InputLine), "Text")); return;
+        case 'S': io.storeText(base::TextView(textProperty(part(MessagePanel::InputLine), "Text"))); return;
         default: return;
         }
     }

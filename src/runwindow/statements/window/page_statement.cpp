@@ -68,7 +68,7 @@ struct Page {
     // The window's picture from a file; a name that finds no file changes nothing.
     void windowPicture(const std::string& path)
     {
-        const std::filesystem::path file = io.filePath(path);
+        const std::filesystem::path file = io.filePath(base::TextView(path));
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;

@@ -67,7 +67,7 @@ struct Dialogs {
         const auto initial = io.text();
         if (!initial)
             return;
-        io.storeText(common::Frmrequete::ask(label->bytes(), initial->bytes()).value_or(std::string()));
+        io.storeText(base::TextView(common::Frmrequete::ask(label->bytes(), initial->bytes()).value_or(std::string())));
     }
 
     void files()
@@ -85,8 +85,8 @@ struct Dialogs {
         window.pumpMessages();
         chooser.Show();
         window.pumpMessages();
-        if (io.storeNumber(chooser.fopt) && io.storeText(chooser.fchemin))
-            io.storeText(chooser.ffichier);
+        if (io.storeNumber(chooser.fopt) && io.storeText(base::TextView(chooser.fchemin)))
+            io.storeText(base::TextView(chooser.ffichier));
     }
 
     void colour()
@@ -123,8 +123,8 @@ struct Dialogs {
         const bool confirmed = chooser.fopt != 0;
         const std::string folder = confirmed ? chooser.fchemin : std::string();
         const std::string file = confirmed ? base::lowerCase(kiv::trimSpaces(chooser.ffichier)) : std::string();
-        if (io.storeNumber(chooser.fopt) && io.storeText(folder))
-            io.storeText(file);
+        if (io.storeNumber(chooser.fopt) && io.storeText(base::TextView(folder)))
+            io.storeText(base::TextView(file));
     }
 
     void choice(int count)
@@ -192,7 +192,7 @@ struct Dialogs {
             validated = keyboard.cod;
             typed = keyboard.Chaine;
         }
-        io.storeText(validated != 0 ? typed : std::string());
+        io.storeText(base::TextView(validated != 0 ? typed : std::string()));
     }
 
     // Y: a rich-text box of the sheet (layer 0) or of the fixed layer (1) edited on the

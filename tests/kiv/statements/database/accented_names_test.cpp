@@ -95,8 +95,8 @@ TEST_F(AccentedBases, EachIsCreatedFilledAndReadBackAsItself)
         expectLine(read, "x" + n + "$=Bonjour " + name);
         expectLine(read, "r" + n + "=1");
         expectLine(read, "a" + n + "=1");
-        EXPECT_TRUE(fs::is_regular_file(root() / base::fileNamePath(stored + ".bkv")));
-        EXPECT_TRUE(fs::is_directory(root() / base::fileNamePath(stored) / "fiches"));
+        EXPECT_TRUE(fs::is_regular_file(root() / base::fileNamePath(base::TextView(stored + ".bkv"))));
+        EXPECT_TRUE(fs::is_directory(root() / base::fileNamePath(base::TextView(stored)) / "fiches"));
         expectedFiles.insert(stored + ".bkv");
     }
     EXPECT_EQ(schemaFiles(), expectedFiles) << "no second schema file";

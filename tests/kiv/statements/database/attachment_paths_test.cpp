@@ -6,6 +6,7 @@
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
+#include "base/text.h"
 #include "support/folder_swapper.h"
 #include "support/rounds_until_reached.h"
 
@@ -169,6 +170,21 @@ TEST_F(MediaSources, AFileInsideIsAttached)
         const std::string report = run("BASEKIV(A,1,n)\np$(X,Medias/" + name + ")\n" + copy.statement + "\n");
         EXPECT_NE(report.find("r=1\n"), std::string::npos) << copy.name << "\n" << report;
         EXPECT_EQ(attached(copy.ending), "DEDANS") << copy.name;
+    }
+}
+
+TEST_F(MediaSources, AFileNamedThroughTheInstallFolderInAnotherCaseIsAttached)
+{
+    fs::create_directories(m_folder / "Medias");
+    const std::string installFolder = base::fileNameText(m_folder);
+    for (const MediaCopy& copy : mediaCopies) {
+        const std::string name = std::string("Dedans") + copy.ending;
+        base::writeWholeFile(m_folder / "Medias" / name, "DEDANS");
+        for (const std::string& folder : { base::lowerCase(installFolder), base::upperCase(installFolder) }) {
+            const std::string report = run("BASEKIV(A,1,n)\np$(X," + folder + "/medias/" + name + ")\n" + copy.statement + "\n");
+            EXPECT_NE(report.find("r=1\n"), std::string::npos) << copy.name << " in " << folder << "\n" << report;
+            EXPECT_EQ(attached(copy.ending), "DEDANS") << copy.name << " in " << folder;
+        }
     }
 }
 

@@ -43,7 +43,7 @@ protected:
     {
         std::random_device random;
         m_top = std::filesystem::temp_directory_path() / ("qaros-database-program-" + std::to_string(random()));
-        m_folder = m_top / base::fileNamePath("Dossier \xC9t\xE9");
+        m_folder = m_top / "Donn\u00e9es \u00c9l\u00e8ve" / "qaros";
         std::filesystem::create_directories(m_folder);
         base::setDeletableRoots({ m_folder });
     }

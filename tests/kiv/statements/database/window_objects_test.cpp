@@ -10,6 +10,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/engine_statements.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -81,17 +82,6 @@ std::string programText(const std::string& source)
 
 class WindowObjects : public ::testing::Test {
 protected:
-    WindowObjects()
-    {
-        std::random_device random;
-        m_folder = std::filesystem::temp_directory_path() / ("qaros-objects-" + std::to_string(random()));
-        std::filesystem::create_directories(m_folder);
-    }
-    ~WindowObjects() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
     std::string run(const std::string& source)
     {
         kiv::Engine engine;
@@ -111,7 +101,7 @@ protected:
         engine.closeRunResources();
         return report;
     }
-    std::filesystem::path m_folder;
+    std::filesystem::path m_folder = qaros::test::installFolder("window_objects");
     RecordingWindow window;
 };
 

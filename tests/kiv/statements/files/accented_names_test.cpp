@@ -80,7 +80,7 @@ TEST_F(AccentedInstallFolder, FileStatementsTakeEachNameAsItself)
             EXPECT_TRUE(holds(report, line)) << line << report;
 
         std::string bytes;
-        EXPECT_TRUE(base::readWholeFile(m_folder / folder / base::fileNamePath(name), bytes));
+        EXPECT_TRUE(base::readWholeFile(m_folder / folder / base::fileNamePath(base::TextView(name)), bytes));
         EXPECT_EQ(bytes, written);
         const std::set<std::string> expected = { name, "Copie " + name, name + ".z", name + ".crypt" };
         EXPECT_EQ(filesIn(m_folder / folder), expected) << "no second file";

@@ -6,6 +6,7 @@
 
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
+#include "base/text.h"
 
 #include <fstream>
 #include <map>
@@ -126,6 +127,42 @@ TEST_F(PathRule, TheSameStatementsReachTheFileInside)
             differs = differs || !holds(report, line);
         EXPECT_TRUE(differs) << family.name << "\n" << report;
     }
+}
+
+TEST_F(PathRule, TheSameStatementsReachTheFileInsideThroughTheInstallFolderInAnyCase)
+{
+    // A statement that lower- or upper-cases a path it got from INFOSKIV A names the same file.
+    const std::string installFolder = base::fileNameText(m_folder);
+    for (const auto& [way, folderText] : { std::pair { "lower case", base::lowerCase(installFolder) },
+             std::pair { "upper case", base::upperCase(installFolder) } }) {
+        ASSERT_NE(folderText, installFolder);
+        const std::string setPath = "p$(X," + folderText + "/DEDANS/Sentinelle.TXT)\n";
+        for (const Family& family : families) {
+            std::ofstream(m_folder / "dedans" / "sentinelle.txt") << "SENTINELLE\r\n";
+            if (*family.prepare)
+                run(setPath + family.prepare + "\n");
+            const auto before = snapshot(m_folder / "dedans");
+            const std::string report = run(setPath + family.program + "\n");
+            bool differs = snapshot(m_folder / "dedans") != before;
+            for (const char* line : family.refused)
+                differs = differs || !holds(report, line);
+            EXPECT_TRUE(differs) << family.name << " in " << way << "\n" << report;
+            EXPECT_FALSE(fs::exists(m_folder / "DEDANS")) << family.name;
+        }
+    }
+}
+
+TEST_F(PathRule, OuvreReadsTheFileThatTheInstallFoldersPathNamesInAnotherCase)
+{
+    const std::string report = run("INFOSKIV(A,d$)\np$(X,d$,dedans.txt)\n"
+                                   "lu$(X,)\nOUVRE(A,1,2," + base::lowerCase(base::fileNameText(m_folder)) + "/dedans.txt,r)\n"
+                                   "CHARGE(A,1,lu$,f)\nFERME(A,1)\n"
+                                   "OUVRE(A,1,2," + base::upperCase(base::fileNameText(m_folder)) + "/DEDANS.TXT,s)\nFERME(A,1)\n"
+                                   "OUVRE(A,1,2,p$,t)\nFERME(A,1)\n");
+    EXPECT_TRUE(holds(report, "r=1")) << report;
+    EXPECT_TRUE(holds(report, "lu$=dedans")) << report;
+    EXPECT_TRUE(holds(report, "s=1")) << report;
+    EXPECT_TRUE(holds(report, "t=1")) << report;
 }
 
 TEST_F(PathRule, ReadingRunsInRestrictedModeReachNothingOutsideEither)

@@ -1,6 +1,6 @@
 #pragma once
-// Runs a Kiv program of one start procedure in a fresh install folder, with
-// a host, a window and a download service that the test chooses.
+// Runs a Kiv program of one start procedure in a fresh install folder (capitals, accents and a
+// blank in its path), with a host, a window and a download service that the test chooses.
 
 #include "run_report.h"
 
@@ -45,7 +45,8 @@ protected:
     ProgramRun()
     {
         std::random_device random;
-        m_folder = std::filesystem::temp_directory_path() / ("qaros-files-" + std::to_string(random()));
+        m_top = std::filesystem::temp_directory_path() / ("qaros-files-" + std::to_string(random()));
+        m_folder = m_top / "Donn\u00e9es \u00c9l\u00e8ve" / "qaros";
         std::filesystem::create_directories(m_folder);
         base::setDeletableRoots({ m_folder });
         m_previous = std::filesystem::current_path();
@@ -54,7 +55,7 @@ protected:
     {
         std::error_code ignored;
         std::filesystem::current_path(m_previous, ignored);
-        std::filesystem::remove_all(m_folder, ignored);
+        std::filesystem::remove_all(m_top, ignored);
     }
 
     // Runs source as one run; the report of its variables. The engine stays for inspection.
@@ -63,7 +64,7 @@ protected:
         m_engine = std::make_unique<kiv::Engine>(engineHost ? engineHost : &host);
         auto& engine = *m_engine;
         engine.InstallFolder = m_folder;
-        engine.RunningProgramPath = base::fileNameText(m_folder / base::fileNamePath(programName));
+        engine.RunningProgramPath = base::fileNameText(m_folder / base::fileNamePath(base::TextView(programName)));
         engine.ProgramWebAddress = webAddress;
         engine.Downloads = downloads;
         engine.RunWindow = window;
@@ -90,7 +91,8 @@ protected:
         return report.find("\n" + line + "\n") != std::string::npos;
     }
 
-    std::filesystem::path m_folder;
+    std::filesystem::path m_top; // holds the install folder and the folders beside it
+    std::filesystem::path m_folder; // the install folder, with capitals, accents and a blank in its path
     std::filesystem::path m_previous;
     std::unique_ptr<kiv::Engine> m_engine;
     TestHost host;

@@ -4,6 +4,7 @@
 #include "base/system_settings.h"
 #include "kiv/engine/system_host.h"
 #include "language_fixture.h"
+#include "support/test_output.h"
 
 #include <filesystem>
 
@@ -11,7 +12,7 @@ namespace kiv::test {
 namespace {
 
 struct CodeFixture : LanguageFixture {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kiv-code-" + std::to_string(::getpid()));
+    std::filesystem::path folder = qaros::test::installFolder("kiv_code");
     std::vector<std::string> messages;
 
     explicit CodeFixture(const EngineHost* host = nullptr)
@@ -131,8 +132,8 @@ TEST(Code, FullPathsInsideTheInstallFolderWhateverTheirCase)
 {
     CodeFixture f;
     std::filesystem::create_directories(f.folder / "Temp");
-    const std::string inside = (f.folder / "temp").string() + "/";
-    const std::string outside = std::filesystem::temp_directory_path().string() + "/kiv-code-outside.kiv";
+    const std::string inside = base::fileNameText(f.folder / "temp") + "/";
+    const std::string outside = base::fileNameText(f.folder.parent_path() / "kiv-code-outside.kiv");
     ASSERT_EQ(f.run({ buildSource + "CODE(D,s$,k)\nCODE(I,k," + inside + "bloc.kiv,i)\nCODE(L," + inside + "BLOC.KIV,lu$,l)\n"
                           "CODE(J," + inside + "bloc.kiv,j)\nCODE(K,j," + inside + "bloc.kiv,kk)\nCODE(M," + inside + "m.kiv,x=1,m)\n"
                           "CODE(Q,1,x=2)\nCODE(S," + inside + "prog,1,s)\nCODE(M," + outside + ",x=1,out)\nTERMINE(B)\n" }),

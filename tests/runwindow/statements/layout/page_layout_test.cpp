@@ -10,7 +10,9 @@
 #include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
+#include "base/text.h"
 #include "forms/picture_box.h"
+#include "qttext/qt_text.h"
 #include "layout/frame_file.h"
 #include "layout/frame_list.h"
 #include "support/folder_swapper.h"
@@ -34,7 +36,7 @@ using namespace runwindow;
 struct PageLayout : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
-    std::filesystem::path folder = qaros::test::scratchFolder("page_layout");
+    std::filesystem::path folder = qaros::test::installFolder("page_layout");
 
     // The programs name their files relative to the install folder.
     PageLayout() { run.engine.InstallFolder = folder; }
@@ -322,6 +324,24 @@ TEST_F(PageLayout, APageIsDrawnWithFillsBordersAPictureTextAndLayers)
     EXPECT_EQ(g("ws") + g("sp") + g("sl"), "112");
     EXPECT_EQ(pixel(60, 30), red);
     EXPECT_EQ(pixel(30, 40), white);
+}
+
+// PAO M lower-cases the whole path: a picture named by the install folder's own path, capitals,
+// accents and a blank in it, is still found, and the page shows it.
+TEST_F(PageLayout, APictureNamedByTheInstallFoldersPathIsShownThoughPaoLowerCasesIt)
+{
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(qttext::pathToQString(folder / "Rouge \u00c9t\u00e9.PNG")));
+    // The path as INFOSKIV A gives the install folder.
+    ASSERT_TRUE(start({ "p$(X," + base::fileNameText(folder) + "/Rouge \xC9t\xE9.PNG)", "PAO(C,p,image,1,1,50,20,30,30,x)",
+        "PAO(I,1,1,65535)", "PAO(M,1,1,p$,m)", "PAO(S,1,1,sp$,st$)", "PAO(V,0,1,3,v)" }));
+    window->show();
+    EXPECT_EQ(g("m") + g("v"), "11");
+    EXPECT_EQ(g("sp$"), base::lowerCase(base::fileNameText(folder)) + "/rouge \xE9t\xE9.png");
+    // The picture at the frame's top left at its natural size, the fill around it.
+    EXPECT_EQ(pixel(54, 24), 0xFF0000u);
+    EXPECT_EQ(pixel(65, 35), 0xFFFF00u);
 }
 
 TEST_F(PageLayout, AFrameIsDraggedResizedAndEditedInPlaceWithTheMouseAndKeys)

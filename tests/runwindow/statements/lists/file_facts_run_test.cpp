@@ -48,7 +48,7 @@ struct FileStatementsOnScreen : ::testing::Test {
         if (QGuiApplication::platformName() != "xcb")
             GTEST_SKIP() << "needs an X server";
         kiv::registerEngineStatements(run.engine);
-        folder = qaros::test::scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = qaros::test::installFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
         run.engine.InstallFolder = folder;
     }
 

@@ -85,7 +85,7 @@ private:
 };
 
 struct NetworkStatements : ::testing::Test {
-    fs::path folder = qaros::test::scratchFolder("network_statements");
+    fs::path folder = qaros::test::installFolder("network_statements");
     fs::path served = qaros::test::scratchFolder("network_statements_served");
     test::KivRun run;
     std::unique_ptr<RunWindow> window;

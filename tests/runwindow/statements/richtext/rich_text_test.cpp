@@ -2,7 +2,9 @@
 
 #include "runwindow/run_window.h"
 
+#include "base/text.h"
 #include "base/text_encoding.h"
+#include "qttext/qt_text.h"
 #include "common/print_preview.h"
 #include "forms/control.h"
 #include "forms/form.h"
@@ -40,7 +42,7 @@ std::string program(const std::vector<std::string>& lines)
 struct RichText : ::testing::Test {
     test::KivRun run;
     std::unique_ptr<RunWindow> window;
-    std::filesystem::path folder = qaros::test::scratchFolder("rich_text_statements");
+    std::filesystem::path folder = qaros::test::installFolder("rich_text_statements");
 
     void start(const std::vector<std::string>& lines, const std::string& secondBlock = {})
     {
@@ -58,7 +60,8 @@ struct RichText : ::testing::Test {
         return qobject_cast<richtext::RichTextBox*>(window->element(kind, n));
     }
 
-    std::string path(const char* name) const { return (folder / name).string(); }
+    // A file of the folder as a program names it.
+    std::string path(const char* name) const { return base::fileNameText(folder) + "/" + name; }
 };
 
 TEST_F(RichText, BoxesAreFilledReadAndSearched)
@@ -104,9 +107,9 @@ TEST_F(RichText, ClickRunsTheBoxProcedure)
 TEST_F(RichText, TextFilesSaveAndLoad)
 {
     {
-        std::ofstream(path("two.txt"), std::ios::binary) << "ab";
-        std::ofstream(path("big.txt"), std::ios::binary) << std::string(65001, 'x');
-        std::ofstream(path("max.txt"), std::ios::binary) << std::string(65000, 'y');
+        std::ofstream(folder / "two.txt", std::ios::binary) << "ab";
+        std::ofstream(folder / "big.txt", std::ios::binary) << std::string(65001, 'x');
+        std::ofstream(folder / "max.txt", std::ios::binary) << std::string(65000, 'y');
     }
     start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(L,1,0,caf\xe9 cr\xe8me)",
         "EDITEUR(W,1," + path("saved.txt") + ")", "EDITEUR(L,1,0,)", "EDITEUR(V,1,0," + path("saved.txt") + ")",
@@ -118,6 +121,17 @@ TEST_F(RichText, TextFilesSaveAndLoad)
     EXPECT_EQ(run.global("big"), "10") << "65001 bytes are refused";
     EXPECT_EQ(run.global("max"), "64998");
     EXPECT_EQ(run.global("missing"), "64998");
+}
+
+TEST_F(RichText, AFileIsLoadedThroughTheInstallFolderWrittenInAnyCase)
+{
+    run.engine.InstallFolder = folder;
+    std::ofstream(folder / "Caf\u00e9.txt", std::ios::binary) << "cr\xe8me\r\n";
+    start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(V,1,0," + base::lowerCase(path("Caf\xe9.txt")) + ")",
+        "EDITEUR(N,1,0,lower$)", "EDITEUR(L,1,0,)", "EDITEUR(V,1,0," + base::upperCase(path("Caf\xe9.txt")) + ")",
+        "EDITEUR(N,1,0,upper$)" });
+    EXPECT_EQ(run.global("lower$"), "cr\xe8me");
+    EXPECT_EQ(run.global("upper$"), "cr\xe8me");
 }
 
 TEST_F(RichText, JustifiedTextsFillTheirWidth)
@@ -221,7 +235,7 @@ TEST_F(RichText, SavingIsRefusedInRestrictedMode)
     closer.start(10);
     window->start();
     closer.stop();
-    EXPECT_FALSE(std::filesystem::exists(path("never.rtf")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "never.rtf"));
     EXPECT_NE(run.global("x"), "1");
 }
 
@@ -229,7 +243,7 @@ TEST_F(RichText, PictureFilePastedIntoTheBox)
 {
     QImage picture(5, 4, QImage::Format_RGB32);
     picture.fill(Qt::red);
-    ASSERT_TRUE(picture.save(QString::fromStdString(path("red.png"))));
+    ASSERT_TRUE(picture.save(qttext::pathToQString(folder / "red.png")));
     start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(L,1,0,avant)",
         "RTF(C,1,0," + path("red.png") + ")" });
     window->show();
