@@ -10,11 +10,16 @@ file(MAKE_DIRECTORY ${RECORDS})
 file(GLOB programs ${PROGRAMS}/*.kivs)
 set(failed)
 set(folder ${STAMP}-folder)
+# Without address randomisation the counters of pointer values come out the same on every run.
+find_program(SETARCH setarch)
+if(SETARCH)
+  set(fixed_addresses ${SETARCH} -R)
+endif()
 foreach(program IN LISTS programs)
   get_filename_component(name ${program} NAME_WE)
   file(REMOVE_RECURSE ${folder})
   file(MAKE_DIRECTORY ${folder})
-  execute_process(COMMAND ${KIVRUN} --install-folder ${folder} ${program}
+  execute_process(COMMAND ${fixed_addresses} ${KIVRUN} --install-folder ${folder} ${program}
     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
   file(WRITE ${RECORDS}/${name}.log "${output}${errors}")
   file(WRITE ${RECORDS}/${name}.status "${status}")
@@ -32,12 +37,15 @@ elseif(EXISTS ${COUNTS})
   file(RENAME ${COUNTS} ${PROFILE})
 endif()
 
-# The digest changes with the counts alone, so equal counts leave the objects as they are.
+# The digest changes with the counts alone, so equal counts leave the objects as they are: it
+# leaves out the stamp of each file (its bytes 8 to 11), which differs from run to run.
 file(GLOB_RECURSE counts LIST_DIRECTORIES false RELATIVE ${PROFILE} ${PROFILE}/*)
 list(SORT counts)
 set(digests)
 foreach(count IN LISTS counts)
-  file(SHA256 ${PROFILE}/${count} digest)
+  file(READ ${PROFILE}/${count} head LIMIT 8 HEX)
+  file(READ ${PROFILE}/${count} rest OFFSET 12 HEX)
+  string(SHA256 digest "${head}${rest}")
   list(APPEND digests "${count} ${digest}")
 endforeach()
 string(SHA256 digest "${digests}")
