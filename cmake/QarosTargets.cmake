@@ -1,3 +1,14 @@
+# Every target defined in directory or below it.
+function(qaros_targets_below directory out)
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    qaros_targets_below(${subdirectory} more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
 # A library's or a test program's sources compile in batches: most of a file's
 # compile time is the headers it includes and the templates they instantiate,
 # which a batch pays once. Names local to a file must therefore differ from

@@ -6,43 +6,50 @@
 #include "base/text.h"
 
 #include <algorithm>
+#include <iterator>
 #include <system_error>
 
 namespace base {
 
+namespace {
+
+// The numbers of the keyword list, which must run 0, 1, 2 ... in its order.
+constexpr int listedNumbers[] = {
+#define KIV_FUNCTION(number, name) number,
+#define KIV_STATEMENT(number, name, letters, pairs) number,
+#define KIV_TWIN(number, name, other) number,
+#define KIV_OWN_STEPS(number, name, letters) number,
+#include "base/keywords.def"
+#undef KIV_FUNCTION
+#undef KIV_STATEMENT
+#undef KIV_TWIN
+#undef KIV_OWN_STEPS
+};
+
+constexpr bool numberedInOrder()
+{
+    for (int place = 0; place < static_cast<int>(std::size(listedNumbers)); ++place)
+        if (listedNumbers[place] != place)
+            return false;
+    return std::size(listedNumbers) == KeywordCount;
+}
+
+static_assert(numberedInOrder(), "base/keywords.def lists the keywords 0 to 235 once each, in number order");
+
+}
+
 const std::array<std::string_view, KeywordCount>& defaultKeywordNames()
 {
     static constexpr std::array<std::string_view, KeywordCount> names {
-    "ENT", "FIX", "RCD", "EXP", "ABS", "MEM", "ATN", "NOT",
-    "ACO", "COL", "DCR", "FONC", "LOG", "HAZ", "PAIR", "IMPAIR",
-    "ASI", "COS", "SIN", "TAN", "PRM", "SGN", "MAX", "MIN",
-    "MOD", "LOGN", "CMP", "PPMC", "PGDC", "PN", "SQRN", "BLOC",
-    "REPETE", "GROUPE", "TERMINE", "FIN", "SI", "TABLE", "RLC", "CHARGE",
-    "STOCKE", "MESSAGE", "ALBUM", "PAGE", "LABEL", "TEXTE", "ESCRIPT", "COMBO",
-    "LISTE", "LECTEUR", "REPERTOIRE", "FICHIER", "DSCRIPT", "IMAGE", "EDITEUR", "SCRIPT",
-    "NAVIGATEUR", "GRILLE", "JAUGE", "VIGNETTE", "VIDEO", "CADRE", "OUVRE", "FERME",
-    "LIGNE", "FRAME", "OPTION", "CASE", "COULEUR", "DESSINE", "LSTCASE", "SOURIS",
-    "HORLOGE", "ECRIRE", "OBJET", "COMPRESSER", "SCROLLH", "SCROLLV", "RTF", "OBJBASE",
-    "WYSIWYG", "TELECHARGE", "SYSTEME", "FTP", "FEUILLE", "FFRAME", "FLABEL", "FTEXTE",
-    "FCOMBO", "FLISTE", "MICROBASE", "PILE", "MENU", "OBJETX", "EXECUTE", "CRYPTER",
-    "TRANSIMG", "PAO", "FILTRE", "LOCAL", "BITMAP", "COLLECTION", "CALENDRIER", "CLASSEUR",
-    "BUREAU", "FCALENDRIER", "FCOLLECTION", "FCLASSEUR", "FBUREAU", "DATE", "FDATE", "RESSOURCE",
-    "TAMPON", "COLLECTER", "ENRBASE", "ICONE", "FICONE", "AUDIO", "VOCAL", "RFICHIER",
-    "SAUT", "CLIPBOARD", "MEMOIRE", "CLAVIER", "MIDI", "INFOSKIV", "OBJET3D", "QUADRILLAGE",
-    "MODECOORD", "STRIMAGE", "FSTRIMAGE", "GESBASE", "FSCROLLH", "RESEAU", "BOUTONV", "FBOUTONV",
-    "BARRE", "FBARRE", "TBLBASE", "DEGRADE", "BOUTONH", "EVENEMENT", "CHOIX", "FEDITEUR",
-    "FNAVIGATEUR", "ANIMEGIF", "FANIMEGIF", "PROCEDURE", "CLASSE", "JOYSTICK", "SPRITE", "FSAISIE",
-    "CARTES", "GDIPLUS", "GDICOORD", "DIRECTPAO", "IMAGEBASE", "IMPRIMER", "PAGEPAO", "FBOUTONH",
-    "MATH", "FIMAGEL", "IMAGEL", "FLECTEUR", "FREPERTOIRE", "FFICHIER", "GFICHIER", "DEPLACEX",
-    "FSCRIPT", "FGRILLE", "GRAPHIQUE", "ANIMATION", "FANIMATION", "FLIGNE", "INTERRUPTION", "ACTIVEPAO",
-    "ONGLET", "FONGLET", "LIAISON", "FONCTION", "CONDITION", "CODE", "ACTIVE", "RLA",
-    "ALIAS", "CONTROLE", "IMAGEX", "FJAUGE2", "JAUGE2", "FLISTE2", "LISTE2", "BANQUEPAO",
-    "IMAGEDX", "IMAGEDC", "VIRTUEL", "BORDURE", "FBORDURE", "OBJET3R", "BASEKIV", "FALBUM",
-    "FRACTALE", "FOPTION", "FCASE", "SCENE3D", "FSCROLLV", "POLYGONE", "COMMANDE", "JAUGEX",
-    "CDARCHIVE", "FCOMMANDE", "AVI", "FACE3D", "SCENE3R", "MATIERE3R", "SPOT3R", "TEXTURE3R",
-    "SPHERE3R", "CYLINDRE3R", "POLYEDRE3R", "FJAUGE", "SLIDER", "FSLIDER", "AUTODOC", "WAV",
-    "QAROS", "VARTABLE", "ICONEX", "FICONEX", "SAISIE", "FLSTCASE", "BOX", "APACHE",
-    "COLISTE", "FCOLISTE", "FCADRE", "CALCULATRICE",
+#define KIV_FUNCTION(number, name) #name,
+#define KIV_STATEMENT(number, name, letters, pairs) #name,
+#define KIV_TWIN(number, name, other) #name,
+#define KIV_OWN_STEPS(number, name, letters) #name,
+#include "base/keywords.def"
+#undef KIV_FUNCTION
+#undef KIV_STATEMENT
+#undef KIV_TWIN
+#undef KIV_OWN_STEPS
     };
     return names;
 }

@@ -2,7 +2,8 @@
 
 // The names of Kiv's keywords, numbered 0 to 235: 0 to 30 are the expression
 // functions, 31 to 235 the statements (a statement's number is its opcode).
-// The user may rename the statements; their names live in "kiv.dat".
+// The built-in names come from the keyword list (base/keywords.def). The user may rename the
+// statements; their names live in "kiv.dat".
 
 #include <array>
 #include <filesystem>

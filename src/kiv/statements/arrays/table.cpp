@@ -1,6 +1,7 @@
 #include "kiv/statements/arrays/table.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
 
@@ -12,8 +13,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeTable = 37;
 constexpr int maxNumericArrays = 50;
 constexpr int lastArraySlot = 1023;
 
@@ -113,7 +112,7 @@ void execTable(Engine& engine, ArrayState& state)
 void registerArrayStatements(Engine& engine)
 {
     auto state = std::make_shared<ArrayState>();
-    engine.registerStatement(opcodeTable, [state](Engine& e) { execTable(e, *state); });
+    engine.registerStatement(opcode::TABLE, [state](Engine& e) { execTable(e, *state); });
     engine.registerRunResource({ [state] { state->numericArrays = 0; }, nullptr, nullptr });
 }
 

@@ -1,6 +1,7 @@
 #include "kiv/statements/bindings/bindings.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -94,12 +95,9 @@ void execActive(Engine& engine)
 
 void registerBindingStatements(Engine& engine)
 {
-    constexpr int opcodeActive = 182;
-    constexpr int opcodeAlias = 184;
-    constexpr int opcodeControle = 185;
-    engine.registerStatement(opcodeAlias, execAlias);
-    engine.registerStatement(opcodeControle, execControle);
-    engine.registerStatement(opcodeActive, execActive);
+    engine.registerStatement(opcode::ALIAS, execAlias);
+    engine.registerStatement(opcode::CONTROLE, execControle);
+    engine.registerStatement(opcode::ACTIVE, execActive);
     Engine* owner = &engine;
     engine.registerRunResource({ [owner] {
         owner->FormulaControl = FormulaControlRecord {};

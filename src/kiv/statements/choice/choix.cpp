@@ -1,6 +1,7 @@
 #include "kiv/statements/choice/choix.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
 
@@ -15,8 +16,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeChoix = 142;
 constexpr std::size_t maxValues = 32;
 
 struct Choice {
@@ -230,7 +229,7 @@ void execChoix(Engine& engine, std::mt19937& random)
 void registerChoiceStatements(Engine& engine)
 {
     auto random = std::make_shared<std::mt19937>(std::random_device {}());
-    engine.registerStatement(opcodeChoix, [random](Engine& e) { execChoix(e, *random); });
+    engine.registerStatement(opcode::CHOIX, [random](Engine& e) { execChoix(e, *random); });
 }
 
 }

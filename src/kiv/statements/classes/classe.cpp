@@ -3,6 +3,7 @@
 #include "kiv/statements/classes/class_table.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -13,9 +14,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeClasse = 148;
-constexpr int opcodeProcedure = 147;
 
 std::optional<base::Text> nameOperand(Engine& engine)
 {
@@ -240,8 +238,8 @@ void execClasse(Engine& engine, ClassTable& table)
 void registerClassStatements(Engine& engine)
 {
     auto table = makeRunTable<ClassTable>();
-    engine.registerStatement(opcodeClasse, [table](Engine& e) { execClasse(e, table->get()); });
-    engine.registerStatement(opcodeProcedure, [table](Engine& e) { execProcedure(e, table->get()); });
+    engine.registerStatement(opcode::CLASSE, [table](Engine& e) { execClasse(e, table->get()); });
+    engine.registerStatement(opcode::PROCEDURE, [table](Engine& e) { execProcedure(e, table->get()); });
     engine.registerRunResource({ [table] { emptyTexts(*table); }, nullptr, nullptr });
 }
 

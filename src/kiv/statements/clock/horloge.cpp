@@ -2,6 +2,7 @@
 
 #include "base/leading_number.h"
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "kiv/statements/flow/flow_statements.h"
@@ -16,8 +17,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeHorloge = 72;
 
 std::string twoDigits(long long n)
 {
@@ -165,7 +164,7 @@ std::string minutesAndSeconds(long long seconds)
 
 void registerClockStatements(Engine& engine)
 {
-    engine.registerStatement(opcodeHorloge, execHorloge);
+    engine.registerStatement(opcode::HORLOGE, execHorloge);
 }
 
 }

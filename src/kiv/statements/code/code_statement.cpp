@@ -3,6 +3,7 @@
 #include "base/compression.h"
 #include "base/keyword_table.h"
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "base/text.h"
 #include "kiv/compiler/compiler.h"
 #include "kiv/compiler/keyword_tokens.h"
@@ -21,8 +22,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeCode = 181;
 
 int keyOf(double value) { return wholeInRange(value, -32768, 32767) / 10 * 10; }
 
@@ -381,7 +380,7 @@ void execCode(Engine& engine, CodeState& state)
 void registerCodeStatements(Engine& engine)
 {
     auto state = std::make_shared<CodeState>();
-    engine.registerStatement(opcodeCode, [state](Engine& e) { execCode(e, *state); });
+    engine.registerStatement(opcode::CODE, [state](Engine& e) { execCode(e, *state); });
     engine.registerRunResource({ [state] { state->blockTexts.fill(std::string()); }, nullptr, nullptr });
 }
 

@@ -3,6 +3,7 @@
 #include "kiv/statements/conditions/condition_statement.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/descriptor.h"
 #include "kiv/statements/shared/local_clauses.h"
@@ -89,9 +90,8 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
 
 void registerConditionStatements(Engine& engine)
 {
-    constexpr int opcodeCondition = 180;
     auto sets = makeRunTable<ConditionSets>();
-    engine.registerStatement(opcodeCondition, [sets](Engine& e) {
+    engine.registerStatement(opcode::CONDITION, [sets](Engine& e) {
         e.FixArgsFlag = 1;
         const std::uint8_t letter = e.ReadOptionLetter();
         if (letter >= 'A' && letter <= 'J')

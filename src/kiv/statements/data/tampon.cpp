@@ -3,6 +3,7 @@
 #include "kiv/statements/data/data_cursors.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
 
@@ -12,8 +13,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeRessource = 111;
 
 // The address of item m counted from the first item of the n-th RESSOURCE
 // statement of the procedure at header; nothing (error 6) when the data ends first.
@@ -27,7 +26,7 @@ std::optional<Address> findItem(Engine& engine, Address header, int n, double m)
         if (!blocks.contains(at))
             return std::nullopt;
         const std::uint8_t first = blocks.peekByte(at);
-        if (first == statement::Statement && blocks.peekByte(at + 1) == opcodeRessource) {
+        if (first == statement::Statement && blocks.peekByte(at + 1) == opcode::RESSOURCE) {
             if (toPass > 0)
                 --toPass;
             if (toPass > 0) {

@@ -1,5 +1,6 @@
 #include "kiv/statements/database/database_statements.h"
 
+#include "base/opcodes.h"
 #include "kiv/statements/database/database_handlers.h"
 
 #include "database/database.h"
@@ -11,12 +12,6 @@ namespace kiv {
 
 namespace {
 
-constexpr int OpOBJBASE = 79;
-constexpr int OpENRBASE = 114;
-constexpr int OpGESBASE = 131;
-constexpr int OpTBLBASE = 138;
-constexpr int OpBASEKIV = 198;
-
 }
 
 void registerDatabaseStatements(Engine& engine)
@@ -26,11 +21,11 @@ void registerDatabaseStatements(Engine& engine)
     const auto on = [state](void (*handler)(Engine&, database::Database&)) {
         return [state, handler](Engine& e) { handler(e, *state); };
     };
-    engine.registerStatement(OpBASEKIV, on(database_statements::execBASEKIV));
-    engine.registerStatement(OpENRBASE, on(database_statements::execENRBASE));
-    engine.registerStatement(OpOBJBASE, on(database_statements::execOBJBASE));
-    engine.registerStatement(OpTBLBASE, on(database_statements::execTBLBASE));
-    engine.registerStatement(OpGESBASE, on(database_statements::execGESBASE));
+    engine.registerStatement(opcode::BASEKIV, on(database_statements::execBASEKIV));
+    engine.registerStatement(opcode::ENRBASE, on(database_statements::execENRBASE));
+    engine.registerStatement(opcode::OBJBASE, on(database_statements::execOBJBASE));
+    engine.registerStatement(opcode::TBLBASE, on(database_statements::execTBLBASE));
+    engine.registerStatement(opcode::GESBASE, on(database_statements::execGESBASE));
     engine.registerRunResource({
         [state] { state->initRuntime(); },
         {},

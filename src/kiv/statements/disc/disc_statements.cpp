@@ -1,5 +1,6 @@
 #include "kiv/statements/disc/disc_statements.h"
 
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/disc/disc_state.h"
 
@@ -11,13 +12,12 @@
 namespace kiv {
 
 namespace {
-constexpr int opcodeCdarchive = 208;
 }
 
 void registerDiscStatements(Engine& engine)
 {
     const auto state = std::make_shared<DiscState>();
-    engine.registerStatement(opcodeCdarchive, [state](Engine& e) { execCdarchive(e, *state); });
+    engine.registerStatement(opcode::CDARCHIVE, [state](Engine& e) { execCdarchive(e, *state); });
     engine.registerRunResource({ [state] { state->bar = {}; }, {}, [state] { state->endOfRun(); } });
 }
 

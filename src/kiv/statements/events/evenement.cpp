@@ -1,6 +1,7 @@
 #include "kiv/statements/events/evenement.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/descriptor.h"
@@ -16,8 +17,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeEvenement = 141;
 constexpr int lastRule = 32;
 
 using EventTable = std::array<std::array<std::string, lastRule + 1>, 65>;
@@ -160,7 +159,7 @@ void execEvenement(Engine& engine, EventTable& table)
 void registerEventStatements(Engine& engine)
 {
     auto table = makeRunTable<EventTable>();
-    engine.registerStatement(opcodeEvenement, [table](Engine& e) { execEvenement(e, table->get()); });
+    engine.registerStatement(opcode::EVENEMENT, [table](Engine& e) { execEvenement(e, table->get()); });
     engine.registerRunResource({ [table] { emptyTexts(*table); }, nullptr, nullptr });
 }
 

@@ -5,6 +5,7 @@
 #include "kiv/statements/flow/branches.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/force_inline.h"
@@ -17,8 +18,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int SiOpcode = 36;
 
 // The end of the statement whose payload starts at the program counter on entry.
 Address statementEnd(Engine& engine, Address payload)
@@ -70,7 +69,7 @@ DecodedCode::SkipJump skipJump(Engine& engine, std::uint8_t kind)
             watchedEnd = at + 1;
             break;
         }
-        if (record.opcode == SiOpcode) {
+        if (record.opcode == opcode::SI) {
             const std::uint8_t letter = engine.blocks().peekByte(record.payload);
             if (kind != 'D' && kind != 'E' && (letter == 'T' || letter == 'U')) {
                 jump = { record.payload + 1, record.next, letter };
@@ -338,11 +337,11 @@ void execFin(Engine& engine)
 
 void registerBranchStatements(Engine& engine)
 {
-    engine.registerStatement(opcode::Bloc, execBloc);
-    engine.registerStatement(opcode::Repete, execRepete);
-    engine.setLoopEnd(opcode::Repete, 'B');
-    engine.registerStatement(opcode::Fin, execFin);
-    engine.registerStatement(opcode::Si, execSi);
+    engine.registerStatement(opcode::BLOC, execBloc);
+    engine.registerStatement(opcode::REPETE, execRepete);
+    engine.setLoopEnd(opcode::REPETE, 'B');
+    engine.registerStatement(opcode::FIN, execFin);
+    engine.registerStatement(opcode::SI, execSi);
 }
 
 }

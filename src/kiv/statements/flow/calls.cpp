@@ -4,6 +4,7 @@
 #include "kiv/statements/flow/calls.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/decoded_steps.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/force_inline.h"
@@ -373,8 +374,8 @@ void callProcedure(Engine& engine, int key, int argument)
 
 void registerCallStatements(Engine& engine)
 {
-    engine.registerStatement(opcode::Groupe, execGroupe);
-    engine.registerStatement(opcode::Termine, execTermine);
+    engine.registerStatement(opcode::GROUPE, execGroupe);
+    engine.registerStatement(opcode::TERMINE, execTermine);
 }
 
 }

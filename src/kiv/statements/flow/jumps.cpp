@@ -4,6 +4,7 @@
 #include "kiv/statements/flow/jumps.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/flow/records.h"
@@ -12,8 +13,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int SautOpcode = 120;
 
 // Number modes: 0 =, 1 <>, 2 <, 3 >, 4 <=, 5 >= (label value against the jump's number).
 bool labelNumberFits(int mode, double label, double number)
@@ -73,7 +72,7 @@ void execSaut(Engine& engine)
     const std::uint8_t wanted = letter == 'D' || letter == 'E' ? 'A' : letter == 'H' ? 0 : 'B';
     Address at = fromStart ? engine.frameAddr() - header::LocalsOffset + header::Size : after;
     for (Record record = recordAt(engine, at); !record.end; record = recordAt(engine, record.next)) {
-        if (record.opcode != SautOpcode)
+        if (record.opcode != opcode::SAUT)
             continue;
         const std::uint8_t label = engine.blocks().peekByte(record.payload);
         if (label == 'C' && bounded) {
@@ -105,7 +104,7 @@ void execSaut(Engine& engine)
 
 void registerJumpStatements(Engine& engine)
 {
-    engine.registerStatement(SautOpcode, execSaut);
+    engine.registerStatement(opcode::SAUT, execSaut);
 }
 
 }

@@ -1,6 +1,7 @@
 #include "kiv/statements/formulas/fonction.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "base/text.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/shared/operand_reader.h"
@@ -11,8 +12,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeFonction = 179;
 constexpr int lastEntry = 128;
 
 // The key of the block a key falls in (key / 10, halves to even), or 0 when
@@ -130,7 +129,7 @@ void execFonction(Engine& engine)
 
 void registerFormulaStatements(Engine& engine)
 {
-    engine.registerStatement(opcodeFonction, execFonction);
+    engine.registerStatement(opcode::FONCTION, execFonction);
     Engine* owner = &engine;
     engine.registerRunResource({ [owner] { owner->FormulaTable.fill(FormulaEntry {}); }, nullptr, nullptr });
 }

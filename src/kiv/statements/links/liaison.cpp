@@ -1,6 +1,7 @@
 #include "kiv/statements/links/liaison.h"
 
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/flow/flow_statements.h"
 #include "kiv/statements/shared/descriptor.h"
@@ -13,8 +14,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeLiaison = 178;
 
 using LinkTable = std::array<std::string, 65>;
 
@@ -150,7 +149,7 @@ void execLiaison(Engine& engine, LinkTable& links)
 void registerLinkStatements(Engine& engine)
 {
     auto links = std::make_shared<LinkTable>();
-    engine.registerStatement(opcodeLiaison, [links](Engine& e) { execLiaison(e, *links); });
+    engine.registerStatement(opcode::LIAISON, [links](Engine& e) { execLiaison(e, *links); });
     engine.registerRunResource({ [links] { links->fill(std::string()); }, nullptr, nullptr });
 }
 

@@ -1,6 +1,7 @@
 #include "kiv/statements/locals/local.h"
 
 #include "base/memory_budget.h"
+#include "base/opcodes.h"
 #include "base/text_cost.h"
 #include "base/number_text.h"
 #include "kiv/engine/engine.h"
@@ -15,8 +16,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeLocal = 99;
 constexpr int locals = 10;
 
 struct SaveArea {
@@ -235,7 +234,7 @@ void execLocal(Engine& engine, SaveArea& save)
 void registerLocalStatements(Engine& engine)
 {
     auto save = makeRunTable<SaveArea>();
-    engine.registerStatement(opcodeLocal, [save](Engine& e) { execLocal(e, save->get()); });
+    engine.registerStatement(opcode::LOCAL, [save](Engine& e) { execLocal(e, save->get()); });
     engine.registerRunResource({ [save] {
         if (SaveArea* area = save->made()) {
             area->numbers.fill(0);

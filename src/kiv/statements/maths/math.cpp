@@ -2,6 +2,7 @@
 
 #include "base/leading_number.h"
 #include "base/number_text.h"
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/french_words.h"
@@ -14,8 +15,6 @@
 namespace kiv {
 
 namespace {
-
-constexpr int opcodeMath = 160;
 constexpr int minusWord = 78;
 constexpr int zeroWord = 45;
 
@@ -208,7 +207,7 @@ bool readsAsNumber(std::string_view text)
 
 void registerMathStatements(Engine& engine)
 {
-    engine.registerStatement(opcodeMath, execMath);
+    engine.registerStatement(opcode::MATH, execMath);
     Engine* owner = &engine;
     engine.registerRunResource({ [owner] {
         owner->NumberTextDecimals = 9;

@@ -1,16 +1,16 @@
 #include "kiv/statements/memory/memory_statements.h"
 
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 
 namespace kiv {
 
 namespace {
-constexpr int opcodeMemoire = 122;
 }
 
 void registerMemoryStatements(Engine& engine)
 {
-    engine.registerStatement(opcodeMemoire, execMemoire);
+    engine.registerStatement(opcode::MEMOIRE, execMemoire);
     // The end of every run frees the banks and silences the notes.
     engine.registerRunResource({ {}, {}, [&engine] { resetSoundAndMemory(engine); } });
 }

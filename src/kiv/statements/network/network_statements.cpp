@@ -1,5 +1,6 @@
 #include "kiv/statements/network/network_statements.h"
 
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/network/network_state.h"
 
@@ -8,13 +9,12 @@
 namespace kiv {
 
 namespace {
-constexpr int opcodeFtp = 83;
 }
 
 void registerNetworkStatements(Engine& engine)
 {
     const auto state = std::make_shared<NetworkState>();
-    engine.registerStatement(opcodeFtp, [state](Engine& e) { execFtp(e, *state); });
+    engine.registerStatement(opcode::FTP, [state](Engine& e) { execFtp(e, *state); });
     const auto endRun = [state, &engine] {
         state->ftp.connection.close();
         state->ftp.emptyListing();

@@ -1,5 +1,6 @@
 #include "kiv/statements/packages/package_statements.h"
 
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 
 #include <memory>
@@ -7,10 +8,6 @@
 namespace kiv {
 
 namespace {
-constexpr int opcodeRlc = 38;
-constexpr int opcodeEscript = 46;
-constexpr int opcodeDscript = 52;
-constexpr int opcodeRla = 183;
 }
 
 void registerPackageStatements(Engine& engine)
@@ -19,10 +16,10 @@ void registerPackageStatements(Engine& engine)
     const auto handler = [state](void (*exec)(Engine&, PackagesState&)) {
         return [state, exec](Engine& e) { exec(e, *state); };
     };
-    engine.registerStatement(opcodeRlc, handler(execRlc));
-    engine.registerStatement(opcodeEscript, handler(execEscript));
-    engine.registerStatement(opcodeDscript, handler(execDscript));
-    engine.registerStatement(opcodeRla, execRla);
+    engine.registerStatement(opcode::RLC, handler(execRlc));
+    engine.registerStatement(opcode::ESCRIPT, handler(execEscript));
+    engine.registerStatement(opcode::DSCRIPT, handler(execDscript));
+    engine.registerStatement(opcode::RLA, execRla);
     engine.registerRunResource({ [state] { *state = PackagesState {}; }, {}, {} });
 }
 

@@ -1,5 +1,6 @@
 #include "kiv/statements/tables/table_statements.h"
 
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/statements/tables/tables_state.h"
 
@@ -8,9 +9,6 @@
 namespace kiv {
 
 namespace {
-constexpr int opcodeMicrobase = 90;
-constexpr int opcodePile = 91;
-constexpr int opcodeVartable = 225;
 }
 
 void registerTableStatements(Engine& engine)
@@ -19,9 +17,9 @@ void registerTableStatements(Engine& engine)
     const auto handler = [state](void (*exec)(Engine&, TablesState&)) {
         return [state, exec](Engine& e) { exec(e, *state); };
     };
-    engine.registerStatement(opcodePile, handler(execPile));
-    engine.registerStatement(opcodeVartable, handler(execVartable));
-    engine.registerStatement(opcodeMicrobase, execMicrobase);
+    engine.registerStatement(opcode::PILE, handler(execPile));
+    engine.registerStatement(opcode::VARTABLE, handler(execVartable));
+    engine.registerStatement(opcode::MICROBASE, execMicrobase);
     // The memory reset before a program is loaded empties the slot table and leaves the pile.
     engine.registerRunResource({ [state] { *state = TablesState {}; }, [state] {
         state->slots.clear();

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeCOMMANDE = 206;
-constexpr int opcodeFCOMMANDE = 209;
-
 void execButton(StatementIo& io, StatementHost& window, Layer layer);
 
 }

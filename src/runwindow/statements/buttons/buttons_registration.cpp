@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/buttons/buttons_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/buttons/button_statements.h"
 #include "runwindow/statements/buttons/checkbox_statements.h"
@@ -17,22 +18,22 @@ namespace runwindow {
 void registerButtonStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeCOMMANDE, [](StatementIo& io, StatementHost& w) { execButton(io, w, Layer::Sheet); });
-    on(opcodeFCOMMANDE, [](StatementIo& io, StatementHost& w) { execButton(io, w, Layer::Fixed); });
-    on(opcodeONGLET, [](StatementIo& io, StatementHost& w) { execTabStrip(io, w, Layer::Sheet); });
-    on(opcodeFONGLET, [](StatementIo& io, StatementHost& w) { execTabStrip(io, w, Layer::Fixed); });
-    on(opcodeFRAME, [](StatementIo& io, StatementHost& w) { execFrame(io, w, Layer::Sheet); });
-    on(opcodeFFRAME, [](StatementIo& io, StatementHost& w) { execFrame(io, w, Layer::Fixed); });
-    on(opcodeBORDURE, [](StatementIo& io, StatementHost& w) { execPanel(io, w, Layer::Sheet); });
-    on(opcodeFBORDURE, [](StatementIo& io, StatementHost& w) { execPanel(io, w, Layer::Fixed); });
-    on(opcodeICONE, [](StatementIo& io, StatementHost& w) { execToolbar(io, w, Layer::Sheet); });
-    on(opcodeFICONE, [](StatementIo& io, StatementHost& w) { execToolbar(io, w, Layer::Fixed); });
-    on(opcodeICONEX, [](StatementIo& io, StatementHost& w) { execMenuToolbar(io, w, Layer::Sheet); });
-    on(opcodeFICONEX, [](StatementIo& io, StatementHost& w) { execMenuToolbar(io, w, Layer::Fixed); });
-    on(opcodeCASE, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Sheet); });
-    on(opcodeFCASE, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Fixed); });
-    on(opcodeOPTION, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Sheet); });
-    on(opcodeFOPTION, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Fixed); });
+    on(kiv::opcode::COMMANDE, [](StatementIo& io, StatementHost& w) { execButton(io, w, Layer::Sheet); });
+    on(kiv::opcode::FCOMMANDE, [](StatementIo& io, StatementHost& w) { execButton(io, w, Layer::Fixed); });
+    on(kiv::opcode::ONGLET, [](StatementIo& io, StatementHost& w) { execTabStrip(io, w, Layer::Sheet); });
+    on(kiv::opcode::FONGLET, [](StatementIo& io, StatementHost& w) { execTabStrip(io, w, Layer::Fixed); });
+    on(kiv::opcode::FRAME, [](StatementIo& io, StatementHost& w) { execFrame(io, w, Layer::Sheet); });
+    on(kiv::opcode::FFRAME, [](StatementIo& io, StatementHost& w) { execFrame(io, w, Layer::Fixed); });
+    on(kiv::opcode::BORDURE, [](StatementIo& io, StatementHost& w) { execPanel(io, w, Layer::Sheet); });
+    on(kiv::opcode::FBORDURE, [](StatementIo& io, StatementHost& w) { execPanel(io, w, Layer::Fixed); });
+    on(kiv::opcode::ICONE, [](StatementIo& io, StatementHost& w) { execToolbar(io, w, Layer::Sheet); });
+    on(kiv::opcode::FICONE, [](StatementIo& io, StatementHost& w) { execToolbar(io, w, Layer::Fixed); });
+    on(kiv::opcode::ICONEX, [](StatementIo& io, StatementHost& w) { execMenuToolbar(io, w, Layer::Sheet); });
+    on(kiv::opcode::FICONEX, [](StatementIo& io, StatementHost& w) { execMenuToolbar(io, w, Layer::Fixed); });
+    on(kiv::opcode::CASE, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Sheet); });
+    on(kiv::opcode::FCASE, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Fixed); });
+    on(kiv::opcode::OPTION, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Sheet); });
+    on(kiv::opcode::FOPTION, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Fixed); });
 }
 
 }

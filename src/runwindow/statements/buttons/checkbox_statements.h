@@ -9,11 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeCASE = 67;
-constexpr int opcodeOPTION = 66;
-constexpr int opcodeFCASE = 202;
-constexpr int opcodeFOPTION = 201;
-
 enum class ChoiceKind { CheckBox, OptionButton };
 
 void execChoice(StatementIo& io, StatementHost& window, ChoiceKind choice, Layer layer);

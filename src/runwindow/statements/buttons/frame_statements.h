@@ -10,9 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeFRAME = 65;
-constexpr int opcodeFFRAME = 85;
-
 void execFrame(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -15,9 +15,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeICONEX = 226;
-constexpr int opcodeFICONEX = 227;
-
 void execMenuToolbar(StatementIo& io, StatementHost& window, Layer layer);
 
 // A choice of entry m of button b on a menu toolbar: the entry's tag runs its procedure.

@@ -10,9 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeBORDURE = 195;
-constexpr int opcodeFBORDURE = 196;
-
 void execPanel(StatementIo& io, StatementHost& window, Layer layer);
 
 }

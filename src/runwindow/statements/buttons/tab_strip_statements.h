@@ -14,9 +14,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeONGLET = 176;
-constexpr int opcodeFONGLET = 177;
-
 void execTabStrip(StatementIo& io, StatementHost& window, Layer layer);
 
 // A click on a strip of either array, after the press made the tab under the pointer current:

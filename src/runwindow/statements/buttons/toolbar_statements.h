@@ -21,9 +21,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeICONE = 115;
-constexpr int opcodeFICONE = 116;
-
 void execToolbar(StatementIo& io, StatementHost& window, Layer layer);
 
 // Lays out a toolbar of either kind from the numbers of its set-up option, the toolbar's number

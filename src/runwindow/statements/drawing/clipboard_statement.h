@@ -9,8 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeCLIPBOARD = 121;
-
 void execClipboard(StatementIo& io, StatementHost& window);
 
 }

@@ -8,9 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeQUADRILLAGE = 127;
-constexpr int opcodeMODECOORD = 128;
-
 void execModeCoord(StatementIo& io, StatementHost& window);
 void execQuadrillage(StatementIo& io, StatementHost& window);
 

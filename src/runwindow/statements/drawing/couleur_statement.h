@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeCOULEUR = 68;
-
 void execCouleur(StatementIo& io, StatementHost& window);
 
 }

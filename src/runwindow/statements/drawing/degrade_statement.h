@@ -9,8 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeDEGRADE = 139;
-
 void execDegrade(StatementIo& io, StatementHost& window);
 
 }

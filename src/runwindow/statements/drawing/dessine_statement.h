@@ -10,8 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeDESSINE = 69;
-
 void execDessine(StatementIo& io, StatementHost& window);
 
 }

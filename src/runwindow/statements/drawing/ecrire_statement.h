@@ -9,8 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeECRIRE = 73;
-
 void execEcrire(StatementIo& io, StatementHost& window);
 
 }

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeFILTRE = 98;
-
 void execFiltre(StatementIo& io, StatementHost& window);
 
 }

@@ -13,8 +13,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeFRACTALE = 200;
-
 void execFractale(StatementIo& io, StatementHost& window);
 
 // The process's fractal parameters.

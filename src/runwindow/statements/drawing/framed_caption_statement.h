@@ -12,8 +12,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeVIRTUEL = 194;
-
 struct CaptionFont {
     std::string name = "Arial";
     // Size in points, then the strikethrough, bold, italic and underline flags.

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeGDICOORD = 154;
-
 void execGdiCoord(StatementIo& io, StatementHost& window);
 
 }

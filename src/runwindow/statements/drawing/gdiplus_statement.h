@@ -10,8 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeGDIPLUS = 153;
-
 void execGdiPlus(StatementIo& io, StatementHost& window);
 
 }

@@ -12,8 +12,6 @@ namespace runwindow {
 
 class StatementHost;
 class StatementIo;
-
-constexpr int opcodeGRAPHIQUE = 170;
 constexpr int chartKind = 63;
 
 void execGraphique(StatementIo& io, StatementHost& window);

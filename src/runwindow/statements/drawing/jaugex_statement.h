@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeJAUGEX = 207;
-
 void execJaugex(StatementIo& io, StatementHost& window);
 
 }

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeLIGNE = 64;
-constexpr int opcodeFLIGNE = 173;
-
 void execLine(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodePOLYGONE = 205;
-
 void execPolygone(StatementIo& io, StatementHost& window);
 
 }

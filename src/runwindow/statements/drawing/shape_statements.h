@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeCADRE = 61;
-constexpr int opcodeFCADRE = 234;
-
 void execShape(StatementIo& io, StatementHost& window, Layer layer);
 
 }

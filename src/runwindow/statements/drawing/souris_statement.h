@@ -9,8 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeSOURIS = 71;
-
 void execSouris(StatementIo& io, StatementHost& window);
 
 }

@@ -10,8 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeBITMAP = 100;
-
 void execBitmap(StatementIo& io, StatementHost& window);
 
 }

@@ -9,8 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeIMAGEDC = 193;
-
 void execImageDc(StatementIo& io, StatementHost& window);
 
 }

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeIMAGEDX = 192;
-
 void execImageDx(StatementIo& io, StatementHost& window);
 
 }

@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/images/images_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/images/bitmap_statement.h"
 #include "runwindow/statements/images/imagedc_statement.h"
@@ -14,10 +15,10 @@ namespace runwindow {
 void registerImageStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeIMAGEDX, [](StatementIo& io, StatementHost& w) { execImageDx(io, w); });
-    on(opcodeOBJET, [](StatementIo& io, StatementHost& w) { execObjet(io, w); });
-    on(opcodeIMAGEDC, [](StatementIo& io, StatementHost& w) { execImageDc(io, w); });
-    on(opcodeBITMAP, [](StatementIo& io, StatementHost& w) { execBitmap(io, w); });
+    on(kiv::opcode::IMAGEDX, [](StatementIo& io, StatementHost& w) { execImageDx(io, w); });
+    on(kiv::opcode::OBJET, [](StatementIo& io, StatementHost& w) { execObjet(io, w); });
+    on(kiv::opcode::IMAGEDC, [](StatementIo& io, StatementHost& w) { execImageDc(io, w); });
+    on(kiv::opcode::BITMAP, [](StatementIo& io, StatementHost& w) { execBitmap(io, w); });
 }
 
 }

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeOBJET = 74;
-
 void execObjet(StatementIo& io, StatementHost& window);
 
 }

@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/input/input_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/input/joystick_statement.h"
 #include "runwindow/statements/input/keyboard_statement.h"
@@ -12,8 +13,8 @@ namespace runwindow {
 void registerInputStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeJOYSTICK, [](StatementIo& io, StatementHost& w) { execJoystick(io, w); });
-    on(opcodeCLAVIER, [](StatementIo& io, StatementHost& w) { execKeyboard(io, w); });
+    on(kiv::opcode::JOYSTICK, [](StatementIo& io, StatementHost& w) { execJoystick(io, w); });
+    on(kiv::opcode::CLAVIER, [](StatementIo& io, StatementHost& w) { execKeyboard(io, w); });
     engine.registerRunResource({ [] { clearKeyValues(); }, {}, {} });
 }
 

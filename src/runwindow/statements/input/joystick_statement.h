@@ -9,8 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeJOYSTICK = 149;
-
 void execJoystick(StatementIo& io, StatementHost& window);
 
 }

@@ -9,8 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeCLAVIER = 123;
-
 void execKeyboard(StatementIo& io, StatementHost& window);
 // Entries 0 to 255 of the key value table set to 0, as every run starts.
 void clearKeyValues();

@@ -4,6 +4,7 @@
 
 #include "runwindow/statements/layout/layout_statements.h"
 
+#include "base/opcodes.h"
 #include "layout/layout_state.h"
 #include "runwindow/statements/engine_statement_io.h"
 #include "runwindow/statements/statement_host.h"
@@ -33,11 +34,11 @@ void registerLayoutStatements(kiv::Engine& engine)
             handler(io, *state);
         });
     };
-    withWindow(opcodePAO, execPao);
-    withWindow(opcodeDIRECTPAO, execDirectPao);
-    withoutWindow(opcodePAGEPAO, execPagePao);
-    withoutWindow(opcodeACTIVEPAO, execActivePao);
-    withoutWindow(opcodeBANQUEPAO, execBanquePao);
+    withWindow(kiv::opcode::PAO, execPao);
+    withWindow(kiv::opcode::DIRECTPAO, execDirectPao);
+    withoutWindow(kiv::opcode::PAGEPAO, execPagePao);
+    withoutWindow(kiv::opcode::ACTIVEPAO, execActivePao);
+    withoutWindow(kiv::opcode::BANQUEPAO, execBanquePao);
     engine.registerRunResource({ [state] { state->resetRun(); }, {}, [state] { state->resetRun(); } });
 }
 

@@ -17,12 +17,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodePAO = 97;
-constexpr int opcodeDIRECTPAO = 155;
-constexpr int opcodePAGEPAO = 158;
-constexpr int opcodeACTIVEPAO = 175;
-constexpr int opcodeBANQUEPAO = 191;
-
 void execPao(StatementIo& io, StatementHost& window, layout::LayoutState& state);
 void execDirectPao(StatementIo& io, StatementHost& window, layout::LayoutState& state);
 // The three without a window.

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeLSTCASE = 70;
-constexpr int opcodeFLSTCASE = 229;
-
 void execCheckList(StatementIo& io, StatementHost& window, Layer layer);
 
 }

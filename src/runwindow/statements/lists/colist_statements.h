@@ -13,9 +13,6 @@ namespace runwindow {
 
 class StatementHost;
 class StatementIo;
-
-constexpr int opcodeCOLISTE = 232;
-constexpr int opcodeFCOLISTE = 233;
 constexpr int multiColumnListCount = 8;
 
 void execMultiColumnList(StatementIo& io, StatementHost& window, Layer layer);

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeCOMBO = 47;
-constexpr int opcodeFCOMBO = 88;
-
 void execCombo(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeLECTEUR = 49;
-constexpr int opcodeFLECTEUR = 163;
-
 void execDriveList(StatementIo& io, StatementHost& window, Layer layer);
 
 }

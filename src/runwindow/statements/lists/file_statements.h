@@ -12,9 +12,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeFICHIER = 51;
-constexpr int opcodeFFICHIER = 165;
-
 void execFileList(StatementIo& io, StatementHost& window, Layer layer);
 
 // A file list's pattern from a text: "*.x" as it is, ".x" as "*.x", any other text as "*.x";

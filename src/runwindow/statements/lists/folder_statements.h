@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeREPERTOIRE = 50;
-constexpr int opcodeFREPERTOIRE = 164;
-
 void execFolderList(StatementIo& io, StatementHost& window, Layer layer);
 
 }

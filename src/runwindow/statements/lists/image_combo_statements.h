@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeFIMAGEL = 161;
-constexpr int opcodeIMAGEL = 162;
-
 void execImageCombo(StatementIo& io, StatementHost& window, Layer layer);
 
 }

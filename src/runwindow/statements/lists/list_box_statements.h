@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeLISTE = 48;
-constexpr int opcodeFLISTE = 89;
-
 void execListBox(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/lists/lists_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/lists/checklist_statements.h"
 #include "runwindow/statements/lists/colist_statements.h"
@@ -19,24 +20,24 @@ namespace runwindow {
 void registerListStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeCOMBO, [](StatementIo& io, StatementHost& w) { execCombo(io, w, Layer::Sheet); });
-    on(opcodeFCOMBO, [](StatementIo& io, StatementHost& w) { execCombo(io, w, Layer::Fixed); });
-    on(opcodeIMAGEL, [](StatementIo& io, StatementHost& w) { execImageCombo(io, w, Layer::Sheet); });
-    on(opcodeLISTE2, [](StatementIo& io, StatementHost& w) { execStyledList(io, w, Layer::Sheet); });
-    on(opcodeFLISTE2, [](StatementIo& io, StatementHost& w) { execStyledList(io, w, Layer::Fixed); });
-    on(opcodeFIMAGEL, [](StatementIo& io, StatementHost& w) { execImageCombo(io, w, Layer::Fixed); });
-    on(opcodeLISTE, [](StatementIo& io, StatementHost& w) { execListBox(io, w, Layer::Sheet); });
-    on(opcodeFLISTE, [](StatementIo& io, StatementHost& w) { execListBox(io, w, Layer::Fixed); });
-    on(opcodeLSTCASE, [](StatementIo& io, StatementHost& w) { execCheckList(io, w, Layer::Sheet); });
-    on(opcodeFLSTCASE, [](StatementIo& io, StatementHost& w) { execCheckList(io, w, Layer::Fixed); });
-    on(opcodeLECTEUR, [](StatementIo& io, StatementHost& w) { execDriveList(io, w, Layer::Sheet); });
-    on(opcodeFLECTEUR, [](StatementIo& io, StatementHost& w) { execDriveList(io, w, Layer::Fixed); });
-    on(opcodeREPERTOIRE, [](StatementIo& io, StatementHost& w) { execFolderList(io, w, Layer::Sheet); });
-    on(opcodeFREPERTOIRE, [](StatementIo& io, StatementHost& w) { execFolderList(io, w, Layer::Fixed); });
-    on(opcodeFICHIER, [](StatementIo& io, StatementHost& w) { execFileList(io, w, Layer::Sheet); });
-    on(opcodeFFICHIER, [](StatementIo& io, StatementHost& w) { execFileList(io, w, Layer::Fixed); });
-    on(opcodeCOLISTE, [](StatementIo& io, StatementHost& w) { execMultiColumnList(io, w, Layer::Sheet); });
-    on(opcodeFCOLISTE, [](StatementIo& io, StatementHost& w) { execMultiColumnList(io, w, Layer::Fixed); });
+    on(kiv::opcode::COMBO, [](StatementIo& io, StatementHost& w) { execCombo(io, w, Layer::Sheet); });
+    on(kiv::opcode::FCOMBO, [](StatementIo& io, StatementHost& w) { execCombo(io, w, Layer::Fixed); });
+    on(kiv::opcode::IMAGEL, [](StatementIo& io, StatementHost& w) { execImageCombo(io, w, Layer::Sheet); });
+    on(kiv::opcode::LISTE2, [](StatementIo& io, StatementHost& w) { execStyledList(io, w, Layer::Sheet); });
+    on(kiv::opcode::FLISTE2, [](StatementIo& io, StatementHost& w) { execStyledList(io, w, Layer::Fixed); });
+    on(kiv::opcode::FIMAGEL, [](StatementIo& io, StatementHost& w) { execImageCombo(io, w, Layer::Fixed); });
+    on(kiv::opcode::LISTE, [](StatementIo& io, StatementHost& w) { execListBox(io, w, Layer::Sheet); });
+    on(kiv::opcode::FLISTE, [](StatementIo& io, StatementHost& w) { execListBox(io, w, Layer::Fixed); });
+    on(kiv::opcode::LSTCASE, [](StatementIo& io, StatementHost& w) { execCheckList(io, w, Layer::Sheet); });
+    on(kiv::opcode::FLSTCASE, [](StatementIo& io, StatementHost& w) { execCheckList(io, w, Layer::Fixed); });
+    on(kiv::opcode::LECTEUR, [](StatementIo& io, StatementHost& w) { execDriveList(io, w, Layer::Sheet); });
+    on(kiv::opcode::FLECTEUR, [](StatementIo& io, StatementHost& w) { execDriveList(io, w, Layer::Fixed); });
+    on(kiv::opcode::REPERTOIRE, [](StatementIo& io, StatementHost& w) { execFolderList(io, w, Layer::Sheet); });
+    on(kiv::opcode::FREPERTOIRE, [](StatementIo& io, StatementHost& w) { execFolderList(io, w, Layer::Fixed); });
+    on(kiv::opcode::FICHIER, [](StatementIo& io, StatementHost& w) { execFileList(io, w, Layer::Sheet); });
+    on(kiv::opcode::FFICHIER, [](StatementIo& io, StatementHost& w) { execFileList(io, w, Layer::Fixed); });
+    on(kiv::opcode::COLISTE, [](StatementIo& io, StatementHost& w) { execMultiColumnList(io, w, Layer::Sheet); });
+    on(kiv::opcode::FCOLISTE, [](StatementIo& io, StatementHost& w) { execMultiColumnList(io, w, Layer::Fixed); });
 }
 
 }

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeFLISTE2 = 189;
-constexpr int opcodeLISTE2 = 190;
-
 void execStyledList(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -1,5 +1,6 @@
 #include "runwindow/statements/network/network_statements.h"
 
+#include "base/opcodes.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/script_window.h"
 #include "runwindow/statements/statement_host.h"
@@ -9,8 +10,6 @@
 namespace runwindow {
 
 namespace {
-constexpr int opcodeTelecharge = 81;
-constexpr int opcodeReseau = 133;
 
 std::function<void(const WebPreviewRequest&)>& previewHook()
 {
@@ -32,10 +31,10 @@ const std::function<void(const WebPreviewRequest&)>& webPreview()
 void registerNetworkStatements(kiv::Engine& engine)
 {
     const auto family = std::make_shared<NetworkFamily>();
-    engine.registerStatement(opcodeReseau, [family](kiv::Engine& e) {
+    engine.registerStatement(kiv::opcode::RESEAU, [family](kiv::Engine& e) {
         execReseau(e, dynamic_cast<StatementHost*>(e.RunWindow), *family);
     });
-    engine.registerStatement(opcodeTelecharge, [](kiv::Engine& e) { execTelecharge(e, dynamic_cast<StatementHost*>(e.RunWindow)); });
+    engine.registerStatement(kiv::opcode::TELECHARGE, [](kiv::Engine& e) { execTelecharge(e, dynamic_cast<StatementHost*>(e.RunWindow)); });
     engine.registerRunResource({ {}, [family] { family->serverCount = 0; }, {} });
 }
 

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeALBUM = 42;
-constexpr int opcodeFALBUM = 199;
-
 void execAlbum(StatementIo& io, StatementHost& window, bool fixed);
 
 }

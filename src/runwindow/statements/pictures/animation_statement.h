@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeANIMATION = 171;
-constexpr int opcodeFANIMATION = 172;
-
 void execAnimation(StatementIo& io, StatementHost& window, bool fixed);
 
 }

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeANIMEGIF = 145;
-constexpr int opcodeFANIMEGIF = 146;
-
 void execAnimeGif(StatementIo& io, StatementHost& window, bool fixed);
 
 }

@@ -9,8 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeCARTES = 152;
-
 void execCartes(StatementIo& io, StatementHost& window);
 
 }

@@ -7,8 +7,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeIMAGE = 53;
-
 void execImage(StatementIo& io, StatementHost& window);
 
 }

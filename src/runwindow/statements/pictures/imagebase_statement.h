@@ -9,8 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeIMAGEBASE = 156;
-
 void execImageBase(StatementIo& io, StatementHost& window);
 
 }

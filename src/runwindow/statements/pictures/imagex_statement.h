@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeIMAGEX = 186;
-
 void execImageX(StatementIo& io, StatementHost& window);
 
 }

@@ -12,8 +12,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeIMPRIMER = 157;
-
 // The lines option U keeps; they outlive the run, as only U, X and Y change them.
 std::vector<std::string>& printerWrapLines();
 

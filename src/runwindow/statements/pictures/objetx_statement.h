@@ -9,8 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeOBJETX = 93;
-
 void execObjetX(StatementIo& io, StatementHost& window);
 
 }

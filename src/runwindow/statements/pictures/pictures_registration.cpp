@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/pictures/pictures_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/pictures/album_statement.h"
 #include "runwindow/statements/pictures/animation_statement.h"
@@ -24,25 +25,25 @@ namespace runwindow {
 void registerPictureStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeIMAGE, [](StatementIo& io, StatementHost& w) { execImage(io, w); });
-    on(opcodeOBJETX, [](StatementIo& io, StatementHost& w) { execObjetX(io, w); });
-    on(opcodeIMAGEX, [](StatementIo& io, StatementHost& w) { execImageX(io, w); });
-    on(opcodeVIGNETTE, [](StatementIo& io, StatementHost& w) { execVignette(io, w); });
-    on(opcodeSTRIMAGE, [](StatementIo& io, StatementHost& w) { execStrImage(io, w, false); });
-    on(opcodeFSTRIMAGE, [](StatementIo& io, StatementHost& w) { execStrImage(io, w, true); });
-    on(opcodeALBUM, [](StatementIo& io, StatementHost& w) { execAlbum(io, w, false); });
-    on(opcodeFALBUM, [](StatementIo& io, StatementHost& w) { execAlbum(io, w, true); });
-    on(opcodeANIMEGIF, [](StatementIo& io, StatementHost& w) { execAnimeGif(io, w, false); });
-    on(opcodeFANIMEGIF, [](StatementIo& io, StatementHost& w) { execAnimeGif(io, w, true); });
-    on(opcodeANIMATION, [](StatementIo& io, StatementHost& w) { execAnimation(io, w, false); });
-    on(opcodeFANIMATION, [](StatementIo& io, StatementHost& w) { execAnimation(io, w, true); });
-    on(opcodeVIDEO, [](StatementIo& io, StatementHost& w) { execVideo(io, w); });
-    on(opcodeTRANSIMG, [](StatementIo& io, StatementHost& w) { execTransimg(io, w); });
+    on(kiv::opcode::IMAGE, [](StatementIo& io, StatementHost& w) { execImage(io, w); });
+    on(kiv::opcode::OBJETX, [](StatementIo& io, StatementHost& w) { execObjetX(io, w); });
+    on(kiv::opcode::IMAGEX, [](StatementIo& io, StatementHost& w) { execImageX(io, w); });
+    on(kiv::opcode::VIGNETTE, [](StatementIo& io, StatementHost& w) { execVignette(io, w); });
+    on(kiv::opcode::STRIMAGE, [](StatementIo& io, StatementHost& w) { execStrImage(io, w, false); });
+    on(kiv::opcode::FSTRIMAGE, [](StatementIo& io, StatementHost& w) { execStrImage(io, w, true); });
+    on(kiv::opcode::ALBUM, [](StatementIo& io, StatementHost& w) { execAlbum(io, w, false); });
+    on(kiv::opcode::FALBUM, [](StatementIo& io, StatementHost& w) { execAlbum(io, w, true); });
+    on(kiv::opcode::ANIMEGIF, [](StatementIo& io, StatementHost& w) { execAnimeGif(io, w, false); });
+    on(kiv::opcode::FANIMEGIF, [](StatementIo& io, StatementHost& w) { execAnimeGif(io, w, true); });
+    on(kiv::opcode::ANIMATION, [](StatementIo& io, StatementHost& w) { execAnimation(io, w, false); });
+    on(kiv::opcode::FANIMATION, [](StatementIo& io, StatementHost& w) { execAnimation(io, w, true); });
+    on(kiv::opcode::VIDEO, [](StatementIo& io, StatementHost& w) { execVideo(io, w); });
+    on(kiv::opcode::TRANSIMG, [](StatementIo& io, StatementHost& w) { execTransimg(io, w); });
     engine.registerRunResource({ [] { transimgJpegQuality() = 75; }, {}, {} });
-    on(opcodeIMPRIMER, [](StatementIo& io, StatementHost& w) { execImprimer(io, w); });
-    on(opcodeCARTES, [](StatementIo& io, StatementHost& w) { execCartes(io, w); });
+    on(kiv::opcode::IMPRIMER, [](StatementIo& io, StatementHost& w) { execImprimer(io, w); });
+    on(kiv::opcode::CARTES, [](StatementIo& io, StatementHost& w) { execCartes(io, w); });
     engine.registerRunResource({ [] { cardGame().reset(); }, {}, {} });
-    on(opcodeIMAGEBASE, [](StatementIo& io, StatementHost& w) { execImageBase(io, w); });
+    on(kiv::opcode::IMAGEBASE, [](StatementIo& io, StatementHost& w) { execImageBase(io, w); });
 }
 
 }

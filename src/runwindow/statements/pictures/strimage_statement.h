@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeSTRIMAGE = 129;
-constexpr int opcodeFSTRIMAGE = 130;
-
 void execStrImage(StatementIo& io, StatementHost& window, bool fixed);
 
 }

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeTRANSIMG = 96;
-
 // The quality of every JPEG the statement writes, 10..100; 75 when a run starts.
 int& transimgJpegQuality();
 

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeVIDEO = 60;
-
 void execVideo(StatementIo& io, StatementHost& window);
 
 }

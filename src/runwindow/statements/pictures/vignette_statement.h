@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeVIGNETTE = 59;
-
 void execVignette(StatementIo& io, StatementHost& window);
 
 }

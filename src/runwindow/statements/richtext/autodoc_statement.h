@@ -7,8 +7,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeAUTODOC = 222;
-
 void execAutodoc(StatementIo& io, StatementHost& window);
 
 }

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeSCRIPT = 55;
-constexpr int opcodeFSCRIPT = 168;
-
 void execCodeEditor(StatementIo& io, StatementHost& window, Layer layer);
 
 }

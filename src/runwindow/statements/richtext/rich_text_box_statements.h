@@ -21,9 +21,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeEDITEUR = 54;
-constexpr int opcodeFEDITEUR = 143;
-
 void execRichTextBox(StatementIo& io, StatementHost& window, Layer layer);
 
 // The control as a rich-text box; null for any other control.

@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/richtext/richtext_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/richtext/autodoc_statement.h"
 #include "runwindow/statements/richtext/code_editor_statements.h"
@@ -14,12 +15,12 @@ namespace runwindow {
 void registerRichTextStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeEDITEUR, [](StatementIo& io, StatementHost& w) { execRichTextBox(io, w, Layer::Sheet); });
-    on(opcodeFEDITEUR, [](StatementIo& io, StatementHost& w) { execRichTextBox(io, w, Layer::Fixed); });
-    on(opcodeRTF, [](StatementIo& io, StatementHost& w) { execRtf(io, w); });
-    on(opcodeSCRIPT, [](StatementIo& io, StatementHost& w) { execCodeEditor(io, w, Layer::Sheet); });
-    on(opcodeFSCRIPT, [](StatementIo& io, StatementHost& w) { execCodeEditor(io, w, Layer::Fixed); });
-    on(opcodeAUTODOC, [](StatementIo& io, StatementHost& w) { execAutodoc(io, w); });
+    on(kiv::opcode::EDITEUR, [](StatementIo& io, StatementHost& w) { execRichTextBox(io, w, Layer::Sheet); });
+    on(kiv::opcode::FEDITEUR, [](StatementIo& io, StatementHost& w) { execRichTextBox(io, w, Layer::Fixed); });
+    on(kiv::opcode::RTF, [](StatementIo& io, StatementHost& w) { execRtf(io, w); });
+    on(kiv::opcode::SCRIPT, [](StatementIo& io, StatementHost& w) { execCodeEditor(io, w, Layer::Sheet); });
+    on(kiv::opcode::FSCRIPT, [](StatementIo& io, StatementHost& w) { execCodeEditor(io, w, Layer::Fixed); });
+    on(kiv::opcode::AUTODOC, [](StatementIo& io, StatementHost& w) { execAutodoc(io, w); });
 }
 
 }

@@ -7,8 +7,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeRTF = 78;
-
 void execRtf(StatementIo& io, StatementHost& window);
 
 }

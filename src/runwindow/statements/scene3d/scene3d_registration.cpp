@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/scene3d/scene3d_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/scene3d/face3d_statement.h"
 #include "runwindow/statements/scene3d/objet3d_statement.h"
@@ -14,9 +15,9 @@ namespace runwindow {
 void registerScene3DStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeSCENE3D, [](StatementIo& io, StatementHost& w) { execScene3D(io, w); });
-    on(opcodeOBJET3D, [](StatementIo& io, StatementHost& w) { execObjet3D(io, w); });
-    on(opcodeFACE3D, [](StatementIo& io, StatementHost& w) { execFace3D(io, w); });
+    on(kiv::opcode::SCENE3D, [](StatementIo& io, StatementHost& w) { execScene3D(io, w); });
+    on(kiv::opcode::OBJET3D, [](StatementIo& io, StatementHost& w) { execObjet3D(io, w); });
+    on(kiv::opcode::FACE3D, [](StatementIo& io, StatementHost& w) { execFace3D(io, w); });
     engine.registerRunResource({ [] { scene3DState().resetForRun(); }, {}, [] {
                                     if (scene3DState().open())
                                         scene3DState().close();

@@ -12,10 +12,6 @@
 namespace runwindow {
 
 class StatementHost;
-
-constexpr int opcodeOBJET3D = 126;
-constexpr int opcodeSCENE3D = 203;
-constexpr int opcodeFACE3D = 211;
 constexpr std::int16_t noScenePicture = 255;
 
 struct Scene3DState {

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeAUDIO = 117;
-
 void execAudio(StatementIo& io, StatementHost& window);
 
 }

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeAVI = 210;
-
 void execAvi(StatementIo& io, StatementHost& window);
 // Closes a video left open at the end of a run.
 void closeAviRecording();

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeMIDI = 124;
-
 void execMidi(StatementIo& io, StatementHost& window);
 
 }

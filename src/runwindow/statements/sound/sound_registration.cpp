@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/sound/sound_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "audio/snd_ctrl.h"
 #include "runwindow/statements/sound/audio_statement.h"
@@ -17,15 +18,15 @@ namespace runwindow {
 void registerSoundStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeWAV, [](StatementIo& io, StatementHost& w) { execWav(io, w); });
+    on(kiv::opcode::WAV, [](StatementIo& io, StatementHost& w) { execWav(io, w); });
     engine.registerRunResource({ {}, {}, [] {
         audio::SndStop();
         audio::SndClose();
     } });
-    on(opcodeMIDI, [](StatementIo& io, StatementHost& w) { execMidi(io, w); });
-    on(opcodeAUDIO, [](StatementIo& io, StatementHost& w) { execAudio(io, w); });
-    on(opcodeVOCAL, [](StatementIo& io, StatementHost& w) { execVocal(io, w); });
-    on(opcodeAVI, [](StatementIo& io, StatementHost& w) { execAvi(io, w); });
+    on(kiv::opcode::MIDI, [](StatementIo& io, StatementHost& w) { execMidi(io, w); });
+    on(kiv::opcode::AUDIO, [](StatementIo& io, StatementHost& w) { execAudio(io, w); });
+    on(kiv::opcode::VOCAL, [](StatementIo& io, StatementHost& w) { execVocal(io, w); });
+    on(kiv::opcode::AVI, [](StatementIo& io, StatementHost& w) { execAvi(io, w); });
     engine.registerRunResource({ {}, {}, [] { closeAviRecording(); } });
     engine.registerRunResource({ [] { midiOutput().channelNotes = {}; }, [] { midiOutput().open = false; }, [] {
         MidiOutput& midi = midiOutput();

@@ -9,8 +9,6 @@ class StatementHost;
 class SpeechPlayer;
 class StatementIo;
 
-constexpr int opcodeVOCAL = 118;
-
 void execVocal(StatementIo& io, StatementHost& window);
 // The speaker of the window, made on first use.
 SpeechPlayer& speaker(StatementHost& window);

@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeWAV = 223;
-
 void execWav(StatementIo& io, StatementHost& window);
 
 }

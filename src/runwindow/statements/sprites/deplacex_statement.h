@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeDEPLACEX = 167;
-
 void execDeplacex(StatementIo& io, StatementHost& window);
 
 }

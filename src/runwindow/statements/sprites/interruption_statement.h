@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeINTERRUPTION = 174;
-
 void execInterruption(StatementIo& io, StatementHost& window);
 
 }

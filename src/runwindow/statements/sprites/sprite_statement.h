@@ -8,8 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeSPRITE = 150;
-
 void execSprite(StatementIo& io, StatementHost& window);
 
 }

@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/sprites/sprites_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/sprites/deplacex_statement.h"
 #include "runwindow/statements/sprites/interruption_statement.h"
@@ -13,9 +14,9 @@ namespace runwindow {
 void registerSpriteStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeSPRITE, [](StatementIo& io, StatementHost& w) { execSprite(io, w); });
-    on(opcodeDEPLACEX, [](StatementIo& io, StatementHost& w) { execDeplacex(io, w); });
-    on(opcodeINTERRUPTION, [](StatementIo& io, StatementHost& w) { execInterruption(io, w); });
+    on(kiv::opcode::SPRITE, [](StatementIo& io, StatementHost& w) { execSprite(io, w); });
+    on(kiv::opcode::DEPLACEX, [](StatementIo& io, StatementHost& w) { execDeplacex(io, w); });
+    on(kiv::opcode::INTERRUPTION, [](StatementIo& io, StatementHost& w) { execInterruption(io, w); });
 }
 
 }

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeSAISIE = 228;
-constexpr int opcodeFSAISIE = 151;
-
 void execInputBox(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeLABEL = 44;
-constexpr int opcodeFLABEL = 86;
-
 void execLabel(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeTEXTE = 45;
-constexpr int opcodeFTEXTE = 87;
-
 void execTextBox(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/text/text_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/text/input_statements.h"
 #include "runwindow/statements/text/label_statements.h"
@@ -13,12 +14,12 @@ namespace runwindow {
 void registerTextStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeLABEL, [](StatementIo& io, StatementHost& w) { execLabel(io, w, Layer::Sheet); });
-    on(opcodeFLABEL, [](StatementIo& io, StatementHost& w) { execLabel(io, w, Layer::Fixed); });
-    on(opcodeSAISIE, [](StatementIo& io, StatementHost& w) { execInputBox(io, w, Layer::Sheet); });
-    on(opcodeFSAISIE, [](StatementIo& io, StatementHost& w) { execInputBox(io, w, Layer::Fixed); });
-    on(opcodeTEXTE, [](StatementIo& io, StatementHost& w) { execTextBox(io, w, Layer::Sheet); });
-    on(opcodeFTEXTE, [](StatementIo& io, StatementHost& w) { execTextBox(io, w, Layer::Fixed); });
+    on(kiv::opcode::LABEL, [](StatementIo& io, StatementHost& w) { execLabel(io, w, Layer::Sheet); });
+    on(kiv::opcode::FLABEL, [](StatementIo& io, StatementHost& w) { execLabel(io, w, Layer::Fixed); });
+    on(kiv::opcode::SAISIE, [](StatementIo& io, StatementHost& w) { execInputBox(io, w, Layer::Sheet); });
+    on(kiv::opcode::FSAISIE, [](StatementIo& io, StatementHost& w) { execInputBox(io, w, Layer::Fixed); });
+    on(kiv::opcode::TEXTE, [](StatementIo& io, StatementHost& w) { execTextBox(io, w, Layer::Sheet); });
+    on(kiv::opcode::FTEXTE, [](StatementIo& io, StatementHost& w) { execTextBox(io, w, Layer::Fixed); });
 }
 
 }

@@ -17,11 +17,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeCALENDRIER = 102;
-constexpr int opcodeFCALENDRIER = 105;
-constexpr int opcodeDATE = 109;
-constexpr int opcodeFDATE = 110;
-
 enum class DateKind { Calendar, Picker };
 
 void execDate(StatementIo& io, StatementHost& window, DateKind kind, Layer layer);

@@ -10,9 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeFJAUGE2 = 187;
-constexpr int opcodeJAUGE2 = 188;
-
 void execDrawnBar(StatementIo& io, StatementHost& window, Layer layer);
 
 // The percentage 0..100 that value v of the range (low, high) shows.

@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeJAUGE = 58;
-constexpr int opcodeFJAUGE = 219;
-
 void execGauge(StatementIo& io, StatementHost& window, Layer layer);
 
 // The whole percentage a bar shows: value / (max / 100), rounded down.

@@ -11,11 +11,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeSCROLLH = 76;
-constexpr int opcodeSCROLLV = 77;
-constexpr int opcodeFSCROLLH = 132;
-constexpr int opcodeFSCROLLV = 204;
-
 void execScrollBar(StatementIo& io, StatementHost& window, Qt::Orientation orientation, Layer layer);
 
 }

@@ -11,9 +11,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeSLIDER = 220;
-constexpr int opcodeFSLIDER = 221;
-
 // Back colour of the slider skin the run window attaches when it opens (0x00BBGGRR, negative for a
 // system colour). 0 when the program starts; kept across runs.
 inline std::int32_t SliderSkinColor = 0;

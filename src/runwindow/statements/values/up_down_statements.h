@@ -10,11 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeBOUTONV = 134;
-constexpr int opcodeFBOUTONV = 135;
-constexpr int opcodeBOUTONH = 140;
-constexpr int opcodeFBOUTONH = 159;
-
 enum class UpDownFamily { WithWidth, HeightOnly };
 
 void execUpDown(StatementIo& io, StatementHost& window, UpDownFamily family, Layer layer);

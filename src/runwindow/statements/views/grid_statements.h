@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeGRILLE = 57;
-constexpr int opcodeFGRILLE = 169;
-
 void execGrid(StatementIo& io, StatementHost& window, Layer layer);
 
 }

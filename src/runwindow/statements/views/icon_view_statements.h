@@ -10,9 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeBUREAU = 104;
-constexpr int opcodeFBUREAU = 108;
-
 void execIconView(StatementIo& io, StatementHost& window, Layer layer);
 
 }

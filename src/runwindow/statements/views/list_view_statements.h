@@ -10,9 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeCLASSEUR = 103;
-constexpr int opcodeFCLASSEUR = 107;
-
 void execListView(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -15,9 +15,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeBARRE = 136;
-constexpr int opcodeFBARRE = 137;
-
 void execToolboxBar(StatementIo& io, StatementHost& window, Layer layer);
 
 // A click on a bar or an item of element `source` of ListB or FlistB: records it, then runs the

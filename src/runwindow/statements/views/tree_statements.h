@@ -14,9 +14,6 @@ class StatementHost;
 class StatementIo;
 struct TreeSide;
 
-constexpr int opcodeCOLLECTION = 101;
-constexpr int opcodeFCOLLECTION = 106;
-
 void execTreeView(StatementIo& io, StatementHost& window, Layer layer);
 
 // The tag a click on tree element `index` forwards: the selected node's in node mode (empty when

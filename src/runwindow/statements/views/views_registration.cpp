@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/views/views_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/views/grid_statements.h"
 #include "runwindow/statements/views/icon_view_statements.h"
@@ -15,16 +16,16 @@ namespace runwindow {
 void registerViewStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeCOLLECTION, [](StatementIo& io, StatementHost& w) { execTreeView(io, w, Layer::Sheet); });
-    on(opcodeFCOLLECTION, [](StatementIo& io, StatementHost& w) { execTreeView(io, w, Layer::Fixed); });
-    on(opcodeCLASSEUR, [](StatementIo& io, StatementHost& w) { execListView(io, w, Layer::Sheet); });
-    on(opcodeBARRE, [](StatementIo& io, StatementHost& w) { execToolboxBar(io, w, Layer::Sheet); });
-    on(opcodeFBARRE, [](StatementIo& io, StatementHost& w) { execToolboxBar(io, w, Layer::Fixed); });
-    on(opcodeFCLASSEUR, [](StatementIo& io, StatementHost& w) { execListView(io, w, Layer::Fixed); });
-    on(opcodeBUREAU, [](StatementIo& io, StatementHost& w) { execIconView(io, w, Layer::Sheet); });
-    on(opcodeFBUREAU, [](StatementIo& io, StatementHost& w) { execIconView(io, w, Layer::Fixed); });
-    on(opcodeGRILLE, [](StatementIo& io, StatementHost& w) { execGrid(io, w, Layer::Sheet); });
-    on(opcodeFGRILLE, [](StatementIo& io, StatementHost& w) { execGrid(io, w, Layer::Fixed); });
+    on(kiv::opcode::COLLECTION, [](StatementIo& io, StatementHost& w) { execTreeView(io, w, Layer::Sheet); });
+    on(kiv::opcode::FCOLLECTION, [](StatementIo& io, StatementHost& w) { execTreeView(io, w, Layer::Fixed); });
+    on(kiv::opcode::CLASSEUR, [](StatementIo& io, StatementHost& w) { execListView(io, w, Layer::Sheet); });
+    on(kiv::opcode::BARRE, [](StatementIo& io, StatementHost& w) { execToolboxBar(io, w, Layer::Sheet); });
+    on(kiv::opcode::FBARRE, [](StatementIo& io, StatementHost& w) { execToolboxBar(io, w, Layer::Fixed); });
+    on(kiv::opcode::FCLASSEUR, [](StatementIo& io, StatementHost& w) { execListView(io, w, Layer::Fixed); });
+    on(kiv::opcode::BUREAU, [](StatementIo& io, StatementHost& w) { execIconView(io, w, Layer::Sheet); });
+    on(kiv::opcode::FBUREAU, [](StatementIo& io, StatementHost& w) { execIconView(io, w, Layer::Fixed); });
+    on(kiv::opcode::GRILLE, [](StatementIo& io, StatementHost& w) { execGrid(io, w, Layer::Sheet); });
+    on(kiv::opcode::FGRILLE, [](StatementIo& io, StatementHost& w) { execGrid(io, w, Layer::Fixed); });
 }
 
 }

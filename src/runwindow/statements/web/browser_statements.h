@@ -9,9 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeNAVIGATEUR = 56;
-constexpr int opcodeFNAVIGATEUR = 144;
-
 void execBrowser(StatementIo& io, StatementHost& window, Layer layer);
 
 }

@@ -7,8 +7,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-constexpr int opcodeWYSIWYG = 80;
-
 void execWysiwyg(StatementIo& io, StatementHost& window);
 
 }

@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/web/web_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/web/browser_statements.h"
 #include "runwindow/statements/web/html_editor_statement.h"
@@ -12,9 +13,9 @@ namespace runwindow {
 void registerWebStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(opcodeNAVIGATEUR, [](StatementIo& io, StatementHost& w) { execBrowser(io, w, Layer::Sheet); });
-    on(opcodeFNAVIGATEUR, [](StatementIo& io, StatementHost& w) { execBrowser(io, w, Layer::Fixed); });
-    on(opcodeWYSIWYG, [](StatementIo& io, StatementHost& w) { execWysiwyg(io, w); });
+    on(kiv::opcode::NAVIGATEUR, [](StatementIo& io, StatementHost& w) { execBrowser(io, w, Layer::Sheet); });
+    on(kiv::opcode::FNAVIGATEUR, [](StatementIo& io, StatementHost& w) { execBrowser(io, w, Layer::Fixed); });
+    on(kiv::opcode::WYSIWYG, [](StatementIo& io, StatementHost& w) { execWysiwyg(io, w); });
 }
 
 }

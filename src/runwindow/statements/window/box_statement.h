@@ -8,8 +8,6 @@ namespace runwindow {
 class RunWindow;
 class StatementIo;
 
-constexpr int opcodeBOX = 230;
-
 void execBox(StatementIo& io, RunWindow& window);
 
 }

@@ -7,8 +7,6 @@ namespace runwindow {
 class RunWindow;
 class StatementIo;
 
-constexpr int opcodeCALCULATRICE = 235;
-
 void execCalculator(StatementIo& io, RunWindow& window);
 
 }

@@ -8,8 +8,6 @@ namespace runwindow {
 class RunWindow;
 class StatementIo;
 
-constexpr int opcodeMENU = 92;
-
 void execMenu(StatementIo& io, RunWindow& window);
 
 }

@@ -8,8 +8,6 @@ namespace runwindow {
 class RunWindow;
 class StatementIo;
 
-constexpr int opcodeMESSAGE = 41;
-
 void execMessage(StatementIo& io, RunWindow& window);
 
 }

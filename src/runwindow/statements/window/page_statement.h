@@ -7,8 +7,6 @@ namespace runwindow {
 class RunWindow;
 class StatementIo;
 
-constexpr int opcodePAGE = 43;
-
 void execPage(StatementIo& io, RunWindow& window);
 
 }

@@ -8,8 +8,6 @@ namespace runwindow {
 class RunWindow;
 class StatementIo;
 
-constexpr int opcodeQAROS = 224;
-
 void execQaros(StatementIo& io, RunWindow& window);
 
 // The dialog options D to M, X, Y and Z; false for any other letter.

@@ -8,8 +8,6 @@ namespace runwindow {
 class RunWindow;
 class StatementIo;
 
-constexpr int opcodeFEUILLE = 84;
-
 void execSheetBook(StatementIo& io, RunWindow& window);
 
 }

@@ -3,6 +3,7 @@
 
 #include "runwindow/statements/window/window_registration.h"
 
+#include "base/opcodes.h"
 #include "runwindow/statements/engine_statement_io.h"
 #include "runwindow/run_window.h"
 #include "runwindow/statements/window/box_statement.h"
@@ -38,13 +39,13 @@ void registerWholeWindowStatement(kiv::Engine& engine, int opcode, WholeWindowSt
 void registerWindowStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WholeWindowStatement run) { registerWholeWindowStatement(engine, opcode, run); };
-    on(opcodePAGE, [](StatementIo& io, RunWindow& w) { execPage(io, w); });
-    on(opcodeMENU, [](StatementIo& io, RunWindow& w) { execMenu(io, w); });
-    on(opcodeBOX, [](StatementIo& io, RunWindow& w) { execBox(io, w); });
-    on(opcodeQAROS, [](StatementIo& io, RunWindow& w) { execQaros(io, w); });
-    on(opcodeCALCULATRICE, [](StatementIo& io, RunWindow& w) { execCalculator(io, w); });
-    on(opcodeMESSAGE, [](StatementIo& io, RunWindow& w) { execMessage(io, w); });
-    on(opcodeFEUILLE, [](StatementIo& io, RunWindow& w) { execSheetBook(io, w); });
+    on(kiv::opcode::PAGE, [](StatementIo& io, RunWindow& w) { execPage(io, w); });
+    on(kiv::opcode::MENU, [](StatementIo& io, RunWindow& w) { execMenu(io, w); });
+    on(kiv::opcode::BOX, [](StatementIo& io, RunWindow& w) { execBox(io, w); });
+    on(kiv::opcode::QAROS, [](StatementIo& io, RunWindow& w) { execQaros(io, w); });
+    on(kiv::opcode::CALCULATRICE, [](StatementIo& io, RunWindow& w) { execCalculator(io, w); });
+    on(kiv::opcode::MESSAGE, [](StatementIo& io, RunWindow& w) { execMessage(io, w); });
+    on(kiv::opcode::FEUILLE, [](StatementIo& io, RunWindow& w) { execSheetBook(io, w); });
 }
 
 }

@@ -1,0 +1,101 @@
+#include "base/keyword_table.h"
+#include "base/opcodes.h"
+#include "kiv/compiler/signature_table.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kiv;
+
+// A statement line of the keyword list, read again here by its own macros.
+struct ListedStatement {
+    int number;
+    std::string name;
+    int opcode;           // kiv::opcode::NAME
+    std::string letters;  // empty for a twin
+    std::string twinOf;   // the statement whose letters and pairs a twin takes
+    bool ownSteps;
+};
+
+std::vector<ListedStatement> listedStatements()
+{
+    return {
+#define KIV_FUNCTION(number, name)
+#define KIV_STATEMENT(number, name, allowed, listed) { number, #name, opcode::name, allowed, "", false },
+#define KIV_TWIN(number, name, other) { number, #name, opcode::name, "", #other, false },
+#define KIV_OWN_STEPS(number, name, allowed) { number, #name, opcode::name, allowed, "", true },
+#include "base/keywords.def"
+#undef KIV_FUNCTION
+#undef KIV_STATEMENT
+#undef KIV_TWIN
+#undef KIV_OWN_STEPS
+    };
+}
+
+TEST(KeywordList, EachStatementsNameOpcodeAndSyntaxComeFromItsLine)
+{
+    const auto statements = listedStatements();
+    ASSERT_EQ(statements.size(), static_cast<std::size_t>(LastStatementOpcode - FirstStatementOpcode + 1));
+    std::map<std::string, const ListedStatement*> byName;
+    for (const ListedStatement& s : statements)
+        byName[s.name] = &s;
+    for (const ListedStatement& s : statements) {
+        EXPECT_EQ(s.opcode, s.number) << s.name;
+        EXPECT_EQ(base::defaultKeywordNames()[s.number], s.name) << s.number;
+        const StatementSyntax& syntax = statementSyntax(s.number);
+        EXPECT_EQ(syntax.ownSteps, s.ownSteps) << s.name;
+        if (s.twinOf.empty()) {
+            EXPECT_EQ(syntax.allowedLetters, s.letters) << s.name;
+            continue;
+        }
+        ASSERT_TRUE(byName.contains(s.twinOf)) << s.name << " is the twin of " << s.twinOf;
+        const ListedStatement& other = *byName.at(s.twinOf);
+        EXPECT_TRUE(other.twinOf.empty() && !other.ownSteps) << s.name << " is the twin of " << s.twinOf;
+        const StatementSyntax& otherSyntax = statementSyntax(other.number);
+        EXPECT_EQ(syntax.allowedLetters, otherSyntax.allowedLetters) << s.name;
+        EXPECT_EQ(syntax.pairs.data(), otherSyntax.pairs.data()) << s.name;
+    }
+}
+
+// A twin is the same control on the other layer (its name with or without the leading F), or one of
+// the two pairs of controls that share their statements' arguments.
+TEST(KeywordList, ATwinIsItsControlOnTheOtherLayerOrASharedControl)
+{
+    const std::map<std::string, std::string> shared = {
+        { "CASE", "OPTION" }, { "FCASE", "OPTION" }, { "SCROLLV", "SCROLLH" }, { "FSCROLLV", "SCROLLH" },
+    };
+    for (const ListedStatement& s : listedStatements()) {
+        if (s.twinOf.empty())
+            continue;
+        const bool otherLayer = s.name == "F" + s.twinOf || s.twinOf == "F" + s.name;
+        const auto listed = shared.find(s.name);
+        EXPECT_TRUE(otherLayer || (listed != shared.end() && listed->second == s.twinOf))
+            << s.name << " takes the arguments of " << s.twinOf;
+    }
+}
+
+TEST(KeywordList, TheFunctionsComeFirstInTheNames)
+{
+    std::vector<std::string> functions;
+#define KIV_FUNCTION(number, name) functions.push_back(#name);
+#define KIV_STATEMENT(number, name, allowed, listed)
+#define KIV_TWIN(number, name, other)
+#define KIV_OWN_STEPS(number, name, allowed)
+#include "base/keywords.def"
+#undef KIV_FUNCTION
+#undef KIV_STATEMENT
+#undef KIV_TWIN
+#undef KIV_OWN_STEPS
+    ASSERT_EQ(functions.size(), static_cast<std::size_t>(base::LastFunctionKeyword + 1));
+    for (std::size_t number = 0; number < functions.size(); ++number)
+        EXPECT_EQ(base::defaultKeywordNames()[number], functions[number]) << number;
+    EXPECT_EQ(opcode::LABEL, 44);
+    EXPECT_EQ(opcode::CALCULATRICE, LastStatementOpcode);
+}
+
+}
