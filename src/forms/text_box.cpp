@@ -85,7 +85,8 @@ void TextBox::applySettings()
                 auto* style = new PasswordCharStyle(mask);
                 style->setParent(m_line);
                 m_line->setStyle(style);
-                delete shown;
+                if (shown)
+                    shown->deleteLater();
             }
         }
         m_line->setEchoMode(m_passwordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
