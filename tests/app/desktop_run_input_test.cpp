@@ -20,7 +20,6 @@
 #include "forms/shapes.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
@@ -127,7 +126,7 @@ TEST_F(DesktopRun, ClicksWhileAProcedureRunsAreDroppedNotRunLater)
     const std::vector<std::string> pauses[] = {
         { "HORLOGE(A,5000)" },
         { "REPETE(I,2500)", "\tHORLOGE(A,2)", "\tSYSTEME(K)", "REPETE(B)" },
-        { "REPETE(I,30000)", "\tREPETE(I,30000)", "\t\tx=x+1", "\tREPETE(B)", "REPETE(B)" },
+        { "REPETE(I,30000)", "\tREPETE(I,50000)", "\t\tx=x+1", "\tREPETE(B)", "REPETE(B)" },
     };
     int round = 0;
     for (const std::vector<std::string>& pause : pauses) {
@@ -151,15 +150,15 @@ TEST_F(DesktopRun, ClicksWhileAProcedureRunsAreDroppedNotRunLater)
                 ASSERT_TRUE(busyButton && otherButton);
                 const std::string onBusy = qaros::test::pointerTo(*busyButton, busyButton->rect().center());
                 const std::string onOther = qaros::test::pointerTo(*otherButton, otherButton->rect().center());
-                QElapsedTimer clock;
-                clock.start();
+                const fs::path clicked = folder / "clics faits";
+                fs::remove(clicked);
                 // The user clicks the busy button, then, while it works, the other one three times and
                 // the busy one again, the last clicks shortly before the procedure ends.
                 ASSERT_TRUE(xdotool(onBusy + " click 1 sleep 0.8 " + onOther + " click 1 sleep 0.7 click 1 sleep 1.2 click 1 sleep 0.6 " + onBusy
-                    + " click 1 sleep 0.5 click 1 &"));
+                    + " click 1 sleep 0.5 click 1 && touch '" + clicked.string() + "' &"));
                 // The procedure runs inside this wait, from the first click to its end.
-                ASSERT_TRUE(captionBecomes(window, "Fini", 30000));
-                EXPECT_GT(clock.elapsed(), 4000) << "the procedure runs while the clicks come";
+                ASSERT_TRUE(captionBecomes(window, "Fini", 40000));
+                ASSERT_TRUE(fs::exists(clicked)) << "the procedure ended before the last click";
                 QTest::qWait(2000);
                 EXPECT_EQ(runsCounted(window, 0), 1) << "the busy procedure ran again";
                 EXPECT_EQ(runsCounted(window, 20), 0) << "the other procedure ran after the busy one";
