@@ -10,6 +10,7 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/album_pages.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
+#include "runwindow/window/editable_frame.h"
 #include "support/started_desktop.h"
 #include "support/test_output.h"
 #include "web/web_view.h"
@@ -26,8 +27,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,8 +56,8 @@ std::string button(int n, int y, const std::string& caption, int key)
         + std::to_string(key) + ",1)";
 }
 
-// A label whose number counts the runs of a procedure: the n-th run of a procedure makes label
-// first + n, so the labels that exist tell how often it ran.
+// A label whose number counts the runs of a procedure: its n-th run shows label first + n, so
+// the labels shown tell how often it ran.
 std::vector<std::string> countedRun(const char* counter, int first)
 {
     const std::string c(counter);
@@ -65,8 +67,11 @@ std::vector<std::string> countedRun(const char* counter, int first)
 int runsCounted(runwindow::RunWindow& run, int first)
 {
     int runs = 0;
-    for (QWidget* label = run.element(kind::Label, first + 1); label && label->isVisibleTo(&run); label = run.element(kind::Label, first + runs + 1))
+    while (QWidget* label = run.element(kind::Label, first + runs + 1)) {
+        if (!label->isVisibleTo(&run))
+            break;
         ++runs;
+    }
     return runs;
 }
 
@@ -84,7 +89,8 @@ struct DesktopRun : ::testing::Test {
         ASSERT_TRUE(started->start());
     }
 
-    // Writes the program of a desktop icon, shows the desktop, clicks the icon as the user does, and takes the steps on the run window once it shows; the run is closed after them.
+    // Writes the program of a desktop icon, shows the desktop, clicks the icon as the user does,
+    // and takes the steps on the run window once it shows; the run is closed after them.
     void run(const std::string& fileName, const char* caption, const std::vector<std::string>& blocks,
         const std::function<void(runwindow::RunWindow&)>& steps)
     {
@@ -169,28 +175,6 @@ TEST_F(DesktopRun, ClicksWhileAProcedureRunsAreDroppedNotRunLater)
 }
 
 
-// The page-layout frame file of one text frame, 100 x 30 at (10, 10) on page 1, that the edit
-// box opens on with the text "ab".
-void writeEditableFrame(const fs::path& file)
-{
-    std::vector<std::string> fields(36, "0");
-    fields[0] = "1:1";
-    fields[1] = fields[2] = "";
-    fields[7] = fields[8] = "10";
-    fields[9] = "100";
-    fields[10] = "30";
-    fields[11] = fields[12] = "1";
-    fields[6] = "16777215";
-    fields[27] = "20";
-    fields[28] = "3";
-    fields[32] = fields[33] = fields[35] = "";
-    fields[34] = "ab";
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i)
-        line += (i ? "|" : "") + fields[i];
-    std::ofstream(file, std::ios::binary) << "1\r\n" << line << "\r\n";
-}
-
 // The edit box that DIRECTPAO J lays over a frame takes the keys at once, whether the start
 // procedure, a button or the page's double click opened it; Enter writes the frame back.
 TEST_F(DesktopRun, TheInPlaceEditBoxOfAPageLayoutTakesTheKeysAtOnce)
@@ -199,7 +183,7 @@ TEST_F(DesktopRun, TheInPlaceEditBoxOfAPageLayoutTakesTheKeysAtOnce)
     int round = 0;
     for (const OpenedBy by : { OpenedBy::Start, OpenedBy::Button, OpenedBy::Page }) {
         SCOPED_TRACE(by == OpenedBy::Start ? "the start procedure" : by == OpenedBy::Button ? "a button" : "the page");
-        writeEditableFrame(folder / "Cadre \u00e9t\u00e9.pao");
+        runwindow::test::writeEditableFrame(folder / "Cadre \u00e9t\u00e9.pao");
         std::vector<std::string> first = { "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,20,1)",
             "PAO(X,1,Cadre \xE9t\xE9.pao,x)", "PAO(V,0,1,3,v)", button(1, 20, "Editer", 20) };
         if (by == OpenedBy::Start)
