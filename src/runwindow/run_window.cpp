@@ -227,6 +227,8 @@ void RunWindow::exec()
 
 void RunWindow::setVisible(bool visible)
 {
+    if (visible && !m_firstActivationDone && !isVisible())
+        m_focusBeforeShow = focusWidget();
     forms::Form::setVisible(visible);
     // The activation lets events run, and a procedure they call can end the run. After the
     // window system's show, the hide of that end takes the window off the screen and gives the
@@ -248,7 +250,13 @@ void RunWindow::activateOnce()
         if (!keepsTabStop(c->typeName()))
             removeTabStop(c);
     pumpMessages();
-    setFocus();
+    // The window takes the focus as its active control: the one the start procedure gave it, or
+    // the window itself.
+    QWidget* active = m_focusBeforeShow;
+    if (active && active != this && isAncestorOf(active) && active->isVisible() && active->isEnabled())
+        active->setFocus();
+    else
+        setFocus();
     pumpMessages();
 }
 

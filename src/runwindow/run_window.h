@@ -88,7 +88,8 @@ public:
     bool start();
     // Shows the window and waits until the run ends.
     void exec();
-    // First activation: the program's controls lose their tab stops; the window takes the focus.
+    // First activation: the program's controls lose their tab stops; the window takes the focus,
+    // and a control that the start procedure gave the focus keeps it.
     void activateOnce();
     // Shown, the window has its first activation once the window system shows it too.
     void setVisible(bool visible) override;
@@ -289,6 +290,8 @@ private:
 
     bool m_opened = false;
     bool m_firstActivationDone = false;
+    // The control that had the window's focus before the window first showed.
+    QPointer<QWidget> m_focusBeforeShow;
     bool m_unloaded = false;
     // The window the run was started from, taken before the program opens windows of its own:
     // the run window sits over it, never over a window of its own, whose parent it is.

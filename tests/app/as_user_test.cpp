@@ -133,6 +133,7 @@ TEST(AsUser, TheDesktopItsServerAndTheFileStatementsWorkForAUserWhoIsNotRoot)
                                 "RichText.ProgramDocumentationIsNeverReadThroughAFolderLinkSwappedIn",
             false },
         { QAROS_RUNWINDOW_TESTS, "FileStatementsOnScreen.*", true, true },
+        { QAROS_DESKTOP_RUN_INPUT_TESTS, "DesktopRun.*", true, true },
         { QAROS_WEB_TESTS, "ProgramPortal.TheDownloadAndItsPackageNeverGoThroughATempFolderLinkSwappedIn", false },
         { QAROS_SOUNDTOOLS_TESTS, "Panel.TheClipAndUndoFilesNeverGoThroughATempFolderLinkSwappedIn", false },
         { QAROS_IMAGEEDITOR_TESTS, "EditorExtensions.TheWorkPicturesNeverGoThroughATempFolderLinkSwappedIn", false },

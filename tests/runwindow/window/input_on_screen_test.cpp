@@ -4,6 +4,7 @@
 // masked input box, sunken labels and the in-place edit box of a page layout.
 
 #include "clicks.h"
+#include "editable_frame.h"
 #include "kiv_run.h"
 #include "procedure_lines.h"
 #include "support/x_input.h"
@@ -341,28 +342,6 @@ TEST_F(InputOnScreen, ThreeDimensionalLabelsAreDrawnSunken)
     });
 }
 
-// The page-layout frame file of one text frame, 100 × 30 at (10, 10) on page 1, that a click
-// edits in place with the text "ab".
-void writeEditableFrame(const fs::path& file)
-{
-    std::vector<std::string> fields(36, "0");
-    fields[0] = "1:1";
-    fields[1] = fields[2] = "";
-    fields[7] = fields[8] = "10";
-    fields[9] = "100";
-    fields[10] = "30";
-    fields[11] = fields[12] = "1";
-    fields[6] = "16777215";
-    fields[27] = "20";
-    fields[28] = "3";
-    fields[32] = fields[33] = fields[35] = "";
-    fields[34] = "ab";
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i)
-        line += (i ? "|" : "") + fields[i];
-    std::ofstream(file, std::ios::binary) << "1\r\n" << line << "\r\n";
-}
-
 // The edit box that DIRECTPAO J lays over a frame has the keyboard: the user types into it at
 // once, whether the start procedure, a button's procedure or the page's own double-click
 // procedure opened it, and Enter writes the frame.
@@ -371,7 +350,7 @@ TEST_F(InputOnScreen, TheInPlaceEditBoxOfAPageLayoutTakesTheKeysAtOnce)
     enum class OpenedBy { Start, Button, Page };
     for (const OpenedBy by : { OpenedBy::Start, OpenedBy::Button, OpenedBy::Page }) {
         SCOPED_TRACE(by == OpenedBy::Start ? "the start procedure" : by == OpenedBy::Button ? "a button" : "the page");
-        writeEditableFrame(folder / "Cadre \u00e9t\u00e9.pao");
+        test::writeEditableFrame(folder / "Cadre \u00e9t\u00e9.pao");
         std::vector<std::string> first = { "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,20,1)",
             "PAO(X,1,Cadre \xE9t\xE9.pao,x)", "PAO(V,0,1,3,v)", button(1, 400, 20, "\xC9" "diter", 20, 1) };
         if (by == OpenedBy::Start)

@@ -1,0 +1,247 @@
+// Programs started from a desktop icon of the real desktop, under the session's window manager,
+// driven through the X server as the user drives them: clicks while a procedure runs are
+// dropped, the in-place edit box of a page layout takes the keys at once, and the first double
+// click on a run window that has not had the input yet is heard.
+
+#include "desktop/desktop_icons.h"
+#include "desktop/desktop_window.h"
+#include "forms/control.h"
+#include "runwindow/control_kind.h"
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/album_pages.h"
+#include "runwindow/statements/surfaces/picture_frames.h"
+#include "runwindow/window/editable_frame.h"
+#include "support/started_desktop.h"
+#include "support/test_output.h"
+#include "web/web_view.h"
+#include "desktop_user.h"
+
+#include "base/text_encoding.h"
+#include "forms/picture_box.h"
+#include "forms/shapes.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using qaros::test::shownRunWindow;
+using qaros::test::writeProgram;
+using qaros::test::xdotool;
+namespace kind = runwindow::kind;
+namespace fs = std::filesystem;
+
+// A procedure of a program file: its lines, ended by TERMINE B.
+std::string lines(const std::vector<std::string>& statements)
+{
+    std::string block;
+    for (const std::string& s : statements)
+        block += s + "\r\n";
+    return block + "TERMINE(B)\r\n";
+}
+
+std::string button(int n, int y, const std::string& caption, int key)
+{
+    return "COMMANDE(A," + std::to_string(n) + ",20," + std::to_string(y) + ",100,30,0,12632256,16777215,Arial,0,255,10," + caption + ","
+        + std::to_string(key) + ",1)";
+}
+
+// A label whose number counts the runs of a procedure: its n-th run shows label first + n, so
+// the labels shown tell how often it ran.
+std::vector<std::string> countedRun(const char* counter, int first)
+{
+    const std::string c(counter);
+    return { c + "=" + c + "+1", "n=" + c + "+" + std::to_string(first), "LABEL(A,n,300,n,40,2,Arial,8,,0,0,0,255,0,0,0)" };
+}
+
+int runsCounted(runwindow::RunWindow& run, int first)
+{
+    int runs = 0;
+    while (QWidget* label = run.element(kind::Label, first + runs + 1)) {
+        if (!label->isVisibleTo(&run))
+            break;
+        ++runs;
+    }
+    return runs;
+}
+
+struct DesktopRun : ::testing::Test {
+    fs::path folder;
+    std::unique_ptr<qaros::test::StartedDesktop> started;
+    desktop::DesktopWindow* desk = nullptr;
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs an X server";
+        folder = qaros::test::scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name()) / "Qaros \u00c9t\u00e9";
+        started = std::make_unique<qaros::test::StartedDesktop>(folder);
+        ASSERT_TRUE(started->start());
+    }
+
+    // Writes the program of a desktop icon, shows the desktop, clicks the icon as the user does,
+    // and takes the steps on the run window once it shows; the run is closed after them.
+    void run(const std::string& fileName, const char* caption, const std::vector<std::string>& blocks,
+        const std::function<void(runwindow::RunWindow&)>& steps)
+    {
+        writeProgram(folder / "projets" / "Bank-A" / fileName, blocks);
+        desk = &started->showDesktop();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(desk, 10000));
+        desktop::DesktopIcon* icon = qaros::test::desktopIconCaptioned(*desk, QString::fromUtf8(caption));
+        ASSERT_NE(icon, nullptr);
+        bool ran = false;
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            runwindow::RunWindow* window = shownRunWindow();
+            if (!window || ran)
+                return;
+            ran = true;
+            user.stop();
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(window, 5000));
+            steps(*window);
+            if (window->session().loaded())
+                window->close();
+        });
+        user.start(20);
+        qaros::test::clickOn(*icon->caption());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ran && !shownRunWindow() && !desk->iconLaunchBusy(); }, 40000));
+        EXPECT_TRUE(ran) << "the run window shows";
+    }
+};
+
+bool captionBecomes(runwindow::RunWindow& window, const char* caption, int ms)
+{
+    return QTest::qWaitFor([&] { return window.windowTitle() == QString::fromLatin1(caption); }, ms);
+}
+
+// Clicks on another button and on the busy button itself while a procedure runs for five seconds
+// run nothing, afterwards either; the next click runs its procedure. The procedure waits, lets
+// the window work in a loop of its own, or computes.
+TEST_F(DesktopRun, ClicksWhileAProcedureRunsAreDroppedNotRunLater)
+{
+    const std::vector<std::string> pauses[] = {
+        { "HORLOGE(A,5000)" },
+        { "REPETE(I,2500)", "\tHORLOGE(A,2)", "\tSYSTEME(K)", "REPETE(B)" },
+        { "REPETE(I,30000)", "\tREPETE(I,50000)", "\t\tx=x+1", "\tREPETE(B)", "REPETE(B)" },
+    };
+    int round = 0;
+    for (const std::vector<std::string>& pause : pauses) {
+        SCOPED_TRACE(pause.front());
+        std::vector<std::string> busy = { "!\tAttendre" };
+        const std::vector<std::string> counted = countedRun("c", 0);
+        busy.insert(busy.end(), counted.begin(), counted.end());
+        busy.insert(busy.end(), pause.begin(), pause.end());
+        busy.push_back("PAGE(D,Fini)");
+        std::vector<std::string> other = { "!\tAutre" };
+        const std::vector<std::string> otherCounted = countedRun("d", 20);
+        other.insert(other.end(), otherCounted.begin(), otherCounted.end());
+        const std::string name = "Occup\u00e9 " + std::to_string(++round) + " \u00c9t\u00e9.bin";
+        const std::string caption = "Occup\u00e9 " + std::to_string(round) + " \u00e9t\u00e9";
+        run(name, caption.c_str(),
+            { lines({ "!\tKIV", "c=0", "d=0", "x=0", "PAGE(A,420,350)", "PAGE(D,Pret)", button(1, 20, "Attendre", 20), button(2, 80, "Autre", 30) }),
+                lines(busy), lines(other) },
+            [&](runwindow::RunWindow& window) {
+                QWidget* busyButton = window.element(kind::comm, 1);
+                QWidget* otherButton = window.element(kind::comm, 2);
+                ASSERT_TRUE(busyButton && otherButton);
+                const std::string onBusy = qaros::test::pointerTo(*busyButton, busyButton->rect().center());
+                const std::string onOther = qaros::test::pointerTo(*otherButton, otherButton->rect().center());
+                const fs::path clicked = folder / "clics faits";
+                fs::remove(clicked);
+                // The user clicks the busy button, then, while it works, the other one three times and
+                // the busy one again, the last clicks shortly before the procedure ends.
+                ASSERT_TRUE(xdotool(onBusy + " click 1 sleep 0.8 " + onOther + " click 1 sleep 0.7 click 1 sleep 1.2 click 1 sleep 0.6 " + onBusy
+                    + " click 1 sleep 0.5 click 1 && touch '" + clicked.string() + "' &"));
+                // The procedure runs inside this wait, from the first click to its end.
+                ASSERT_TRUE(captionBecomes(window, "Fini", 40000));
+                ASSERT_TRUE(fs::exists(clicked)) << "the procedure ended before the last click";
+                QTest::qWait(2000);
+                EXPECT_EQ(runsCounted(window, 0), 1) << "the busy procedure ran again";
+                EXPECT_EQ(runsCounted(window, 20), 0) << "the other procedure ran after the busy one";
+                qaros::test::clickOn(*otherButton);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return runsCounted(window, 20) == 1; }, 3000)) << "a click afterwards runs its procedure";
+            });
+    }
+}
+
+
+// The edit box that DIRECTPAO J lays over a frame takes the keys at once, whether the start
+// procedure, a button or the page's double click opened it; Enter writes the frame back.
+TEST_F(DesktopRun, TheInPlaceEditBoxOfAPageLayoutTakesTheKeysAtOnce)
+{
+    enum class OpenedBy { Start, Button, Page };
+    int round = 0;
+    for (const OpenedBy by : { OpenedBy::Start, OpenedBy::Button, OpenedBy::Page }) {
+        SCOPED_TRACE(by == OpenedBy::Start ? "the start procedure" : by == OpenedBy::Button ? "a button" : "the page");
+        runwindow::test::writeEditableFrame(folder / "Cadre \u00e9t\u00e9.pao");
+        std::vector<std::string> first = { "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,20,1)",
+            "PAO(X,1,Cadre \xE9t\xE9.pao,x)", "PAO(V,0,1,3,v)", button(1, 20, "Editer", 20) };
+        if (by == OpenedBy::Start)
+            first.push_back("DIRECTPAO(J,0,1,1)");
+        const std::string name = "Cadre " + std::to_string(++round) + " \u00c9t\u00e9.bin";
+        const std::string caption = "Cadre " + std::to_string(round) + " \u00e9t\u00e9";
+        run(name, caption.c_str(), { lines(first), lines({ "!\tEditer", "DIRECTPAO(J,0,1,1)" }) }, [&](runwindow::RunWindow& window) {
+            if (by == OpenedBy::Button)
+                qaros::test::clickEntering(*window.element(kind::comm, 1));
+            if (by == OpenedBy::Page)
+                qaros::test::doubleClickEntering(*runwindow::pictureFrame(window, 0));
+            forms::Control* editor = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                editor = window.control("EDitpao");
+                return editor && editor->isVisible();
+            }, 3000));
+            qaros::test::pressKeys("x y z");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return editor->property("Text").toText() == "abxyz"; }, 2000))
+                << "the box has " << editor->property("Text").toText();
+            qaros::test::pressKeys("Return");
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 2000)) << "Enter reached the box";
+        });
+    }
+}
+
+// The user's first double click on a thumbnail picks it, on a run window that has not had any
+// input yet.
+TEST_F(DesktopRun, TheFirstDoubleClickOnAnAlbumPicks)
+{
+    const fs::path photos = folder / "Album" / "Photos \u00c9t\u00e9";
+    fs::create_directories(photos);
+    for (int i = 1; i <= 6; ++i) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 50, 200, 220));
+        ASSERT_TRUE(picture.save(QString::fromStdString((photos / ("P0" + std::to_string(i) + ".png")).string())));
+    }
+    const std::string root = base::fileNameText(folder / "Album");
+    std::vector<std::string> picked = { "!\tChoisi", "ALBUM(O,f$,i)" };
+    const std::vector<std::string> counted = countedRun("c", 0);
+    picked.insert(picked.end(), counted.begin(), counted.end());
+    run("Album \u00c9t\u00e9.bin", "Album \u00e9t\u00e9",
+        { lines({ "!\tKIV", "c=0", "PAGE(A,420,350)", "ALBUM(A,0,0,300,300,0,20,1)", "ALBUM(J,0," + root + ",,r)", "ALBUM(P,1,0)" }), lines(picked) },
+        [&](runwindow::RunWindow& window) {
+            forms::Image* cell = runwindow::albumControls(window, false).cells[2];
+            ASSERT_TRUE(cell);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return cell->isVisible(); }, 3000));
+            qaros::test::doubleClickEntering(*cell);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return runsCounted(window, 0) == 1; }, 3000)) << "the first double click picks";
+        });
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    qaros::test::useOwnRuntimeFolder();
+    web::prepareWebEngine();
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
