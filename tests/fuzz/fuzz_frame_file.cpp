@@ -4,7 +4,9 @@
 #include "layout/frame_file.h"
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -25,8 +27,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < frames->size(); ++i) {
         const layout::Frame& a = (*frames)[i];
         bool plain = true;
-        for (const std::string* text : { &a.key, &a.name, &a.caption, &a.fontName, &a.picturePath, &a.text, &a.spareText })
-            plain = plain && text->find_first_of("|\r\n") == std::string::npos;
+        const std::initializer_list<std::string_view> texts
+            = { a.key, a.name.bytes(), a.caption.bytes(), a.fontName.bytes(), a.picturePath.bytes(), a.text.bytes(), a.spareText.bytes() };
+        for (const std::string_view text : texts)
+            plain = plain && text.find_first_of("|\r\n") == std::string_view::npos;
         if (plain && !(a == (*again)[i]))
             std::abort();
     }

@@ -57,7 +57,7 @@ void checkName(const base::InstallFolder& install, const std::string& name)
         for (const std::string& part : *parts)
             if (part.empty() || part == "." || part == "..")
                 std::abort();
-    for (const auto& path : { install.path(name), install.find(name) })
+    for (const auto& path : { install.path(base::TextView(name)), install.find(base::TextView(name)) })
         if (path && !base::isInsideFolder(install.root(), *path))
             std::abort();
     if (base::utf8ToWindows1252(base::windows1252ToUtf8(name)) != name)
