@@ -184,8 +184,9 @@ const std::vector<std::string> busyPauses[] = {
     { "HORLOGE(M,t)", "REPETE(I,1)", "\tHORLOGE(M,u)", "REPETE(M,6-u+t)" },
 };
 
-// A program with a button whose procedure keeps it busy and another button that counts its runs.
-std::vector<std::string> busyProgram(const std::vector<std::string>& pause)
+// A program with a button whose procedure keeps it busy and another button that counts its runs;
+// the start procedure ends with the statements given.
+std::vector<std::string> busyProgram(const std::vector<std::string>& pause, const std::vector<std::string>& alsoAtStart = {})
 {
     std::vector<std::string> busy = { "!\tAttendre" };
     const std::vector<std::string> counted = countedRun("c", 0);
@@ -195,8 +196,10 @@ std::vector<std::string> busyProgram(const std::vector<std::string>& pause)
     std::vector<std::string> other = { "!\tAutre" };
     const std::vector<std::string> otherCounted = countedRun("d", 20);
     other.insert(other.end(), otherCounted.begin(), otherCounted.end());
-    return { lines({ "!\tKIV", "c=0", "d=0", "x=0", "t=0", "u=0", "PAGE(A,420,350)", "PAGE(D,Pret)", button(1, 20, "Attendre", 20), button(2, 80, "Autre", 30) }),
-        lines(busy), lines(other) };
+    std::vector<std::string> start = { "!\tKIV", "c=0", "d=0", "x=0", "t=0", "u=0", "PAGE(A,420,350)", "PAGE(D,Pret)", button(1, 20, "Attendre", 20),
+        button(2, 80, "Autre", 30) };
+    start.insert(start.end(), alsoAtStart.begin(), alsoAtStart.end());
+    return { lines(start), lines(busy), lines(other) };
 }
 
 // The xdotool steps of a click: at once, or with the button held as a hand holds it.
@@ -206,12 +209,10 @@ const std::string heldClick = " mousedown 1 sleep 0.12 mouseup 1 ";
 // The user clicks the busy button, then, while it works, the other one three times and the busy
 // one again, the last clicks shortly before the procedure ends: none of them runs anything,
 // afterwards either; the next click runs its procedure.
-void clickWhileBusy(runwindow::RunWindow& window, const fs::path& clicked, const std::string& c)
+void clickWhileBusy(runwindow::RunWindow& window, const fs::path& clicked, const std::string& c, const std::string& onBusy)
 {
-    QWidget* busyButton = window.element(kind::comm, 1);
     QWidget* otherButton = window.element(kind::comm, 2);
-    ASSERT_TRUE(busyButton && otherButton);
-    const std::string onBusy = qaros::test::pointerTo(*busyButton, busyButton->rect().center());
+    ASSERT_TRUE(otherButton);
     const std::string onOther = qaros::test::pointerTo(*otherButton, otherButton->rect().center());
     fs::remove(clicked);
     ASSERT_TRUE(xdotool(onBusy + c + "sleep 0.8 " + onOther + c + "sleep 0.7" + c + "sleep 1.2" + c + "sleep 0.6 " + onBusy
@@ -226,6 +227,14 @@ void clickWhileBusy(runwindow::RunWindow& window, const fs::path& clicked, const
     EXPECT_TRUE(QTest::qWaitFor([&] { return runsCounted(window, 20) == 1; }, 3000)) << "a click afterwards runs its procedure";
 }
 
+// The pointer on the button whose procedure keeps the program busy.
+std::string onBusyButton(runwindow::RunWindow& window)
+{
+    QWidget* busyButton = window.element(kind::comm, 1);
+    EXPECT_TRUE(busyButton);
+    return busyButton ? qaros::test::pointerTo(*busyButton, busyButton->rect().center()) : std::string();
+}
+
 TEST_F(DesktopRun, ClicksWhileAProcedureRunsAreDroppedNotRunLater)
 {
     int round = 0;
@@ -233,7 +242,7 @@ TEST_F(DesktopRun, ClicksWhileAProcedureRunsAreDroppedNotRunLater)
         SCOPED_TRACE(pause.front());
         const std::string name = "Occup\u00e9 " + std::to_string(++round) + " \u00c9t\u00e9.bin";
         const std::string caption = "Occup\u00e9 " + std::to_string(round) + " \u00e9t\u00e9";
-        run(name, caption.c_str(), busyProgram(pause), [&](runwindow::RunWindow& window) { clickWhileBusy(window, folder / "clics faits", quickClick); });
+        run(name, caption.c_str(), busyProgram(pause), [&](runwindow::RunWindow& window) { clickWhileBusy(window, folder / "clics faits", quickClick, onBusyButton(window)); });
     }
 }
 
@@ -244,7 +253,23 @@ TEST_F(DesktopRun, ClicksWhileAProcedureRunsFromTheProgramEditorAreDroppedNotRun
     for (const std::vector<std::string>& pause : busyPauses) {
         SCOPED_TRACE(pause.front());
         const std::string name = "Occup\u00e9 " + std::to_string(++round) + " \u00c9t\u00e9.bin";
-        runFromEditor(name, busyProgram(pause), [&](runwindow::RunWindow& window) { clickWhileBusy(window, folder / "clics faits", heldClick); });
+        runFromEditor(name, busyProgram(pause), [&](runwindow::RunWindow& window) { clickWhileBusy(window, folder / "clics faits", heldClick, onBusyButton(window)); });
+    }
+}
+
+// The busy procedure is the one of a mouse zone over the whole sheet, which a press runs rather
+// than a click; presses on the zone and clicks on the button while it runs run nothing.
+TEST_F(DesktopRun, PressesWhileAMouseZonesProcedureRunsAreDroppedNotRunLater)
+{
+    int round = 0;
+    for (const std::vector<std::string>& pause : { busyPauses[0], busyPauses[2] }) {
+        SCOPED_TRACE(pause.front());
+        const std::string name = "Zone " + std::to_string(++round) + " \u00c9t\u00e9.bin";
+        runFromEditor(name, busyProgram(pause, { "SOURIS(B,25,0,1,0,0,30000,30000,20,0)" }), [&](runwindow::RunWindow& window) {
+            forms::Control* sheet = window.sheet();
+            ASSERT_TRUE(sheet);
+            clickWhileBusy(window, folder / "clics faits", heldClick, qaros::test::pointerTo(*sheet, QPoint(350, 250)));
+        });
     }
 }
 
