@@ -253,9 +253,9 @@ FramedCaptions& framedCaptions()
     return captions;
 }
 
-void execVirtuel(StatementIo& io, StatementHost& window)
+void execVirtuel(StatementIo& io, StatementHost& host)
 {
-    Virtuel statement { io, window };
+    Virtuel statement { io, host };
     statement.run(io.option());
 }
 

@@ -216,9 +216,9 @@ struct Souris {
 
 }
 
-void execSouris(StatementIo& io, StatementHost& window)
+void execSouris(StatementIo& io, StatementHost& host)
 {
-    Souris statement { io, window };
+    Souris statement { io, host };
     statement.run(io.option());
 }
 

@@ -199,18 +199,18 @@ struct MultiColumnList {
 
 }
 
-void execMultiColumnList(StatementIo& io, StatementHost& window, Layer layer)
+void execMultiColumnList(StatementIo& io, StatementHost& host, Layer layer)
 {
-    MultiColumnList list { io, window, layer };
+    MultiColumnList list { io, host, layer };
     list.run(io.option());
 }
 
-void buildMultiColumnLists(StatementHost& window)
+void buildMultiColumnLists(StatementHost& host)
 {
-    for (const auto& [array, container] : { std::pair { sheetArray, static_cast<QWidget*>(window.sheet()) },
-             { fixedArray, window.form().client() } })
+    for (const auto& [array, container] : { std::pair { sheetArray, static_cast<QWidget*>(host.sheet()) },
+             { fixedArray, host.form().client() } })
         for (int i = 0; i < multiColumnListCount; ++i)
-            if (auto* list = window.form().add<forms::ListBox>(array, i, container)) {
+            if (auto* list = host.form().add<forms::ListBox>(array, i, container)) {
                 list->setVisible(false);
                 list->setTag("0:0");
                 list->setProperty("Columns", 1);

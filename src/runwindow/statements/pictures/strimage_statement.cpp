@@ -160,9 +160,9 @@ struct StrImage {
 
 }
 
-void execStrImage(StatementIo& io, StatementHost& window, bool fixed)
+void execStrImage(StatementIo& io, StatementHost& host, bool fixed)
 {
-    StrImage { io, window, fixed }.run(io.option());
+    StrImage { io, host, fixed }.run(io.option());
 }
 
 }

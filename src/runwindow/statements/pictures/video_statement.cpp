@@ -160,9 +160,9 @@ struct Video {
 
 }
 
-void execVideo(StatementIo& io, StatementHost& window)
+void execVideo(StatementIo& io, StatementHost& host)
 {
-    Video { io, window }.run(io.option());
+    Video { io, host }.run(io.option());
 }
 
 }

@@ -458,9 +458,9 @@ struct RtfStatement {
 
 }
 
-void execRtf(StatementIo& io, StatementHost& window)
+void execRtf(StatementIo& io, StatementHost& host)
 {
-    RtfStatement statement { io, window };
+    RtfStatement statement { io, host };
     statement.run(io.option());
 }
 

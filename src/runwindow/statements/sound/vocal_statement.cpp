@@ -18,9 +18,9 @@ namespace runwindow {
 namespace {
 
 // The speaker's place on the sheet, made hidden on first use.
-QFrame& speakerFrame(StatementHost& window)
+QFrame& speakerFrame(StatementHost& host)
 {
-    QWidget* sheet = window.sheet() ? static_cast<QWidget*>(window.sheet()) : static_cast<QWidget*>(&window.form());
+    QWidget* sheet = host.sheet() ? static_cast<QWidget*>(host.sheet()) : static_cast<QWidget*>(&host.form());
     auto* frame = sheet->findChild<QFrame*>("Parle", Qt::FindDirectChildrenOnly);
     if (!frame) {
         frame = new QFrame(sheet);
@@ -64,20 +64,20 @@ struct Vocal {
 
 }
 
-SpeechPlayer& speaker(StatementHost& window)
+SpeechPlayer& speaker(StatementHost& host)
 {
-    auto* player = window.form().findChild<SpeechPlayer*>("speaker", Qt::FindDirectChildrenOnly);
+    auto* player = host.form().findChild<SpeechPlayer*>("speaker", Qt::FindDirectChildrenOnly);
     if (!player) {
         player = new SpeechPlayer;
-        player->setParent(&window.form());
+        player->setParent(&host.form());
         player->setObjectName("speaker");
     }
     return *player;
 }
 
-void execVocal(StatementIo& io, StatementHost& window)
+void execVocal(StatementIo& io, StatementHost& host)
 {
-    Vocal v { io, window };
+    Vocal v { io, host };
     switch (io.option()) {
     case 'A':
         if (v.placeFromOperands()) {
@@ -108,7 +108,7 @@ void execVocal(StatementIo& io, StatementHost& window)
             v.say(kiv::wholeInRange((*a)[0], 0, 1), text->bytes());
         break;
     }
-    case 'H': speaker(window).stop(); break;
+    case 'H': speaker(host).stop(); break;
     case 'I':
         if (const auto a = io.numbers(1, true))
             v.say(kiv::wholeInRange((*a)[0], 0, 1), qttext::fromQString(QGuiApplication::clipboard()->text()));

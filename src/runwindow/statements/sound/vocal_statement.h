@@ -9,8 +9,8 @@ class StatementHost;
 class SpeechPlayer;
 class StatementIo;
 
-void execVocal(StatementIo& io, StatementHost& window);
+void execVocal(StatementIo& io, StatementHost& host);
 // The speaker of the window, made on first use.
-SpeechPlayer& speaker(StatementHost& window);
+SpeechPlayer& speaker(StatementHost& host);
 
 }
