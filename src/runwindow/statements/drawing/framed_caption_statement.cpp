@@ -157,8 +157,8 @@ struct Virtuel {
     {
         Target t;
         if (n == windowTarget) {
-            t.surface = &window.form().surface();
-            t.control = &window.form();
+            t.surface = &window.drawingSurface();
+            t.control = &window.windowControl();
             return t;
         }
         forms::PictureBox* box = pictureTarget(window, n);

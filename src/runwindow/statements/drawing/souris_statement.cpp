@@ -103,14 +103,14 @@ struct Souris {
     }
 
     // The run window's edges on the screen: its place and outer size.
-    QRect screenEdges() const { return window.form().frameGeometry(); }
+    QRect screenEdges() const { return window.windowControl().frameGeometry(); }
 
     void moveCursor()
     {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        const QWidget* inner = window.form().client() ? window.form().client() : &window.form();
+        const QWidget* inner = window.clientArea() ? window.clientArea() : &window.windowControl();
         const int x = kiv::wholeInRange((*a)[0], 0, inner->width());
         const int y = kiv::wholeInRange((*a)[1], 0, inner->height());
         const QRect edges = screenEdges();

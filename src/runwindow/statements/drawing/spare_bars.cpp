@@ -11,9 +11,9 @@ namespace runwindow {
 
 forms::Control* spareBar(StatementHost& host, const char* name)
 {
-    if (forms::Control* bar = host.form().control(name))
+    if (forms::Control* bar = host.namedControl(name))
         return bar;
-    auto* bar = host.form().add<forms::ProgressBar>(name, -1, host.form().client());
+    auto* bar = host.addControl<forms::ProgressBar>(name, -1, host.clientArea());
     if (bar)
         bar->setVisible(false);
     return bar;
@@ -32,7 +32,7 @@ void placeSpareBar(StatementHost& host, forms::Control& bar, const std::vector<d
     common::SetProgressBarColours(bar, static_cast<std::uint32_t>(toInt32(a[7])), static_cast<std::uint32_t>(toInt32(a[8])));
     setProperty(&bar, "Visible", true);
     zOrder(&bar, 0);
-    host.form().update();
+    host.repaintWindow();
 }
 
 void showSpareBar(forms::Control& bar, bool shown)

@@ -203,7 +203,7 @@ void execKeyboard(StatementIo& io, StatementHost& host)
         break;
     case 'V':
         if (const auto n = k.number(0, 1))
-            host.form().setKeyPreview(*n == 1);
+            host.windowControl().setProperty("KeyPreview", *n == 1);
         break;
     default: break;
     }

@@ -37,9 +37,9 @@ EditedFrame& editedFrame(StatementHost& host)
 
 forms::Control* frameEditor(StatementHost& host, layout::LayoutState& state)
 {
-    if (forms::Control* editor = host.form().control(editorName))
+    if (forms::Control* editor = host.namedControl(editorName))
         return editor;
-    auto* editor = host.form().add<forms::TextBox>(editorName, -1, host.sheet());
+    auto* editor = host.addControl<forms::TextBox>(editorName, -1, host.sheet());
     if (!editor)
         return nullptr;
     editor->setVisible(false);

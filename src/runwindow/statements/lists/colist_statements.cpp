@@ -27,7 +27,7 @@ struct MultiColumnList {
     forms::Control* list(double n) const
     {
         const int e = kiv::wholeInRange(rounded(n), 0, multiColumnListCount - 1);
-        return window.form().control(layer == Layer::Sheet ? sheetArray : fixedArray, e);
+        return window.namedControl(layer == Layer::Sheet ? sheetArray : fixedArray, e);
     }
     std::optional<forms::Control*> listAlone()
     {
@@ -208,9 +208,9 @@ void execMultiColumnList(StatementIo& io, StatementHost& host, Layer layer)
 void buildMultiColumnLists(StatementHost& host)
 {
     for (const auto& [array, container] : { std::pair { sheetArray, static_cast<QWidget*>(host.sheet()) },
-             { fixedArray, host.form().client() } })
+             { fixedArray, host.clientArea() } })
         for (int i = 0; i < multiColumnListCount; ++i)
-            if (auto* list = host.form().add<forms::ListBox>(array, i, container)) {
+            if (auto* list = host.addControl<forms::ListBox>(array, i, container)) {
                 list->setVisible(false);
                 list->setTag("0:0");
                 list->setProperty("Columns", 1);

@@ -120,17 +120,17 @@ void pickCell(StatementHost& host, bool fixed, int i)
 void makeAlbum(StatementHost& host, bool fixed)
 {
     const AlbumNames& names = fixed ? fixedNames : sheetNames;
-    QWidget* container = fixed ? host.form().client() : host.sheet();
-    auto* frame = host.form().add<forms::PictureBox>(names.frame, -1, container);
+    QWidget* container = fixed ? host.clientArea() : host.sheet();
+    auto* frame = host.addControl<forms::PictureBox>(names.frame, -1, container);
     if (!frame)
         return;
     frame->setProperty("BorderStyle", 0);
     frame->setProperty("ScaleMode", 3);
     frame->setVisible(false);
-    auto* text = host.form().add<richtext::RichTextBox>(names.text, -1, frame);
+    auto* text = host.addControl<richtext::RichTextBox>(names.text, -1, frame);
     if (text)
         text->setVisible(false);
-    auto* view = host.form().add<forms::Image>(names.view, -1, frame);
+    auto* view = host.addControl<forms::Image>(names.view, -1, frame);
     if (view) {
         view->setVisible(false);
         view->on("DblClick", [&host, fixed](forms::Event&) {
@@ -140,7 +140,7 @@ void makeAlbum(StatementHost& host, bool fixed)
         });
     }
     for (int i = 0; i < albumCellCount; ++i) {
-        auto* cell = host.form().add<forms::Image>(names.cells, i, frame);
+        auto* cell = host.addControl<forms::Image>(names.cells, i, frame);
         if (!cell)
             continue;
         cell->setVisible(false);
@@ -153,14 +153,14 @@ void makeAlbum(StatementHost& host, bool fixed)
 AlbumControls albumControls(StatementHost& host, bool fixed)
 {
     const AlbumNames& names = fixed ? fixedNames : sheetNames;
-    if (!host.form().control(names.frame))
+    if (!host.namedControl(names.frame))
         makeAlbum(host, fixed);
     AlbumControls album;
-    album.frame = qobject_cast<forms::PictureBox*>(host.form().control(names.frame));
-    album.text = qobject_cast<richtext::RichTextBox*>(host.form().control(names.text));
-    album.view = qobject_cast<forms::Image*>(host.form().control(names.view));
+    album.frame = qobject_cast<forms::PictureBox*>(host.namedControl(names.frame));
+    album.text = qobject_cast<richtext::RichTextBox*>(host.namedControl(names.text));
+    album.view = qobject_cast<forms::Image*>(host.namedControl(names.view));
     for (int i = 0; i < albumCellCount; ++i)
-        album.cells[i] = qobject_cast<forms::Image*>(host.form().control(names.cells, i));
+        album.cells[i] = qobject_cast<forms::Image*>(host.namedControl(names.cells, i));
     return album;
 }
 

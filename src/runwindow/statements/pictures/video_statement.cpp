@@ -46,9 +46,9 @@ struct Video {
 
     forms::Control* panel()
     {
-        if (forms::Control* p = window.form().control("Pvideo1", 0))
+        if (forms::Control* p = window.namedControl("Pvideo1", 0))
             return p;
-        auto* p = window.form().add<forms::PictureBox>("Pvideo1", 0, window.form().client());
+        auto* p = window.addControl<forms::PictureBox>("Pvideo1", 0, window.clientArea());
         if (!p)
             return nullptr;
         p->setProperty("BorderStyle", 0);

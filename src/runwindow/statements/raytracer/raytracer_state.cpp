@@ -53,11 +53,11 @@ forms::ProgressBar& progressBar(StatementHost& host)
 {
     WindowRayTracer& w = windowRayTracer(host);
     if (!w.progress) {
-        if (auto* made = host.form().add<forms::ProgressBar>("XRay3d")) {
+        if (auto* made = host.addControl<forms::ProgressBar>("XRay3d")) {
             made->setVisible(false);
             w.progress = made;
         } else {
-            w.progress = qobject_cast<forms::ProgressBar*>(host.form().control("XRay3d"));
+            w.progress = qobject_cast<forms::ProgressBar*>(host.namedControl("XRay3d"));
         }
     }
     return *w.progress;

@@ -62,7 +62,7 @@ void placeProgressBar(StatementIo& io, StatementHost& host)
         static_cast<std::uint32_t>(kiv::truncateToInt32(a[8]).value_or(0)));
     bar.setVisible(true);
     bar.raise();
-    host.form().update();
+    host.repaintWindow();
 }
 
 }

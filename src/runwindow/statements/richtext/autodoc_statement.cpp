@@ -27,9 +27,9 @@ std::vector<std::string>& docSectionNames()
 // The viewer "Textdoc" on the window, or its hidden work box "Textdoc1"; made on first use.
 richtext::RichTextBox* docBox(StatementHost& host, const char* name)
 {
-    if (auto* box = host.form().client()->findChild<richtext::RichTextBox*>(name, Qt::FindDirectChildrenOnly))
+    if (auto* box = host.clientArea()->findChild<richtext::RichTextBox*>(name, Qt::FindDirectChildrenOnly))
         return box;
-    auto* box = new richtext::RichTextBox(host.form().client());
+    auto* box = new richtext::RichTextBox(host.clientArea());
     box->setObjectName(name);
     box->setVisible(false);
     if (std::string_view(name) == "Textdoc1")

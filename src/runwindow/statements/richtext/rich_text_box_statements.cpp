@@ -56,7 +56,7 @@ namespace {
 QFont measuringFont(StatementHost& host)
 {
     const forms::PictureBox* frame = pictureFrame(host, 21);
-    return frame ? static_cast<const QWidget*>(frame)->font() : host.form().font();
+    return frame ? static_cast<const QWidget*>(frame)->font() : host.windowControl().font();
 }
 
 struct RichTextBoxStatement : SheetStatement {

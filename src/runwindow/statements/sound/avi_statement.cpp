@@ -65,7 +65,7 @@ void open(StatementIo& io, StatementHost& host)
     const QImage first = frameImage(host, r.picture);
     bool opened = false;
     if (!first.isNull()) {
-        if (const auto codec = chooseAviCodec(&host.form()))
+        if (const auto codec = chooseAviCodec(&host.windowControl()))
             opened = r.writer.open(file, rate, first, *codec);
     }
     if (opened)

@@ -20,7 +20,7 @@ namespace {
 // The speaker's place on the sheet, made hidden on first use.
 QFrame& speakerFrame(StatementHost& host)
 {
-    QWidget* sheet = host.sheet() ? static_cast<QWidget*>(host.sheet()) : static_cast<QWidget*>(&host.form());
+    QWidget* sheet = host.sheet() ? static_cast<QWidget*>(host.sheet()) : static_cast<QWidget*>(&host.windowControl());
     auto* frame = sheet->findChild<QFrame*>("Parle", Qt::FindDirectChildrenOnly);
     if (!frame) {
         frame = new QFrame(sheet);
@@ -58,21 +58,10 @@ struct Vocal {
     {
         const std::string trimmed = kiv::trimSpaces(text);
         if (!trimmed.empty())
-            speaker(window).speak(trimmed, voice + 1);
+            window.speechPlayer().speak(trimmed, voice + 1);
     }
 };
 
-}
-
-SpeechPlayer& speaker(StatementHost& host)
-{
-    auto* player = host.form().findChild<SpeechPlayer*>("speaker", Qt::FindDirectChildrenOnly);
-    if (!player) {
-        player = new SpeechPlayer;
-        player->setParent(&host.form());
-        player->setObjectName("speaker");
-    }
-    return *player;
 }
 
 void execVocal(StatementIo& io, StatementHost& host)
@@ -108,7 +97,7 @@ void execVocal(StatementIo& io, StatementHost& host)
             v.say(kiv::wholeInRange((*a)[0], 0, 1), text->bytes());
         break;
     }
-    case 'H': speaker(host).stop(); break;
+    case 'H': host.speechPlayer().stop(); break;
     case 'I':
         if (const auto a = io.numbers(1, true))
             v.say(kiv::wholeInRange((*a)[0], 0, 1), qttext::fromQString(QGuiApplication::clipboard()->text()));

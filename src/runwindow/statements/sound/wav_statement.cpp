@@ -54,9 +54,9 @@ std::filesystem::path heldName(const StatementIo& io, const std::filesystem::pat
 // The run window's progress bar of the MP3 encoding, made on first use.
 controls::XpProgressBar& encodingBar(StatementHost& host)
 {
-    if (auto* bar = dynamic_cast<controls::XpProgressBar*>(host.form().control("Blame")))
+    if (auto* bar = dynamic_cast<controls::XpProgressBar*>(host.namedControl("Blame")))
         return *bar;
-    auto* bar = host.form().add<controls::XpProgressBar>("Blame");
+    auto* bar = host.addControl<controls::XpProgressBar>("Blame");
     bar->setObjectName(QStringLiteral("Blame"));
     // Its design height is 375 twips.
     bar->setProperty("Height", 375 / forms::twipsPerPixel);
@@ -78,10 +78,10 @@ void placeEncodingBar(StatementHost& host, controls::XpProgressBar& bar)
         bar.setProperty("Top", number(*visual, "Top") + (number(*visual, "Height") - height) / 2);
         return;
     }
-    const int width = number(host.form(), "ScaleWidth") / 2;
+    const int width = number(host.windowControl(), "ScaleWidth") / 2;
     bar.setProperty("Width", width);
-    bar.setProperty("Left", (number(host.form(), "ScaleWidth") - width) / 2);
-    bar.setProperty("Top", (number(host.form(), "ScaleHeight") - height) / 2);
+    bar.setProperty("Left", (number(host.windowControl(), "ScaleWidth") - width) / 2);
+    bar.setProperty("Top", (number(host.windowControl(), "ScaleHeight") - height) / 2);
 }
 
 struct Wav {

@@ -16,8 +16,8 @@ WaveEditor& waveEditor(StatementHost& host)
 WaveViewer& WaveEditor::viewer(StatementHost& host, int v)
 {
     if (!m_viewers.at(v)) {
-        QWidget* container = v < 2 ? static_cast<QWidget*>(&host.form()) : static_cast<QWidget*>(host.sheet());
-        auto* viewer = new WaveViewer(container ? container : &host.form());
+        QWidget* container = v < 2 ? static_cast<QWidget*>(&host.windowControl()) : static_cast<QWidget*>(host.sheet());
+        auto* viewer = new WaveViewer(container ? container : &host.windowControl());
         viewer->setObjectName(QStringLiteral("Strgraphe%1").arg(v));
         viewer->slotSound = [this](int s) { return &sounds.slot(s); };
         viewer->stopPlayback = [this] { stop(); };
@@ -48,7 +48,7 @@ void WaveEditor::play(StatementHost& host, const StatementIo& io, int v, const s
         },
         [&io, file] { return io.openFoundFile(file); },
     };
-    m_player.play(&host.form(), viewer(host, v), clip, values, std::size_t(count), span, [&host] { host.pumpMessages(); });
+    m_player.play(&host.windowControl(), viewer(host, v), clip, values, std::size_t(count), span, [&host] { host.pumpMessages(); });
 }
 
 }

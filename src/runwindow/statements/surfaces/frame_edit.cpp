@@ -69,17 +69,17 @@ FrameEditState& frameEditState(StatementHost& host)
 void makeFrameDecorations(StatementHost& host)
 {
     for (int f = 0; f < selectionCount; ++f) {
-        QWidget* container = f == sheetTarget ? host.sheet() : host.form().control("OPicture", f);
+        QWidget* container = f == sheetTarget ? host.sheet() : host.namedControl("OPicture", f);
         if (!container)
             continue;
-        if (auto* shape = host.form().add<forms::Shape>(shapeArray, f, container)) {
+        if (auto* shape = host.addControl<forms::Shape>(shapeArray, f, container)) {
             shape->setVisible(false);
             shape->raise();
         }
         if (f == sheetTarget)
             continue;
         for (int line = 1; line <= 6; ++line)
-            if (auto* l = host.form().add<forms::Line>(lineArray(line), f, container)) {
+            if (auto* l = host.addControl<forms::Line>(lineArray(line), f, container)) {
                 l->setVisible(false);
                 l->raise();
             }
@@ -91,7 +91,7 @@ forms::Control* selectionShape(StatementHost& host, int f)
     if (f < 0 || f >= selectionCount)
         return nullptr;
     pictureFrame(host, 0);
-    return host.form().control(shapeArray, f);
+    return host.namedControl(shapeArray, f);
 }
 
 forms::Control* frameLine(StatementHost& host, int line, int f)
@@ -99,7 +99,7 @@ forms::Control* frameLine(StatementHost& host, int line, int f)
     if (line < 1 || line > 6 || f < 0 || f >= pictureFrameCount)
         return nullptr;
     pictureFrame(host, 0);
-    return host.form().control(lineArray(line), f);
+    return host.namedControl(lineArray(line), f);
 }
 
 void layGuidesAlongSelection(StatementHost& host, int f)

@@ -19,8 +19,8 @@ struct Viewer {
 
 Viewer viewer(StatementHost& host, int v)
 {
-    return { host.form().control("Strimage", v), host.form().control("OPicture", firstViewerFrame + v), host.form().control("VScroll2", v),
-        host.form().control("HScroll2", v) };
+    return { host.namedControl("Strimage", v), host.namedControl("OPicture", firstViewerFrame + v), host.namedControl("VScroll2", v),
+        host.namedControl("HScroll2", v) };
 }
 
 int shown(const forms::Control* c) { return c->isShownFlag() ? 1 : 0; }
@@ -33,23 +33,23 @@ int half(int difference) { return difference / 2; }
 void makeImageViewers(StatementHost& host)
 {
     for (int v = 0; v < imageViewerCount; ++v) {
-        QWidget* container = v == 0 ? host.form().client() : host.sheet();
-        auto* frame = host.form().add<forms::PictureBox>("Strimage", v, container);
+        QWidget* container = v == 0 ? host.clientArea() : host.sheet();
+        auto* frame = host.addControl<forms::PictureBox>("Strimage", v, container);
         if (!frame)
             continue;
         frame->setProperty("BorderStyle", 0);
         frame->setProperty("ScaleMode", 3);
         frame->setVisible(false);
-        if (forms::Control* picture = host.form().control("OPicture", firstViewerFrame + v))
+        if (forms::Control* picture = host.namedControl("OPicture", firstViewerFrame + v))
             picture->setParent(frame);
-        auto* vertical = host.form().add<forms::VScrollBar>("VScroll2", v, frame);
-        auto* horizontal = host.form().add<forms::HScrollBar>("HScroll2", v, frame);
+        auto* vertical = host.addControl<forms::VScrollBar>("VScroll2", v, frame);
+        auto* horizontal = host.addControl<forms::HScrollBar>("HScroll2", v, frame);
         for (forms::Control* bar : { static_cast<forms::Control*>(vertical), static_cast<forms::Control*>(horizontal) }) {
             bar->setVisible(false);
             // Scrolling moves the picture inside the viewer, the thumb's drag as well.
             const bool across = bar == horizontal;
             const auto follow = [&host, v, across, bar](forms::Event&) {
-                forms::Control* picture = host.form().control("OPicture", firstViewerFrame + v);
+                forms::Control* picture = host.namedControl("OPicture", firstViewerFrame + v);
                 if (!picture || !host.firstActivationDone())
                     return;
                 const int value = bar->property("Value").toInt();

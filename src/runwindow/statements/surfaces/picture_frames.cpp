@@ -17,7 +17,7 @@ void makeFrames(StatementHost& host)
 {
     for (int n = 0; n < pictureFrameCount; ++n) {
         QWidget* container = host.sheet();
-        auto* frame = host.form().add<forms::PictureBox>(frameArray, n, container);
+        auto* frame = host.addControl<forms::PictureBox>(frameArray, n, container);
         if (!frame)
             continue;
         frame->setProperty("BorderStyle", 0);
@@ -35,9 +35,9 @@ forms::PictureBox* pictureFrame(StatementHost& host, int n)
 {
     if (n < 0 || n >= pictureFrameCount)
         return nullptr;
-    if (!host.form().control(frameArray, n))
+    if (!host.namedControl(frameArray, n))
         makeFrames(host);
-    return qobject_cast<forms::PictureBox*>(host.form().control(frameArray, n));
+    return qobject_cast<forms::PictureBox*>(host.namedControl(frameArray, n));
 }
 
 forms::PictureBox* pictureTarget(StatementHost& host, int n)

@@ -44,9 +44,9 @@ DrawingTarget drawingTarget(StatementHost& host, TargetTable table, long long n)
         onPictureBox(qobject_cast<forms::PictureBox*>(host.viewport()));
         break;
     case SurfaceKind::Window:
-        t.control = &host.form();
-        t.surface = &host.form().surface();
-        t.image = &host.form().surface().image();
+        t.control = &host.windowControl();
+        t.surface = &host.drawingSurface();
+        t.image = &host.drawingSurface().image();
         break;
     case SurfaceKind::SpriteStage: {
         SpriteFamily& sprites = spriteFamily(host);

@@ -30,8 +30,8 @@ const char* controlName(DateKind kind, Layer layer)
 template <class T>
 T* makeDateControl(StatementHost& host, const char* name, Layer layer)
 {
-    QWidget* container = layer == Layer::Sheet ? static_cast<QWidget*>(host.sheet()) : host.form().client();
-    T* control = host.form().add<T>(name, -1, container);
+    QWidget* container = layer == Layer::Sheet ? static_cast<QWidget*>(host.sheet()) : host.clientArea();
+    T* control = host.addControl<T>(name, -1, container);
     control->setVisible(false);
     return control;
 }
@@ -231,7 +231,7 @@ struct DateStatement {
 forms::DateControl& dateControl(StatementHost& host, DateKind kind, Layer layer)
 {
     const char* name = controlName(kind, layer);
-    if (auto* existing = dynamic_cast<forms::DateControl*>(host.form().control(name)))
+    if (auto* existing = dynamic_cast<forms::DateControl*>(host.namedControl(name)))
         return *existing;
     forms::DateControl* control = nullptr;
     if (kind == DateKind::Calendar) {
