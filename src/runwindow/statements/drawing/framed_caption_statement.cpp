@@ -4,7 +4,6 @@
 #include "runwindow/handler_tag.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
-#include "forms/form.h"
 #include "runwindow/statements/drawing/frame_pieces.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"

@@ -4,7 +4,7 @@
 #include "runwindow/input/mouse_input.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"

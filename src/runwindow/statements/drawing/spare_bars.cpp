@@ -1,7 +1,7 @@
 #include "runwindow/statements/drawing/spare_bars.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "common/window_shape.h"

@@ -6,7 +6,7 @@
 #include "runwindow/input/key_input.h"
 #include "runwindow/statements/sheet_protocol.h"
 
-#include "forms/form.h"
+#include "forms/control.h"
 
 #include <array>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/layout/page_renderer.h"
 #include "runwindow/statements/surfaces/picture_frames.h"

@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"

@@ -1,7 +1,7 @@
 #include "runwindow/statements/pictures/album_pages.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 

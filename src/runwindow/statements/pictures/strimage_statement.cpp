@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/surfaces/image_viewers.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"

@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "qttext/qt_text.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"

@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/statement_io.h"
 

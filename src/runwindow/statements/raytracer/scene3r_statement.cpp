@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/raytracer/scene_render.h"
 #include "runwindow/statements/statement_io.h"

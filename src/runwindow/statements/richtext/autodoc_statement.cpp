@@ -1,7 +1,7 @@
 #include "runwindow/statements/richtext/autodoc_statement.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/number_text.h"

@@ -2,7 +2,6 @@
 
 #include "runwindow/restricted_stop.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"

@@ -3,7 +3,6 @@
 #include "qttext/qt_text.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"

@@ -9,7 +9,7 @@
 #include "forms/picture_box.h"
 #include "gfx/avi_writer.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/avi_codec_dialog.h"

@@ -5,7 +5,7 @@
 
 #include "qttext/qt_text.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/speech_player.h"
 

@@ -17,7 +17,7 @@
 #include "controls/xp_progress_bar.h"
 #include "gfx/color.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/wave_editor.h"
 

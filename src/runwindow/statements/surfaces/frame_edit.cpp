@@ -4,7 +4,7 @@
 
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 

@@ -1,7 +1,7 @@
 #include "runwindow/statements/surfaces/image_viewers.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 
 #include "forms/picture_box.h"
 #include "forms/scroll_bar.h"

@@ -1,7 +1,7 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/surfaces/image_viewers.h"
 

@@ -1,7 +1,7 @@
 #include "runwindow/statements/surfaces/picture_targets.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/surfaces/memory_dcs.h"
 #include "runwindow/statements/surfaces/pixel_buffers.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
