@@ -174,7 +174,13 @@ public:
     void resetRunState();
 
     // StatementHost
-    forms::Form& form() override { return *this; }
+    forms::Control* namedControl(std::string_view name, int index) const override { return control(name, index); }
+    void adoptControl(forms::Control& control, std::string name, int index) override { adopt(&control, std::move(name), index); }
+    QWidget* clientArea() const override { return client(); }
+    forms::PictureSurface& drawingSurface() override { return surface(); }
+    void repaintWindow() override { update(); }
+    forms::Control& windowControl() override { return *this; }
+    SpeechPlayer& speechPlayer() override;
     void hideMessagePanel() override;
     void runEventProcedure(int key, int argument) override { m_session.forward(key, argument); }
     void runTagProcedure(std::string_view tag) override { m_session.forwardTag(tag); }

@@ -1,10 +1,11 @@
 // The run window as the run's host and as the engine's script window: the run's state passed to
-// the interpreter, the controls' texts by array name, the archive progress and the end of a run.
+// the interpreter, the controls' texts by array name, the archive progress, the speech player and the end of a run.
 
 #include "runwindow/run_window.h"
 
 #include "runwindow/archive_progress.h"
 #include "runwindow/message_panel.h"
+#include "runwindow/statements/sound/speech_player.h"
 
 #include "controls/velmo.h"
 #include "tarvel/interfaces.h"
@@ -55,6 +56,17 @@ void RunWindow::showMessagePanel(std::string_view text)
 void RunWindow::hideMessagePanel()
 {
     m_messagePanel->hide();
+}
+
+SpeechPlayer& RunWindow::speechPlayer()
+{
+    auto* player = findChild<SpeechPlayer*>("speaker", Qt::FindDirectChildrenOnly);
+    if (!player) {
+        player = new SpeechPlayer;
+        player->setParent(this);
+        player->setObjectName("speaker");
+    }
+    return *player;
 }
 
 void RunWindow::resetRunState()

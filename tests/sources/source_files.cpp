@@ -5,9 +5,9 @@
 
 namespace sources {
 
-std::vector<Line> linesWhere(const std::function<bool(const Line&)>& keep)
+std::vector<Line> linesWhere(const std::function<bool(const Line&)>& keep, const std::filesystem::path& folder)
 {
-    const std::filesystem::path root = std::filesystem::path(QAROS_SOURCE_DIR) / "src";
+    const std::filesystem::path root = std::filesystem::path(QAROS_SOURCE_DIR) / folder;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         const auto extension = entry.path().extension();

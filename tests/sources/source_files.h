@@ -10,13 +10,14 @@
 namespace sources {
 
 struct Line {
-    std::filesystem::path file; // relative to src/
+    std::filesystem::path file; // relative to the folder read
     int number = 0;
     std::string text;
 };
 
-// Every line of the .h and .cpp files under src/ for which keep() is true.
-std::vector<Line> linesWhere(const std::function<bool(const Line&)>& keep);
+// Every line of the .h and .cpp files under a folder of the project (src/ or tests/) for which
+// keep() is true.
+std::vector<Line> linesWhere(const std::function<bool(const Line&)>& keep, const std::filesystem::path& folder = "src");
 
 // "file:line: text" for each line, one a line, for a failure message.
 std::string listed(const std::vector<Line>& lines);

@@ -130,50 +130,50 @@ void applyAppearance(forms::Control* element, double a)
     setProperty(element, "Appearance", a);
 }
 
-double placedX(const StatementHost& window, Layer layer, double x)
+double placedX(const StatementHost& host, Layer layer, double x)
 {
-    return layer == Layer::Sheet ? x + window.pages().pageOffset : x;
+    return layer == Layer::Sheet ? x + host.pages().pageOffset : x;
 }
 
-double reportedX(const StatementHost& window, Layer layer, double left)
+double reportedX(const StatementHost& host, Layer layer, double left)
 {
-    return layer == Layer::Sheet ? left - window.pages().pageOffset : left;
+    return layer == Layer::Sheet ? left - host.pages().pageOffset : left;
 }
 
-std::optional<forms::Control*> elementOperand(StatementIo& io, StatementHost& window, int kind)
+std::optional<forms::Control*> elementOperand(StatementIo& io, StatementHost& host, int kind)
 {
     const auto n = io.number();
     if (!n)
         return std::nullopt;
-    return window.ensuredElement(kind, toInt32(truncated(*n)));
+    return host.ensuredElement(kind, toInt32(truncated(*n)));
 }
 
-void storePlace(StatementIo& io, const StatementHost& window, Layer layer, const forms::Control* element)
+void storePlace(StatementIo& io, const StatementHost& host, Layer layer, const forms::Control* element)
 {
-    io.storeNumber(rounded(reportedX(window, layer, numberProperty(element, "Left"))))
+    io.storeNumber(rounded(reportedX(host, layer, numberProperty(element, "Left"))))
         && io.storeNumber(rounded(numberProperty(element, "Top")))
         && io.storeNumber(rounded(numberProperty(element, "Width")))
         && io.storeNumber(rounded(numberProperty(element, "Height")));
 }
 
-void place(StatementHost& window, Layer layer, forms::Control* element, const std::vector<double>& xywh, std::size_t first)
+void place(StatementHost& host, Layer layer, forms::Control* element, const std::vector<double>& xywh, std::size_t first)
 {
-    setProperty(element, "Left", placedX(window, layer, xywh[first]));
+    setProperty(element, "Left", placedX(host, layer, xywh[first]));
     setProperty(element, "Top", xywh[first + 1]);
     setProperty(element, "Width", xywh[first + 2]);
     setProperty(element, "Height", xywh[first + 3]);
 }
 
-void findElementByVisibility(StatementIo& io, StatementHost& window, int kind)
+void findElementByVisibility(StatementIo& io, StatementHost& host, int kind)
 {
     const auto operands = io.numbers(2, true);
     if (!operands)
         return;
-    const int start = window.ensureElement(kind, toInt32((*operands)[0]));
+    const int start = host.ensureElement(kind, toInt32((*operands)[0]));
     const bool visible = rounded(kiv::ClampValue((*operands)[1], 0, 1)) == 1;
-    const int last = window.pool().upperBoundOfKind(kind);
+    const int last = host.pool().upperBoundOfKind(kind);
     for (int i = start; i <= last; ++i) {
-        const forms::Control* element = window.element(kind, i);
+        const forms::Control* element = host.element(kind, i);
         if (element && element->isShownFlag() == visible) {
             io.storeNumber(i);
             return;

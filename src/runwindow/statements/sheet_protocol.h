@@ -61,20 +61,20 @@ void applyFontStyle(forms::Control* element, std::string_view name, double size,
 void applyAppearance(forms::Control* element, double a);
 
 // x on the element's container: a sheet element is placed on the shown page.
-double placedX(const StatementHost& window, Layer layer, double x);
-double reportedX(const StatementHost& window, Layer layer, double left);
+double placedX(const StatementHost& host, Layer layer, double x);
+double reportedX(const StatementHost& host, Layer layer, double left);
 
 // The element named by one element-number operand read alone and truncated; nothing after an
 // operand error (a kind without controls gives a null element).
-std::optional<forms::Control*> elementOperand(StatementIo& io, StatementHost& window, int kind);
+std::optional<forms::Control*> elementOperand(StatementIo& io, StatementHost& host, int kind);
 
 // Stores Left (by the layer rule), Top, Width and Height, rounded, stopping at a failed store.
-void storePlace(StatementIo& io, const StatementHost& window, Layer layer, const forms::Control* element);
+void storePlace(StatementIo& io, const StatementHost& host, Layer layer, const forms::Control* element);
 // Left (by the layer rule), Top, Width, Height := x, y, width, height.
-void place(StatementHost& window, Layer layer, forms::Control* element, const std::vector<double>& xywh, std::size_t first);
+void place(StatementHost& host, Layer layer, forms::Control* element, const std::vector<double>& xywh, std::size_t first);
 
 // Operands n and mode; stores the first element from n on whose visibility is mode, or -1.
-void findElementByVisibility(StatementIo& io, StatementHost& window, int kind);
+void findElementByVisibility(StatementIo& io, StatementHost& host, int kind);
 
 // Whole numbers as the statements pass them: truncated toward zero; rounded halves to even.
 double truncated(double value);

@@ -13,10 +13,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+
+class QWidget;
 
 namespace forms {
 class Control;
-class Form;
+class PictureSurface;
 }
 
 namespace media {
@@ -31,6 +34,7 @@ class JoystickDevice;
 struct KeyInput;
 struct MouseInput;
 class RunTimers;
+class SpeechPlayer;
 struct SheetPages;
 struct JoystickState;
 
@@ -53,9 +57,31 @@ public:
     virtual bool setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) = 0;
     virtual bool loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) = 0;
 
-    // The window as a form: its named controls, its client area, its drawing surface, the parent of
+    // The window's controls by name: the control outside any array (index -1) or an array's
+    // element, or nullptr; a new control of type T in container (the client area when none),
+    // registered under that name, or nullptr when the name and index are taken.
+    virtual forms::Control* namedControl(std::string_view name, int index = -1) const = 0;
+    template <class T>
+    T* addControl(std::string name, int index = -1, QWidget* container = nullptr)
+    {
+        if (namedControl(name, index))
+            return nullptr;
+        auto* control = new T(container ? container : clientArea());
+        adoptControl(*control, std::move(name), index);
+        return control;
+    }
+    // Registers a control made in the window under a name.
+    virtual void adoptControl(forms::Control& control, std::string name, int index) = 0;
+    // Where the window's controls lie (below its menu bar), what is drawn behind them, and a
+    // repaint of the window after drawing.
+    virtual QWidget* clientArea() const = 0;
+    virtual forms::PictureSurface& drawingSurface() = 0;
+    virtual void repaintWindow() = 0;
+    // The window as a control: its properties, its font and place on the screen, the parent of
     // what a statement shows over it.
-    virtual forms::Form& form() = 0;
+    virtual forms::Control& windowControl() = 0;
+    // The window's one speech player, made on first use.
+    virtual SpeechPlayer& speechPlayer() = 0;
 
     // The sheet the controls lie on, its pages and the viewport that shows it.
     virtual SheetPages& pages() = 0;

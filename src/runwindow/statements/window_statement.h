@@ -4,7 +4,7 @@
 // operands and the host of the window the program runs in; without a run window the statement
 // fails with error 1.
 //
-//   registerWindowStatement(engine, kiv::opcode::LABEL, [](StatementIo& io, StatementHost& w) { execLabel(io, w, Layer::Sheet); });
+//   registerWindowStatement(engine, kiv::opcode::LABEL, [](StatementIo& io, StatementHost& host) { execLabel(io, host, Layer::Sheet); });
 
 namespace kiv {
 class Engine;

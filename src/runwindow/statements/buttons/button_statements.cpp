@@ -169,9 +169,9 @@ struct Button : SheetStatement {
 
 }
 
-void execButton(StatementIo& io, StatementHost& window, Layer layer)
+void execButton(StatementIo& io, StatementHost& host, Layer layer)
 {
-    Button button { { io, window, layer, layer == Layer::Sheet ? kind::comm : kind::commf } };
+    Button button { { io, host, layer, layer == Layer::Sheet ? kind::comm : kind::commf } };
     button.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execButton(StatementIo& io, StatementHost& window, Layer layer);
+void execButton(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -18,22 +18,22 @@ namespace runwindow {
 void registerButtonStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::COMMANDE, [](StatementIo& io, StatementHost& w) { execButton(io, w, Layer::Sheet); });
-    on(kiv::opcode::FCOMMANDE, [](StatementIo& io, StatementHost& w) { execButton(io, w, Layer::Fixed); });
-    on(kiv::opcode::ONGLET, [](StatementIo& io, StatementHost& w) { execTabStrip(io, w, Layer::Sheet); });
-    on(kiv::opcode::FONGLET, [](StatementIo& io, StatementHost& w) { execTabStrip(io, w, Layer::Fixed); });
-    on(kiv::opcode::FRAME, [](StatementIo& io, StatementHost& w) { execFrame(io, w, Layer::Sheet); });
-    on(kiv::opcode::FFRAME, [](StatementIo& io, StatementHost& w) { execFrame(io, w, Layer::Fixed); });
-    on(kiv::opcode::BORDURE, [](StatementIo& io, StatementHost& w) { execPanel(io, w, Layer::Sheet); });
-    on(kiv::opcode::FBORDURE, [](StatementIo& io, StatementHost& w) { execPanel(io, w, Layer::Fixed); });
-    on(kiv::opcode::ICONE, [](StatementIo& io, StatementHost& w) { execToolbar(io, w, Layer::Sheet); });
-    on(kiv::opcode::FICONE, [](StatementIo& io, StatementHost& w) { execToolbar(io, w, Layer::Fixed); });
-    on(kiv::opcode::ICONEX, [](StatementIo& io, StatementHost& w) { execMenuToolbar(io, w, Layer::Sheet); });
-    on(kiv::opcode::FICONEX, [](StatementIo& io, StatementHost& w) { execMenuToolbar(io, w, Layer::Fixed); });
-    on(kiv::opcode::CASE, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Sheet); });
-    on(kiv::opcode::FCASE, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::CheckBox, Layer::Fixed); });
-    on(kiv::opcode::OPTION, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Sheet); });
-    on(kiv::opcode::FOPTION, [](StatementIo& io, StatementHost& w) { execChoice(io, w, ChoiceKind::OptionButton, Layer::Fixed); });
+    on(kiv::opcode::COMMANDE, [](StatementIo& io, StatementHost& host) { execButton(io, host, Layer::Sheet); });
+    on(kiv::opcode::FCOMMANDE, [](StatementIo& io, StatementHost& host) { execButton(io, host, Layer::Fixed); });
+    on(kiv::opcode::ONGLET, [](StatementIo& io, StatementHost& host) { execTabStrip(io, host, Layer::Sheet); });
+    on(kiv::opcode::FONGLET, [](StatementIo& io, StatementHost& host) { execTabStrip(io, host, Layer::Fixed); });
+    on(kiv::opcode::FRAME, [](StatementIo& io, StatementHost& host) { execFrame(io, host, Layer::Sheet); });
+    on(kiv::opcode::FFRAME, [](StatementIo& io, StatementHost& host) { execFrame(io, host, Layer::Fixed); });
+    on(kiv::opcode::BORDURE, [](StatementIo& io, StatementHost& host) { execPanel(io, host, Layer::Sheet); });
+    on(kiv::opcode::FBORDURE, [](StatementIo& io, StatementHost& host) { execPanel(io, host, Layer::Fixed); });
+    on(kiv::opcode::ICONE, [](StatementIo& io, StatementHost& host) { execToolbar(io, host, Layer::Sheet); });
+    on(kiv::opcode::FICONE, [](StatementIo& io, StatementHost& host) { execToolbar(io, host, Layer::Fixed); });
+    on(kiv::opcode::ICONEX, [](StatementIo& io, StatementHost& host) { execMenuToolbar(io, host, Layer::Sheet); });
+    on(kiv::opcode::FICONEX, [](StatementIo& io, StatementHost& host) { execMenuToolbar(io, host, Layer::Fixed); });
+    on(kiv::opcode::CASE, [](StatementIo& io, StatementHost& host) { execChoice(io, host, ChoiceKind::CheckBox, Layer::Sheet); });
+    on(kiv::opcode::FCASE, [](StatementIo& io, StatementHost& host) { execChoice(io, host, ChoiceKind::CheckBox, Layer::Fixed); });
+    on(kiv::opcode::OPTION, [](StatementIo& io, StatementHost& host) { execChoice(io, host, ChoiceKind::OptionButton, Layer::Sheet); });
+    on(kiv::opcode::FOPTION, [](StatementIo& io, StatementHost& host) { execChoice(io, host, ChoiceKind::OptionButton, Layer::Fixed); });
 }
 
 }

@@ -161,9 +161,9 @@ int kindOf(ChoiceKind choice, Layer layer)
 
 }
 
-void execChoice(StatementIo& io, StatementHost& window, ChoiceKind choice, Layer layer)
+void execChoice(StatementIo& io, StatementHost& host, ChoiceKind choice, Layer layer)
 {
-    Choice statement { { io, window, layer, kindOf(choice, layer) }, choice };
+    Choice statement { { io, host, layer, kindOf(choice, layer) }, choice };
     statement.run(io.option());
 }
 

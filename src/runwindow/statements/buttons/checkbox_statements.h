@@ -11,6 +11,6 @@ class StatementIo;
 
 enum class ChoiceKind { CheckBox, OptionButton };
 
-void execChoice(StatementIo& io, StatementHost& window, ChoiceKind choice, Layer layer);
+void execChoice(StatementIo& io, StatementHost& host, ChoiceKind choice, Layer layer);
 
 }

@@ -72,9 +72,9 @@ struct FrameStatement : SheetStatement {
 
 }
 
-void execFrame(StatementIo& io, StatementHost& window, Layer layer)
+void execFrame(StatementIo& io, StatementHost& host, Layer layer)
 {
-    FrameStatement frame { { io, window, layer, layer == Layer::Sheet ? sheetFrames : fixedFrames } };
+    FrameStatement frame { { io, host, layer, layer == Layer::Sheet ? sheetFrames : fixedFrames } };
     frame.run(io.option());
 }
 

@@ -10,6 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execFrame(StatementIo& io, StatementHost& window, Layer layer);
+void execFrame(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -268,13 +268,13 @@ struct MenuToolbarStatement {
 
 }
 
-void execMenuToolbar(StatementIo& io, StatementHost& window, Layer layer)
+void execMenuToolbar(StatementIo& io, StatementHost& host, Layer layer)
 {
-    MenuToolbarStatement statement { io, window, layer, layer == Layer::Sheet ? sheetMenuToolbars : fixedMenuToolbars };
+    MenuToolbarStatement statement { io, host, layer, layer == Layer::Sheet ? sheetMenuToolbars : fixedMenuToolbars };
     statement.run(io.option());
 }
 
-void menuToolbarEntryChosen(StatementHost& window, const forms::Control& toolbar, const forms::Event& event)
+void menuToolbarEntryChosen(StatementHost& host, const forms::Control& toolbar, const forms::Event& event)
 {
     const auto* bar = dynamic_cast<const controls::Toolbar*>(&toolbar);
     if (!bar || event.args.size() < 2)
@@ -285,7 +285,7 @@ void menuToolbarEntryChosen(StatementHost& window, const forms::Control& toolbar
         return;
     const std::string_view tag = trimSpaces(bar->button(b).entries[std::size_t(m - 1)].tag);
     if (!tag.empty())
-        window.runTagProcedure(tag);
+        host.runTagProcedure(tag);
 }
 
 }

@@ -15,9 +15,9 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execMenuToolbar(StatementIo& io, StatementHost& window, Layer layer);
+void execMenuToolbar(StatementIo& io, StatementHost& host, Layer layer);
 
 // A choice of entry m of button b on a menu toolbar: the entry's tag runs its procedure.
-void menuToolbarEntryChosen(StatementHost& window, const forms::Control& toolbar, const forms::Event& event);
+void menuToolbarEntryChosen(StatementHost& host, const forms::Control& toolbar, const forms::Event& event);
 
 }

@@ -94,9 +94,9 @@ struct PanelStatement : SheetStatement {
 
 }
 
-void execPanel(StatementIo& io, StatementHost& window, Layer layer)
+void execPanel(StatementIo& io, StatementHost& host, Layer layer)
 {
-    PanelStatement panel { { io, window, layer, layer == Layer::Sheet ? sheetPanels : fixedPanels } };
+    PanelStatement panel { { io, host, layer, layer == Layer::Sheet ? sheetPanels : fixedPanels } };
     panel.run(io.option());
 }
 

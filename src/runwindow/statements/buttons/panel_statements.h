@@ -10,6 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execPanel(StatementIo& io, StatementHost& window, Layer layer);
+void execPanel(StatementIo& io, StatementHost& host, Layer layer);
 
 }

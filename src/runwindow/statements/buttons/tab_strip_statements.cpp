@@ -24,9 +24,9 @@ constexpr int maxTabs = 32;
 constexpr std::array<std::string_view, 8> colourNames { "BackColor", "DarkColor3D", "HighlightColor3D",
     "LowlightColor3D", "SelectedTabColor", "SelectedTextColor", "TabColor", "TextColor" };
 
-std::vector<TabHandlerTable>& handlerTables(StatementHost& window, int kind)
+std::vector<TabHandlerTable>& handlerTables(StatementHost& host, int kind)
 {
-    ControlSideArrays& sides = window.pool().sideArrays();
+    ControlSideArrays& sides = host.pool().sideArrays();
     return kind == sheetStrips ? sides.ongletTabHandlers : sides.sOngletTabHandlers;
 }
 
@@ -239,26 +239,26 @@ struct TabStrip {
 
 }
 
-void execTabStrip(StatementIo& io, StatementHost& window, Layer layer)
+void execTabStrip(StatementIo& io, StatementHost& host, Layer layer)
 {
-    TabStrip strip { io, window, layer, layer == Layer::Sheet ? sheetStrips : fixedStrips };
+    TabStrip strip { io, host, layer, layer == Layer::Sheet ? sheetStrips : fixedStrips };
     strip.run(io.option());
 }
 
-void tabStripClicked(StatementHost& window, int kind, const forms::Control& strip)
+void tabStripClicked(StatementHost& host, int kind, const forms::Control& strip)
 {
     const int index = strip.index();
-    const std::vector<TabHandlerTable>& tables = handlerTables(window, kind);
+    const std::vector<TabHandlerTable>& tables = handlerTables(host, kind);
     const int t = static_cast<int>(strip.property("CurrentTab").toNumber()) + 1;
     if (index < 0 || std::size_t(index) >= tables.size() || t < 1 || t > maxTabs) {
-        window.hideMessagePanel();
+        host.hideMessagePanel();
         return;
     }
     const auto& entry = tables[std::size_t(index)][std::size_t(t)];
     if (entry[0] == 0)
-        window.hideMessagePanel();
+        host.hideMessagePanel();
     else
-        window.runEventProcedure(entry[0], entry[1]);
+        host.runEventProcedure(entry[0], entry[1]);
 }
 
 }

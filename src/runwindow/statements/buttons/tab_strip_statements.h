@@ -14,10 +14,10 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execTabStrip(StatementIo& io, StatementHost& window, Layer layer);
+void execTabStrip(StatementIo& io, StatementHost& host, Layer layer);
 
 // A click on a strip of either array, after the press made the tab under the pointer current:
 // runs the tab's procedure, or hides the message panel when the tab has none.
-void tabStripClicked(StatementHost& window, int kind, const forms::Control& strip);
+void tabStripClicked(StatementHost& host, int kind, const forms::Control& strip);
 
 }

@@ -25,20 +25,20 @@ constexpr int fixedToolbars = kind::fToolb;
 
 // Binds the image list of an image-list number to a toolbar: 0 and 1 the shared icon sets of the
 // host window, k >= 2 element k - 2 of the run window's image lists; clamped to those there are.
-void bindToolbarImageList(StatementHost& window, controls::Toolbar* bar, double number)
+void bindToolbarImageList(StatementHost& host, controls::Toolbar* bar, double number)
 {
     if (!bar)
         return;
-    const int highest = window.pool().upperBoundOfKind(kind::ImageL) + 2;
-    const controls::PictureSource pictures = imageListPictures(window, kiv::wholeInRange(number, 0, highest));
+    const int highest = host.pool().upperBoundOfKind(kind::ImageL) + 2;
+    const controls::PictureSource pictures = imageListPictures(host, kiv::wholeInRange(number, 0, highest));
     bar->setImageList({});
     if (pictures.picture)
         bar->setImageList([pictures](int n) { return pictures.at(n); });
 }
 
-std::vector<std::int16_t>& lastButtons(StatementHost& window, int kind)
+std::vector<std::int16_t>& lastButtons(StatementHost& host, int kind)
 {
-    ControlSideArrays& sides = window.pool().sideArrays();
+    ControlSideArrays& sides = host.pool().sideArrays();
     return kind == sheetToolbars ? sides.toolbLastButton : sides.fToolbLastButton;
 }
 
@@ -373,31 +373,31 @@ struct ToolbarStatement {
 
 }
 
-void layOutToolbar(StatementHost& window, Layer layer, controls::Toolbar* bar, const std::vector<double>& p)
+void layOutToolbar(StatementHost& host, Layer layer, controls::Toolbar* bar, const std::vector<double>& p)
 {
-    setProperty(bar, "Left", toInt32(placedX(window, layer, p[1])));
+    setProperty(bar, "Left", toInt32(placedX(host, layer, p[1])));
     setProperty(bar, "Top", toInt32(p[2]));
     setProperty(bar, "Width", toInt32(p[3]));
     setProperty(bar, "Appearance", kiv::wholeInRange(p[4], 0, 1));
     setProperty(bar, "BorderStyle", kiv::wholeInRange(p[5], 0, 1));
     setProperty(bar, "Style", kiv::wholeInRange(p[6], 0, 1));
-    bindToolbarImageList(window, bar, p[7]);
+    bindToolbarImageList(host, bar, p[7]);
     setProperty(bar, "TextAlignment", kiv::wholeInRange(p[8], 0, 1));
 }
 
-void execToolbar(StatementIo& io, StatementHost& window, Layer layer)
+void execToolbar(StatementIo& io, StatementHost& host, Layer layer)
 {
-    ToolbarStatement statement { io, window, layer, layer == Layer::Sheet ? sheetToolbars : fixedToolbars };
+    ToolbarStatement statement { io, host, layer, layer == Layer::Sheet ? sheetToolbars : fixedToolbars };
     statement.run(io.option());
 }
 
-void toolbarButtonClicked(StatementHost& window, int kind, const forms::Control& toolbar, const forms::Event& event)
+void toolbarButtonClicked(StatementHost& host, int kind, const forms::Control& toolbar, const forms::Event& event)
 {
     const auto* bar = dynamic_cast<const controls::Toolbar*>(&toolbar);
     if (!bar || event.args.empty())
         return;
     const int b = event.args[0].toInt();
-    std::vector<std::int16_t>& last = lastButtons(window, kind);
+    std::vector<std::int16_t>& last = lastButtons(host, kind);
     const int index = toolbar.index();
     if (index < 0)
         return;
@@ -408,7 +408,7 @@ void toolbarButtonClicked(StatementHost& window, int kind, const forms::Control&
         return;
     const std::string_view tag = trimSpaces(bar->button(b).tag);
     if (!tag.empty())
-        window.runTagProcedure(tag);
+        host.runTagProcedure(tag);
 }
 
 }

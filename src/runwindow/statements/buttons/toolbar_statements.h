@@ -21,14 +21,14 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execToolbar(StatementIo& io, StatementHost& window, Layer layer);
+void execToolbar(StatementIo& io, StatementHost& host, Layer layer);
 
 // Lays out a toolbar of either kind from the numbers of its set-up option, the toolbar's number
 // first: left, top, width, appearance, border style, style, image list and text alignment.
-void layOutToolbar(StatementHost& window, Layer layer, controls::Toolbar* bar, const std::vector<double>& numbers);
+void layOutToolbar(StatementHost& host, Layer layer, controls::Toolbar* bar, const std::vector<double>& numbers);
 
 // A click on button b of a toolbar of either array: the toolbar's last button becomes b, then
 // the button's tag runs its procedure.
-void toolbarButtonClicked(StatementHost& window, int kind, const forms::Control& toolbar, const forms::Event& event);
+void toolbarButtonClicked(StatementHost& host, int kind, const forms::Control& toolbar, const forms::Event& event);
 
 }

@@ -18,18 +18,18 @@ namespace runwindow {
 
 namespace {
 
-std::optional<DrawingTarget> picture(StatementIo& io, StatementHost& window)
+std::optional<DrawingTarget> picture(StatementIo& io, StatementHost& host)
 {
     const auto n = io.number();
     if (!n)
         return std::nullopt;
-    const DrawingTarget t = drawingTarget(window, targets::framesAndSheet, kiv::wholeInRange(std::trunc(*n), 0, 25));
+    const DrawingTarget t = drawingTarget(host, targets::framesAndSheet, kiv::wholeInRange(std::trunc(*n), 0, 25));
     return t.surface ? std::optional(t) : std::nullopt;
 }
 
 }
 
-void execClipboard(StatementIo& io, StatementHost& window)
+void execClipboard(StatementIo& io, StatementHost& host)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     const char option = io.option();
@@ -48,13 +48,13 @@ void execClipboard(StatementIo& io, StatementHost& window)
         io.storeText(base::TextView(held && held->hasText() ? qttext::fromQString(clipboard->text()) : std::string()));
         return;
     case 'D':
-        if (const auto t = picture(io, window)) {
+        if (const auto t = picture(io, host)) {
             clipboard->clear();
             clipboard->setImage(t->surface->image());
         }
         return;
     case 'E':
-        if (const auto t = picture(io, window); t && held && held->hasImage()) {
+        if (const auto t = picture(io, host); t && held && held->hasImage()) {
             auto* box = static_cast<forms::PictureBox*>(t->control);
             box->setPicture(QImage());
             box->setPicture(clipboard->image());

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execClipboard(StatementIo& io, StatementHost& window);
+void execClipboard(StatementIo& io, StatementHost& host);
 
 }

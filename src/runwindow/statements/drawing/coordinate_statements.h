@@ -8,7 +8,7 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execModeCoord(StatementIo& io, StatementHost& window);
-void execQuadrillage(StatementIo& io, StatementHost& window);
+void execModeCoord(StatementIo& io, StatementHost& host);
+void execQuadrillage(StatementIo& io, StatementHost& host);
 
 }

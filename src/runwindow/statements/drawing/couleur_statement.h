@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execCouleur(StatementIo& io, StatementHost& window);
+void execCouleur(StatementIo& io, StatementHost& host);
 
 }

@@ -175,9 +175,9 @@ struct Degrade {
 
 }
 
-void execDegrade(StatementIo& io, StatementHost& window)
+void execDegrade(StatementIo& io, StatementHost& host)
 {
-    Degrade statement { io, window, drawingState(window), {} };
+    Degrade statement { io, host, drawingState(host), {} };
     statement.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execDegrade(StatementIo& io, StatementHost& window);
+void execDegrade(StatementIo& io, StatementHost& host);
 
 }

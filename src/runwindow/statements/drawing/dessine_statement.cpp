@@ -231,9 +231,9 @@ struct Dessine {
 
 }
 
-void execDessine(StatementIo& io, StatementHost& window)
+void execDessine(StatementIo& io, StatementHost& host)
 {
-    Dessine statement { io, window, {}, 0, {} };
+    Dessine statement { io, host, {}, 0, {} };
     statement.run(io.option());
 }
 

@@ -10,6 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execDessine(StatementIo& io, StatementHost& window);
+void execDessine(StatementIo& io, StatementHost& host);
 
 }

@@ -29,27 +29,27 @@ namespace runwindow {
 void registerDrawingStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::LIGNE, [](StatementIo& io, StatementHost& w) { execLine(io, w, Layer::Sheet); });
-    on(kiv::opcode::FLIGNE, [](StatementIo& io, StatementHost& w) { execLine(io, w, Layer::Fixed); });
-    on(kiv::opcode::CADRE, [](StatementIo& io, StatementHost& w) { execShape(io, w, Layer::Sheet); });
-    on(kiv::opcode::FCADRE, [](StatementIo& io, StatementHost& w) { execShape(io, w, Layer::Fixed); });
-    on(kiv::opcode::DESSINE, [](StatementIo& io, StatementHost& w) { execDessine(io, w); });
-    on(kiv::opcode::POLYGONE, [](StatementIo& io, StatementHost& w) { execPolygone(io, w); });
-    on(kiv::opcode::DEGRADE, [](StatementIo& io, StatementHost& w) { execDegrade(io, w); });
-    on(kiv::opcode::COULEUR, [](StatementIo& io, StatementHost& w) { execCouleur(io, w); });
-    on(kiv::opcode::MODECOORD, [](StatementIo& io, StatementHost& w) { execModeCoord(io, w); });
-    on(kiv::opcode::QUADRILLAGE, [](StatementIo& io, StatementHost& w) { execQuadrillage(io, w); });
-    on(kiv::opcode::ECRIRE, [](StatementIo& io, StatementHost& w) { execEcrire(io, w); });
-    on(kiv::opcode::GDICOORD, [](StatementIo& io, StatementHost& w) { execGdiCoord(io, w); });
-    on(kiv::opcode::GDIPLUS, [](StatementIo& io, StatementHost& w) { execGdiPlus(io, w); });
-    on(kiv::opcode::FRACTALE, [](StatementIo& io, StatementHost& w) { execFractale(io, w); });
+    on(kiv::opcode::LIGNE, [](StatementIo& io, StatementHost& host) { execLine(io, host, Layer::Sheet); });
+    on(kiv::opcode::FLIGNE, [](StatementIo& io, StatementHost& host) { execLine(io, host, Layer::Fixed); });
+    on(kiv::opcode::CADRE, [](StatementIo& io, StatementHost& host) { execShape(io, host, Layer::Sheet); });
+    on(kiv::opcode::FCADRE, [](StatementIo& io, StatementHost& host) { execShape(io, host, Layer::Fixed); });
+    on(kiv::opcode::DESSINE, [](StatementIo& io, StatementHost& host) { execDessine(io, host); });
+    on(kiv::opcode::POLYGONE, [](StatementIo& io, StatementHost& host) { execPolygone(io, host); });
+    on(kiv::opcode::DEGRADE, [](StatementIo& io, StatementHost& host) { execDegrade(io, host); });
+    on(kiv::opcode::COULEUR, [](StatementIo& io, StatementHost& host) { execCouleur(io, host); });
+    on(kiv::opcode::MODECOORD, [](StatementIo& io, StatementHost& host) { execModeCoord(io, host); });
+    on(kiv::opcode::QUADRILLAGE, [](StatementIo& io, StatementHost& host) { execQuadrillage(io, host); });
+    on(kiv::opcode::ECRIRE, [](StatementIo& io, StatementHost& host) { execEcrire(io, host); });
+    on(kiv::opcode::GDICOORD, [](StatementIo& io, StatementHost& host) { execGdiCoord(io, host); });
+    on(kiv::opcode::GDIPLUS, [](StatementIo& io, StatementHost& host) { execGdiPlus(io, host); });
+    on(kiv::opcode::FRACTALE, [](StatementIo& io, StatementHost& host) { execFractale(io, host); });
     engine.registerRunResource({ [] { fractalParams().resetDefaults(); }, [] { fractalParams().resetDefaults(); }, {} });
-    on(kiv::opcode::JAUGEX, [](StatementIo& io, StatementHost& w) { execJaugex(io, w); });
-    on(kiv::opcode::CLIPBOARD, [](StatementIo& io, StatementHost& w) { execClipboard(io, w); });
-    on(kiv::opcode::SOURIS, [](StatementIo& io, StatementHost& w) { execSouris(io, w); });
-    on(kiv::opcode::FILTRE, [](StatementIo& io, StatementHost& w) { execFiltre(io, w); });
-    on(kiv::opcode::GRAPHIQUE, [](StatementIo& io, StatementHost& w) { execGraphique(io, w); });
-    on(kiv::opcode::VIRTUEL, [](StatementIo& io, StatementHost& w) { execVirtuel(io, w); });
+    on(kiv::opcode::JAUGEX, [](StatementIo& io, StatementHost& host) { execJaugex(io, host); });
+    on(kiv::opcode::CLIPBOARD, [](StatementIo& io, StatementHost& host) { execClipboard(io, host); });
+    on(kiv::opcode::SOURIS, [](StatementIo& io, StatementHost& host) { execSouris(io, host); });
+    on(kiv::opcode::FILTRE, [](StatementIo& io, StatementHost& host) { execFiltre(io, host); });
+    on(kiv::opcode::GRAPHIQUE, [](StatementIo& io, StatementHost& host) { execGraphique(io, host); });
+    on(kiv::opcode::VIRTUEL, [](StatementIo& io, StatementHost& host) { execVirtuel(io, host); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
 }
 

@@ -12,9 +12,9 @@ gfx::GradientTable& DrawingState::gradients()
     return *gradientTable;
 }
 
-DrawingState& drawingState(StatementHost& window)
+DrawingState& drawingState(StatementHost& host)
 {
-    return window.familyStates().get<DrawingState>();
+    return host.familyStates().get<DrawingState>();
 }
 
 }

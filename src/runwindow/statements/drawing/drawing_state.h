@@ -56,6 +56,6 @@ struct DrawingState {
     gfx::GradientTable& gradients();
 };
 
-DrawingState& drawingState(StatementHost& window);
+DrawingState& drawingState(StatementHost& host);
 
 }

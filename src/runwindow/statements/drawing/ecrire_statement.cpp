@@ -313,9 +313,9 @@ struct Ecrire {
 
 }
 
-void execEcrire(StatementIo& io, StatementHost& window)
+void execEcrire(StatementIo& io, StatementHost& host)
 {
-    Ecrire statement { io, window, drawingState(window).writtenLines, {}, 0 };
+    Ecrire statement { io, host, drawingState(host).writtenLines, {}, 0 };
     statement.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execEcrire(StatementIo& io, StatementHost& window);
+void execEcrire(StatementIo& io, StatementHost& host);
 
 }

@@ -189,9 +189,9 @@ struct Filtre {
 }
 }
 
-void execFiltre(StatementIo& io, StatementHost& window)
+void execFiltre(StatementIo& io, StatementHost& host)
 {
-    filtre::Filtre statement { io, window };
+    filtre::Filtre statement { io, host };
     statement.run(io.option());
 }
 

@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execFiltre(StatementIo& io, StatementHost& window);
+void execFiltre(StatementIo& io, StatementHost& host);
 
 }

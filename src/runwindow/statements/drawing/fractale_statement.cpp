@@ -327,9 +327,9 @@ struct Fractale {
 
 }
 
-void execFractale(StatementIo& io, StatementHost& window)
+void execFractale(StatementIo& io, StatementHost& host)
 {
-    Fractale statement { io, window };
+    Fractale statement { io, host };
     statement.run(io.option());
 }
 

@@ -13,7 +13,7 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execFractale(StatementIo& io, StatementHost& window);
+void execFractale(StatementIo& io, StatementHost& host);
 
 // The process's fractal parameters.
 gfx::FractalParams& fractalParams();

@@ -4,7 +4,6 @@
 #include "runwindow/handler_tag.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
-#include "forms/form.h"
 #include "runwindow/statements/drawing/frame_pieces.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -157,8 +156,8 @@ struct Virtuel {
     {
         Target t;
         if (n == windowTarget) {
-            t.surface = &window.form().surface();
-            t.control = &window.form();
+            t.surface = &window.drawingSurface();
+            t.control = &window.windowControl();
             return t;
         }
         forms::PictureBox* box = pictureTarget(window, n);
@@ -253,9 +252,9 @@ FramedCaptions& framedCaptions()
     return captions;
 }
 
-void execVirtuel(StatementIo& io, StatementHost& window)
+void execVirtuel(StatementIo& io, StatementHost& host)
 {
-    Virtuel statement { io, window };
+    Virtuel statement { io, host };
     statement.run(io.option());
 }
 

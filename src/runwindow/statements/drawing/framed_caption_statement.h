@@ -27,6 +27,6 @@ struct FramedCaptions {
 
 FramedCaptions& framedCaptions();
 
-void execVirtuel(StatementIo& io, StatementHost& window);
+void execVirtuel(StatementIo& io, StatementHost& host);
 
 }

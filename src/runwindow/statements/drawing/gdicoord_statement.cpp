@@ -176,9 +176,9 @@ struct GdiCoord {
 
 }
 
-void execGdiCoord(StatementIo& io, StatementHost& window)
+void execGdiCoord(StatementIo& io, StatementHost& host)
 {
-    GdiCoord statement { io, drawingState(window).gdiPoints };
+    GdiCoord statement { io, drawingState(host).gdiPoints };
     statement.run(io.option());
 }
 

@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execGdiCoord(StatementIo& io, StatementHost& window);
+void execGdiCoord(StatementIo& io, StatementHost& host);
 
 }

@@ -295,9 +295,9 @@ struct GdiPlus : GdiPlusDrawing {
 
 }
 
-void execGdiPlus(StatementIo& io, StatementHost& window)
+void execGdiPlus(StatementIo& io, StatementHost& host)
 {
-    GdiPlus statement { { io, window, drawingState(window), {}, 0 }, {} };
+    GdiPlus statement { { io, host, drawingState(host), {}, 0 }, {} };
     statement.run(io.option());
 }
 

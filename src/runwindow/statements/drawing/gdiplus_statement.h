@@ -10,6 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execGdiPlus(StatementIo& io, StatementHost& window);
+void execGdiPlus(StatementIo& io, StatementHost& host);
 
 }

@@ -194,23 +194,23 @@ struct Graphique {
 }
 }
 
-void execGraphique(StatementIo& io, StatementHost& window)
+void execGraphique(StatementIo& io, StatementHost& host)
 {
-    graphique::Graphique statement { io, window };
+    graphique::Graphique statement { io, host };
     statement.run(io.option());
 }
 
-void chartPointSelected(StatementHost& window, const forms::Control& chart, int series, int point)
+void chartPointSelected(StatementHost& host, const forms::Control& chart, int series, int point)
 {
     const int index = chart.index();
-    auto& all = window.pool().sideArrays().chartSelections;
+    auto& all = host.pool().sideArrays().chartSelections;
     if (index >= 0) {
         if (all.size() <= std::size_t(index))
             all.resize(std::size_t(index) + 1, { 0, 0 });
         all[std::size_t(index)] = { static_cast<std::int16_t>(series), static_cast<std::int16_t>(point) };
     }
     if (!chart.tag().empty())
-        window.runTagProcedure(chart.tag());
+        host.runTagProcedure(chart.tag());
 }
 
 }

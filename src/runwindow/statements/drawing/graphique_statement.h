@@ -14,9 +14,9 @@ class StatementHost;
 class StatementIo;
 constexpr int chartKind = 63;
 
-void execGraphique(StatementIo& io, StatementHost& window);
+void execGraphique(StatementIo& io, StatementHost& host);
 
 // A chart's point chosen: the chart's two selection values set, then its procedure run.
-void chartPointSelected(StatementHost& window, const forms::Control& chart, int series, int point);
+void chartPointSelected(StatementHost& host, const forms::Control& chart, int series, int point);
 
 }

@@ -9,16 +9,16 @@
 
 namespace runwindow {
 
-void execJaugex(StatementIo& io, StatementHost& window)
+void execJaugex(StatementIo& io, StatementHost& host)
 {
     const char option = io.option();
-    forms::Control* bar = spareBar(window, "Xjauge");
+    forms::Control* bar = spareBar(host, "Xjauge");
     if (!bar)
         return;
     switch (option) {
     case 'A':
         if (const auto a = io.numbers(9, true))
-            placeSpareBar(window, *bar, *a);
+            placeSpareBar(host, *bar, *a);
         return;
     case 'B':
         if (const auto a = io.numbers(1, true))

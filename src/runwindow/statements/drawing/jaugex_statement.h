@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execJaugex(StatementIo& io, StatementHost& window);
+void execJaugex(StatementIo& io, StatementHost& host);
 
 }

@@ -60,9 +60,9 @@ struct Line : SheetStatement {
 
 }
 
-void execLine(StatementIo& io, StatementHost& window, Layer layer)
+void execLine(StatementIo& io, StatementHost& host, Layer layer)
 {
-    Line statement { { io, window, layer, layer == Layer::Sheet ? kind::LLine : kind::FLine } };
+    Line statement { { io, host, layer, layer == Layer::Sheet ? kind::LLine : kind::FLine } };
     statement.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execLine(StatementIo& io, StatementHost& window, Layer layer);
+void execLine(StatementIo& io, StatementHost& host, Layer layer);
 
 }

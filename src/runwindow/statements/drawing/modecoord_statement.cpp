@@ -10,7 +10,7 @@
 
 namespace runwindow {
 
-void execModeCoord(StatementIo& io, StatementHost& window)
+void execModeCoord(StatementIo& io, StatementHost& host)
 {
     const char option = io.option();
     const int count = option == 'A' ? 5 : 1;
@@ -19,7 +19,7 @@ void execModeCoord(StatementIo& io, StatementHost& window)
     const auto a = io.numbers(count, option != 'A');
     if (!a)
         return;
-    const DrawingTarget t = drawingTarget(window, targets::framesOnly, kiv::wholeInRange(std::trunc((*a)[0]), 0, 24));
+    const DrawingTarget t = drawingTarget(host, targets::framesOnly, kiv::wholeInRange(std::trunc((*a)[0]), 0, 24));
     if (!t.surface)
         return;
     forms::PictureSurface& s = *t.surface;

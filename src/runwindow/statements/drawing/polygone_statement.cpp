@@ -143,9 +143,9 @@ struct Polygone {
 
 }
 
-void execPolygone(StatementIo& io, StatementHost& window)
+void execPolygone(StatementIo& io, StatementHost& host)
 {
-    Polygone statement { io, window };
+    Polygone statement { io, host };
     statement.run(io.option());
 }
 

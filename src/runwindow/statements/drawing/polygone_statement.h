@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execPolygone(StatementIo& io, StatementHost& window);
+void execPolygone(StatementIo& io, StatementHost& host);
 
 }

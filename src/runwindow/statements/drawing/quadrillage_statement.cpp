@@ -35,12 +35,12 @@ double cellOf(double v, double offset, double size, double count)
 
 }
 
-void execQuadrillage(StatementIo& io, StatementHost& window)
+void execQuadrillage(StatementIo& io, StatementHost& host)
 {
     const char option = io.option();
-    auto& grids = drawingState(window).grids;
+    auto& grids = drawingState(host).grids;
     auto frameSize = [&](int n) {
-        const DrawingTarget t = drawingTarget(window, targets::framesOnly, n);
+        const DrawingTarget t = drawingTarget(host, targets::framesOnly, n);
         return t.control ? std::pair<double, double>(t.control->width(), t.control->height()) : std::pair(0.0, 0.0);
     };
     switch (option) {

@@ -79,9 +79,9 @@ struct Shape : SheetStatement {
 
 }
 
-void execShape(StatementIo& io, StatementHost& window, Layer layer)
+void execShape(StatementIo& io, StatementHost& host, Layer layer)
 {
-    Shape statement { { io, window, layer, layer == Layer::Sheet ? kind::Shape : kind::fShape } };
+    Shape statement { { io, host, layer, layer == Layer::Sheet ? kind::Shape : kind::fShape } };
     statement.run(io.option());
 }
 

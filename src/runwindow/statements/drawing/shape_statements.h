@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execShape(StatementIo& io, StatementHost& window, Layer layer);
+void execShape(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -4,7 +4,7 @@
 #include "runwindow/input/mouse_input.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/statement_io.h"
@@ -103,14 +103,14 @@ struct Souris {
     }
 
     // The run window's edges on the screen: its place and outer size.
-    QRect screenEdges() const { return window.form().frameGeometry(); }
+    QRect screenEdges() const { return window.windowControl().frameGeometry(); }
 
     void moveCursor()
     {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        const QWidget* inner = window.form().client() ? window.form().client() : &window.form();
+        const QWidget* inner = window.clientArea() ? window.clientArea() : &window.windowControl();
         const int x = kiv::wholeInRange((*a)[0], 0, inner->width());
         const int y = kiv::wholeInRange((*a)[1], 0, inner->height());
         const QRect edges = screenEdges();
@@ -216,9 +216,9 @@ struct Souris {
 
 }
 
-void execSouris(StatementIo& io, StatementHost& window)
+void execSouris(StatementIo& io, StatementHost& host)
 {
-    Souris statement { io, window };
+    Souris statement { io, host };
     statement.run(io.option());
 }
 

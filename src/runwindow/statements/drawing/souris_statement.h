@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execSouris(StatementIo& io, StatementHost& window);
+void execSouris(StatementIo& io, StatementHost& host);
 
 }

@@ -318,9 +318,9 @@ struct Bitmap {
 
 }
 
-void execBitmap(StatementIo& io, StatementHost& window)
+void execBitmap(StatementIo& io, StatementHost& host)
 {
-    Bitmap statement { io, window };
+    Bitmap statement { io, host };
     statement.run(io.option());
 }
 

@@ -10,6 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execBitmap(StatementIo& io, StatementHost& window);
+void execBitmap(StatementIo& io, StatementHost& host);
 
 }

@@ -191,9 +191,9 @@ struct ImageDc {
 
 }
 
-void execImageDc(StatementIo& io, StatementHost& window)
+void execImageDc(StatementIo& io, StatementHost& host)
 {
-    ImageDc statement { io, window };
+    ImageDc statement { io, host };
     statement.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execImageDc(StatementIo& io, StatementHost& window);
+void execImageDc(StatementIo& io, StatementHost& host);
 
 }

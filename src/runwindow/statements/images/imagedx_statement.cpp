@@ -252,9 +252,9 @@ struct ImageDx {
 
 }
 
-void execImageDx(StatementIo& io, StatementHost& window)
+void execImageDx(StatementIo& io, StatementHost& host)
 {
-    ImageDx { io, window, pixelBuffers(window) }.run(io.option());
+    ImageDx { io, host, pixelBuffers(host) }.run(io.option());
 }
 
 }

@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execImageDx(StatementIo& io, StatementHost& window);
+void execImageDx(StatementIo& io, StatementHost& host);
 
 }

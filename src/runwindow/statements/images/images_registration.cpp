@@ -15,10 +15,10 @@ namespace runwindow {
 void registerImageStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::IMAGEDX, [](StatementIo& io, StatementHost& w) { execImageDx(io, w); });
-    on(kiv::opcode::OBJET, [](StatementIo& io, StatementHost& w) { execObjet(io, w); });
-    on(kiv::opcode::IMAGEDC, [](StatementIo& io, StatementHost& w) { execImageDc(io, w); });
-    on(kiv::opcode::BITMAP, [](StatementIo& io, StatementHost& w) { execBitmap(io, w); });
+    on(kiv::opcode::IMAGEDX, [](StatementIo& io, StatementHost& host) { execImageDx(io, host); });
+    on(kiv::opcode::OBJET, [](StatementIo& io, StatementHost& host) { execObjet(io, host); });
+    on(kiv::opcode::IMAGEDC, [](StatementIo& io, StatementHost& host) { execImageDc(io, host); });
+    on(kiv::opcode::BITMAP, [](StatementIo& io, StatementHost& host) { execBitmap(io, host); });
 }
 
 }

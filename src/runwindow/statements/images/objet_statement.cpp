@@ -235,9 +235,9 @@ struct Objet {
 
 }
 
-void execObjet(StatementIo& io, StatementHost& window)
+void execObjet(StatementIo& io, StatementHost& host)
 {
-    Objet { io, window }.run(io.option());
+    Objet { io, host }.run(io.option());
 }
 
 }

@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execObjet(StatementIo& io, StatementHost& window);
+void execObjet(StatementIo& io, StatementHost& host);
 
 }

@@ -13,8 +13,8 @@ namespace runwindow {
 void registerInputStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::JOYSTICK, [](StatementIo& io, StatementHost& w) { execJoystick(io, w); });
-    on(kiv::opcode::CLAVIER, [](StatementIo& io, StatementHost& w) { execKeyboard(io, w); });
+    on(kiv::opcode::JOYSTICK, [](StatementIo& io, StatementHost& host) { execJoystick(io, host); });
+    on(kiv::opcode::CLAVIER, [](StatementIo& io, StatementHost& host) { execKeyboard(io, host); });
     engine.registerRunResource({ [] { clearKeyValues(); }, {}, {} });
 }
 

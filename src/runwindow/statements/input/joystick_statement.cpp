@@ -78,9 +78,9 @@ struct Joystick {
 
 }
 
-void execJoystick(StatementIo& io, StatementHost& window)
+void execJoystick(StatementIo& io, StatementHost& host)
 {
-    Joystick j { io, window };
+    Joystick j { io, host };
     const bool captured = j.s.captureOn == 1;
     switch (io.option()) {
     case 'A': j.capture(); break;

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execJoystick(StatementIo& io, StatementHost& window);
+void execJoystick(StatementIo& io, StatementHost& host);
 
 }

@@ -6,7 +6,7 @@
 #include "runwindow/input/key_input.h"
 #include "runwindow/statements/sheet_protocol.h"
 
-#include "forms/form.h"
+#include "forms/control.h"
 
 #include <array>
 #include <functional>
@@ -151,9 +151,9 @@ void clearKeyValues()
     std::fill(keyValues().begin(), keyValues().begin() + 256, 0.0);
 }
 
-void execKeyboard(StatementIo& io, StatementHost& window)
+void execKeyboard(StatementIo& io, StatementHost& host)
 {
-    Keyboard k { io, window };
+    Keyboard k { io, host };
     switch (io.option()) {
     case 'A': io.storeNumber(k.scan()); break;
     case 'B': k.keyState(false); break;
@@ -198,12 +198,12 @@ void execKeyboard(StatementIo& io, StatementHost& window)
     case 'T': k.keys.lastKeyNumber = 0; break;
     case 'U':
         // The window's own key tracking sees a key go up only while its events are handled.
-        while (window.programRunning() && k.scan() != 0)
-            window.pumpMessages();
+        while (host.programRunning() && k.scan() != 0)
+            host.pumpMessages();
         break;
     case 'V':
         if (const auto n = k.number(0, 1))
-            window.form().setKeyPreview(*n == 1);
+            host.windowControl().setProperty("KeyPreview", *n == 1);
         break;
     default: break;
     }

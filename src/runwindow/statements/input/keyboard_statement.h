@@ -9,7 +9,7 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execKeyboard(StatementIo& io, StatementHost& window);
+void execKeyboard(StatementIo& io, StatementHost& host);
 // Entries 0 to 255 of the key value table set to 0, as every run starts.
 void clearKeyValues();
 

@@ -272,9 +272,9 @@ struct DirectPao {
 
 }
 
-void execDirectPao(StatementIo& io, StatementHost& window, layout::LayoutState& state)
+void execDirectPao(StatementIo& io, StatementHost& host, layout::LayoutState& state)
 {
-    DirectPao { io, window, state }.run();
+    DirectPao { io, host, state }.run();
 }
 
 }

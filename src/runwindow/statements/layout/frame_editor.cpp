@@ -6,7 +6,7 @@
 #include "layout/frame_list.h"
 #include "layout/layout_state.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/layout/page_renderer.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -28,39 +28,39 @@ struct EditedFrame {
     std::string key;
 };
 
-EditedFrame& editedFrame(StatementHost& window)
+EditedFrame& editedFrame(StatementHost& host)
 {
-    return window.familyStates().get<EditedFrame>();
+    return host.familyStates().get<EditedFrame>();
 }
 
 }
 
-forms::Control* frameEditor(StatementHost& window, layout::LayoutState& state)
+forms::Control* frameEditor(StatementHost& host, layout::LayoutState& state)
 {
-    if (forms::Control* editor = window.form().control(editorName))
+    if (forms::Control* editor = host.namedControl(editorName))
         return editor;
-    auto* editor = window.form().add<forms::TextBox>(editorName, -1, window.sheet());
+    auto* editor = host.addControl<forms::TextBox>(editorName, -1, host.sheet());
     if (!editor)
         return nullptr;
     editor->setVisible(false);
     editor->setTag("0:0");
-    editor->on("KeyPress", [&window, &state](forms::Event& event) {
+    editor->on("KeyPress", [&host, &state](forms::Event& event) {
         if (event.args.empty() || event.args[0].toInt() != 13 || state.frames.empty())
             return;
         event.args[0] = 0;
-        commitFrameEditor(window, state);
+        commitFrameEditor(host, state);
     });
     return editor;
 }
 
-void openFrameEditor(StatementHost& window, layout::LayoutState& state, int box, int position)
+void openFrameEditor(StatementHost& host, layout::LayoutState& state, int box, int position)
 {
-    forms::Control* editor = frameEditor(window, state);
-    forms::PictureBox* picture = pictureFrame(window, box);
+    forms::Control* editor = frameEditor(host, state);
+    forms::PictureBox* picture = pictureFrame(host, box);
     if (!editor || !picture || position < 1 || position > static_cast<int>(state.frames.size()))
         return;
     const layout::Frame& f = state.frames[static_cast<size_t>(position - 1)];
-    editedFrame(window) = { box, position, f.key };
+    editedFrame(host) = { box, position, f.key };
     editor->setTag(std::to_string(box) + ":" + std::to_string(position));
     // The picture frame's Left holds the sheet page's offset already.
     editor->setProperty("Left", picture->property("Left").toNumber() + f.left + 2);
@@ -83,27 +83,27 @@ void openFrameEditor(StatementHost& window, layout::LayoutState& state, int box,
     editor->setFocus();
 }
 
-void closeFrameEditor(StatementHost& window, layout::LayoutState& state)
+void closeFrameEditor(StatementHost& host, layout::LayoutState& state)
 {
-    forms::Control* editor = frameEditor(window, state);
+    forms::Control* editor = frameEditor(host, state);
     if (!editor)
         return;
     editor->setVisible(false);
     editor->setProperty("Text", "");
     editor->setTag("0:0");
     editor->setProperty("MaxLength", 0);
-    editedFrame(window) = {};
+    editedFrame(host) = {};
 }
 
-void commitFrameEditor(StatementHost& window, layout::LayoutState& state)
+void commitFrameEditor(StatementHost& host, layout::LayoutState& state)
 {
-    forms::Control* editor = frameEditor(window, state);
+    forms::Control* editor = frameEditor(host, state);
     if (!editor)
         return;
     const std::string& tag = editor->tag();
     const size_t colon = tag.find(':');
     const int box = kiv::wholeInRange(base::leadingNumber(tag.substr(0, colon), kiv::TextNumber), 0, 24);
-    const EditedFrame edited = editedFrame(window);
+    const EditedFrame edited = editedFrame(host);
     int position = edited.position;
     if (position < 1 || position > static_cast<int>(state.frames.size())
         || state.frames[static_cast<size_t>(position - 1)].key != edited.key)
@@ -116,8 +116,8 @@ void commitFrameEditor(StatementHost& window, layout::LayoutState& state)
     render.drawLayer = state.boxPages.layer[static_cast<size_t>(box)];
     render.mode = 3;
     render.clearColor = 1;
-    renderLayoutPage(window, state, render);
-    closeFrameEditor(window, state);
+    renderLayoutPage(host, state, render);
+    closeFrameEditor(host, state);
 }
 
 }

@@ -20,12 +20,12 @@ namespace runwindow {
 class StatementHost;
 
 // EDitpao, made hidden on the sheet on first use; Enter in it commits the edit.
-forms::Control* frameEditor(StatementHost& window, layout::LayoutState& state);
+forms::Control* frameEditor(StatementHost& host, layout::LayoutState& state);
 
-void openFrameEditor(StatementHost& window, layout::LayoutState& state, int box, int position);
+void openFrameEditor(StatementHost& host, layout::LayoutState& state, int box, int position);
 // Hidden, emptied, tag "0:0", no length limit.
-void closeFrameEditor(StatementHost& window, layout::LayoutState& state);
+void closeFrameEditor(StatementHost& host, layout::LayoutState& state);
 // The edited text into the frame, the box redrawn, the editor closed.
-void commitFrameEditor(StatementHost& window, layout::LayoutState& state);
+void commitFrameEditor(StatementHost& host, layout::LayoutState& state);
 
 }

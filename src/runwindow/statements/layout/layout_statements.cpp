@@ -19,13 +19,13 @@ void registerLayoutStatements(kiv::Engine& engine)
     const auto state = std::make_shared<layout::LayoutState>();
     const auto withWindow = [&engine, state](int opcode, void (*handler)(StatementIo&, StatementHost&, layout::LayoutState&)) {
         engine.registerStatement(opcode, [state, handler](kiv::Engine& e) {
-            auto* window = dynamic_cast<StatementHost*>(e.RunWindow);
-            if (!window) {
+            auto* host = dynamic_cast<StatementHost*>(e.RunWindow);
+            if (!host) {
                 e.fail(1);
                 return;
             }
             EngineStatementIo io(e);
-            handler(io, *window, *state);
+            handler(io, *host, *state);
         });
     };
     const auto withoutWindow = [&engine, state](int opcode, void (*handler)(StatementIo&, layout::LayoutState&)) {

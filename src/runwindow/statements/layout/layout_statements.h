@@ -17,8 +17,8 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execPao(StatementIo& io, StatementHost& window, layout::LayoutState& state);
-void execDirectPao(StatementIo& io, StatementHost& window, layout::LayoutState& state);
+void execPao(StatementIo& io, StatementHost& host, layout::LayoutState& state);
+void execDirectPao(StatementIo& io, StatementHost& host, layout::LayoutState& state);
 // The three without a window.
 void execPagePao(StatementIo& io, layout::LayoutState& state);
 void execActivePao(StatementIo& io, layout::LayoutState& state);

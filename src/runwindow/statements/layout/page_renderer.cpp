@@ -69,18 +69,18 @@ struct PictureFolder {
     base::ConfinedFolder folder;
 };
 
-const base::ConfinedFolder& pictureFolder(StatementHost& window)
+const base::ConfinedFolder& pictureFolder(StatementHost& host)
 {
-    base::ConfinedFolder& held = window.familyStates().get<PictureFolder>().folder;
-    if (!held.isOpen() || held.root() != window.installFolder())
-        held = base::ConfinedFolder(window.installFolder());
+    base::ConfinedFolder& held = host.familyStates().get<PictureFolder>().folder;
+    if (!held.isOpen() || held.root() != host.installFolder())
+        held = base::ConfinedFolder(host.installFolder());
     return held;
 }
 
 class FrameDrawing {
 public:
-    FrameDrawing(StatementHost& window, forms::PictureSurface& surface)
-        : m_window(window)
+    FrameDrawing(StatementHost& host, forms::PictureSurface& surface)
+        : m_window(host)
         , m_surface(surface)
     {
     }
@@ -253,9 +253,9 @@ private:
 
 }
 
-int renderLayoutPage(StatementHost& window, const layout::LayoutState& state, const PageRender& render)
+int renderLayoutPage(StatementHost& host, const layout::LayoutState& state, const PageRender& render)
 {
-    forms::PictureBox* box = pictureFrame(window, render.box);
+    forms::PictureBox* box = pictureFrame(host, render.box);
     if (!box)
         return 0;
     forms::PictureSurface& surface = box->surface();
@@ -303,7 +303,7 @@ int renderLayoutPage(StatementHost& window, const layout::LayoutState& state, co
     surface.setFont(font);
     surface.setForeColor(0);
 
-    FrameDrawing drawing(window, surface);
+    FrameDrawing drawing(host, surface);
     const int mode = render.mode > 3 ? 2 : render.mode;
     for (int layer = lowest; layer <= highest; ++layer) {
         if (!used[static_cast<size_t>(layer)])

@@ -26,6 +26,6 @@ struct PageRender {
 };
 
 // 1 when the page was drawn (a frame of it lies on a drawn layer), else 0.
-int renderLayoutPage(StatementHost& window, const layout::LayoutState& state, const PageRender& render);
+int renderLayoutPage(StatementHost& host, const layout::LayoutState& state, const PageRender& render);
 
 }

@@ -369,9 +369,9 @@ struct Pao {
 
 }
 
-void execPao(StatementIo& io, StatementHost& window, layout::LayoutState& state)
+void execPao(StatementIo& io, StatementHost& host, layout::LayoutState& state)
 {
-    Pao { io, window, state }.run();
+    Pao { io, host, state }.run();
 }
 
 }

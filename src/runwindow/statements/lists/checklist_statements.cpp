@@ -77,9 +77,9 @@ struct CheckList : SheetStatement {
 
 }
 
-void execCheckList(StatementIo& io, StatementHost& window, Layer layer)
+void execCheckList(StatementIo& io, StatementHost& host, Layer layer)
 {
-    CheckList list { { io, window, layer, layer == Layer::Sheet ? kind::XList : kind::XFList1 } };
+    CheckList list { { io, host, layer, layer == Layer::Sheet ? kind::XList : kind::XFList1 } };
     list.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execCheckList(StatementIo& io, StatementHost& window, Layer layer);
+void execCheckList(StatementIo& io, StatementHost& host, Layer layer);
 
 }

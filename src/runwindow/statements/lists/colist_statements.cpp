@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/lists/list_items.h"
 #include "runwindow/statements/lists/list_look.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -27,7 +27,7 @@ struct MultiColumnList {
     forms::Control* list(double n) const
     {
         const int e = kiv::wholeInRange(rounded(n), 0, multiColumnListCount - 1);
-        return window.form().control(layer == Layer::Sheet ? sheetArray : fixedArray, e);
+        return window.namedControl(layer == Layer::Sheet ? sheetArray : fixedArray, e);
     }
     std::optional<forms::Control*> listAlone()
     {
@@ -199,18 +199,18 @@ struct MultiColumnList {
 
 }
 
-void execMultiColumnList(StatementIo& io, StatementHost& window, Layer layer)
+void execMultiColumnList(StatementIo& io, StatementHost& host, Layer layer)
 {
-    MultiColumnList list { io, window, layer };
+    MultiColumnList list { io, host, layer };
     list.run(io.option());
 }
 
-void buildMultiColumnLists(StatementHost& window)
+void buildMultiColumnLists(StatementHost& host)
 {
-    for (const auto& [array, container] : { std::pair { sheetArray, static_cast<QWidget*>(window.sheet()) },
-             { fixedArray, window.form().client() } })
+    for (const auto& [array, container] : { std::pair { sheetArray, static_cast<QWidget*>(host.sheet()) },
+             { fixedArray, host.clientArea() } })
         for (int i = 0; i < multiColumnListCount; ++i)
-            if (auto* list = window.form().add<forms::ListBox>(array, i, container)) {
+            if (auto* list = host.addControl<forms::ListBox>(array, i, container)) {
                 list->setVisible(false);
                 list->setTag("0:0");
                 list->setProperty("Columns", 1);

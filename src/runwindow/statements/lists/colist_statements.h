@@ -15,10 +15,10 @@ class StatementHost;
 class StatementIo;
 constexpr int multiColumnListCount = 8;
 
-void execMultiColumnList(StatementIo& io, StatementHost& window, Layer layer);
+void execMultiColumnList(StatementIo& io, StatementHost& host, Layer layer);
 
 // The sixteen lists, hidden, sorted, in one column, with the tag "0:0".
-void buildMultiColumnLists(StatementHost& window);
+void buildMultiColumnLists(StatementHost& host);
 bool isMultiColumnList(const forms::Control& control);
 
 }

@@ -127,9 +127,9 @@ struct Combo : SheetStatement {
 
 }
 
-void execCombo(StatementIo& io, StatementHost& window, Layer layer)
+void execCombo(StatementIo& io, StatementHost& host, Layer layer)
 {
-    Combo combo { { io, window, layer, layer == Layer::Sheet ? kind::Combo : kind::FComb } };
+    Combo combo { { io, host, layer, layer == Layer::Sheet ? kind::Combo : kind::FComb } };
     combo.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execCombo(StatementIo& io, StatementHost& window, Layer layer);
+void execCombo(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -133,9 +133,9 @@ struct DriveList : DiskListStatement {
 
 }
 
-void execDriveList(StatementIo& io, StatementHost& window, Layer layer)
+void execDriveList(StatementIo& io, StatementHost& host, Layer layer)
 {
-    DriveList list { { { io, window, layer, layer == Layer::Sheet ? kind::Drive : kind::DriveF } } };
+    DriveList list { { { io, host, layer, layer == Layer::Sheet ? kind::Drive : kind::DriveF } } };
     list.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execDriveList(StatementIo& io, StatementHost& window, Layer layer);
+void execDriveList(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -110,9 +110,9 @@ struct FileList : DiskListStatement {
 
 }
 
-void execFileList(StatementIo& io, StatementHost& window, Layer layer)
+void execFileList(StatementIo& io, StatementHost& host, Layer layer)
 {
-    FileList list { { { io, window, layer, layer == Layer::Sheet ? kind::File : kind::FileF } } };
+    FileList list { { { io, host, layer, layer == Layer::Sheet ? kind::File : kind::FileF } } };
     list.run(io.option());
 }
 

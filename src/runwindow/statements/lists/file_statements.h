@@ -12,7 +12,7 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execFileList(StatementIo& io, StatementHost& window, Layer layer);
+void execFileList(StatementIo& io, StatementHost& host, Layer layer);
 
 // A file list's pattern from a text: "*.x" as it is, ".x" as "*.x", any other text as "*.x";
 // nothing for an empty text.

@@ -71,9 +71,9 @@ struct FolderList : DiskListStatement {
 
 }
 
-void execFolderList(StatementIo& io, StatementHost& window, Layer layer)
+void execFolderList(StatementIo& io, StatementHost& host, Layer layer)
 {
-    FolderList list { { { io, window, layer, layer == Layer::Sheet ? kind::DirF : kind::DirFF } } };
+    FolderList list { { { io, host, layer, layer == Layer::Sheet ? kind::DirF : kind::DirFF } } };
     list.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execFolderList(StatementIo& io, StatementHost& window, Layer layer);
+void execFolderList(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -144,9 +144,9 @@ struct ImageComboStatement : SheetStatement {
 
 }
 
-void execImageCombo(StatementIo& io, StatementHost& window, Layer layer)
+void execImageCombo(StatementIo& io, StatementHost& host, Layer layer)
 {
-    ImageComboStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::ImageCombo2 : kind::ImageCombo1 } };
+    ImageComboStatement statement { { io, host, layer, layer == Layer::Sheet ? kind::ImageCombo2 : kind::ImageCombo1 } };
     statement.run(io.option());
 }
 

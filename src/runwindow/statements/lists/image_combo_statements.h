@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execImageCombo(StatementIo& io, StatementHost& window, Layer layer);
+void execImageCombo(StatementIo& io, StatementHost& host, Layer layer);
 
 }

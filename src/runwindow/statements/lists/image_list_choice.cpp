@@ -11,12 +11,12 @@
 
 namespace runwindow {
 
-int imageListChoice(const StatementHost& window, double number)
+int imageListChoice(const StatementHost& host, double number)
 {
-    return kiv::wholeInRange(rounded(number), 0, window.pool().upperBoundOfKind(kind::ImageL) + 2);
+    return kiv::wholeInRange(rounded(number), 0, host.pool().upperBoundOfKind(kind::ImageL) + 2);
 }
 
-controls::PictureSource imageListPictures(const StatementHost& window, int choice)
+controls::PictureSource imageListPictures(const StatementHost& host, int choice)
 {
     if (choice == 0 || choice == 1) {
         auto list = [choice]() -> const common::ImageList& {
@@ -26,7 +26,7 @@ controls::PictureSource imageListPictures(const StatementHost& window, int choic
         return { [list] { return list().count(); }, [list](int n) { return list().ListImages(n); } };
     }
     // The list may be refilled or the window closed while the control still shows it.
-    const QPointer<ImageListControl> images = qobject_cast<ImageListControl*>(window.element(kind::ImageL, choice - 2));
+    const QPointer<ImageListControl> images = qobject_cast<ImageListControl*>(host.element(kind::ImageL, choice - 2));
     if (!images)
         return {};
     return { [images] { return images ? images->count() : 0; },

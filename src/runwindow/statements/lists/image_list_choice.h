@@ -10,8 +10,8 @@ namespace runwindow {
 class StatementHost;
 
 // The number clamped to 0..highest ImageL element + 2, rounded.
-int imageListChoice(const StatementHost& window, double number);
+int imageListChoice(const StatementHost& host, double number);
 // The pictures of a choice, read as they stand when a control draws them.
-controls::PictureSource imageListPictures(const StatementHost& window, int choice);
+controls::PictureSource imageListPictures(const StatementHost& host, int choice);
 
 }

@@ -65,9 +65,9 @@ struct ListBox : SheetStatement {
 
 }
 
-void execListBox(StatementIo& io, StatementHost& window, Layer layer)
+void execListBox(StatementIo& io, StatementHost& host, Layer layer)
 {
-    ListBox list { { io, window, layer, layer == Layer::Sheet ? kind::List : kind::FList1 } };
+    ListBox list { { io, host, layer, layer == Layer::Sheet ? kind::List : kind::FList1 } };
     list.run(io.option());
 }
 

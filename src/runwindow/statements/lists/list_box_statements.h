@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execListBox(StatementIo& io, StatementHost& window, Layer layer);
+void execListBox(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -20,24 +20,24 @@ namespace runwindow {
 void registerListStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::COMBO, [](StatementIo& io, StatementHost& w) { execCombo(io, w, Layer::Sheet); });
-    on(kiv::opcode::FCOMBO, [](StatementIo& io, StatementHost& w) { execCombo(io, w, Layer::Fixed); });
-    on(kiv::opcode::IMAGEL, [](StatementIo& io, StatementHost& w) { execImageCombo(io, w, Layer::Sheet); });
-    on(kiv::opcode::LISTE2, [](StatementIo& io, StatementHost& w) { execStyledList(io, w, Layer::Sheet); });
-    on(kiv::opcode::FLISTE2, [](StatementIo& io, StatementHost& w) { execStyledList(io, w, Layer::Fixed); });
-    on(kiv::opcode::FIMAGEL, [](StatementIo& io, StatementHost& w) { execImageCombo(io, w, Layer::Fixed); });
-    on(kiv::opcode::LISTE, [](StatementIo& io, StatementHost& w) { execListBox(io, w, Layer::Sheet); });
-    on(kiv::opcode::FLISTE, [](StatementIo& io, StatementHost& w) { execListBox(io, w, Layer::Fixed); });
-    on(kiv::opcode::LSTCASE, [](StatementIo& io, StatementHost& w) { execCheckList(io, w, Layer::Sheet); });
-    on(kiv::opcode::FLSTCASE, [](StatementIo& io, StatementHost& w) { execCheckList(io, w, Layer::Fixed); });
-    on(kiv::opcode::LECTEUR, [](StatementIo& io, StatementHost& w) { execDriveList(io, w, Layer::Sheet); });
-    on(kiv::opcode::FLECTEUR, [](StatementIo& io, StatementHost& w) { execDriveList(io, w, Layer::Fixed); });
-    on(kiv::opcode::REPERTOIRE, [](StatementIo& io, StatementHost& w) { execFolderList(io, w, Layer::Sheet); });
-    on(kiv::opcode::FREPERTOIRE, [](StatementIo& io, StatementHost& w) { execFolderList(io, w, Layer::Fixed); });
-    on(kiv::opcode::FICHIER, [](StatementIo& io, StatementHost& w) { execFileList(io, w, Layer::Sheet); });
-    on(kiv::opcode::FFICHIER, [](StatementIo& io, StatementHost& w) { execFileList(io, w, Layer::Fixed); });
-    on(kiv::opcode::COLISTE, [](StatementIo& io, StatementHost& w) { execMultiColumnList(io, w, Layer::Sheet); });
-    on(kiv::opcode::FCOLISTE, [](StatementIo& io, StatementHost& w) { execMultiColumnList(io, w, Layer::Fixed); });
+    on(kiv::opcode::COMBO, [](StatementIo& io, StatementHost& host) { execCombo(io, host, Layer::Sheet); });
+    on(kiv::opcode::FCOMBO, [](StatementIo& io, StatementHost& host) { execCombo(io, host, Layer::Fixed); });
+    on(kiv::opcode::IMAGEL, [](StatementIo& io, StatementHost& host) { execImageCombo(io, host, Layer::Sheet); });
+    on(kiv::opcode::LISTE2, [](StatementIo& io, StatementHost& host) { execStyledList(io, host, Layer::Sheet); });
+    on(kiv::opcode::FLISTE2, [](StatementIo& io, StatementHost& host) { execStyledList(io, host, Layer::Fixed); });
+    on(kiv::opcode::FIMAGEL, [](StatementIo& io, StatementHost& host) { execImageCombo(io, host, Layer::Fixed); });
+    on(kiv::opcode::LISTE, [](StatementIo& io, StatementHost& host) { execListBox(io, host, Layer::Sheet); });
+    on(kiv::opcode::FLISTE, [](StatementIo& io, StatementHost& host) { execListBox(io, host, Layer::Fixed); });
+    on(kiv::opcode::LSTCASE, [](StatementIo& io, StatementHost& host) { execCheckList(io, host, Layer::Sheet); });
+    on(kiv::opcode::FLSTCASE, [](StatementIo& io, StatementHost& host) { execCheckList(io, host, Layer::Fixed); });
+    on(kiv::opcode::LECTEUR, [](StatementIo& io, StatementHost& host) { execDriveList(io, host, Layer::Sheet); });
+    on(kiv::opcode::FLECTEUR, [](StatementIo& io, StatementHost& host) { execDriveList(io, host, Layer::Fixed); });
+    on(kiv::opcode::REPERTOIRE, [](StatementIo& io, StatementHost& host) { execFolderList(io, host, Layer::Sheet); });
+    on(kiv::opcode::FREPERTOIRE, [](StatementIo& io, StatementHost& host) { execFolderList(io, host, Layer::Fixed); });
+    on(kiv::opcode::FICHIER, [](StatementIo& io, StatementHost& host) { execFileList(io, host, Layer::Sheet); });
+    on(kiv::opcode::FFICHIER, [](StatementIo& io, StatementHost& host) { execFileList(io, host, Layer::Fixed); });
+    on(kiv::opcode::COLISTE, [](StatementIo& io, StatementHost& host) { execMultiColumnList(io, host, Layer::Sheet); });
+    on(kiv::opcode::FCOLISTE, [](StatementIo& io, StatementHost& host) { execMultiColumnList(io, host, Layer::Fixed); });
 }
 
 }

@@ -267,9 +267,9 @@ struct StyledList : SheetStatement {
 
 }
 
-void execStyledList(StatementIo& io, StatementHost& window, Layer layer)
+void execStyledList(StatementIo& io, StatementHost& host, Layer layer)
 {
-    StyledList statement { { io, window, layer, layer == Layer::Sheet ? kind::Cool : kind::Coolf } };
+    StyledList statement { { io, host, layer, layer == Layer::Sheet ? kind::Cool : kind::Coolf } };
     statement.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execStyledList(StatementIo& io, StatementHost& window, Layer layer);
+void execStyledList(StatementIo& io, StatementHost& host, Layer layer);
 
 }

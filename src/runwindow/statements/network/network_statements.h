@@ -38,8 +38,8 @@ void setWebPreview(std::function<void(const WebPreviewRequest&)> show);
 void registerNetworkStatements(kiv::Engine& engine);
 
 // window is null when the program has no run window; the options that need one then do nothing.
-void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& family);
-void execTelecharge(kiv::Engine& engine, StatementHost* window);
+void execReseau(kiv::Engine& engine, StatementHost* host, NetworkFamily& family);
+void execTelecharge(kiv::Engine& engine, StatementHost* host);
 
 const std::function<void(const WebPreviewRequest&)>& webPreview();
 

@@ -36,29 +36,29 @@ std::string capitalizedName(const std::string& name)
     return result;
 }
 
-void traceRoute(kiv::Engine& engine, StatementHost* window, int element, int layer, const std::string& host)
+void traceRoute(kiv::Engine& engine, StatementHost* host, int element, int layer, const std::string& hostName)
 {
-    if (!window)
+    if (!host)
         return;
     const int kind = layer == 1 ? kind::List : kind::FList1;
     const auto info = controlKindInfo(kind);
-    const int last = window->controlUpperBound(info->arrayName);
-    auto* list = dynamic_cast<forms::ListBox*>(window->element(kind, std::clamp(element, 0, last)));
+    const int last = host->controlUpperBound(info->arrayName);
+    auto* list = dynamic_cast<forms::ListBox*>(host->element(kind, std::clamp(element, 0, last)));
     if (!list)
         return;
     list->clear();
-    if (host.empty())
+    if (hostName.empty())
         return;
     const kiv::EngineHost* languages = engine.host();
     base::RouteList route;
     route.clear = [list] { list->clear(); };
-    route.addAndSelect = [list, window](const std::string& line) {
+    route.addAndSelect = [list, host](const std::string& line) {
         list->setListIndex(list->addItem(line));
-        window->pumpMessages();
+        host->pumpMessages();
     };
     route.errorText = languages ? languages->languageText(359) : "Erreur";
     route.timeoutText = languages ? languages->languageText(367) : "Dépassement de délais";
-    base::TraceRouteToList(host, TraceHops, route);
+    base::TraceRouteToList(hostName, TraceHops, route);
 }
 
 void showPreview(const std::vector<std::int64_t>& place, const std::string& address)
@@ -79,7 +79,7 @@ void showPreview(const std::vector<std::int64_t>& place, const std::string& addr
 
 } // namespace
 
-void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& family)
+void execReseau(kiv::Engine& engine, StatementHost* host, NetworkFamily& family)
 {
     kiv::StatementOperands in(engine);
     const char option = in.option();
@@ -105,27 +105,27 @@ void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& famil
         break;
     }
     case 'C': {
-        const auto host = in.trimmedText();
-        if (!host)
+        const auto hostName = in.trimmedText();
+        if (!hostName)
             return;
-        in.storeNumber(host->empty() ? 0 : base::PingHost(host->bytes()));
+        in.storeNumber(hostName->empty() ? 0 : base::PingHost(hostName->bytes()));
         break;
     }
     case 'D': {
-        const auto host = in.trimmedText();
-        const auto target = host ? in.textVariable() : std::nullopt;
+        const auto hostName = in.trimmedText();
+        const auto target = hostName ? in.textVariable() : std::nullopt;
         if (!target)
             return;
-        in.storeText(*target, base::TextView(host->empty() ? std::string {} : base::ReverseLookup(host->bytes())));
+        in.storeText(*target, base::TextView(hostName->empty() ? std::string {} : base::ReverseLookup(hostName->bytes())));
         break;
     }
     case 'E': {
         const auto element = in.whole(-2147483648LL, 2147483647LL);
         const auto layer = element ? in.whole(0, 1) : std::nullopt;
-        const auto host = layer ? in.trimmedText() : std::nullopt;
-        if (!host)
+        const auto hostName = layer ? in.trimmedText() : std::nullopt;
+        if (!hostName)
             return;
-        traceRoute(engine, window, static_cast<int>(*element), static_cast<int>(*layer), host->bytes());
+        traceRoute(engine, host, static_cast<int>(*element), static_cast<int>(*layer), hostName->bytes());
         break;
     }
     case 'F': {
@@ -139,11 +139,11 @@ void execReseau(kiv::Engine& engine, StatementHost* window, NetworkFamily& famil
         const auto address = in.trimmedText();
         if (!address)
             return;
-        if (window)
-            window->pumpMessages();
+        if (host)
+            host->pumpMessages();
         showPreview(place, address->bytes());
-        if (window)
-            window->pumpMessages();
+        if (host)
+            host->pumpMessages();
         break;
     }
     default:

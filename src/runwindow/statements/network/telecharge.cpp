@@ -71,36 +71,36 @@ std::string_view arrayName(int kind)
     return controlKindInfo(kind)->arrayName;
 }
 
-int loadedElement(StatementHost& window, int kind, std::int64_t element)
+int loadedElement(StatementHost& host, int kind, std::int64_t element)
 {
-    return static_cast<int>(std::clamp<std::int64_t>(element, 0, window.controlUpperBound(arrayName(kind))));
+    return static_cast<int>(std::clamp<std::int64_t>(element, 0, host.controlUpperBound(arrayName(kind))));
 }
 
-void putText(kiv::Engine& engine, StatementHost* window, int kind, std::int64_t element, std::int64_t mode, const std::string& address)
+void putText(kiv::Engine& engine, StatementHost* host, int kind, std::int64_t element, std::int64_t mode, const std::string& address)
 {
     std::string bytes;
-    if (!download(engine, address, bytes) || !window)
+    if (!download(engine, address, bytes) || !host)
         return;
-    const int at = loadedElement(*window, kind, element);
-    const std::string before = mode == 1 ? std::string {} : window->controlText(arrayName(kind), at, "Text").value_or("");
-    window->setControlText(arrayName(kind), at, "Text", before + bytes);
+    const int at = loadedElement(*host, kind, element);
+    const std::string before = mode == 1 ? std::string {} : host->controlText(arrayName(kind), at, "Text").value_or("");
+    host->setControlText(arrayName(kind), at, "Text", before + bytes);
 }
 
 // Downloads a picture to its working file, shows it in the target, removes the file.
-void putPicture(kiv::Engine& engine, StatementHost* window, std::string_view array, int element, const std::string& address)
+void putPicture(kiv::Engine& engine, StatementHost* host, std::string_view array, int element, const std::string& address)
 {
     const fs::path file = workFile(engine, pictureFileName(address));
     const base::FileDescriptor picture = downloadToWorkFile(engine, address, file);
     if (!picture)
         return;
-    if (window)
-        window->setControlPicture(array, element, picture, file);
+    if (host)
+        host->setControlPicture(array, element, picture, file);
     kiv::scriptRoot(engine).removeFileOnDisk(file);
 }
 
 } // namespace
 
-void execTelecharge(kiv::Engine& engine, StatementHost* window)
+void execTelecharge(kiv::Engine& engine, StatementHost* host)
 {
     kiv::StatementOperands in(engine);
     const char option = in.option();
@@ -136,7 +136,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!address)
             return;
         const int kind = option == 'D' ? (*layer == 1 ? kind::FTextBox : kind::TextBox) : (*layer == 1 ? kind::FText : kind::Text);
-        putText(engine, window, kind, *element, *mode, address->bytes());
+        putText(engine, host, kind, *element, *mode, address->bytes());
         break;
     }
     case 'E': {
@@ -160,9 +160,9 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         const base::FileDescriptor text = downloadToWorkFile(engine, address->bytes(), file);
         if (!text)
             return;
-        if (window) {
+        if (host) {
             const int kind = *layer == 1 ? kind::FTextBox : kind::TextBox;
-            window->loadRichText(arrayName(kind), loadedElement(*window, kind, *element), text, file);
+            host->loadRichText(arrayName(kind), loadedElement(*host, kind, *element), text, file);
         }
         kiv::scriptRoot(engine).removeFileOnDisk(file);
         break;
@@ -173,9 +173,9 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         if (!address || address->empty())
             return;
         if (*target == SheetTarget)
-            putPicture(engine, window, "Feuille", window && window->sheet() ? window->sheet()->index() : -1, address->bytes());
+            putPicture(engine, host, "Feuille", host && host->sheet() ? host->sheet()->index() : -1, address->bytes());
         else
-            putPicture(engine, window, "OPicture", static_cast<int>(*target), address->bytes());
+            putPicture(engine, host, "OPicture", static_cast<int>(*target), address->bytes());
         break;
     }
     case 'H': {
@@ -183,9 +183,9 @@ void execTelecharge(kiv::Engine& engine, StatementHost* window)
         const auto address = element ? in.trimmedText() : std::nullopt;
         if (!address)
             return;
-        const int at = window ? window->ensureElement(kind::Vignette, static_cast<int>(std::clamp<std::int64_t>(*element, 0, maxElementIndex))) : 0;
+        const int at = host ? host->ensureElement(kind::Vignette, static_cast<int>(std::clamp<std::int64_t>(*element, 0, maxElementIndex))) : 0;
         if (!address->empty())
-            putPicture(engine, window, arrayName(kind::Vignette), at, address->bytes());
+            putPicture(engine, host, arrayName(kind::Vignette), at, address->bytes());
         break;
     }
     case 'J':

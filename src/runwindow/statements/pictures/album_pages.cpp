@@ -1,7 +1,7 @@
 #include "runwindow/statements/pictures/album_pages.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/sheet_protocol.h"
 
@@ -105,68 +105,68 @@ void fitImage(forms::Image* image, int limitW, int limitH)
     image->resize(static_cast<int>(rounded(w)), static_cast<int>(rounded(h)));
 }
 
-void pickCell(StatementHost& window, bool fixed, int i)
+void pickCell(StatementHost& host, bool fixed, int i)
 {
-    const AlbumControls album = albumControls(window, fixed);
+    const AlbumControls album = albumControls(host, fixed);
     const std::string tag = album.frame ? album.frame->tag() : std::string();
     if (base::trimBlanks(tag).empty())
         return;
-    AlbumState& state = albumState(window, fixed);
+    AlbumState& state = albumState(host, fixed);
     state.pickedIndex = static_cast<std::int16_t>(i);
     state.pickedFile = album.cells[i]->tag();
-    window.runTagProcedure(tag);
+    host.runTagProcedure(tag);
 }
 
-void makeAlbum(StatementHost& window, bool fixed)
+void makeAlbum(StatementHost& host, bool fixed)
 {
     const AlbumNames& names = fixed ? fixedNames : sheetNames;
-    QWidget* container = fixed ? window.form().client() : window.sheet();
-    auto* frame = window.form().add<forms::PictureBox>(names.frame, -1, container);
+    QWidget* container = fixed ? host.clientArea() : host.sheet();
+    auto* frame = host.addControl<forms::PictureBox>(names.frame, -1, container);
     if (!frame)
         return;
     frame->setProperty("BorderStyle", 0);
     frame->setProperty("ScaleMode", 3);
     frame->setVisible(false);
-    auto* text = window.form().add<richtext::RichTextBox>(names.text, -1, frame);
+    auto* text = host.addControl<richtext::RichTextBox>(names.text, -1, frame);
     if (text)
         text->setVisible(false);
-    auto* view = window.form().add<forms::Image>(names.view, -1, frame);
+    auto* view = host.addControl<forms::Image>(names.view, -1, frame);
     if (view) {
         view->setVisible(false);
-        view->on("DblClick", [&window, fixed](forms::Event&) {
-            const AlbumControls album = albumControls(window, fixed);
+        view->on("DblClick", [&host, fixed](forms::Event&) {
+            const AlbumControls album = albumControls(host, fixed);
             album.view->setVisible(false);
             showFilledCells(album);
         });
     }
     for (int i = 0; i < albumCellCount; ++i) {
-        auto* cell = window.form().add<forms::Image>(names.cells, i, frame);
+        auto* cell = host.addControl<forms::Image>(names.cells, i, frame);
         if (!cell)
             continue;
         cell->setVisible(false);
-        cell->on("DblClick", [&window, fixed, i](forms::Event&) { pickCell(window, fixed, i); });
+        cell->on("DblClick", [&host, fixed, i](forms::Event&) { pickCell(host, fixed, i); });
     }
 }
 
 }
 
-AlbumControls albumControls(StatementHost& window, bool fixed)
+AlbumControls albumControls(StatementHost& host, bool fixed)
 {
     const AlbumNames& names = fixed ? fixedNames : sheetNames;
-    if (!window.form().control(names.frame))
-        makeAlbum(window, fixed);
+    if (!host.namedControl(names.frame))
+        makeAlbum(host, fixed);
     AlbumControls album;
-    album.frame = qobject_cast<forms::PictureBox*>(window.form().control(names.frame));
-    album.text = qobject_cast<richtext::RichTextBox*>(window.form().control(names.text));
-    album.view = qobject_cast<forms::Image*>(window.form().control(names.view));
+    album.frame = qobject_cast<forms::PictureBox*>(host.namedControl(names.frame));
+    album.text = qobject_cast<richtext::RichTextBox*>(host.namedControl(names.text));
+    album.view = qobject_cast<forms::Image*>(host.namedControl(names.view));
     for (int i = 0; i < albumCellCount; ++i)
-        album.cells[i] = qobject_cast<forms::Image*>(window.form().control(names.cells, i));
+        album.cells[i] = qobject_cast<forms::Image*>(host.namedControl(names.cells, i));
     return album;
 }
 
-AlbumState& albumState(StatementHost& window, bool fixed)
+AlbumState& albumState(StatementHost& host, bool fixed)
 {
-    return window.familyStates().get<AlbumStates>().albums[fixed ? 1 : 0];
+    return host.familyStates().get<AlbumStates>().albums[fixed ? 1 : 0];
 }
 
 bool isAlbumPicture(const std::string& path)
@@ -207,10 +207,10 @@ void clearAlbumPictures(const AlbumControls& album, bool tooltipsToo)
     }
 }
 
-int listAlbumFolder(const StatementIo& io, StatementHost& window, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder)
+int listAlbumFolder(const StatementIo& io, StatementHost& host, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder)
 {
-    clearAlbum(albumControls(window, fixed), true);
-    AlbumState& state = albumState(window, fixed);
+    clearAlbum(albumControls(host, fixed), true);
+    AlbumState& state = albumState(host, fixed);
     state.folders.clear();
     if (!onListedDrive(io, folder))
         return 0;
@@ -241,7 +241,7 @@ int listAlbumFolder(const StatementIo& io, StatementHost& window, bool fixed, Al
         const auto [at, added] = folderIndex.emplace(name, state.folders.size());
         if (added) {
             state.folders.push_back({ name, {}, {} });
-            window.pumpMessages();
+            host.pumpMessages();
         }
         AlbumFolderRecord& record = state.folders[at->second];
         const std::string fileName = rel.substr(rel.rfind('/') + 1);
@@ -251,10 +251,10 @@ int listAlbumFolder(const StatementIo& io, StatementHost& window, bool fixed, Al
     return 1;
 }
 
-void fillAlbumPage(const StatementIo& io, StatementHost& window, bool fixed, int n, int k)
+void fillAlbumPage(const StatementIo& io, StatementHost& host, bool fixed, int n, int k)
 {
-    const AlbumControls album = albumControls(window, fixed);
-    const AlbumState& state = albumState(window, fixed);
+    const AlbumControls album = albumControls(host, fixed);
+    const AlbumState& state = albumState(host, fixed);
     clearAlbum(album, false);
     if (!album.frame || state.columns < 1 || state.rows < 1 || n < 1 || n > static_cast<int>(state.folders.size()))
         return;
@@ -267,7 +267,7 @@ void fillAlbumPage(const StatementIo& io, StatementHost& window, bool fixed, int
     const int cells = state.columns * state.rows;
     const int first = std::max(1, cells * (k / cells));
     const int last = std::min(first + cells - 1, count);
-    window.pumpMessages();
+    host.pumpMessages();
     const bool darkFrame = toInt32(numberProperty(album.frame, "BackColor")) == 0;
     for (int i = first; i <= last; ++i) {
         const int c = i - first;
@@ -288,21 +288,21 @@ void fillAlbumPage(const StatementIo& io, StatementHost& window, bool fixed, int
             picture = albumPlaceholder(darkFrame);
         cell->setPicture(picture);
         cell->setToolTipText(common::CapitalizeFirst(folder.fileTitles[i - 1]));
-        window.pumpIfInputWaiting();
+        host.pumpIfInputWaiting();
         fitImage(cell, cellWidth, cellHeight);
         cell->move((c % state.columns) * (cellWidth + 8) + (cellWidth - cell->width()) / 2,
             (c / state.columns) * (cellHeight + 8) + (cellHeight - cell->height()) / 2);
     }
-    window.pumpMessages();
+    host.pumpMessages();
     for (int i = first; i <= last; ++i)
         if (forms::Image* cell = album.cells[i - first])
             cell->setVisible(true);
-    window.pumpMessages();
+    host.pumpMessages();
 }
 
-void showAlbumPreview(const StatementIo& io, StatementHost& window, bool fixed, const std::string& path)
+void showAlbumPreview(const StatementIo& io, StatementHost& host, bool fixed, const std::string& path)
 {
-    const AlbumControls album = albumControls(window, fixed);
+    const AlbumControls album = albumControls(host, fixed);
     if (!album.view || !album.frame || !isFile(io, path))
         return;
     forms::Image* view = album.view;
@@ -311,7 +311,7 @@ void showAlbumPreview(const StatementIo& io, StatementHost& window, bool fixed, 
     if (const QImage picture = loadPicture(io, path); !picture.isNull())
         view->setPicture(picture);
     view->setTag(path);
-    window.pumpIfInputWaiting();
+    host.pumpIfInputWaiting();
     const int frameWidth = album.frame->width(), frameHeight = album.frame->height();
     fitImage(view, frameWidth, frameHeight);
     view->move((frameWidth - view->width()) / 2, (frameHeight - view->height()) / 2);

@@ -62,8 +62,8 @@ struct AlbumControls {
 };
 
 // The album's controls, made hidden on first use.
-AlbumControls albumControls(StatementHost& window, bool fixed);
-AlbumState& albumState(StatementHost& window, bool fixed);
+AlbumControls albumControls(StatementHost& host, bool fixed);
+AlbumState& albumState(StatementHost& host, bool fixed);
 
 // A file name's kind test: the last four characters of the lower-cased name.
 bool isAlbumPicture(const std::string& path);
@@ -80,14 +80,14 @@ void showFilledCells(const AlbumControls& album);
 // Clears the album and forgets its list, then lists the files of the kind below folder, one album
 // folder per first-level sub-folder. 0 when the folder is on no mounted volume or its tree holds
 // no file at all; else 1.
-int listAlbumFolder(const StatementIo& io, StatementHost& window, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder);
+int listAlbumFolder(const StatementIo& io, StatementHost& host, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder);
 
 // Shows the page of album folder n (from 1) that holds file k.
-void fillAlbumPage(const StatementIo& io, StatementHost& window, bool fixed, int n, int k);
+void fillAlbumPage(const StatementIo& io, StatementHost& host, bool fixed, int n, int k);
 
 // Loads a picture file into the enlarged view, fitted into the frame and centred; nothing when
 // no such file exists.
-void showAlbumPreview(const StatementIo& io, StatementHost& window, bool fixed, const std::string& path);
+void showAlbumPreview(const StatementIo& io, StatementHost& host, bool fixed, const std::string& path);
 
 // The built-in tile of a file without a thumbnail: dark on a black frame, else light.
 QImage albumPlaceholder(bool dark);

@@ -296,10 +296,10 @@ struct Album {
 
 }
 
-void execAlbum(StatementIo& io, StatementHost& window, bool fixed)
+void execAlbum(StatementIo& io, StatementHost& host, bool fixed)
 {
     const char option = io.option();
-    Album { io, window, fixed, albumControls(window, fixed), albumState(window, fixed) }.run(option);
+    Album { io, host, fixed, albumControls(host, fixed), albumState(host, fixed) }.run(option);
 }
 
 }

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execAlbum(StatementIo& io, StatementHost& window, bool fixed);
+void execAlbum(StatementIo& io, StatementHost& host, bool fixed);
 
 }

@@ -105,9 +105,9 @@ struct Animation : AnimatedElements {
 
 }
 
-void execAnimation(StatementIo& io, StatementHost& window, bool fixed)
+void execAnimation(StatementIo& io, StatementHost& host, bool fixed)
 {
-    Animation { { io, window, fixed ? kind::Animation1 : kind::Animation, fixed ? Layer::Fixed : Layer::Sheet } }.run(io.option());
+    Animation { { io, host, fixed ? kind::Animation1 : kind::Animation, fixed ? Layer::Fixed : Layer::Sheet } }.run(io.option());
 }
 
 }

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execAnimation(StatementIo& io, StatementHost& window, bool fixed);
+void execAnimation(StatementIo& io, StatementHost& host, bool fixed);
 
 }

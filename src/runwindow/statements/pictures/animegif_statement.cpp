@@ -114,9 +114,9 @@ struct AnimeGif : AnimatedElements {
 
 }
 
-void execAnimeGif(StatementIo& io, StatementHost& window, bool fixed)
+void execAnimeGif(StatementIo& io, StatementHost& host, bool fixed)
 {
-    AnimeGif { { io, window, fixed ? kind::Animat1 : kind::Animat, fixed ? Layer::Fixed : Layer::Sheet } }.run(io.option());
+    AnimeGif { { io, host, fixed ? kind::Animat1 : kind::Animat, fixed ? Layer::Fixed : Layer::Sheet } }.run(io.option());
 }
 
 }

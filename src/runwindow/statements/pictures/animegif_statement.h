@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execAnimeGif(StatementIo& io, StatementHost& window, bool fixed);
+void execAnimeGif(StatementIo& io, StatementHost& host, bool fixed);
 
 }

@@ -190,9 +190,9 @@ struct Cartes {
 }
 }
 
-void execCartes(StatementIo& io, StatementHost& window)
+void execCartes(StatementIo& io, StatementHost& host)
 {
-    cartes::Cartes statement { io, window };
+    cartes::Cartes statement { io, host };
     statement.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execCartes(StatementIo& io, StatementHost& window);
+void execCartes(StatementIo& io, StatementHost& host);
 
 }

@@ -7,14 +7,14 @@
 
 namespace runwindow {
 
-ImageObjectClicks& imageObjectClicks(StatementHost& window)
+ImageObjectClicks& imageObjectClicks(StatementHost& host)
 {
-    return window.familyStates().get<ImageObjectClicks>();
+    return host.familyStates().get<ImageObjectClicks>();
 }
 
-forms::PictureBox* imageObject(StatementHost& window, int n)
+forms::PictureBox* imageObject(StatementHost& host, int n)
 {
-    return qobject_cast<forms::PictureBox*>(window.ensuredElement(imageObjectKind, n));
+    return qobject_cast<forms::PictureBox*>(host.ensuredElement(imageObjectKind, n));
 }
 
 }

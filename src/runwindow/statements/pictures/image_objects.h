@@ -22,9 +22,9 @@ struct ImageObjectClicks {
     std::int16_t enabled = 0;
 };
 
-ImageObjectClicks& imageObjectClicks(StatementHost& window);
+ImageObjectClicks& imageObjectClicks(StatementHost& host);
 
 // Element n made to exist (n clamped to 0..127).
-forms::PictureBox* imageObject(StatementHost& window, int n);
+forms::PictureBox* imageObject(StatementHost& host, int n);
 
 }

@@ -345,9 +345,9 @@ struct Image {
 
 }
 
-void execImage(StatementIo& io, StatementHost& window)
+void execImage(StatementIo& io, StatementHost& host)
 {
-    Image { io, window }.run(io.option());
+    Image { io, host }.run(io.option());
 }
 
 }

@@ -7,6 +7,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execImage(StatementIo& io, StatementHost& window);
+void execImage(StatementIo& io, StatementHost& host);
 
 }

@@ -233,9 +233,9 @@ struct ImageBase {
 
 }
 
-void execImageBase(StatementIo& io, StatementHost& window)
+void execImageBase(StatementIo& io, StatementHost& host)
 {
-    ImageBase statement { io, window };
+    ImageBase statement { io, host };
     statement.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execImageBase(StatementIo& io, StatementHost& window);
+void execImageBase(StatementIo& io, StatementHost& host);
 
 }

@@ -278,9 +278,9 @@ struct ImageX {
 
 }
 
-void execImageX(StatementIo& io, StatementHost& window)
+void execImageX(StatementIo& io, StatementHost& host)
 {
-    ImageX { io, window, frameEditState(window) }.run(io.option());
+    ImageX { io, host, frameEditState(host) }.run(io.option());
 }
 
 }

@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execImageX(StatementIo& io, StatementHost& window);
+void execImageX(StatementIo& io, StatementHost& host);
 
 }

@@ -295,13 +295,13 @@ struct Imprimer {
 }
 }
 
-void execImprimer(StatementIo& io, StatementHost& window)
+void execImprimer(StatementIo& io, StatementHost& host)
 {
     const char option = io.option();
     // Printing is refused to a restricted run; the kept lines are only text.
     if (std::string_view("UVWX").find(option) == std::string_view::npos && io.refusedInRestrictedMode())
         return;
-    imprimer::Imprimer statement { io, window, runPrinter(window) };
+    imprimer::Imprimer statement { io, host, runPrinter(host) };
     statement.run(option);
 }
 

@@ -15,6 +15,6 @@ class StatementIo;
 // The lines option U keeps; they outlive the run, as only U, X and Y change them.
 std::vector<std::string>& printerWrapLines();
 
-void execImprimer(StatementIo& io, StatementHost& window);
+void execImprimer(StatementIo& io, StatementHost& host);
 
 }

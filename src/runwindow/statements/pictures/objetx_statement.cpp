@@ -295,9 +295,9 @@ struct ObjetX {
 
 }
 
-void execObjetX(StatementIo& io, StatementHost& window)
+void execObjetX(StatementIo& io, StatementHost& host)
 {
-    ObjetX { io, window, imageObjectClicks(window) }.run(io.option());
+    ObjetX { io, host, imageObjectClicks(host) }.run(io.option());
 }
 
 }

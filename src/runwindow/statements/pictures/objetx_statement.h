@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execObjetX(StatementIo& io, StatementHost& window);
+void execObjetX(StatementIo& io, StatementHost& host);
 
 }

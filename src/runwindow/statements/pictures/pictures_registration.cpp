@@ -25,25 +25,25 @@ namespace runwindow {
 void registerPictureStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::IMAGE, [](StatementIo& io, StatementHost& w) { execImage(io, w); });
-    on(kiv::opcode::OBJETX, [](StatementIo& io, StatementHost& w) { execObjetX(io, w); });
-    on(kiv::opcode::IMAGEX, [](StatementIo& io, StatementHost& w) { execImageX(io, w); });
-    on(kiv::opcode::VIGNETTE, [](StatementIo& io, StatementHost& w) { execVignette(io, w); });
-    on(kiv::opcode::STRIMAGE, [](StatementIo& io, StatementHost& w) { execStrImage(io, w, false); });
-    on(kiv::opcode::FSTRIMAGE, [](StatementIo& io, StatementHost& w) { execStrImage(io, w, true); });
-    on(kiv::opcode::ALBUM, [](StatementIo& io, StatementHost& w) { execAlbum(io, w, false); });
-    on(kiv::opcode::FALBUM, [](StatementIo& io, StatementHost& w) { execAlbum(io, w, true); });
-    on(kiv::opcode::ANIMEGIF, [](StatementIo& io, StatementHost& w) { execAnimeGif(io, w, false); });
-    on(kiv::opcode::FANIMEGIF, [](StatementIo& io, StatementHost& w) { execAnimeGif(io, w, true); });
-    on(kiv::opcode::ANIMATION, [](StatementIo& io, StatementHost& w) { execAnimation(io, w, false); });
-    on(kiv::opcode::FANIMATION, [](StatementIo& io, StatementHost& w) { execAnimation(io, w, true); });
-    on(kiv::opcode::VIDEO, [](StatementIo& io, StatementHost& w) { execVideo(io, w); });
-    on(kiv::opcode::TRANSIMG, [](StatementIo& io, StatementHost& w) { execTransimg(io, w); });
+    on(kiv::opcode::IMAGE, [](StatementIo& io, StatementHost& host) { execImage(io, host); });
+    on(kiv::opcode::OBJETX, [](StatementIo& io, StatementHost& host) { execObjetX(io, host); });
+    on(kiv::opcode::IMAGEX, [](StatementIo& io, StatementHost& host) { execImageX(io, host); });
+    on(kiv::opcode::VIGNETTE, [](StatementIo& io, StatementHost& host) { execVignette(io, host); });
+    on(kiv::opcode::STRIMAGE, [](StatementIo& io, StatementHost& host) { execStrImage(io, host, false); });
+    on(kiv::opcode::FSTRIMAGE, [](StatementIo& io, StatementHost& host) { execStrImage(io, host, true); });
+    on(kiv::opcode::ALBUM, [](StatementIo& io, StatementHost& host) { execAlbum(io, host, false); });
+    on(kiv::opcode::FALBUM, [](StatementIo& io, StatementHost& host) { execAlbum(io, host, true); });
+    on(kiv::opcode::ANIMEGIF, [](StatementIo& io, StatementHost& host) { execAnimeGif(io, host, false); });
+    on(kiv::opcode::FANIMEGIF, [](StatementIo& io, StatementHost& host) { execAnimeGif(io, host, true); });
+    on(kiv::opcode::ANIMATION, [](StatementIo& io, StatementHost& host) { execAnimation(io, host, false); });
+    on(kiv::opcode::FANIMATION, [](StatementIo& io, StatementHost& host) { execAnimation(io, host, true); });
+    on(kiv::opcode::VIDEO, [](StatementIo& io, StatementHost& host) { execVideo(io, host); });
+    on(kiv::opcode::TRANSIMG, [](StatementIo& io, StatementHost& host) { execTransimg(io, host); });
     engine.registerRunResource({ [] { transimgJpegQuality() = 75; }, {}, {} });
-    on(kiv::opcode::IMPRIMER, [](StatementIo& io, StatementHost& w) { execImprimer(io, w); });
-    on(kiv::opcode::CARTES, [](StatementIo& io, StatementHost& w) { execCartes(io, w); });
+    on(kiv::opcode::IMPRIMER, [](StatementIo& io, StatementHost& host) { execImprimer(io, host); });
+    on(kiv::opcode::CARTES, [](StatementIo& io, StatementHost& host) { execCartes(io, host); });
     engine.registerRunResource({ [] { cardGame().reset(); }, {}, {} });
-    on(kiv::opcode::IMAGEBASE, [](StatementIo& io, StatementHost& w) { execImageBase(io, w); });
+    on(kiv::opcode::IMAGEBASE, [](StatementIo& io, StatementHost& host) { execImageBase(io, host); });
 }
 
 }

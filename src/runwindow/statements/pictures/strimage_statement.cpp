@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/surfaces/image_viewers.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
@@ -40,9 +40,9 @@ struct StrImage {
         }
         // The viewers are made with the picture frames, on first use.
         pictureFrame(window, firstViewerFrame + v);
-        frame = window.form().control("Strimage", v);
-        vertical = window.form().control("VScroll2", v);
-        horizontal = window.form().control("HScroll2", v);
+        frame = window.namedControl("Strimage", v);
+        vertical = window.namedControl("VScroll2", v);
+        horizontal = window.namedControl("HScroll2", v);
         return true;
     }
 
@@ -70,7 +70,7 @@ struct StrImage {
         placeFrame(*p);
         setProperty(frame, "BackColor", toInt32((*p)[4]));
         setProperty(frame, "BorderStyle", kiv::wholeInRange((*p)[5], 0, 1));
-        setProperty(window.form().control("OPicture", firstViewerFrame + v), "Visible", false);
+        setProperty(window.namedControl("OPicture", firstViewerFrame + v), "Visible", false);
         setProperty(horizontal, "Visible", false);
         setProperty(vertical, "Visible", false);
         placeBars((*p)[2], (*p)[3]);
@@ -160,9 +160,9 @@ struct StrImage {
 
 }
 
-void execStrImage(StatementIo& io, StatementHost& window, bool fixed)
+void execStrImage(StatementIo& io, StatementHost& host, bool fixed)
 {
-    StrImage { io, window, fixed }.run(io.option());
+    StrImage { io, host, fixed }.run(io.option());
 }
 
 }

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execStrImage(StatementIo& io, StatementHost& window, bool fixed);
+void execStrImage(StatementIo& io, StatementHost& host, bool fixed);
 
 }

@@ -264,9 +264,9 @@ struct Transimg {
 }
 }
 
-void execTransimg(StatementIo& io, StatementHost& window)
+void execTransimg(StatementIo& io, StatementHost& host)
 {
-    transimg::Transimg statement { io, window };
+    transimg::Transimg statement { io, host };
     statement.run(io.option());
 }
 

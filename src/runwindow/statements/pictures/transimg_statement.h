@@ -11,6 +11,6 @@ class StatementIo;
 // The quality of every JPEG the statement writes, 10..100; 75 when a run starts.
 int& transimgJpegQuality();
 
-void execTransimg(StatementIo& io, StatementHost& window);
+void execTransimg(StatementIo& io, StatementHost& host);
 
 }

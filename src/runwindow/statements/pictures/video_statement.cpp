@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "qttext/qt_text.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/install_folder.h"
@@ -46,9 +46,9 @@ struct Video {
 
     forms::Control* panel()
     {
-        if (forms::Control* p = window.form().control("Pvideo1", 0))
+        if (forms::Control* p = window.namedControl("Pvideo1", 0))
             return p;
-        auto* p = window.form().add<forms::PictureBox>("Pvideo1", 0, window.form().client());
+        auto* p = window.addControl<forms::PictureBox>("Pvideo1", 0, window.clientArea());
         if (!p)
             return nullptr;
         p->setProperty("BorderStyle", 0);
@@ -160,9 +160,9 @@ struct Video {
 
 }
 
-void execVideo(StatementIo& io, StatementHost& window)
+void execVideo(StatementIo& io, StatementHost& host)
 {
-    Video { io, window }.run(io.option());
+    Video { io, host }.run(io.option());
 }
 
 }

@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execVideo(StatementIo& io, StatementHost& window);
+void execVideo(StatementIo& io, StatementHost& host);
 
 }

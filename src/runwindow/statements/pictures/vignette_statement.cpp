@@ -200,9 +200,9 @@ struct Vignette {
 
 }
 
-void execVignette(StatementIo& io, StatementHost& window)
+void execVignette(StatementIo& io, StatementHost& host)
 {
-    Vignette { io, window }.run(io.option());
+    Vignette { io, host }.run(io.option());
 }
 
 }

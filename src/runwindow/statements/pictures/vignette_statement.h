@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execVignette(StatementIo& io, StatementHost& window);
+void execVignette(StatementIo& io, StatementHost& host);
 
 }

@@ -216,15 +216,15 @@ void RunPrinter::killDoc()
     current = {};
 }
 
-RunPrinter& runPrinter(StatementHost& window)
+RunPrinter& runPrinter(StatementHost& host)
 {
     struct Held {
         RunPrinter printer;
         bool fileSet = false;
     };
-    Held& held = window.familyStates().get<Held>();
+    Held& held = host.familyStates().get<Held>();
     if (!held.fileSet) {
-        held.printer.setOutputFile(window.printFile());
+        held.printer.setOutputFile(host.printFile());
         held.fileSet = true;
     }
     return held.printer;

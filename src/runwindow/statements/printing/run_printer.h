@@ -86,6 +86,6 @@ private:
 };
 
 // The run window's printer, made on first use with the window's print file.
-RunPrinter& runPrinter(StatementHost& window);
+RunPrinter& runPrinter(StatementHost& host);
 
 }

@@ -12,7 +12,7 @@ namespace runwindow {
 namespace raytrace {
 namespace {
 
-bool makeCylinder(StatementHost& window, const CylinderSlot& slot)
+bool makeCylinder(StatementHost& host, const CylinderSlot& slot)
 {
     RayTracerState& s = rayTracer();
     const int material = findMaterial(slot.material);
@@ -26,7 +26,7 @@ bool makeCylinder(StatementHost& window, const CylinderSlot& slot)
     cylinder->closedEnds = slot.closed != 0;
     cylinder->material = s.scene->materials[static_cast<std::size_t>(material - 1)];
     cylinder->phase = slot.phase;
-    cylinder->texture = textureNamed(window, slot.texture);
+    cylinder->texture = textureNamed(host, slot.texture);
     s.scene->shapes.push_back(std::move(cylinder));
     return true;
 }
@@ -45,7 +45,7 @@ void readCylinderFields(StatementIo& io, std::initializer_list<double*> fields)
 }
 }
 
-void execCylindre3r(StatementIo& io, StatementHost& window)
+void execCylindre3r(StatementIo& io, StatementHost& host)
 {
     using namespace raytrace;
     auto& table = rayTracer().cylinders;
@@ -85,11 +85,11 @@ void execCylindre3r(StatementIo& io, StatementHost& window)
     case 'O':
         if (const auto text = io.text()) {
             slot.texture = rayName(*text);
-            io.storeNumber(findTextureSlot(window, slot.texture) ? 1 : 0);
+            io.storeNumber(findTextureSlot(host, slot.texture) ? 1 : 0);
         }
         return;
     case 'P': io.storeText(base::TextView(slot.texture)); return;
-    case 'Q': io.storeNumber(makeCylinder(window, slot) ? 1 : 0); return;
+    case 'Q': io.storeNumber(makeCylinder(host, slot) ? 1 : 0); return;
     default: return;
     }
 }

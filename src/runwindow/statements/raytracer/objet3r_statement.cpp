@@ -14,7 +14,7 @@ constexpr int objetCountMost = 32767;
 }
 }
 
-void execObjet3r(StatementIo& io, StatementHost& window)
+void execObjet3r(StatementIo& io, StatementHost& host)
 {
     using namespace raytrace;
     RayTracerState& s = rayTracer();
@@ -44,7 +44,7 @@ void execObjet3r(StatementIo& io, StatementHost& window)
         return;
     case 'D':
         if (const auto text = io.text()) {
-            const auto texture = shape ? textureNamed(window, rayName(*text)) : nullptr;
+            const auto texture = shape ? textureNamed(host, rayName(*text)) : nullptr;
             if (texture)
                 shape->texture = texture;
             io.storeNumber(texture ? 1 : 0);

@@ -9,7 +9,7 @@ namespace runwindow {
 namespace raytrace {
 namespace {
 
-bool makeBox(StatementHost& window, const BoxSlot& slot, int kind)
+bool makeBox(StatementHost& host, const BoxSlot& slot, int kind)
 {
     RayTracerState& s = rayTracer();
     const int material = findMaterial(slot.material);
@@ -17,7 +17,7 @@ bool makeBox(StatementHost& window, const BoxSlot& slot, int kind)
         return false;
     auto box = std::make_shared<raytracer::Polyhedron>();
     box->material = s.scene->materials[static_cast<std::size_t>(material - 1)];
-    box->texture = textureNamed(window, slot.texture);
+    box->texture = textureNamed(host, slot.texture);
     raytracer::buildBox(*box, static_cast<raytracer::BoxKind>(kind), slot.centre, slot.bottom, slot.top, slot.angles);
     s.scene->shapes.push_back(std::move(box));
     return true;
@@ -39,7 +39,7 @@ void storeBoxPoint(StatementIo& io, raytracer::Vec3 p)
 }
 }
 
-void execPolyedre3r(StatementIo& io, StatementHost& window)
+void execPolyedre3r(StatementIo& io, StatementHost& host)
 {
     using namespace raytrace;
     auto& table = rayTracer().boxes;
@@ -87,14 +87,14 @@ void execPolyedre3r(StatementIo& io, StatementHost& window)
         if (const auto text = io.text()) {
             std::string& field = option == 'I' ? slot.material : slot.texture;
             field = rayName(*text);
-            io.storeNumber((option == 'I' ? findMaterial(field) : findTextureSlot(window, field)) ? 1 : 0);
+            io.storeNumber((option == 'I' ? findMaterial(field) : findTextureSlot(host, field)) ? 1 : 0);
         }
         return;
     case 'J': io.storeText(base::TextView(slot.material)); return;
     case 'L': io.storeText(base::TextView(slot.texture)); return;
     case 'M':
         if (const auto kind = io.number())
-            io.storeNumber(makeBox(window, slot, kiv::wholeInRange(*kind, 0, 4)) ? 1 : 0);
+            io.storeNumber(makeBox(host, slot, kiv::wholeInRange(*kind, 0, 4)) ? 1 : 0);
         return;
     default: return;
     }

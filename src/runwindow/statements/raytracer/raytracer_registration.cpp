@@ -13,14 +13,14 @@ namespace runwindow {
 void registerRayTracerStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::SCENE3R, [](StatementIo& io, StatementHost& w) { execScene3r(io, w); });
-    on(kiv::opcode::MATIERE3R, [](StatementIo& io, StatementHost& w) { execMatiere3r(io, w); });
-    on(kiv::opcode::SPOT3R, [](StatementIo& io, StatementHost& w) { execSpot3r(io, w); });
-    on(kiv::opcode::TEXTURE3R, [](StatementIo& io, StatementHost& w) { execTexture3r(io, w); });
-    on(kiv::opcode::SPHERE3R, [](StatementIo& io, StatementHost& w) { execSphere3r(io, w); });
-    on(kiv::opcode::CYLINDRE3R, [](StatementIo& io, StatementHost& w) { execCylindre3r(io, w); });
-    on(kiv::opcode::POLYEDRE3R, [](StatementIo& io, StatementHost& w) { execPolyedre3r(io, w); });
-    on(kiv::opcode::OBJET3R, [](StatementIo& io, StatementHost& w) { execObjet3r(io, w); });
+    on(kiv::opcode::SCENE3R, [](StatementIo& io, StatementHost& host) { execScene3r(io, host); });
+    on(kiv::opcode::MATIERE3R, [](StatementIo& io, StatementHost& host) { execMatiere3r(io, host); });
+    on(kiv::opcode::SPOT3R, [](StatementIo& io, StatementHost& host) { execSpot3r(io, host); });
+    on(kiv::opcode::TEXTURE3R, [](StatementIo& io, StatementHost& host) { execTexture3r(io, host); });
+    on(kiv::opcode::SPHERE3R, [](StatementIo& io, StatementHost& host) { execSphere3r(io, host); });
+    on(kiv::opcode::CYLINDRE3R, [](StatementIo& io, StatementHost& host) { execCylindre3r(io, host); });
+    on(kiv::opcode::POLYEDRE3R, [](StatementIo& io, StatementHost& host) { execPolyedre3r(io, host); });
+    on(kiv::opcode::OBJET3R, [](StatementIo& io, StatementHost& host) { execObjet3r(io, host); });
     engine.registerRunResource({ [] { raytrace::initialiseRayTracerRun(); }, {}, {} });
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/statement_io.h"
 
@@ -44,20 +44,20 @@ std::int32_t TextureSlot::point(double x, double y) const
     return static_cast<std::int32_t>(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16);
 }
 
-WindowRayTracer& windowRayTracer(StatementHost& window)
+WindowRayTracer& windowRayTracer(StatementHost& host)
 {
-    return window.familyStates().get<WindowRayTracer>();
+    return host.familyStates().get<WindowRayTracer>();
 }
 
-forms::ProgressBar& progressBar(StatementHost& window)
+forms::ProgressBar& progressBar(StatementHost& host)
 {
-    WindowRayTracer& w = windowRayTracer(window);
+    WindowRayTracer& w = windowRayTracer(host);
     if (!w.progress) {
-        if (auto* made = window.form().add<forms::ProgressBar>("XRay3d")) {
+        if (auto* made = host.addControl<forms::ProgressBar>("XRay3d")) {
             made->setVisible(false);
             w.progress = made;
         } else {
-            w.progress = qobject_cast<forms::ProgressBar*>(window.form().control("XRay3d"));
+            w.progress = qobject_cast<forms::ProgressBar*>(host.namedControl("XRay3d"));
         }
     }
     return *w.progress;
@@ -75,11 +75,11 @@ int roundedInt16(double value)
     return kiv::wholeInRange(std::nearbyint(value), -32768, 32767);
 }
 
-int findTextureSlot(StatementHost& window, std::string_view name)
+int findTextureSlot(StatementHost& host, std::string_view name)
 {
     if (name.empty() || !rayTracer().open())
         return 0;
-    const auto& table = windowRayTracer(window).textures;
+    const auto& table = windowRayTracer(host).textures;
     const int last = std::min(rayTracer().textureSlotLast, static_cast<int>(table.size()) - 1);
     for (int i = 0; i <= last; ++i)
         if (raytracer::nameMatches(table[static_cast<std::size_t>(i)]->tag, name))
@@ -87,10 +87,10 @@ int findTextureSlot(StatementHost& window, std::string_view name)
     return 0;
 }
 
-std::shared_ptr<TextureSlot> textureNamed(StatementHost& window, std::string_view name)
+std::shared_ptr<TextureSlot> textureNamed(StatementHost& host, std::string_view name)
 {
-    const int slot = findTextureSlot(window, name);
-    return slot ? windowRayTracer(window).textures[static_cast<std::size_t>(slot - 1)] : nullptr;
+    const int slot = findTextureSlot(host, name);
+    return slot ? windowRayTracer(host).textures[static_cast<std::size_t>(slot - 1)] : nullptr;
 }
 
 int findMaterial(std::string_view name)

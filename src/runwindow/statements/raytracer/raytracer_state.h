@@ -100,9 +100,9 @@ struct WindowRayTracer {
     QPointer<forms::ProgressBar> progress;
 };
 
-WindowRayTracer& windowRayTracer(StatementHost& window);
+WindowRayTracer& windowRayTracer(StatementHost& host);
 // The progress bar XRay3d, made hidden on first use.
-forms::ProgressBar& progressBar(StatementHost& window);
+forms::ProgressBar& progressBar(StatementHost& host);
 
 // A name operand as the statements use and store it: trimmed and lower-cased.
 std::string rayName(base::TextView text);
@@ -110,9 +110,9 @@ std::string rayName(base::TextView text);
 int roundedInt16(double value);
 
 // 1-based slot of that texture name while the scene is open; 0 otherwise.
-int findTextureSlot(StatementHost& window, std::string_view name);
+int findTextureSlot(StatementHost& host, std::string_view name);
 // The slot's picture, or none, for a name that finds one.
-std::shared_ptr<TextureSlot> textureNamed(StatementHost& window, std::string_view name);
+std::shared_ptr<TextureSlot> textureNamed(StatementHost& host, std::string_view name);
 // 1-based position of a material or light while the scene is open; 0 otherwise.
 int findMaterial(std::string_view name);
 int findLight(std::string_view name);

@@ -7,13 +7,13 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execScene3r(StatementIo& io, StatementHost& window);
-void execMatiere3r(StatementIo& io, StatementHost& window);
-void execSpot3r(StatementIo& io, StatementHost& window);
-void execTexture3r(StatementIo& io, StatementHost& window);
-void execSphere3r(StatementIo& io, StatementHost& window);
-void execCylindre3r(StatementIo& io, StatementHost& window);
-void execPolyedre3r(StatementIo& io, StatementHost& window);
-void execObjet3r(StatementIo& io, StatementHost& window);
+void execScene3r(StatementIo& io, StatementHost& host);
+void execMatiere3r(StatementIo& io, StatementHost& host);
+void execSpot3r(StatementIo& io, StatementHost& host);
+void execTexture3r(StatementIo& io, StatementHost& host);
+void execSphere3r(StatementIo& io, StatementHost& host);
+void execCylindre3r(StatementIo& io, StatementHost& host);
+void execPolyedre3r(StatementIo& io, StatementHost& host);
+void execObjet3r(StatementIo& io, StatementHost& host);
 
 }

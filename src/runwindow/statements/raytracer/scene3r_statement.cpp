@@ -2,7 +2,7 @@
 
 #include "base/number_text.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/raytracer/raytracer_state.h"
 #include "runwindow/statements/raytracer/scene_render.h"
 #include "runwindow/statements/statement_io.h"
@@ -40,12 +40,12 @@ void getWhenOpen(StatementIo& io, double field)
     io.storeNumber(rayTracer().open() ? field : 0);
 }
 
-void placeProgressBar(StatementIo& io, StatementHost& window)
+void placeProgressBar(StatementIo& io, StatementHost& host)
 {
     const auto v = io.numbers(9, true);
     if (!v)
         return;
-    forms::ProgressBar& bar = progressBar(window);
+    forms::ProgressBar& bar = progressBar(host);
     const auto& a = *v;
     bar.setProperty("Orientation", a[6]);
     bar.setProperty("Appearance", a[4]);
@@ -62,13 +62,13 @@ void placeProgressBar(StatementIo& io, StatementHost& window)
         static_cast<std::uint32_t>(kiv::truncateToInt32(a[8]).value_or(0)));
     bar.setVisible(true);
     bar.raise();
-    window.form().update();
+    host.repaintWindow();
 }
 
 }
 }
 
-void execScene3r(StatementIo& io, StatementHost& window)
+void execScene3r(StatementIo& io, StatementHost& host)
 {
     using namespace raytrace;
     RayTracerState& s = rayTracer();
@@ -115,12 +115,12 @@ void execScene3r(StatementIo& io, StatementHost& window)
     case 'P': getWhenOpen(io, view.pixelScale); return;
     case 'Q':
         if (const auto n = io.number())
-            renderIntoTarget(window, kiv::wholeInRange(*n, 0, 25));
+            renderIntoTarget(host, kiv::wholeInRange(*n, 0, 25));
         return;
-    case 'R': placeProgressBar(io, window); return;
+    case 'R': placeProgressBar(io, host); return;
     case 'S':
         if (const auto flag = io.number()) {
-            forms::ProgressBar& bar = progressBar(window);
+            forms::ProgressBar& bar = progressBar(host);
             const bool show = kiv::wholeInRange(*flag, 0, 1) == 1;
             bar.setVisible(show);
             if (show)

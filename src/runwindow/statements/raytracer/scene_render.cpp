@@ -27,12 +27,12 @@ std::optional<std::uint8_t> channelByte(double v)
 
 }
 
-void renderIntoTarget(StatementHost& window, int target)
+void renderIntoTarget(StatementHost& host, int target)
 {
     RayTracerState& state = rayTracer();
     if (!state.open())
         return;
-    PixelBuffer& buffer = pixelBuffers(window).first;
+    PixelBuffer& buffer = pixelBuffers(host).first;
     QPointer<forms::PictureBox> frame;
     int width = 0, height = 0;
     if (target >= 25) {
@@ -41,7 +41,7 @@ void renderIntoTarget(StatementHost& window, int target)
         width = buffer.pixels.width;
         height = buffer.pixels.height;
     } else {
-        frame = pictureFrame(window, target);
+        frame = pictureFrame(host, target);
         if (!frame)
             return;
         std::string ignored;
@@ -60,7 +60,7 @@ void renderIntoTarget(StatementHost& window, int target)
     camera.minWeight = view.minWeight;
     camera.pixelScale = view.pixelScale;
 
-    QPointer<forms::ProgressBar> bar = &progressBar(window);
+    QPointer<forms::ProgressBar> bar = &progressBar(host);
     const bool reporting = bar->isShownFlag();
     if (reporting) {
         bar->setProperty("Value", 0);
@@ -97,8 +97,8 @@ void renderIntoTarget(StatementHost& window, int target)
                 }
             }
         }
-        window.pumpMessages();
-        return window.programRunning() && !window.runFailedOrStopped(); // a run stopped or ended meanwhile stops its render
+        host.pumpMessages();
+        return host.programRunning() && !host.runFailedOrStopped(); // a run stopped or ended meanwhile stops its render
     });
 }
 

@@ -9,7 +9,7 @@ class StatementHost;
 
 namespace raytrace {
 
-void renderIntoTarget(StatementHost& window, int target);
+void renderIntoTarget(StatementHost& host, int target);
 
 }
 

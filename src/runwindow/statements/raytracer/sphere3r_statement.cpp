@@ -9,7 +9,7 @@ namespace runwindow {
 namespace raytrace {
 namespace {
 
-bool makeSphere(StatementHost& window, const SphereSlot& slot)
+bool makeSphere(StatementHost& host, const SphereSlot& slot)
 {
     RayTracerState& s = rayTracer();
     const int material = findMaterial(slot.material);
@@ -19,7 +19,7 @@ bool makeSphere(StatementHost& window, const SphereSlot& slot)
     sphere->centre = { slot.x, slot.y, slot.z };
     sphere->radius = slot.radius;
     sphere->material = s.scene->materials[static_cast<std::size_t>(material - 1)];
-    sphere->texture = textureNamed(window, slot.texture);
+    sphere->texture = textureNamed(host, slot.texture);
     if (sphere->texture) {
         sphere->mapTheta = slot.theta;
         sphere->mapPhi = slot.phi;
@@ -31,7 +31,7 @@ bool makeSphere(StatementHost& window, const SphereSlot& slot)
 }
 }
 
-void execSphere3r(StatementIo& io, StatementHost& window)
+void execSphere3r(StatementIo& io, StatementHost& host)
 {
     using namespace raytrace;
     auto& table = rayTracer().spheres;
@@ -79,14 +79,14 @@ void execSphere3r(StatementIo& io, StatementHost& window)
                 return;
             slot.theta = (*v)[0];
             slot.phi = (*v)[1];
-            io.storeNumber(findTextureSlot(window, slot.texture) ? 1 : 0);
+            io.storeNumber(findTextureSlot(host, slot.texture) ? 1 : 0);
         }
         return;
     case 'J':
         if (io.storeNumber(slot.theta) && io.storeNumber(slot.phi))
             io.storeText(base::TextView(slot.texture));
         return;
-    case 'K': io.storeNumber(makeSphere(window, slot) ? 1 : 0); return;
+    case 'K': io.storeNumber(makeSphere(host, slot) ? 1 : 0); return;
     default: return;
     }
 }

@@ -21,22 +21,22 @@ namespace {
 
 constexpr int textureSlotMost = 32;
 
-std::vector<std::shared_ptr<TextureSlot>>& slotsOf(StatementHost& window)
+std::vector<std::shared_ptr<TextureSlot>>& slotsOf(StatementHost& host)
 {
-    return windowRayTracer(window).textures;
+    return windowRayTracer(host).textures;
 }
 
 // The slots 0..TextureSlotLast that exist.
-int lastSlot(StatementHost& window)
+int lastSlot(StatementHost& host)
 {
-    return std::min(rayTracer().textureSlotLast, static_cast<int>(slotsOf(window).size()) - 1);
+    return std::min(rayTracer().textureSlotLast, static_cast<int>(slotsOf(host).size()) - 1);
 }
 
-std::shared_ptr<TextureSlot> firstFreeSlot(StatementHost& window)
+std::shared_ptr<TextureSlot> firstFreeSlot(StatementHost& host)
 {
-    for (int i = 0; i <= lastSlot(window); ++i)
-        if (slotsOf(window)[static_cast<std::size_t>(i)]->tag.empty())
-            return slotsOf(window)[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= lastSlot(host); ++i)
+        if (slotsOf(host)[static_cast<std::size_t>(i)]->tag.empty())
+            return slotsOf(host)[static_cast<std::size_t>(i)];
     return nullptr;
 }
 
@@ -53,13 +53,13 @@ std::filesystem::path texturePath(const StatementIo& io, const base::Text& folde
     return io.filePath(separated || folder.empty() ? folder + name : folder + "/" + name);
 }
 
-void loadTexture(StatementIo& io, StatementHost& window)
+void loadTexture(StatementIo& io, StatementHost& host)
 {
     const auto folderText = io.text();
     if (!folderText)
         return;
     const base::Text folder = kiv::trimSpaces(*folderText);
-    const std::shared_ptr<TextureSlot> slot = firstFreeSlot(window);
+    const std::shared_ptr<TextureSlot> slot = firstFreeSlot(host);
     const auto fileText = io.text();
     if (!fileText)
         return;
@@ -85,7 +85,7 @@ void loadTexture(StatementIo& io, StatementHost& window)
     io.storeNumber(1);
 }
 
-void copyTexture(StatementIo& io, StatementHost& window)
+void copyTexture(StatementIo& io, StatementHost& host)
 {
     const auto v = io.numbers(2, true);
     if (!v)
@@ -93,8 +93,8 @@ void copyTexture(StatementIo& io, StatementHost& window)
     const auto text = io.text();
     if (!text)
         return;
-    const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(*text));
-    forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange((*v)[1], 0, 24));
+    const std::shared_ptr<TextureSlot> slot = textureNamed(host, rayName(*text));
+    forms::PictureBox* frame = pictureFrame(host, kiv::wholeInRange((*v)[1], 0, 24));
     if (slot && frame) {
         if (kiv::wholeInRange((*v)[0], 0, 1) == 1) {
             frame->setPicture(slot->image());
@@ -106,13 +106,13 @@ void copyTexture(StatementIo& io, StatementHost& window)
     io.storeNumber(slot ? 1 : 0);
 }
 
-void saveTexture(StatementIo& io, StatementHost& window)
+void saveTexture(StatementIo& io, StatementHost& host)
 {
     const auto nameText = io.text();
     if (!nameText)
         return;
     const std::string name = rayName(*nameText);
-    const std::shared_ptr<TextureSlot> slot = textureNamed(window, name);
+    const std::shared_ptr<TextureSlot> slot = textureNamed(host, name);
     const auto folderText = io.text();
     if (!folderText)
         return;
@@ -124,52 +124,52 @@ void saveTexture(StatementIo& io, StatementHost& window)
         return;
     const std::filesystem::path path = texturePath(io, kiv::trimSpaces(*folderText), base::TextView(name + ".bmp"));
     // The new file replaces the old one whole; a failed save leaves the old one and answers 0.
-    window.pumpMessages();
+    host.pumpMessages();
     const std::string bytes = gfx::encodedPicture(slot->image(), gfx::Bmp);
     io.storeNumber(!bytes.empty() && io.writeFoundFile(path, bytes) ? 1 : 0);
 }
 
-void addSlots(StatementIo& io, StatementHost& window)
+void addSlots(StatementIo& io, StatementHost& host)
 {
     const auto n = io.number();
     if (!n)
         return;
     const int count = kiv::wholeInRange(*n, 0, textureSlotMost);
-    while (static_cast<int>(slotsOf(window).size()) - 1 < count) {
-        slotsOf(window).push_back(std::make_shared<TextureSlot>());
-        window.pumpMessages();
+    while (static_cast<int>(slotsOf(host).size()) - 1 < count) {
+        slotsOf(host).push_back(std::make_shared<TextureSlot>());
+        host.pumpMessages();
     }
-    rayTracer().textureSlotLast = static_cast<int>(slotsOf(window).size()) - 1;
+    rayTracer().textureSlotLast = static_cast<int>(slotsOf(host).size()) - 1;
     io.storeNumber(rayTracer().textureSlotLast);
 }
 
 }
 }
 
-void execTexture3r(StatementIo& io, StatementHost& window)
+void execTexture3r(StatementIo& io, StatementHost& host)
 {
     using namespace raytrace;
     switch (io.option()) {
     case 'A':
-        for (int i = 0; i <= lastSlot(window); ++i)
-            freeSlot(*slotsOf(window)[static_cast<std::size_t>(i)]);
+        for (int i = 0; i <= lastSlot(host); ++i)
+            freeSlot(*slotsOf(host)[static_cast<std::size_t>(i)]);
         return;
     case 'B':
         if (const auto text = io.text())
-            io.storeNumber(findTextureSlot(window, rayName(*text)) ? 1 : 0);
+            io.storeNumber(findTextureSlot(host, rayName(*text)) ? 1 : 0);
         return;
     case 'C':
         if (const auto text = io.text()) {
-            const std::shared_ptr<TextureSlot> slot = textureNamed(window, rayName(*text));
+            const std::shared_ptr<TextureSlot> slot = textureNamed(host, rayName(*text));
             if (slot)
                 freeSlot(*slot);
             io.storeNumber(slot ? 1 : 0);
         }
         return;
-    case 'D': loadTexture(io, window); return;
+    case 'D': loadTexture(io, host); return;
     case 'E':
         if (const auto text = io.text()) {
-            const std::shared_ptr<TextureSlot> slot = firstFreeSlot(window);
+            const std::shared_ptr<TextureSlot> slot = firstFreeSlot(host);
             if (slot) {
                 slot->setImage({});
                 slot->tag = rayName(*text);
@@ -177,9 +177,9 @@ void execTexture3r(StatementIo& io, StatementHost& window)
             io.storeNumber(slot ? 1 : 0);
         }
         return;
-    case 'F': copyTexture(io, window); return;
-    case 'G': saveTexture(io, window); return;
-    case 'H': addSlots(io, window); return;
+    case 'F': copyTexture(io, host); return;
+    case 'G': saveTexture(io, host); return;
+    case 'H': addSlots(io, host); return;
     case 'I': io.storeNumber(rayTracer().textureSlotLast); return;
     default: return;
     }

@@ -1,7 +1,7 @@
 #include "runwindow/statements/richtext/autodoc_statement.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "base/number_text.h"
@@ -25,11 +25,11 @@ std::vector<std::string>& docSectionNames()
 }
 
 // The viewer "Textdoc" on the window, or its hidden work box "Textdoc1"; made on first use.
-richtext::RichTextBox* docBox(StatementHost& window, const char* name)
+richtext::RichTextBox* docBox(StatementHost& host, const char* name)
 {
-    if (auto* box = window.form().client()->findChild<richtext::RichTextBox*>(name, Qt::FindDirectChildrenOnly))
+    if (auto* box = host.clientArea()->findChild<richtext::RichTextBox*>(name, Qt::FindDirectChildrenOnly))
         return box;
-    auto* box = new richtext::RichTextBox(window.form().client());
+    auto* box = new richtext::RichTextBox(host.clientArea());
     box->setObjectName(name);
     box->setVisible(false);
     if (std::string_view(name) == "Textdoc1")
@@ -186,9 +186,9 @@ struct AutodocStatement {
 
 }
 
-void execAutodoc(StatementIo& io, StatementHost& window)
+void execAutodoc(StatementIo& io, StatementHost& host)
 {
-    AutodocStatement statement { io, window };
+    AutodocStatement statement { io, host };
     statement.run(io.option());
 }
 

@@ -7,6 +7,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execAutodoc(StatementIo& io, StatementHost& window);
+void execAutodoc(StatementIo& io, StatementHost& host);
 
 }

@@ -103,9 +103,9 @@ struct CodeEditorStatement : SheetStatement {
 
 }
 
-void execCodeEditor(StatementIo& io, StatementHost& window, Layer layer)
+void execCodeEditor(StatementIo& io, StatementHost& host, Layer layer)
 {
-    CodeEditorStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::CodeM : kind::FCodeM } };
+    CodeEditorStatement statement { { io, host, layer, layer == Layer::Sheet ? kind::CodeM : kind::FCodeM } };
     statement.run(io.option());
 }
 

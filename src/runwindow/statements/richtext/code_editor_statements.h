@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execCodeEditor(StatementIo& io, StatementHost& window, Layer layer);
+void execCodeEditor(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -2,7 +2,6 @@
 
 #include "runwindow/restricted_stop.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sheet_statement.h"
@@ -53,10 +52,10 @@ std::string justifyTextLine(const std::string& text, int width, const QFont& fon
 
 namespace {
 
-QFont measuringFont(StatementHost& window)
+QFont measuringFont(StatementHost& host)
 {
-    const forms::PictureBox* frame = pictureFrame(window, 21);
-    return frame ? static_cast<const QWidget*>(frame)->font() : window.form().font();
+    const forms::PictureBox* frame = pictureFrame(host, 21);
+    return frame ? static_cast<const QWidget*>(frame)->font() : host.windowControl().font();
 }
 
 struct RichTextBoxStatement : SheetStatement {
@@ -195,9 +194,9 @@ struct RichTextBoxStatement : SheetStatement {
 
 }
 
-void execRichTextBox(StatementIo& io, StatementHost& window, Layer layer)
+void execRichTextBox(StatementIo& io, StatementHost& host, Layer layer)
 {
-    RichTextBoxStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::TextBox : kind::FTextBox } };
+    RichTextBoxStatement statement { { io, host, layer, layer == Layer::Sheet ? kind::TextBox : kind::FTextBox } };
     statement.run(io.option());
 }
 

@@ -21,7 +21,7 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execRichTextBox(StatementIo& io, StatementHost& window, Layer layer);
+void execRichTextBox(StatementIo& io, StatementHost& host, Layer layer);
 
 // The control as a rich-text box; null for any other control.
 richtext::RichTextBox* richTextBox(forms::Control* control);

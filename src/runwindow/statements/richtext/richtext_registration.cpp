@@ -15,12 +15,12 @@ namespace runwindow {
 void registerRichTextStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::EDITEUR, [](StatementIo& io, StatementHost& w) { execRichTextBox(io, w, Layer::Sheet); });
-    on(kiv::opcode::FEDITEUR, [](StatementIo& io, StatementHost& w) { execRichTextBox(io, w, Layer::Fixed); });
-    on(kiv::opcode::RTF, [](StatementIo& io, StatementHost& w) { execRtf(io, w); });
-    on(kiv::opcode::SCRIPT, [](StatementIo& io, StatementHost& w) { execCodeEditor(io, w, Layer::Sheet); });
-    on(kiv::opcode::FSCRIPT, [](StatementIo& io, StatementHost& w) { execCodeEditor(io, w, Layer::Fixed); });
-    on(kiv::opcode::AUTODOC, [](StatementIo& io, StatementHost& w) { execAutodoc(io, w); });
+    on(kiv::opcode::EDITEUR, [](StatementIo& io, StatementHost& host) { execRichTextBox(io, host, Layer::Sheet); });
+    on(kiv::opcode::FEDITEUR, [](StatementIo& io, StatementHost& host) { execRichTextBox(io, host, Layer::Fixed); });
+    on(kiv::opcode::RTF, [](StatementIo& io, StatementHost& host) { execRtf(io, host); });
+    on(kiv::opcode::SCRIPT, [](StatementIo& io, StatementHost& host) { execCodeEditor(io, host, Layer::Sheet); });
+    on(kiv::opcode::FSCRIPT, [](StatementIo& io, StatementHost& host) { execCodeEditor(io, host, Layer::Fixed); });
+    on(kiv::opcode::AUTODOC, [](StatementIo& io, StatementHost& host) { execAutodoc(io, host); });
 }
 
 }

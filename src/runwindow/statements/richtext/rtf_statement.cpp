@@ -1,8 +1,8 @@
 #include "runwindow/statements/richtext/rtf_statement.h"
 
 #include "qttext/qt_text.h"
+#include "runwindow/statements/family_state.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/richtext/rich_text_box_statements.h"
@@ -36,7 +36,11 @@ namespace {
 
 using Style = richtext::RichTextBox::Style;
 
-constexpr char workPicture[] = "richtextWorkPicture";
+// The last picture that loaded in the run: a failed load pastes it again.
+struct WorkPicture {
+    QImage image;
+};
+
 // The print preview's numbers of the text boxes and of the fixed-layer boxes.
 constexpr int PreviewSources = 8;
 
@@ -143,11 +147,11 @@ struct RtfStatement {
         const std::filesystem::path path = io.filePath(kiv::trimSpaces(a->second));
         if (!fileExists(path))
             return;
-        // The work picture keeps the last picture that loaded, as a failed load pastes it again.
+        QImage& kept = window.familyStates().get<WorkPicture>().image;
         const QImage loaded = gfx::loadPicture(io.openFoundFile(path), path);
         if (!loaded.isNull())
-            window.form().QObject::setProperty(workPicture, loaded);
-        pasteLater(a->first, window.form().QObject::property(workPicture).value<QImage>());
+            kept = loaded;
+        pasteLater(a->first, kept);
     }
 
     // The element's rich text in the print preview, modally, between margins of an inch; the
@@ -458,9 +462,9 @@ struct RtfStatement {
 
 }
 
-void execRtf(StatementIo& io, StatementHost& window)
+void execRtf(StatementIo& io, StatementHost& host)
 {
-    RtfStatement statement { io, window };
+    RtfStatement statement { io, host };
     statement.run(io.option());
 }
 

@@ -7,6 +7,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execRtf(StatementIo& io, StatementHost& window);
+void execRtf(StatementIo& io, StatementHost& host);
 
 }

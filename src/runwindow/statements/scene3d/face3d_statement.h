@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execFace3D(StatementIo& io, StatementHost& window);
+void execFace3D(StatementIo& io, StatementHost& host);
 
 }

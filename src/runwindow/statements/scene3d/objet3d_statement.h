@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execObjet3D(StatementIo& io, StatementHost& window);
+void execObjet3D(StatementIo& io, StatementHost& host);
 
 }

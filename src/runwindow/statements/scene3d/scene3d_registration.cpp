@@ -15,9 +15,9 @@ namespace runwindow {
 void registerScene3DStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::SCENE3D, [](StatementIo& io, StatementHost& w) { execScene3D(io, w); });
-    on(kiv::opcode::OBJET3D, [](StatementIo& io, StatementHost& w) { execObjet3D(io, w); });
-    on(kiv::opcode::FACE3D, [](StatementIo& io, StatementHost& w) { execFace3D(io, w); });
+    on(kiv::opcode::SCENE3D, [](StatementIo& io, StatementHost& host) { execScene3D(io, host); });
+    on(kiv::opcode::OBJET3D, [](StatementIo& io, StatementHost& host) { execObjet3D(io, host); });
+    on(kiv::opcode::FACE3D, [](StatementIo& io, StatementHost& host) { execFace3D(io, host); });
     engine.registerRunResource({ [] { scene3DState().resetForRun(); }, {}, [] {
                                     if (scene3DState().open())
                                         scene3DState().close();

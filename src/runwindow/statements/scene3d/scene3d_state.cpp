@@ -41,10 +41,10 @@ Scene3DState& scene3DState()
     return state;
 }
 
-void renderScene3D(StatementHost& window)
+void renderScene3D(StatementHost& host)
 {
     Scene3DState& state = scene3DState();
-    forms::PictureBox* frame = pictureFrame(window, state.Scene3DPicture);
+    forms::PictureBox* frame = pictureFrame(host, state.Scene3DPicture);
     if (!frame)
         return;
     ScenePainter painter(frame->surface());

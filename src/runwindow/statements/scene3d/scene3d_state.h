@@ -36,6 +36,6 @@ struct Scene3DState {
 Scene3DState& scene3DState();
 
 // Renders the open scene through camera 1 into its picture frame (which is not cleared here).
-void renderScene3D(StatementHost& window);
+void renderScene3D(StatementHost& host);
 
 }

@@ -57,13 +57,13 @@ std::int16_t& cameraSwitch(render3d::SceneCamera& camera, int which)
     }
 }
 
-void clearFrame(StatementHost& window, int n)
+void clearFrame(StatementHost& host, int n)
 {
-    if (forms::PictureBox* frame = pictureFrame(window, n))
+    if (forms::PictureBox* frame = pictureFrame(host, n))
         frame->cls();
 }
 
-void openScene(StatementIo& io, StatementHost& window, Scene3DState& state, int n)
+void openScene(StatementIo& io, StatementHost& host, Scene3DState& state, int n)
 {
     if (state.open())
         state.close();
@@ -83,13 +83,13 @@ void openScene(StatementIo& io, StatementHost& window, Scene3DState& state, int 
     state.SceneOrbitElevation = 0;
     state.SceneOrbitDistance = 400;
     placeCameraOnOrbit(state);
-    clearFrame(window, n);
-    renderScene3D(window);
+    clearFrame(host, n);
+    renderScene3D(host);
 }
 
 }
 
-void execScene3D(StatementIo& io, StatementHost& window)
+void execScene3D(StatementIo& io, StatementHost& host)
 {
     Scene3DState& state = scene3DState();
     render3d::Scene& scene = state.scene;
@@ -99,7 +99,7 @@ void execScene3D(StatementIo& io, StatementHost& window)
         const auto n = io.number();
         if (!n)
             return;
-        openScene(io, window, state, kiv::wholeInRange(*n, 0, 24));
+        openScene(io, host, state, kiv::wholeInRange(*n, 0, 24));
         return;
     }
     case 'B':
@@ -109,8 +109,8 @@ void execScene3D(StatementIo& io, StatementHost& window)
     case 'C':
         if (!state.open())
             return;
-        clearFrame(window, state.Scene3DPicture);
-        renderScene3D(window);
+        clearFrame(host, state.Scene3DPicture);
+        renderScene3D(host);
         QCoreApplication::processEvents();
         return;
     case 'D': {

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execScene3D(StatementIo& io, StatementHost& window);
+void execScene3D(StatementIo& io, StatementHost& host);
 
 }

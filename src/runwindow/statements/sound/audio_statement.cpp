@@ -59,9 +59,9 @@ void mp3Facts(StatementIo& io)
 
 }
 
-void execAudio(StatementIo& io, StatementHost& window)
+void execAudio(StatementIo& io, StatementHost& host)
 {
-    media::MediaPlayer& player = window.mediaPlayer();
+    media::MediaPlayer& player = host.mediaPlayer();
     switch (io.option()) {
     case 'A': play(io, player); break;
     case 'B': stopPlayer(player); break;

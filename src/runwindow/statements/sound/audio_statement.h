@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execAudio(StatementIo& io, StatementHost& window);
+void execAudio(StatementIo& io, StatementHost& host);
 
 }

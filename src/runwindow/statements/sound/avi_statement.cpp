@@ -9,7 +9,7 @@
 #include "forms/picture_box.h"
 #include "gfx/avi_writer.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/avi_codec_dialog.h"
@@ -31,13 +31,13 @@ AviRecording& recording()
     return state;
 }
 
-QImage frameImage(StatementHost& window, int picture)
+QImage frameImage(StatementHost& host, int picture)
 {
-    forms::PictureBox* frame = pictureFrame(window, picture);
+    forms::PictureBox* frame = pictureFrame(host, picture);
     return frame ? frame->surface().image() : QImage();
 }
 
-void open(StatementIo& io, StatementHost& window)
+void open(StatementIo& io, StatementHost& host)
 {
     AviRecording& r = recording();
     const auto v = io.numbers(2, true);
@@ -62,10 +62,10 @@ void open(StatementIo& io, StatementHost& window)
     const std::filesystem::path file = io.filePath(folder.empty() ? name : folder + "/" + name);
     r.nextPosition = 0;
     r.failedWrites = 0;
-    const QImage first = frameImage(window, r.picture);
+    const QImage first = frameImage(host, r.picture);
     bool opened = false;
     if (!first.isNull()) {
-        if (const auto codec = chooseAviCodec(&window.form()))
+        if (const auto codec = chooseAviCodec(&host.windowControl()))
             opened = r.writer.open(file, rate, first, *codec);
     }
     if (opened)
@@ -73,14 +73,14 @@ void open(StatementIo& io, StatementHost& window)
     io.storeNumber(opened ? 1 : 0);
 }
 
-void addFrame(StatementIo& io, StatementHost& window)
+void addFrame(StatementIo& io, StatementHost& host)
 {
     AviRecording& r = recording();
     if (!r.writer.isOpen()) {
         io.storeNumber(0);
         return;
     }
-    if (r.writer.addFrame(frameImage(window, r.picture)))
+    if (r.writer.addFrame(frameImage(host, r.picture)))
         ++r.nextPosition;
     else
         ++r.failedWrites;
@@ -94,15 +94,15 @@ void closeAviRecording()
     recording().writer.close();
 }
 
-void execAvi(StatementIo& io, StatementHost& window)
+void execAvi(StatementIo& io, StatementHost& host)
 {
     AviRecording& r = recording();
     const char option = io.option();
     if ((option == 'A' || option == 'B' || option == 'C') && io.refusedInRestrictedMode())
         return;
     switch (option) {
-    case 'A': open(io, window); break;
-    case 'B': addFrame(io, window); break;
+    case 'A': open(io, host); break;
+    case 'B': addFrame(io, host); break;
     case 'C': {
         const bool wasOpen = r.writer.isOpen();
         r.writer.close();

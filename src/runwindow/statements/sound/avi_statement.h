@@ -8,7 +8,7 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execAvi(StatementIo& io, StatementHost& window);
+void execAvi(StatementIo& io, StatementHost& host);
 // Closes a video left open at the end of a run.
 void closeAviRecording();
 

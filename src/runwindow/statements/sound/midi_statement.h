@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execMidi(StatementIo& io, StatementHost& window);
+void execMidi(StatementIo& io, StatementHost& host);
 
 }

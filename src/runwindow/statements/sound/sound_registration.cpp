@@ -18,15 +18,15 @@ namespace runwindow {
 void registerSoundStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::WAV, [](StatementIo& io, StatementHost& w) { execWav(io, w); });
+    on(kiv::opcode::WAV, [](StatementIo& io, StatementHost& host) { execWav(io, host); });
     engine.registerRunResource({ {}, {}, [] {
         audio::SndStop();
         audio::SndClose();
     } });
-    on(kiv::opcode::MIDI, [](StatementIo& io, StatementHost& w) { execMidi(io, w); });
-    on(kiv::opcode::AUDIO, [](StatementIo& io, StatementHost& w) { execAudio(io, w); });
-    on(kiv::opcode::VOCAL, [](StatementIo& io, StatementHost& w) { execVocal(io, w); });
-    on(kiv::opcode::AVI, [](StatementIo& io, StatementHost& w) { execAvi(io, w); });
+    on(kiv::opcode::MIDI, [](StatementIo& io, StatementHost& host) { execMidi(io, host); });
+    on(kiv::opcode::AUDIO, [](StatementIo& io, StatementHost& host) { execAudio(io, host); });
+    on(kiv::opcode::VOCAL, [](StatementIo& io, StatementHost& host) { execVocal(io, host); });
+    on(kiv::opcode::AVI, [](StatementIo& io, StatementHost& host) { execAvi(io, host); });
     engine.registerRunResource({ {}, {}, [] { closeAviRecording(); } });
     engine.registerRunResource({ [] { midiOutput().channelNotes = {}; }, [] { midiOutput().open = false; }, [] {
         MidiOutput& midi = midiOutput();

@@ -5,7 +5,7 @@
 
 #include "qttext/qt_text.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/speech_player.h"
 
@@ -18,9 +18,9 @@ namespace runwindow {
 namespace {
 
 // The speaker's place on the sheet, made hidden on first use.
-QFrame& speakerFrame(StatementHost& window)
+QFrame& speakerFrame(StatementHost& host)
 {
-    QWidget* sheet = window.sheet() ? static_cast<QWidget*>(window.sheet()) : static_cast<QWidget*>(&window.form());
+    QWidget* sheet = host.sheet() ? static_cast<QWidget*>(host.sheet()) : static_cast<QWidget*>(&host.windowControl());
     auto* frame = sheet->findChild<QFrame*>("Parle", Qt::FindDirectChildrenOnly);
     if (!frame) {
         frame = new QFrame(sheet);
@@ -58,26 +58,15 @@ struct Vocal {
     {
         const std::string trimmed = kiv::trimSpaces(text);
         if (!trimmed.empty())
-            speaker(window).speak(trimmed, voice + 1);
+            window.speechPlayer().speak(trimmed, voice + 1);
     }
 };
 
 }
 
-SpeechPlayer& speaker(StatementHost& window)
+void execVocal(StatementIo& io, StatementHost& host)
 {
-    auto* player = window.form().findChild<SpeechPlayer*>("speaker", Qt::FindDirectChildrenOnly);
-    if (!player) {
-        player = new SpeechPlayer;
-        player->setParent(&window.form());
-        player->setObjectName("speaker");
-    }
-    return *player;
-}
-
-void execVocal(StatementIo& io, StatementHost& window)
-{
-    Vocal v { io, window };
+    Vocal v { io, host };
     switch (io.option()) {
     case 'A':
         if (v.placeFromOperands()) {
@@ -108,7 +97,7 @@ void execVocal(StatementIo& io, StatementHost& window)
             v.say(kiv::wholeInRange((*a)[0], 0, 1), text->bytes());
         break;
     }
-    case 'H': speaker(window).stop(); break;
+    case 'H': host.speechPlayer().stop(); break;
     case 'I':
         if (const auto a = io.numbers(1, true))
             v.say(kiv::wholeInRange((*a)[0], 0, 1), qttext::fromQString(QGuiApplication::clipboard()->text()));

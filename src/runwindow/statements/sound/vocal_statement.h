@@ -6,11 +6,8 @@
 namespace runwindow {
 
 class StatementHost;
-class SpeechPlayer;
 class StatementIo;
 
-void execVocal(StatementIo& io, StatementHost& window);
-// The speaker of the window, made on first use.
-SpeechPlayer& speaker(StatementHost& window);
+void execVocal(StatementIo& io, StatementHost& host);
 
 }

@@ -17,7 +17,7 @@
 #include "controls/xp_progress_bar.h"
 #include "gfx/color.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/sheet_protocol.h"
 #include "runwindow/statements/sound/wave_editor.h"
 
@@ -52,11 +52,11 @@ std::filesystem::path heldName(const StatementIo& io, const std::filesystem::pat
 }
 
 // The run window's progress bar of the MP3 encoding, made on first use.
-controls::XpProgressBar& encodingBar(StatementHost& window)
+controls::XpProgressBar& encodingBar(StatementHost& host)
 {
-    if (auto* bar = dynamic_cast<controls::XpProgressBar*>(window.form().control("Blame")))
+    if (auto* bar = dynamic_cast<controls::XpProgressBar*>(host.namedControl("Blame")))
         return *bar;
-    auto* bar = window.form().add<controls::XpProgressBar>("Blame");
+    auto* bar = host.addControl<controls::XpProgressBar>("Blame");
     bar->setObjectName(QStringLiteral("Blame"));
     // Its design height is 375 twips.
     bar->setProperty("Height", 375 / forms::twipsPerPixel);
@@ -66,11 +66,11 @@ controls::XpProgressBar& encodingBar(StatementHost& window)
 
 // The bar half as wide as the viewport and centred on it, or half as wide as
 // the window and centred in it while the viewport is hidden.
-void placeEncodingBar(StatementHost& window, controls::XpProgressBar& bar)
+void placeEncodingBar(StatementHost& host, controls::XpProgressBar& bar)
 {
     auto number = [](const forms::Control& c, const char* name) { return c.property(name).toInt(); };
     const int height = number(bar, "Height");
-    const forms::Control* visual = window.viewport();
+    const forms::Control* visual = host.viewport();
     if (visual && visual->isShownFlag()) {
         const int width = number(*visual, "Width") / 2;
         bar.setProperty("Width", width);
@@ -78,10 +78,10 @@ void placeEncodingBar(StatementHost& window, controls::XpProgressBar& bar)
         bar.setProperty("Top", number(*visual, "Top") + (number(*visual, "Height") - height) / 2);
         return;
     }
-    const int width = number(window.form(), "ScaleWidth") / 2;
+    const int width = number(host.windowControl(), "ScaleWidth") / 2;
     bar.setProperty("Width", width);
-    bar.setProperty("Left", (number(window.form(), "ScaleWidth") - width) / 2);
-    bar.setProperty("Top", (number(window.form(), "ScaleHeight") - height) / 2);
+    bar.setProperty("Left", (number(host.windowControl(), "ScaleWidth") - width) / 2);
+    bar.setProperty("Top", (number(host.windowControl(), "ScaleHeight") - height) / 2);
 }
 
 struct Wav {
@@ -433,9 +433,9 @@ struct Wav {
 
 }
 
-void execWav(StatementIo& io, StatementHost& window)
+void execWav(StatementIo& io, StatementHost& host)
 {
-    Wav w { io, window, waveEditor(window) };
+    Wav w { io, host, waveEditor(host) };
     switch (io.option()) {
     case 'A': w.erase(); break;
     case 'B': w.file(); break;

@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execWav(StatementIo& io, StatementHost& window);
+void execWav(StatementIo& io, StatementHost& host);
 
 }

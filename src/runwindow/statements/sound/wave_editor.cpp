@@ -2,22 +2,22 @@
 
 #include "controls/wave_viewer.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/statement_io.h"
 
 namespace runwindow {
 
-WaveEditor& waveEditor(StatementHost& window)
+WaveEditor& waveEditor(StatementHost& host)
 {
-    return window.familyStates().get<WaveEditor>();
+    return host.familyStates().get<WaveEditor>();
 }
 
-WaveViewer& WaveEditor::viewer(StatementHost& window, int v)
+WaveViewer& WaveEditor::viewer(StatementHost& host, int v)
 {
     if (!m_viewers.at(v)) {
-        QWidget* container = v < 2 ? static_cast<QWidget*>(&window.form()) : static_cast<QWidget*>(window.sheet());
-        auto* viewer = new WaveViewer(container ? container : &window.form());
+        QWidget* container = v < 2 ? static_cast<QWidget*>(&host.windowControl()) : static_cast<QWidget*>(host.sheet());
+        auto* viewer = new WaveViewer(container ? container : &host.windowControl());
         viewer->setObjectName(QStringLiteral("Strgraphe%1").arg(v));
         viewer->slotSound = [this](int s) { return &sounds.slot(s); };
         viewer->stopPlayback = [this] { stop(); };
@@ -26,9 +26,9 @@ WaveViewer& WaveEditor::viewer(StatementHost& window, int v)
     return *m_viewers[v];
 }
 
-std::filesystem::path WaveEditor::playFile(const StatementHost& window)
+std::filesystem::path WaveEditor::playFile(const StatementHost& host)
 {
-    return window.installFolder() / "temp" / "-son-.wav";
+    return host.installFolder() / "temp" / "-son-.wav";
 }
 
 void WaveEditor::stop()
@@ -36,11 +36,11 @@ void WaveEditor::stop()
     m_player.stop();
 }
 
-void WaveEditor::play(StatementHost& window, const StatementIo& io, int v, const std::int16_t* values, std::int64_t count,
+void WaveEditor::play(StatementHost& host, const StatementIo& io, int v, const std::int16_t* values, std::int64_t count,
     controls::CursorSpan span)
 {
     m_playViewer = v;
-    const std::filesystem::path file = playFile(window);
+    const std::filesystem::path file = playFile(host);
     const controls::ClipFile clip {
         [&io, file](std::string_view bytes) {
             io.heldFolder().makeFolderOnDisk(file.parent_path());
@@ -48,7 +48,7 @@ void WaveEditor::play(StatementHost& window, const StatementIo& io, int v, const
         },
         [&io, file] { return io.openFoundFile(file); },
     };
-    m_player.play(&window.form(), viewer(window, v), clip, values, std::size_t(count), span, [&window] { window.pumpMessages(); });
+    m_player.play(&host.windowControl(), viewer(host, v), clip, values, std::size_t(count), span, [&host] { host.pumpMessages(); });
 }
 
 }

@@ -126,9 +126,9 @@ struct Deplacex {
 
 }
 
-void execDeplacex(StatementIo& io, StatementHost& window)
+void execDeplacex(StatementIo& io, StatementHost& host)
 {
-    Deplacex { io, window, moveSettings(window) }.run(io.option());
+    Deplacex { io, host, moveSettings(host) }.run(io.option());
 }
 
 }

@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execDeplacex(StatementIo& io, StatementHost& window);
+void execDeplacex(StatementIo& io, StatementHost& host);
 
 }

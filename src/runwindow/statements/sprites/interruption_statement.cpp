@@ -213,9 +213,9 @@ struct Interruption {
 
 }
 
-void execInterruption(StatementIo& io, StatementHost& window)
+void execInterruption(StatementIo& io, StatementHost& host)
 {
-    Interruption { io, window, periodicActions(window) }.run(io.option());
+    Interruption { io, host, periodicActions(host) }.run(io.option());
 }
 
 }

@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execInterruption(StatementIo& io, StatementHost& window);
+void execInterruption(StatementIo& io, StatementHost& host);
 
 }

@@ -27,20 +27,20 @@ struct Rect {
     }
 };
 
-forms::Control* controlOf(StatementHost& window, int kind, int index)
+forms::Control* controlOf(StatementHost& host, int kind, int index)
 {
     if (kind == 1)
-        return pictureFrame(window, index);
-    return window.element(kind == 0 ? kind::Vignette : kind::Obimage, index);
+        return pictureFrame(host, index);
+    return host.element(kind == 0 ? kind::Vignette : kind::Obimage, index);
 }
 
-int familySize(StatementHost& window, int kind)
+int familySize(StatementHost& host, int kind)
 {
     if (kind == 1)
         return pictureFrameCount;
     const int arrayKind = kind == 0 ? kind::Vignette : kind::Obimage;
     int n = 0;
-    while (window.element(arrayKind, n))
+    while (host.element(arrayKind, n))
         ++n;
     return n;
 }
@@ -70,9 +70,9 @@ int bounded(int& next, int current, int size, int low, int high, int lowResult, 
     return result;
 }
 
-int moveControl(StatementHost& window, MoveSettings& m, int kind, bool commit, int index, int dx, int dy)
+int moveControl(StatementHost& host, MoveSettings& m, int kind, bool commit, int index, int dx, int dy)
 {
-    forms::Control* c = controlOf(window, kind, index);
+    forms::Control* c = controlOf(host, kind, index);
     if (!c)
         return 0;
     if (commit) {
@@ -102,10 +102,10 @@ int moveControl(StatementHost& window, MoveSettings& m, int kind, bool commit, i
     const Rect mover { left, top, r.width, r.height };
     for (int f = 0; f < (m[CollisionMode] == 2 ? 3 : 1); ++f) {
         const int family = order[kind][f];
-        for (int i = 0; i < familySize(window, family); ++i) {
+        for (int i = 0; i < familySize(host, family); ++i) {
             if (family == kind && i == index)
                 continue;
-            const forms::Control* other = controlOf(window, family, i);
+            const forms::Control* other = controlOf(host, family, i);
             if (!other || !other->isShownFlag() || !mover.overlaps(rectOf(*other)))
                 continue;
             if (commit) {
@@ -122,9 +122,9 @@ int moveControl(StatementHost& window, MoveSettings& m, int kind, bool commit, i
     return 0;
 }
 
-int moveSprite(StatementHost& window, MoveSettings& m, bool forceTest, bool commit, int n, int dx, int dy)
+int moveSprite(StatementHost& host, MoveSettings& m, bool forceTest, bool commit, int n, int dx, int dy)
 {
-    SpriteFamily& family = spriteFamily(window);
+    SpriteFamily& family = spriteFamily(host);
     gfx::Sprite* s = family.usable(n);
     if (!s || !s->active()) {
         m.clearHit();
@@ -157,7 +157,7 @@ int moveSprite(StatementHost& window, MoveSettings& m, bool forceTest, bool comm
         m.clearHit();
         QImage& stage = family.stage->image();
         s->restoreBackground(stage);
-        advanceCellAnimation(window, n);
+        advanceCellAnimation(host, n);
         s->setX(x);
         s->setY(y);
         s->storeBackground(stage, x, y);
@@ -168,17 +168,17 @@ int moveSprite(StatementHost& window, MoveSettings& m, bool forceTest, bool comm
 
 }
 
-int objectCount(StatementHost& window, int kind)
+int objectCount(StatementHost& host, int kind)
 {
     if (kind == 3)
-        return std::max(0, static_cast<int>(spriteFamily(window).entries.size()) - 1);
-    return familySize(window, kind);
+        return std::max(0, static_cast<int>(spriteFamily(host).entries.size()) - 1);
+    return familySize(host, kind);
 }
 
-void setMoveBounds(StatementHost& window, int which, int x1, int y1, int x2, int y2)
+void setMoveBounds(StatementHost& host, int which, int x1, int y1, int x2, int y2)
 {
-    MoveSettings& m = moveSettings(window);
-    const int offset = which == 1 ? 0 : window.pages().pageOffset;
+    MoveSettings& m = moveSettings(host);
+    const int offset = which == 1 ? 0 : host.pages().pageOffset;
     const DragSetting first = which == 1 ? SpriteBoundsLeft : BoundsLeft;
     m.values[static_cast<std::size_t>(first)] = x1 + offset;
     m.values[static_cast<std::size_t>(first) + 1] = y1;
@@ -186,18 +186,18 @@ void setMoveBounds(StatementHost& window, int which, int x1, int y1, int x2, int
     m.values[static_cast<std::size_t>(first) + 3] = y2;
 }
 
-MoveSettings& moveSettings(StatementHost& window)
+MoveSettings& moveSettings(StatementHost& host)
 {
-    return window.familyStates().get<MoveSettings>();
+    return host.familyStates().get<MoveSettings>();
 }
 
-int moveObject(StatementHost& window, bool forceSpriteTest, int kind, bool commit, int index, int dx, int dy)
+int moveObject(StatementHost& host, bool forceSpriteTest, int kind, bool commit, int index, int dx, int dy)
 {
-    MoveSettings& m = moveSettings(window);
+    MoveSettings& m = moveSettings(host);
     if (kind >= 0 && kind <= 2)
-        return moveControl(window, m, kind, commit, index, dx, dy);
+        return moveControl(host, m, kind, commit, index, dx, dy);
     if (kind == 3)
-        return moveSprite(window, m, forceSpriteTest, commit, index, dx, dy);
+        return moveSprite(host, m, forceSpriteTest, commit, index, dx, dy);
     return 0;
 }
 

@@ -31,15 +31,15 @@ struct MoveSettings {
     }
 };
 
-MoveSettings& moveSettings(StatementHost& window);
+MoveSettings& moveSettings(StatementHost& host);
 
 // Elements of a control family (kinds 0..2); the highest sprite number N for kind 3.
-int objectCount(StatementHost& window, int kind);
+int objectCount(StatementHost& host, int kind);
 
 // Bounds of control moves (which 0, x given without the page offset) or of sprite moves (1).
-void setMoveBounds(StatementHost& window, int which, int x1, int y1, int x2, int y2);
+void setMoveBounds(StatementHost& host, int which, int x1, int y1, int x2, int y2);
 
 // 0 moved or nothing done, 1 collision, 2..5 blocked at the left, right, top, bottom bound.
-int moveObject(StatementHost& window, bool forceSpriteTest, int kind, bool commit, int index, int dx, int dy);
+int moveObject(StatementHost& host, bool forceSpriteTest, int kind, bool commit, int index, int dx, int dy);
 
 }

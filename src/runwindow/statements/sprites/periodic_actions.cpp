@@ -40,36 +40,36 @@ void applyStopAction(PeriodicActions& p, int s, int result)
     }
 }
 
-void callSlotProcedure(StatementHost& window, PeriodicActions& p, int s)
+void callSlotProcedure(StatementHost& host, PeriodicActions& p, int s)
 {
     const int key = static_cast<std::int16_t>(p.at(s, SlotProcedureKey)) / 10 * 10;
     if (key <= 0)
         return;
     p.currentSlot = s;
-    window.runEventProcedure(key, static_cast<std::int16_t>(p.at(s, SlotProcedureArgument)));
+    host.runEventProcedure(key, static_cast<std::int16_t>(p.at(s, SlotProcedureArgument)));
     p.currentSlot = -1;
 }
 
 }
 
-PeriodicActions& periodicActions(StatementHost& window)
+PeriodicActions& periodicActions(StatementHost& host)
 {
-    PeriodicActions& p = window.familyStates().get<PeriodicActions>();
+    PeriodicActions& p = host.familyStates().get<PeriodicActions>();
     if (!p.timerHooked) {
         p.timerHooked = true;
-        window.timers().interruptions().on("Timer", [&window](forms::Event&) { runInterruptionTick(window); });
+        host.timers().interruptions().on("Timer", [&host](forms::Event&) { runInterruptionTick(host); });
     }
     return p;
 }
 
-void runInterruptionTick(StatementHost& window)
+void runInterruptionTick(StatementHost& host)
 {
-    PeriodicActions& p = periodicActions(window);
+    PeriodicActions& p = periodicActions(host);
     if (p.tickBusy)
         return;
     p.tickBusy = true;
     // The joystick poll waits while a tick runs.
-    window.joystick().busy = true;
+    host.joystick().busy = true;
     for (int s = 0; s < 32; ++s) {
         if (p.at(s, SlotEnabled) <= 0)
             continue;
@@ -80,33 +80,33 @@ void runInterruptionTick(StatementHost& window)
             }
             p.at(s, TickCounter) = 0;
         }
-        const int r = moveObject(window, false, static_cast<std::int16_t>(p.at(s, TargetKind)), true,
+        const int r = moveObject(host, false, static_cast<std::int16_t>(p.at(s, TargetKind)), true,
             static_cast<std::int16_t>(p.at(s, TargetIndex)), p.at(s, StepX), p.at(s, StepY));
         if (r >= 2) {
             if (p.at(s, StopAction) == 6)
-                callSlotProcedure(window, p, s);
+                callSlotProcedure(host, p, s);
             else
                 applyStopAction(p, s, r);
         } else if (r == 1) {
             if (static_cast<std::int16_t>(p.at(s, SlotProcedureKey)) / 10 * 10 > 0)
-                callSlotProcedure(window, p, s);
+                callSlotProcedure(host, p, s);
             else if (p.at(s, StopAction) != 6)
                 applyStopAction(p, s, r);
         }
     }
-    SpriteFamily& sprites = spriteFamily(window);
+    SpriteFamily& sprites = spriteFamily(host);
     if (sprites.stageTarget != 0)
         sprites.renderStage();
-    window.joystick().busy = false;
+    host.joystick().busy = false;
     p.tickBusy = false;
 }
 
-void advanceCellAnimation(StatementHost& window, int n)
+void advanceCellAnimation(StatementHost& host, int n)
 {
     if (n < 0 || n >= 32)
         return;
-    PeriodicActions& p = periodicActions(window);
-    gfx::Sprite* sprite = spriteFamily(window).usable(n);
+    PeriodicActions& p = periodicActions(host);
+    gfx::Sprite* sprite = spriteFamily(host).usable(n);
     if (!sprite || p.at(n, FirstCell) == 0)
         return;
     auto& current = p.at(n, CurrentCell);

@@ -27,12 +27,12 @@ struct PeriodicActions {
 };
 
 // The window's slots; the first use hooks the ticks of its interruption timer.
-PeriodicActions& periodicActions(StatementHost& window);
+PeriodicActions& periodicActions(StatementHost& host);
 
 // One tick: every enabled slot moves its object, then the sprite stage goes to the screen.
-void runInterruptionTick(StatementHost& window);
+void runInterruptionTick(StatementHost& host);
 
 // The next cell of sprite n's animation (slot n), called by committed sprite moves.
-void advanceCellAnimation(StatementHost& window, int n);
+void advanceCellAnimation(StatementHost& host, int n);
 
 }

@@ -261,9 +261,9 @@ struct SpriteStatement {
 
 }
 
-void execSprite(StatementIo& io, StatementHost& window)
+void execSprite(StatementIo& io, StatementHost& host)
 {
-    SpriteStatement { io, window, spriteFamily(window) }.run(io.option());
+    SpriteStatement { io, host, spriteFamily(host) }.run(io.option());
 }
 
 }

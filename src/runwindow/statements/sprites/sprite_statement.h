@@ -8,6 +8,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execSprite(StatementIo& io, StatementHost& window);
+void execSprite(StatementIo& io, StatementHost& host);
 
 }

@@ -14,9 +14,9 @@ namespace runwindow {
 void registerSpriteStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::SPRITE, [](StatementIo& io, StatementHost& w) { execSprite(io, w); });
-    on(kiv::opcode::DEPLACEX, [](StatementIo& io, StatementHost& w) { execDeplacex(io, w); });
-    on(kiv::opcode::INTERRUPTION, [](StatementIo& io, StatementHost& w) { execInterruption(io, w); });
+    on(kiv::opcode::SPRITE, [](StatementIo& io, StatementHost& host) { execSprite(io, host); });
+    on(kiv::opcode::DEPLACEX, [](StatementIo& io, StatementHost& host) { execDeplacex(io, host); });
+    on(kiv::opcode::INTERRUPTION, [](StatementIo& io, StatementHost& host) { execInterruption(io, host); });
 }
 
 }

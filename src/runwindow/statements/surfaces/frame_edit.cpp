@@ -4,7 +4,7 @@
 
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
@@ -45,12 +45,12 @@ struct Room {
     double width, height, offset;
 };
 
-Room mouseRoom(StatementHost& window, int surface)
+Room mouseRoom(StatementHost& host, int surface)
 {
     if (surface == sheetTarget)
-        return { number(window.viewport(), "Width"), number(window.viewport(), "Height"),
-            static_cast<double>(window.pages().pageOffset) };
-    const forms::PictureBox* frame = pictureFrame(window, surface);
+        return { number(host.viewport(), "Width"), number(host.viewport(), "Height"),
+            static_cast<double>(host.pages().pageOffset) };
+    const forms::PictureBox* frame = pictureFrame(host, surface);
     return { number(frame, "Width"), number(frame, "Height"), 0 };
 }
 
@@ -61,78 +61,78 @@ double nearest(double v)
 
 }
 
-FrameEditState& frameEditState(StatementHost& window)
+FrameEditState& frameEditState(StatementHost& host)
 {
-    return window.familyStates().get<FrameEditState>();
+    return host.familyStates().get<FrameEditState>();
 }
 
-void makeFrameDecorations(StatementHost& window)
+void makeFrameDecorations(StatementHost& host)
 {
     for (int f = 0; f < selectionCount; ++f) {
-        QWidget* container = f == sheetTarget ? window.sheet() : window.form().control("OPicture", f);
+        QWidget* container = f == sheetTarget ? host.sheet() : host.namedControl("OPicture", f);
         if (!container)
             continue;
-        if (auto* shape = window.form().add<forms::Shape>(shapeArray, f, container)) {
+        if (auto* shape = host.addControl<forms::Shape>(shapeArray, f, container)) {
             shape->setVisible(false);
             shape->raise();
         }
         if (f == sheetTarget)
             continue;
         for (int line = 1; line <= 6; ++line)
-            if (auto* l = window.form().add<forms::Line>(lineArray(line), f, container)) {
+            if (auto* l = host.addControl<forms::Line>(lineArray(line), f, container)) {
                 l->setVisible(false);
                 l->raise();
             }
     }
 }
 
-forms::Control* selectionShape(StatementHost& window, int f)
+forms::Control* selectionShape(StatementHost& host, int f)
 {
     if (f < 0 || f >= selectionCount)
         return nullptr;
-    pictureFrame(window, 0);
-    return window.form().control(shapeArray, f);
+    pictureFrame(host, 0);
+    return host.namedControl(shapeArray, f);
 }
 
-forms::Control* frameLine(StatementHost& window, int line, int f)
+forms::Control* frameLine(StatementHost& host, int line, int f)
 {
     if (line < 1 || line > 6 || f < 0 || f >= pictureFrameCount)
         return nullptr;
-    pictureFrame(window, 0);
-    return window.form().control(lineArray(line), f);
+    pictureFrame(host, 0);
+    return host.namedControl(lineArray(line), f);
 }
 
-void layGuidesAlongSelection(StatementHost& window, int f)
+void layGuidesAlongSelection(StatementHost& host, int f)
 {
-    const forms::Control* s = selectionShape(window, f);
-    const forms::PictureBox* frame = pictureFrame(window, f);
+    const forms::Control* s = selectionShape(host, f);
+    const forms::PictureBox* frame = pictureFrame(host, f);
     if (!s || !frame)
         return;
     const double left = number(s, "Left"), top = number(s, "Top");
     const double right = left + number(s, "Width"), bottom = top + number(s, "Height");
     const double w = number(frame, "Width"), h = number(frame, "Height");
-    setLine(frameLine(window, 3, f), 0, top, w, top);
-    setLine(frameLine(window, 4, f), 0, bottom, w, bottom);
-    setLine(frameLine(window, 5, f), left, 0, left, h);
-    setLine(frameLine(window, 6, f), right, 0, right, h);
+    setLine(frameLine(host, 3, f), 0, top, w, top);
+    setLine(frameLine(host, 4, f), 0, bottom, w, bottom);
+    setLine(frameLine(host, 5, f), left, 0, left, h);
+    setLine(frameLine(host, 6, f), right, 0, right, h);
 }
 
-bool pressForSelectionEdit(StatementHost& window)
+bool pressForSelectionEdit(StatementHost& host)
 {
-    FrameEditState& state = frameEditState(window);
+    FrameEditState& state = frameEditState(host);
     if (state.mode == 0)
         return false;
     state.pressed = true;
     return true;
 }
 
-void moveSelectionByMouse(StatementHost& window, int surface, int buttons, double x, double y)
+void moveSelectionByMouse(StatementHost& host, int surface, int buttons, double x, double y)
 {
-    FrameEditState& state = frameEditState(window);
-    forms::Control* s = selectionShape(window, surface);
+    FrameEditState& state = frameEditState(host);
+    forms::Control* s = selectionShape(host, surface);
     if (!s)
         return;
-    const Room room = mouseRoom(window, surface);
+    const Room room = mouseRoom(host, surface);
     const double left = number(s, "Left"), top = number(s, "Top");
     const double width = number(s, "Width"), height = number(s, "Height");
     const bool onPage = surface != sheetTarget || (room.offset <= left && left <= room.width + room.offset);
@@ -154,15 +154,15 @@ void moveSelectionByMouse(StatementHost& window, int surface, int buttons, doubl
     }
     if (surface == sheetTarget || state.guidesFollow != 1)
         return;
-    if (const forms::Control* guide = frameLine(window, 3, surface); guide && guide->isShownFlag())
-        layGuidesAlongSelection(window, surface);
+    if (const forms::Control* guide = frameLine(host, 3, surface); guide && guide->isShownFlag())
+        layGuidesAlongSelection(host, surface);
 }
 
-EditRelease endSelectionEdit(StatementHost& window, int surface, int button)
+EditRelease endSelectionEdit(StatementHost& host, int surface, int button)
 {
-    FrameEditState& state = frameEditState(window);
+    FrameEditState& state = frameEditState(host);
     state.pressed = false;
-    const forms::Control* s = selectionShape(window, surface);
+    const forms::Control* s = selectionShape(host, surface);
     const bool ends = s && s->isShownFlag() && state.mode != 0 && (surface == sheetTarget ? button != 0 : button == 1);
     if (!ends)
         return {};

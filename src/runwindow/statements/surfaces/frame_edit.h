@@ -40,24 +40,24 @@ struct FrameEditState {
     }
 };
 
-FrameEditState& frameEditState(StatementHost& window);
+FrameEditState& frameEditState(StatementHost& host);
 
 // OShape(f) for f 0..25; the frames and their decorations are made on first use.
-forms::Control* selectionShape(StatementHost& window, int f);
+forms::Control* selectionShape(StatementHost& host, int f);
 // Line1(f) .. Line6(f) of frame f (0..24); nullptr outside those.
-forms::Control* frameLine(StatementHost& window, int line, int f);
+forms::Control* frameLine(StatementHost& host, int line, int f);
 // Makes the shapes and lines of the frames, OShape(25) on the sheet; run with the frames.
-void makeFrameDecorations(StatementHost& window);
+void makeFrameDecorations(StatementHost& host);
 
 // Line3(f) .. Line6(f) along the top, bottom, left and right edges of OShape(f), across the frame.
-void layGuidesAlongSelection(StatementHost& window, int f);
+void layGuidesAlongSelection(StatementHost& host, int f);
 
 // The mouse on the frames (0..24) and the sheet (25), x and y in the surface's own
 // coordinates (the sheet's without the page offset taken off).
 // A press while editing is on: marks an edit as started; true when the press is taken (no zones).
-bool pressForSelectionEdit(StatementHost& window);
+bool pressForSelectionEdit(StatementHost& host);
 // A move of a frame that is not being dragged, or of the sheet, with buttons held.
-void moveSelectionByMouse(StatementHost& window, int surface, int buttons, double x, double y);
+void moveSelectionByMouse(StatementHost& host, int surface, int buttons, double x, double y);
 struct EditRelease {
     // False when the release ends no edit: on a frame it is then a drop.
     bool endedEdit = false;
@@ -65,6 +65,6 @@ struct EditRelease {
     ProcedureRequest procedure;
 };
 // A release of button: the started edit is over.
-EditRelease endSelectionEdit(StatementHost& window, int surface, int button);
+EditRelease endSelectionEdit(StatementHost& host, int surface, int button);
 
 }

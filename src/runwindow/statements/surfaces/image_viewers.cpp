@@ -1,7 +1,7 @@
 #include "runwindow/statements/surfaces/image_viewers.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 
 #include "forms/picture_box.h"
 #include "forms/scroll_bar.h"
@@ -17,10 +17,10 @@ struct Viewer {
     forms::Control* horizontal = nullptr;
 };
 
-Viewer viewer(StatementHost& window, int v)
+Viewer viewer(StatementHost& host, int v)
 {
-    return { window.form().control("Strimage", v), window.form().control("OPicture", firstViewerFrame + v), window.form().control("VScroll2", v),
-        window.form().control("HScroll2", v) };
+    return { host.namedControl("Strimage", v), host.namedControl("OPicture", firstViewerFrame + v), host.namedControl("VScroll2", v),
+        host.namedControl("HScroll2", v) };
 }
 
 int shown(const forms::Control* c) { return c->isShownFlag() ? 1 : 0; }
@@ -30,27 +30,27 @@ int half(int difference) { return difference / 2; }
 
 }
 
-void makeImageViewers(StatementHost& window)
+void makeImageViewers(StatementHost& host)
 {
     for (int v = 0; v < imageViewerCount; ++v) {
-        QWidget* container = v == 0 ? window.form().client() : window.sheet();
-        auto* frame = window.form().add<forms::PictureBox>("Strimage", v, container);
+        QWidget* container = v == 0 ? host.clientArea() : host.sheet();
+        auto* frame = host.addControl<forms::PictureBox>("Strimage", v, container);
         if (!frame)
             continue;
         frame->setProperty("BorderStyle", 0);
         frame->setProperty("ScaleMode", 3);
         frame->setVisible(false);
-        if (forms::Control* picture = window.form().control("OPicture", firstViewerFrame + v))
+        if (forms::Control* picture = host.namedControl("OPicture", firstViewerFrame + v))
             picture->setParent(frame);
-        auto* vertical = window.form().add<forms::VScrollBar>("VScroll2", v, frame);
-        auto* horizontal = window.form().add<forms::HScrollBar>("HScroll2", v, frame);
+        auto* vertical = host.addControl<forms::VScrollBar>("VScroll2", v, frame);
+        auto* horizontal = host.addControl<forms::HScrollBar>("HScroll2", v, frame);
         for (forms::Control* bar : { static_cast<forms::Control*>(vertical), static_cast<forms::Control*>(horizontal) }) {
             bar->setVisible(false);
             // Scrolling moves the picture inside the viewer, the thumb's drag as well.
             const bool across = bar == horizontal;
-            const auto follow = [&window, v, across, bar](forms::Event&) {
-                forms::Control* picture = window.form().control("OPicture", firstViewerFrame + v);
-                if (!picture || !window.firstActivationDone())
+            const auto follow = [&host, v, across, bar](forms::Event&) {
+                forms::Control* picture = host.namedControl("OPicture", firstViewerFrame + v);
+                if (!picture || !host.firstActivationDone())
                     return;
                 const int value = bar->property("Value").toInt();
                 across ? picture->move(-value, picture->y()) : picture->move(picture->x(), -value);
@@ -61,11 +61,11 @@ void makeImageViewers(StatementHost& window)
     }
 }
 
-void layOutImageViewer(StatementHost& window, int v)
+void layOutImageViewer(StatementHost& host, int v)
 {
     if (v < 0 || v >= imageViewerCount)
         return;
-    const Viewer s = viewer(window, v);
+    const Viewer s = viewer(host, v);
     if (!s.frame || !s.picture || !s.vertical || !s.horizontal)
         return;
     const int frameWidth = s.frame->width(), frameHeight = s.frame->height();

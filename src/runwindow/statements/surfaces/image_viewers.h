@@ -13,9 +13,9 @@ constexpr int imageViewerCount = 5;
 constexpr int firstViewerFrame = 20;
 
 // Makes the viewers and their bars, and moves each viewer's frame into it.
-void makeImageViewers(StatementHost& window);
+void makeImageViewers(StatementHost& host);
 
 // Fits viewer v's scroll bars and the place of its picture to the picture's size.
-void layOutImageViewer(StatementHost& window, int v);
+void layOutImageViewer(StatementHost& host, int v);
 
 }

@@ -5,9 +5,9 @@
 
 namespace runwindow {
 
-MemoryDcs& memoryDcs(StatementHost& window)
+MemoryDcs& memoryDcs(StatementHost& host)
 {
-    return window.familyStates().get<MemoryDcs>();
+    return host.familyStates().get<MemoryDcs>();
 }
 
 }

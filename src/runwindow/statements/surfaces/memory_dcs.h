@@ -34,6 +34,6 @@ private:
     }
 };
 
-MemoryDcs& memoryDcs(StatementHost& window);
+MemoryDcs& memoryDcs(StatementHost& host);
 
 }

@@ -1,7 +1,7 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/surfaces/image_viewers.h"
 
@@ -13,11 +13,11 @@ namespace {
 
 constexpr const char* frameArray = "OPicture";
 
-void makeFrames(StatementHost& window)
+void makeFrames(StatementHost& host)
 {
     for (int n = 0; n < pictureFrameCount; ++n) {
-        QWidget* container = window.sheet();
-        auto* frame = window.form().add<forms::PictureBox>(frameArray, n, container);
+        QWidget* container = host.sheet();
+        auto* frame = host.addControl<forms::PictureBox>(frameArray, n, container);
         if (!frame)
             continue;
         frame->setProperty("BorderStyle", 0);
@@ -25,31 +25,31 @@ void makeFrames(StatementHost& window)
         frame->setProperty("AutoRedraw", true);
         frame->setVisible(false);
     }
-    makeImageViewers(window);
-    makeFrameDecorations(window);
+    makeImageViewers(host);
+    makeFrameDecorations(host);
 }
 
 }
 
-forms::PictureBox* pictureFrame(StatementHost& window, int n)
+forms::PictureBox* pictureFrame(StatementHost& host, int n)
 {
     if (n < 0 || n >= pictureFrameCount)
         return nullptr;
-    if (!window.form().control(frameArray, n))
-        makeFrames(window);
-    return qobject_cast<forms::PictureBox*>(window.form().control(frameArray, n));
+    if (!host.namedControl(frameArray, n))
+        makeFrames(host);
+    return qobject_cast<forms::PictureBox*>(host.namedControl(frameArray, n));
 }
 
-forms::PictureBox* pictureTarget(StatementHost& window, int n)
+forms::PictureBox* pictureTarget(StatementHost& host, int n)
 {
     if (n == sheetTarget) {
-        auto* sheet = qobject_cast<forms::PictureBox*>(window.sheet());
+        auto* sheet = qobject_cast<forms::PictureBox*>(host.sheet());
         // The layout sizes the sheet while it may be hidden: its image follows before a statement uses it.
         if (sheet)
             sheet->surface().resize(sheet->width(), sheet->height());
         return sheet;
     }
-    return pictureFrame(window, n);
+    return pictureFrame(host, n);
 }
 
 }

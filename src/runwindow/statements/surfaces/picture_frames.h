@@ -18,8 +18,8 @@ constexpr int pictureFrameCount = 25;
 constexpr int sheetTarget = 25;
 
 // Frame n (0..24), the frames made on first use; nullptr outside 0..24.
-forms::PictureBox* pictureFrame(StatementHost& window, int n);
+forms::PictureBox* pictureFrame(StatementHost& host, int n);
 // A frame or, for 25, the sheet; nullptr outside 0..25.
-forms::PictureBox* pictureTarget(StatementHost& window, int n);
+forms::PictureBox* pictureTarget(StatementHost& host, int n);
 
 }

@@ -1,7 +1,7 @@
 #include "runwindow/statements/surfaces/picture_targets.h"
 
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/surfaces/memory_dcs.h"
 #include "runwindow/statements/surfaces/pixel_buffers.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -19,7 +19,7 @@ ResolvedTarget resolveTarget(TargetTable table, long long n)
     return {};
 }
 
-DrawingTarget drawingTarget(StatementHost& window, TargetTable table, long long n)
+DrawingTarget drawingTarget(StatementHost& host, TargetTable table, long long n)
 {
     const ResolvedTarget resolved = resolveTarget(table, n);
     DrawingTarget t;
@@ -35,31 +35,31 @@ DrawingTarget drawingTarget(StatementHost& window, TargetTable table, long long 
     case SurfaceKind::None:
         break;
     case SurfaceKind::Frame:
-        onPictureBox(pictureFrame(window, resolved.index));
+        onPictureBox(pictureFrame(host, resolved.index));
         break;
     case SurfaceKind::Sheet:
-        onPictureBox(pictureTarget(window, sheetTarget));
+        onPictureBox(pictureTarget(host, sheetTarget));
         break;
     case SurfaceKind::Viewport:
-        onPictureBox(qobject_cast<forms::PictureBox*>(window.viewport()));
+        onPictureBox(qobject_cast<forms::PictureBox*>(host.viewport()));
         break;
     case SurfaceKind::Window:
-        t.control = &window.form();
-        t.surface = &window.form().surface();
-        t.image = &window.form().surface().image();
+        t.control = &host.windowControl();
+        t.surface = &host.drawingSurface();
+        t.image = &host.drawingSurface().image();
         break;
     case SurfaceKind::SpriteStage: {
-        SpriteFamily& sprites = spriteFamily(window);
+        SpriteFamily& sprites = spriteFamily(host);
         if (sprites.stage && !sprites.stage->isNull())
             t.image = &sprites.stage->image();
         break;
     }
     case SurfaceKind::MemoryDc:
-        if (gfx::GrowingBitmap* bitmap = memoryDcs(window).slot(resolved.index); bitmap && !bitmap->isNull())
+        if (gfx::GrowingBitmap* bitmap = memoryDcs(host).slot(resolved.index); bitmap && !bitmap->isNull())
             t.image = &bitmap->image();
         break;
     case SurfaceKind::PixelBuffer:
-        if (PixelBuffer& buffer = pixelBuffers(window).first; buffer.held)
+        if (PixelBuffer& buffer = pixelBuffers(host).first; buffer.held)
             t.pixels = &buffer.pixels;
         break;
     }

@@ -84,6 +84,6 @@ struct DrawingTarget {
     explicit operator bool() const { return image || pixels; }
 };
 
-DrawingTarget drawingTarget(StatementHost& window, TargetTable table, long long n);
+DrawingTarget drawingTarget(StatementHost& host, TargetTable table, long long n);
 
 }

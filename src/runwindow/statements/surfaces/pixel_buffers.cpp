@@ -38,9 +38,9 @@ void PixelBuffer::reload(gfx::PixelArray& array) const
         array = fresh;
 }
 
-PixelBuffers& pixelBuffers(StatementHost& window)
+PixelBuffers& pixelBuffers(StatementHost& host)
 {
-    return window.familyStates().get<PixelBuffers>();
+    return host.familyStates().get<PixelBuffers>();
 }
 
 }

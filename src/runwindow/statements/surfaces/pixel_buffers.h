@@ -42,6 +42,6 @@ struct PixelBuffers {
 };
 
 // The window's buffers, made on first use.
-PixelBuffers& pixelBuffers(StatementHost& window);
+PixelBuffers& pixelBuffers(StatementHost& host);
 
 }

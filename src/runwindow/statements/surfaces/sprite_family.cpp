@@ -43,9 +43,9 @@ void SpriteFamily::clear()
     target = nullptr;
 }
 
-SpriteFamily& spriteFamily(StatementHost& window)
+SpriteFamily& spriteFamily(StatementHost& host)
 {
-    return window.familyStates().get<SpriteFamily>();
+    return host.familyStates().get<SpriteFamily>();
 }
 
 }

@@ -46,6 +46,6 @@ struct SpriteFamily {
     void clear();
 };
 
-SpriteFamily& spriteFamily(StatementHost& window);
+SpriteFamily& spriteFamily(StatementHost& host);
 
 }

@@ -54,9 +54,9 @@ struct InputBox : SheetStatement {
 
 }
 
-void execInputBox(StatementIo& io, StatementHost& window, Layer layer)
+void execInputBox(StatementIo& io, StatementHost& host, Layer layer)
 {
-    InputBox box { { io, window, layer, layer == Layer::Sheet ? kind::Saisie : kind::SSaisie } };
+    InputBox box { { io, host, layer, layer == Layer::Sheet ? kind::Saisie : kind::SSaisie } };
     box.run(io.option());
 }
 

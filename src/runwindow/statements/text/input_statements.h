@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execInputBox(StatementIo& io, StatementHost& window, Layer layer);
+void execInputBox(StatementIo& io, StatementHost& host, Layer layer);
 
 }

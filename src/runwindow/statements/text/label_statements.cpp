@@ -104,9 +104,9 @@ struct Label : SheetStatement {
 
 }
 
-void execLabel(StatementIo& io, StatementHost& window, Layer layer)
+void execLabel(StatementIo& io, StatementHost& host, Layer layer)
 {
-    Label label { { io, window, layer, layer == Layer::Sheet ? kind::Label : kind::SkLabel } };
+    Label label { { io, host, layer, layer == Layer::Sheet ? kind::Label : kind::SkLabel } };
     label.run(io.option());
 }
 

@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execLabel(StatementIo& io, StatementHost& window, Layer layer);
+void execLabel(StatementIo& io, StatementHost& host, Layer layer);
 
 }

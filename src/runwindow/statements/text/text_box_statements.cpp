@@ -147,9 +147,9 @@ struct TextBox : SheetStatement {
 
 }
 
-void execTextBox(StatementIo& io, StatementHost& window, Layer layer)
+void execTextBox(StatementIo& io, StatementHost& host, Layer layer)
 {
-    TextBox box { { io, window, layer, layer == Layer::Sheet ? kind::Text : kind::FText } };
+    TextBox box { { io, host, layer, layer == Layer::Sheet ? kind::Text : kind::FText } };
     box.run(io.option());
 }
 

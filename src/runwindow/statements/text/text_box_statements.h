@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execTextBox(StatementIo& io, StatementHost& window, Layer layer);
+void execTextBox(StatementIo& io, StatementHost& host, Layer layer);
 
 }

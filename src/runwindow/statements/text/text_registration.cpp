@@ -14,12 +14,12 @@ namespace runwindow {
 void registerTextStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::LABEL, [](StatementIo& io, StatementHost& w) { execLabel(io, w, Layer::Sheet); });
-    on(kiv::opcode::FLABEL, [](StatementIo& io, StatementHost& w) { execLabel(io, w, Layer::Fixed); });
-    on(kiv::opcode::SAISIE, [](StatementIo& io, StatementHost& w) { execInputBox(io, w, Layer::Sheet); });
-    on(kiv::opcode::FSAISIE, [](StatementIo& io, StatementHost& w) { execInputBox(io, w, Layer::Fixed); });
-    on(kiv::opcode::TEXTE, [](StatementIo& io, StatementHost& w) { execTextBox(io, w, Layer::Sheet); });
-    on(kiv::opcode::FTEXTE, [](StatementIo& io, StatementHost& w) { execTextBox(io, w, Layer::Fixed); });
+    on(kiv::opcode::LABEL, [](StatementIo& io, StatementHost& host) { execLabel(io, host, Layer::Sheet); });
+    on(kiv::opcode::FLABEL, [](StatementIo& io, StatementHost& host) { execLabel(io, host, Layer::Fixed); });
+    on(kiv::opcode::SAISIE, [](StatementIo& io, StatementHost& host) { execInputBox(io, host, Layer::Sheet); });
+    on(kiv::opcode::FSAISIE, [](StatementIo& io, StatementHost& host) { execInputBox(io, host, Layer::Fixed); });
+    on(kiv::opcode::TEXTE, [](StatementIo& io, StatementHost& host) { execTextBox(io, host, Layer::Sheet); });
+    on(kiv::opcode::FTEXTE, [](StatementIo& io, StatementHost& host) { execTextBox(io, host, Layer::Fixed); });
 }
 
 }

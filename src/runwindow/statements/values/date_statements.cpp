@@ -3,7 +3,7 @@
 #include "base/number_text.h"
 #include "runwindow/handler_tag.h"
 #include "runwindow/statements/statement_host.h"
-#include "forms/form.h"
+#include "forms/control.h"
 #include "runwindow/statements/sheet_protocol.h"
 
 #include "common/user_messages.h"
@@ -28,10 +28,10 @@ const char* controlName(DateKind kind, Layer layer)
 }
 
 template <class T>
-T* makeDateControl(StatementHost& window, const char* name, Layer layer)
+T* makeDateControl(StatementHost& host, const char* name, Layer layer)
 {
-    QWidget* container = layer == Layer::Sheet ? static_cast<QWidget*>(window.sheet()) : window.form().client();
-    T* control = window.form().add<T>(name, -1, container);
+    QWidget* container = layer == Layer::Sheet ? static_cast<QWidget*>(host.sheet()) : host.clientArea();
+    T* control = host.addControl<T>(name, -1, container);
     control->setVisible(false);
     return control;
 }
@@ -228,17 +228,17 @@ struct DateStatement {
 
 }
 
-forms::DateControl& dateControl(StatementHost& window, DateKind kind, Layer layer)
+forms::DateControl& dateControl(StatementHost& host, DateKind kind, Layer layer)
 {
     const char* name = controlName(kind, layer);
-    if (auto* existing = dynamic_cast<forms::DateControl*>(window.form().control(name)))
+    if (auto* existing = dynamic_cast<forms::DateControl*>(host.namedControl(name)))
         return *existing;
     forms::DateControl* control = nullptr;
     if (kind == DateKind::Calendar) {
-        control = makeDateControl<forms::MonthView>(window, name, layer);
+        control = makeDateControl<forms::MonthView>(host, name, layer);
         control->setTag("0:0");
     } else {
-        control = makeDateControl<forms::DatePicker>(window, name, layer);
+        control = makeDateControl<forms::DatePicker>(host, name, layer);
         const bool sheet = layer == Layer::Sheet;
         control->move(sheet ? 416 : 520, sheet ? 464 : 536);
         if (!sheet)
@@ -264,9 +264,9 @@ QDate dateFromText(const QString& text)
     return {};
 }
 
-void execDate(StatementIo& io, StatementHost& window, DateKind kind, Layer layer)
+void execDate(StatementIo& io, StatementHost& host, DateKind kind, Layer layer)
 {
-    DateStatement statement { io, window, kind, layer, dateControl(window, kind, layer) };
+    DateStatement statement { io, host, kind, layer, dateControl(host, kind, layer) };
     statement.run(io.option());
 }
 

@@ -19,10 +19,10 @@ class StatementIo;
 
 enum class DateKind { Calendar, Picker };
 
-void execDate(StatementIo& io, StatementHost& window, DateKind kind, Layer layer);
+void execDate(StatementIo& io, StatementHost& host, DateKind kind, Layer layer);
 
 // The calendar or picker of a layer, made hidden the first time it is asked for.
-forms::DateControl& dateControl(StatementHost& window, DateKind kind, Layer layer);
+forms::DateControl& dateControl(StatementHost& host, DateKind kind, Layer layer);
 
 // Dates as text in the user's short date form, and back (an invalid date when the text is none).
 QString dateText(const QDate& date);

@@ -141,9 +141,9 @@ double percentOfRange(double v, double low, double high)
     return 0;
 }
 
-void execDrawnBar(StatementIo& io, StatementHost& window, Layer layer)
+void execDrawnBar(StatementIo& io, StatementHost& host, Layer layer)
 {
-    DrawnBar statement { { io, window, layer, layer == Layer::Sheet ? kind::Cpbar2 : kind::Cpbar } };
+    DrawnBar statement { { io, host, layer, layer == Layer::Sheet ? kind::Cpbar2 : kind::Cpbar } };
     statement.run(io.option());
 }
 

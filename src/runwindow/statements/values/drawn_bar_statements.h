@@ -10,7 +10,7 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execDrawnBar(StatementIo& io, StatementHost& window, Layer layer);
+void execDrawnBar(StatementIo& io, StatementHost& host, Layer layer);
 
 // The percentage 0..100 that value v of the range (low, high) shows.
 double percentOfRange(double v, double low, double high);

@@ -143,9 +143,9 @@ double gaugePercent(double value, double max)
     return std::floor(value / m);
 }
 
-void execGauge(StatementIo& io, StatementHost& window, Layer layer)
+void execGauge(StatementIo& io, StatementHost& host, Layer layer)
 {
-    Gauge statement { { io, window, layer, layer == Layer::Sheet ? kind::PBar : kind::PBarf } };
+    Gauge statement { { io, host, layer, layer == Layer::Sheet ? kind::PBar : kind::PBarf } };
     statement.run(io.option());
 }
 

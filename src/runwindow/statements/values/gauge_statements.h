@@ -9,7 +9,7 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execGauge(StatementIo& io, StatementHost& window, Layer layer);
+void execGauge(StatementIo& io, StatementHost& host, Layer layer);
 
 // The whole percentage a bar shows: value / (max / 100), rounded down.
 double gaugePercent(double value, double max);

@@ -98,9 +98,9 @@ int kindOf(Qt::Orientation orientation, Layer layer)
 
 }
 
-void execScrollBar(StatementIo& io, StatementHost& window, Qt::Orientation orientation, Layer layer)
+void execScrollBar(StatementIo& io, StatementHost& host, Qt::Orientation orientation, Layer layer)
 {
-    ScrollBar statement { { io, window, layer, kindOf(orientation, layer) } };
+    ScrollBar statement { { io, host, layer, kindOf(orientation, layer) } };
     statement.run(io.option());
 }
 

@@ -11,6 +11,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execScrollBar(StatementIo& io, StatementHost& window, Qt::Orientation orientation, Layer layer);
+void execScrollBar(StatementIo& io, StatementHost& host, Qt::Orientation orientation, Layer layer);
 
 }

@@ -134,9 +134,9 @@ struct Slider : SheetStatement {
 
 }
 
-void execSlider(StatementIo& io, StatementHost& window, Layer layer)
+void execSlider(StatementIo& io, StatementHost& host, Layer layer)
 {
-    Slider statement { { io, window, layer, layer == Layer::Sheet ? kind::Slide : kind::Slidef } };
+    Slider statement { { io, host, layer, layer == Layer::Sheet ? kind::Slide : kind::Slidef } };
     statement.run(io.option());
 }
 

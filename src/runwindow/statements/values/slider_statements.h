@@ -15,6 +15,6 @@ class StatementIo;
 // system colour). 0 when the program starts; kept across runs.
 inline std::int32_t SliderSkinColor = 0;
 
-void execSlider(StatementIo& io, StatementHost& window, Layer layer);
+void execSlider(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -126,9 +126,9 @@ int kindOf(UpDownFamily family, Layer layer)
 
 }
 
-void execUpDown(StatementIo& io, StatementHost& window, UpDownFamily family, Layer layer)
+void execUpDown(StatementIo& io, StatementHost& host, UpDownFamily family, Layer layer)
 {
-    UpDown statement { { io, window, layer, kindOf(family, layer) }, family };
+    UpDown statement { { io, host, layer, kindOf(family, layer) }, family };
     statement.run(io.option());
 }
 

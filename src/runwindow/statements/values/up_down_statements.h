@@ -12,6 +12,6 @@ class StatementIo;
 
 enum class UpDownFamily { WithWidth, HeightOnly };
 
-void execUpDown(StatementIo& io, StatementHost& window, UpDownFamily family, Layer layer);
+void execUpDown(StatementIo& io, StatementHost& host, UpDownFamily family, Layer layer);
 
 }

@@ -17,24 +17,24 @@ namespace runwindow {
 void registerValueStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::JAUGE2, [](StatementIo& io, StatementHost& w) { execDrawnBar(io, w, Layer::Sheet); });
-    on(kiv::opcode::FJAUGE2, [](StatementIo& io, StatementHost& w) { execDrawnBar(io, w, Layer::Fixed); });
-    on(kiv::opcode::SCROLLH, [](StatementIo& io, StatementHost& w) { execScrollBar(io, w, Qt::Horizontal, Layer::Sheet); });
-    on(kiv::opcode::SCROLLV, [](StatementIo& io, StatementHost& w) { execScrollBar(io, w, Qt::Vertical, Layer::Sheet); });
-    on(kiv::opcode::FSCROLLH, [](StatementIo& io, StatementHost& w) { execScrollBar(io, w, Qt::Horizontal, Layer::Fixed); });
-    on(kiv::opcode::FSCROLLV, [](StatementIo& io, StatementHost& w) { execScrollBar(io, w, Qt::Vertical, Layer::Fixed); });
-    on(kiv::opcode::BOUTONH, [](StatementIo& io, StatementHost& w) { execUpDown(io, w, UpDownFamily::WithWidth, Layer::Sheet); });
-    on(kiv::opcode::FBOUTONH, [](StatementIo& io, StatementHost& w) { execUpDown(io, w, UpDownFamily::WithWidth, Layer::Fixed); });
-    on(kiv::opcode::BOUTONV, [](StatementIo& io, StatementHost& w) { execUpDown(io, w, UpDownFamily::HeightOnly, Layer::Sheet); });
-    on(kiv::opcode::FBOUTONV, [](StatementIo& io, StatementHost& w) { execUpDown(io, w, UpDownFamily::HeightOnly, Layer::Fixed); });
-    on(kiv::opcode::JAUGE, [](StatementIo& io, StatementHost& w) { execGauge(io, w, Layer::Sheet); });
-    on(kiv::opcode::FJAUGE, [](StatementIo& io, StatementHost& w) { execGauge(io, w, Layer::Fixed); });
-    on(kiv::opcode::SLIDER, [](StatementIo& io, StatementHost& w) { execSlider(io, w, Layer::Sheet); });
-    on(kiv::opcode::FSLIDER, [](StatementIo& io, StatementHost& w) { execSlider(io, w, Layer::Fixed); });
-    on(kiv::opcode::CALENDRIER, [](StatementIo& io, StatementHost& w) { execDate(io, w, DateKind::Calendar, Layer::Sheet); });
-    on(kiv::opcode::FCALENDRIER, [](StatementIo& io, StatementHost& w) { execDate(io, w, DateKind::Calendar, Layer::Fixed); });
-    on(kiv::opcode::DATE, [](StatementIo& io, StatementHost& w) { execDate(io, w, DateKind::Picker, Layer::Sheet); });
-    on(kiv::opcode::FDATE, [](StatementIo& io, StatementHost& w) { execDate(io, w, DateKind::Picker, Layer::Fixed); });
+    on(kiv::opcode::JAUGE2, [](StatementIo& io, StatementHost& host) { execDrawnBar(io, host, Layer::Sheet); });
+    on(kiv::opcode::FJAUGE2, [](StatementIo& io, StatementHost& host) { execDrawnBar(io, host, Layer::Fixed); });
+    on(kiv::opcode::SCROLLH, [](StatementIo& io, StatementHost& host) { execScrollBar(io, host, Qt::Horizontal, Layer::Sheet); });
+    on(kiv::opcode::SCROLLV, [](StatementIo& io, StatementHost& host) { execScrollBar(io, host, Qt::Vertical, Layer::Sheet); });
+    on(kiv::opcode::FSCROLLH, [](StatementIo& io, StatementHost& host) { execScrollBar(io, host, Qt::Horizontal, Layer::Fixed); });
+    on(kiv::opcode::FSCROLLV, [](StatementIo& io, StatementHost& host) { execScrollBar(io, host, Qt::Vertical, Layer::Fixed); });
+    on(kiv::opcode::BOUTONH, [](StatementIo& io, StatementHost& host) { execUpDown(io, host, UpDownFamily::WithWidth, Layer::Sheet); });
+    on(kiv::opcode::FBOUTONH, [](StatementIo& io, StatementHost& host) { execUpDown(io, host, UpDownFamily::WithWidth, Layer::Fixed); });
+    on(kiv::opcode::BOUTONV, [](StatementIo& io, StatementHost& host) { execUpDown(io, host, UpDownFamily::HeightOnly, Layer::Sheet); });
+    on(kiv::opcode::FBOUTONV, [](StatementIo& io, StatementHost& host) { execUpDown(io, host, UpDownFamily::HeightOnly, Layer::Fixed); });
+    on(kiv::opcode::JAUGE, [](StatementIo& io, StatementHost& host) { execGauge(io, host, Layer::Sheet); });
+    on(kiv::opcode::FJAUGE, [](StatementIo& io, StatementHost& host) { execGauge(io, host, Layer::Fixed); });
+    on(kiv::opcode::SLIDER, [](StatementIo& io, StatementHost& host) { execSlider(io, host, Layer::Sheet); });
+    on(kiv::opcode::FSLIDER, [](StatementIo& io, StatementHost& host) { execSlider(io, host, Layer::Fixed); });
+    on(kiv::opcode::CALENDRIER, [](StatementIo& io, StatementHost& host) { execDate(io, host, DateKind::Calendar, Layer::Sheet); });
+    on(kiv::opcode::FCALENDRIER, [](StatementIo& io, StatementHost& host) { execDate(io, host, DateKind::Calendar, Layer::Fixed); });
+    on(kiv::opcode::DATE, [](StatementIo& io, StatementHost& host) { execDate(io, host, DateKind::Picker, Layer::Sheet); });
+    on(kiv::opcode::FDATE, [](StatementIo& io, StatementHost& host) { execDate(io, host, DateKind::Picker, Layer::Fixed); });
 }
 
 }

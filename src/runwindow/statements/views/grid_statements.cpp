@@ -263,9 +263,9 @@ struct Grid : SheetStatement {
 
 }
 
-void execGrid(StatementIo& io, StatementHost& window, Layer layer)
+void execGrid(StatementIo& io, StatementHost& host, Layer layer)
 {
-    Grid grid { { io, window, layer, layer == Layer::Sheet ? kind::Grid : kind::FGrid } };
+    Grid grid { { io, host, layer, layer == Layer::Sheet ? kind::Grid : kind::FGrid } };
     grid.run(io.option());
 }
 

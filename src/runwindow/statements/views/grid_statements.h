@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execGrid(StatementIo& io, StatementHost& window, Layer layer);
+void execGrid(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -141,9 +141,9 @@ struct IconViewStatement : ListViewFamily {
 
 }
 
-void execIconView(StatementIo& io, StatementHost& window, Layer layer)
+void execIconView(StatementIo& io, StatementHost& host, Layer layer)
 {
-    IconViewStatement statement { { { io, window, layer, layer == Layer::Sheet ? kind::BureauV : kind::BureauVF } } };
+    IconViewStatement statement { { { io, host, layer, layer == Layer::Sheet ? kind::BureauV : kind::BureauVF } } };
     statement.run(io.option());
 }
 

@@ -10,6 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execIconView(StatementIo& io, StatementHost& window, Layer layer);
+void execIconView(StatementIo& io, StatementHost& host, Layer layer);
 
 }

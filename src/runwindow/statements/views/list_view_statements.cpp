@@ -162,9 +162,9 @@ struct ListViewStatement : ListViewFamily {
 
 }
 
-void execListView(StatementIo& io, StatementHost& window, Layer layer)
+void execListView(StatementIo& io, StatementHost& host, Layer layer)
 {
-    ListViewStatement statement { { { io, window, layer, layer == Layer::Sheet ? kind::ListV : kind::ListVF } } };
+    ListViewStatement statement { { { io, host, layer, layer == Layer::Sheet ? kind::ListV : kind::ListVF } } };
     statement.run(io.option());
 }
 

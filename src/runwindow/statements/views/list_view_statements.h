@@ -10,6 +10,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execListView(StatementIo& io, StatementHost& window, Layer layer);
+void execListView(StatementIo& io, StatementHost& host, Layer layer);
 
 }

@@ -16,14 +16,14 @@ namespace runwindow {
 
 namespace {
 
-std::vector<ToolboxRecord>& recordsOf(StatementHost& window, int kind)
+std::vector<ToolboxRecord>& recordsOf(StatementHost& host, int kind)
 {
-    return kind == kind::ListB ? window.pool().sideArrays().listB : window.pool().sideArrays().flistB;
+    return kind == kind::ListB ? host.pool().sideArrays().listB : host.pool().sideArrays().flistB;
 }
 
-ToolboxRecord* recordOf(StatementHost& window, int kind, int index)
+ToolboxRecord* recordOf(StatementHost& host, int kind, int index)
 {
-    auto& records = recordsOf(window, kind);
+    auto& records = recordsOf(host, kind);
     if (index < 0)
         return nullptr;
     if (static_cast<std::size_t>(index) >= records.size())
@@ -311,16 +311,16 @@ struct ToolboxStatement : SheetStatement {
 
 }
 
-void execToolboxBar(StatementIo& io, StatementHost& window, Layer layer)
+void execToolboxBar(StatementIo& io, StatementHost& host, Layer layer)
 {
-    ToolboxStatement statement { { io, window, layer, layer == Layer::Sheet ? kind::ListB : kind::FlistB } };
+    ToolboxStatement statement { { io, host, layer, layer == Layer::Sheet ? kind::ListB : kind::FlistB } };
     statement.run(io.option());
 }
 
-void toolboxBarClicked(StatementHost& window, int kind, forms::Control& source, const forms::Event& event)
+void toolboxBarClicked(StatementHost& host, int kind, forms::Control& source, const forms::Event& event)
 {
     auto* b = dynamic_cast<controls::ToolboxBar*>(&source);
-    ToolboxRecord* r = recordOf(window, kind, source.index());
+    ToolboxRecord* r = recordOf(host, kind, source.index());
     if (!b || !r || event.args.empty())
         return;
     const int bar = event.args[0].toInt();
@@ -334,7 +334,7 @@ void toolboxBarClicked(StatementHost& window, int kind, forms::Control& source, 
         r->itemText2.clear();
         r->itemText1.clear();
         r->itemNumber = 0;
-        window.runTagProcedure(entry->tag);
+        host.runTagProcedure(entry->tag);
         return;
     }
     const int i = event.args.size() > 1 ? event.args[1].toInt() : 0;
@@ -345,7 +345,7 @@ void toolboxBarClicked(StatementHost& window, int kind, forms::Control& source, 
     r->itemText1 = it->caption;
     r->itemNumber = static_cast<std::int16_t>(i);
     if (it->enabled)
-        window.runTagProcedure(it->tag);
+        host.runTagProcedure(it->tag);
 }
 
 }

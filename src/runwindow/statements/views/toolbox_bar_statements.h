@@ -15,10 +15,10 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execToolboxBar(StatementIo& io, StatementHost& window, Layer layer);
+void execToolboxBar(StatementIo& io, StatementHost& host, Layer layer);
 
 // A click on a bar or an item of element `source` of ListB or FlistB: records it, then runs the
 // bar's or the item's procedure.
-void toolboxBarClicked(StatementHost& window, int kind, forms::Control& source, const forms::Event& event);
+void toolboxBarClicked(StatementHost& host, int kind, forms::Control& source, const forms::Event& event);
 
 }

@@ -17,9 +17,9 @@ namespace {
 
 constexpr int highestPicture = 255;
 
-TreeSide* sideOf(StatementHost& window, int kind, int index)
+TreeSide* sideOf(StatementHost& host, int kind, int index)
 {
-    auto& sides = kind == kind::Tree ? window.pool().sideArrays().tree : window.pool().sideArrays().fTree;
+    auto& sides = kind == kind::Tree ? host.pool().sideArrays().tree : host.pool().sideArrays().fTree;
     return index >= 0 && static_cast<std::size_t>(index) < sides.size() ? &sides[static_cast<std::size_t>(index)] : nullptr;
 }
 
@@ -213,15 +213,15 @@ struct TreeView : SheetStatement {
 
 }
 
-void execTreeView(StatementIo& io, StatementHost& window, Layer layer)
+void execTreeView(StatementIo& io, StatementHost& host, Layer layer)
 {
-    TreeView tree { { io, window, layer, layer == Layer::Sheet ? kind::Tree : kind::FTree } };
+    TreeView tree { { io, host, layer, layer == Layer::Sheet ? kind::Tree : kind::FTree } };
     tree.run(io.option());
 }
 
-std::string treeClickTag(StatementHost& window, int kind, const forms::Control& tree)
+std::string treeClickTag(StatementHost& host, int kind, const forms::Control& tree)
 {
-    const TreeSide* side = sideOf(window, kind, tree.index());
+    const TreeSide* side = sideOf(host, kind, tree.index());
     if (!side || side->nodeTagMode != 1)
         return tree.tag();
     const auto* view = dynamic_cast<const forms::TreeView*>(&tree);

@@ -14,10 +14,10 @@ class StatementHost;
 class StatementIo;
 struct TreeSide;
 
-void execTreeView(StatementIo& io, StatementHost& window, Layer layer);
+void execTreeView(StatementIo& io, StatementHost& host, Layer layer);
 
 // The tag a click on tree element `index` forwards: the selected node's in node mode (empty when
 // none is selected), else the tree's own.
-std::string treeClickTag(StatementHost& window, int kind, const forms::Control& tree);
+std::string treeClickTag(StatementHost& host, int kind, const forms::Control& tree);
 
 }

@@ -12,12 +12,12 @@
 
 namespace runwindow {
 
-void bindViewImages(const StatementHost& window, controls::ListView* view, double number)
+void bindViewImages(const StatementHost& host, controls::ListView* view, double number)
 {
-    const int choice = imageListChoice(window, number);
+    const int choice = imageListChoice(host, number);
     setProperty(view, "ImageList", choice);
     if (view)
-        view->setPictures(imageListPictures(window, choice));
+        view->setPictures(imageListPictures(host, choice));
 }
 
 void setViewPictureFile(const StatementIo& io, controls::ListView* view, int alignment, const std::filesystem::path& file)

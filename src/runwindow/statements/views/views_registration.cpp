@@ -16,16 +16,16 @@ namespace runwindow {
 void registerViewStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::COLLECTION, [](StatementIo& io, StatementHost& w) { execTreeView(io, w, Layer::Sheet); });
-    on(kiv::opcode::FCOLLECTION, [](StatementIo& io, StatementHost& w) { execTreeView(io, w, Layer::Fixed); });
-    on(kiv::opcode::CLASSEUR, [](StatementIo& io, StatementHost& w) { execListView(io, w, Layer::Sheet); });
-    on(kiv::opcode::BARRE, [](StatementIo& io, StatementHost& w) { execToolboxBar(io, w, Layer::Sheet); });
-    on(kiv::opcode::FBARRE, [](StatementIo& io, StatementHost& w) { execToolboxBar(io, w, Layer::Fixed); });
-    on(kiv::opcode::FCLASSEUR, [](StatementIo& io, StatementHost& w) { execListView(io, w, Layer::Fixed); });
-    on(kiv::opcode::BUREAU, [](StatementIo& io, StatementHost& w) { execIconView(io, w, Layer::Sheet); });
-    on(kiv::opcode::FBUREAU, [](StatementIo& io, StatementHost& w) { execIconView(io, w, Layer::Fixed); });
-    on(kiv::opcode::GRILLE, [](StatementIo& io, StatementHost& w) { execGrid(io, w, Layer::Sheet); });
-    on(kiv::opcode::FGRILLE, [](StatementIo& io, StatementHost& w) { execGrid(io, w, Layer::Fixed); });
+    on(kiv::opcode::COLLECTION, [](StatementIo& io, StatementHost& host) { execTreeView(io, host, Layer::Sheet); });
+    on(kiv::opcode::FCOLLECTION, [](StatementIo& io, StatementHost& host) { execTreeView(io, host, Layer::Fixed); });
+    on(kiv::opcode::CLASSEUR, [](StatementIo& io, StatementHost& host) { execListView(io, host, Layer::Sheet); });
+    on(kiv::opcode::BARRE, [](StatementIo& io, StatementHost& host) { execToolboxBar(io, host, Layer::Sheet); });
+    on(kiv::opcode::FBARRE, [](StatementIo& io, StatementHost& host) { execToolboxBar(io, host, Layer::Fixed); });
+    on(kiv::opcode::FCLASSEUR, [](StatementIo& io, StatementHost& host) { execListView(io, host, Layer::Fixed); });
+    on(kiv::opcode::BUREAU, [](StatementIo& io, StatementHost& host) { execIconView(io, host, Layer::Sheet); });
+    on(kiv::opcode::FBUREAU, [](StatementIo& io, StatementHost& host) { execIconView(io, host, Layer::Fixed); });
+    on(kiv::opcode::GRILLE, [](StatementIo& io, StatementHost& host) { execGrid(io, host, Layer::Sheet); });
+    on(kiv::opcode::FGRILLE, [](StatementIo& io, StatementHost& host) { execGrid(io, host, Layer::Fixed); });
 }
 
 }

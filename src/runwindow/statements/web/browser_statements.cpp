@@ -30,9 +30,9 @@ struct SharedAddress {
     std::string address;
 };
 
-std::string& sharedAddress(StatementHost& window)
+std::string& sharedAddress(StatementHost& host)
 {
-    auto& state = window.familyStates().get<SharedAddress>();
+    auto& state = host.familyStates().get<SharedAddress>();
     if (!state.set) {
         common::InitIntranetAddress();
         state.address = "HTTP://" + common::HostName();
@@ -41,13 +41,13 @@ std::string& sharedAddress(StatementHost& window)
     return state.address;
 }
 
-web::WebView* viewOf(StatementHost& window, forms::Control* element)
+web::WebView* viewOf(StatementHost& host, forms::Control* element)
 {
     auto* browser = dynamic_cast<WebBrowserControl*>(element);
     if (!browser)
         return nullptr;
     web::WebView& view = browser->view();
-    keepFileAddressesInInstallFolder(window, view);
+    keepFileAddressesInInstallFolder(host, view);
     return &view;
 }
 
@@ -249,10 +249,10 @@ struct BrowserStatement : SheetStatement {
 
 }
 
-void execBrowser(StatementIo& io, StatementHost& window, Layer layer)
+void execBrowser(StatementIo& io, StatementHost& host, Layer layer)
 {
     const char option = io.option();
-    BrowserStatement { { io, window, layer, layer == Layer::Sheet ? WebKind : WWebKind } }.run(option);
+    BrowserStatement { { io, host, layer, layer == Layer::Sheet ? WebKind : WWebKind } }.run(option);
 }
 
 }

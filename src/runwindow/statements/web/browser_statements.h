@@ -9,6 +9,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execBrowser(StatementIo& io, StatementHost& window, Layer layer);
+void execBrowser(StatementIo& io, StatementHost& host, Layer layer);
 
 }

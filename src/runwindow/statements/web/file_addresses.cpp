@@ -21,24 +21,24 @@ struct WebFolder {
 
 }
 
-std::shared_ptr<const base::ConfinedFolder> heldInstallFolder(StatementHost& window)
+std::shared_ptr<const base::ConfinedFolder> heldInstallFolder(StatementHost& host)
 {
-    auto& state = window.familyStates().get<WebFolder>();
+    auto& state = host.familyStates().get<WebFolder>();
     if (!state.folder)
-        state.folder = std::make_shared<const base::ConfinedFolder>(window.installFolder());
+        state.folder = std::make_shared<const base::ConfinedFolder>(host.installFolder());
     return state.folder;
 }
 
-std::function<bool(const QString&)> insideInstallFolder(StatementHost& window)
+std::function<bool(const QString&)> insideInstallFolder(StatementHost& host)
 {
-    return [folder = heldInstallFolder(window)](const QString& path) {
+    return [folder = heldInstallFolder(host)](const QString& path) {
         return !folder->pathOnDisk(qttext::pathFromQString(path)).empty();
     };
 }
 
-std::function<std::unique_ptr<QIODevice>(const QString&)> openerInInstallFolder(StatementHost& window, std::filesystem::path root)
+std::function<std::unique_ptr<QIODevice>(const QString&)> openerInInstallFolder(StatementHost& host, std::filesystem::path root)
 {
-    return [folder = heldInstallFolder(window), root = std::move(root)](const QString& path) {
+    return [folder = heldInstallFolder(host), root = std::move(root)](const QString& path) {
         base::FileDescriptor file = base::reopenForReading(
             folder->openOnDisk(root / qttext::pathFromQString(path), base::OpenFor::Facts, base::IfMissing::Fail));
         auto device = std::make_unique<QFile>();
@@ -49,9 +49,9 @@ std::function<std::unique_ptr<QIODevice>(const QString&)> openerInInstallFolder(
     };
 }
 
-void keepFileAddressesInInstallFolder(StatementHost& window, web::WebView& view)
+void keepFileAddressesInInstallFolder(StatementHost& host, web::WebView& view)
 {
-    view.checkFileAddresses(insideInstallFolder(window), openerInInstallFolder(window, "/"));
+    view.checkFileAddresses(insideInstallFolder(host), openerInInstallFolder(host, "/"));
 }
 
 }

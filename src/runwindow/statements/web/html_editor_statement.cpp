@@ -258,10 +258,10 @@ struct HtmlEditorStatement : SheetStatement {
 
 }
 
-void execWysiwyg(StatementIo& io, StatementHost& window)
+void execWysiwyg(StatementIo& io, StatementHost& host)
 {
     const char option = io.option();
-    HtmlEditorStatement { { io, window, Layer::Sheet, DhtmlKind } }.run(option);
+    HtmlEditorStatement { { io, host, Layer::Sheet, DhtmlKind } }.run(option);
 }
 
 }

@@ -7,6 +7,6 @@ namespace runwindow {
 class StatementHost;
 class StatementIo;
 
-void execWysiwyg(StatementIo& io, StatementHost& window);
+void execWysiwyg(StatementIo& io, StatementHost& host);
 
 }

@@ -13,9 +13,9 @@ namespace runwindow {
 void registerWebStatements(kiv::Engine& engine)
 {
     const auto on = [&engine](int opcode, WindowStatement run) { registerWindowStatement(engine, opcode, run); };
-    on(kiv::opcode::NAVIGATEUR, [](StatementIo& io, StatementHost& w) { execBrowser(io, w, Layer::Sheet); });
-    on(kiv::opcode::FNAVIGATEUR, [](StatementIo& io, StatementHost& w) { execBrowser(io, w, Layer::Fixed); });
-    on(kiv::opcode::WYSIWYG, [](StatementIo& io, StatementHost& w) { execWysiwyg(io, w); });
+    on(kiv::opcode::NAVIGATEUR, [](StatementIo& io, StatementHost& host) { execBrowser(io, host, Layer::Sheet); });
+    on(kiv::opcode::FNAVIGATEUR, [](StatementIo& io, StatementHost& host) { execBrowser(io, host, Layer::Fixed); });
+    on(kiv::opcode::WYSIWYG, [](StatementIo& io, StatementHost& host) { execWysiwyg(io, host); });
 }
 
 }

@@ -1,9 +1,7 @@
-#include "fake_interpreter.h"
+#include "test_host.h"
 #include "scripted_io.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/lists/image_combo_statements.h"
-#include "runwindow/statements/window/page_statement.h"
 
 #include "controls/image_combo.h"
 
@@ -14,26 +12,25 @@
 namespace {
 
 using namespace runwindow;
-using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
 using runwindow::test::S;
 using runwindow::test::ScriptedIo;
+using runwindow::test::TestHost;
 using Runs = std::vector<std::pair<int, int>>;
 
 struct ImageCombos : ::testing::Test {
-    FakeInterpreter interpreter;
-    RunWindow window { interpreter };
+    TestHost host;
 
     ScriptedIo combo(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
         ScriptedIo io(letter, std::move(operands));
-        execImageCombo(io, window, layer);
+        execImageCombo(io, host, layer);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
     }
     controls::ImageCombo& element(int n = 1, int kind = kind::ImageCombo2)
     {
-        return *dynamic_cast<controls::ImageCombo*>(window.element(kind, n));
+        return *dynamic_cast<controls::ImageCombo*>(host.element(kind, n));
     }
     // An image combo on the small icons (list 0) holding Paris, Lyon and Nice.
     void createCities(Layer layer = Layer::Sheet)
@@ -46,22 +43,16 @@ struct ImageCombos : ::testing::Test {
 
     void SetUp() override
     {
-        interpreter.procedures[10] = [this](int) {
-            ScriptedIo io('A', { 640.0, 480.0 });
-            execPage(io, window);
-        };
-        ASSERT_TRUE(window.start());
-        window.show();
-        interpreter.calls.clear();
+        host.windowControl().show();
     }
 };
 
 TEST_F(ImageCombos, ItemsAreAddedReadAndRemoved)
 {
-    ScriptedIo pages('L', { 3.0 });
-    execPage(pages, window);
-    ScriptedIo show('M', { 2.0, 0.0 });
-    execPage(show, window);
+    SheetPages& pages = host.pages();
+    pages.pageCount = 3;
+    pages.pageWidth = 640;
+    pages.makeCurrent(2);
     createCities();
     controls::ImageCombo& c = element();
     EXPECT_EQ(c.x(), 640 + 10);
@@ -104,7 +95,7 @@ TEST_F(ImageCombos, ItemsAreAddedReadAndRemoved)
 
     auto literal = ScriptedIo('F', { 1.0, 1.0 });
     literal.literalTarget = true;
-    execImageCombo(literal, window, Layer::Sheet);
+    execImageCombo(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);
     EXPECT_EQ(literal.results.size(), 1u); // the picture number only
 }
@@ -126,7 +117,7 @@ TEST_F(ImageCombos, ImageListsAreChosenByNumber)
     }
 }
 
-TEST_F(ImageCombos, PickingAnItemRunsTheProcedureAndSelectsIt)
+TEST_F(ImageCombos, PickingAnItemSelectsIt)
 {
     createCities(Layer::Fixed);
     controls::ImageCombo& c = element(1, kind::ImageCombo1);
@@ -140,7 +131,6 @@ TEST_F(ImageCombos, PickingAnItemRunsTheProcedureAndSelectsIt)
     inner->setFocus();
     QTest::keyClick(inner, Qt::Key_Down);
     QTest::keyClick(inner, Qt::Key_Down);
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:2", "40:2" }));
     const auto picked = combo('G', { 1.0 }, Layer::Fixed);
     EXPECT_EQ(picked.result(0), 1);
     EXPECT_EQ(picked.textResult(1), "Lyon");

@@ -98,7 +98,7 @@ TEST_F(SoundProgram, VocalSpeaksAFrenchSentenceAndPlacesTheSpeaker)
     EXPECT_EQ(global("x") + "," + global("y") + "," + global("w") + "," + global("h"), "100,20,32,32");
     EXPECT_EQ(global("shown"), "1");
     EXPECT_EQ(global("hidden"), "0");
-    SpeechPlayer& player = speaker(*window);
+    SpeechPlayer& player = window->speechPlayer();
     EXPECT_EQ(player.mode(), 2);
     const audio::Pcm spoken = audio::toEditorFormat(player.lastSpoken());
     const std::string file = folder + "/phrase.wav";

@@ -1,9 +1,7 @@
-#include "fake_interpreter.h"
+#include "test_host.h"
 #include "scripted_io.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/views/grid_statements.h"
-#include "runwindow/statements/window/page_statement.h"
 
 #include "base/replacing_file.h"
 #include "forms/grid.h"
@@ -11,32 +9,30 @@
 #include "support/test_output.h"
 
 #include <QTableWidget>
-#include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace runwindow;
-using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
 using runwindow::test::S;
 using runwindow::test::ScriptedIo;
+using runwindow::test::TestHost;
 
 struct Grids : ::testing::Test {
-    FakeInterpreter interpreter;
-    RunWindow window { interpreter };
+    TestHost host;
 
     ScriptedIo grid(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
         ScriptedIo io(letter, std::move(operands));
-        execGrid(io, window, layer);
+        execGrid(io, host, layer);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
     }
     forms::Grid& element(int n = 1, int kind = kind::Grid)
     {
-        return *dynamic_cast<forms::Grid*>(window.element(kind, n));
+        return *dynamic_cast<forms::Grid*>(host.element(kind, n));
     }
     // A grid of rows × columns whose cell (r, c) holds "rc".
     void fill(int rows, int columns, int n = 1, Layer layer = Layer::Sheet)
@@ -53,34 +49,23 @@ struct Grids : ::testing::Test {
 
     void SetUp() override
     {
-        interpreter.procedures[10] = [this](int) {
-            ScriptedIo io('A', { 640.0, 480.0 });
-            execPage(io, window);
-        };
-        ASSERT_TRUE(window.start());
-        window.show();
-        interpreter.calls.clear();
+        host.windowControl().show();
         grid('A', { 1.0, 10.0, 10.0, 300.0, 200.0, S("Arial"), 9.0, 1.0, 1.0, 60.0, 2.0 });
     }
 };
 
-TEST_F(Grids, CreatePlaceAndDoubleClick)
+TEST_F(Grids, CreateAndPlace)
 {
     forms::Grid& g = element();
     EXPECT_TRUE(g.isShownFlag());
     EXPECT_EQ(g.tag(), "60:2");
-    EXPECT_EQ(g.property("BackColorBkg").toNumber(), window.sheet()->property("BackColor").toNumber());
+    EXPECT_EQ(g.property("BackColorBkg").toNumber(), host.sheet()->property("BackColor").toNumber());
     fill(3, 3);
     grid('A', { 1.0, 10.0, 10.0, 300.0, 200.0, S("Arial"), 9.0, 1.0, 1.0, 60.0, 2.0 });
     EXPECT_EQ(g.rows(), 3); // the counts stay, the texts go
     EXPECT_EQ(cell(1, 1), "");
     const auto place = grid('C', { 1.0 });
     EXPECT_EQ(place.result(2), 300);
-
-    auto* table = g.findChild<QTableWidget*>();
-    ASSERT_TRUE(table);
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "60:2" }));
 }
 
 TEST_F(Grids, CellsSizesColoursAndAlignment)
@@ -234,7 +219,7 @@ TEST_F(Grids, WritingIsRefusedInRestrictedMode)
     };
     const auto folder = qaros::test::scratchFolder("grid_restricted");
     RestrictedIo io('W', { 1.0, 1.0, (folder / "g.grd").string() });
-    execGrid(io, window, Layer::Sheet);
+    execGrid(io, host, Layer::Sheet);
     EXPECT_EQ(io.refusals, 1);
     EXPECT_FALSE(std::filesystem::exists(folder / "g.grd"));
 }

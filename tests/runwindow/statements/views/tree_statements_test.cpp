@@ -1,49 +1,38 @@
-#include "fake_interpreter.h"
+#include "test_host.h"
 #include "scripted_io.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/views/tree_statements.h"
-#include "runwindow/statements/window/page_statement.h"
 
 #include "forms/tree_view.h"
 
-#include <QTest>
-#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace runwindow;
-using runwindow::test::FakeInterpreter;
 using runwindow::test::Operand;
 using runwindow::test::S;
 using runwindow::test::ScriptedIo;
+using runwindow::test::TestHost;
 
 struct Trees : ::testing::Test {
-    FakeInterpreter interpreter;
-    RunWindow window { interpreter };
+    TestHost host;
 
     ScriptedIo tree(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
         ScriptedIo io(letter, std::move(operands));
-        execTreeView(io, window, layer);
+        execTreeView(io, host, layer);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
     }
     forms::TreeView& element(int n = 1, int kind = kind::Tree)
     {
-        return *dynamic_cast<forms::TreeView*>(window.element(kind, n));
+        return *dynamic_cast<forms::TreeView*>(host.element(kind, n));
     }
 
     void SetUp() override
     {
-        interpreter.procedures[10] = [this](int) {
-            ScriptedIo io('A', { 640.0, 480.0 });
-            execPage(io, window);
-        };
-        ASSERT_TRUE(window.start());
-        window.show();
-        interpreter.calls.clear();
+        host.windowControl().show();
         tree('A', { 1.0, 10.0, 10.0, 200.0, 200.0, 9.0, S(" Arial "), 9.0, 20.0, 3.0 });
         tree('P', { 1.0, S("fruits"), S("Fruits"), 0.0, 30.0, 1.0 });
         tree('Q', { 1.0, S("fruits"), S("pomme"), S("Pomme"), 300.0, 31.0, 2.0 });
@@ -65,7 +54,7 @@ TEST_F(Trees, NodesAreAddedAndRead)
     tree('Q', { 1.0, S("absent"), S("x"), S("X"), 1.0, 50.0, 0.0 }); // no such parent
     tree('P', { 1.0, S("pomme"), S("Encore"), 1.0, 50.0, 0.0 }); // key taken
     EXPECT_EQ(tree('Y', { 1.0 }).result(0), 4);
-    EXPECT_EQ(window.pool().sideArrays().tree[1].lastNode, 4);
+    EXPECT_EQ(host.pool().sideArrays().tree[1].lastNode, 4);
 
     EXPECT_EQ(tree('Z', { 1.0, 0.0, 0.0 }).textResult(0), "Fruits");
     EXPECT_EQ(tree('Z', { 1.0, 99.0, 1.0 }).textResult(0), "legumes");
@@ -91,24 +80,14 @@ TEST_F(Trees, NodesAreAddedAndRead)
     EXPECT_EQ(tree('Y', { 1.0 }).result(0), 0);
     auto literal = ScriptedIo('R', { 1.0, 0.0 });
     literal.literalTarget = true;
-    execTreeView(literal, window, Layer::Sheet);
+    execTreeView(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);
 }
 
-TEST_F(Trees, ClicksForwardTheTreeOrTheSelectedNode)
+TEST_F(Trees, TheTreeOrTheSelectedNodeRunsItsProcedure)
 {
-    auto* widget = element().findChild<QTreeWidget*>();
-    ASSERT_TRUE(widget);
-    auto clickNode = [&](int number) {
-        element().selectNode(number);
-        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->currentItem()).center());
-    };
-    clickNode(3);
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:3" }));
     tree('V', { 1.0, 1.0 });
-    clickNode(2);
-    EXPECT_EQ(interpreter.calls.back(), "30:2"); // node 2's procedure 31 is that of key 30
-
+    element().selectNode(2);
     EXPECT_EQ(tree('M', { 1.0, 0.0 }).runs, (std::vector<std::pair<int, int>> { { 20, 3 } }));
     EXPECT_EQ(tree('U', { 1.0, 0.0 }).runs, (std::vector<std::pair<int, int>> { { 31, 2 } }));
     tree('B', { 1.0, 0.0 });
@@ -122,7 +101,7 @@ TEST_F(Trees, LayersSearchAndEnabling)
 {
     tree('A', { 2.0, 100.0, 10.0, 100.0, 100.0, 0.0, S("Arial"), 9.0, 0.0, 0.0 }, Layer::Fixed);
     EXPECT_EQ(element(2, kind::FTree).x(), 100);
-    EXPECT_EQ(element(2, kind::FTree).parentWidget(), window.client());
+    EXPECT_EQ(element(2, kind::FTree).parentWidget(), host.clientArea());
     tree('K', { 0.0 });
     EXPECT_FALSE(element(1).isEnabledFlag());
     EXPECT_TRUE(element(2, kind::FTree).isEnabledFlag());

@@ -1,0 +1,74 @@
+#include "page_window.h"
+
+#include "runwindow/statements/lists/image_combo_statements.h"
+#include "runwindow/statements/views/grid_statements.h"
+#include "runwindow/statements/views/tree_statements.h"
+
+#include "forms/grid.h"
+#include "forms/tree_view.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace runwindow;
+using runwindow::test::PageWindow;
+using runwindow::test::S;
+
+using ControlEvents = PageWindow;
+
+TEST_F(ControlEvents, ADoubleClickOnAGridRunsItsProcedure)
+{
+    run(execGrid, 'A', { 1.0, 10.0, 10.0, 300.0, 200.0, S("Arial"), 9.0, 1.0, 1.0, 60.0, 2.0 }, Layer::Sheet);
+    run(execGrid, 'O', { 1.0, 1.0, 2.0 }, Layer::Sheet);
+    run(execGrid, 'O', { 1.0, 0.0, 2.0 }, Layer::Sheet);
+    auto* table = window.element(kind::Grid, 1)->findChild<QTableWidget*>();
+    ASSERT_TRUE(table);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "60:2" }));
+}
+
+TEST_F(ControlEvents, AClickOnATreeRunsTheTreesOrTheSelectedNodesProcedure)
+{
+    const auto tree = [this](char letter, std::vector<runwindow::test::Operand> operands) {
+        run(execTreeView, letter, std::move(operands), Layer::Sheet);
+    };
+    tree('A', { 1.0, 10.0, 10.0, 200.0, 200.0, 9.0, S(" Arial "), 9.0, 20.0, 3.0 });
+    tree('P', { 1.0, S("fruits"), S("Fruits"), 0.0, 30.0, 1.0 });
+    tree('Q', { 1.0, S("fruits"), S("pomme"), S("Pomme"), 300.0, 31.0, 2.0 });
+    tree('Q', { 1.0, S("fruits"), S("poire"), S("Poire"), 2.0, 32.0, 3.0 });
+    auto& view = *dynamic_cast<forms::TreeView*>(window.element(kind::Tree, 1));
+    auto* widget = view.findChild<QTreeWidget*>();
+    ASSERT_TRUE(widget);
+    const auto clickNode = [&](int number) {
+        view.selectNode(number);
+        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->currentItem()).center());
+    };
+    clickNode(3);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:3" }));
+    tree('V', { 1.0, 1.0 });
+    clickNode(2);
+    EXPECT_EQ(interpreter.calls.back(), "30:2"); // node 2's procedure 31 is that of key 30
+}
+
+TEST_F(ControlEvents, PickingAnImageComboItemByKeyRunsItsProcedure)
+{
+    const auto combo = [this](char letter, std::vector<runwindow::test::Operand> operands) {
+        run(execImageCombo, letter, std::move(operands), Layer::Fixed);
+    };
+    combo('A', { 1.0, 10.0, 20.0, 150.0, S("Arial"), 9.0, 16777215.0, 0.0, 0.0, 40.0, 2.0 });
+    combo('B', { 1.0, 3.0, S("  Paris "), S(" p ") });
+    combo('B', { 1.0, 0.0, S("Lyon"), S("l") });
+    auto* inner = window.element(kind::ImageCombo1, 1)->findChild<QComboBox*>();
+    ASSERT_TRUE(inner);
+    inner->setFocus();
+    QTest::keyClick(inner, Qt::Key_Down);
+    QTest::keyClick(inner, Qt::Key_Down);
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:2", "40:2" }));
+}
+
+}
