@@ -14,6 +14,7 @@
 
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/memory_blocks.h"
+#include "kiv/engine/register_program.h"
 #include "kiv/engine/running_frame.h"
 
 #include <array>
@@ -154,8 +155,8 @@ struct DecodedExpression {
     // (see isPlainElement), or a function of plain operands (see isPlainFunction).
     bool valueElement = false;
     bool valueFunction = false;
-    // A numeric assignment's runner, chosen by the kinds of its target and value.
-    bool (*numberAssignment)(Engine&, const DecodedExpression&) = nullptr;
+    // A numeric assignment compiled: its value, then the store into its target.
+    regs::Program program;
     // Every step an operand, the first pushed and each other applied to it:
     // the expression runs on one number, without the stack. For an operand,
     // chain is its left side and rightChain its right.
@@ -220,10 +221,7 @@ struct DecodedExpression {
     // to that entry's case, which sets it from its start: all but the first
     // six, whose cases read it first (see readsProgramCounterFirst).
     enum class Fetch : std::uint8_t {
-        None, Call, ConditionalCall, Return, OneValueCall, OneValueReturn, Assignment, ChainAssignment, NumberAssignment, ReadingNumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, BranchOnAll, BranchOnAny, LoopCount, Skip, LoopStart,
-        VariableValueAssignment, LocalValueAssignment, LiteralValueAssignment,
-        VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment,
-        OpenedVariableChainAssignment
+        None, Call, ConditionalCall, Return, OneValueCall, OneValueReturn, Assignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, BranchOnAll, BranchOnAny, LoopCount, Skip, LoopStart
     };
     Fetch fetch = Fetch::None;
     // True when the case of fetch reads the program counter before it sets it:

@@ -1,10 +1,11 @@
 // The engine object and the bytecode fetch loop.
 
-#include "kiv/engine/decoded_assignment.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/mode_comparison.h"
+#include "kiv/engine/number_reads.h"
+#include "kiv/engine/register_machine.h"
 
 #include <algorithm>
 #include <array>
@@ -401,7 +402,7 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
         const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
         if (!read.read)
             return false;
-        holds = !decoded::truncatesToZero(read.value);
+        holds = !reads::truncatesToZero(read.value);
         NumAccumulator = read.value;
         return true;
     }
@@ -436,9 +437,9 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
     };
     // A value truncates to non-zero, NaN included.
     if constexpr (Kind == Fetch::BranchOnAll)
-        return readAll([](double value) { return decoded::truncatesToZero(value); }, true);
+        return readAll([](double value) { return reads::truncatesToZero(value); }, true);
     else
-        return readAll([](double value) { return !decoded::truncatesToZero(value); }, false);
+        return readAll([](double value) { return !reads::truncatesToZero(value); }, false);
 }
 
 template<DecodedExpression::Fetch Kind>
@@ -606,19 +607,11 @@ void Engine::runFetchLoop(int key, int argument)
             // Each kind jumps to its case through a table of their addresses, in the order of
             // DecodedExpression::Fetch: one load, no bounds check.
 #define KIV_CASES_PAST_RETURN                                                       \
-                &&fetchAssignment, &&fetchChainAssignment, &&fetchNumberAssignment,  \
-                &&fetchReadingNumberAssignment, &&fetchTextAssignment,               \
+                &&fetchAssignment, &&fetchNumberAssignment, &&fetchTextAssignment,   \
                 &&fetchStatement, &&fetchLoopEnd,                                    \
                 &&fetchStepOver, &&fetchPlainReturn, &&fetchBranch,                 \
                 &&fetchBranchOnAll, &&fetchBranchOnAny, &&fetchLoopCount,            \
-                &&fetchSkip,                                                         \
-                &&fetchLoopStart, &&fetchVariableValueAssignment,                    \
-                &&fetchLocalValueAssignment, &&fetchLiteralValueAssignment,          \
-                &&fetchVariablePlusLiteralAssignment,                                \
-                &&fetchVariableMinusLiteralAssignment,                               \
-                &&fetchVariableTimesLiteralAssignment,                               \
-                &&fetchVariableOverLiteralAssignment,                                \
-                &&fetchOpenedVariableChainAssignment
+                &&fetchSkip, &&fetchLoopStart
             // A case that goes on at the entry it found jumps through the
             // second half, the program counter left where it was before the
             // case ran: only an entry whose case reads it first needs it, at
@@ -628,7 +621,7 @@ void Engine::runFetchLoop(int key, int argument)
                 &&goOnNone, &&goOnCall, &&goOnConditionalCall, &&goOnReturn, &&goOnOneValueCall, &&goOnOneValueReturn, KIV_CASES_PAST_RETURN,
             };
 #undef KIV_CASES_PAST_RETURN
-            constexpr std::size_t GoOnCases = static_cast<std::size_t>(DecodedExpression::Fetch::OpenedVariableChainAssignment) + 1;
+            constexpr std::size_t GoOnCases = static_cast<std::size_t>(DecodedExpression::Fetch::LoopStart) + 1;
             static_assert(std::size(fetchCases) == 2 * GoOnCases);
             static_assert(DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::OneValueReturn)
                 && !DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::Assignment));
@@ -648,43 +641,25 @@ void Engine::runFetchLoop(int key, int argument)
             KIV_GO_ON_CASE(OneValueCall)
             KIV_GO_ON_CASE(OneValueReturn)
 #undef KIV_GO_ON_CASE
-            // A chain assignment's chain reads no program counter: it is set
-            // only for the interpreter. It sets no error and goes on at its
-            // end, where the entry found there runs next, or past the jumps
-            // there while they are passed onto an entry whose case sets the
-            // program counter from its start.
-#define KIV_CHAIN_ASSIGNMENT_CASE(kind)                                                  \
-            fetch##kind:                                                                 \
-                if (!decoded::runChainAssignment<DecodedExpression::Fetch::kind>(*this, *entry)) \
-                    goto interpretAssignment;                                            \
-                if (DecodedExpression* const next = m_decoded.following(*entry)) {       \
-                    entry = next;                                                        \
-                    goto goOnAtEntry;                                                    \
-                }                                                                        \
-                ProgramCounter = entry->end;                                             \
-                goto noErrorSet;
-            KIV_EACH_CHAIN_ASSIGNMENT(KIV_CHAIN_ASSIGNMENT_CASE)
-#undef KIV_CHAIN_ASSIGNMENT_CASE
             interpretAssignment:
                 ProgramCounter = entry->start + 1;
                 ExecAssignment();
                 continue;
-            // As for a chain assignment, the program counter is set only for
-            // the interpreter: no function a decoded value runs reads it.
+            // A compiled assignment reads no program counter: it is set only
+            // for the interpreter. It sets no error and goes on at its end,
+            // straight into the compiled assignments there, then at the entry
+            // found next, or past the jumps there while they are passed onto
+            // an entry whose case sets the program counter from its start.
             fetchNumberAssignment:
-                if (!decoded::runNumberAssignment(*this, *entry))
+            {
+                const regs::Ran ran = regs::runAssignments(*this, *entry);
+                entry = ran.next;
+                if (!ran.ran)
                     goto interpretAssignment;
-                // It goes on at its end; a function it ran may have set an error.
-                if (ScriptError == 0 && (entry = m_decoded.following(*entry)))
-                    goto runEntry;
-                continue;
-            fetchReadingNumberAssignment:
-                if (!decoded::runNumberAssignment(*this, *entry))
-                    goto interpretAssignment;
-                // It sets no error: on at its end.
-                if ((entry = m_decoded.following(*entry)))
-                    goto runEntry;
-                continue;
+                if (entry)
+                    goto goOnAtEntry;
+                goto noErrorSet;
+            }
             fetchTextAssignment:
                 ProgramCounter = entry->start + 1;
                 if (!runDecodedTextAssignment(*entry))

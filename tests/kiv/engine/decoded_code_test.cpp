@@ -155,6 +155,73 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
     }
 }
 
+// Every comparison stored into a variable, a local and an element, its sides
+// single operands, sums and elements, on values that give equal sides, signed
+// zeros, infinities and NaNs.
+TEST(DecodedCode, ComparisonsStoredComputeWhatTheInterpreterComputes)
+{
+    const std::vector<std::pair<std::string, Code>> comparisons { { "=", Eq }, { "<>", Ne }, { "<", Lt }, { ">", Gt }, { "<=", Le }, { ">=", Ge } };
+    const std::vector<std::pair<std::string, Code>> lefts {
+        { "x", V(X) }, { "x+1", V(X) + Add + N(1) }, { "-t[1]", Minus() + Elem(Tarr, { N(1) }) }, { "(x*2)", Open + V(X) + Mul + N(2) + Close },
+    };
+    const std::vector<std::pair<std::string, Code>> rights {
+        { "y", V(Y) }, { "7", N(7) }, { "V3", L(3) }, { "y-x|x", V(Y) + Sub + V(X) + Bar + V(X) }, { "ABS(y)", Fn(4) + V(Y) + Close }, { "t[2]", Elem(Tarr, { N(2) }) },
+    };
+    const std::vector<std::pair<std::string, Code>> targets { { "r", V(R) }, { "V2", L(2) }, { "t[3]", Elem(Tarr, { N(3) }) } };
+    const std::pair<double, double> values[] = {
+        { 6, -2.5 }, { 7, 7 }, { 0, -0.0 }, { 11, 12 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() },
+        { -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() },
+    };
+    for (const auto& [t, target] : targets)
+        for (const auto& [c, comparison] : comparisons)
+            for (const auto& [l, left] : lefts)
+                for (const auto& [r, right] : rights)
+                    for (const auto& [x, y] : values) {
+                        const std::string label = t + "=" + l + c + r + " with x " + std::to_string(x) + ", y " + std::to_string(y);
+                        CacheMachine m;
+                        m.install({ { 10, NumAssign(target, { left + comparison + right }) } });
+                        m.reset(x, y);
+                        m.run();
+                        ASSERT_EQ(m.engine.ScriptError, 0) << label;
+                        const auto interpreted = bits(m.values());
+                        const double accumulator = m.engine.NumAccumulator;
+                        m.reset(x, y);
+                        m.run();
+                        ASSERT_EQ(m.engine.ScriptError, 0) << label;
+                        ASSERT_TRUE(m.decoded(m.statements())) << label;
+                        EXPECT_EQ(bits(m.values()), interpreted) << label;
+                        EXPECT_EQ(bits(m.engine.NumAccumulator), bits(accumulator)) << label;
+                    }
+}
+
+// Elements nested as deep as the interpreter opens them run decoded; one
+// deeper stops every run where the interpreter stops.
+TEST(DecodedCode, ElementsNestedPastTheInterpretersDepthStopAsInterpreted)
+{
+    const auto nested = [](int depth) {
+        Code index = N(0);
+        for (int i = 0; i < depth; ++i)
+            index = Elem(Tarr, { index });
+        return index;
+    };
+    for (const int depth : { 10, 11 }) {
+        CacheMachine m;
+        m.install({ { 10, NumAssign(Elem(Tarr, { N(0) }), { N(0) }) + NumAssign(V(R), { nested(depth), Add, N(1) }) } });
+        for (int run = 0; run < 3; ++run) {
+            m.reset(1, 2);
+            m.run();
+            if (depth == 10) {
+                EXPECT_EQ(m.engine.ScriptError, 0) << depth;
+                EXPECT_EQ(m.number(R), 1) << depth;
+            } else {
+                EXPECT_EQ(m.engine.ScriptError, error::BadExpression) << depth;
+                EXPECT_EQ(m.number(R), 0) << depth;
+            }
+        }
+        EXPECT_EQ(m.decoded(m.statements() + NumAssign(Elem(Tarr, { N(0) }), { N(0) }).size()), depth == 10) << depth;
+    }
+}
+
 // Chains of one, two, three and four steps: every source, negated or not,
 // every operator and every two plain operands applied in a row, on values
 // that give zeros, infinities and NaNs.
@@ -525,7 +592,10 @@ TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
         double r;
     };
     const Case cases[] = {
-        { "a comparison", NumAssign(V(R), { V(X), Lt, V(Y) }), 0, 1 },
+        { "a formula", NumAssign(V(R), { Fn(11), N(1), Close }), 0, 0 },
+        { "a comparison inside a bracket after an operator", NumAssign(V(R), { V(X), Mul, Open, V(Y), Lt, N(2), Close }), error::BadExpression, 0 },
+        { "a comparison inside an index", NumAssign(V(R), { Elem(Tarr, { Code { V(X), Lt, V(Y) } }) }), 0, 1 },
+        { "two comparisons", NumAssign(V(R), { V(X), Lt, V(Y), Lt, N(2) }), error::BadExpression, 0 },
         { "a text assignment to an element", TextAssign(ElemExpr({ Elem(Tarr, { N(1) }) }), 'X', T("abc")), 0, 0 },
     };
     for (const auto& c : cases) {
@@ -1105,6 +1175,9 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { Elem(Tarr, { V(X) }) }),
         NumAssign(V(R), { V(X), Add, Elem(Tarr, { N(1) }) }),
         NumAssign(Elem(Tarr, { V(X) }), { N(4) }) + NumAssign(V(R), { Elem(Tarr, { N(0) }) }),
+        NumAssign(V(R), { V(X), Lt, N(3) }),
+        NumAssign(V(R), { N(3), Ne, V(X), Add, N(1) }),
+        NumAssign(Elem(Tarr, { V(X) }), { V(X), Ge, N(2) }),
     };
     const auto outcome = [&](CacheMachine& m, const Case& c, double x) {
         const Address record = variableRecordAddr(c.variable);
