@@ -143,18 +143,7 @@ struct DecodedExpression {
     Address watchedEnd = 0;
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
-    std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's
-    // An array element target: the first targetSteps steps push its indices;
-    // plainIndices: each index is one variable, local or literal;
-    // chainIndex: the one index is a chain of them (see isChain).
-    std::uint8_t targetIndices = 0;
-    std::uint8_t targetSteps = 0;
-    bool plainIndices = false;
-    bool chainIndex = false;
-    // An assignment's value is one element of plain indices or of one chain
-    // (see isPlainElement), or a function of plain operands (see isPlainFunction).
-    bool valueElement = false;
-    bool valueFunction = false;
+    std::uint8_t* targetRecord = nullptr; // a text assignment's variable
     // A numeric assignment compiled: its value, then the store into its target.
     regs::Program program;
     // Every step an operand, the first pushed and each other applied to it:
@@ -198,9 +187,8 @@ struct DecodedExpression {
     void (*handler)(Engine&) = nullptr;
     std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
     // How the fetch loop runs the entry that starts at the program counter,
-    // without reading its bytes: an assignment (once decoded, a variable's
-    // on a chain, any other numeric one, one apart whose value and target
-    // only read and so set no error, or a text one), a statement form run
+    // without reading its bytes: an assignment (once decoded, a numeric one
+    // run from its compiled program, or a text one), a statement form run
     // by its handler, a loop end, a statement that only steps over its payload, or
     // a call (made when a comparison holds for a conditional one) or return to
     // the caller whose key is a literal, run without its handler while its
@@ -212,11 +200,6 @@ struct DecodedExpression {
     // of several that hold when all do (T, V) or when one does (U, W), or the
     // one value counting a loop's turns (see Engine::runLoopCountForm),
     // or a skip: an SI that only skips, run so while its landing is known.
-    // A variable's assignment on a chain runs by the chain's shape: one
-    // variable, local or literal; a variable with a literal added,
-    // subtracted, multiplied or divided; an opened chain (see
-    // chain::FirstOpenedShape) that opens with a variable, by its runner
-    // called without the table of shapes; any other by its shape's runner.
     // A case that goes on at the entry found next leaves the program counter
     // to that entry's case, which sets it from its start: all but the first
     // six, whose cases read it first (see readsProgramCounterFirst).

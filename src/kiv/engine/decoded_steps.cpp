@@ -3,7 +3,6 @@
 #include "kiv/engine/force_inline.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -305,21 +304,6 @@ bool opensWithElement(const DecodedExpression& entry, int first, int last)
     // Its first step is an operand, the index of an element pushed after it.
     return last - first > 2 && entry.steps[first + 1].kind == DecodedStep::Kind::Element && entry.steps[first + 1].code == 1
         && entry.steps[first + 1].apply == 0;
-}
-
-bool opensWithTarget(const DecodedExpression& entry, int first, int last)
-{
-    const DecodedStep& target = entry.steps[0];
-    const DecodedStep& index = entry.steps[first];
-    return opensWithElement(entry, first, last) && entry.plainIndices && entry.targetIndices == 1 && entry.targetSteps == 1
-        && entry.steps[first + 1].record == entry.targetRecord
-        && index.kind == target.kind && index.kind != DecodedStep::Kind::Element && index.code == target.code && index.negate == target.negate
-        && index.record == target.record && std::bit_cast<std::uint64_t>(index.literal) == std::bit_cast<std::uint64_t>(target.literal);
-}
-
-bool opensWithOneStep(const DecodedExpression& entry, int first, int last)
-{
-    return last - first == 3 && !entry.steps[first + 1].negate && entry.steps[first + 2].form < chain::FormCount && entry.steps[first + 2].apply != 0;
 }
 
 bool elementChainRunsFlat(const DecodedExpression& entry, int first, int last)

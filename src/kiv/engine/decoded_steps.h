@@ -1,6 +1,6 @@
 #pragma once
 // Expressions decoded into steps and run on a small stack of numbers, as the
-// assignments and the expression operands of statements use them.
+// expression operands of statements and the lists of numbers use them.
 //
 // Only expressions of numeric variables, locals, literals, array elements,
 // the four operators and "|", brackets, minus signs and the functions
@@ -1081,14 +1081,8 @@ KIV_FORCE_INLINE inline bool elementChainValue(const DecodedStep* step, const De
 bool runElementChain(const DecodedExpression& entry, int first, int last, const MemoryBlocks& memory, const std::uint8_t* locals, double& value);
 
 // True when the chain with elements of steps [first, last) opens with an
-// element of one index, which openedElementChainValue reads in place: an
-// assignment's value is read so.
+// element of one index, which openedElementChainValue reads in place.
 bool opensWithElement(const DecodedExpression& entry, int first, int last);
-
-// True when the chain of steps [first, last) that opensWithElement opens with
-// the element of one plain index that the assignment targets: the same array,
-// its index the same variable, local or literal.
-bool opensWithTarget(const DecodedExpression& entry, int first, int last);
 
 // elementChainValue for a chain that opensWithElement: the element read as
 // a plain one, the steps after it run from its value; Flat when they run flat.
@@ -1103,51 +1097,6 @@ KIV_FORCE_INLINE inline bool openedElementChainValue(const DecodedExpression& en
     if (!oneIndexElementValue(step[0], step[1], memory, locals, slot[0]) || !elementChainSteps<Flat>(step + 2, end, memory, locals, slot))
         return false;
     value = slot[0];
-    return true;
-}
-
-// True when the chain of steps [first, last) that opensWithElement is its
-// element, not negated, and one variable, local or literal applied to it,
-// which openedElementStepFrom runs.
-bool opensWithOneStep(const DecodedExpression& entry, int first, int last);
-
-// openedElementChainValue with its element's bytes found already at opened:
-// the element's value, the steps after it run from it.
-template<bool Flat>
-KIV_FORCE_INLINE inline bool openedElementChainFrom(const DecodedExpression& entry, int first, int last, const std::uint8_t* opened, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
-{
-    const DecodedStep* step = &entry.steps[first];
-    const DecodedStep* end = &entry.steps[0] + last;
-    if (step->sideReadsLocals && !locals) [[unlikely]]
-        return false;
-    ChainSlots slot;
-    std::memcpy(&slot[0], opened, sizeof slot[0]);
-    if (step[1].negate)
-        slot[0] = -slot[0];
-    if (!elementChainSteps<Flat>(step + 2, end, memory, locals, slot))
-        return false;
-    value = slot[0];
-    return true;
-}
-
-// openedElementChainFrom for a chain of the element and one variable, local
-// or literal applied to it by form Form (see opensWithOneStep): that step
-// run without the slots.
-template<std::uint8_t Form>
-KIV_FORCE_INLINE inline bool openedElementStepFrom(const DecodedExpression& entry, int first, const std::uint8_t* opened, const std::uint8_t* locals, double& value)
-{
-    const DecodedStep* step = &entry.steps[first];
-    // The element's index is read where its bytes were found: only a local step reads the locals here.
-    constexpr int source = Form % chain::SourceCount;
-    if constexpr (source == chain::Local || source == chain::NegatedLocal) {
-        if (!locals) [[unlikely]]
-            return false;
-    }
-    double v;
-    std::memcpy(&v, opened, sizeof v);
-    if (!chainStep<false, Form>(step[2], locals, v))
-        return false;
-    value = v;
     return true;
 }
 

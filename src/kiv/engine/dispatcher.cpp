@@ -652,7 +652,8 @@ void Engine::runFetchLoop(int key, int argument)
             // an entry whose case sets the program counter from its start.
             fetchNumberAssignment:
             {
-                const regs::Ran ran = regs::runAssignments(*this, *entry);
+                double unused;
+                const regs::Ran ran = regs::runFrom<true>(*this, entry, entry->program, entry->end, unused);
                 entry = ran.next;
                 if (!ran.ran)
                     goto interpretAssignment;

@@ -66,8 +66,8 @@ KIV_FORCE_INLINE inline double functionValue(Engine& engine, int index, double a
     return engine.evalFunction(index, a, x);
 }
 
-// Runs the program from its start; with Chained, from entry's, and after
-// its store on into the number assignments that follow it.
+} // namespace
+
 template<bool Chained>
 Ran runFrom(Engine& engine, DecodedExpression* entry, const Program& program, Address end, double& value)
 {
@@ -207,17 +207,7 @@ caseReturn:
 #undef KIV_DISPATCH
 }
 
-} // namespace
-
-bool run(Engine& engine, const Program& program, Address end, double& value)
-{
-    return runFrom<false>(engine, nullptr, program, end, value).ran;
-}
-
-Ran runAssignments(Engine& engine, DecodedExpression& entry)
-{
-    double unused;
-    return runFrom<true>(engine, &entry, entry.program, entry.end, unused);
-}
+template Ran runFrom<false>(Engine&, DecodedExpression*, const Program&, Address, double&);
+template Ran runFrom<true>(Engine&, DecodedExpression*, const Program&, Address, double&);
 
 } // namespace kiv::regs
