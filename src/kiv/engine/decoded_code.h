@@ -144,24 +144,16 @@ struct DecodedExpression {
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
     std::uint8_t* targetRecord = nullptr; // a text assignment's variable
-    // A numeric assignment compiled: its value, then the store into its target.
+    // A numeric assignment or an expression operand compiled: its value,
+    // then the store into its target, or its return.
     regs::Program program;
-    // Every step an operand, the first pushed and each other applied to it:
-    // the expression runs on one number, without the stack. For an operand,
-    // chain is its left side and rightChain its right.
-    bool chain = false;
-    bool rightChain = false;
-    // An operand: the comparison byte between its two sides (0 for none), the
-    // first step of the right side, and the steps whose reads leave the
-    // operand registers as the interpreter leaves them (-1 for none).
+    // The comparison byte between an operand's two sides (0 for none), and
+    // for a list's, the first step of the right side.
     std::uint8_t comparison = 0;
     std::uint8_t rightSteps = 0;
-    std::int8_t lastRead = -1;        // the last variable, local, literal or element
-    std::int8_t lastValueRead = -1;   // the last variable, local or literal
-    std::int8_t lastAddressRead = -1; // the last variable, local or element
-    std::int8_t lastElement = -1;
-    // The registers those reads leave, worked out once: an address known at
-    // decoding, a local of the frame, or the last element read.
+    // The registers an operand's last reads leave, worked out once: an
+    // address known when it is compiled, a local of the frame, or the last
+    // element read.
     struct Register {
         enum class From : std::uint8_t { Unchanged, Fixed, Local, Element };
         From from = From::Fixed;

@@ -61,6 +61,7 @@ public:
     }
 
     const std::uint8_t* position() const { return m_p; }
+    const ExpressionReads& reads() const { return m_reads; }
     std::uint8_t next() { return m_p < m_end ? *m_p++ : 0; }
 
     // A sum into target, then perhaps one comparison with a second sum.
@@ -71,7 +72,7 @@ public:
             return false;
         Operator o;
         if (m_p < m_end && comparisonOf(*m_p, o)) {
-            ++m_p;
+            m_reads.comparison = *m_p++;
             const int before = m_out.count;
             return sum(target + 1) && combine(o, target, first, before);
         }
@@ -192,6 +193,7 @@ private:
             Instruction load { binary(Operator::Keep, Source::Register, Source::Literal), static_cast<std::uint8_t>(target) };
             std::memcpy(&load.right.literal, m_p, sizeof load.right.literal);
             m_p += 8;
+            noteRead({ OperandRead::Kind::Literal });
             return emit(load);
         }
         case op::Open:
@@ -230,6 +232,7 @@ private:
                 return false;
             load.op = negated ? Op::LoadNegatedLocal : binary(Operator::Keep, Source::Register, Source::Local);
             load.b = n;
+            noteRead({ OperandRead::Kind::Local, n });
         } else {
             if (n == 0)
                 return false;
@@ -237,6 +240,7 @@ private:
             load.right.record = m_blocks.data(variableRecordAddr(n), variable::RecordSize);
             if (!load.right.record)
                 return false;
+            noteRead({ OperandRead::Kind::Variable, n });
         }
         return emit(load);
     }
@@ -268,13 +272,27 @@ private:
             return false;
         --m_elements;
         read.b = static_cast<std::uint8_t>(count);
+        noteRead({ OperandRead::Kind::Element, 0, read.right.record });
         return emit(read) && (!negated || negate(target));
+    }
+
+    void noteRead(const OperandRead& read)
+    {
+        using Kind = OperandRead::Kind;
+        m_reads.last = read;
+        if (read.kind != Kind::Element)
+            m_reads.lastValue = read;
+        if (read.kind != Kind::Literal)
+            m_reads.lastAddress = read;
+        if (read.kind == Kind::Element)
+            m_reads.lastElement = read;
     }
 
     MemoryBlocks& m_blocks;
     const std::uint8_t* m_p;
     const std::uint8_t* m_end;
     Program& m_out;
+    ExpressionReads m_reads;
     int m_functions = 0;
     int m_elements = 0;
 };
@@ -361,11 +379,12 @@ bool compileAssignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int
     return true;
 }
 
-bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out)
+bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads)
 {
     Compiler compiler(blocks, p, end, out);
-    const bool compiled = compiler.compared(0) && compiler.position() < end && isExpressionEnd(*compiler.position())
+    const bool compiled = compiler.compared(0) && isExpressionEnd(compiler.next()) && compiler.position() == end
         && compiler.emit({ Op::Return }) && readLastValues(out);
+    reads = compiler.reads();
     if (!compiled)
         out.count = 0;
     return compiled;

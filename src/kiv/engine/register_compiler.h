@@ -19,8 +19,28 @@ namespace kiv::regs {
 // its value and the byte that ends it.
 bool compileAssignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t length, Program& out);
 
-// The expression of the bytes [p, end), which it fills up to its end byte
-// (F9 or F4), which is not compiled: its value returned.
-bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out);
+// An operand read by an expression, as the interpreter's reads set the
+// operand registers: a variable (number), a local, a literal, an element of
+// the array whose record is at record.
+struct OperandRead {
+    enum class Kind : std::uint8_t { None, Variable, Local, Literal, Element };
+    Kind kind = Kind::None;
+    std::uint8_t number = 0;
+    const std::uint8_t* record = nullptr;
+};
+
+// The last reads of an expression in the interpreter's order, by what they
+// set, and its comparison byte (0 for none).
+struct ExpressionReads {
+    OperandRead last;        // any
+    OperandRead lastValue;   // a variable, local or literal
+    OperandRead lastAddress; // a variable, local or element
+    OperandRead lastElement;
+    std::uint8_t comparison = 0;
+};
+
+// The expression of the bytes [p, end), which its end byte (F9 or F4)
+// ends: its value returned.
+bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads);
 
 } // namespace kiv::regs

@@ -81,6 +81,7 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Program& program, Ad
     };
     double r[MaxRegisters];
     double last = 0; // what the instruction before wrote
+    Address element = 0; // the last element read
     MemoryBlocks& memory = engine.blocks();
     const std::uint8_t* const locals = engine.frameLocals();
     const Instruction* i = program.code.data();
@@ -154,7 +155,6 @@ caseFunction2:
     KIV_NEXT;
 caseElement:
 {
-    Address element;
     const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->a], i->b, element);
     if (!at)
         return { entry, false };
@@ -190,8 +190,8 @@ caseStoreLocal:
 }
 caseStoreElement:
 {
-    Address element;
-    const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->dst], i->b, element, std::as_const(memory).heapWrittenEnd());
+    Address target;
+    const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->dst], i->b, target, std::as_const(memory).heapWrittenEnd());
     if (!at)
         return { entry, false };
     const double stored = assignmentValue(engine, last);
@@ -201,7 +201,7 @@ caseStoreElement:
 }
 caseReturn:
     value = r[i->a];
-    return { entry, true };
+    return { entry, true, element };
 #undef KIV_STORED
 #undef KIV_NEXT
 #undef KIV_DISPATCH

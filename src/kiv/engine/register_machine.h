@@ -13,10 +13,12 @@ namespace kiv::regs {
 
 // What a program's run ran: ran, the run goes on at next (nullptr for none,
 // the program counter then past the last assignment run); else next is the
-// assignment that the interpreter must run.
+// assignment that the interpreter must run. An expression's last element
+// read, 0 for none.
 struct Ran {
     DecodedExpression* next;
     bool ran;
+    Address element = 0;
 };
 
 // Runs the program. An assignment's store leaves the registers an assignment

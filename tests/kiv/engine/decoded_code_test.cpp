@@ -1396,6 +1396,12 @@ TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
         { "an operand opening with a negated element", ElemExpr({ Minus(), Elem(Tarr, { Code { L(3), Sub, N(4) } }) }) },
         { "a lone element", ElemExpr({ Elem(Marr, { N(2), Code { V(X), Sub, N(3) } }) }) },
         { "an operand opening with an element of a negated variable", ElemExpr({ Elem(Tarr, { Code { Minus(), V(Y) } }), Add, Elem(Tarr, { L(2) }) }) },
+        { "a literal times a variable", Expr({ N(2), Mul, V(X) }) },
+        { "a literal plus a local", Expr({ N(2), Add, L(3) }) },
+        { "a variable after an element", Expr({ Elem(Tarr, { N(1) }), Mul, V(Y) }) },
+        { "a literal after an element", Expr({ V(X), Add, Elem(Tarr, { N(0) }), Sub, N(3) }) },
+        { "elements compared", Expr({ Elem(Tarr, { N(1) }), Gt, Elem(Marr, { N(2), N(1) }) }) },
+        { "a negated function compared", Expr({ Minus(), Fn(22), V(X), Sep, L(3), Close, Le, V(Y) }) },
     };
     for (const auto& [name, operand] : cases) {
         OperandMachine m;
