@@ -30,33 +30,6 @@ namespace kiv {
 
 class Engine;
 
-inline constexpr std::uint8_t NoChainForm = 0xFF;
-
-// One step of a decoded expression, run on a small stack of numbers. An
-// operand step pushes its value, or with an operator applies it to the top
-// (the operand and the operator that follows it in one step).
-struct DecodedStep {
-    enum class Kind : std::uint8_t { Global, Local, Literal, Negate, Operator, Function, Element };
-    Kind kind = Kind::Literal;
-    std::uint8_t code = 0;    // operator byte, variable or local number, function index or index count
-    bool negate = false;      // a minus before the variable, local, function or element
-    std::uint8_t apply = 0;   // operand steps: the operator applied to the top, 0 to push
-    std::uint8_t form = NoChainForm; // a variable, local or literal step: its source and operator joined (see chainForm)
-    // A step of a chain with elements: the slot its value goes into (bits 2-3)
-    // and an element's the slot of its first index (bits 0-1), see placeChainSlots.
-    std::uint8_t chainSlots : 4 = 0;
-    bool sideReadsLocals : 1 = false; // the first step of an expression side: a step of the side reads a local
-    bool plainVariable : 1 = false;   // a variable's step, not negated
-    // The first step of an expression side: its chain's shape (see chainShape),
-    // 0 for none; a later step of a chain: its pace (see chain::FirstPairPace).
-    std::uint16_t shape = 0;
-    double literal = 0;
-    std::uint8_t* record = nullptr; // a global's or an array's variable record
-};
-static_assert(sizeof(DecodedStep) == 24); // a larger step slows every expression
-
-inline constexpr int MaxDecodedSteps = 64;
-inline constexpr int MaxDecodedStack = 16;
 inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
 inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignment steps over
 inline constexpr int MaxListOperands = 16;
@@ -83,53 +56,18 @@ struct DecodedTextOperand {
     std::uint8_t* record = nullptr; // a global's variable record
 };
 
-struct DecodedExpression;
-struct DecodedListOperand;
-// A number a ValueRunner read, returned in registers; read is false when the
-// interpreter must read it.
-struct ReadValue {
-    double value;
-    bool read;
-};
-// Reads an operand of a decoded list as decodedOperandValue reads it, the
-// registers left to the caller.
-using ValueRunner = ReadValue (*)(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand);
-
-// One numeric operand of a decoded list: steps [first, right) and, after its
-// comparison byte, [right, last); chain and rightChain as for an operand.
+// One numeric operand of a decoded list, run from its instructions in the
+// list's program.
 struct DecodedListOperand {
     Address start = 0; // its first byte
     Address end = 0;   // the first byte after it
-    std::uint8_t first = 0;
-    std::uint8_t right = 0;
-    std::uint8_t last = 0;
-    std::uint8_t comparison = 0;
-    bool chain = false;
-    bool rightChain = false;
-    bool literal = false; // one number literal, the value of step first
-    // Steps [first, right), the value or the left side of its comparison: a
-    // function of one or two variables, locals or literals; one element of
-    // plain indices (see isPlainElement).
-    bool plainFunction = false;
-    bool plainElement = false;
-    // Steps [right, last), the right side of its comparison: one element of plain indices.
-    bool rightPlainElement = false;
-    // How the value is read, chosen once when it is decoded: one literal,
-    // one variable's record or one local of the frame, none negated; two
-    // single operands compared; a plain function, a plain element, a chain,
-    // or steps run on the stack, compared with a single operand; without a
-    // comparison, a chain, a plain function, a plain element, a chain with
-    // elements, or steps run on the stack; any other comparison.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, ElementChain, Stack, ChainComparison, StackComparison };
-    static constexpr std::size_t SourceCount = static_cast<std::size_t>(Source::StackComparison) + 1;
-    Source source = Source::Steps;
-    // How a branch or a loop count reads it, chosen by its source and the
-    // forms of its steps when the list is decoded (see decoded::valueRunnerOf),
-    // and where the runner finds its first step and the step at right:
-    // first * sizeof(DecodedStep) and right * sizeof(DecodedStep).
-    ValueRunner runner = nullptr;
-    std::uint16_t firstStepOffset = 0;
-    std::uint16_t rightStepOffset = 0;
+    std::uint8_t code = 0;       // its first instruction
+    std::uint8_t comparison = 0; // its comparison byte, 0 for none
+    bool literal = false;        // one number literal, value
+    std::uint16_t localsRead = 0; // bit n: it reads local n
+    double value = 0;
+    // One variable alone, not negated: its record, which a statement may store into.
+    std::uint8_t* record = nullptr;
 };
 
 struct DecodedExpression {
@@ -147,10 +85,8 @@ struct DecodedExpression {
     // A numeric assignment or an expression operand compiled: its value,
     // then the store into its target, or its return.
     regs::Program program;
-    // The comparison byte between an operand's two sides (0 for none), and
-    // for a list's, the first step of the right side.
+    // The comparison byte between an operand's two sides (0 for none).
     std::uint8_t comparison = 0;
-    std::uint8_t rightSteps = 0;
     // The registers an operand's last reads leave, worked out once: an
     // address known when it is compiled, a local of the frame, or the last
     // element read.
@@ -164,12 +100,9 @@ struct DecodedExpression {
     Register operandAddress;
     Address numericRecord = 0;
     Address arrayRecord = 0;
-    int stepCount = 0;
-    std::array<DecodedStep, MaxDecodedSteps> steps {};
-    // How each step runs on the stack, alone or with the steps after it (see decoded::placeStackForms).
-    std::array<std::uint8_t, MaxDecodedSteps> stackForms {};
     // A list of numeric operands, kept by its statement's option letter: the
-    // first operandCount operands after it, each on steps of its own.
+    // first operandCount operands after it, each on instructions of its own
+    // in program.
     std::uint8_t operandCount = 0;
     std::array<DecodedListOperand, MaxListOperands> operands {};
     // A statement form, kept by its FF: a statement whose numbers, the list

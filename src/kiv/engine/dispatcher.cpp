@@ -1,5 +1,6 @@
 // The engine object and the bytecode fetch loop.
 
+#include "kiv/engine/decoded_lists.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/force_inline.h"
@@ -31,10 +32,10 @@ void runLoopEnd(Engine& engine)
     engine.endLoopTurn(engine.ProgramCounter + 1);
 }
 
-// A list operand read by the runner its source and forms chose; false when it cannot be read.
+// A list operand read from its instructions; false when it cannot be read.
 KIV_FORCE_INLINE inline bool runValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
-    const ReadValue read = operand.runner(engine, list, operand);
+    const decoded::ReadValue read = decoded::listValue(engine, list, operand);
     value = read.value;
     return read.read;
 }
@@ -154,12 +155,9 @@ bool Engine::valuesMayGoInto(const DecodedExpression& form, int first, Address f
     if (frame != running)
         return false;
     // Value i goes into local i: no value reads a local below its own.
-    for (int i = 1; i < count; ++i) {
-        const DecodedListOperand& value = form.operands[first + i];
-        for (int s = value.first; s < value.last; ++s)
-            if (form.steps[s].kind == DecodedStep::Kind::Local && form.steps[s].code < i)
-                return false;
-    }
+    for (int i = 1; i < count; ++i)
+        if ((form.operands[first + i].localsRead & ((1u << i) - 1)) != 0)
+            return false;
     return true;
 }
 
@@ -187,7 +185,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
         const int count = form.operandCount - first;
         if (count == 0) {
             // The key, a literal, read last.
-            NumAccumulator = form.steps[form.operands[first - 1].first].literal;
+            NumAccumulator = form.operands[first - 1].value;
             return true;
         }
         if (!found || form.localsHeldIn != running) {
@@ -206,7 +204,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
     // The first is stored where the form says after its read, and the count
     // read from the form then: a list of one holds nothing through its runner.
     const DecodedListOperand* read = &form.operands[first];
-    ReadValue one = read->runner(*this, form, *read);
+    decoded::ReadValue one = decoded::listValue(*this, form, *read);
     if (!one.read)
         return false;
     std::memcpy(form.localsBytes, &one.value, sizeof one.value);
@@ -216,7 +214,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
         do {
             ++read;
             locals += 8;
-            one = read->runner(*this, form, *read);
+            one = decoded::listValue(*this, form, *read);
             if (!one.read)
                 return false;
             std::memcpy(locals, &one.value, sizeof one.value);
@@ -228,7 +226,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
 
 KIV_FORCE_INLINE inline bool Engine::dropPlainValues(const DecodedExpression& form, int first)
 {
-    double value = form.steps[form.operands[first - 1].first].literal;
+    double value = form.operands[first - 1].value;
     for (const DecodedListOperand* read = &form.operands[first]; read != &form.operands[form.operandCount]; ++read)
         if (!runValue(*this, form, *read, value))
             return false;
@@ -399,7 +397,7 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
     using Fetch = DecodedExpression::Fetch;
     if constexpr (Kind == Fetch::Branch) {
         // One value, a comparison (1 or 0) or any other: whatever the letter, it holds when the value is non-zero.
-        const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
+        const decoded::ReadValue read = decoded::listValue(*this, form, form.operands[0]);
         if (!read.read)
             return false;
         holds = !reads::truncatesToZero(read.value);
@@ -415,13 +413,13 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
         const DecodedListOperand* const end = read + form.operandCount;
         double value;
         do {
-            const ReadValue one = read->runner(*this, form, *read);
+            const decoded::ReadValue one = decoded::listValue(*this, form, *read);
             if (!one.read)
                 return false;
             value = one.value;
             if (decides(value)) [[unlikely]] {
                 while (++read != end) {
-                    const ReadValue rest = read->runner(*this, form, *read);
+                    const decoded::ReadValue rest = decoded::listValue(*this, form, *read);
                     if (!rest.read)
                         return false;
                     value = rest.value;
@@ -482,7 +480,7 @@ KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& f
     // Its one value fills the payload past its letter.
     ProgramCounter = form.operands[0].start;
     LoopEntry* const own = ownLoop();
-    const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
+    const decoded::ReadValue read = decoded::listValue(*this, form, form.operands[0]);
     if (!read.read)
         return false;
     NumAccumulator = read.value;
@@ -497,7 +495,7 @@ KIV_FORCE_INLINE inline bool Engine::runLoopStartForm(const DecodedExpression& f
     if (loopStackFull())
         return false;
     ProgramCounter = form.operands[0].start;
-    const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
+    const decoded::ReadValue read = decoded::listValue(*this, form, form.operands[0]);
     if (!read.read)
         return false;
     NumAccumulator = read.value;
@@ -653,7 +651,7 @@ void Engine::runFetchLoop(int key, int argument)
             fetchNumberAssignment:
             {
                 double unused;
-                const regs::Ran ran = regs::runFrom<true>(*this, entry, entry->program, entry->end, unused);
+                const regs::Ran ran = regs::runFrom<true>(*this, entry, entry->program.code.data(), entry->end, unused);
                 entry = ran.next;
                 if (!ran.ran)
                     goto interpretAssignment;

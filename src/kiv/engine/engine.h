@@ -381,7 +381,7 @@ public:
         if (next < list.operandCount && list.end != 0) {
             const DecodedListOperand& operand = list.operands[next];
             if (operand.literal && ProgramCounter == operand.start) {
-                value = NumAccumulator = list.steps[operand.first].literal;
+                value = NumAccumulator = operand.value;
                 ProgramCounter = operand.end;
                 ++next;
                 return true;

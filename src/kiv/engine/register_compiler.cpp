@@ -54,10 +54,10 @@ bool isFunction(std::uint8_t b)
 
 class Compiler {
 public:
+    // Compiles after the instructions out holds.
     Compiler(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out)
         : m_blocks(blocks), m_p(p), m_end(end), m_out(out)
     {
-        m_out.count = 0;
     }
 
     const std::uint8_t* position() const { return m_p; }
@@ -279,6 +279,9 @@ private:
     void noteRead(const OperandRead& read)
     {
         using Kind = OperandRead::Kind;
+        ++m_reads.reads;
+        if (read.kind == Kind::Local)
+            m_reads.locals |= static_cast<std::uint16_t>(1u << read.number);
         m_reads.last = read;
         if (read.kind != Kind::Element)
             m_reads.lastValue = read;
@@ -305,9 +308,9 @@ bool writesRegister(const Instruction& instruction)
 
 // The operands that the instruction before has just written read from the
 // value kept at hand; false when a store would not find its value there.
-bool readLastValues(Program& program)
+bool readLastValues(Program& program, int from = 0)
 {
-    for (int k = 1; k < program.count; ++k) {
+    for (int k = from + 1; k < program.count; ++k) {
         Instruction& instruction = program.code[k];
         const Instruction& before = program.code[k - 1];
         const bool written = writesRegister(before);
@@ -372,6 +375,7 @@ bool assignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t le
 
 bool compileAssignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t length, Program& out)
 {
+    out.count = 0;
     if (!assignment(blocks, bytes, length, out)) {
         out.count = 0;
         return false;
@@ -381,6 +385,7 @@ bool compileAssignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int
 
 bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads)
 {
+    out.count = 0;
     Compiler compiler(blocks, p, end, out);
     const bool compiled = compiler.compared(0) && isExpressionEnd(compiler.next()) && compiler.position() == end
         && compiler.emit({ Op::Return }) && readLastValues(out);
@@ -388,6 +393,38 @@ bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::u
     if (!compiled)
         out.count = 0;
     return compiled;
+}
+
+const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads)
+{
+    const int first = out.count;
+    const auto fail = [&] {
+        out.count = first;
+        return nullptr;
+    };
+    if (p >= end)
+        return fail();
+    // A literal, a variable, a local or a negated one: one operand alone.
+    std::ptrdiff_t size = 0;
+    switch (*p) {
+    case operand::Number: size = 9; break;
+    case operand::Variable:
+    case operand::Local: size = 2; break;
+    case operand::Minus: size = end - p > 1 && (p[1] == operand::Variable || p[1] == operand::Local) ? 3 : 0; break;
+    default: break;
+    }
+    const bool opensExpression = *p == operand::Expression || *p == operand::ArrayElement
+        || (*p == operand::Minus && end - p > 1 && p[1] == operand::ArrayElement);
+    if (size == 0 && !opensExpression)
+        return fail();
+    const std::uint8_t* const last = size != 0 ? std::min(p + size, end) : end;
+    Compiler compiler(blocks, size == 0 && *p == operand::Expression ? p + 1 : p, last, out);
+    const bool compiled = compiler.compared(0) && (size != 0 ? compiler.position() == p + size : isExpressionEnd(compiler.next()))
+        && compiler.emit({ Op::Return }) && readLastValues(out, first);
+    if (!compiled)
+        return fail();
+    reads = compiler.reads();
+    return compiler.position();
 }
 
 } // namespace kiv::regs

@@ -37,7 +37,15 @@ struct ExpressionReads {
     OperandRead lastAddress; // a variable, local or element
     OperandRead lastElement;
     std::uint8_t comparison = 0;
+    std::uint16_t locals = 0; // bit n: local n is read
+    int reads = 0;            // how many operands are read
 };
+
+// The operand of a list of numbers at p, before end: a literal, a variable,
+// a local, either negated, or an expression (F8 ... F9, or one that opens with
+// an element), its program appended to out, its value returned. The first
+// byte after it; nullptr, out as it was, when it is none compiled.
+const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads);
 
 // The expression of the bytes [p, end), which its end byte (F9 or F4)
 // ends: its value returned.

@@ -69,7 +69,7 @@ KIV_FORCE_INLINE inline double functionValue(Engine& engine, int index, double a
 } // namespace
 
 template<bool Chained>
-Ran runFrom(Engine& engine, DecodedExpression* entry, const Program& program, Address end, double& value)
+Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double& value)
 {
     static const void* const cases[] = {
 #define KIV_BINARY_LABEL(o, l, r) &&case##o##l##r,
@@ -84,7 +84,7 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Program& program, Ad
     Address element = 0; // the last element read
     MemoryBlocks& memory = engine.blocks();
     const std::uint8_t* const locals = engine.frameLocals();
-    const Instruction* i = program.code.data();
+    const Instruction* i = first;
 #define KIV_DISPATCH goto* cases[static_cast<int>(i->op)]
     // An assignment stored: on into the next, when a number assignment follows.
 #define KIV_STORED                                                                              \
@@ -207,7 +207,7 @@ caseReturn:
 #undef KIV_DISPATCH
 }
 
-template Ran runFrom<false>(Engine&, DecodedExpression*, const Program&, Address, double&);
-template Ran runFrom<true>(Engine&, DecodedExpression*, const Program&, Address, double&);
+template Ran runFrom<false>(Engine&, DecodedExpression*, const Instruction*, Address, double&);
+template Ran runFrom<true>(Engine&, DecodedExpression*, const Instruction*, Address, double&);
 
 } // namespace kiv::regs

@@ -21,7 +21,7 @@ struct Ran {
     Address element = 0;
 };
 
-// Runs the program. An assignment's store leaves the registers an assignment
+// Runs the program from first on. An assignment's store leaves the registers an assignment
 // leaves, the program counter on end, and writes its target last; with
 // Chained, the program is entry's, and the run goes straight on into each
 // number assignment that follows it, as the fetch loop would. An
@@ -30,11 +30,11 @@ struct Ran {
 // locals outside one block, an element outside its array): the interpreter
 // then runs the statement and reports what is wrong.
 template<bool Chained>
-Ran runFrom(Engine& engine, DecodedExpression* entry, const Program& program, Address end, double& value);
+Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double& value);
 
 inline bool run(Engine& engine, const Program& program, Address end, double& value)
 {
-    return runFrom<false>(engine, nullptr, program, end, value).ran;
+    return runFrom<false>(engine, nullptr, program.code.data(), end, value).ran;
 }
 
 } // namespace kiv::regs

@@ -3,7 +3,8 @@
 // bytes it came from are written.
 
 #include "assembler.h"
-#include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/register_compiler.h"
+#include "kiv/engine/register_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,20 @@ std::vector<std::uint64_t> bits(const std::vector<double>& values)
     for (const double v : values)
         all.push_back(bits(v));
     return all;
+}
+
+// The value of an expression compiled from its bytes and run on the engine's
+// running frame; false when the interpreter must compute it.
+bool compiledValue(Engine& engine, const Code& expression, double& value)
+{
+    const Code bytes = expression + Code::of({ operand::EndInAssignment });
+    regs::Program program;
+    regs::ExpressionReads reads;
+    if (!regs::compileExpression(engine.blocks(), bytes.bytes.data(), bytes.bytes.data() + bytes.size(), program, reads)) {
+        ADD_FAILURE() << "not compiled";
+        return false;
+    }
+    return regs::run(engine, program, 0, value);
 }
 
 // Each expression assigned to r, for each pair of values of x and y: decoded,
@@ -456,26 +471,13 @@ TEST(DecodedCode, ChainLocalsAreReadInPlaceWhereverTheFrameLiesWholeInABlock)
         }
         for (const auto& chain : chains) {
             const std::string label = std::string(frameName) + ", " + chain.name;
-            const Code bytes = chain.code + Code::of({ operand::EndInAssignment });
-            DecodedExpression entry;
-            decoded::ExpressionDecoder decoder(blocks, bytes.bytes.data(), bytes.bytes.data() + bytes.size(), entry);
-            ASSERT_TRUE(decoder.expression()) << label;
-            const bool elements = !decoded::isChain(entry, 0, entry.stepCount);
-            ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount, elements)) << label;
             // Read in place when the frame lies whole in one block; else the interpreter's to read.
+            m.engine.setFrame(frame);
             const RunningFrame running = runningFrameAt(std::as_const(blocks), frame);
             for (const int n : chain.reads)
                 ASSERT_TRUE(!running.locals || found[n]) << label;
             double value = -1;
-            if (elements)
-                decoded::placeChainSlots(entry, 0, entry.stepCount);
-            const bool opened = elements && decoded::opensWithElement(entry, 0, entry.stepCount);
-            // Flat where the steps past the opening element run so, as an assignment runs them.
-            const bool flat = opened && decoded::elementChainRunsFlat(entry, 2, entry.stepCount);
-            const bool ran = flat       ? decoded::openedElementChainValue<true>(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
-                : opened                ? decoded::openedElementChainValue<false>(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
-                : elements              ? decoded::runElementChain(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
-                                        : decoded::runChain(entry, 0, entry.stepCount, running.locals, value);
+            const bool ran = compiledValue(m.engine, chain.code, value);
             ASSERT_EQ(ran, running.locals != nullptr) << label;
             if (ran) {
                 EXPECT_EQ(bits(value), bits(chain.value(l))) << label;
@@ -484,10 +486,9 @@ TEST(DecodedCode, ChainLocalsAreReadInPlaceWhereverTheFrameLiesWholeInABlock)
     }
 }
 
-// A chain with elements runs flat, its number in a register, only where each
-// step goes into that number and each element has one index, that number or
-// the step run with it; flat or on its slots, it gives the same value.
-TEST(DecodedCode, ChainsWithElementsGiveTheSameValueFlatAndOnTheirSlots)
+// Chains with elements of one index and of more, nested or after operands,
+// give their values run from their instructions.
+TEST(DecodedCode, ChainsWithElementsGiveTheirValues)
 {
     CacheMachine m;
     m.install({ { 10, {} } });
@@ -502,39 +503,24 @@ TEST(DecodedCode, ChainsWithElementsGiveTheSameValueFlatAndOnTheirSlots)
     struct Chain {
         const char* name;
         Code code;
-        bool flat;
         double value; // run from left to right; V0, 0.5, truncates toward zero
     };
     const Chain chains[] = {
-        { "elements of one index", L(1) + Add + Elem(Tarr, { L(0) }) + Mul + Elem(Tarr, { N(2) }), true, (10.5 + 10) * 3 },
-        { "an element of an element, then an operand", Elem(Tarr, { Elem(Tarr, { N(3) }) }) + Sub + L(0), true, 3 - 0.5 },
-        { "an element of an operand with a literal applied", Elem(Tarr, { V(X) + Sub + N(1) }) + Add + L(1), true, 3 + 10.5 },
-        { "an element of an element after an operand", V(X) + Sub + N(1) + Add + Elem(Tarr, { Elem(Tarr, { N(3) }) }), true, 2 + 3 },
-        { "an element nested three deep after an operand", L(1) + Add + Elem(Tarr, { Elem(Tarr, { Elem(Tarr, { N(3) }) }) }), false, 10.5 + 2 },
-        { "a local then an element of two indices", L(1) + Add + Elem(Marr, { N(1), N(2) }), false, 10.5 + 1 },
-        { "an element of two indices, the last a local", L(2) + Sub + Elem(Marr, { N(2), L(0) }) + Mul + L(1), false, (20.5 - 2) * 10.5 },
-        { "one of one index, then one of two", L(1) + Mul + Elem(Tarr, { N(2) }) + Add + Elem(Marr, { N(2), V(X) }) + Sub + L(0), false, 10.5 * 3 + 3.5 - 0.5 },
-        { "an element of two indices, the last an element", L(1) + Add + Elem(Marr, { N(1), Elem(Tarr, { N(3) }) }), false, 10.5 + 1 },
+        { "elements of one index", L(1) + Add + Elem(Tarr, { L(0) }) + Mul + Elem(Tarr, { N(2) }), (10.5 + 10) * 3 },
+        { "an element of an element, then an operand", Elem(Tarr, { Elem(Tarr, { N(3) }) }) + Sub + L(0), 3 - 0.5 },
+        { "an element of an operand with a literal applied", Elem(Tarr, { V(X) + Sub + N(1) }) + Add + L(1), 3 + 10.5 },
+        { "an element of an element after an operand", V(X) + Sub + N(1) + Add + Elem(Tarr, { Elem(Tarr, { N(3) }) }), 2 + 3 },
+        { "an element nested three deep after an operand", L(1) + Add + Elem(Tarr, { Elem(Tarr, { Elem(Tarr, { N(3) }) }) }), 10.5 + 2 },
+        { "a local then an element of two indices", L(1) + Add + Elem(Marr, { N(1), N(2) }), 10.5 + 1 },
+        { "an element of two indices, the last a local", L(2) + Sub + Elem(Marr, { N(2), L(0) }) + Mul + L(1), (20.5 - 2) * 10.5 },
+        { "one of one index, then one of two", L(1) + Mul + Elem(Tarr, { N(2) }) + Add + Elem(Marr, { N(2), V(X) }) + Sub + L(0), 10.5 * 3 + 3.5 - 0.5 },
+        { "an element of two indices, the last an element", L(1) + Add + Elem(Marr, { N(1), Elem(Tarr, { N(3) }) }), 10.5 + 1 },
     };
-    const RunningFrame running = runningFrameAt(std::as_const(blocks), frame);
-    ASSERT_NE(running.locals, nullptr);
+    m.engine.setFrame(frame);
     for (const auto& chain : chains) {
-        const Code bytes = chain.code + Code::of({ operand::EndInAssignment });
-        DecodedExpression entry;
-        decoded::ExpressionDecoder decoder(blocks, bytes.bytes.data(), bytes.bytes.data() + bytes.size(), entry);
-        ASSERT_TRUE(decoder.expression()) << chain.name;
-        ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount, true) && !decoded::isChain(entry, 0, entry.stepCount)) << chain.name;
-        decoded::placeChainSlots(entry, 0, entry.stepCount);
-        EXPECT_EQ(decoded::elementChainRunsFlat(entry, 0, entry.stepCount), chain.flat) << chain.name;
-        const DecodedStep* const steps = entry.steps.data();
-        double onSlots = -1;
-        ASSERT_TRUE(decoded::elementChainValue<false>(steps, steps + entry.stepCount, std::as_const(blocks), running.locals, onSlots)) << chain.name;
-        EXPECT_EQ(bits(onSlots), bits(chain.value)) << chain.name;
-        if (chain.flat) {
-            double flat = -1;
-            ASSERT_TRUE(decoded::elementChainValue<true>(steps, steps + entry.stepCount, std::as_const(blocks), running.locals, flat)) << chain.name;
-            EXPECT_EQ(bits(flat), bits(chain.value)) << chain.name << ", flat";
-        }
+        double value = -1;
+        ASSERT_TRUE(compiledValue(m.engine, chain.code, value)) << chain.name;
+        EXPECT_EQ(bits(value), bits(chain.value)) << chain.name;
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include "kiv/statements/flow/branches.h"
 
-#include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/decoded_lists.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/mode_comparison.h"
