@@ -64,6 +64,7 @@ struct DecodedListOperand {
     std::uint8_t code = 0;       // its first instruction
     std::uint8_t comparison = 0; // its comparison byte, 0 for none
     bool literal = false;        // one number literal, value
+    bool alone = false;          // one instruction that reads no register, then the return
     std::uint16_t localsRead = 0; // bit n: it reads local n
     double value = 0;
     // One variable alone, not negated: its record, which a statement may store into.

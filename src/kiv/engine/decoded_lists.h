@@ -3,7 +3,9 @@
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/force_inline.h"
+#include "kiv/engine/number_reads.h"
 #include "kiv/engine/register_machine.h"
+#include "kiv/engine/register_operations.h"
 
 namespace kiv::decoded {
 
@@ -18,14 +20,25 @@ struct ReadValue {
 // without the registers.
 KIV_FORCE_INLINE inline ReadValue listValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand)
 {
-    // A literal, the commonest, runs nothing.
+    // A literal, the commonest, and a variable alone run nothing.
     if (operand.literal)
         return { operand.value, true };
+    if (operand.record) {
+        double value = 0;
+        const bool read = reads::recordValue(operand.record, value);
+        return { value, read };
+    }
     // While an assignment reads its target, "=" ends the expression.
     if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
         return { 0, false };
-    double value;
-    const bool read = regs::runFrom<false>(engine, nullptr, list.program.code.data() + operand.code, 0, value).ran;
+    double value = 0;
+    const regs::Instruction* const first = list.program.code.data() + operand.code;
+    // One instruction alone, the commonest comparison, takes no loop.
+    if (operand.alone) {
+        const bool read = regs::aloneValue(*first, engine.frameLocals(), value);
+        return { value, read };
+    }
+    const bool read = regs::runFrom<false>(engine, nullptr, first, 0, value).ran;
     return { value, read };
 }
 

@@ -5,6 +5,7 @@
 #include "kiv/engine/decoded_lists.h"
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/register_compiler.h"
+#include "kiv/engine/register_operations.h"
 
 #include <algorithm>
 #include <cstring>
@@ -34,6 +35,7 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
         out.value = load.right.literal;
     if (alone && regs::rightSourceOf(load.op) == regs::Source::Variable)
         out.record = load.right.record;
+    out.alone = list.program.count == first + 2 && regs::readsNoRegister(load);
     return after;
 }
 

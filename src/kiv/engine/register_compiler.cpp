@@ -315,7 +315,7 @@ bool readLastValues(Program& program, int from = 0)
         const Instruction& before = program.code[k - 1];
         const bool written = writesRegister(before);
         if (!writesRegister(instruction))
-            return instruction.op == Op::Return || (written && before.dst == instruction.a);
+            return written && before.dst == instruction.a;
         if (!isBinary(instruction.op) || !written)
             continue;
         Source left = leftSourceOf(instruction.op);

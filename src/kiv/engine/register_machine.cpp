@@ -7,6 +7,7 @@
 #include "kiv/engine/expression_functions.h"
 #include "kiv/engine/number_reads.h"
 #include "kiv/engine/operand_order.h"
+#include "kiv/engine/register_operations.h"
 
 #include <cstring>
 #include <utility>
@@ -17,33 +18,6 @@ namespace kiv::regs {
 namespace {
 
 using namespace kiv::reads;
-
-template<Operator O>
-KIV_FORCE_INLINE inline double applied(double left, double right)
-{
-    if constexpr (O == Operator::Add)
-        return added(left, right);
-    else if constexpr (O == Operator::Subtract)
-        return left - right;
-    else if constexpr (O == Operator::Multiply)
-        return multiplied(left, right);
-    else if constexpr (O == Operator::Divide)
-        return left / right;
-    else if constexpr (O == Operator::Keep)
-        return right;
-    else if constexpr (O == Operator::Equal)
-        return left == right ? 1 : 0;
-    else if constexpr (O == Operator::NotEqual)
-        return left != right ? 1 : 0;
-    else if constexpr (O == Operator::Less)
-        return left < right ? 1 : 0;
-    else if constexpr (O == Operator::Greater)
-        return left > right ? 1 : 0;
-    else if constexpr (O == Operator::LessOrEqual)
-        return left <= right ? 1 : 0;
-    else
-        return left >= right ? 1 : 0;
-}
 
 // The value an assignment stores, raw with the formula control applied, and
 // the registers it leaves but the program counter.
@@ -103,36 +77,14 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
     KIV_DISPATCH
     KIV_DISPATCH;
 
-    // An operand from its source: false, from the case, when it cannot be read so.
-#define KIV_OPERAND(source, value, reg, field, local)                \
-    if constexpr (Source::source == Source::Register) {              \
-        value = r[i->reg];                                           \
-    } else if constexpr (Source::source == Source::Last) {           \
-        value = last;                                                \
-    } else if constexpr (Source::source == Source::Variable) {       \
-        if (!recordValue(i->field.record, value))                    \
-            return { entry, false };                                 \
-    } else if constexpr (Source::source == Source::Local) {          \
-        if (!localValue(locals, i->local, value))                    \
-            return { entry, false };                                 \
-    } else {                                                         \
-        value = i->field.literal;                                    \
-    }
-#define KIV_BINARY_CASE(o, l, rs)                                    \
-    case##o##l##rs:                                                  \
-    {                                                                \
-        double left = 0;                                             \
-        double right;                                                \
-        if constexpr (Operator::o != Operator::Keep || Source::l != Source::Register) { \
-            KIV_OPERAND(l, left, a, left, a)                         \
-        }                                                            \
-        KIV_OPERAND(rs, right, b, right, b)                          \
-        r[i->dst] = last = applied<Operator::o>(left, right);        \
-        KIV_NEXT;                                                    \
-    }
+#define KIV_BINARY_CASE(o, l, rs)                                                             \
+    case##o##l##rs:                                                                           \
+        if (!binaryValue<Operator::o, Source::l, Source::rs>(*i, r, last, locals, last))     \
+            return { entry, false };                                                          \
+        r[i->dst] = last;                                                                     \
+        KIV_NEXT;
     KIV_EACH_BINARY_INSTRUCTION(KIV_BINARY_CASE)
 #undef KIV_BINARY_CASE
-#undef KIV_OPERAND
 
 caseLoadNegatedVariable:
     if (!recordValue(i->right.record, last))
@@ -200,7 +152,7 @@ caseStoreElement:
     KIV_STORED;
 }
 caseReturn:
-    value = r[i->a];
+    value = last;
     return { entry, true, element };
 #undef KIV_STORED
 #undef KIV_NEXT

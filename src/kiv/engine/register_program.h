@@ -72,7 +72,8 @@ union Field {
 // on. StoreVariable (the right record), StoreLocal (local b) and
 // StoreElement (the right record, b indices from register dst on): the value
 // of an assignment, which the instruction before wrote, and which ends the
-// program. Return: register a, the value of an expression, which ends it.
+// program. Return: the value of an expression, which the instruction before
+// wrote into register a, and which ends it.
 struct Instruction {
     Op op = Op::Return;
     std::uint8_t dst = 0;
