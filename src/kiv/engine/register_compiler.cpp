@@ -22,7 +22,7 @@ inline constexpr int MaxElementNesting = 10; // as many as the interpreter opens
 inline constexpr int FormulaFunction = 11;   // evaluates a formula text
 inline constexpr int ReadCellFunction = 9;   // moves the memory bank's read position
 
-bool operatorOf(std::uint8_t b, Operator& o)
+bool operatorOfByte(std::uint8_t b, Operator& o)
 {
     switch (b) {
     case op::Add: o = Operator::Add; return true;
@@ -34,7 +34,7 @@ bool operatorOf(std::uint8_t b, Operator& o)
     }
 }
 
-bool comparisonOf(std::uint8_t b, Operator& o)
+bool comparisonOfByte(std::uint8_t b, Operator& o)
 {
     switch (b) {
     case op::Equal: o = Operator::Equal; return true;
@@ -71,7 +71,7 @@ public:
         if (!sum(target))
             return false;
         Operator o;
-        if (m_p < m_end && comparisonOf(*m_p, o)) {
+        if (m_p < m_end && comparisonOfByte(*m_p, o)) {
             m_reads.comparison = *m_p++;
             const int before = m_out.count;
             return sum(target + 1) && combine(o, target, first, before);
@@ -119,7 +119,7 @@ private:
         if (target >= MaxRegisters || !term(target))
             return false;
         Operator o;
-        while (m_p < m_end && operatorOf(*m_p, o)) {
+        while (m_p < m_end && operatorOfByte(*m_p, o)) {
             ++m_p;
             const int before = m_out.count;
             if (!term(target + 1) || !combine(o, target, first, before))

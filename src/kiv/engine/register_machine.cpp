@@ -14,7 +14,6 @@
 
 namespace kiv::regs {
 
-
 namespace {
 
 using namespace kiv::reads;

@@ -8,8 +8,8 @@
 
 namespace kiv::regs {
 
-// X(name) for each operator an instruction applies, in the order of op(): the
-// arithmetic ones, "|" (keeps the right operand), then the comparisons.
+// X(name) for each operator an instruction applies: the arithmetic ones,
+// "|" (keeps the right operand), then the comparisons, which give 1 or 0.
 #define KIV_EACH_REGISTER_OPERATOR(X) \
     X(Add) X(Subtract) X(Multiply) X(Divide) X(Keep) X(Equal) X(NotEqual) X(Less) X(Greater) X(LessOrEqual) X(GreaterOrEqual)
 // X(operator, left source, right source) for each binary instruction.
