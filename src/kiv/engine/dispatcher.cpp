@@ -8,6 +8,7 @@
 #include "kiv/engine/mode_comparison.h"
 #include "kiv/engine/number_reads.h"
 #include "kiv/engine/register_machine.h"
+#include "kiv/engine/register_stores.h"
 
 #include <algorithm>
 #include <array>
@@ -651,6 +652,14 @@ void Engine::runFetchLoop(int key, int argument)
             // an entry whose case sets the program counter from its start.
             fetchNumberAssignment:
             {
+                // A value of one instruction that reads no register is stored without entering the loop.
+                if (entry->program.alone) {
+                    if (!regs::runAlone(*this, entry->program, entry->end))
+                        goto interpretAssignment;
+                    if ((entry = m_decoded.following(*entry)))
+                        goto goOnAtEntry;
+                    goto noErrorSet;
+                }
                 double unused;
                 const regs::Ran ran = regs::runFrom<true>(*this, entry, entry->program.code.data(), entry->end, unused);
                 entry = ran.next;

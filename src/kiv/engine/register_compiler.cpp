@@ -7,6 +7,7 @@
 #include "kiv/engine/register_compiler.h"
 
 #include "kiv/engine/bytecode.h"
+#include "kiv/engine/register_operations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -376,16 +377,19 @@ bool assignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t le
 bool compileAssignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t length, Program& out)
 {
     out.count = 0;
+    out.alone = false;
     if (!assignment(blocks, bytes, length, out)) {
         out.count = 0;
         return false;
     }
+    out.alone = storesAlone(out);
     return true;
 }
 
 bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads)
 {
     out.count = 0;
+    out.alone = false;
     Compiler compiler(blocks, p, end, out);
     const bool compiled = compiler.compared(0) && isExpressionEnd(compiler.next()) && compiler.position() == end
         && compiler.emit({ Op::Return }) && readLastValues(out);
@@ -398,6 +402,7 @@ bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::u
 const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads)
 {
     const int first = out.count;
+    out.alone = false;
     const auto fail = [&] {
         out.count = first;
         return nullptr;

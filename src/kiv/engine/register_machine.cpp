@@ -8,6 +8,7 @@
 #include "kiv/engine/number_reads.h"
 #include "kiv/engine/operand_order.h"
 #include "kiv/engine/register_operations.h"
+#include "kiv/engine/register_stores.h"
 
 #include <cstring>
 #include <utility>
@@ -17,19 +18,6 @@ namespace kiv::regs {
 namespace {
 
 using namespace kiv::reads;
-
-// The value an assignment stores, raw with the formula control applied, and
-// the registers it leaves but the program counter.
-KIV_FORCE_INLINE inline double assignmentValue(Engine& engine, double raw)
-{
-    engine.FormulaControl.LastRawResult = raw;
-    const bool controlled = engine.FormulaControl.ClampMode != 0 || engine.FormulaControl.FixResult != 0;
-    const double value = controlled ? engine.applyFormulaControl(raw) : raw;
-    engine.NumAccumulator = raw;
-    engine.ExprArrayAddr = 0;
-    engine.AssignmentActive = 0;
-    return value;
-}
 
 KIV_FORCE_INLINE inline double functionValue(Engine& engine, int index, double a, double x)
 {
@@ -114,39 +102,20 @@ caseElement:
     KIV_NEXT;
 }
 caseStoreVariable:
-{
-    std::uint8_t* const record = i->right.record;
-    // A record marked as holding a number keeps its mark: its number alone
-    // is written, which the next read of the record takes straight from the store.
-    const bool marked = recordIsMarkedNumber(record);
-    if (!marked && !recordHoldsNumber(record))
+    if (!storeVariable(engine, i->right.record, last, end))
         return { entry, false };
-    const double stored = assignmentValue(engine, last);
-    engine.ProgramCounter = end;
-    if (!marked)
-        record[variable::SlotOffset] = operand::Number;
-    std::memcpy(record + variable::ValueOffset, &stored, sizeof stored);
     KIV_STORED;
-}
 caseStoreLocal:
-{
-    const Address at = engine.frameAddr() + 8 * i->b;
-    if (!locals && !std::as_const(memory).data(at, 8))
+    if (!storeLocal(engine, locals, i->b, last, end))
         return { entry, false };
-    const double stored = assignmentValue(engine, last);
-    engine.ProgramCounter = end;
-    // Last: a write into the code area may drop the entry that holds the program.
-    memory.pokeDouble(at, stored);
     KIV_STORED;
-}
 caseStoreElement:
 {
     Address target;
     const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->dst], i->b, target, std::as_const(memory).heapWrittenEnd());
     if (!at)
         return { entry, false };
-    const double stored = assignmentValue(engine, last);
-    engine.ProgramCounter = end;
+    const double stored = assignmentValue(engine, last, end);
     memory.storeHeapDouble(at, stored);
     KIV_STORED;
 }

@@ -80,6 +80,15 @@ constexpr bool readsNoRegister(const Instruction& i)
         && plain(rightSourceOf(i.op));
 }
 
+// True when the program's value is one instruction that reads no register,
+// stored into a variable or a local: the fetch loop runs it
+// without the loop (see register_stores.h).
+constexpr bool storesAlone(const Program& program)
+{
+    const Op store = program.code[1].op;
+    return program.count == 2 && readsNoRegister(program.code[0]) && (store == Op::StoreVariable || store == Op::StoreLocal);
+}
+
 // The value of an instruction that readsNoRegister, run alone; false when an
 // operand cannot be read so.
 KIV_FORCE_INLINE inline bool aloneValue(const Instruction& i, const std::uint8_t* locals, double& value)

@@ -89,6 +89,7 @@ inline constexpr int MaxInstructions = 64;
 
 struct Program {
     int count = 0; // 0: none compiled
+    bool alone = false; // an assignment's program that storesAlone
     std::array<Instruction, MaxInstructions> code {};
 };
 
