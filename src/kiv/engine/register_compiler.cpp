@@ -7,6 +7,7 @@
 #include "kiv/engine/register_compiler.h"
 
 #include "kiv/engine/bytecode.h"
+#include "kiv/engine/expression_functions.h"
 #include "kiv/engine/register_operations.h"
 
 #include <algorithm>
@@ -254,11 +255,23 @@ private:
             return false;
         ++m_functions;
         const bool two = index >= operand::FirstTwoArgumentFunction;
+        const int first = m_out.count;
         if (!sum(target) || (two && !(next() == op::Separator && sum(target + 1))) || next() != op::Close)
             return false;
         --m_functions;
         const auto at = static_cast<std::uint8_t>(target);
-        return emit({ two ? Op::Function2 : Op::Function1, at, at, static_cast<std::uint8_t>(index) }) && (!negated || negate(target));
+        Instruction call { two ? Op::Function2 : Op::Function1, at, at, static_cast<std::uint8_t>(index) };
+        // One argument loaded from a variable or a local is read by a function that only reads it.
+        if (double unused; !two && m_out.count == first + 1 && plainFunction(index, 0, 0, unused)) {
+            const std::optional<Source> source = plainLoad(first, target);
+            if (source == Source::Variable || source == Source::Local) {
+                call.op = source == Source::Variable ? Op::Function1Variable : Op::Function1Local;
+                call.a = m_out.code[first].b;
+                call.right = m_out.code[first].right;
+                --m_out.count;
+            }
+        }
+        return emit(call) && (!negated || negate(target));
     }
 
     // An array element after its F7.

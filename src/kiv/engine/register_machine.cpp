@@ -89,6 +89,16 @@ caseNegate:
 caseFunction1:
     r[i->dst] = last = functionValue(engine, i->b, 0, r[i->a]);
     KIV_NEXT;
+caseFunction1Variable:
+    if (!recordValue(i->right.record, last))
+        return { entry, false };
+    r[i->dst] = last = functionValue(engine, i->b, 0, last);
+    KIV_NEXT;
+caseFunction1Local:
+    if (!localValue(locals, i->a, last))
+        return { entry, false };
+    r[i->dst] = last = functionValue(engine, i->b, 0, last);
+    KIV_NEXT;
 caseFunction2:
     r[i->dst] = last = functionValue(engine, i->b, r[i->a], r[i->a + 1]);
     KIV_NEXT;

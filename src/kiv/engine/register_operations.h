@@ -2,6 +2,7 @@
 // What a binary instruction computes (see register_program.h), for the
 // machine's loop and for a list's value that is one instruction alone.
 
+#include "kiv/engine/expression_functions.h"
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/number_reads.h"
 #include "kiv/engine/operand_order.h"
@@ -76,6 +77,8 @@ KIV_FORCE_INLINE inline bool binaryValue(const Instruction& i, const double* r, 
 constexpr bool readsNoRegister(const Instruction& i)
 {
     const auto plain = [](Source s) { return s == Source::Variable || s == Source::Local || s == Source::Literal; };
+    if (i.op == Op::Function1Variable || i.op == Op::Function1Local)
+        return true;
     return isBinary(i.op) && (plain(leftSourceOf(i.op)) || (operatorOf(i.op) == Operator::Keep && leftSourceOf(i.op) == Source::Register))
         && plain(rightSourceOf(i.op));
 }
@@ -103,6 +106,14 @@ KIV_FORCE_INLINE inline bool aloneValue(const Instruction& i, const std::uint8_t
             return binaryValue<Operator::o, Source::l, Source::rs>(i, nullptr, 0, locals, value);
         KIV_EACH_BINARY_INSTRUCTION(KIV_ALONE_CASE)
 #undef KIV_ALONE_CASE
+    case Op::Function1Variable: {
+        double argument;
+        return reads::recordValue(i.right.record, argument) && plainFunction(i.b, 0, argument, value);
+    }
+    case Op::Function1Local: {
+        double argument;
+        return reads::localValue(locals, i.a, argument) && plainFunction(i.b, 0, argument, value);
+    }
     default:
         return false;
     }

@@ -145,6 +145,10 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         { "an element of an element", NumAssign(L(2), { Elem(Tarr, { Code { Elem(Tarr, { N(0) }), Sub, N(8) } }), Div, N(4) }) },
         { "an element index after another index", NumAssign(V(R), { V(Y), Sub, Elem(Marr, { N(1), Elem(Marr, { N(2), N(3) }) }), Mul, V(X) }) },
         { "a function alone", NumAssign(V(R), { Fn(22), V(X), Sep, L(3), Close }) },
+        { "functions of a local and of a variable", NumAssign(V(R), { Fn(1), L(3), Close, Mul, Fn(15), V(X), Close }) },
+        { "a function of a variable alone into a local", NumAssign(L(2), { Fn(14), V(X), Close }) },
+        { "a function of a local alone", NumAssign(V(R), { Fn(0), L(3), Close }) },
+        { "a negated function of a variable", NumAssign(V(R), { Minus(), Fn(21), V(Y), Close }) },
         { "a negated function alone into an element", NumAssign(Elem(Tarr, { N(1) }), { Minus(), Fn(4), V(Y), Close }) },
         { "groups in an index", NumAssign(V(R), { Elem(Tarr, { Code { Open, V(X), Mul, N(0), Close, Add, Open, N(1), Mul, N(2), Close } }), Add, N(1) }) },
         { "groups in a target's index", NumAssign(Elem(Tarr, { Code { N(1), Add, Open, V(X), Sub, N(6), Close } }), { V(X), Mul, N(3) }) },
@@ -1157,6 +1161,8 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { N(2), Mul, V(X), Mul, V(X), Add, N(1) }),
         NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
         NumAssign(V(R), { Fn(18), V(X), Close }),
+        NumAssign(V(R), { Fn(14), V(X), Close }),
+        NumAssign(V(R), { Fn(4), V(X), Close, Add, N(1) }),
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
         NumAssign(V(R), { Elem(Tarr, { V(X) }) }),
         NumAssign(V(R), { V(X), Add, Elem(Tarr, { N(1) }) }),
@@ -1388,6 +1394,9 @@ TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
         { "a literal after an element", Expr({ V(X), Add, Elem(Tarr, { N(0) }), Sub, N(3) }) },
         { "elements compared", Expr({ Elem(Tarr, { N(1) }), Gt, Elem(Marr, { N(2), N(1) }) }) },
         { "a negated function compared", Expr({ Minus(), Fn(22), V(X), Sep, L(3), Close, Le, V(Y) }) },
+        { "a function of a variable alone", Expr({ Fn(14), V(X), Close }) },
+        { "a function of a local compared", Expr({ Fn(4), L(3), Close, Gt, V(Y) }) },
+        { "a negated function of a local", Expr({ Minus(), Fn(0), L(3), Close }) },
     };
     for (const auto& [name, operand] : cases) {
         OperandMachine m;
