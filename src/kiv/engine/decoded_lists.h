@@ -7,6 +7,8 @@
 #include "kiv/engine/register_machine.h"
 #include "kiv/engine/register_operations.h"
 
+#include <utility>
+
 namespace kiv::decoded {
 
 // A number read from a list, returned in registers; read is false when the
@@ -35,7 +37,7 @@ KIV_FORCE_INLINE inline ReadValue listValue(Engine& engine, const DecodedExpress
     const regs::Instruction* const first = list.program.code.data() + operand.code;
     // One instruction alone, the commonest comparison, takes no loop.
     if (operand.alone) {
-        const bool read = regs::aloneValue(*first, engine.frameLocals(), value);
+        const bool read = regs::aloneValue(*first, std::as_const(engine.blocks()), engine.frameLocals(), value);
         return { value, read };
     }
     const bool read = regs::runFrom<false>(engine, nullptr, first, 0, value).ran;

@@ -282,10 +282,21 @@ private:
         ++m_elements;
         Instruction read { Op::Element, static_cast<std::uint8_t>(target), static_cast<std::uint8_t>(target) };
         int count = 0;
+        const int first = m_out.count;
         if (!indexList(read.right.record, target, count))
             return false;
         --m_elements;
         read.b = static_cast<std::uint8_t>(count);
+        // One index loaded from a variable or a local is read by the element's instruction.
+        if (count == 1 && m_out.count == first + 1) {
+            const std::optional<Source> source = plainLoad(first, target);
+            if (source == Source::Variable || source == Source::Local) {
+                read.op = source == Source::Variable ? Op::ElementOfVariable : Op::ElementOfLocal;
+                read.a = m_out.code[first].b;
+                read.left = m_out.code[first].right;
+                --m_out.count;
+            }
+        }
         noteRead({ OperandRead::Kind::Element, 0, read.right.record });
         return emit(read) && (!negated || negate(target));
     }

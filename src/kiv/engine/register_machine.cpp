@@ -111,6 +111,18 @@ caseElement:
     r[i->dst] = last;
     KIV_NEXT;
 }
+caseElementOfVariable:
+caseElementOfLocal:
+{
+    double index;
+    const bool read = i->op == Op::ElementOfVariable ? recordValue(i->left.record, index) : localValue(locals, i->a, index);
+    const std::uint8_t* const at = read ? elementAt(std::as_const(memory), i->right.record, &index, 1, element) : nullptr;
+    if (!at)
+        return { entry, false };
+    std::memcpy(&last, at, sizeof last);
+    r[i->dst] = last;
+    KIV_NEXT;
+}
 caseStoreVariable:
     if (!storeVariable(engine, i->right.record, last, end))
         return { entry, false };

@@ -8,6 +8,8 @@
 #include "kiv/engine/operand_order.h"
 #include "kiv/engine/register_program.h"
 
+#include <cstring>
+
 namespace kiv::regs {
 
 template<Operator O>
@@ -77,7 +79,7 @@ KIV_FORCE_INLINE inline bool binaryValue(const Instruction& i, const double* r, 
 constexpr bool readsNoRegister(const Instruction& i)
 {
     const auto plain = [](Source s) { return s == Source::Variable || s == Source::Local || s == Source::Literal; };
-    if (i.op == Op::Function1Variable || i.op == Op::Function1Local)
+    if (i.op == Op::Function1Variable || i.op == Op::Function1Local || i.op == Op::ElementOfVariable || i.op == Op::ElementOfLocal)
         return true;
     return isBinary(i.op) && (plain(leftSourceOf(i.op)) || (operatorOf(i.op) == Operator::Keep && leftSourceOf(i.op) == Source::Register))
         && plain(rightSourceOf(i.op));
@@ -94,7 +96,7 @@ constexpr bool storesAlone(const Program& program)
 
 // The value of an instruction that readsNoRegister, run alone; false when an
 // operand cannot be read so.
-KIV_FORCE_INLINE inline bool aloneValue(const Instruction& i, const std::uint8_t* locals, double& value)
+KIV_FORCE_INLINE inline bool aloneValue(const Instruction& i, const MemoryBlocks& memory, const std::uint8_t* locals, double& value)
 {
     switch (i.op) {
 #define KIV_ALONE_CASE(o, l, rs)                                                                           \
@@ -113,6 +115,17 @@ KIV_FORCE_INLINE inline bool aloneValue(const Instruction& i, const std::uint8_t
     case Op::Function1Local: {
         double argument;
         return reads::localValue(locals, i.a, argument) && plainFunction(i.b, 0, argument, value);
+    }
+    case Op::ElementOfVariable:
+    case Op::ElementOfLocal: {
+        double index;
+        const bool read = i.op == Op::ElementOfVariable ? reads::recordValue(i.left.record, index) : reads::localValue(locals, i.a, index);
+        Address element;
+        const std::uint8_t* const at = read ? reads::elementAt(memory, i.right.record, &index, 1, element) : nullptr;
+        if (!at)
+            return false;
+        std::memcpy(&value, at, sizeof value);
+        return true;
     }
     default:
         return false;

@@ -36,7 +36,7 @@ inline constexpr int SourceCount = 5;
 // X(name) for each instruction that is not binary, after the binary ones.
 #define KIV_EACH_OTHER_INSTRUCTION(X)                                                                 \
     X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
-    X(Function2) X(Element) X(StoreVariable) X(StoreLocal) X(StoreElement) X(Return)
+    X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) X(Return)
 
 enum class Op : std::uint16_t {
 #define KIV_BINARY_NAME(o, l, r) o##l##r,
@@ -70,7 +70,9 @@ union Field {
 // Function2: dst = function b of register a (and a + 1); Function1Variable
 // and Function1Local: dst = function b, one that only reads its argument,
 // of the right record or of local a. Element: dst = the element of the
-// array at the right record whose b indices are registers a on. StoreVariable (the right record), StoreLocal (local b) and
+// array at the right record whose b indices are registers a on;
+// ElementOfVariable and ElementOfLocal: of its one index, the left record or
+// local a. StoreVariable (the right record), StoreLocal (local b) and
 // StoreElement (the right record, b indices from register dst on): the value
 // of an assignment, which the instruction before wrote, and which ends the
 // program. Return: the value of an expression, which the instruction before

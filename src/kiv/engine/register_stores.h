@@ -63,7 +63,7 @@ KIV_FORCE_INLINE inline bool runAlone(Engine& engine, const Program& program, Ad
 {
     const std::uint8_t* const locals = engine.frameLocals();
     double raw;
-    if (!aloneValue(program.code[0], locals, raw))
+    if (!aloneValue(program.code[0], std::as_const(engine.blocks()), locals, raw))
         return false;
     const Instruction& store = program.code[1];
     if (store.op == Op::StoreVariable)

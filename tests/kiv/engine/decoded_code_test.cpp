@@ -714,10 +714,11 @@ TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
         { "a head with no room for an element", 0, 0, headAtTheHeapsEnd<10> },
         { "a head with room for one element", 0, 0, headAtTheHeapsEnd<14> },
     };
-    // r = t[x] + 1, t[y] = x * 2, m[x, y] = m[y, x] - 1, y = 9.
+    // r = t[x] + 1, t[y] = x * 2, m[x, y] = m[y, x] - 1, V2 = t[y], y = 9.
     const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }), Add, N(1) })
         + NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) })
         + NumAssign(Elem(Marr, { V(X), V(Y) }), { Elem(Marr, { V(Y), V(X) }), Sub, N(1) })
+        + NumAssign(L(2), { Elem(Tarr, { V(Y) }) })
         + NumAssign(V(Y), { N(9) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
@@ -1456,7 +1457,8 @@ TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
               m.engine.blocks().pokeByte(variableRecordAddr(Y) + variable::KindOffset, variable::KindText); } },
         { "a text array", 1, textArray },
     };
-    const Code statements = Statement(201, 'A', Expr({ Elem(Tarr, { V(X) }), Gt, V(Y) })) + NumAssign(V(R), { N(5) });
+    const Code statements = Statement(201, 'A', Expr({ Elem(Tarr, { V(X) }), Gt, V(Y) })) + Statement(201, 'A', ElemExpr({ Elem(Tarr, { V(X) }) }))
+        + NumAssign(V(R), { N(5) });
     const auto outcome = [&](OperandMachine& m, const Case& c) {
         m.reset(c.x, 2);
         c.change(m);
