@@ -14,6 +14,7 @@
 
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/memory_blocks.h"
+#include "kiv/engine/register_program.h"
 #include "kiv/engine/running_frame.h"
 
 #include <array>
@@ -29,33 +30,6 @@ namespace kiv {
 
 class Engine;
 
-inline constexpr std::uint8_t NoChainForm = 0xFF;
-
-// One step of a decoded expression, run on a small stack of numbers. An
-// operand step pushes its value, or with an operator applies it to the top
-// (the operand and the operator that follows it in one step).
-struct DecodedStep {
-    enum class Kind : std::uint8_t { Global, Local, Literal, Negate, Operator, Function, Element };
-    Kind kind = Kind::Literal;
-    std::uint8_t code = 0;    // operator byte, variable or local number, function index or index count
-    bool negate = false;      // a minus before the variable, local, function or element
-    std::uint8_t apply = 0;   // operand steps: the operator applied to the top, 0 to push
-    std::uint8_t form = NoChainForm; // a variable, local or literal step: its source and operator joined (see chainForm)
-    // A step of a chain with elements: the slot its value goes into (bits 2-3)
-    // and an element's the slot of its first index (bits 0-1), see placeChainSlots.
-    std::uint8_t chainSlots : 4 = 0;
-    bool sideReadsLocals : 1 = false; // the first step of an expression side: a step of the side reads a local
-    bool plainVariable : 1 = false;   // a variable's step, not negated
-    // The first step of an expression side: its chain's shape (see chainShape),
-    // 0 for none; a later step of a chain: its pace (see chain::FirstPairPace).
-    std::uint16_t shape = 0;
-    double literal = 0;
-    std::uint8_t* record = nullptr; // a global's or an array's variable record
-};
-static_assert(sizeof(DecodedStep) == 24); // a larger step slows every expression
-
-inline constexpr int MaxDecodedSteps = 64;
-inline constexpr int MaxDecodedStack = 16;
 inline constexpr int MaxDecodedLength = 512; // longest statement the cache keeps
 inline constexpr int MaxIndentsAfterAssignment = 4; // indents a decoded assignment steps over
 inline constexpr int MaxListOperands = 16;
@@ -82,53 +56,19 @@ struct DecodedTextOperand {
     std::uint8_t* record = nullptr; // a global's variable record
 };
 
-struct DecodedExpression;
-struct DecodedListOperand;
-// A number a ValueRunner read, returned in registers; read is false when the
-// interpreter must read it.
-struct ReadValue {
-    double value;
-    bool read;
-};
-// Reads an operand of a decoded list as decodedOperandValue reads it, the
-// registers left to the caller.
-using ValueRunner = ReadValue (*)(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand);
-
-// One numeric operand of a decoded list: steps [first, right) and, after its
-// comparison byte, [right, last); chain and rightChain as for an operand.
+// One numeric operand of a decoded list, run from its instructions in the
+// list's program.
 struct DecodedListOperand {
     Address start = 0; // its first byte
     Address end = 0;   // the first byte after it
-    std::uint8_t first = 0;
-    std::uint8_t right = 0;
-    std::uint8_t last = 0;
-    std::uint8_t comparison = 0;
-    bool chain = false;
-    bool rightChain = false;
-    bool literal = false; // one number literal, the value of step first
-    // Steps [first, right), the value or the left side of its comparison: a
-    // function of one or two variables, locals or literals; one element of
-    // plain indices (see isPlainElement).
-    bool plainFunction = false;
-    bool plainElement = false;
-    // Steps [right, last), the right side of its comparison: one element of plain indices.
-    bool rightPlainElement = false;
-    // How the value is read, chosen once when it is decoded: one literal,
-    // one variable's record or one local of the frame, none negated; two
-    // single operands compared; a plain function, a plain element, a chain,
-    // or steps run on the stack, compared with a single operand; without a
-    // comparison, a chain, a plain function, a plain element, a chain with
-    // elements, or steps run on the stack; any other comparison.
-    enum class Source : std::uint8_t { Steps, Literal, Record, Local, Comparison, ComputedComparison, ElementComparison, Chain, Function, Element, ElementChain, Stack, ChainComparison, StackComparison };
-    static constexpr std::size_t SourceCount = static_cast<std::size_t>(Source::StackComparison) + 1;
-    Source source = Source::Steps;
-    // How a branch or a loop count reads it, chosen by its source and the
-    // forms of its steps when the list is decoded (see decoded::valueRunnerOf),
-    // and where the runner finds its first step and the step at right:
-    // first * sizeof(DecodedStep) and right * sizeof(DecodedStep).
-    ValueRunner runner = nullptr;
-    std::uint16_t firstStepOffset = 0;
-    std::uint16_t rightStepOffset = 0;
+    std::uint8_t code = 0;       // its first instruction
+    std::uint8_t comparison = 0; // its comparison byte, 0 for none
+    bool literal = false;        // one number literal, value
+    bool alone = false;          // one instruction that reads no register, then the return
+    std::uint16_t localsRead = 0; // bit n: it reads local n
+    double value = 0;
+    // One variable alone, not negated: its record, which a statement may store into.
+    std::uint8_t* record = nullptr;
 };
 
 struct DecodedExpression {
@@ -142,36 +82,15 @@ struct DecodedExpression {
     Address watchedEnd = 0;
     bool localTarget = false;
     std::uint8_t targetLocal = 0;
-    std::uint8_t* targetRecord = nullptr; // a variable's, or the target array's
-    // An array element target: the first targetSteps steps push its indices;
-    // plainIndices: each index is one variable, local or literal;
-    // chainIndex: the one index is a chain of them (see isChain).
-    std::uint8_t targetIndices = 0;
-    std::uint8_t targetSteps = 0;
-    bool plainIndices = false;
-    bool chainIndex = false;
-    // An assignment's value is one element of plain indices or of one chain
-    // (see isPlainElement), or a function of plain operands (see isPlainFunction).
-    bool valueElement = false;
-    bool valueFunction = false;
-    // A numeric assignment's runner, chosen by the kinds of its target and value.
-    bool (*numberAssignment)(Engine&, const DecodedExpression&) = nullptr;
-    // Every step an operand, the first pushed and each other applied to it:
-    // the expression runs on one number, without the stack. For an operand,
-    // chain is its left side and rightChain its right.
-    bool chain = false;
-    bool rightChain = false;
-    // An operand: the comparison byte between its two sides (0 for none), the
-    // first step of the right side, and the steps whose reads leave the
-    // operand registers as the interpreter leaves them (-1 for none).
+    std::uint8_t* targetRecord = nullptr; // a text assignment's variable
+    // A numeric assignment or an expression operand compiled: its value,
+    // then the store into its target, or its return.
+    regs::Program program;
+    // The comparison byte between an operand's two sides (0 for none).
     std::uint8_t comparison = 0;
-    std::uint8_t rightSteps = 0;
-    std::int8_t lastRead = -1;        // the last variable, local, literal or element
-    std::int8_t lastValueRead = -1;   // the last variable, local or literal
-    std::int8_t lastAddressRead = -1; // the last variable, local or element
-    std::int8_t lastElement = -1;
-    // The registers those reads leave, worked out once: an address known at
-    // decoding, a local of the frame, or the last element read.
+    // The registers an operand's last reads leave, worked out once: an
+    // address known when it is compiled, a local of the frame, or the last
+    // element read.
     struct Register {
         enum class From : std::uint8_t { Unchanged, Fixed, Local, Element };
         From from = From::Fixed;
@@ -182,12 +101,9 @@ struct DecodedExpression {
     Register operandAddress;
     Address numericRecord = 0;
     Address arrayRecord = 0;
-    int stepCount = 0;
-    std::array<DecodedStep, MaxDecodedSteps> steps {};
-    // How each step runs on the stack, alone or with the steps after it (see decoded::placeStackForms).
-    std::array<std::uint8_t, MaxDecodedSteps> stackForms {};
     // A list of numeric operands, kept by its statement's option letter: the
-    // first operandCount operands after it, each on steps of its own.
+    // first operandCount operands after it, each on instructions of its own
+    // in program.
     std::uint8_t operandCount = 0;
     std::array<DecodedListOperand, MaxListOperands> operands {};
     // A statement form, kept by its FF: a statement whose numbers, the list
@@ -197,9 +113,8 @@ struct DecodedExpression {
     void (*handler)(Engine&) = nullptr;
     std::uint8_t letter = 0; // the first byte of the payload, its option letter (0 for none)
     // How the fetch loop runs the entry that starts at the program counter,
-    // without reading its bytes: an assignment (once decoded, a variable's
-    // on a chain, any other numeric one, one apart whose value and target
-    // only read and so set no error, or a text one), a statement form run
+    // without reading its bytes: an assignment (once decoded, a numeric one
+    // run from its compiled program, or a text one), a statement form run
     // by its handler, a loop end, a statement that only steps over its payload, or
     // a call (made when a comparison holds for a conditional one) or return to
     // the caller whose key is a literal, run without its handler while its
@@ -211,19 +126,11 @@ struct DecodedExpression {
     // of several that hold when all do (T, V) or when one does (U, W), or the
     // one value counting a loop's turns (see Engine::runLoopCountForm),
     // or a skip: an SI that only skips, run so while its landing is known.
-    // A variable's assignment on a chain runs by the chain's shape: one
-    // variable, local or literal; a variable with a literal added,
-    // subtracted, multiplied or divided; an opened chain (see
-    // chain::FirstOpenedShape) that opens with a variable, by its runner
-    // called without the table of shapes; any other by its shape's runner.
     // A case that goes on at the entry found next leaves the program counter
     // to that entry's case, which sets it from its start: all but the first
     // six, whose cases read it first (see readsProgramCounterFirst).
     enum class Fetch : std::uint8_t {
-        None, Call, ConditionalCall, Return, OneValueCall, OneValueReturn, Assignment, ChainAssignment, NumberAssignment, ReadingNumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, BranchOnAll, BranchOnAny, LoopCount, Skip, LoopStart,
-        VariableValueAssignment, LocalValueAssignment, LiteralValueAssignment,
-        VariablePlusLiteralAssignment, VariableMinusLiteralAssignment, VariableTimesLiteralAssignment, VariableOverLiteralAssignment,
-        OpenedVariableChainAssignment
+        None, Call, ConditionalCall, Return, OneValueCall, OneValueReturn, Assignment, NumberAssignment, TextAssignment, Statement, LoopEnd, StepOver, PlainReturn, Branch, BranchOnAll, BranchOnAny, LoopCount, Skip, LoopStart
     };
     Fetch fetch = Fetch::None;
     // True when the case of fetch reads the program counter before it sets it:

@@ -1,14 +1,14 @@
 // The values of an SI read from their decoded list; one value of two single
 // operands compared without a call.
 
-#include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/decoded_lists.h"
 
 #include <array>
 #include <cmath>
 
 namespace kiv {
 
-using namespace decoded;
+
 
 namespace {
 
@@ -50,7 +50,7 @@ bool Engine::decodedValuesHold(Address letter, Address end, bool all, bool& hold
     if (!list || list->state != DecodedExpression::State::Decoded)
         return firstListHolds(*this, letter, end, all, holds);
     // One value, two single operands compared.
-    if (double value; oneComparison(*this, *list, end, value)) {
+    if (double value; decoded::oneComparison(*this, *list, end, value)) {
         holds = value != 0;
         return true;
     }

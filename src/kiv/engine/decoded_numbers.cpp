@@ -1,185 +1,45 @@
 // Lists of numeric operands (the values of a call) decoded once: each
-// operand a literal, a local, a variable or an expression on steps of its
-// own, read without the operand decoder.
+// operand a literal, a local, a variable or an expression compiled into
+// instructions of its own, read without the operand decoder.
 
-#include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/decoded_lists.h"
 #include "kiv/engine/force_inline.h"
+#include "kiv/engine/register_compiler.h"
+#include "kiv/engine/register_operations.h"
 
 #include <algorithm>
 #include <cstring>
-#include <span>
 #include <utility>
 
 namespace kiv {
 
-using namespace decoded;
-
 namespace {
 
-// The size of a literal, a variable, a local or a negated one at p; 0 for any other operand.
-std::ptrdiff_t plainOperandSize(const std::uint8_t* p, const std::uint8_t* end)
-{
-    switch (*p) {
-    case operand::Number: return 9;
-    case operand::Variable:
-    case operand::Local: return 2;
-    case operand::Minus: return end - p > 1 && (p[1] == operand::Variable || p[1] == operand::Local) ? 3 : 0;
-    default: return 0;
-    }
-}
-
-bool opensExpression(const std::uint8_t* p, const std::uint8_t* end)
-{
-    return *p == operand::Expression || *p == operand::ArrayElement
-        || (*p == operand::Minus && end - p > 1 && p[1] == operand::ArrayElement);
-}
-
-// How a decoded operand is read (see DecodedListOperand::Source).
-DecodedListOperand::Source operandSource(const DecodedExpression& list, const DecodedListOperand& operand)
-{
-    using Source = DecodedListOperand::Source;
-    const DecodedStep& left = list.steps[operand.first];
-    if (operand.comparison != 0) {
-        const bool singleRight = operand.rightChain && operand.last == operand.right + 1;
-        if (singleRight && operand.plainElement)
-            return Source::ElementComparison;
-        if (singleRight && operand.plainFunction)
-            return Source::ComputedComparison;
-        if (isSingleComparison(operand.first, operand.right, operand.last, operand.chain, operand.rightChain))
-            return Source::Comparison;
-        if (singleRight)
-            return operand.chain ? Source::ChainComparison : Source::StackComparison;
-        return Source::Steps;
-    }
-    if (operand.literal)
-        return Source::Literal;
-    if (operand.chain && operand.last == operand.first + 1 && !left.negate && left.kind != DecodedStep::Kind::Literal)
-        return left.kind == DecodedStep::Kind::Global ? Source::Record : Source::Local;
-    if (operand.chain)
-        return Source::Chain;
-    if (operand.plainFunction)
-        return Source::Function;
-    if (operand.plainElement)
-        return Source::Element;
-    if (isChain(list, operand.first, operand.right, true))
-        return Source::ElementChain;
-    return Source::Stack;
-}
-
-// Decodes the operand at p into the list's steps and returns the first byte
-// after it; nullptr, the steps as they were, when it is none the decoded
-// steps can compute.
+// Compiles the operand at p into the list's program and returns the first
+// byte after it; nullptr, the program as it was, when it is none compiled.
 const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, DecodedExpression& list, DecodedListOperand& out)
 {
-    const int first = list.stepCount;
-    list.comparison = 0;
-    const std::uint8_t* after = nullptr;
-    if (const std::ptrdiff_t size = plainOperandSize(p, end); size != 0) {
-        ExpressionDecoder decoder(blocks, p, end, list);
-        if (decoder.expression() && decoder.position() == p + size && list.stepCount == first + 1)
-            after = decoder.position();
-        list.rightSteps = static_cast<std::uint8_t>(list.stepCount);
-    } else if (opensExpression(p, end)) {
-        // F8 expression F9, or an expression that opens with an element, F9.
-        ExpressionDecoder decoder(blocks, *p == operand::Expression ? p + 1 : p, end, list);
-        if (decoder.comparedExpression()) {
-            const std::uint8_t last = decoder.next();
-            if (last == operand::EndInArguments || last == operand::EndInAssignment)
-                after = decoder.position();
-        }
-    }
-    if (!after) {
-        list.stepCount = first;
+    const int first = list.program.count;
+    regs::ExpressionReads reads;
+    const std::uint8_t* const after = regs::compileListOperand(blocks, p, end, list.program, reads);
+    if (!after)
         return nullptr;
-    }
-    out.first = static_cast<std::uint8_t>(first);
-    out.right = list.rightSteps;
-    out.last = static_cast<std::uint8_t>(list.stepCount);
-    out.comparison = list.comparison;
-    out.chain = isChain(list, out.first, out.right);
-    out.rightChain = isChain(list, out.right, out.last);
-    out.literal = out.chain && out.comparison == 0 && out.last == out.first + 1 && list.steps[out.first].kind == DecodedStep::Kind::Literal;
-    out.plainFunction = isPlainFunction(list, out.first, out.right);
-    out.plainElement = isPlainElement(list, out.first, out.right);
-    out.rightPlainElement = out.comparison != 0 && isPlainElement(list, out.right, out.last);
-    out.source = operandSource(list, out);
-    if (out.source == DecodedListOperand::Source::ElementChain)
-        placeChainSlots(list, out.first, out.right);
+    out.code = static_cast<std::uint8_t>(first);
+    out.comparison = reads.comparison;
+    out.localsRead = reads.locals;
+    const regs::Instruction& load = list.program.code[first];
+    // One operand alone: its load, then the return.
+    const bool alone = reads.reads == 1 && list.program.count == first + 2 && regs::isBinary(load.op) && regs::operatorOf(load.op) == regs::Operator::Keep;
+    out.literal = alone && regs::rightSourceOf(load.op) == regs::Source::Literal;
+    if (out.literal)
+        out.value = load.right.literal;
+    if (alone && regs::rightSourceOf(load.op) == regs::Source::Variable)
+        out.record = load.right.record;
+    out.alone = list.program.count == first + 2 && regs::readsNoRegister(load);
     return after;
 }
 
 } // namespace
-
-bool decoded::listOperandValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
-{
-    // While an assignment reads its target, "=" ends the expression.
-    if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
-        return false;
-    const MemoryBlocks& memory = std::as_const(engine.blocks());
-    Address element = 0;
-    if (operand.plainElement ? !plainElementValue(memory, list, operand.first, operand.right, engine.frameLocals(), value)
-                             : !sideValue(engine, list, operand.first, operand.right, operand.chain, element, value))
-        return false;
-    if (operand.comparison != 0) {
-        double right;
-        if (operand.rightPlainElement ? !plainElementValue(memory, list, operand.right, operand.last, engine.frameLocals(), right)
-                                      : !sideValue(engine, list, operand.right, operand.last, operand.rightChain, element, right))
-            return false;
-        value = compared(operand.comparison, value, right);
-    }
-    return true;
-}
-
-bool decoded::computedComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
-{
-    if (operand.comparison == op::Equal && engine.AssignmentActive == 1)
-        return false;
-    // The right side first: once a function has run, nothing fails.
-    double right;
-    if (!operandValue(list.steps[operand.right], engine.frameLocals(), right)
-        || !plainFunctionValue(engine, list, operand.first, operand.right, value))
-        return false;
-    value = compared(operand.comparison, value, right);
-    return true;
-}
-
-namespace {
-
-// A side compared with the single operand after it: the side a chain, or
-// steps run on the stack.
-template<bool Chain>
-KIV_FORCE_INLINE inline bool sideComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
-{
-    // The right side first: once a function has run, nothing fails.
-    double right;
-    if ((operand.comparison == op::Equal && engine.AssignmentActive == 1)
-        || !operandValue(list.steps[operand.right], engine.frameLocals(), right))
-        return false;
-    if constexpr (Chain) {
-        if (!runChain(list, operand.first, operand.right, engine.frameLocals(), value))
-            return false;
-    } else {
-        Stack stack;
-        Address element = 0;
-        if (!runSteps(engine, list, operand.first, operand.right, stack, element))
-            return false;
-        value = stack[1];
-    }
-    value = compared(operand.comparison, value, right);
-    return true;
-}
-
-} // namespace
-
-bool decoded::chainComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
-{
-    return sideComparisonValue<true>(engine, list, operand, value);
-}
-
-bool decoded::stackComparisonValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
-{
-    return sideComparisonValue<false>(engine, list, operand, value);
-}
 
 const DecodedExpression* Engine::decodeNumbers(Address letter)
 {
@@ -202,11 +62,6 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
         ++list.operandCount;
     }
     const Address listEnd = letter + static_cast<Address>(p - start);
-    for (DecodedListOperand& operand : std::span(list.operands).first(list.operandCount)) {
-        operand.firstStepOffset = static_cast<std::uint16_t>(operand.first * sizeof(DecodedStep));
-        operand.rightStepOffset = static_cast<std::uint16_t>(operand.right * sizeof(DecodedStep));
-        operand.runner = valueRunnerOf(list, operand);
-    }
     // The numbers of the running statement that fill its payload: it becomes a statement form.
     if (letter == m_statementStart + statement::PayloadOffset && statementPayloadEnd(m_statementStart) == listEnd) {
         const int op = blocks().codeByte(m_statementStart + statement::OpcodeOffset);
@@ -322,10 +177,10 @@ bool Engine::storeDecodedNumber(const DecodedExpression& list, int& next, double
     if (next >= list.operandCount || list.end == 0)
         return false;
     const DecodedListOperand& operand = list.operands[next];
-    if (ProgramCounter != operand.start || operand.source != DecodedListOperand::Source::Record)
+    if (ProgramCounter != operand.start || !operand.record)
         return false;
     // A numeric variable, assigned or not: its marker and value, as StoreNumResult writes them.
-    std::uint8_t* record = list.steps[operand.first].record;
+    std::uint8_t* record = operand.record;
     const std::uint8_t marker = record[variable::SlotOffset];
     if (record[variable::KindOffset] != variable::KindNumber || (marker != operand::Number && marker != operand::Absent))
         return false;
@@ -338,6 +193,24 @@ bool Engine::storeDecodedNumber(const DecodedExpression& list, int& next, double
     ProgramCounter = operand.end;
     ++next;
     return true;
+}
+
+// Reading a value writes nothing: the locals stay unwatched.
+int Engine::storeIntoLocals(const DecodedExpression& list, int& next, std::uint8_t* locals)
+{
+    const int first = next;
+    int i = first;
+    for (; i < list.operandCount; ++i, locals += 8) {
+        const DecodedListOperand& read = list.operands[i];
+        double value;
+        if (!decodedOperandValue(list, read, value))
+            break;
+        NumAccumulator = value;
+        ProgramCounter = read.end;
+        std::memcpy(locals, &value, sizeof value);
+    }
+    next = i;
+    return i - first;
 }
 
 } // namespace kiv

@@ -1,11 +1,14 @@
 // The engine object and the bytecode fetch loop.
 
-#include "kiv/engine/decoded_assignment.h"
 #include "base/number_text.h"
+#include "kiv/engine/decoded_lists.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/engine_host.h"
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/mode_comparison.h"
+#include "kiv/engine/number_reads.h"
+#include "kiv/engine/register_machine.h"
+#include "kiv/engine/register_stores.h"
 
 #include <algorithm>
 #include <array>
@@ -31,10 +34,10 @@ void runLoopEnd(Engine& engine)
     engine.endLoopTurn(engine.ProgramCounter + 1);
 }
 
-// A list operand read by the runner its source and forms chose; false when it cannot be read.
+// A list operand read from its instructions; false when it cannot be read.
 KIV_FORCE_INLINE inline bool runValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
-    const ReadValue read = operand.runner(engine, list, operand);
+    const decoded::ReadValue read = decoded::listValue(engine, list, operand);
     value = read.value;
     return read.read;
 }
@@ -154,12 +157,9 @@ bool Engine::valuesMayGoInto(const DecodedExpression& form, int first, Address f
     if (frame != running)
         return false;
     // Value i goes into local i: no value reads a local below its own.
-    for (int i = 1; i < count; ++i) {
-        const DecodedListOperand& value = form.operands[first + i];
-        for (int s = value.first; s < value.last; ++s)
-            if (form.steps[s].kind == DecodedStep::Kind::Local && form.steps[s].code < i)
-                return false;
-    }
+    for (int i = 1; i < count; ++i)
+        if ((form.operands[first + i].localsRead & ((1u << i) - 1)) != 0)
+            return false;
     return true;
 }
 
@@ -187,7 +187,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
         const int count = form.operandCount - first;
         if (count == 0) {
             // The key, a literal, read last.
-            NumAccumulator = form.steps[form.operands[first - 1].first].literal;
+            NumAccumulator = form.operands[first - 1].value;
             return true;
         }
         if (!found || form.localsHeldIn != running) {
@@ -206,7 +206,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
     // The first is stored where the form says after its read, and the count
     // read from the form then: a list of one holds nothing through its runner.
     const DecodedListOperand* read = &form.operands[first];
-    ReadValue one = read->runner(*this, form, *read);
+    decoded::ReadValue one = decoded::listValue(*this, form, *read);
     if (!one.read)
         return false;
     std::memcpy(form.localsBytes, &one.value, sizeof one.value);
@@ -216,7 +216,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
         do {
             ++read;
             locals += 8;
-            one = read->runner(*this, form, *read);
+            one = decoded::listValue(*this, form, *read);
             if (!one.read)
                 return false;
             std::memcpy(locals, &one.value, sizeof one.value);
@@ -228,7 +228,7 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
 
 KIV_FORCE_INLINE inline bool Engine::dropPlainValues(const DecodedExpression& form, int first)
 {
-    double value = form.steps[form.operands[first - 1].first].literal;
+    double value = form.operands[first - 1].value;
     for (const DecodedListOperand* read = &form.operands[first]; read != &form.operands[form.operandCount]; ++read)
         if (!runValue(*this, form, *read, value))
             return false;
@@ -399,10 +399,10 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
     using Fetch = DecodedExpression::Fetch;
     if constexpr (Kind == Fetch::Branch) {
         // One value, a comparison (1 or 0) or any other: whatever the letter, it holds when the value is non-zero.
-        const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
+        const decoded::ReadValue read = decoded::listValue(*this, form, form.operands[0]);
         if (!read.read)
             return false;
-        holds = !decoded::truncatesToZero(read.value);
+        holds = !reads::truncatesToZero(read.value);
         NumAccumulator = read.value;
         return true;
     }
@@ -415,13 +415,13 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
         const DecodedListOperand* const end = read + form.operandCount;
         double value;
         do {
-            const ReadValue one = read->runner(*this, form, *read);
+            const decoded::ReadValue one = decoded::listValue(*this, form, *read);
             if (!one.read)
                 return false;
             value = one.value;
             if (decides(value)) [[unlikely]] {
                 while (++read != end) {
-                    const ReadValue rest = read->runner(*this, form, *read);
+                    const decoded::ReadValue rest = decoded::listValue(*this, form, *read);
                     if (!rest.read)
                         return false;
                     value = rest.value;
@@ -437,9 +437,9 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
     };
     // A value truncates to non-zero, NaN included.
     if constexpr (Kind == Fetch::BranchOnAll)
-        return readAll([](double value) { return decoded::truncatesToZero(value); }, true);
+        return readAll([](double value) { return reads::truncatesToZero(value); }, true);
     else
-        return readAll([](double value) { return !decoded::truncatesToZero(value); }, false);
+        return readAll([](double value) { return !reads::truncatesToZero(value); }, false);
 }
 
 template<DecodedExpression::Fetch Kind>
@@ -482,7 +482,7 @@ KIV_FORCE_INLINE inline bool Engine::runLoopCountForm(const DecodedExpression& f
     // Its one value fills the payload past its letter.
     ProgramCounter = form.operands[0].start;
     LoopEntry* const own = ownLoop();
-    const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
+    const decoded::ReadValue read = decoded::listValue(*this, form, form.operands[0]);
     if (!read.read)
         return false;
     NumAccumulator = read.value;
@@ -497,7 +497,7 @@ KIV_FORCE_INLINE inline bool Engine::runLoopStartForm(const DecodedExpression& f
     if (loopStackFull())
         return false;
     ProgramCounter = form.operands[0].start;
-    const ReadValue read = form.operands[0].runner(*this, form, form.operands[0]);
+    const decoded::ReadValue read = decoded::listValue(*this, form, form.operands[0]);
     if (!read.read)
         return false;
     NumAccumulator = read.value;
@@ -607,19 +607,11 @@ void Engine::runFetchLoop(int key, int argument)
             // Each kind jumps to its case through a table of their addresses, in the order of
             // DecodedExpression::Fetch: one load, no bounds check.
 #define KIV_CASES_PAST_RETURN                                                       \
-                &&fetchAssignment, &&fetchChainAssignment, &&fetchNumberAssignment,  \
-                &&fetchReadingNumberAssignment, &&fetchTextAssignment,               \
+                &&fetchAssignment, &&fetchNumberAssignment, &&fetchTextAssignment,   \
                 &&fetchStatement, &&fetchLoopEnd,                                    \
                 &&fetchStepOver, &&fetchPlainReturn, &&fetchBranch,                 \
                 &&fetchBranchOnAll, &&fetchBranchOnAny, &&fetchLoopCount,            \
-                &&fetchSkip,                                                         \
-                &&fetchLoopStart, &&fetchVariableValueAssignment,                    \
-                &&fetchLocalValueAssignment, &&fetchLiteralValueAssignment,          \
-                &&fetchVariablePlusLiteralAssignment,                                \
-                &&fetchVariableMinusLiteralAssignment,                               \
-                &&fetchVariableTimesLiteralAssignment,                               \
-                &&fetchVariableOverLiteralAssignment,                                \
-                &&fetchOpenedVariableChainAssignment
+                &&fetchSkip, &&fetchLoopStart
             // A case that goes on at the entry it found jumps through the
             // second half, the program counter left where it was before the
             // case ran: only an entry whose case reads it first needs it, at
@@ -629,7 +621,7 @@ void Engine::runFetchLoop(int key, int argument)
                 &&goOnNone, &&goOnCall, &&goOnConditionalCall, &&goOnReturn, &&goOnOneValueCall, &&goOnOneValueReturn, KIV_CASES_PAST_RETURN,
             };
 #undef KIV_CASES_PAST_RETURN
-            constexpr std::size_t GoOnCases = static_cast<std::size_t>(DecodedExpression::Fetch::OpenedVariableChainAssignment) + 1;
+            constexpr std::size_t GoOnCases = static_cast<std::size_t>(DecodedExpression::Fetch::LoopStart) + 1;
             static_assert(std::size(fetchCases) == 2 * GoOnCases);
             static_assert(DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::OneValueReturn)
                 && !DecodedExpression::readsProgramCounterFirst(DecodedExpression::Fetch::Assignment));
@@ -649,43 +641,34 @@ void Engine::runFetchLoop(int key, int argument)
             KIV_GO_ON_CASE(OneValueCall)
             KIV_GO_ON_CASE(OneValueReturn)
 #undef KIV_GO_ON_CASE
-            // A chain assignment's chain reads no program counter: it is set
-            // only for the interpreter. It sets no error and goes on at its
-            // end, where the entry found there runs next, or past the jumps
-            // there while they are passed onto an entry whose case sets the
-            // program counter from its start.
-#define KIV_CHAIN_ASSIGNMENT_CASE(kind)                                                  \
-            fetch##kind:                                                                 \
-                if (!decoded::runChainAssignment<DecodedExpression::Fetch::kind>(*this, *entry)) \
-                    goto interpretAssignment;                                            \
-                if (DecodedExpression* const next = m_decoded.following(*entry)) {       \
-                    entry = next;                                                        \
-                    goto goOnAtEntry;                                                    \
-                }                                                                        \
-                ProgramCounter = entry->end;                                             \
-                goto noErrorSet;
-            KIV_EACH_CHAIN_ASSIGNMENT(KIV_CHAIN_ASSIGNMENT_CASE)
-#undef KIV_CHAIN_ASSIGNMENT_CASE
             interpretAssignment:
                 ProgramCounter = entry->start + 1;
                 ExecAssignment();
                 continue;
-            // As for a chain assignment, the program counter is set only for
-            // the interpreter: no function a decoded value runs reads it.
+            // A compiled assignment reads no program counter: it is set only
+            // for the interpreter. It sets no error and goes on at its end,
+            // straight into the compiled assignments there, then at the entry
+            // found next, or past the jumps there while they are passed onto
+            // an entry whose case sets the program counter from its start.
             fetchNumberAssignment:
-                if (!decoded::runNumberAssignment(*this, *entry))
+            {
+                // A value of one instruction that reads no register is stored without entering the loop.
+                if (entry->program.alone) {
+                    if (!regs::runAlone(*this, entry->program, entry->end))
+                        goto interpretAssignment;
+                    if ((entry = m_decoded.following(*entry)))
+                        goto goOnAtEntry;
+                    goto noErrorSet;
+                }
+                double unused;
+                const regs::Ran ran = regs::runFrom<true>(*this, entry, entry->program.code.data(), entry->end, unused);
+                entry = ran.next;
+                if (!ran.ran)
                     goto interpretAssignment;
-                // It goes on at its end; a function it ran may have set an error.
-                if (ScriptError == 0 && (entry = m_decoded.following(*entry)))
-                    goto runEntry;
-                continue;
-            fetchReadingNumberAssignment:
-                if (!decoded::runNumberAssignment(*this, *entry))
-                    goto interpretAssignment;
-                // It sets no error: on at its end.
-                if ((entry = m_decoded.following(*entry)))
-                    goto runEntry;
-                continue;
+                if (entry)
+                    goto goOnAtEntry;
+                goto noErrorSet;
+            }
             fetchTextAssignment:
                 ProgramCounter = entry->start + 1;
                 if (!runDecodedTextAssignment(*entry))

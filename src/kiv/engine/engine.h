@@ -381,7 +381,7 @@ public:
         if (next < list.operandCount && list.end != 0) {
             const DecodedListOperand& operand = list.operands[next];
             if (operand.literal && ProgramCounter == operand.start) {
-                value = NumAccumulator = list.steps[operand.first].literal;
+                value = NumAccumulator = operand.value;
                 ProgramCounter = operand.end;
                 ++next;
                 return true;
@@ -593,6 +593,8 @@ private:
     bool runAssignmentFromCache(DecodedExpression* entry);
     void decodeAssignment(DecodedExpression& entry);
     bool runDecodedAssignment(const DecodedExpression& entry);
+    // A numeric assignment from its compiled form; false, nothing changed, when ExecAssignment must run it.
+    bool runNumberAssignment(const DecodedExpression& entry);
     // Evaluates the expression operand whose first byte is at start (its F8,
     // F7 or AE), from its decoded form when it has one; false on an error.
     bool expressionOperand(Address start);

@@ -3,7 +3,8 @@
 // bytes it came from are written.
 
 #include "assembler.h"
-#include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/register_compiler.h"
+#include "kiv/engine/register_machine.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,20 @@ std::vector<std::uint64_t> bits(const std::vector<double>& values)
     return all;
 }
 
+// The value of an expression compiled from its bytes and run on the engine's
+// running frame; false when the interpreter must compute it.
+bool compiledValue(Engine& engine, const Code& expression, double& value)
+{
+    const Code bytes = expression + Code::of({ operand::EndInAssignment });
+    regs::Program program;
+    regs::ExpressionReads reads;
+    if (!regs::compileExpression(engine.blocks(), bytes.bytes.data(), bytes.bytes.data() + bytes.size(), program, reads)) {
+        ADD_FAILURE() << "not compiled";
+        return false;
+    }
+    return regs::run(engine, program, 0, value);
+}
+
 // Each expression assigned to r, for each pair of values of x and y: decoded,
 // the same bits as interpreted.
 void expectDecodedAsInterpreted(const std::vector<std::pair<std::string, Code>>& expressions,
@@ -130,6 +145,10 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         { "an element of an element", NumAssign(L(2), { Elem(Tarr, { Code { Elem(Tarr, { N(0) }), Sub, N(8) } }), Div, N(4) }) },
         { "an element index after another index", NumAssign(V(R), { V(Y), Sub, Elem(Marr, { N(1), Elem(Marr, { N(2), N(3) }) }), Mul, V(X) }) },
         { "a function alone", NumAssign(V(R), { Fn(22), V(X), Sep, L(3), Close }) },
+        { "functions of a local and of a variable", NumAssign(V(R), { Fn(1), L(3), Close, Mul, Fn(15), V(X), Close }) },
+        { "a function of a variable alone into a local", NumAssign(L(2), { Fn(14), V(X), Close }) },
+        { "a function of a local alone", NumAssign(V(R), { Fn(0), L(3), Close }) },
+        { "a negated function of a variable", NumAssign(V(R), { Minus(), Fn(21), V(Y), Close }) },
         { "a negated function alone into an element", NumAssign(Elem(Tarr, { N(1) }), { Minus(), Fn(4), V(Y), Close }) },
         { "groups in an index", NumAssign(V(R), { Elem(Tarr, { Code { Open, V(X), Mul, N(0), Close, Add, Open, N(1), Mul, N(2), Close } }), Add, N(1) }) },
         { "groups in a target's index", NumAssign(Elem(Tarr, { Code { N(1), Add, Open, V(X), Sub, N(6), Close } }), { V(X), Mul, N(3) }) },
@@ -152,6 +171,73 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         EXPECT_EQ(bits(m.values()), interpreted) << name;
         EXPECT_EQ(bits(m.engine.FormulaControl.LastRawResult), bits(raw)) << name;
         EXPECT_EQ(m.engine.AssignmentActive, 0) << name;
+    }
+}
+
+// Every comparison stored into a variable, a local and an element, its sides
+// single operands, sums and elements, on values that give equal sides, signed
+// zeros, infinities and NaNs.
+TEST(DecodedCode, ComparisonsStoredComputeWhatTheInterpreterComputes)
+{
+    const std::vector<std::pair<std::string, Code>> comparisons { { "=", Eq }, { "<>", Ne }, { "<", Lt }, { ">", Gt }, { "<=", Le }, { ">=", Ge } };
+    const std::vector<std::pair<std::string, Code>> lefts {
+        { "x", V(X) }, { "x+1", V(X) + Add + N(1) }, { "-t[1]", Minus() + Elem(Tarr, { N(1) }) }, { "(x*2)", Open + V(X) + Mul + N(2) + Close },
+    };
+    const std::vector<std::pair<std::string, Code>> rights {
+        { "y", V(Y) }, { "7", N(7) }, { "V3", L(3) }, { "y-x|x", V(Y) + Sub + V(X) + Bar + V(X) }, { "ABS(y)", Fn(4) + V(Y) + Close }, { "t[2]", Elem(Tarr, { N(2) }) },
+    };
+    const std::vector<std::pair<std::string, Code>> targets { { "r", V(R) }, { "V2", L(2) }, { "t[3]", Elem(Tarr, { N(3) }) } };
+    const std::pair<double, double> values[] = {
+        { 6, -2.5 }, { 7, 7 }, { 0, -0.0 }, { 11, 12 }, { std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity() },
+        { -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN() },
+    };
+    for (const auto& [t, target] : targets)
+        for (const auto& [c, comparison] : comparisons)
+            for (const auto& [l, left] : lefts)
+                for (const auto& [r, right] : rights)
+                    for (const auto& [x, y] : values) {
+                        const std::string label = t + "=" + l + c + r + " with x " + std::to_string(x) + ", y " + std::to_string(y);
+                        CacheMachine m;
+                        m.install({ { 10, NumAssign(target, { left + comparison + right }) } });
+                        m.reset(x, y);
+                        m.run();
+                        ASSERT_EQ(m.engine.ScriptError, 0) << label;
+                        const auto interpreted = bits(m.values());
+                        const double accumulator = m.engine.NumAccumulator;
+                        m.reset(x, y);
+                        m.run();
+                        ASSERT_EQ(m.engine.ScriptError, 0) << label;
+                        ASSERT_TRUE(m.decoded(m.statements())) << label;
+                        EXPECT_EQ(bits(m.values()), interpreted) << label;
+                        EXPECT_EQ(bits(m.engine.NumAccumulator), bits(accumulator)) << label;
+                    }
+}
+
+// Elements nested as deep as the interpreter opens them run decoded; one
+// deeper stops every run where the interpreter stops.
+TEST(DecodedCode, ElementsNestedPastTheInterpretersDepthStopAsInterpreted)
+{
+    const auto nested = [](int depth) {
+        Code index = N(0);
+        for (int i = 0; i < depth; ++i)
+            index = Elem(Tarr, { index });
+        return index;
+    };
+    for (const int depth : { 10, 11 }) {
+        CacheMachine m;
+        m.install({ { 10, NumAssign(Elem(Tarr, { N(0) }), { N(0) }) + NumAssign(V(R), { nested(depth), Add, N(1) }) } });
+        for (int run = 0; run < 3; ++run) {
+            m.reset(1, 2);
+            m.run();
+            if (depth == 10) {
+                EXPECT_EQ(m.engine.ScriptError, 0) << depth;
+                EXPECT_EQ(m.number(R), 1) << depth;
+            } else {
+                EXPECT_EQ(m.engine.ScriptError, error::BadExpression) << depth;
+                EXPECT_EQ(m.number(R), 0) << depth;
+            }
+        }
+        EXPECT_EQ(m.decoded(m.statements() + NumAssign(Elem(Tarr, { N(0) }), { N(0) }).size()), depth == 10) << depth;
     }
 }
 
@@ -389,26 +475,13 @@ TEST(DecodedCode, ChainLocalsAreReadInPlaceWhereverTheFrameLiesWholeInABlock)
         }
         for (const auto& chain : chains) {
             const std::string label = std::string(frameName) + ", " + chain.name;
-            const Code bytes = chain.code + Code::of({ operand::EndInAssignment });
-            DecodedExpression entry;
-            decoded::ExpressionDecoder decoder(blocks, bytes.bytes.data(), bytes.bytes.data() + bytes.size(), entry);
-            ASSERT_TRUE(decoder.expression()) << label;
-            const bool elements = !decoded::isChain(entry, 0, entry.stepCount);
-            ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount, elements)) << label;
             // Read in place when the frame lies whole in one block; else the interpreter's to read.
+            m.engine.setFrame(frame);
             const RunningFrame running = runningFrameAt(std::as_const(blocks), frame);
             for (const int n : chain.reads)
                 ASSERT_TRUE(!running.locals || found[n]) << label;
             double value = -1;
-            if (elements)
-                decoded::placeChainSlots(entry, 0, entry.stepCount);
-            const bool opened = elements && decoded::opensWithElement(entry, 0, entry.stepCount);
-            // Flat where the steps past the opening element run so, as an assignment runs them.
-            const bool flat = opened && decoded::elementChainRunsFlat(entry, 2, entry.stepCount);
-            const bool ran = flat       ? decoded::openedElementChainValue<true>(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
-                : opened                ? decoded::openedElementChainValue<false>(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
-                : elements              ? decoded::runElementChain(entry, 0, entry.stepCount, std::as_const(blocks), running.locals, value)
-                                        : decoded::runChain(entry, 0, entry.stepCount, running.locals, value);
+            const bool ran = compiledValue(m.engine, chain.code, value);
             ASSERT_EQ(ran, running.locals != nullptr) << label;
             if (ran) {
                 EXPECT_EQ(bits(value), bits(chain.value(l))) << label;
@@ -417,10 +490,9 @@ TEST(DecodedCode, ChainLocalsAreReadInPlaceWhereverTheFrameLiesWholeInABlock)
     }
 }
 
-// A chain with elements runs flat, its number in a register, only where each
-// step goes into that number and each element has one index, that number or
-// the step run with it; flat or on its slots, it gives the same value.
-TEST(DecodedCode, ChainsWithElementsGiveTheSameValueFlatAndOnTheirSlots)
+// Chains with elements of one index and of more, nested or after operands,
+// give their values run from their instructions.
+TEST(DecodedCode, ChainsWithElementsGiveTheirValues)
 {
     CacheMachine m;
     m.install({ { 10, {} } });
@@ -435,39 +507,24 @@ TEST(DecodedCode, ChainsWithElementsGiveTheSameValueFlatAndOnTheirSlots)
     struct Chain {
         const char* name;
         Code code;
-        bool flat;
         double value; // run from left to right; V0, 0.5, truncates toward zero
     };
     const Chain chains[] = {
-        { "elements of one index", L(1) + Add + Elem(Tarr, { L(0) }) + Mul + Elem(Tarr, { N(2) }), true, (10.5 + 10) * 3 },
-        { "an element of an element, then an operand", Elem(Tarr, { Elem(Tarr, { N(3) }) }) + Sub + L(0), true, 3 - 0.5 },
-        { "an element of an operand with a literal applied", Elem(Tarr, { V(X) + Sub + N(1) }) + Add + L(1), true, 3 + 10.5 },
-        { "an element of an element after an operand", V(X) + Sub + N(1) + Add + Elem(Tarr, { Elem(Tarr, { N(3) }) }), true, 2 + 3 },
-        { "an element nested three deep after an operand", L(1) + Add + Elem(Tarr, { Elem(Tarr, { Elem(Tarr, { N(3) }) }) }), false, 10.5 + 2 },
-        { "a local then an element of two indices", L(1) + Add + Elem(Marr, { N(1), N(2) }), false, 10.5 + 1 },
-        { "an element of two indices, the last a local", L(2) + Sub + Elem(Marr, { N(2), L(0) }) + Mul + L(1), false, (20.5 - 2) * 10.5 },
-        { "one of one index, then one of two", L(1) + Mul + Elem(Tarr, { N(2) }) + Add + Elem(Marr, { N(2), V(X) }) + Sub + L(0), false, 10.5 * 3 + 3.5 - 0.5 },
-        { "an element of two indices, the last an element", L(1) + Add + Elem(Marr, { N(1), Elem(Tarr, { N(3) }) }), false, 10.5 + 1 },
+        { "elements of one index", L(1) + Add + Elem(Tarr, { L(0) }) + Mul + Elem(Tarr, { N(2) }), (10.5 + 10) * 3 },
+        { "an element of an element, then an operand", Elem(Tarr, { Elem(Tarr, { N(3) }) }) + Sub + L(0), 3 - 0.5 },
+        { "an element of an operand with a literal applied", Elem(Tarr, { V(X) + Sub + N(1) }) + Add + L(1), 3 + 10.5 },
+        { "an element of an element after an operand", V(X) + Sub + N(1) + Add + Elem(Tarr, { Elem(Tarr, { N(3) }) }), 2 + 3 },
+        { "an element nested three deep after an operand", L(1) + Add + Elem(Tarr, { Elem(Tarr, { Elem(Tarr, { N(3) }) }) }), 10.5 + 2 },
+        { "a local then an element of two indices", L(1) + Add + Elem(Marr, { N(1), N(2) }), 10.5 + 1 },
+        { "an element of two indices, the last a local", L(2) + Sub + Elem(Marr, { N(2), L(0) }) + Mul + L(1), (20.5 - 2) * 10.5 },
+        { "one of one index, then one of two", L(1) + Mul + Elem(Tarr, { N(2) }) + Add + Elem(Marr, { N(2), V(X) }) + Sub + L(0), 10.5 * 3 + 3.5 - 0.5 },
+        { "an element of two indices, the last an element", L(1) + Add + Elem(Marr, { N(1), Elem(Tarr, { N(3) }) }), 10.5 + 1 },
     };
-    const RunningFrame running = runningFrameAt(std::as_const(blocks), frame);
-    ASSERT_NE(running.locals, nullptr);
+    m.engine.setFrame(frame);
     for (const auto& chain : chains) {
-        const Code bytes = chain.code + Code::of({ operand::EndInAssignment });
-        DecodedExpression entry;
-        decoded::ExpressionDecoder decoder(blocks, bytes.bytes.data(), bytes.bytes.data() + bytes.size(), entry);
-        ASSERT_TRUE(decoder.expression()) << chain.name;
-        ASSERT_TRUE(decoded::isChain(entry, 0, entry.stepCount, true) && !decoded::isChain(entry, 0, entry.stepCount)) << chain.name;
-        decoded::placeChainSlots(entry, 0, entry.stepCount);
-        EXPECT_EQ(decoded::elementChainRunsFlat(entry, 0, entry.stepCount), chain.flat) << chain.name;
-        const DecodedStep* const steps = entry.steps.data();
-        double onSlots = -1;
-        ASSERT_TRUE(decoded::elementChainValue<false>(steps, steps + entry.stepCount, std::as_const(blocks), running.locals, onSlots)) << chain.name;
-        EXPECT_EQ(bits(onSlots), bits(chain.value)) << chain.name;
-        if (chain.flat) {
-            double flat = -1;
-            ASSERT_TRUE(decoded::elementChainValue<true>(steps, steps + entry.stepCount, std::as_const(blocks), running.locals, flat)) << chain.name;
-            EXPECT_EQ(bits(flat), bits(chain.value)) << chain.name << ", flat";
-        }
+        double value = -1;
+        ASSERT_TRUE(compiledValue(m.engine, chain.code, value)) << chain.name;
+        EXPECT_EQ(bits(value), bits(chain.value)) << chain.name;
     }
 }
 
@@ -525,7 +582,10 @@ TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
         double r;
     };
     const Case cases[] = {
-        { "a comparison", NumAssign(V(R), { V(X), Lt, V(Y) }), 0, 1 },
+        { "a formula", NumAssign(V(R), { Fn(11), N(1), Close }), 0, 0 },
+        { "a comparison inside a bracket after an operator", NumAssign(V(R), { V(X), Mul, Open, V(Y), Lt, N(2), Close }), error::BadExpression, 0 },
+        { "a comparison inside an index", NumAssign(V(R), { Elem(Tarr, { Code { V(X), Lt, V(Y) } }) }), 0, 1 },
+        { "two comparisons", NumAssign(V(R), { V(X), Lt, V(Y), Lt, N(2) }), error::BadExpression, 0 },
         { "a text assignment to an element", TextAssign(ElemExpr({ Elem(Tarr, { N(1) }) }), 'X', T("abc")), 0, 0 },
     };
     for (const auto& c : cases) {
@@ -654,10 +714,11 @@ TEST(DecodedCode, OddElementsGiveTheInterpretersErrorsAndValues)
         { "a head with no room for an element", 0, 0, headAtTheHeapsEnd<10> },
         { "a head with room for one element", 0, 0, headAtTheHeapsEnd<14> },
     };
-    // r = t[x] + 1, t[y] = x * 2, m[x, y] = m[y, x] - 1, y = 9.
+    // r = t[x] + 1, t[y] = x * 2, m[x, y] = m[y, x] - 1, V2 = t[y], y = 9.
     const Code statements = NumAssign(V(R), { Elem(Tarr, { V(X) }), Add, N(1) })
         + NumAssign(Elem(Tarr, { V(Y) }), { V(X), Mul, N(2) })
         + NumAssign(Elem(Marr, { V(X), V(Y) }), { Elem(Marr, { V(Y), V(X) }), Sub, N(1) })
+        + NumAssign(L(2), { Elem(Tarr, { V(Y) }) })
         + NumAssign(V(Y), { N(9) });
     expectDecodedElementsAsInterpreted(statements, cases);
 }
@@ -1101,10 +1162,15 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { N(2), Mul, V(X), Mul, V(X), Add, N(1) }),
         NumAssign(V(R), { Open, V(X), Add, N(1), Close, Mul, Open, V(X), Sub, N(2), Close }),
         NumAssign(V(R), { Fn(18), V(X), Close }),
+        NumAssign(V(R), { Fn(14), V(X), Close }),
+        NumAssign(V(R), { Fn(4), V(X), Close, Add, N(1) }),
         NumAssign(V(R), { Elem(Tarr, { N(1) }) }),
         NumAssign(V(R), { Elem(Tarr, { V(X) }) }),
         NumAssign(V(R), { V(X), Add, Elem(Tarr, { N(1) }) }),
         NumAssign(Elem(Tarr, { V(X) }), { N(4) }) + NumAssign(V(R), { Elem(Tarr, { N(0) }) }),
+        NumAssign(V(R), { V(X), Lt, N(3) }),
+        NumAssign(V(R), { N(3), Ne, V(X), Add, N(1) }),
+        NumAssign(Elem(Tarr, { V(X) }), { V(X), Ge, N(2) }),
     };
     const auto outcome = [&](CacheMachine& m, const Case& c, double x) {
         const Address record = variableRecordAddr(c.variable);
@@ -1323,6 +1389,15 @@ TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
         { "an operand opening with a negated element", ElemExpr({ Minus(), Elem(Tarr, { Code { L(3), Sub, N(4) } }) }) },
         { "a lone element", ElemExpr({ Elem(Marr, { N(2), Code { V(X), Sub, N(3) } }) }) },
         { "an operand opening with an element of a negated variable", ElemExpr({ Elem(Tarr, { Code { Minus(), V(Y) } }), Add, Elem(Tarr, { L(2) }) }) },
+        { "a literal times a variable", Expr({ N(2), Mul, V(X) }) },
+        { "a literal plus a local", Expr({ N(2), Add, L(3) }) },
+        { "a variable after an element", Expr({ Elem(Tarr, { N(1) }), Mul, V(Y) }) },
+        { "a literal after an element", Expr({ V(X), Add, Elem(Tarr, { N(0) }), Sub, N(3) }) },
+        { "elements compared", Expr({ Elem(Tarr, { N(1) }), Gt, Elem(Marr, { N(2), N(1) }) }) },
+        { "a negated function compared", Expr({ Minus(), Fn(22), V(X), Sep, L(3), Close, Le, V(Y) }) },
+        { "a function of a variable alone", Expr({ Fn(14), V(X), Close }) },
+        { "a function of a local compared", Expr({ Fn(4), L(3), Close, Gt, V(Y) }) },
+        { "a negated function of a local", Expr({ Minus(), Fn(0), L(3), Close }) },
     };
     for (const auto& [name, operand] : cases) {
         OperandMachine m;
@@ -1382,7 +1457,8 @@ TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
               m.engine.blocks().pokeByte(variableRecordAddr(Y) + variable::KindOffset, variable::KindText); } },
         { "a text array", 1, textArray },
     };
-    const Code statements = Statement(201, 'A', Expr({ Elem(Tarr, { V(X) }), Gt, V(Y) })) + NumAssign(V(R), { N(5) });
+    const Code statements = Statement(201, 'A', Expr({ Elem(Tarr, { V(X) }), Gt, V(Y) })) + Statement(201, 'A', ElemExpr({ Elem(Tarr, { V(X) }) }))
+        + NumAssign(V(R), { N(5) });
     const auto outcome = [&](OperandMachine& m, const Case& c) {
         m.reset(c.x, 2);
         c.change(m);

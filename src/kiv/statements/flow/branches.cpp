@@ -6,7 +6,7 @@
 
 #include "base/number_text.h"
 #include "base/opcodes.h"
-#include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/decoded_lists.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/force_inline.h"
 #include "kiv/statements/flow/records.h"

@@ -5,7 +5,7 @@
 
 #include "base/number_text.h"
 #include "base/opcodes.h"
-#include "kiv/engine/decoded_steps.h"
+#include "kiv/engine/decoded_lists.h"
 #include "kiv/engine/engine.h"
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/mode_comparison.h"
@@ -103,14 +103,14 @@ const DecodedExpression* literalKeyForm(Engine& engine, std::uint8_t letter)
 // The key of such a form.
 int literalKey(const DecodedExpression& form)
 {
-    return keyOf(form.steps[form.operands[keyOperand(form.letter)].first].literal);
+    return keyOf(form.operands[keyOperand(form.letter)].value);
 }
 
 // Steps past the form's key as its read does, which leaves it in the accumulator.
 void readLiteralKey(Engine& engine, const DecodedExpression& form)
 {
     const DecodedListOperand& key = form.operands[0];
-    engine.NumAccumulator = form.steps[key.first].literal;
+    engine.NumAccumulator = key.value;
     engine.ProgramCounter = key.end;
 }
 

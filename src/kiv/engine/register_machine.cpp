@@ -1,0 +1,155 @@
+// Each instruction jumps to the next one's case through a table of their
+// addresses, in the order of Op.
+
+#include "kiv/engine/register_machine.h"
+
+#include "kiv/engine/engine.h"
+#include "kiv/engine/expression_functions.h"
+#include "kiv/engine/number_reads.h"
+#include "kiv/engine/operand_order.h"
+#include "kiv/engine/register_operations.h"
+#include "kiv/engine/register_stores.h"
+
+#include <cstring>
+#include <utility>
+
+namespace kiv::regs {
+
+namespace {
+
+using namespace kiv::reads;
+
+KIV_FORCE_INLINE inline double functionValue(Engine& engine, int index, double a, double x)
+{
+    double result;
+    if (plainFunction(index, a, x, result))
+        return result;
+    return engine.evalFunction(index, a, x);
+}
+
+} // namespace
+
+template<bool Chained>
+Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double& value)
+{
+    static const void* const cases[] = {
+#define KIV_BINARY_LABEL(o, l, r) &&case##o##l##r,
+        KIV_EACH_BINARY_INSTRUCTION(KIV_BINARY_LABEL)
+#undef KIV_BINARY_LABEL
+#define KIV_OTHER_LABEL(name) &&case##name,
+        KIV_EACH_OTHER_INSTRUCTION(KIV_OTHER_LABEL)
+#undef KIV_OTHER_LABEL
+    };
+    double r[MaxRegisters];
+    double last = 0; // what the instruction before wrote
+    Address element = 0; // the last element read
+    MemoryBlocks& memory = engine.blocks();
+    const std::uint8_t* const locals = engine.frameLocals();
+    const Instruction* i = first;
+#define KIV_DISPATCH goto* cases[static_cast<int>(i->op)]
+    // An assignment stored: on into the next, when a number assignment follows.
+#define KIV_STORED                                                                              \
+    if constexpr (Chained) {                                                                    \
+        DecodedExpression* const next = engine.decodedCode().following(*entry);                 \
+        if (!next || next->fetch != DecodedExpression::Fetch::NumberAssignment)                 \
+            return { next, true };                                                              \
+        entry = next;                                                                           \
+        i = next->program.code.data();                                                          \
+        end = next->end;                                                                        \
+        KIV_DISPATCH;                                                                           \
+    }                                                                                           \
+    return { entry, true }
+#define KIV_NEXT \
+    ++i;         \
+    KIV_DISPATCH
+    KIV_DISPATCH;
+
+#define KIV_BINARY_CASE(o, l, rs)                                                             \
+    case##o##l##rs:                                                                           \
+        if (!binaryValue<Operator::o, Source::l, Source::rs>(*i, r, last, locals, last))     \
+            return { entry, false };                                                          \
+        r[i->dst] = last;                                                                     \
+        KIV_NEXT;
+    KIV_EACH_BINARY_INSTRUCTION(KIV_BINARY_CASE)
+#undef KIV_BINARY_CASE
+
+caseLoadNegatedVariable:
+    if (!recordValue(i->right.record, last))
+        return { entry, false };
+    r[i->dst] = last = -last;
+    KIV_NEXT;
+caseLoadNegatedLocal:
+    if (!localValue(locals, i->b, last))
+        return { entry, false };
+    r[i->dst] = last = -last;
+    KIV_NEXT;
+caseNegate:
+    r[i->dst] = last = -r[i->a];
+    KIV_NEXT;
+caseFunction1:
+    r[i->dst] = last = functionValue(engine, i->b, 0, r[i->a]);
+    KIV_NEXT;
+caseFunction1Variable:
+    if (!recordValue(i->right.record, last))
+        return { entry, false };
+    r[i->dst] = last = functionValue(engine, i->b, 0, last);
+    KIV_NEXT;
+caseFunction1Local:
+    if (!localValue(locals, i->a, last))
+        return { entry, false };
+    r[i->dst] = last = functionValue(engine, i->b, 0, last);
+    KIV_NEXT;
+caseFunction2:
+    r[i->dst] = last = functionValue(engine, i->b, r[i->a], r[i->a + 1]);
+    KIV_NEXT;
+caseElement:
+{
+    const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->a], i->b, element);
+    if (!at)
+        return { entry, false };
+    std::memcpy(&last, at, sizeof last);
+    r[i->dst] = last;
+    KIV_NEXT;
+}
+caseElementOfVariable:
+caseElementOfLocal:
+{
+    double index;
+    const bool read = i->op == Op::ElementOfVariable ? recordValue(i->left.record, index) : localValue(locals, i->a, index);
+    const std::uint8_t* const at = read ? elementAt(std::as_const(memory), i->right.record, &index, 1, element) : nullptr;
+    if (!at)
+        return { entry, false };
+    std::memcpy(&last, at, sizeof last);
+    r[i->dst] = last;
+    KIV_NEXT;
+}
+caseStoreVariable:
+    if (!storeVariable(engine, i->right.record, last, end))
+        return { entry, false };
+    KIV_STORED;
+caseStoreLocal:
+    if (!storeLocal(engine, locals, i->b, last, end))
+        return { entry, false };
+    KIV_STORED;
+caseStoreElement:
+{
+    Address target;
+    const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->dst], i->b, target, std::as_const(memory).heapWrittenEnd());
+    if (!at)
+        return { entry, false };
+    const double stored = assignmentValue(engine, last, end);
+    memory.storeHeapDouble(at, stored);
+    KIV_STORED;
+}
+caseReturn:
+    value = last;
+    return { entry, true, element };
+#undef KIV_STORED
+#undef KIV_NEXT
+#undef KIV_DISPATCH
+}
+
+template Ran runFrom<false>(Engine&, DecodedExpression*, const Instruction*, Address, double&);
+template Ran runFrom<true>(Engine&, DecodedExpression*, const Instruction*, Address, double&);
+
+} // namespace kiv::regs

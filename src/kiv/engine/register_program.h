@@ -1,0 +1,99 @@
+#pragma once
+// The compiled form of a numeric expression or assignment: a short sequence
+// of simple instructions over a file of number registers, run by one loop
+// (see register_machine.h). Each instruction but a store writes register dst.
+
+#include <array>
+#include <cstdint>
+
+namespace kiv::regs {
+
+// X(name) for each operator an instruction applies: the arithmetic ones,
+// "|" (keeps the right operand), then the comparisons, which give 1 or 0.
+#define KIV_EACH_REGISTER_OPERATOR(X) \
+    X(Add) X(Subtract) X(Multiply) X(Divide) X(Keep) X(Equal) X(NotEqual) X(Less) X(Greater) X(LessOrEqual) X(GreaterOrEqual)
+// X(operator, left source, right source) for each binary instruction.
+#define KIV_BINARY_RIGHT(X, o, l) X(o, l, Register) X(o, l, Variable) X(o, l, Local) X(o, l, Literal) X(o, l, Last)
+#define KIV_BINARY_FOR(X, o) \
+    KIV_BINARY_RIGHT(X, o, Register) KIV_BINARY_RIGHT(X, o, Variable) KIV_BINARY_RIGHT(X, o, Local) KIV_BINARY_RIGHT(X, o, Literal) KIV_BINARY_RIGHT(X, o, Last)
+#define KIV_EACH_BINARY_INSTRUCTION(X) \
+    KIV_BINARY_FOR(X, Add) KIV_BINARY_FOR(X, Subtract) KIV_BINARY_FOR(X, Multiply) KIV_BINARY_FOR(X, Divide) \
+    KIV_BINARY_FOR(X, Keep) KIV_BINARY_FOR(X, Equal) KIV_BINARY_FOR(X, NotEqual) KIV_BINARY_FOR(X, Less) \
+    KIV_BINARY_FOR(X, Greater) KIV_BINARY_FOR(X, LessOrEqual) KIV_BINARY_FOR(X, GreaterOrEqual)
+
+enum class Operator : std::uint8_t {
+#define KIV_OPERATOR_NAME(o) o,
+    KIV_EACH_REGISTER_OPERATOR(KIV_OPERATOR_NAME)
+#undef KIV_OPERATOR_NAME
+};
+inline constexpr int OperatorCount = 11;
+// Where an operand of a binary instruction comes from: a register, a
+// variable's record, a local of the running frame, a literal, or the value
+// the instruction before wrote, which the loop keeps at hand.
+enum class Source : std::uint8_t { Register, Variable, Local, Literal, Last };
+inline constexpr int SourceCount = 5;
+
+// X(name) for each instruction that is not binary, after the binary ones.
+#define KIV_EACH_OTHER_INSTRUCTION(X)                                                                 \
+    X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
+    X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) X(Return)
+
+enum class Op : std::uint16_t {
+#define KIV_BINARY_NAME(o, l, r) o##l##r,
+    KIV_EACH_BINARY_INSTRUCTION(KIV_BINARY_NAME)
+#undef KIV_BINARY_NAME
+#define KIV_OTHER_NAME(name) name,
+    KIV_EACH_OTHER_INSTRUCTION(KIV_OTHER_NAME)
+#undef KIV_OTHER_NAME
+};
+inline constexpr int BinaryCount = OperatorCount * SourceCount * SourceCount;
+
+constexpr Op binary(Operator o, Source left, Source right)
+{
+    return static_cast<Op>((static_cast<int>(o) * SourceCount + static_cast<int>(left)) * SourceCount + static_cast<int>(right));
+}
+constexpr bool isBinary(Op op) { return static_cast<int>(op) < BinaryCount; }
+constexpr Operator operatorOf(Op op) { return static_cast<Operator>(static_cast<int>(op) / (SourceCount * SourceCount)); }
+constexpr Source leftSourceOf(Op op) { return static_cast<Source>(static_cast<int>(op) / SourceCount % SourceCount); }
+constexpr Source rightSourceOf(Op op) { return static_cast<Source>(static_cast<int>(op) % SourceCount); }
+
+// A variable's record or a literal, as an operand's source says.
+union Field {
+    double literal;
+    std::uint8_t* record;
+};
+
+// One instruction. Binary: dst = left o right, each operand register a (b),
+// the record or the literal of left (right), or local a (b) as its sources
+// say; "|" with any left operand loads its right one. The negated loads:
+// dst = minus the right record or local b. Negate: dst = -a. Function1 and
+// Function2: dst = function b of register a (and a + 1); Function1Variable
+// and Function1Local: dst = function b, one that only reads its argument,
+// of the right record or of local a. Element: dst = the element of the
+// array at the right record whose b indices are registers a on;
+// ElementOfVariable and ElementOfLocal: of its one index, the left record or
+// local a. StoreVariable (the right record), StoreLocal (local b) and
+// StoreElement (the right record, b indices from register dst on): the value
+// of an assignment, which the instruction before wrote, and which ends the
+// program. Return: the value of an expression, which the instruction before
+// wrote into register a, and which ends it.
+struct Instruction {
+    Op op = Op::Return;
+    std::uint8_t dst = 0;
+    std::uint8_t a = 0;
+    std::uint8_t b = 0;
+    Field left { 0 };
+    Field right { 0 };
+};
+static_assert(sizeof(Instruction) == 24);
+
+inline constexpr int MaxRegisters = 16;
+inline constexpr int MaxInstructions = 64;
+
+struct Program {
+    int count = 0; // 0: none compiled
+    bool alone = false; // an assignment's program that storesAlone
+    std::array<Instruction, MaxInstructions> code {};
+};
+
+} // namespace kiv::regs
