@@ -354,9 +354,14 @@ TEST_F(DesktopRun, TheFirstDoubleClickOnAnAlbumOfARunWindowThatIsNotActivePicks)
         GTEST_SKIP() << "needs xmessage";
     runFromEditor("Album \u00c9t\u00e9.bin", albumProgram(folder), [&](runwindow::RunWindow& window) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window, 5000));
-        ASSERT_EQ(std::system("xmessage -timeout 8 -title 'Autre programme' Autre &"), 0);
-        ASSERT_TRUE(xdotool("search --sync --name 'Autre programme' windowactivate --sync"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isActiveWindow(); }, 5000)) << "the other window took the input";
+        ASSERT_EQ(std::system("xmessage -timeout 30 -title 'Autre programme' Autre &"), 0);
+        // On a busy machine the other window may show after the first try to activate it.
+        bool otherActive = false;
+        for (int attempt = 0; attempt < 10 && !otherActive; ++attempt) {
+            xdotool("search --sync --name 'Autre programme' windowactivate");
+            otherActive = QTest::qWaitFor([&] { return !window.isActiveWindow(); }, 1000);
+        }
+        ASSERT_TRUE(otherActive) << "the other window took the input";
         doubleClickFirst(window);
     });
 }
