@@ -17,6 +17,7 @@
 #include "support/test_output.h"
 
 #include "forms/picture_box.h"
+#include "forms/shapes.h"
 #include "gfx/color.h"
 #include "media/media_player.h"
 
