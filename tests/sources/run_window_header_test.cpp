@@ -28,7 +28,6 @@ bool runsOnTheWholeWindow(const std::filesystem::path& file)
         "runwindow/statements/buttons/frame_panel_test.cpp",
         "runwindow/statements/drawing/chart_axes_test.cpp",
         "runwindow/statements/drawing/drawing_statements_test.cpp",
-        "runwindow/statements/drawing/fractal_statement_test.cpp",
         "runwindow/statements/drawing/framed_caption_test.cpp",
         "runwindow/statements/drawing/gdiplus_statements_test.cpp",
         "runwindow/statements/drawing/mouse_test.cpp",

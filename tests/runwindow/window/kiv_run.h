@@ -18,10 +18,10 @@ namespace runwindow::test {
 
 class KivRun {
 public:
-    KivRun()
+    // The install folder is the temporary folder unless a test gives its own.
+    explicit KivRun(std::filesystem::path install = std::filesystem::temp_directory_path())
     {
-        // The run-window tests keep their files in the temporary folder.
-        engine.InstallFolder = std::filesystem::temp_directory_path();
+        engine.InstallFolder = std::move(install);
         kiv::registerFlowStatements(engine);
         registerRunWindowStatements(engine);
         engine.InitRuntime();

@@ -2,10 +2,13 @@
 
 // A host of the statement families without a run window, for tests of one family: a form with
 // element 0 of every control array, a sheet on a viewport, the run states, the input, the media
-// and the folders of a run. The procedures a statement runs are recorded, not run.
+// and the folders of a run. The procedures a statement runs are recorded, not run. It is also
+// the engine's window, so that a Kiv program's family statements reach it (host_program.h).
 //
 //   TestHost host;
 //   execGrid(io, host, Layer::Sheet);
+
+#include "kiv/engine/script_window.h"
 
 #include "runwindow/control_pool.h"
 #include "runwindow/control_templates.h"
@@ -34,7 +37,7 @@
 
 namespace runwindow::test {
 
-class TestHost : public StatementHost, private ControlArrays {
+class TestHost : public StatementHost, public kiv::ScriptWindow, private ControlArrays {
 public:
     // The sheet's size in pixels, as a program's first page statement gives it.
     explicit TestHost(QSize sheetSize = { 640, 480 })
@@ -74,6 +77,7 @@ public:
     bool running = true;
     bool failedOrStopped = false;
     bool activated = true;
+    std::string messagePanel;
     std::filesystem::path install;
     std::filesystem::path print;
 
@@ -99,11 +103,13 @@ public:
         forms::Control* c = m_form.control(array, element);
         return c && c->hasProperty(property) && c->setProperty(property, std::string(text));
     }
+    // The message panel's text, as the last statement showed it.
+    void showMessagePanel(std::string_view text) override { messagePanel = text; }
     // Attachments are the window's: a family test host loads none.
     bool setControlPicture(std::string_view, int, const base::FileDescriptor&, const std::filesystem::path&) override { return false; }
     bool loadRichText(std::string_view, int, const base::FileDescriptor&, const std::filesystem::path&) override { return false; }
 
-    forms::Control* namedControl(std::string_view name, int index) const override { return m_form.control(name, index); }
+    forms::Control* namedControl(std::string_view name, int index = -1) const override { return m_form.control(name, index); }
     void adoptControl(forms::Control& control, std::string name, int index) override { m_form.adopt(&control, std::move(name), index); }
     QWidget* clientArea() const override { return m_form.client(); }
     forms::PictureSurface& drawingSurface() override { return m_form.surface(); }
@@ -121,7 +127,7 @@ public:
     forms::Control* sheet() const override { return m_sheet; }
     forms::Control* viewport() const override { return m_viewport; }
     bool firstActivationDone() const override { return activated; }
-    void hideMessagePanel() override { }
+    void hideMessagePanel() override { messagePanel.clear(); }
 
     FamilyStates& familyStates() override { return m_familyStates; }
     bool programRunning() const override { return running; }

@@ -1,6 +1,5 @@
-#include "kiv_run.h"
+#include "host_program.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/pixel_buffers.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
@@ -14,7 +13,7 @@ using namespace runwindow;
 
 std::string twoFrameProgram(std::initializer_list<std::string> lines)
 {
-    std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
+    std::string text = "!\tKIV\r\n";
     for (int n = 1; n <= 2; ++n)
         text += "IMAGE(A," + std::to_string(n) + ",0,0,100,80,0,0,0,16777215,0,0)\r\n";
     for (const std::string& line : lines)
@@ -23,20 +22,12 @@ std::string twoFrameProgram(std::initializer_list<std::string> lines)
 }
 
 struct Fractals : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
+    test::HostProgram program;
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
 
-    bool start(std::initializer_list<std::string> lines)
-    {
-        EXPECT_TRUE(run.load({ twoFrameProgram(lines) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        const bool opened = window->start();
-        if (!opened)
-            std::cerr << "run ended at start: ScriptError " << window->session().endError() << "\n";
-        return opened;
-    }
-    forms::PictureSurface& surface(int frame) { return pictureTarget(*window, frame)->surface(); }
+    bool start(std::initializer_list<std::string> lines) { return program.start({ twoFrameProgram(lines) }); }
+    forms::PictureSurface& surface(int frame) { return pictureTarget(host, frame)->surface(); }
     QRgb pixel(int frame, int x, int y) { return surface(frame).image().pixel(x, y) | 0xFF000000; }
 };
 
@@ -91,9 +82,9 @@ TEST_F(Fractals, TheMandelbrotSetIsRenderedIntoAFrameAndThePixelBuffer)
     EXPECT_EQ(surface(1).scaleTop(), -2);
     // One value a row from 0: 81 rows of y = -2 + k x 0.05, or 80 when the sums pass 2 (the
     // pixel buffer's rendering sets it last).
-    const double last = window->control("Xfractal")->property("Value").toNumber();
+    const double last = host.namedControl("Xfractal")->property("Value").toNumber();
     EXPECT_TRUE(last == 79 || last == 80) << last;
-    const gfx::PixelArray& buffer = pixelBuffers(*window).first.pixels;
+    const gfx::PixelArray& buffer = pixelBuffers(host).first.pixels;
     ASSERT_EQ(buffer.width, 100);
     EXPECT_EQ(buffer.at(3, 1, 1), 254);
     EXPECT_EQ(buffer.at(2, 1, 1), 252);
@@ -109,7 +100,7 @@ TEST_F(Fractals, BoundsThatDoNotIncreaseOnlyClearTheFrame)
 TEST_F(Fractals, AFormulaTextNeedsAVariable)
 {
     EXPECT_FALSE(start({ "FRACTALE(T,a,b,c,d,e,litteral)" }));
-    EXPECT_EQ(window->session().endError(), 1);
+    EXPECT_EQ(run.interpreter.scriptError(), 1);
 }
 
 }
