@@ -1,11 +1,7 @@
-#include "kiv_run.h"
-
-#include "fake_interpreter.h"
+#include "host_program.h"
 #include "scripted_io.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/values/drawn_bar_statements.h"
-#include "runwindow/statements/window/page_statement.h"
 
 #include "controls/xp_progress_bar.h"
 #include "forms/control.h"
@@ -15,13 +11,12 @@
 namespace {
 
 using namespace runwindow;
-using runwindow::test::FakeInterpreter;
 using runwindow::test::ScriptedIo;
 
 TEST(DrawnBarProgram, CreatesSetsAndReadsBarsOnBothLayers)
 {
-    test::KivRun run;
-    const std::string program = "!\tKIV\r\nPAGE(A,640,480)\r\n"
+    test::HostProgram program;
+    const std::string text = "!\tKIV\r\n"
                                 "JAUGE2(A,1,100,20,200,20,3,12)\r\n"
                                 "FJAUGE2(A,2,10,300,150,18,0,-1)\r\n"
                                 "JAUGE2(F,1,lo,hi)\r\n"
@@ -31,14 +26,13 @@ TEST(DrawnBarProgram, CreatesSetsAndReadsBarsOnBothLayers)
                                 "FJAUGE2(E,2,7,3)\r\nFJAUGE2(F,2,flo,fhi)\r\n"
                                 "FJAUGE2(B,2,0)\r\n"
                                 "TERMINE(B)\r\n";
-    ASSERT_TRUE(run.load({ program }));
-    RunWindow window(run.interpreter);
-    run.engine.RunWindow = &window;
-    ASSERT_TRUE(window.start());
+    ASSERT_TRUE(program.start({ text }));
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
 
-    auto* sheetBar = dynamic_cast<controls::XpProgressBar*>(window.element(kind::Cpbar2, 1));
+    auto* sheetBar = dynamic_cast<controls::XpProgressBar*>(host.element(kind::Cpbar2, 1));
     ASSERT_NE(sheetBar, nullptr);
-    EXPECT_EQ(sheetBar->parentWidget(), window.sheet());
+    EXPECT_EQ(sheetBar->parentWidget(), host.sheet());
     EXPECT_EQ(sheetBar->orientation(), 1);
     EXPECT_EQ(sheetBar->scrolling(), 9);
     EXPECT_EQ(sheetBar->property("Left").toNumber(), 100);
@@ -51,9 +45,9 @@ TEST(DrawnBarProgram, CreatesSetsAndReadsBarsOnBothLayers)
     EXPECT_EQ(run.global("lo2"), "10");
     EXPECT_EQ(run.global("hi2"), "20");
 
-    auto* fixedBar = dynamic_cast<controls::XpProgressBar*>(window.element(kind::Cpbar, 2));
+    auto* fixedBar = dynamic_cast<controls::XpProgressBar*>(host.element(kind::Cpbar, 2));
     ASSERT_NE(fixedBar, nullptr);
-    EXPECT_NE(fixedBar->parentWidget(), window.sheet());
+    EXPECT_NE(fixedBar->parentWidget(), host.sheet());
     EXPECT_EQ(fixedBar->scrolling(), 0);
     EXPECT_EQ(fixedBar->color(), 0x0000FFu);
     EXPECT_EQ(run.global("w"), "42");
@@ -63,25 +57,24 @@ TEST(DrawnBarProgram, CreatesSetsAndReadsBarsOnBothLayers)
 }
 
 struct DrawnBars : ::testing::Test {
-    FakeInterpreter interpreter;
-    RunWindow window { interpreter };
+    test::TestHost host;
 
     ScriptedIo bar(Layer layer, char letter, std::vector<test::Operand> operands)
     {
         ScriptedIo io(letter, std::move(operands));
-        execDrawnBar(io, window, layer);
+        execDrawnBar(io, host, layer);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
     }
     controls::XpProgressBar* element(Layer layer, int n)
     {
-        return dynamic_cast<controls::XpProgressBar*>(window.element(layer == Layer::Sheet ? kind::Cpbar2 : kind::Cpbar, n));
+        return dynamic_cast<controls::XpProgressBar*>(host.element(layer == Layer::Sheet ? kind::Cpbar2 : kind::Cpbar, n));
     }
 };
 
 TEST_F(DrawnBars, BothLayersPlaceXOnTheShownPage)
 {
-    window.pages().pageOffset = 640;
+    host.pages().pageOffset = 640;
     bar(Layer::Sheet, 'A', { 3.0, 100.0, 10.0, 50.0, 10.0, 0.0, 1.0 });
     bar(Layer::Fixed, 'A', { 3.0, 100.0, 10.0, 50.0, 10.0, 0.0, 1.0 });
     EXPECT_EQ(element(Layer::Sheet, 3)->property("Left").toNumber(), 740);
@@ -91,7 +84,7 @@ TEST_F(DrawnBars, BothLayersPlaceXOnTheShownPage)
 TEST_F(DrawnBars, ElementNumbersAreClampedAndTruncated)
 {
     bar(Layer::Sheet, 'A', { 200.0, 0.0, 0.0, 40.0, 10.0, 0.0, 0.0 });
-    EXPECT_EQ(window.pool().upperBoundOfKind(kind::Cpbar2), 127);
+    EXPECT_EQ(host.pool().upperBoundOfKind(kind::Cpbar2), 127);
     EXPECT_TRUE(element(Layer::Sheet, 127)->isShownFlag());
     bar(Layer::Sheet, 'E', { 3.7, 10.0, 20.0 });
     const ScriptedIo range = bar(Layer::Sheet, 'F', { 3.2 });
@@ -130,7 +123,7 @@ TEST_F(DrawnBars, OrderFlagsAndStylesAreClamped)
     EXPECT_EQ(element(Layer::Sheet, 2)->orientation(), 0);
     EXPECT_EQ(element(Layer::Sheet, 2)->scrolling(), 0);
 
-    forms::Control* sheet = window.sheet();
+    forms::Control* sheet = host.sheet();
     auto frontmost = [&] { return static_cast<QWidget*>(sheet->containedControls().back()); };
     bar(Layer::Sheet, 'C', { 1.0, 1.0 });
     EXPECT_EQ(frontmost(), element(Layer::Sheet, 1));
@@ -148,9 +141,9 @@ TEST_F(DrawnBars, OrderFlagsAndStylesAreClamped)
 TEST_F(DrawnBars, AnOperandErrorEndsTheStatement)
 {
     ScriptedIo io('A', { 5.0, 10.0, std::string("x") });
-    execDrawnBar(io, window, Layer::Sheet);
+    execDrawnBar(io, host, Layer::Sheet);
     EXPECT_EQ(io.error, 6);
-    EXPECT_EQ(window.pool().upperBoundOfKind(kind::Cpbar2), 0);
+    EXPECT_EQ(host.pool().upperBoundOfKind(kind::Cpbar2), 0);
 }
 
 }
