@@ -1,6 +1,7 @@
 // The controls that record-field attachments are stored from and loaded into: rich-text boxes,
 // picture frames, picture boxes and images; and the media player that plays attached sounds and videos.
 
+#include "runwindow/attachment_controls.h"
 #include "runwindow/run_window.h"
 
 #include "runwindow/file_facts.h"
@@ -32,10 +33,16 @@ std::optional<std::string> RunWindow::richText(std::string_view array, int eleme
     return box ? std::optional<std::string>(box->rtf()) : std::nullopt;
 }
 
+bool loadRichTextInto(StatementHost& host, std::string_view array, int element, const base::FileDescriptor& file,
+    const std::filesystem::path& name)
+{
+    auto* box = dynamic_cast<richtext::RichTextBox*>(host.namedControl(array, element));
+    return box && box->loadFile(file, name);
+}
+
 bool RunWindow::loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name)
 {
-    auto* box = dynamic_cast<richtext::RichTextBox*>(control(array, element));
-    return box && box->loadFile(file, name);
+    return loadRichTextInto(*this, array, element, file, name);
 }
 
 std::string RunWindow::pictureFrameJpeg(int frame, int width, int height)
@@ -57,9 +64,10 @@ std::string RunWindow::pictureFrameJpeg(int frame, int width, int height)
     return gfx::encodedPicture(reduced, gfx::Jpeg, 75);
 }
 
-bool RunWindow::setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name)
+bool loadPictureInto(StatementHost& host, std::string_view array, int element, const base::FileDescriptor& file,
+    const std::filesystem::path& name)
 {
-    forms::Control* target = isArray(array, "OPicture") ? pictureFrame(*this, element) : control(array, element);
+    forms::Control* target = isArray(array, "OPicture") ? pictureFrame(host, element) : host.namedControl(array, element);
     auto* box = dynamic_cast<forms::PictureBox*>(target);
     auto* image = dynamic_cast<forms::Image*>(target);
     if (!box && !image)
@@ -75,6 +83,11 @@ bool RunWindow::setControlPicture(std::string_view array, int element, const bas
     else
         image->setPicture(picture);
     return true;
+}
+
+bool RunWindow::setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name)
+{
+    return loadPictureInto(*this, array, element, file, name);
 }
 
 media::MediaPlayer& RunWindow::mediaPlayer()

@@ -10,6 +10,7 @@
 
 #include "kiv/engine/script_window.h"
 
+#include "runwindow/attachment_controls.h"
 #include "runwindow/control_pool.h"
 #include "runwindow/control_templates.h"
 #include "runwindow/input/joystick_poll.h"
@@ -105,9 +106,15 @@ public:
     }
     // The message panel's text, as the last statement showed it.
     void showMessagePanel(std::string_view text) override { messagePanel = text; }
-    // Attachments are the window's: a family test host loads none.
-    bool setControlPicture(std::string_view, int, const base::FileDescriptor&, const std::filesystem::path&) override { return false; }
-    bool loadRichText(std::string_view, int, const base::FileDescriptor&, const std::filesystem::path&) override { return false; }
+    // Rich texts and pictures are loaded into the controls as the window loads them.
+    bool setControlPicture(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) override
+    {
+        return loadPictureInto(*this, array, element, file, name);
+    }
+    bool loadRichText(std::string_view array, int element, const base::FileDescriptor& file, const std::filesystem::path& name) override
+    {
+        return loadRichTextInto(*this, array, element, file, name);
+    }
 
     forms::Control* namedControl(std::string_view name, int index = -1) const override { return m_form.control(name, index); }
     void adoptControl(forms::Control& control, std::string name, int index) override { m_form.adopt(&control, std::move(name), index); }
@@ -124,6 +131,18 @@ public:
 
     SheetPages& pages() override { return m_pages; }
     const SheetPages& pages() const override { return m_pages; }
+    // The sheet cut into pages of the viewport's width, as a program's page statement cuts it,
+    // and one of them shown as the window shows it.
+    void showPage(int page, int pageCount)
+    {
+        m_pages.pageCount = static_cast<std::int16_t>(pageCount);
+        m_pages.pageWidth = m_viewport->width();
+        m_pages.currentPage = 1;
+        m_pages.pageOffset = 0;
+        m_sheet->resize(m_pages.pageWidth * pageCount, m_sheet->height());
+        m_pages.makeCurrent(page);
+        m_sheet->move(-m_pages.pageOffset, 0);
+    }
     forms::Control* sheet() const override { return m_sheet; }
     forms::Control* viewport() const override { return m_viewport; }
     bool firstActivationDone() const override { return activated; }

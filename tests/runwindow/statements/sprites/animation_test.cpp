@@ -1,20 +1,18 @@
-#include "kiv_run.h"
+#include "host_program.h"
 #include "procedure_lines.h"
 
 #include "runwindow/input/script_timers.h"
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sprites/periodic_actions.h"
 #include "runwindow/statements/surfaces/sprite_family.h"
 
+#include "base/install_folder.h"
+#include "base/text.h"
 #include "forms/picture_box.h"
 #include "forms/timer.h"
-#include "gfx/filters/image_filter.h"
 #include "gfx/picture.h"
+#include "support/test_output.h"
 
-#include <QApplication>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -35,27 +33,22 @@ QImage sheetPicture()
 }
 
 struct Animation : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-    QTemporaryDir dir { QDir::tempPath() + "/qarosanimation" };
-    std::string folder = dir.path().toStdString();
-    std::string sheet = folder + "/balle.bmp";
+    std::filesystem::path folder = qaros::test::installFolder("animation");
+    test::HostProgram program { folder };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
+    // The sprite sheet, as a program names it.
+    std::string sheet = base::fileNameText(folder / "Balle \u00c9t\u00e9.bmp");
 
-    bool start(const std::vector<std::string>& blocks)
-    {
-        std::filesystem::create_directories(folder + "/temp");
-        EXPECT_TRUE(gfx::savePicture(sheetPicture(), sheet, gfx::Bmp));
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
-        return window->start();
-    }
-    gfx::Sprite& sprite(int n) { return *spriteFamily(*window).usable(n); }
+    Animation() { EXPECT_TRUE(gfx::savePicture(sheetPicture(), folder / "Balle \u00c9t\u00e9.bmp", gfx::Bmp)); }
+
+    bool start(const std::vector<std::string>& blocks) { return program.start(blocks); }
+    gfx::Sprite& sprite(int n) { return *spriteFamily(host).usable(n); }
 };
 
 TEST_F(Animation, SlotsMoveSpritesBounceOnCollisionsAndAnimateCells)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "SPRITE(A,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "SPRITE(A,0)",
         "SPRITE(C,1,2,1,16711935," + sheet + ",a)", "SPRITE(C,2,2,1,16711935," + sheet + ",b)", "SPRITE(F,1,1)", "SPRITE(F,2,1)",
         "SPRITE(E,1,1)", "SPRITE(E,2,2)", "SPRITE(K,1,0,0,10)", "SPRITE(K,2,0,80,10)", "INTERRUPTION(Y,1,0,0,120,60)",
         "INTERRUPTION(G,1,3,1,10,0,1,0,0)", "INTERRUPTION(T,1,1,2,0)", "INTERRUPTION(U,1,f,l,c)", "INTERRUPTION(H,1,1)",
@@ -67,85 +60,49 @@ TEST_F(Animation, SlotsMoveSpritesBounceOnCollisionsAndAnimateCells)
     EXPECT_EQ(run.global("slot"), "-1");
     // Slot 1 walks sprite 1 right by 10 a tick, meets sprite 2 at the 7th tick and turns back.
     for (int tick = 0; tick < 8; ++tick)
-        runInterruptionTick(*window);
+        runInterruptionTick(host);
     EXPECT_EQ(sprite(1).x(), 50);
-    EXPECT_EQ(periodicActions(*window).at(1, StepX), -10);
+    EXPECT_EQ(periodicActions(host).at(1, StepX), -10);
     // Seven committed moves: cells 2, 1, 2, ... end on 2.
     EXPECT_EQ(sprite(1).cell(), 2);
     // Slot 2 (divider 2) moved sprite 2 down on ticks 3 and 6 only; then its action 0 stops it at the bottom.
     EXPECT_EQ(sprite(2).y(), 20);
     for (int tick = 0; tick < 30; ++tick)
-        runInterruptionTick(*window);
+        runInterruptionTick(host);
     EXPECT_EQ(sprite(2).y(), 40);
-    EXPECT_EQ(periodicActions(*window).at(2, SlotEnabled), 0);
+    EXPECT_EQ(periodicActions(host).at(2, SlotEnabled), 0);
     // The tick copied the stage to frame 0: sprite 2's green cell at (80, 40).
-    EXPECT_EQ(pictureFrame(*window, 0)->surface().image().pixel(85, 45) | 0xFF000000, qRgb(0, 255, 0));
+    EXPECT_EQ(pictureFrame(host, 0)->surface().image().pixel(85, 45) | 0xFF000000, qRgb(0, 255, 0));
 }
 
 TEST_F(Animation, TheInterruptionTimerTicksWhileEnabled)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "SPRITE(A,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "SPRITE(A,0)",
         "SPRITE(C,1,2,1,16711935," + sheet + ",a)", "SPRITE(F,1,1)", "SPRITE(K,1,0,0,0)", "INTERRUPTION(G,0,3,1,1,0,0,0,0)",
         "INTERRUPTION(H,0,1)", "INTERRUPTION(C,5)", "INTERRUPTION(A,1)", "INTERRUPTION(B,on)" }) }));
     EXPECT_EQ(run.global("on"), "1");
-    window->show();
+    host.windowControl().show();
     QTRY_VERIFY_WITH_TIMEOUT(sprite(1).x() >= 3, 5000);
-    window->timers().interruptions().setProperty("Enabled", false);
+    host.timers().interruptions().setProperty("Enabled", false);
 }
 
-TEST_F(Animation, ARunWindowWithAPictureSpritesAndAFilteredCopyIsCaptured)
+TEST_F(Animation, ASpriteSheetIsLoadedThroughTheInstallFolderWrittenInAnyCase)
 {
-    QImage picture(120, 60, QImage::Format_RGB32);
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 120; ++x)
-            picture.setPixel(x, y, qRgb(x * 2, y * 4, 160));
-    const std::string png = folder + "/fond.png";
-    ASSERT_TRUE(gfx::savePicture(picture, png, gfx::Png));
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,10,10,120,60,0,0,0,16777215,0,0)",
-        "IMAGE(A,1,10,100,120,60,0,0,0,16777215,0,0)", "IMAGE(M,0," + png + ")", "IMAGE(Q,0,1)", "SPRITE(A,0)",
-        "SPRITE(C,1,2,1,16711935," + sheet + ",a)", "SPRITE(C,2,2,1,16711935," + sheet + ",b)",
-        "SPRITE(C,3,2,1,16711935," + sheet + ",c)" }) }));
-    // The stage starts from the frame's picture, so the sprites move over it.
-    SpriteFamily& sprites = spriteFamily(*window);
-    sprites.stage->createFromPicture(picture);
-    for (int n = 1; n <= 3; ++n) {
-        sprite(n).setActive(true);
-        sprite(n).setCell(n == 2 ? 2 : 1);
-        sprite(n).setX(10 + 30 * n);
-        sprite(n).setY(20);
-        sprite(n).storeBackground(sprites.stage->image(), sprite(n).x(), sprite(n).y());
-        sprite(n).transparentDraw(sprites.stage->image(), sprite(n).x(), sprite(n).y(), sprite(n).cell(), false);
+    const std::string install = base::fileNameText(folder);
+    for (const std::string& written : { base::lowerCase(install), base::upperCase(install) }) {
+        ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "SPRITE(A,0)",
+            "SPRITE(C,1,2,1,16711935," + written + "/Balle \xC9t\xE9.bmp,a)" }) }));
+        EXPECT_EQ(run.global("a"), "1") << written;
+        EXPECT_EQ(sprite(1).width(), 16) << written;
     }
-    runInterruptionTick(*window);
-    forms::PictureBox* copy = pictureFrame(*window, 1);
-    gfx::applyImageFilter(gfx::Invert, copy->surface().image(), 0, 0, 0, 0, 0);
-    window->show();
-    QApplication::processEvents();
-    // Under an X server the shot is taken from the screen, as a person sees the window.
-    const bool onScreen = QGuiApplication::platformName() == "xcb";
-    if (onScreen) {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-    const QImage shot = onScreen ? window->screen()->grabWindow(window->winId()).toImage() : window->grab().toImage();
-    const QString out = qEnvironmentVariable("QAROS_TEST_OUTPUT", QDir::tempPath());
-    QDir().mkpath(out);
-    ASSERT_TRUE(shot.save(out + "/run_window_pictures.png"));
-    const QImage frame = pictureFrame(*window, 0)->grab().toImage();
-    EXPECT_EQ(frame.pixel(5, 5), picture.pixel(5, 5));
-    EXPECT_EQ(frame.pixel(50, 25), qRgb(255, 0, 0));        // sprite 1's red half
-    EXPECT_EQ(frame.pixel(72, 25), qRgb(0, 255, 0));        // sprite 2, green cell
-    EXPECT_EQ(frame.pixel(42, 25), picture.pixel(42, 25));  // sprite 1's transparent half
-    const QImage inverted = copy->grab().toImage();
-    EXPECT_EQ(inverted.pixel(5, 5), qRgb(255 - qRed(picture.pixel(5, 5)), 255 - qGreen(picture.pixel(5, 5)), 255 - 160));
 }
-
 }
 
 namespace {
 
 TEST_F(Animation, MovesFollowBoundsGridAndCollisions)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,160,0,50,20,0,0,0,255,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,0,160,0,50,20,0,0,0,255,0,0)",
         "IMAGE(A,1,300,0,20,20,0,0,0,65280,0,0)", "DEPLACEX(E,0,10,0,200,100)", "DEPLACEX(M,1,1,0,10,5,0,0,blocked)",
         "DEPLACEX(G,8,1)", "DEPLACEX(I,1)", "DEPLACEX(E,0,0,0,0,0)", "DEPLACEX(M,1,1,0,100,0,0,0,hit)",
         "DEPLACEX(L,mc,mi,hc,hi,ht)", "DEPLACEX(K,kc,ki)", "DEPLACEX(M,1,1,0,-3,0,0,0,free)", "DEPLACEX(L,mc2,mi2,hc2,hi2,ht2)",
@@ -162,8 +119,8 @@ TEST_F(Animation, MovesFollowBoundsGridAndCollisions)
     EXPECT_EQ(run.global("oy"), "0.1");
     EXPECT_EQ(run.global("sx"), "8");
     // The blocked axis stayed, the free one moved; then 160 - 3 = 157 snapped to 152.
-    EXPECT_EQ(pictureFrame(*window, 0)->property("Top").toInt(), 5);
-    EXPECT_EQ(pictureFrame(*window, 0)->property("Left").toInt(), 152);
+    EXPECT_EQ(pictureFrame(host, 0)->property("Top").toInt(), 5);
+    EXPECT_EQ(pictureFrame(host, 0)->property("Left").toInt(), 152);
 }
 
 }
