@@ -1,19 +1,18 @@
-#include "kiv_run.h"
+#include "host_program.h"
 
 #include "audio/pcm.h"
 #include "audio/wav_file.h"
+#include "base/install_folder.h"
+#include "base/text.h"
 #include "media/media_player.h"
-#include "runwindow/run_window.h"
 #include "runwindow/statements/sound/midi_output.h"
 #include "runwindow/statements/sound/speech_player.h"
 #include "runwindow/statements/sound/vocal_statement.h"
 
 #include "../../audio/sine.h"
 #include "support/folder_swapper.h"
+#include "support/test_output.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -24,11 +23,22 @@ namespace {
 
 using namespace runwindow;
 
+// One MPEG-1 layer III frame header (128 kbit/s, 44100 Hz, joint stereo) at the start of 1000 bytes.
+void writeMp3(const std::filesystem::path& file)
+{
+    std::string bytes(1000, '\0');
+    bytes.replace(0, 4, "\xff\xfb\x90\x44");
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
 struct SoundProgram : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-    QTemporaryDir dir { QDir::tempPath() + "/qarossound" };
-    std::string folder = dir.path().toStdString();
+    std::filesystem::path folder = qaros::test::installFolder("sound");
+    test::HostProgram program { folder };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
+
+    // A path inside the install folder, as a program writes it.
+    std::string path(const std::string& name) const { return base::fileNameText(folder) + "/" + name; }
 
     void SetUp() override { midiOutput().output = audio::MidiSynth::Output::Capture; }
     void TearDown() override
@@ -39,13 +49,10 @@ struct SoundProgram : ::testing::Test {
 
     bool start(std::initializer_list<std::string> lines)
     {
-        std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
+        std::string text = "!\tKIV\r\n";
         for (const std::string& line : lines)
             text += line + "\r\n";
-        EXPECT_TRUE(run.load({ text + "TERMINE(B)\r\n" }));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return program.start({ text + "TERMINE(B)\r\n" });
     }
     std::string global(const std::string& name) { return run.global(name); }
 };
@@ -61,7 +68,7 @@ TEST_F(SoundProgram, MidiNotesSoundAtTheirPitch)
     ASSERT_TRUE(midi.synth);
     std::vector<std::int16_t> sound(44100 * 2);
     midi.synth->render(sound.data(), 44100);
-    const std::string file = folder + "/note.wav";
+    const std::filesystem::path file = folder / "note.wav";
     ASSERT_TRUE(audio::writeEditorWav(file, sound.data(), sound.size()));
     const auto back = audio::readEditorWav(file);
     ASSERT_TRUE(back);
@@ -98,10 +105,10 @@ TEST_F(SoundProgram, VocalSpeaksAFrenchSentenceAndPlacesTheSpeaker)
     EXPECT_EQ(global("x") + "," + global("y") + "," + global("w") + "," + global("h"), "100,20,32,32");
     EXPECT_EQ(global("shown"), "1");
     EXPECT_EQ(global("hidden"), "0");
-    SpeechPlayer& player = window->speechPlayer();
+    SpeechPlayer& player = host.speechPlayer();
     EXPECT_EQ(player.mode(), 2);
     const audio::Pcm spoken = audio::toEditorFormat(player.lastSpoken());
-    const std::string file = folder + "/phrase.wav";
+    const std::filesystem::path file = folder / "phrase.wav";
     ASSERT_TRUE(audio::writeEditorWav(file, spoken.values.data(), spoken.values.size()));
     const auto back = audio::readEditorWav(file);
     ASSERT_TRUE(back);
@@ -113,49 +120,54 @@ TEST_F(SoundProgram, VocalSpeaksAFrenchSentenceAndPlacesTheSpeaker)
 
 TEST_F(SoundProgram, AudioPlaysReadsMp3FactsAndSetsTheVolume)
 {
-    const std::string mp3 = folder + "/chanson.mp3";
-    // One MPEG-1 layer III frame header (128 kbit/s, 44100 Hz, joint stereo) at the start of 1000 bytes.
-    std::string bytes(1000, '\0');
-    bytes.replace(0, 4, "\xff\xfb\x90\x44");
-    std::ofstream(mp3, std::ios::binary) << bytes;
-    ASSERT_TRUE(start({ "AUDIO(C," + folder + "/CHANSON,d,r,b)", "AUDIO(C," + folder + "/absent.mp3,d0,r0,b0)", "AUDIO(F,150)",
-        "AUDIO(E,loud)", "AUDIO(F,-5)", "AUDIO(E,quiet)", "AUDIO(A,  " + mp3 + "  )" }));
+    const std::filesystem::path mp3 = folder / "chanson.mp3";
+    writeMp3(mp3);
+    ASSERT_TRUE(start({ "AUDIO(C," + path("CHANSON") + ",d,r,b)", "AUDIO(C," + path("absent.mp3") + ",d0,r0,b0)", "AUDIO(F,150)",
+        "AUDIO(E,loud)", "AUDIO(F,-5)", "AUDIO(E,quiet)", "AUDIO(A,  " + path("chanson.mp3") + "  )" }));
     EXPECT_EQ(global("d") + "," + global("r") + "," + global("b"), "0,44100,128");
     EXPECT_EQ(global("d0") + global("r0") + global("b0"), "000");
     EXPECT_EQ(global("loud"), "100");
     EXPECT_EQ(global("quiet"), "0");
-    EXPECT_EQ(window->mediaPlayer().url(), mp3);
+    EXPECT_EQ(host.mediaPlayer().url(), mp3);
 
-    ASSERT_TRUE(run.load({ "!\tAutre\r\nAUDIO(A," + folder + "/son.ogg)\r\nAUDIO(D,pos,pos$)\r\nTERMINE(B)\r\n" }));
+    ASSERT_TRUE(run.load({ "!\tAutre\r\nAUDIO(A," + path("son.ogg") + ")\r\nAUDIO(D,pos,pos$)\r\nTERMINE(B)\r\n" }));
     run.interpreter.runProcedure(10, 0);
-    EXPECT_EQ(window->mediaPlayer().url(), "");
+    EXPECT_EQ(host.mediaPlayer().url(), "");
     EXPECT_EQ(global("pos"), "0");
+}
+
+TEST_F(SoundProgram, ASongIsPlayedThroughTheInstallFolderWrittenInAnyCase)
+{
+    writeMp3(folder / "Chanson \u00c9t\u00e9.mp3");
+    const std::string install = base::fileNameText(folder);
+    for (const std::string& written : { base::lowerCase(install), base::upperCase(install) }) {
+        ASSERT_TRUE(start({ "AUDIO(A," + written + "/Chanson \xC9t\xE9.mp3)", "AUDIO(C," + written + "/Chanson \xC9t\xE9.mp3,d,r,b)" }));
+        EXPECT_EQ(host.mediaPlayer().url(), folder / "Chanson \u00c9t\u00e9.mp3") << written;
+        EXPECT_EQ(global("r") + "," + global("b"), "44100,128") << written;
+    }
 }
 
 // A song of a folder swapped again and again with a link to a folder outside: the player is
 // never handed the song outside.
 TEST_F(SoundProgram, AudioNeverPlaysASongThroughAFolderLinkSwappedIn)
 {
-    const std::filesystem::path outside = folder + "-dehors";
+    const std::filesystem::path outside = folder.string() + "-dehors";
     std::filesystem::create_directories(outside);
-    std::filesystem::create_directories(folder + "/bascule");
-    std::string bytes(1000, '\0');
-    bytes.replace(0, 4, "\xff\xfb\x90\x44");
-    std::ofstream(folder + "/bascule/Chanson \u00c9t\u00e9.mp3", std::ios::binary) << bytes;
-    std::ofstream(outside / "Chanson \u00c9t\u00e9.mp3", std::ios::binary) << bytes;
-    run.engine.InstallFolder = folder;
+    std::filesystem::create_directories(folder / "bascule");
+    writeMp3(folder / "bascule/Chanson \u00c9t\u00e9.mp3");
+    writeMp3(outside / "Chanson \u00c9t\u00e9.mp3");
     ASSERT_TRUE(start({ "AUDIO(A,bascule/chanson \xe9t\xe9.mp3)" }));
-    ASSERT_FALSE(window->mediaPlayer().url().empty());
+    ASSERT_FALSE(host.mediaPlayer().url().empty());
     ASSERT_TRUE(run.load({ "!\tEncore\r\nAUDIO(A,bascule/chanson \xe9t\xe9.mp3)\r\nTERMINE(B)\r\n" }));
     int heldOutside = 0;
     {
-        const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
+        const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
         for (int i = 0; i < 400; ++i) {
             run.interpreter.runProcedure(10, 0);
             heldOutside += qaros::test::filesHeldIn(outside);
         }
     }
-    window.reset();
+    host.mediaPlayer().close();
     std::filesystem::remove_all(outside);
     EXPECT_EQ(heldOutside, 0) << "the player was handed a song outside";
 }
