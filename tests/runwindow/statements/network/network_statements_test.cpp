@@ -1,10 +1,9 @@
-// RESEAU and TELECHARGE in the run window: downloads from a real HTTP server
+// RESEAU and TELECHARGE on the test host: downloads from a real HTTP server
 // on the loopback address into variables, files, text boxes, rich-text boxes
 // and pictures; the local network, echoes, look-ups and traces on loopback.
 
-#include "kiv_run.h"
+#include "host_program.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/control_kind.h"
 #include "runwindow/statements/network/network_statements.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -87,8 +86,9 @@ private:
 struct NetworkStatements : ::testing::Test {
     fs::path folder = qaros::test::installFolder("network_statements");
     fs::path served = qaros::test::scratchFolder("network_statements_served");
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
+    test::HostProgram program { folder };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
     fs::path previous = fs::current_path();
 
     NetworkStatements()
@@ -98,7 +98,6 @@ struct NetworkStatements : ::testing::Test {
         QImage red(8, 6, QImage::Format_RGB32);
         red.fill(qRgb(255, 0, 0));
         red.save(QString::fromStdString((served / "rouge.png").string()));
-        run.engine.InstallFolder = folder;
         run.engine.Downloads = &common::TheInternetSession();
         fs::current_path(folder);
     }
@@ -111,20 +110,16 @@ struct NetworkStatements : ::testing::Test {
 
     bool start(const std::vector<std::string>& lines, int restricted = 0)
     {
-        std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
+        std::string text = "!\tKIV\r\n";
         for (const std::string& line : lines)
             text += line + "\r\n";
-        if (!run.load({ text + "TERMINE(B)\r\n" }))
-            return false;
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
         run.engine.RestrictedMode = static_cast<std::int16_t>(restricted);
-        return window->start();
+        return program.start({ text + "TERMINE(B)\r\n" });
     }
 
     std::string text(int kind, int element) const
     {
-        return window->controlText(controlKindInfo(kind)->arrayName, element, "Text").value_or("?");
+        return host.controlText(controlKindInfo(kind)->arrayName, element, "Text").value_or("?");
     }
 };
 
@@ -145,8 +140,7 @@ TEST_F(NetworkStatements, DownloadsFillVariablesFilesBoxesAndPictures)
         "EDITEUR(A,2,100,20,300,200,Arial,10,1,16777215,20,5)", "TELECHARGE(F,0,2," + url + "page.rtf)",
         "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "TELECHARGE(G,0," + url + "rouge.png)",
         "TELECHARGE(H,3," + url + "rouge.png)", "TELECHARGE(J, " + url + "texte.txt)",
-        "TELECHARGE(A,0)", "TELECHARGE(B,s2)" }))
-        << "ScriptError " << window->session().endError();
+        "TELECHARGE(A,0)", "TELECHARGE(B,s2)" }));
     EXPECT_EQ(run.global("t$"), "Bonjour");
     EXPECT_EQ(run.global("b$"), "") << "a server that cannot be reached gives an empty text";
     EXPECT_NE(run.global("m$").find("404"), std::string::npos) << "an error page is what the server answered";
@@ -160,10 +154,10 @@ TEST_F(NetworkStatements, DownloadsFillVariablesFilesBoxesAndPictures)
     EXPECT_EQ(text(kind::Text, 1), "AvantBonjourBonjour") << "mode 0 appends; element 9 is clamped to 1";
     EXPECT_EQ(text(kind::TextBox, 1), "Bonjour") << "mode 1 replaces; a failed download changes nothing";
     EXPECT_NE(text(kind::TextBox, 2).find("Riche"), std::string::npos) << text(kind::TextBox, 2);
-    forms::PictureBox* frame = pictureFrame(*window, 0);
+    forms::PictureBox* frame = pictureFrame(host, 0);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(frame->picture().pixel(2, 2), qRgb(255, 0, 0));
-    EXPECT_NE(window->element(kind::Vignette, 3), nullptr) << "H makes its picture element";
+    EXPECT_NE(host.element(kind::Vignette, 3), nullptr) << "H makes its picture element";
     EXPECT_FALSE(fs::exists(folder / "temp" / "texte.rtf"));
     EXPECT_FALSE(fs::exists(folder / "temp" / "image.png"));
 }
@@ -176,8 +170,7 @@ TEST_F(NetworkStatements, TheLocalNetworkEchoesLookUpsAndTracesOnLoopback)
         "RESEAU(C,127.0.0.1,p)", "RESEAU(C,,p0)", "RESEAU(D,127.0.0.1,h$)", "RESEAU(D,,e$)",
         "LISTE(A,1,10,50,150,80,Arial,9,1,16777215,0,20,3)", "RESEAU(E,1,1,127.0.0.1)",
         "RESEAU(F,-50,-50,100,100,http://127.0.0.1:1/)", "RESEAU(F,0,0,5000,2000,ftp://127.0.0.1/)",
-        "RESEAU(F,0,0,5000,2000,127.0.0.1)" }))
-        << "ScriptError " << window->session().endError();
+        "RESEAU(F,0,0,5000,2000,127.0.0.1)" }));
     EXPECT_EQ(run.global("n0$"), "") << "no listing yet";
     EXPECT_GE(std::stoi(run.global("n")), 1) << "this machine is always listed";
     EXPECT_FALSE(run.global("n$").empty());
@@ -185,7 +178,7 @@ TEST_F(NetworkStatements, TheLocalNetworkEchoesLookUpsAndTracesOnLoopback)
     EXPECT_EQ(run.global("p0"), "0");
     EXPECT_EQ(run.global("h$"), "localhost");
     EXPECT_EQ(run.global("e$"), "");
-    auto* list = dynamic_cast<forms::ListBox*>(window->element(kind::List, 1));
+    auto* list = dynamic_cast<forms::ListBox*>(host.element(kind::List, 1));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 1) << "the target answers at the first hop";
     EXPECT_EQ(list->item(0).substr(0, 4), "1   ");
@@ -199,9 +192,8 @@ TEST_F(NetworkStatements, TheLocalNetworkEchoesLookUpsAndTracesOnLoopback)
 
 TEST_F(NetworkStatements, ATraceWithoutAHostOnlyEmptiesTheList)
 {
-    ASSERT_TRUE(start({ "FLISTE(A,1,200,50,150,80,Arial,9,2,16777215,0,20,4)", "FLISTE(B,1,un)", "RESEAU(E,1,0,)" }))
-        << "ScriptError " << window->session().endError();
-    auto* list = dynamic_cast<forms::ListBox*>(window->element(kind::FList1, 1));
+    ASSERT_TRUE(start({ "FLISTE(A,1,200,50,150,80,Arial,9,2,16777215,0,20,4)", "FLISTE(B,1,un)", "RESEAU(E,1,0,)" }));
+    auto* list = dynamic_cast<forms::ListBox*>(host.element(kind::FList1, 1));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->count(), 0);
 }
@@ -225,10 +217,8 @@ TEST_F(NetworkStatements, ADownloadIsNeverStoredThroughAFolderLinkSwappedIn)
         // Each round also downloads into a variable, so that a round costs the same time whichever
         // name the swap left there and a machine shared with other work still sees both.
         qaros::test::runRoundsUntilReached(1, [&] {
-            window.reset();
             ASSERT_TRUE(start({ "t$(X,)", "REPETE(I,300)", "\tTELECHARGE(C," + server.url() + "texte.txt,t$)",
-                "\tTELECHARGE(E," + server.url() + "texte.txt,bascule/Copie \xC9t\xE9.txt)", "REPETE(B)" }))
-                << "ScriptError " << window->session().endError();
+                "\tTELECHARGE(E," + server.url() + "texte.txt,bascule/Copie \xC9t\xE9.txt)", "REPETE(B)" }));
         }, [&] { return inside = fs::exists(swapper.folder() / "Copie \u00c9t\u00e9.txt"); });
     }
     const bool writtenOutside = !fs::is_empty(outside);
@@ -257,19 +247,16 @@ TEST_F(NetworkStatements, AWorkingFileIsNeverWrittenOrReadThroughAFolderLinkSwap
         std::ifstream in(outside / "image.png", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }();
-    ASSERT_TRUE(run.load({ "!\tKIV\r\nPAGE(A,640,480)\r\nEDITEUR(A,1,100,20,300,200,Arial,10,1,16777215,20,5)\r\n"
+    ASSERT_TRUE(program.start({ "!\tKIV\r\nEDITEUR(A,1,100,20,300,200,Arial,10,1,16777215,20,5)\r\n"
                            "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)\r\nTERMINE(B)\r\n",
         "!\tTelecharge\r\nTELECHARGE(F,0,1," + server.url() + "Dedans.rtf)\r\nTELECHARGE(G,0," + server.url() + "rouge.png)\r\nTERMINE(B)\r\n" }));
-    window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-    run.engine.RunWindow = window.get();
-    ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
-    forms::PictureBox* frame = pictureFrame(*window, 0);
+    forms::PictureBox* frame = pictureFrame(host, 0);
     ASSERT_NE(frame, nullptr);
     int outsideShown = 0, insideShown = 0;
     {
         const qaros::test::FolderSwapper swapper(folder / "temp", outside);
         qaros::test::runRoundsUntilReached(200, [&] {
-            window->setControlText("TextBox", 1, "Text", "");
+            host.setControlText("TextBox", 1, "Text", "");
             frame->setPicture(QImage());
             run.engine.RunProcedure(20, 0);
             const QImage shown = frame->picture();

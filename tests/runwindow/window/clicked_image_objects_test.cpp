@@ -1,0 +1,45 @@
+// Clicks on an image object, routed by the run window: a release runs the objects' shared click
+// procedure with the element's number.
+
+#include "kiv_run.h"
+#include "procedure_lines.h"
+
+#include "runwindow/run_window.h"
+#include "runwindow/statements/pictures/image_objects.h"
+
+#include "forms/picture_box.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using runwindow::test::procedureLines;
+
+using namespace runwindow;
+
+struct ClickedImageObjects : ::testing::Test {
+    test::KivRun run;
+    std::unique_ptr<RunWindow> window;
+};
+
+TEST_F(ClickedImageObjects, ReleasesRunTheSharedClickProcedure)
+{
+    ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "n=0", "w=-1", "PAGE(A,640,480)", "OBJETX(A,3,0,50,50,20,20,255)", "OBJETX(U,25,7)" }),
+        procedureLines({ "!\tClic", "n=n+V0", "OBJETX(W,w)" }) }));
+    window = std::make_unique<RunWindow>(run.interpreter);
+    run.engine.RunWindow = window.get();
+    ASSERT_TRUE(window->start());
+    window->show();
+    QWidget* object = imageObject(*window, 3);
+    QTest::mouseClick(object, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(run.global("n"), "7");
+    EXPECT_EQ(run.global("w"), "3");
+    EXPECT_EQ(imageObjectClicks(*window).lastClicked, 3);
+    imageObjectClicks(*window).enabled = 0;
+    QTest::mouseClick(object, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(run.global("n"), "7");
+    EXPECT_EQ(imageObjectClicks(*window).lastClicked, 0);
+}
+
+}
