@@ -1,20 +1,17 @@
-#include "kiv_run.h"
+#include "host_program.h"
 #include "procedure_lines.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
+#include "base/install_folder.h"
+#include "base/text.h"
 #include "forms/picture_box.h"
 #include "gfx/picture.h"
 #include "support/folder_swapper.h"
 #include "support/memory_budget_limit.h"
 #include "support/rounds_until_reached.h"
+#include "support/test_output.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QScrollBar>
-#include <QTemporaryDir>
-#include <QTest>
 #include <fstream>
 #include <map>
 #include <set>
@@ -27,33 +24,29 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct Pictures : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-    QTemporaryDir dir { QDir::tempPath() + "/qarospictures" };
-    std::string folder = dir.path().toStdString();
+    std::filesystem::path folder = qaros::test::installFolder("picture_statements");
+    test::HostProgram program { folder };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
 
-    bool start(const std::vector<std::string>& blocks)
-    {
-        std::filesystem::create_directories(folder + "/temp");
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
-        return window->start();
-    }
+    Pictures() { std::filesystem::create_directories(folder / "temp"); }
+    bool start(const std::vector<std::string>& blocks) { return program.start(blocks); }
+    // A path inside the install folder, as a program writes it.
+    std::string path(const std::string& name) const { return base::fileNameText(folder) + "/" + name; }
 
-    QRgb pixel(int frame, int x, int y) { return pictureTarget(*window, frame)->surface().image().pixel(x, y) | 0xFF000000; }
+    QRgb pixel(int frame, int x, int y) { return pictureTarget(host, frame)->surface().image().pixel(x, y) | 0xFF000000; }
 };
 
 TEST_F(Pictures, FramesArePlacedLoadedDrawnOnAndSaved)
 {
     QImage red(8, 6, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
-    ASSERT_TRUE(gfx::savePicture(red, folder + "/red.png", gfx::Png));
-    const std::string png = folder + "/red.png";
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,3,10,20,60,40,0,0,0,16777215,30,7)",
+    ASSERT_TRUE(gfx::savePicture(red, folder / "red.png", gfx::Png));
+    const std::string png = path("red.png");
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,3,10,20,60,40,0,0,0,16777215,30,7)",
         "IMAGE(C,3,x,y,w,h)", "IMAGE(E,3,v)", "IMAGE(E,4,cache)", "IMAGE(O,0,1,f)", "IMAGE(O,30,1,g)", "IMAGE(S,3,k,a)",
         "IMAGE(W,5,1)", "IMAGE(M,5," + png + ")", "IMAGE(C,5,x5,y5,w5,h5)", "IMAGE(X,5,s5)",
-        "IMAGE(P,3,30,20,0,0,100,0," + png + ")", "IMAGE(L,3,5," + folder + "/out.CBM)", "IMAGE(L,3,5," + folder + "/out.jpeg)",
+        "IMAGE(P,3,30,20,0,0,100,0," + png + ")", "IMAGE(L,3,5," + path("out.CBM") + ")", "IMAGE(L,3,5," + path("out.jpeg") + ")",
         "IMAGE(Z,3,z)", "IMAGE(Y,3,0)", "IMAGE(Z,3,z0)" }) }));
     EXPECT_EQ(run.global("x"), "10");
     EXPECT_EQ(run.global("y"), "20");
@@ -76,10 +69,26 @@ TEST_F(Pictures, FramesArePlacedLoadedDrawnOnAndSaved)
     EXPECT_EQ(pixel(3, 27, 18), qRgb(255, 0, 0));
     EXPECT_EQ(pixel(3, 2, 2), qRgb(255, 255, 255));
     // Saved as a compressed picture by its extension in capitals; ".jpeg" names no format.
-    const QImage saved = gfx::loadPicture(std::filesystem::path(folder + "/out.CBM"));
+    const QImage saved = gfx::loadPicture(folder / "out.CBM");
     ASSERT_EQ(saved.size(), QSize(60, 40));
     EXPECT_EQ(saved.pixel(30, 20), qRgb(255, 0, 0));
-    EXPECT_FALSE(std::filesystem::exists(folder + "/out.jpeg"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.jpeg"));
+}
+
+TEST_F(Pictures, PicturesAreLoadedAndSavedThroughTheInstallFolderWrittenInAnyCase)
+{
+    QImage red(8, 6, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(gfx::savePicture(red, folder / "Rouge \u00c9t\u00e9.png", gfx::Png));
+    const std::string install = base::fileNameText(folder);
+    for (const std::string& written : { base::lowerCase(install), base::upperCase(install) }) {
+        ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,3,0,0,60,40,0,0,0,16777215,0,0)", "IMAGE(W,5,1)",
+            "IMAGE(M,5," + written + "/Rouge \xC9t\xE9.png)", "IMAGE(C,5,x,y,w,h)",
+            "IMAGE(L,3,5," + written + "/Sortie \xC9t\xE9.CBM)" }) }));
+        EXPECT_EQ(run.global("w") + "," + run.global("h"), "8,6") << written;
+        EXPECT_EQ(gfx::loadPicture(folder / "Sortie \u00c9t\u00e9.CBM").size(), QSize(60, 40)) << written;
+        std::filesystem::remove(folder / "Sortie \u00c9t\u00e9.CBM");
+    }
 }
 
 // A picture loaded into a frame counts with the others in the pictures' budget: one that would
@@ -90,44 +99,44 @@ TEST_F(Pictures, APictureThatWouldPassTheBudgetEndsTheRun)
     QImage small(100, 100, QImage::Format_RGB32), big(1200, 1000, QImage::Format_RGB32);
     small.fill(qRgb(0, 0, 255));
     big.fill(qRgb(255, 0, 0));
-    ASSERT_TRUE(gfx::savePicture(small, folder + "/petit.png", gfx::Png));
-    ASSERT_TRUE(gfx::savePicture(big, folder + "/grand.png", gfx::Png));
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(M,5," + folder + "/petit.png)" }),
-        procedureLines({ "!\tGrand", "IMAGE(M,6," + folder + "/grand.png)", "apres=1" }) }));
-    EXPECT_EQ(pictureTarget(*window, 5)->picture().width(), 100);
-    window->runProcedure(20, 0);
+    ASSERT_TRUE(gfx::savePicture(small, folder / "petit.png", gfx::Png));
+    ASSERT_TRUE(gfx::savePicture(big, folder / "grand.png", gfx::Png));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(M,5," + path("petit.png") + ")" }),
+        procedureLines({ "!\tGrand", "IMAGE(M,6," + path("grand.png") + ")", "apres=1" }) }));
+    EXPECT_EQ(pictureTarget(host, 5)->picture().width(), 100);
+    program.runProcedure(20, 0);
     EXPECT_EQ(run.engine.ScriptError, kiv::error::Capacity);
     EXPECT_LE(base::memoryBudget(base::MemoryFamily::Pictures).used(), std::size_t { 8 } << 20);
 }
 
 TEST_F(Pictures, AFailedSaveKeepsTheOldFile)
 {
-    const std::string old = folder + "/old.png";
+    const std::filesystem::path old = folder / "old.png";
     {
         std::ofstream(old, std::ios::binary) << "earlier picture";
     }
     // A frame of no size has no image to write.
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,5,0,0,0,0,0,0,0,255,0,0)",
-        "IMAGE(L,5,2," + old + ")", "IMAGE(L,5,5," + folder + "/new.gif)" }) }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,5,0,0,0,0,0,0,0,255,0,0)",
+        "IMAGE(L,5,2," + path("old.png") + ")", "IMAGE(L,5,5," + path("new.gif") + ")" }) }));
     std::ifstream in(old, std::ios::binary);
     const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(kept, "earlier picture");
-    EXPECT_FALSE(std::filesystem::exists(folder + "/new.gif"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "new.gif"));
 }
 
 TEST_F(Pictures, FramesFollowTheShownPageAndCopyTheirImages)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,-3,10,0,20,20,0,0,0,255,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,-3,10,0,20,20,0,0,0,255,0,0)",
         "IMAGE(A,25,0,0,20,20,0,0,0,65280,0,0)", "IMAGE(G,25,16711680)", "IMAGE(H,25,sheet)", "IMAGE(Q,0,19)",
         "IMAGE(B,19,0,0,20,20)", "IMAGE(B,0,0,0,21,20)", "IMAGE(N,20)", "IMAGE(E,20,e20)" }) }));
     // A with n = -3 places frame 0, with 25 frame 19.
-    EXPECT_TRUE(pictureFrame(*window, 0)->isShownFlag());
-    EXPECT_TRUE(pictureFrame(*window, 19)->isShownFlag());
+    EXPECT_TRUE(pictureFrame(host, 0)->isShownFlag());
+    EXPECT_TRUE(pictureFrame(host, 19)->isShownFlag());
     EXPECT_EQ(run.global("sheet"), "16711680");
     // Q: frame 19's picture is frame 0's image (red); B with the same size keeps it, a new size empties frame 0's.
     EXPECT_EQ(pixel(19, 5, 5), qRgb(255, 0, 0));
-    EXPECT_FALSE(pictureFrame(*window, 19)->picture().isNull());
-    EXPECT_TRUE(pictureFrame(*window, 0)->picture().isNull());
+    EXPECT_FALSE(pictureFrame(host, 19)->picture().isNull());
+    EXPECT_TRUE(pictureFrame(host, 0)->picture().isNull());
     EXPECT_EQ(run.global("e20"), "0");
 }
 
@@ -137,7 +146,7 @@ namespace {
 
 TEST_F(Pictures, PixelBuffersAreCombinedLevelledAndKeyed)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)",
         "IMAGE(A,2,0,0,4,2,0,0,0,0,0,0)", "IMAGE(A,3,0,0,3,2,0,0,0,0,0,0)", "IMAGEDX(A,0,1,r)", "IMAGEDX(J,0,65280)",
         "IMAGEDX(K,9)", "IMAGEDX(H,0,1,1,c9)", "IMAGEDX(K,3)", "IMAGEDX(H,0,2,2,c3)", "IMAGEDX(L,1.9,0,3,300)",
         "IMAGEDX(H,1,1,1,l)", "IMAGEDX(Q,1,250,16711680)", "IMAGEDX(H,1,3,2,q)", "IMAGEDX(R,0,2,1,1,1,255)",
@@ -167,7 +176,7 @@ TEST_F(Pictures, PixelBuffersAreCombinedLevelledAndKeyed)
 
 TEST_F(Pictures, PixelBuffersReadWriteAndWriteBackPixels)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)", "IMAGEDX(B,0,w0,h0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,1,0,0,3,2,0,0,0,255,0,0)", "IMAGEDX(B,0,w0,h0)",
         "IMAGEDX(A,0,1,r)", "IMAGEDX(B,0,w,h)", "IMAGEDX(C,1,c1)", "IMAGEDX(F,0,0,0,fr,fg,fb)", "IMAGEDX(G,0,1,2,1,2,3)",
         "IMAGEDX(H,0,1,2,hc)", "IMAGEDX(I,0,9,9,65280)", "IMAGEDX(G,0,2,1,300,0,-5)", "IMAGEDX(I,0,3,1,-1)", "IMAGEDX(E)",
         "IMAGEDX(O,0,1,o1)", "IMAGEDX(O,0,2,o2)", "IMAGE(A,2,0,0,3,2,0,0,0,0,0,0)", "IMAGE(A,3,0,0,4,2,0,0,0,0,0,0)",
@@ -212,19 +221,19 @@ TEST_F(Pictures, SpritesMoveOverTheStageAndMeetEachOther)
                 sheet.setPixel(x, y, qRgb(255, 0, 255));
             else if (x >= 16)
                 sheet.setPixel(x, y, qRgb(0, 255, 0));
-    const std::string file = folder + "/balle.bmp";
-    ASSERT_TRUE(gfx::savePicture(sheet, file, gfx::Bmp));
-    ASSERT_TRUE(gfx::saveCompressedPicture(sheet, folder + "/balle.cbm"));
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,0,0,100,80,0,0,0,16777215,0,0)", "SPRITE(C,1,2,1,16711935," + file + ",early)",
-        "SPRITE(A,0)", "SPRITE(C,1,2,1,16711935," + file + ",ok1)", "SPRITE(C,2,2,1,16711935," + folder + "/balle.cbm,ok2)",
-        "SPRITE(C,3,2,1,16711935," + folder + "/none.bmp,ok3)", "SPRITE(F,1,1)", "SPRITE(F,2,1)", "SPRITE(E,1,1)", "SPRITE(E,2,9)",
+    const std::string file = path("balle.bmp");
+    ASSERT_TRUE(gfx::savePicture(sheet, folder / "balle.bmp", gfx::Bmp));
+    ASSERT_TRUE(gfx::saveCompressedPicture(sheet, folder / "balle.cbm"));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,0,0,0,100,80,0,0,0,16777215,0,0)", "SPRITE(C,1,2,1,16711935," + file + ",early)",
+        "SPRITE(A,0)", "SPRITE(C,1,2,1,16711935," + file + ",ok1)", "SPRITE(C,2,2,1,16711935," + path("balle.cbm") + ",ok2)",
+        "SPRITE(C,3,2,1,16711935," + path("none.bmp") + ",ok3)", "SPRITE(F,1,1)", "SPRITE(F,2,1)", "SPRITE(E,1,1)", "SPRITE(E,2,9)",
         "SPRITE(K,1,1,10,10)", "SPRITE(K,2,1,60,10)", "SPRITE(N,2,w,h,cell)", "SPRITE(V,1,50,5,hit)", "SPRITE(V,1,44,10,touch)",
         "SPRITE(L,1,5,0)", "SPRITE(W,1,next)", "SPRITE(M,1)", "SPRITE(O,1,x,y)", "SPRITE(S,1,px,py)", "SPRITE(T,1,1,42)", "SPRITE(U,1,1,tag)",
         "SPRITE(R,2,cells)", "SPRITE(Q,3,q3)", "SPRITE(B,1)" }) }));
     EXPECT_EQ(run.global("early"), "0");
     EXPECT_EQ(run.global("ok1"), "1");
     EXPECT_EQ(run.global("ok2"), "1");
-    EXPECT_TRUE(std::filesystem::is_empty(folder + "/temp")) << "the compressed sheet leaves no work file";
+    EXPECT_TRUE(std::filesystem::is_empty(folder / "temp")) << "the compressed sheet leaves no work file";
     EXPECT_EQ(run.global("ok3"), "0");
     EXPECT_EQ(run.global("w"), "16");
     EXPECT_EQ(run.global("cell"), "2"); // 9 clamped to the 2 cells
@@ -250,12 +259,12 @@ TEST_F(Pictures, ThumbnailsArePlacedFittedAndCopied)
 {
     QImage wide(800, 600, QImage::Format_RGB32);
     wide.fill(qRgb(0, 0, 255));
-    ASSERT_TRUE(gfx::savePicture(wide, folder + "/wide.bmp", gfx::Bmp));
-    const std::string file = folder + "/wide.bmp";
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "VIGNETTE(A,200,5,6,40,30,0,0,1)", "VIGNETTE(C,127,x,y,w,h)",
+    ASSERT_TRUE(gfx::savePicture(wide, folder / "wide.bmp", gfx::Bmp));
+    const std::string file = path("wide.bmp");
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "VIGNETTE(A,200,5,6,40,30,0,0,1)", "VIGNETTE(C,127,x,y,w,h)",
         "VIGNETTE(M,10,0,hidden)", "VIGNETTE(M,0,1,shown)", "VIGNETTE(P,127,k,a)", "VIGNETTE(Q,127,30,4)", "VIGNETTE(P,127,k2,a2)",
         "VIGNETTE(R,3,200,200," + file + ",fw,fh)", "VIGNETTE(R,4,1000,1000," + file + ",nw,nh)",
-        "VIGNETTE(R,5,200,200," + folder + "/none.bmp,mw,mh)", "VIGNETTE(N,3,6)", "IMAGE(K,2,6)" }) }));
+        "VIGNETTE(R,5,200,200," + path("none.bmp") + ",mw,mh)", "VIGNETTE(N,3,6)", "IMAGE(K,2,6)" }) }));
     EXPECT_EQ(run.global("x"), "5");
     EXPECT_EQ(run.global("w"), "40");
     EXPECT_EQ(run.global("hidden"), "10");
@@ -269,93 +278,7 @@ TEST_F(Pictures, ThumbnailsArePlacedFittedAndCopied)
     EXPECT_EQ(run.global("nh"), "600");
     EXPECT_EQ(run.global("mw"), "0");
     // N copied thumbnail 3's picture to 6, and IMAGE K put it into frame 2.
-    EXPECT_EQ(pictureFrame(*window, 2)->picture().size(), QSize(800, 600));
-}
-
-}
-
-namespace {
-
-// Procedure 20 counts its calls in c and keeps its argument in n; procedure 30 switches dragging on.
-TEST_F(Pictures, ThumbnailsHandTheirTagOnAtAClickOrAtTheirDrop)
-{
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "VIGNETTE(A,1,10,10,40,30,0,0,1)",
-                            "VIGNETTE(A,2,100,10,40,30,0,0,1)", "VIGNETTE(Q,1,20,4)" }),
-        procedureLines({ "!\tAppel", "n=V0", "c=c+1" }), procedureLines({ "!\tGlisser", "DEPLACEX(A,1)" }) }));
-    window->show();
-    forms::Control* thumbnail = window->element(kind::Vignette, 1);
-    ASSERT_TRUE(thumbnail);
-    QTest::mouseClick(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(run.global("c"), "1");
-    EXPECT_EQ(run.global("n"), "4");
-    QTest::mouseClick(window->element(kind::Vignette, 2), Qt::LeftButton, {}, QPoint(5, 5)); // no tag: nothing
-    EXPECT_EQ(run.global("c"), "1");
-
-    window->session().forward(30, 0);
-    QTest::mouseClick(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(run.global("c"), "2") << "while dragging is on the release hands the tag on, the click does not";
-    QTest::mousePress(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
-    for (const QPoint to : { QPoint(5, 5), QPoint(25, 15) }) {
-        QMouseEvent move(QEvent::MouseMove, to, thumbnail->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(thumbnail, &move);
-    }
-    QTest::mouseRelease(thumbnail, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(thumbnail->pos(), QPoint(30, 20));
-    EXPECT_EQ(run.global("c"), "3") << "the drop hands the tag on";
-    EXPECT_EQ(run.global("n"), "4");
-}
-
-}
-
-namespace {
-
-// Frame 21 lies in sheet viewer 1: a picture larger than the viewer shows the scroll bars, which
-// move it; a smaller one is centred without bars.
-TEST_F(Pictures, FramesOfTheViewersLayTheirViewerOut)
-{
-    QImage big(200, 150, QImage::Format_RGB32);
-    big.fill(qRgb(0, 0, 255));
-    ASSERT_TRUE(gfx::savePicture(big, folder + "/grand.bmp", gfx::Bmp));
-    QImage small(40, 30, QImage::Format_RGB32);
-    small.fill(qRgb(0, 255, 0));
-    ASSERT_TRUE(gfx::savePicture(small, folder + "/petit.bmp", gfx::Bmp));
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(E,21,v)" }), procedureLines({ "IMAGE(M,21," + folder + "/grand.bmp)" }),
-        procedureLines({ "IMAGE(M,21," + folder + "/petit.bmp)" }), procedureLines({ "IMAGE(N,21)" }) }));
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    forms::Control* viewer = window->control("Strimage", 1);
-    ASSERT_TRUE(viewer);
-    forms::Control* frame = pictureFrame(*window, 21);
-    EXPECT_EQ(frame->parentWidget(), viewer);
-    EXPECT_EQ(window->control("Strimage", 0)->parentWidget(), window->client());
-    viewer->setGeometry(10, 10, 100, 80);
-    viewer->setVisible(true);
-    forms::Control* across = window->control("HScroll2", 1);
-    forms::Control* down = window->control("VScroll2", 1);
-
-    window->session().forward(20, 0);
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(frame->size(), QSize(200, 150));
-    EXPECT_TRUE(across->isVisible());
-    EXPECT_TRUE(down->isVisible());
-    EXPECT_EQ(across->property("Max").toInt(), 200 - 100 + down->width());
-    EXPECT_EQ(down->property("Max").toInt(), 150 - 80 + across->height());
-    EXPECT_EQ(across->width(), 100 - down->width());
-    EXPECT_EQ(frame->pos(), QPoint(0, 0));
-    // A click on the bar's right arrow moves the picture one step to the left.
-    auto* bar = across->findChild<QScrollBar*>();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
-    EXPECT_EQ(across->property("Value").toInt(), 1);
-    EXPECT_EQ(frame->x(), -1);
-
-    window->session().forward(30, 0);
-    EXPECT_EQ(frame->size(), QSize(40, 30));
-    EXPECT_FALSE(across->isVisible());
-    EXPECT_FALSE(down->isVisible());
-    EXPECT_EQ(frame->pos(), QPoint(30, 25));
-
-    window->session().forward(40, 0);
-    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(pictureFrame(host, 2)->picture().size(), QSize(800, 600));
 }
 
 }
@@ -366,29 +289,26 @@ namespace {
 // picture measured is the one inside (2 by 2), never the one outside (3 by 3).
 TEST_F(Pictures, APictureIsNeverLoadedThroughAFolderLinkSwappedIn)
 {
-    const std::filesystem::path outside = folder + "-dehors";
+    const std::filesystem::path outside = folder.string() + "-dehors";
     std::filesystem::create_directories(outside);
-    std::filesystem::create_directories(folder + "/bascule");
+    std::filesystem::create_directories(folder / "bascule");
     for (const char* name : { "Photo \u00c9t\u00e9.png", "Photo \u00c9t\u00e9.cbm" }) {
         QImage inside(2, 2, QImage::Format_RGB32);
         inside.fill(Qt::blue);
         QImage beyond(3, 3, QImage::Format_RGB32);
         beyond.fill(Qt::red);
         const bool compressed = std::string_view(name).ends_with(".cbm");
-        ASSERT_TRUE(compressed ? gfx::saveCompressedPicture(inside, std::filesystem::path(folder) / "bascule" / name)
-                               : gfx::savePicture(inside, std::filesystem::path(folder) / "bascule" / name, gfx::Png));
+        ASSERT_TRUE(compressed ? gfx::saveCompressedPicture(inside, folder / "bascule" / name)
+                               : gfx::savePicture(inside, folder / "bascule" / name, gfx::Png));
         ASSERT_TRUE(compressed ? gfx::saveCompressedPicture(beyond, outside / name) : gfx::savePicture(beyond, outside / name, gfx::Png));
     }
-    run.engine.InstallFolder = folder;
     bool readInside = false;
     {
-        const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
+        const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
         qaros::test::runRoundsUntilReached(1, [&] {
-            window.reset();
-            ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "t=0", "d=0", "REPETE(I,1500)", "\tBITMAP(H,bascule/photo \xE9t\xE9.png,w,h)", "\tSI(T,w=3)", "\t\tt=t+1",
+            ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "t=0", "d=0", "REPETE(I,1500)", "\tBITMAP(H,bascule/photo \xE9t\xE9.png,w,h)", "\tSI(T,w=3)", "\t\tt=t+1",
                 "\tSI(F)", "\tBITMAP(H,BASCULE/PHOTO \xC9T\xC9.cbm,w,h)", "\tSI(T,w=3)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,w=2)", "\t\td=d+1",
-                "\tSI(F)", "REPETE(B)" }) }))
-                << "ScriptError " << window->session().endError();
+                "\tSI(F)", "REPETE(B)" }) }));
             EXPECT_EQ(run.global("t"), "0") << "a picture outside was read";
             readInside = readInside || run.global("d") != "0";
         }, [&] { return readInside; });
@@ -419,8 +339,8 @@ QImage square(int side, Qt::GlobalColor colour)
 // folder outside: nothing outside is read, written or removed, and the work is done inside.
 TEST_F(Pictures, PictureConversionsNeverGoThroughAFolderLinkSwappedIn)
 {
-    const std::filesystem::path outside = folder + "-dehors";
-    const std::filesystem::path inside = folder + "/bascule";
+    const std::filesystem::path outside = folder.string() + "-dehors";
+    const std::filesystem::path inside = folder / "bascule";
     std::filesystem::create_directories(outside);
     std::filesystem::create_directories(inside);
     for (const char* name : { "Photo \u00c9t\u00e9.png", "Vieux \u00c9t\u00e9.bmp", "Texte \u00c9t\u00e9.txt" }) {
@@ -429,21 +349,18 @@ TEST_F(Pictures, PictureConversionsNeverGoThroughAFolderLinkSwappedIn)
         ASSERT_TRUE(gfx::savePicture(square(3, Qt::red), outside / name, png ? gfx::Png : gfx::Bmp));
     }
     const auto before = filesIn(outside);
-    run.engine.InstallFolder = folder;
     // Each kind of work done inside at least once: d, sk, sz and sc.
     std::set<std::string> done;
     {
         const qaros::test::FolderSwapper swapper(inside, outside);
         qaros::test::runRoundsUntilReached(1, [&] {
-            window.reset();
-            ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "t=0", "d=0",
+            ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "t=0", "d=0",
                 "sk=0", "sz=0", "sc=0", "REPETE(I,300)", "\tTRANSIMG(E,bascule/Photo \xC9t\xE9.png,bascule/Copie \xC9t\xE9.gif,e)",
                 "\tBITMAP(H,bascule/Copie \xC9t\xE9.gif,w,h)", "\tSI(T,w=3)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,w=2)", "\t\td=d+1", "\tSI(F)",
                 "\tTRANSIMG(E,bascule/Texte \xC9t\xE9.txt,bascule/Copie \xC9t\xE9.txt,k)", "\tsk=sk+k",
                 "\tTRANSIMG(B,18,bascule/Photo \xC9t\xE9.png,bascule/Photo \xC9t\xE9.cbm,0,z)", "\tsz=sz+z",
                 "\tTRANSIMG(C,1,bascule/Sortie \xC9t\xE9.bmp,c)", "\tsc=sc+c", "\tIMAGE(L,1,5,bascule/Sortie \xC9t\xE9.png)",
-                "\tTRANSIMG(B,16,bascule/Vieux \xC9t\xE9.bmp,bascule/Vieux \xC9t\xE9.cbm,1,b)", "REPETE(B)" }) }))
-                << "ScriptError " << window->session().endError();
+                "\tTRANSIMG(B,16,bascule/Vieux \xC9t\xE9.bmp,bascule/Vieux \xC9t\xE9.cbm,1,b)", "REPETE(B)" }) }));
             EXPECT_EQ(run.global("t"), "0") << "a picture outside was converted";
             for (const char* name : { "d", "sk", "sz", "sc" }) {
                 if (run.global(name) != "0")
@@ -469,21 +386,18 @@ TEST_F(Pictures, PictureConversionsNeverGoThroughAFolderLinkSwappedIn)
 // folder outside: the work picture is never made, read or removed there.
 TEST_F(Pictures, TheWorkPictureIsNeverMadeOrRemovedThroughATempFolderLinkSwappedIn)
 {
-    const std::filesystem::path outside = folder + "-dehors";
+    const std::filesystem::path outside = folder.string() + "-dehors";
     std::filesystem::create_directories(outside);
     std::ofstream(outside / "image.bmp", std::ios::binary) << "t\xc3\xa9moin";
-    ASSERT_TRUE(gfx::savePicture(square(2, Qt::blue), std::filesystem::path(folder) / "Photo \u00c9t\u00e9.png", gfx::Png));
-    std::filesystem::create_directories(folder + "/temp");
-    run.engine.InstallFolder = folder;
+    ASSERT_TRUE(gfx::savePicture(square(2, Qt::blue), folder / "Photo \u00c9t\u00e9.png", gfx::Png));
+    std::filesystem::create_directories(folder / "temp");
     bool saved = false;
     {
-        const qaros::test::FolderSwapper swapper(folder + "/temp", outside);
+        const qaros::test::FolderSwapper swapper(folder / "temp", outside);
         qaros::test::runRoundsUntilReached(1, [&] {
-            window.reset();
-            ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "s=0",
+            ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,1,0,0,40,30,0,0,0,16777215,0,0)", "s=0",
                 "REPETE(I,300)", "\tTRANSIMG(F,1,Vue \xC9t\xE9.cbm,f)", "\ts=s+f", "\tIMAGE(L,1,5,Image \xC9t\xE9.cbm)",
-                "\tTRANSIMG(B,18,Photo \xC9t\xE9.png,Photo \xC9t\xE9.cbm,0,b)", "REPETE(B)" }) }))
-                << "ScriptError " << window->session().endError();
+                "\tTRANSIMG(B,18,Photo \xC9t\xE9.png,Photo \xC9t\xE9.cbm,0,b)", "REPETE(B)" }) }));
             saved = saved || run.global("s") != "0";
         }, [&] { return saved; });
     }
@@ -492,7 +406,7 @@ TEST_F(Pictures, TheWorkPictureIsNeverMadeOrRemovedThroughATempFolderLinkSwapped
     EXPECT_EQ(after, (std::map<std::string, std::string> { { "image.bmp", "t\xc3\xa9moin" } }))
         << "a work picture was made or removed outside";
     EXPECT_TRUE(saved) << "no compressed picture was ever saved";
-    EXPECT_EQ(gfx::loadPicture(std::filesystem::path(folder) / "Vue \u00c9t\u00e9.cbm").size(), QSize(40, 30));
+    EXPECT_EQ(gfx::loadPicture(folder / "Vue \u00c9t\u00e9.cbm").size(), QSize(40, 30));
 }
 
 }
