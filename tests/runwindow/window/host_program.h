@@ -40,12 +40,14 @@ struct HostProgram {
         }
         return runProcedure(10, 1);
     }
-    // Runs a procedure as an event of the window runs it; false when the run fails or stops.
+    // Runs a procedure as an event of the window runs it; false when the run fails or stops,
+    // which ends the run with its resources closed, as the window ends it.
     bool runProcedure(int key, int argument)
     {
         run.interpreter.runProcedure(static_cast<std::int16_t>(key), static_cast<std::int16_t>(argument));
         if (run.interpreter.runFailedOrStopped()) {
             std::cerr << "the run ended: ScriptError " << run.interpreter.scriptError() << "\n";
+            run.interpreter.closeRunResources();
             return false;
         }
         return true;

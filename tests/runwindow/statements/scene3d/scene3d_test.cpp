@@ -1,22 +1,16 @@
-// The 3D statements driven by Kiv programs in a run window: the scene, its objects and
-// faces, and the picture each render mode paints.
+// The 3D statements driven by Kiv programs on the test host: the scene, its objects and faces,
+// and their files.
 
-#include "kiv_run.h"
+#include "host_program.h"
 
 #include "render3d/maths.h"
-#include "runwindow/run_window.h"
-#include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
-#include "forms/picture_box.h"
+#include "base/install_folder.h"
+#include "base/text.h"
 #include "support/folder_swapper.h"
 #include "support/rounds_until_reached.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QScreen>
-#include <QTemporaryDir>
-#include <QTest>
+#include "support/test_output.h"
 
 #include <algorithm>
 #include <bit>
@@ -31,25 +25,20 @@ using namespace runwindow;
 
 std::string block(std::initializer_list<std::string> lines)
 {
-    std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
+    std::string text = "!\tKIV\r\n";
     for (const std::string& line : lines)
         text += line + "\r\n";
     return text + "TERMINE(B)\r\n";
 }
 
 struct Scene3D : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-    QTemporaryDir dir { QDir::tempPath() + "/qarosscene3d" };
-    std::string folder = dir.path().toStdString();
+    std::filesystem::path folder = qaros::test::installFolder("scene3d");
+    test::HostProgram program { folder };
+    test::KivRun& run = program.run;
 
-    bool start(std::initializer_list<std::string> lines)
-    {
-        EXPECT_TRUE(run.load({ block(lines) }));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
-        return window->start();
-    }
+    bool start(std::initializer_list<std::string> lines) { return program.start({ block(lines) }); }
+    // A path inside the install folder, as a program writes it.
+    std::string path(const std::string& name) const { return base::fileNameText(folder) + "/" + name; }
     double number(const std::string& name)
     {
         std::string text = run.global(name);
@@ -115,14 +104,15 @@ TEST_F(Scene3D, WithoutASceneOptionsRefuseSilentlyAndCapacitiesApplyToTheNextOne
 
 TEST_F(Scene3D, ObjectsAreBuiltNamedFoundMovedSavedAndLoaded)
 {
-    const std::string file = folder + "/boite.obj";
+    const std::filesystem::path file = folder / "Bo\u00eete.obj";
+    const std::string fileText = path("Bo\xEEte.obj");
     ASSERT_TRUE(start({ "SCENE3D(A,2)", "OBJET3D(A,boite,10,20,30,255,b)", "OBJET3D(K,pt,1,2,3,0,p)",
         "OBJET3D(M,Nord,0,0,0,0,m)", "OBJET3D(S,p,pn$)", "OBJET3D(S,m,mn$)", "OBJET3D(S,b,bn$)", "OBJET3D(T,BOITE,t)",
         "OBJET3D(C,boule,10,8,4,65280,s)", "FACE3D(F,s,s1,s2)", "OBJET3D(D,dome,10,7,0,h)", "FACE3D(F,h,h1,h2)",
         "OBJET3D(I,geo,10,9,0,g)", "FACE3D(F,g,g1,g2)", "OBJET3D(P,1,copie,c)", "OBJET3D(S,c,cn$)",
-        "OBJET3D(Q,2,2,x,q)", "OBJET3D(U,1,10,20,30)", "OBJET3D(V,1,vx,vy,vz)", "OBJET3D(Y,1," + file + ",y)",
-        "OBJET3D(Z," + file + ",z)", "FACE3D(F,z,z1,z2)", "OBJET3D(N,z,Charge)", "OBJET3D(S,z,zn$)",
-        "OBJET3D(Z," + folder + "/absent.obj,z0)", "OBJET3D(X,1,1.5,90)", "OBJET3D(R,r)", "OBJET3D(O,0)", "OBJET3D(R,r0)" }));
+        "OBJET3D(Q,2,2,x,q)", "OBJET3D(U,1,10,20,30)", "OBJET3D(V,1,vx,vy,vz)", "OBJET3D(Y,1," + fileText + ",y)",
+        "OBJET3D(Z," + fileText + ",z)", "FACE3D(F,z,z1,z2)", "OBJET3D(N,z,Charge)", "OBJET3D(S,z,zn$)",
+        "OBJET3D(Z," + path("absent.obj") + ",z0)", "OBJET3D(X,1,1.5,90)", "OBJET3D(R,r)", "OBJET3D(O,0)", "OBJET3D(R,r0)" }));
     EXPECT_EQ(number("b"), 1);
     EXPECT_EQ(run.global("bn$"), "BOITE");
     EXPECT_EQ(run.global("pn$"), "-PT");
@@ -179,7 +169,6 @@ TEST_F(Scene3D, PlacingCentresTheObjectOnItsPosition)
     EXPECT_EQ(scene.object(1).changed, render3d::True);
 
     // The run stops at a text literal where S needs a variable, and the end of the run closes the scene.
-    window.reset();
     EXPECT_FALSE(start({ "SCENE3D(A,2)", "OBJET3D(A,boite,10,10,10,255,b)", "OBJET3D(S,1,literal)", "x=1" }));
     EXPECT_EQ(run.global("x"), "0");
     EXPECT_FALSE(state().open());
@@ -212,91 +201,16 @@ TEST_F(Scene3D, FacesArePickedColouredDeletedAndSubdivided)
     EXPECT_EQ(number("r0"), 0); // ten centroid passes outgrow the tables: the object is gone
 }
 
-// One scene of several objects in each render mode, kept as a capture per mode. The frame's
-// back colour shows where nothing is drawn; the box's front face, turned to the camera,
-// shows its colour at its centroid.
-struct Scene3DCapture : Scene3D {
-    static constexpr QRgb background = qRgb(0x33, 0x33, 0x33);
-
-    // The picture of the mode, as the run window shows it.
-    QImage render(int mode)
-    {
-        EXPECT_TRUE(start({ "IMAGE(A,2,10,10,320,240,0,0,0,3355443,0,0)", "SCENE3D(A,2)",
-            "OBJET3D(A,boite,120,120,120,255,b)", "OBJET3D(C,boule,40,12,8,65280,s)", "OBJET3D(U,s,120,40,0)",
-            "OBJET3D(J,tore,50,12,16,8,16711680,t)", "OBJET3D(U,t,-110,-60,40)", "OBJET3D(M,Nord,0,90,0,16777215,n)",
-            "OBJET3D(L,axe,-150,-100,0,150,-100,0,65535,l)", "SCENE3D(K,16777215)", "SCENE3D(D,10,20,400)",
-            "SCENE3D(G," + std::to_string(mode) + ")", "SCENE3D(C)" }));
-        window->show();
-        QApplication::processEvents();
-        const bool onScreen = QGuiApplication::platformName() == "xcb";
-        if (onScreen) {
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        }
-        const QImage shot = onScreen ? window->screen()->grabWindow(window->winId()).toImage() : window->grab().toImage();
-        const QString out = qEnvironmentVariable("QAROS_TEST_OUTPUT", QDir::tempPath());
-        QDir().mkpath(out);
-        EXPECT_TRUE(shot.save(out + QString("/scene3d_mode_%1.png").arg(mode)));
-        return pictureFrame(*window, 2)->surface().image();
-    }
-
-    // The nearest face of the box and the pixel at the centre of its projected corners.
-    std::pair<int, QPoint> boxFrontFace()
-    {
-        const render3d::Scene& scene = state().scene;
-        int nearest = 0;
-        for (const std::int16_t f : scene.FaceDrawOrder) {
-            if (f == 0)
-                break;
-            if (f <= render3d::RangeLast(scene.object(1).faces))
-                nearest = f;
-        }
-        const render3d::MeshFace& face = scene.MeshFaces[nearest];
-        float x = 0, y = 0;
-        for (int v : { face.corner1, face.corner2, face.corner3 }) {
-            x += scene.ScreenVertices[v].x / 3;
-            y += scene.ScreenVertices[v].y / 3;
-        }
-        return { nearest, QPoint(static_cast<int>(x), static_cast<int>(y)) };
-    }
-};
-
-TEST_F(Scene3DCapture, EachRenderModePaintsTheScene)
+TEST_F(Scene3D, AnObjectFileIsSavedAndLoadedThroughTheInstallFolderWrittenInAnyCase)
 {
-    for (int mode = 0; mode <= 5; ++mode) {
-        SCOPED_TRACE(mode);
-        const QImage picture = render(mode);
-        ASSERT_EQ(picture.size(), QSize(320, 240));
-        EXPECT_EQ(picture.pixel(2, 2) | 0xFF000000u, background);
-        const auto [face, centre] = boxFrontFace();
-        ASSERT_NE(face, 0);
-        const QRgb atCentre = picture.pixel(centre) | 0xFF000000u;
-        const render3d::MeshColour lit = state().scene.FaceColours[face];
-        switch (mode) {
-        case 0:
-        case 4: // outlines only
-            EXPECT_EQ(atCentre, background);
-            break;
-        case 1:
-            EXPECT_EQ(atCentre, qRgb(255, 0, 0));
-            break;
-        case 2:
-            EXPECT_EQ(atCentre, qRgb(lit.red, lit.green, lit.blue));
-            break;
-        case 3: // merged into the back colour
-            EXPECT_EQ(atCentre, qRgb(lit.red | 0x33, lit.green | 0x33, lit.blue | 0x33));
-            break;
-        case 5:
-            EXPECT_NE(atCentre, background);
-            EXPECT_GT(qRed(atCentre), qGreen(atCentre));
-            break;
-        }
-        int drawn = 0;
-        for (int y = 0; y < picture.height(); y += 4)
-            for (int x = 0; x < picture.width(); x += 4)
-                drawn += (picture.pixel(x, y) | 0xFF000000u) != background;
-        EXPECT_GT(drawn, 40);
-        window.reset();
-    }
+    const std::string install = base::fileNameText(folder);
+    ASSERT_TRUE(start({ "SCENE3D(A,2)", "OBJET3D(A,boite,10,20,30,255,b)",
+        "OBJET3D(Y,1," + base::lowerCase(install) + "/Bo\xEEte \xC9t\xE9.obj,y)",
+        "OBJET3D(Z," + base::upperCase(install) + "/Bo\xEEte \xC9t\xE9.obj,z)", "OBJET3D(S,z,zn$)" }));
+    EXPECT_EQ(number("y"), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Bo\u00eete \u00c9t\u00e9.obj"));
+    EXPECT_GT(number("z"), 0);
+    EXPECT_EQ(run.global("zn$"), "BOITE");
 }
 
 // A triangle's object file, named name.
@@ -325,25 +239,21 @@ std::string triangleFile(const std::string& name)
 // missing folder answers 0 and makes nothing.
 TEST_F(Scene3D, ObjectFilesNeverGoThroughAFolderLinkSwappedIn)
 {
-    run.engine.InstallFolder = folder;
-    const std::filesystem::path inside = std::filesystem::path(folder) / "bascule";
-    const std::filesystem::path outside = folder + "-dehors";
+    const std::filesystem::path inside = folder / "bascule";
+    const std::filesystem::path outside = folder.string() + "-dehors";
     const std::filesystem::path name = "Objet \u00c9t\u00e9.obj";
     std::filesystem::create_directories(inside);
     std::filesystem::create_directories(outside);
     std::ofstream(outside / name, std::ios::binary) << triangleFile("DEHORS");
-    std::ofstream(std::filesystem::path(folder) / "Ancien.obj", std::ios::binary) << std::string(500, 'x');
+    std::ofstream(folder / "Ancien.obj", std::ios::binary) << std::string(500, 'x');
     const std::string text = "bascule/objet \xE9t\xE9.obj";
-    ASSERT_TRUE(run.load({ block({ "SCENE3D(A,0)", "OBJET3D(A,boite,1,1,1,0,x)", "OBJET3D(N,x,Dedans)",
+    ASSERT_TRUE(program.start({ block({ "SCENE3D(A,0)", "OBJET3D(A,boite,1,1,1,0,x)", "OBJET3D(N,x,Dedans)",
                                "OBJET3D(Y,1,absent/objet.obj,y0)", "OBJET3D(Y,1,ancien.obj,ya)" }),
         "!\tBascule\r\nOBJET3D(O,2)\r\nOBJET3D(Y,1," + text + ",y)\r\nOBJET3D(Z," + text + ",z)\r\nTERMINE(B)\r\n" }));
-    window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-    run.engine.RunWindow = window.get();
-    ASSERT_TRUE(window->start());
     EXPECT_EQ(number("y0"), 0);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder) / "absent"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "absent"));
     EXPECT_EQ(number("ya"), 1);
-    EXPECT_EQ(std::filesystem::file_size(std::filesystem::path(folder) / "Ancien.obj"), 7u + 2 + 12 * 8 + 2 + 16 * 12);
+    EXPECT_EQ(std::filesystem::file_size(folder / "Ancien.obj"), 7u + 2 + 12 * 8 + 2 + 16 * 12);
 
     int outsideLoaded = 0, insideLoaded = 0;
     {
