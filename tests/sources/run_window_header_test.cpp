@@ -41,7 +41,6 @@ bool runsOnTheWholeWindow(const std::filesystem::path& file)
         "runwindow/statements/lists/list_statements_test.cpp",
         "runwindow/statements/lists/styled_list_test.cpp",
         "runwindow/statements/richtext/rich_text_test.cpp",
-        "runwindow/statements/sound/wave_editor_test.cpp",
         "runwindow/statements/views/list_view_test.cpp",
     };
     return listed.contains(file.generic_string());

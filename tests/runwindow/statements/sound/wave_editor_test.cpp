@@ -1,4 +1,4 @@
-#include "kiv_run.h"
+#include "host_program.h"
 #include "procedure_lines.h"
 
 #include "audio/mp3_decoder.h"
@@ -6,14 +6,16 @@
 #include "audio/wav_file.h"
 #include "common/host_window.h"
 #include "controls/wave_viewer.h"
-#include "runwindow/run_window.h"
 #include "runwindow/statements/values/slider_statements.h"
 #include "runwindow/statements/sound/wave_editor.h"
 #include "support/file_size_limit.h"
 #include "support/folder_swapper.h"
 #include "support/rounds_until_reached.h"
+#include "support/test_output.h"
 
-#include <QTemporaryDir>
+#include "base/install_folder.h"
+#include "base/text.h"
+
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -36,10 +38,13 @@ std::string bytesOf(const std::filesystem::path& file)
 }
 
 struct WaveEditorProgram : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-    QTemporaryDir dir { QDir::tempPath() + "/qaroswave" };
-    std::string folder = dir.path().toStdString();
+    std::filesystem::path folder = qaros::test::installFolder("wave_editor");
+    test::HostProgram program { folder };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
+
+    // A path inside the install folder, as a program writes it.
+    std::string path(const std::string& name) const { return base::fileNameText(folder) + "/" + name; }
 
     void SetUp() override { audio::SndSetOutput(audio::WaveOutput::Kind::Null); }
     void TearDown() override
@@ -52,36 +57,31 @@ struct WaveEditorProgram : ::testing::Test {
 
     bool start(std::initializer_list<std::string> lines)
     {
-        std::vector<std::string> all { "!\tKIV", "PAGE(A,640,480)" };
-        all.insert(all.end(), lines.begin(), lines.end());
-        std::string text;
-        for (const std::string& line : all)
+        std::string text = "!\tKIV\r\n";
+        for (const std::string& line : lines)
             text += line + "\r\n";
-        EXPECT_TRUE(run.load({ text + "TERMINE(B)\r\n" }));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return program.start({ text + "TERMINE(B)\r\n" });
     }
     std::string global(const std::string& name) { return run.global(name); }
-    WaveEditor& editor() { return waveEditor(*window); }
+    WaveEditor& editor() { return waveEditor(host); }
     void writeRamp(const char* name, int count)
     {
         std::vector<std::int16_t> values(count);
         for (int i = 0; i < count; ++i)
             values[i] = std::int16_t(i * 100);
-        ASSERT_TRUE(audio::writeEditorWav(folder + "/" + name, values.data(), values.size()));
+        ASSERT_TRUE(audio::writeEditorWav(folder / name, values.data(), values.size()));
     }
 };
 
 TEST_F(WaveEditorProgram, LoadsEditsAndSavesEditorWavFiles)
 {
     writeRamp("in.wav", 5);
-    std::ofstream(folder + "/riff.txt") << "riffle";
-    std::ofstream(folder + "/empty.wav");
-    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/in.wav,ok)", "WAV(C,0,-3,c3)", "WAV(C,0,5,spare)", "WAV(C,0,6,past)",
-        "WAV(D,0,1,40000,d)", "WAV(D,0,6,1,dpast)", "WAV(B,1,0," + folder + "/Sortie.MP3,saved)",
-        "WAV(B,1,1," + folder + "/vide.wav,vide)", "WAV(B,0,2," + folder + "/missing.wav,missing)",
-        "WAV(B,0,3," + folder + "/empty.wav,bad)", "WAV(V," + folder + "/riff.txt,riff)", "WAV(V," + folder + "/empty.wav,noriff)",
+    std::ofstream(folder / "riff.txt") << "riffle";
+    std::ofstream(folder / "empty.wav");
+    ASSERT_TRUE(start({ "WAV(B,0,0," + path("in.wav") + ",ok)", "WAV(C,0,-3,c3)", "WAV(C,0,5,spare)", "WAV(C,0,6,past)",
+        "WAV(D,0,1,40000,d)", "WAV(D,0,6,1,dpast)", "WAV(B,1,0," + path("Sortie.MP3") + ",saved)",
+        "WAV(B,1,1," + path("vide.wav") + ",vide)", "WAV(B,0,2," + path("missing.wav") + ",missing)",
+        "WAV(B,0,3," + path("empty.wav") + ",bad)", "WAV(V," + path("riff.txt") + ",riff)", "WAV(V," + path("empty.wav") + ",noriff)",
         "WAV(R,0,1,copied)", "WAV(A,0)", "WAV(C,0,0,erased)", "WAV(E,1,norm)" }));
     EXPECT_EQ(global("ok"), "1");
     EXPECT_EQ(global("c3"), "300");
@@ -98,8 +98,8 @@ TEST_F(WaveEditorProgram, LoadsEditsAndSavesEditorWavFiles)
     EXPECT_EQ(global("copied"), "1");
     EXPECT_EQ(global("erased"), "0");
     EXPECT_EQ(global("norm"), "1");
-    EXPECT_FALSE(std::filesystem::exists(folder + "/vide.wav"));
-    const std::string saved = bytesOf(folder + "/sortie.wav");
+    EXPECT_FALSE(std::filesystem::exists(folder / "vide.wav"));
+    const std::string saved = bytesOf(folder / "sortie.wav");
     ASSERT_EQ(saved.size(), 54u);
     EXPECT_EQ(saved.substr(0, 44), std::string("RIFF\x2e\0\0\0WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xac\0\0\x10\xb1\x02\0\x04\0\x10\0data\x0a\0\0\0", 44));
     EXPECT_EQ(saved.substr(44), std::string("\0\0\xf8\x7f\xc8\0\x2c\x01\x90\x01", 10)); // 0, 32760, 200, 300, 400
@@ -111,7 +111,7 @@ TEST_F(WaveEditorProgram, IndexesPastEverySlotAreRefused)
 {
     writeRamp("in.wav", 5);
     const std::string huge = "1000000000000000000000000000000";
-    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/in.wav,ok)", "WAV(D,0,0,123,d0)", "WAV(C,0," + huge + ",big)",
+    ASSERT_TRUE(start({ "WAV(B,0,0," + path("in.wav") + ",ok)", "WAV(D,0,0,123,d0)", "WAV(C,0," + huge + ",big)",
         "WAV(C,0,-" + huge + ",negative)", "WAV(D,0," + huge + ",7,dbig)", "WAV(D,0,-9300000000000000000,7,dnegative)",
         "WAV(C,0,2147483648,past32)", "WAV(D,0,4294967296,7,dpast32)" }));
     EXPECT_EQ(global("d0"), "1");
@@ -124,7 +124,7 @@ TEST_F(WaveEditorProgram, IndexesPastEverySlotAreRefused)
 TEST_F(WaveEditorProgram, EffectsAndTheClipboardWorkOnSlots)
 {
     writeRamp("in.wav", 100);
-    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/in.wav,ok)", "WAV(F,0,0,7,5,fade)", "WAV(S,0,1000000,10,s)", "WAV(U,1,u)",
+    ASSERT_TRUE(start({ "WAV(B,0,0," + path("in.wav") + ",ok)", "WAV(F,0,0,7,5,fade)", "WAV(S,0,1000000,10,s)", "WAV(U,1,u)",
         "WAV(T,2,1,t)", "WAV(Q,2,4,0,q)", "WAV(Q,2,2,0,same)", "WAV(Q,2,0,1,long)", "WAV(F,0,2,0,98,del)", "WAV(C,0,0,first)",
         "WAV(U,0,u0)", "WAV(T,3,1,t0)" }));
     EXPECT_EQ(global("fade"), "1");
@@ -150,8 +150,8 @@ TEST_F(WaveEditorProgram, EffectsAndTheClipboardWorkOnSlots)
 TEST_F(WaveEditorProgram, ViewersDrawZoomAndReportTheUsersSelection)
 {
     std::vector<std::int16_t> second(88200, 1000);
-    ASSERT_TRUE(audio::writeEditorWav(folder + "/second.wav", second.data(), second.size()));
-    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/second.wav,ok)", "WAV(G,0,10,10,400,123,16777215,255)", "WAV(J,0,j)",
+    ASSERT_TRUE(audio::writeEditorWav(folder / "second.wav", second.data(), second.size()));
+    ASSERT_TRUE(start({ "WAV(B,0,0," + path("second.wav") + ",ok)", "WAV(G,0,10,10,400,123,16777215,255)", "WAV(J,0,j)",
         "WAV(H,0,0,0)" }));
     WaveViewer& viewer = *editor().existingViewer(0);
     EXPECT_EQ(global("j"), "0");
@@ -168,7 +168,7 @@ TEST_F(WaveEditorProgram, ViewersDrawZoomAndReportTheUsersSelection)
     EXPECT_EQ(viewer.panePicture(0).pixelColor(200, 22).alpha(), 0);
     EXPECT_EQ(viewer.panePicture(0).pixelColor(200, 26).alpha(), 0);
 
-    window->show();
+    host.windowControl().show();
     QWidget* pane = viewer.childAt(100, 10);
     ASSERT_TRUE(pane);
     QTest::mousePress(pane, Qt::LeftButton, {}, QPoint(100, 10));
@@ -199,10 +199,10 @@ TEST_F(WaveEditorProgram, AViewerShowsAnEmptySlotAsNothing)
 TEST_F(WaveEditorProgram, TheUserSelectsMovesAndClearsABandWithTheMouse)
 {
     std::vector<std::int16_t> second(88200, 1000);
-    ASSERT_TRUE(audio::writeEditorWav(folder + "/second.wav", second.data(), second.size()));
-    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/second.wav,ok)", "WAV(G,0,0,0,400,123,0,255)", "WAV(G,1,0,200,400,123,0,255)",
+    ASSERT_TRUE(audio::writeEditorWav(folder / "second.wav", second.data(), second.size()));
+    ASSERT_TRUE(start({ "WAV(B,0,0," + path("second.wav") + ",ok)", "WAV(G,0,0,0,400,123,0,255)", "WAV(G,1,0,200,400,123,0,255)",
         "WAV(H,0,0,0)" }));
-    window->show();
+    host.windowControl().show();
     auto drag = [](QWidget* pane, Qt::MouseButton button, int from, int to) {
         QTest::mousePress(pane, button, {}, QPoint(from, 10));
         QMouseEvent move(QEvent::MouseMove, QPointF(to, 10), pane->mapToGlobal(QPointF(to, 10)), Qt::NoButton, button, {});
@@ -240,12 +240,12 @@ TEST_F(WaveEditorProgram, TheUserSelectsMovesAndClearsABandWithTheMouse)
 TEST_F(WaveEditorProgram, PlaybackWritesThePlayFileAndReportsItsPosition)
 {
     std::vector<std::int16_t> second(88200, 500);
-    ASSERT_TRUE(audio::writeEditorWav(folder + "/second.wav", second.data(), second.size()));
-    ASSERT_TRUE(start({ "WAV(P,len0,pos0)", "WAV(B,0,1," + folder + "/second.wav,ok)", "WAV(G,2,0,0,400,123,0,255)",
+    ASSERT_TRUE(audio::writeEditorWav(folder / "second.wav", second.data(), second.size()));
+    ASSERT_TRUE(start({ "WAV(P,len0,pos0)", "WAV(B,0,1," + path("second.wav") + ",ok)", "WAV(G,2,0,0,400,123,0,255)",
         "WAV(H,2,1,0)", "WAV(O,2,1)", "WAV(O,2,2)", "WAV(P,len,pos)" }));
     EXPECT_EQ(global("len0"), "0");
     EXPECT_EQ(global("pos0"), "0");
-    EXPECT_EQ(std::filesystem::file_size(folder + "/temp/-son-.wav"), 176444u);
+    EXPECT_EQ(std::filesystem::file_size(folder / "temp/-son-.wav"), 176444u);
     EXPECT_EQ(global("len"), "44100");
     EXPECT_EQ(editor().playFrames(), 44100);
     ASSERT_TRUE(editor().existingViewer(2)->cursor());
@@ -279,21 +279,21 @@ TEST_F(WaveEditorProgram, Mp3SavesShowTheirProgressLeaveNoWorkFileAndLoadBack)
     std::vector<std::int16_t> tone(44100);
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = std::int16_t(8000 * std::sin(i * 0.06));
-    ASSERT_TRUE(audio::writeEditorWav(folder + "/tone.wav", tone.data(), tone.size()));
-    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/tone.wav,ok)", "WAV(B,2,0," + folder + "/chant.wav,saved)",
-        "WAV(B,0,1," + folder + "/chant.mp3,loaded)", "WAV(B,0,2," + folder + "/chant.ogg,other)" }));
+    ASSERT_TRUE(audio::writeEditorWav(folder / "tone.wav", tone.data(), tone.size()));
+    ASSERT_TRUE(start({ "WAV(B,0,0," + path("tone.wav") + ",ok)", "WAV(B,2,0," + path("chant.wav") + ",saved)",
+        "WAV(B,0,1," + path("chant.mp3") + ",loaded)", "WAV(B,0,2," + path("chant.ogg") + ",other)" }));
     EXPECT_EQ(global("saved"), "1");
     EXPECT_EQ(global("loaded"), "1");
     EXPECT_EQ(global("other"), "0");
-    EXPECT_FALSE(std::filesystem::exists(folder + "/chant.wav"));
-    EXPECT_TRUE(audio::decodeMp3(folder + "/chant.mp3"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "chant.wav"));
+    EXPECT_TRUE(audio::decodeMp3(folder / "chant.mp3"));
     EXPECT_GE(audio::soundLength(editor().sounds.slot(1)), 44100);
     // The encoding moved the progress bar to its end; the bar is hidden again.
-    forms::Control* bar = window->control("Blame");
+    forms::Control* bar = host.namedControl("Blame");
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->isShownFlag());
     EXPECT_EQ(bar->property("Value").toInt(), 100);
-    const forms::Control& visual = *window->viewport();
+    const forms::Control& visual = *host.viewport();
     EXPECT_EQ(bar->property("Width").toInt(), visual.property("Width").toInt() / 2);
     // Its design height, 375 twips, in the window's pixels, centred on the viewport.
     EXPECT_EQ(bar->height(), 25);
@@ -308,14 +308,14 @@ TEST_F(WaveEditorProgram, ALongMp3SaveMovesItsBarByPercentsAndRunsMessagesOncePe
     std::vector<std::int16_t> tone(std::size_t(44100) * 90 * 2);
     for (std::size_t i = 0; i < tone.size(); ++i)
         tone[i] = std::int16_t(8000 * std::sin(i * 0.03));
-    ASSERT_TRUE(audio::writeEditorWav(folder + "/long.wav", tone.data(), tone.size()));
-    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/long.wav,ok)" }));
-    ASSERT_TRUE(run.load({ procedureLines({ "!\tSave", "WAV(B,2,0," + folder + "/long.mp3,saved)" }) }));
+    ASSERT_TRUE(audio::writeEditorWav(folder / "long.wav", tone.data(), tone.size()));
+    ASSERT_TRUE(start({ "WAV(B,0,0," + path("long.wav") + ",ok)" }));
+    ASSERT_TRUE(run.load({ procedureLines({ "!\tSave", "WAV(B,2,0," + path("long.mp3") + ",saved)" }) }));
     // A timer of no interval runs at each pass of the window's messages and reads the bar.
     std::vector<int> seen;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (forms::Control* bar = window->control("Blame"); bar && bar->isShownFlag())
+        if (forms::Control* bar = host.namedControl("Blame"); bar && bar->isShownFlag())
             seen.push_back(bar->property("Value").toInt());
     });
     watch.start(0);
@@ -332,28 +332,28 @@ TEST_F(WaveEditorProgram, SavesOutsideTheDesktopEncodeAndAFailedWriteLosesNothin
     // The encoder needs no host window loaded by the desktop; a missing folder takes no WAV file.
     common::frmTol::Unload();
     std::vector<std::int16_t> tone(4410, 1000);
-    ASSERT_TRUE(audio::writeEditorWav(folder + "/tone.wav", tone.data(), tone.size()));
-    std::ofstream(folder + "/copie.wav", std::ios::binary) << "old copy";
-    ASSERT_TRUE(start({ "WAV(B,0,0," + folder + "/tone.wav,ok)", "WAV(B,2,0," + folder + "/chant.mp3,encoded)",
-        "WAV(B,1,0," + folder + "/absent/copie.wav,written)" }));
+    ASSERT_TRUE(audio::writeEditorWav(folder / "tone.wav", tone.data(), tone.size()));
+    std::ofstream(folder / "copie.wav", std::ios::binary) << "old copy";
+    ASSERT_TRUE(start({ "WAV(B,0,0," + path("tone.wav") + ",ok)", "WAV(B,2,0," + path("chant.mp3") + ",encoded)",
+        "WAV(B,1,0," + path("absent/copie.wav") + ",written)" }));
     EXPECT_EQ(global("ok"), "1");
     EXPECT_EQ(global("encoded"), "1");
-    EXPECT_TRUE(audio::decodeMp3(folder + "/chant.mp3"));
-    EXPECT_FALSE(std::filesystem::exists(folder + "/chant.wav"));
+    EXPECT_TRUE(audio::decodeMp3(folder / "chant.mp3"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "chant.wav"));
     EXPECT_EQ(global("written"), "0");
 
     // A save that cannot be written whole stores 0 and leaves the old file as it was.
-    ASSERT_TRUE(run.load({ procedureLines({ "!\tSave", "WAV(B,1,0," + folder + "/copie.wav,full)" }),
-        procedureLines({ "!\tAgain", "WAV(B,1,0," + folder + "/copie.wav,kept)" }) }));
+    ASSERT_TRUE(run.load({ procedureLines({ "!\tSave", "WAV(B,1,0," + path("copie.wav") + ",full)" }),
+        procedureLines({ "!\tAgain", "WAV(B,1,0," + path("copie.wav") + ",kept)" }) }));
     {
         const qaros::test::FileSizeLimit limit(1000);
         run.interpreter.runProcedure(10, 0);
     }
     EXPECT_EQ(global("full"), "0");
-    EXPECT_EQ(bytesOf(folder + "/copie.wav"), "old copy");
+    EXPECT_EQ(bytesOf(folder / "copie.wav"), "old copy");
     run.interpreter.runProcedure(20, 0);
     EXPECT_EQ(global("kept"), "1");
-    EXPECT_EQ(audio::readEditorWav(folder + "/copie.wav"), tone);
+    EXPECT_EQ(audio::readEditorWav(folder / "copie.wav"), tone);
     common::frmTol::Unload();
 }
 
@@ -361,23 +361,32 @@ TEST_F(WaveEditorProgram, SavesOutsideTheDesktopEncodeAndAFailedWriteLosesNothin
 
 namespace {
 
+TEST_F(WaveEditorProgram, ASoundIsLoadedAndSavedThroughTheInstallFolderWrittenInAnyCase)
+{
+    writeRamp("Son \u00c9t\u00e9.wav", 5);
+    const std::string install = base::fileNameText(folder);
+    ASSERT_TRUE(start({ "WAV(B,0,0," + base::lowerCase(install) + "/Son \xC9t\xE9.wav,ok)",
+        "WAV(B,1,0," + base::upperCase(install) + "/Copie \xC9t\xE9.wav,saved)" }));
+    EXPECT_EQ(global("ok") + global("saved"), "11");
+    // A WAV save names its file in lower case.
+    EXPECT_EQ(audio::readEditorWav(folder / "copie \u00e9t\u00e9.wav"), (std::vector<std::int16_t> { 0, 100, 200, 300, 400 }));
+}
+
 // A sound of a folder swapped again and again with a link to a folder outside: every sound
 // loaded is the one inside (values 100), never the one outside (values 700).
 TEST_F(WaveEditorProgram, ASoundIsNeverLoadedThroughAFolderLinkSwappedIn)
 {
-    const std::filesystem::path outside = folder + "-dehors";
+    const std::filesystem::path outside = folder.string() + "-dehors";
     std::filesystem::create_directories(outside);
-    std::filesystem::create_directories(folder + "/bascule");
+    std::filesystem::create_directories(folder / "bascule");
     const std::vector<std::int16_t> inside(8, 100);
     const std::vector<std::int16_t> beyond(8, 700);
-    ASSERT_TRUE(audio::writeEditorWav(std::filesystem::path(folder) / "bascule" / "Son \u00c9t\u00e9.wav", inside.data(), inside.size()));
+    ASSERT_TRUE(audio::writeEditorWav(folder / "bascule" / "Son \u00c9t\u00e9.wav", inside.data(), inside.size()));
     ASSERT_TRUE(audio::writeEditorWav(outside / "Son \u00c9t\u00e9.wav", beyond.data(), beyond.size()));
-    run.engine.InstallFolder = folder;
     bool readInside = false;
     {
-        const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
+        const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
         qaros::test::runRoundsUntilReached(1, [&] {
-            window.reset();
             ASSERT_TRUE(start({ "t=0", "d=0", "REPETE(I,1000)", "\tWAV(B,0,0,bascule/son \xE9t\xE9.wav,ok)", "\tWAV(C,0,0,v)",
                 "\tSI(T,v=700)", "\t\tt=t+1", "\tSI(F)", "\tSI(T,v=100)", "\t\td=d+1", "\tSI(F)", "REPETE(B)" }));
             EXPECT_EQ(global("t"), "0") << "a sound outside was read";
@@ -393,21 +402,19 @@ TEST_F(WaveEditorProgram, ASoundIsNeverLoadedThroughAFolderLinkSwappedIn)
 // outside: nothing is ever written or removed outside.
 void saveWhileSwapped(WaveEditorProgram& t, const std::string& swapped)
 {
-    const std::string& folder = t.folder;
+    const std::filesystem::path& folder = t.folder;
     const std::vector<std::int16_t> tone(64, 100);
-    ASSERT_TRUE(audio::writeEditorWav(std::filesystem::path(folder) / "Son \u00c9t\u00e9.wav", tone.data(), tone.size()));
-    t.run.engine.InstallFolder = folder;
-    const std::filesystem::path outside = folder + "-dehors";
+    ASSERT_TRUE(audio::writeEditorWav(folder / "Son \u00c9t\u00e9.wav", tone.data(), tone.size()));
+        const std::filesystem::path outside = folder.string() + "-dehors";
     std::filesystem::create_directories(outside);
-    std::filesystem::create_directories(folder + "/bascule");
-    std::filesystem::create_directories(folder + "/temp");
+    std::filesystem::create_directories(folder / "bascule");
+    std::filesystem::create_directories(folder / "temp");
     std::ofstream(outside / "mp3work.wav", std::ios::binary) << "t\xc3\xa9moin";
     std::ofstream(outside / "-son-.wav", std::ios::binary) << "t\xc3\xa9moin";
     bool saved = false;
     {
-        const qaros::test::FolderSwapper swapper(folder + "/" + swapped, outside);
+        const qaros::test::FolderSwapper swapper(folder / swapped, outside);
         qaros::test::runRoundsUntilReached(1, [&] {
-            t.window.reset();
             ASSERT_TRUE(t.start({ "WAV(B,0,0,Son \xC9t\xE9.wav,ok)", "s=0", "REPETE(I,200)", "\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,w)",
                 "\ts=s+w", "\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,m)", "\tWAV(O,0,0)", "REPETE(B)" }));
             common::frmTol::Unload();
@@ -440,14 +447,13 @@ TEST_F(WaveEditorProgram, TheWorkAndPlayFilesAreNeverMadeOrRemovedThroughATempFo
 TEST_F(WaveEditorProgram, ThePlayFileIsNeverWrittenThroughATempFolderLinkSwappedIn)
 {
     const std::vector<std::int16_t> tone(64, 100);
-    ASSERT_TRUE(audio::writeEditorWav(std::filesystem::path(folder) / "Son \u00c9t\u00e9.wav", tone.data(), tone.size()));
-    run.engine.InstallFolder = folder;
-    const std::filesystem::path outside = folder + "-dehors";
+    ASSERT_TRUE(audio::writeEditorWav(folder / "Son \u00c9t\u00e9.wav", tone.data(), tone.size()));
+    const std::filesystem::path outside = folder.string() + "-dehors";
     std::filesystem::create_directories(outside);
-    std::filesystem::create_directories(folder + "/temp");
+    std::filesystem::create_directories(folder / "temp");
     std::ofstream(outside / "-son-.wav", std::ios::binary) << "t\xc3\xa9moin";
     {
-        const qaros::test::FolderSwapper swapper(folder + "/temp", outside);
+        const qaros::test::FolderSwapper swapper(folder / "temp", outside);
         ASSERT_TRUE(start({ "WAV(B,0,1,Son \xC9t\xE9.wav,ok)", "WAV(G,2,0,0,400,123,0,255)", "WAV(H,2,1,0)", "REPETE(I,300)",
             "\tWAV(O,2,2)", "REPETE(B)" }));
         common::frmTol::Unload();
@@ -473,18 +479,16 @@ namespace {
 TEST_F(WaveEditorProgram, SavedSoundsLandInsideAndNeverOutsideAFolderLinkSwappedIn)
 {
     common::frmTol::Unload();
-    const std::filesystem::path outside = folder + "-dehors";
+    const std::filesystem::path outside = folder.string() + "-dehors";
     std::filesystem::create_directories(outside);
-    std::filesystem::create_directories(folder + "/bascule");
+    std::filesystem::create_directories(folder / "bascule");
     const std::vector<std::int16_t> tone(882, 1000);
-    ASSERT_TRUE(audio::writeEditorWav(std::filesystem::path(folder) / "Son \u00c9t\u00e9.wav", tone.data(), tone.size()));
+    ASSERT_TRUE(audio::writeEditorWav(folder / "Son \u00c9t\u00e9.wav", tone.data(), tone.size()));
     std::ofstream(outside / "sentinelle.txt") << "SENTINELLE";
-    run.engine.InstallFolder = folder;
     bool wav = false, mp3 = false;
     {
-        const qaros::test::FolderSwapper swapper(folder + "/bascule", outside);
+        const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
         qaros::test::runRoundsUntilReached(1, [&] {
-            window.reset();
             ASSERT_TRUE(start({ "w=0", "m=0", "WAV(B,0,0,son \xE9t\xE9.wav,ok)", "REPETE(I,300)",
                 "\tWAV(B,1,0,bascule/Copie \xC9t\xE9.wav,a)", "\tw=w+a", "\tWAV(B,2,0,bascule/Copie \xC9t\xE9.mp3,b)", "\tm=m+b",
                 "REPETE(B)" }));
