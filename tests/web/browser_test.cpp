@@ -254,6 +254,17 @@ bool waitForProgramButton(web::BrowserWindow& browser)
     return qaros::test::waitFor([&] { return browser.programButton()->isVisible(); }, 20000);
 }
 
+// Opens the browser on the blank page, laid out at 1280 x 800 and shown; false when it never shows.
+bool openBlankLaidOut(web::BrowserWindow& browser)
+{
+    browser.adresse = "about:blank";
+    browser.load();
+    browser.setGeometry(0, 0, 1280, 800);
+    browser.layOutBrowser();
+    browser.show();
+    return QTest::qWaitForWindowExposed(&browser);
+}
+
 TEST(Browser, LoadsWithTheStartAddressCompleted)
 {
     Browsing b;
@@ -306,12 +317,7 @@ TEST(Browser, WithoutALocalServerTheStartPageSaysSo)
 {
     Browsing b;
     web::BrowserWindow browser(b.context());
-    browser.adresse = "about:blank";
-    browser.load();
-    browser.setGeometry(0, 0, 1280, 800);
-    browser.layOutBrowser();
-    browser.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    ASSERT_TRUE(openBlankLaidOut(browser));
     auto pageText = [&browser] {
         const auto text = browser.webView()->evaluate("document.body ? document.body.innerText : ''");
         return text ? text->toString() : QString();
@@ -351,20 +357,21 @@ TEST(Browser, ARightClickOnThePageShowsAFrenchMenu)
 {
     Browsing b;
     web::BrowserWindow browser(b.context());
-    browser.adresse = "about:blank";
-    browser.load();
-    browser.setGeometry(0, 0, 1280, 800);
-    browser.layOutBrowser();
-    browser.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+    ASSERT_TRUE(openBlankLaidOut(browser));
     auto& view = *browser.webView();
     ASSERT_TRUE(view.setHtmlAndWait("<body style='margin:0'><p style='margin:0;height:60px'>Texte</p>"
                                     "<input style='display:block;width:300px;height:40px'></body>",
                                     QUrl("about:blank")));
-    EXPECT_EQ(qaros::test::rightClickMenu(view, QPoint(200, 20)),
-        (QStringList { "Pr\u00e9c\u00e9dente", "Suivante", "Actualiser", "", "Tout s\u00e9lectionner" }));
-    EXPECT_EQ(qaros::test::rightClickMenu(view, QPoint(20, 80)),
-        (QStringList { "Annuler", "R\u00e9tablir", "", "Couper", "Copier", "Coller", "", "Tout s\u00e9lectionner" }));
+    const struct {
+        const char* where;
+        QPoint at;
+        QStringList menu;
+    } cases[] = {
+        { "the text", { 200, 20 }, { "Pr\u00e9c\u00e9dente", "Suivante", "Actualiser", "", "Tout s\u00e9lectionner" } },
+        { "the field", { 20, 80 }, { "Annuler", "R\u00e9tablir", "", "Couper", "Copier", "Coller", "", "Tout s\u00e9lectionner" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(qaros::test::rightClickMenu(view, c.at), c.menu) << c.where;
 }
 
 TEST(Browser, EscapeInTheAddressBarKeepsTheBrowserOpen)
