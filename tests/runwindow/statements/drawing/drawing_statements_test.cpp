@@ -555,7 +555,8 @@ TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoadedKeepingTheirLetterCase)
 }
 
 // The install folder written in lower or in upper case inside an absolute path names the files
-// in it: a picture is measured, converted, loaded into a frame, and a frame saved.
+// in it: a picture is measured, converted, loaded into a frame, a picture box and a memory
+// bitmap, and a frame saved.
 TEST_F(Drawing, PictureFilesAreFoundWithTheInstallFolderInAnyLetterCase)
 {
     QImage blue7(7, 5, QImage::Format_RGB32);
@@ -568,9 +569,11 @@ TEST_F(Drawing, PictureFilesAreFoundWithTheInstallFolderInAnyLetterCase)
         std::filesystem::remove(folder / "Sortie.bmp");
         const std::string photo = inFolder + "/Photo \xC9t\xE9.png";
         ASSERT_TRUE(start(withFrames({ "BITMAP(H," + photo + ",w,h)", "TRANSIMG(B,1," + photo + "," + inFolder + "/Copie.bmp,0,b)",
-            "TRANSIMG(D,2," + inFolder + "/Copie.bmp)", "DESSINE(A,3,0,0,0,99,79,255)", "TRANSIMG(C,3," + inFolder + "/Sortie.bmp,c)" })));
-        expectVariables({ { "w", "7" }, { "h", "5" }, { "b", "1" }, { "c", "1" } });
+            "TRANSIMG(D,2," + inFolder + "/Copie.bmp)", "DESSINE(A,3,0,0,0,99,79,255)", "TRANSIMG(C,3," + inFolder + "/Sortie.bmp,c)",
+            "IMAGEBASE(A,0,0,0,0,60,50,0,0,0)", "IMAGEBASE(J,0," + photo + ")", "IMAGEDC(K,5," + photo + ")", "IMAGEDC(C,5,kw,kh)" })));
+        expectVariables({ { "w", "7" }, { "h", "5" }, { "b", "1" }, { "c", "1" }, { "kw", "7" }, { "kh", "5" } });
         EXPECT_EQ(pictureTarget(host, 2)->picture().size(), QSize(7, 5));
+        EXPECT_EQ(pictureBox(host, 0)->picture().size(), QSize(7, 5));
         EXPECT_EQ(gfx::loadPicture(folder / "Copie.bmp").size(), QSize(7, 5));
         EXPECT_EQ(gfx::loadPicture(folder / "Sortie.bmp").pixel(50, 40) | 0xFF000000, red);
     }

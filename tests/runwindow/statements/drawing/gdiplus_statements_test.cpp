@@ -32,7 +32,7 @@ std::string fileText(const std::filesystem::path& path)
 }
 
 struct GdiPlus : ::testing::Test {
-    test::HostProgram program { qaros::test::installFolder("gdiplus") };
+    test::HostProgram program { qaros::test::installFolder("drawing") };
     test::KivRun& run = program.run;
     const std::filesystem::path folder = run.engine.InstallFolder;
 
