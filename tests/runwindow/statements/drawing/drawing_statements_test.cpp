@@ -170,13 +170,13 @@ TEST_F(Drawing, FloodFillStopsAtTheBorder)
 TEST_F(Drawing, EveryDrawModeCombinesPenAndPicture)
 {
     // Each frame row y = mode: a line in pen 0x00F0F0 (blue 0, green 0xF0, red 0xF0) over 0x0F33CC.
-    std::vector<std::string> program { "DESSINE(A,1,0,0,0,99,79,13382415)" };
+    std::vector<std::string> lines { "DESSINE(A,1,0,0,0,99,79,13382415)" };
     for (int mode = 0; mode < 16; ++mode) {
-        program.push_back("DESSINE(T,1," + std::to_string(mode) + ")");
-        program.push_back("DESSINE(D,1,0," + std::to_string(mode) + ",50," + std::to_string(mode) + ",61680)");
+        lines.push_back("DESSINE(T,1," + std::to_string(mode) + ")");
+        lines.push_back("DESSINE(D,1,0," + std::to_string(mode) + ",50," + std::to_string(mode) + ",61680)");
     }
     std::string text = "!\tKIV\r\nIMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)\r\n";
-    for (const std::string& line : program)
+    for (const std::string& line : lines)
         text += line + "\r\n";
     ASSERT_TRUE(start({ text + "TERMINE(B)\r\n" }));
     // The classic binary raster operations on 0x00RRGGBB values.
@@ -533,7 +533,7 @@ TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoadedKeepingTheirLetterCase)
         { "c1", "1" },
     });
     EXPECT_EQ(transimgJpegQuality(), 55);
-    EXPECT_EQ(gfx::loadPicture(std::filesystem::path(folder / "p.bmp")).size(), QSize(7, 5));
+    EXPECT_EQ(gfx::loadPicture(folder / "p.bmp").size(), QSize(7, 5));
     // The kind's extensions do not match: nothing converted, the old target deleted all the same.
     EXPECT_FALSE(std::filesystem::exists(folder / "x.jpg"));
     EXPECT_TRUE(std::filesystem::exists(folder / "p.png"));
@@ -543,7 +543,7 @@ TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoadedKeepingTheirLetterCase)
     EXPECT_EQ(gfx::loadCompressedPicture(folder / "c.cbm").size(), QSize(7, 5));
     // A target that is the source is refused and the file kept.
     EXPECT_TRUE(std::filesystem::exists(folder / "t.txt"));
-    EXPECT_EQ(gfx::loadPicture(std::filesystem::path(folder / "e.gif")).size(), QSize(7, 5));
+    EXPECT_EQ(gfx::loadPicture(folder / "e.gif").size(), QSize(7, 5));
     // The path keeps its letter case, the install folder's too; a load finds the file whatever its case.
     EXPECT_TRUE(std::filesystem::exists(folder / "Sortie.BMP"));
     EXPECT_FALSE(std::filesystem::exists(folder / "sortie.bmp"));
