@@ -25,15 +25,6 @@ bool testsAFamily(const std::filesystem::path& file)
 bool runsOnTheWholeWindow(const std::filesystem::path& file)
 {
     static const std::set<std::string> listed {
-        "runwindow/statements/buttons/frame_panel_test.cpp",
-        "runwindow/statements/drawing/chart_axes_test.cpp",
-        "runwindow/statements/drawing/drawing_statements_test.cpp",
-        "runwindow/statements/drawing/framed_caption_test.cpp",
-        "runwindow/statements/drawing/gdiplus_statements_test.cpp",
-        "runwindow/statements/drawing/mouse_test.cpp",
-        "runwindow/statements/drawing/screen_drawing_test.cpp",
-        "runwindow/statements/input/joystick_statement_test.cpp",
-        "runwindow/statements/input/keyboard_statement_test.cpp",
         "runwindow/statements/layout/page_layout_test.cpp",
         "runwindow/statements/lists/file_facts_run_test.cpp",
         "runwindow/statements/lists/image_lists_test.cpp",

@@ -3,6 +3,8 @@
 
 #include "program_run.h"
 
+#include "base/text.h"
+#include "base/text_encoding.h"
 #include "base/windows1252.h"
 #include "disc/iso_project.h"
 #include "disc/iso_tree.h"
@@ -312,6 +314,34 @@ TEST_F(Cdarchive, OnlyARegularFileIsAdded)
     const std::string report = run("CDARCHIVE(N,vol)\nCDARCHIVE(O,Tube \xC9t\xE9,o1)\nCDARCHIVE(O,Dossier \xC9t\xE9,o2)\n"
                                    "CDARCHIVE(O,photo \xC9T\xC9.TXT,o3)\nCDARCHIVE(Q,img.iso,q)\n");
     expectLines(report, { "o1=0", "o2=0", "o3=1", "q=1" });
+}
+
+// The install folder written in lower or in upper case, inside absolute paths, names the files
+// in it: a file is added, an image written and read back, a raw image converted.
+TEST_F(Cdarchive, TheInstallFolderIsFoundInAnyLetterCase)
+{
+    const std::string image = makeImage(m_folder / "source.iso");
+    std::string raw;
+    for (std::size_t at = 0; at < image.size(); at += 2048) {
+        std::string sector(2352, '\0');
+        std::fill(sector.begin() + 1, sector.begin() + 11, '\xFF');
+        sector[15] = 1;
+        sector.replace(16, 2048, image.substr(at, 2048));
+        raw += sector;
+    }
+    std::ofstream(m_folder / "Disque.BIN", std::ios::binary) << raw;
+    const std::string written = base::fileNameText(m_folder);
+    for (const std::string& folder : { base::lowerCase(written), base::upperCase(written) }) {
+        SCOPED_TRACE(folder);
+        fs::remove(m_folder / "Image.iso");
+        fs::remove(m_folder / "Sortie.iso");
+        const std::string report = run("CDARCHIVE(N,vol)\nCDARCHIVE(O," + folder + "/un.txt,o)\nCDARCHIVE(Q," + folder
+            + "/Image.iso,q)\nCDARCHIVE(S," + folder + "/Image.iso,d,f)\nCDARCHIVE(M," + folder + "/Disque.BIN," + folder
+            + "/Sortie,m)\n");
+        expectLines(report, { "o=1", "q=1", "f=1", "m=1" });
+        EXPECT_TRUE(fs::exists(m_folder / "Image.iso"));
+        EXPECT_TRUE(readFile(m_folder / "Sortie.iso") == image);
+    }
 }
 
 TEST_F(Cdarchive, ProgressShowsOnlyOnAChosenVisibleBarAndEventsRunAllTheSame)

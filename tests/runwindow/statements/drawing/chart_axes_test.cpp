@@ -1,11 +1,10 @@
 // The axes of a chart that a program fills: its series share one scale of values and one axis of
 // the rows, named by the row labels, and the lines drawn on the screen stand at their values.
 
-#include "kiv_run.h"
-#include "window_program.h"
+#include "host_program.h"
+#include "procedure_lines.h"
 
 #include "runwindow/chart_control.h"
-#include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/graphique_statement.h"
 #include "support/test_output.h"
 
@@ -31,7 +30,7 @@ using runwindow::test::procedureLines;
 // Chart 1 of four rows, "Jan" to "Avr" (Windows-1252 text), and two series, 10..30 and 5..25.
 std::vector<std::string> twoSeriesProgram()
 {
-    std::vector<std::string> lines { "!\tKIV", "PAGE(A,640,480)", "GRAPHIQUE(A,1,0,0,480,360,0,0,0)", "GRAPHIQUE(G,1,0,4)",
+    std::vector<std::string> lines { "!\tKIV", "GRAPHIQUE(A,1,0,0,480,360,0,0,0)", "GRAPHIQUE(G,1,0,4)",
         "GRAPHIQUE(G,1,1,2)", "GRAPHIQUE(I,1,1,1)", "GRAPHIQUE(M,1,1,Ventes)", "GRAPHIQUE(I,1,1,2)",
         "GRAPHIQUE(M,1,1,Co\xFBts)" };
     const char* const months[] = { "Jan", "F\xE9v", "Mar", "Avr" };
@@ -47,17 +46,13 @@ std::vector<std::string> twoSeriesProgram()
 }
 
 struct ChartAxes : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
+    test::HostProgram program;
     ChartControl* chart = nullptr;
 
     void SetUp() override
     {
-        ASSERT_TRUE(run.load(twoSeriesProgram()));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start());
-        chart = qobject_cast<ChartControl*>(window->element(chartKind, 1));
+        ASSERT_TRUE(program.start(twoSeriesProgram()));
+        chart = qobject_cast<ChartControl*>(program.host.element(chartKind, 1));
         ASSERT_NE(chart, nullptr);
         ASSERT_NE(chart->chart(), nullptr);
     }
@@ -122,9 +117,10 @@ TEST_F(ChartAxes, TheSecondLineStartsBelowTheFirstOnTheScreen)
 {
     if (QGuiApplication::platformName() != "xcb")
         GTEST_SKIP() << "needs an X server";
-    window->move(0, 0);
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 5000));
+    QWidget& form = program.host.windowControl();
+    form.move(0, 0);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form, 5000));
     QTest::qWait(200);
     const QList<QAbstractSeries*> series = chart->chart()->series();
     ASSERT_EQ(series.size(), 2);

@@ -1,12 +1,10 @@
-#include "capital_folder.h"
-#include "kiv_run.h"
+#include "host_program.h"
 #include "procedure_lines.h"
 #include "pixel_colours.h"
 
 #include "runwindow/chart_control.h"
 #include "runwindow/control_kind.h"
 #include "runwindow/statements/printing/run_printer.h"
-#include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/drawing/graphique_statement.h"
 #include "runwindow/statements/drawing/spare_bars.h"
@@ -16,12 +14,14 @@
 #include "runwindow/statements/pictures/imprimer_statement.h"
 #include "runwindow/statements/pictures/transimg_statement.h"
 
-#include "base/install_folder.h"
+#include "base/text.h"
+#include "base/text_encoding.h"
 #include "forms/picture_box.h"
 #include "gfx/filters/image_filter.h"
 #include "gfx/picture.h"
 #include "gfx/picture_path.h"
 #include "gfx/playing_cards.h"
+#include "qttext/qt_text.h"
 #include "support/test_output.h"
 
 #include <QAbstractSeries>
@@ -34,7 +34,6 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,10 +52,9 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 // Frames 1 to 4 placed 100 x 80, white.
-const char* const framesLine = "PAGE(A,640,480)";
 std::vector<std::string> withFrames(std::initializer_list<std::string> lines)
 {
-    std::vector<std::string> all { "!\tKIV", framesLine };
+    std::vector<std::string> all { "!\tKIV" };
     for (int n = 1; n <= 4; ++n)
         all.push_back("IMAGE(A," + std::to_string(n) + ",0,0,100,80,0,0,0,16777215,0,0)");
     all.insert(all.end(), lines);
@@ -67,21 +65,15 @@ std::vector<std::string> withFrames(std::initializer_list<std::string> lines)
 }
 
 struct Drawing : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-    RunWindowSettings settings;
+    test::HostProgram program { qaros::test::installFolder("drawing") };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
+    const std::filesystem::path folder = run.engine.InstallFolder;
 
-    bool start(const std::vector<std::string>& blocks)
-    {
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter, settings);
-        run.engine.RunWindow = window.get();
-        const bool opened = window->start();
-        if (!opened)
-            std::cerr << "run ended at start: ScriptError " << window->session().endError() << "\n";
-        return opened;
-    }
-    forms::PictureSurface& surface(int frame) { return pictureTarget(*window, frame)->surface(); }
+    bool start(const std::vector<std::string>& blocks) { return program.start(blocks); }
+    // A file of the install folder, named as on disk, as a program writes it.
+    std::string named(const std::string& name) const { return base::fileNameText(folder / name); }
+    forms::PictureSurface& surface(int frame) { return pictureTarget(host, frame)->surface(); }
     QRgb pixel(int frame, int x, int y) { return surface(frame).image().pixel(x, y) | 0xFF000000; }
 
     struct Variable {
@@ -178,13 +170,13 @@ TEST_F(Drawing, FloodFillStopsAtTheBorder)
 TEST_F(Drawing, EveryDrawModeCombinesPenAndPicture)
 {
     // Each frame row y = mode: a line in pen 0x00F0F0 (blue 0, green 0xF0, red 0xF0) over 0x0F33CC.
-    std::vector<std::string> program { "DESSINE(A,1,0,0,0,99,79,13382415)" };
+    std::vector<std::string> lines { "DESSINE(A,1,0,0,0,99,79,13382415)" };
     for (int mode = 0; mode < 16; ++mode) {
-        program.push_back("DESSINE(T,1," + std::to_string(mode) + ")");
-        program.push_back("DESSINE(D,1,0," + std::to_string(mode) + ",50," + std::to_string(mode) + ",61680)");
+        lines.push_back("DESSINE(T,1," + std::to_string(mode) + ")");
+        lines.push_back("DESSINE(D,1,0," + std::to_string(mode) + ",50," + std::to_string(mode) + ",61680)");
     }
-    std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\nIMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)\r\n";
-    for (const std::string& line : program)
+    std::string text = "!\tKIV\r\nIMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)\r\n";
+    for (const std::string& line : lines)
         text += line + "\r\n";
     ASSERT_TRUE(start({ text + "TERMINE(B)\r\n" }));
     // The classic binary raster operations on 0x00RRGGBB values.
@@ -198,7 +190,7 @@ TEST_F(Drawing, EveryDrawModeCombinesPenAndPicture)
 TEST_F(Drawing, QuarterEllipseRunsBetweenItsPoints)
 {
     ASSERT_TRUE(start(withFrames({ "DESSINE(U,1,1)", "DESSINE(G,1,0,10,10,50,30,255)" })));
-    const gfx::QuarterPoints& points = drawingState(*window).quarterPoints;
+    const gfx::QuarterPoints& points = drawingState(host).quarterPoints;
     expectPixels({
         { 1, 50, 30, red }, { 1, 22, 24, red },
         // It bulges toward (10, 30), not toward (50, 10).
@@ -261,7 +253,7 @@ TEST_F(Drawing, GradientsAndTheGradientTable)
 
 TEST_F(Drawing, ColourArithmetic)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "COULEUR(A,65280,r,g,b)", "COULEUR(B,300,-4,16,c)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "COULEUR(A,65280,r,g,b)", "COULEUR(B,300,-4,16,c)",
         "COULEUR(C,1,100,0,2760,l)", "COULEUR(C,0,0,1,5,d)", "COULEUR(D,255,0,m)", "COULEUR(E,255,h$)",
         "COULEUR(E,4096,k$)", "COULEUR(F,16777215,0,128,o)" }) }));
     expectVariables({
@@ -273,13 +265,13 @@ TEST_F(Drawing, ColourArithmetic)
 
 TEST_F(Drawing, AHexTextNeedsAVariable)
 {
-    EXPECT_FALSE(start({ procedureLines({ "!\tKIV", framesLine, "COULEUR(E,255,texte)" }) }));
-    EXPECT_EQ(window->session().endError(), 1);
+    EXPECT_FALSE(start({ procedureLines({ "!\tKIV", "COULEUR(E,255,texte)" }) }));
+    EXPECT_EQ(run.interpreter.scriptError(), 1);
 }
 
 TEST_F(Drawing, ScalesAndGrids)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,300,200,0,0,0,16777215,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,1,0,0,300,200,0,0,0,16777215,0,0)",
         "IMAGE(A,2,0,0,310,200,0,0,0,16777215,0,0)", "MODECOORD(A,1,0,0,100,100)", "MODECOORD(C,1,sw,sh)",
         "MODECOORD(D,1,l,r,t,b)", "DESSINE(A,1,0,50,50,10,10,255)", "MODECOORD(B,1)", "MODECOORD(C,1,pw,ph)",
         "QUADRILLAGE(B,1,3,4)", "QUADRILLAGE(E,1,2,3,ex,ey)", "QUADRILLAGE(F,1,250,10,fc,fr)", "QUADRILLAGE(D,1,1,cw,ch)",
@@ -339,12 +331,12 @@ TEST_F(Drawing, JustifiedLinesFillTheWidth)
 TEST_F(Drawing, AJustifiedLineNeedsAVariable)
 {
     EXPECT_FALSE(start(withFrames({ "ECRIRE(Q,1,a b,100,litteral)" })));
-    EXPECT_EQ(window->session().endError(), 1);
+    EXPECT_EQ(run.interpreter.scriptError(), 1);
 }
 
 TEST_F(Drawing, TheSpareGaugeKeepsItsRange)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "JAUGEX(A,10,20,150.9,16,1,0,0,255,65280)", "JAUGEX(D,d0)", "JAUGEX(F,f0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "JAUGEX(A,10,20,150.9,16,1,0,0,255,65280)", "JAUGEX(D,d0)", "JAUGEX(F,f0)",
         "JAUGEX(E,0.5)", "JAUGEX(D,d1)", "JAUGEX(E,2)", "JAUGEX(D,d2)", "JAUGEX(G,100)", "JAUGEX(E,40)", "JAUGEX(D,d3)",
         "JAUGEX(F,f3)", "JAUGEX(G,0)", "JAUGEX(F,f4)", "JAUGEX(D,d4)", "JAUGEX(B,0)" }) }));
     expectVariables({
@@ -352,10 +344,10 @@ TEST_F(Drawing, TheSpareGaugeKeepsItsRange)
         // Outside the range: refused.
         { "d2", "0.5" }, { "d3", "40" }, { "f3", "100" }, { "f4", "100" }, { "d4", "0" },
     });
-    forms::Control* gauge = window->control("Xjauge");
+    forms::Control* gauge = host.namedControl("Xjauge");
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->width(), 150);
-    EXPECT_EQ(gauge->parentWidget(), window->client());
+    EXPECT_EQ(gauge->parentWidget(), host.clientArea());
     EXPECT_FALSE(gauge->isShownFlag());
 }
 
@@ -374,11 +366,10 @@ TEST_F(Drawing, TheClipboardCarriesTextAndPictures)
 
 TEST_F(Drawing, MemoryBitmapsAreMadeFilledAndDrawn)
 {
-    QTemporaryDir dir;
     QImage green3(3, 2, QImage::Format_RGB32);
     green3.fill(qRgb(0, 255, 0));
-    const std::string png = dir.path().toStdString() + "/vert.png";
-    ASSERT_TRUE(gfx::savePicture(green3, png, gfx::Png));
+    ASSERT_TRUE(gfx::savePicture(green3, folder / "vert.png", gfx::Png));
+    const std::string png = named("vert.png");
     ASSERT_TRUE(start(withFrames({ "IMAGEDC(J,j0)", "IMAGEDC(D,0,d0)", "IMAGEDC(C,7,c7w,c7h)",
         "DESSINE(A,1,0,0,0,99,79,255)", "DESSINE(A,1,0,10,10,20,20,16777215)", "IMAGEDC(E,0,9,1,e9)", "IMAGEDC(A,1,3)", "IMAGEDC(E,0,2,1,e0)", "IMAGEDC(C,2,w,h)",
         "IMAGEDC(D,2,d2)", "IMAGEDC(F,2,2,0,0,1)", "IMAGEDC(B,3,10,10,b3)", "IMAGEDC(B,9,10,10,b9)",
@@ -403,25 +394,23 @@ TEST_F(Drawing, MemoryBitmapsAreMadeFilledAndDrawn)
         { 3, 2, 2, red }, { 3, 10, 10, white }, { 3, 60, 60, white },
     });
     // Slot 5 onto frame 4: the frame takes its size.
-    EXPECT_EQ(pictureTarget(*window, 4)->width(), 3);
-    EXPECT_EQ(memoryDcs(*window).entries.size(), 1u);
+    EXPECT_EQ(pictureTarget(host, 4)->width(), 3);
+    EXPECT_EQ(memoryDcs(host).entries.size(), 1u);
 }
 
 TEST_F(Drawing, BitmapsAreCopiedZoomedFittedAndMeasured)
 {
-    QTemporaryDir dir;
-    const std::string folder = dir.path().toStdString();
     QImage picture(7, 5, QImage::Format_RGB32);
     picture.fill(qRgb(0, 0, 255));
-    ASSERT_TRUE(gfx::savePicture(picture, folder + "/p.png", gfx::Png));
-    ASSERT_TRUE(gfx::saveCompressedPicture(picture, folder + "/p.cbm"));
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,50,0,0,0,16777215,0,0)",
+    ASSERT_TRUE(gfx::savePicture(picture, folder / "p.png", gfx::Png));
+    ASSERT_TRUE(gfx::saveCompressedPicture(picture, folder / "p.cbm"));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,1,0,0,100,50,0,0,0,16777215,0,0)",
         "IMAGE(A,2,0,0,10,10,0,0,0,16777215,0,0)", "IMAGE(A,3,0,0,100,50,0,0,0,16777215,0,0)",
         "IMAGE(A,4,0,0,100,50,0,0,0,16777215,0,0)", "DESSINE(A,1,0,0,0,49,49,255)", "DESSINE(A,1,0,10,10,5,5,16777215)",
         "BITMAP(G,400,300,200,200,g1,g2)", "BITMAP(G,100,100,200,200,g3,g4)", "BITMAP(G,300,600,200,200,g5,g6)",
         "BITMAP(J,16711935.9)", "BITMAP(A,3,1,50,0,0)", "BITMAP(C,1,2,0,3)", "IMAGEDC(A,1,1)", "IMAGEDC(B,1,100,100,ok)",
         "BITMAP(C,1,26,0,-3)", "IMAGEDC(C,1,mw,mh)", "BITMAP(E,26,4,0,80,0,50,30,0,0,50,30)", "BITMAP(B,4,1,0,0,20,20,60,10,1)",
-        "BITMAP(H," + folder + "/p.png,pw,ph)", "BITMAP(H," + folder + "/p.cbm,cw,ch)", "BITMAP(H," + folder + "/none.png,nw,nh)",
+        "BITMAP(H," + named("p.png") + ",pw,ph)", "BITMAP(H," + named("p.cbm") + ",cw,ch)", "BITMAP(H," + named("none.png") + ",nw,nh)",
         "BITMAP(A,1,1,0,0,0)" }) }));
     expectVariables({
         { "g1", "200" }, { "g2", "150" }, { "g3", "100" }, { "g4", "100" }, { "g5", "100" }, { "g6", "200" },
@@ -439,35 +428,32 @@ TEST_F(Drawing, BitmapsAreCopiedZoomedFittedAndMeasured)
         // B keyed with magenta as the key: frame 1's white square lands at (70, 20) of frame 4.
         { 4, 62, 12, red }, { 4, 72, 22, white },
     });
-    EXPECT_EQ(memoryDcs(*window).transparentColor, 0xFF00FFu);
+    EXPECT_EQ(memoryDcs(host).transparentColor, 0xFF00FFu);
     // C zoom 3: frame 2 becomes 300 x 150, the white square tripled.
-    EXPECT_EQ(pictureTarget(*window, 2)->width(), 300);
-    EXPECT_EQ(pictureTarget(*window, 2)->height(), 150);
+    EXPECT_EQ(pictureTarget(host, 2)->width(), 300);
+    EXPECT_EQ(pictureTarget(host, 2)->height(), 150);
 }
 
 TEST_F(Drawing, ScreenCapturesAreWrittenUnderLowerCaseNames)
 {
-    QTemporaryDir dir;
-    const std::string folder = dir.path().toStdString();
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "BITMAP(I,0," + folder + "/Ecran)", "BITMAP(I,0," + folder + "/Vue.CBM)" }) }));
-    const QImage bmp = gfx::loadPicture(std::filesystem::path(folder + "/ecran.bmp"));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "BITMAP(I,0," + named("Ecran") + ")", "BITMAP(I,0," + named("Vue.CBM") + ")" }) }));
+    const QImage bmp = gfx::loadPicture(folder / "ecran.bmp");
     EXPECT_FALSE(bmp.isNull());
-    EXPECT_FALSE(gfx::loadPicture(std::filesystem::path(folder + "/vue.cbm")).isNull());
+    EXPECT_FALSE(gfx::loadPicture(folder / "vue.cbm").isNull());
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
 
-forms::PictureBox* pictureBox(RunWindow& window, int n)
+forms::PictureBox* pictureBox(StatementHost& host, int n)
 {
-    return qobject_cast<forms::PictureBox*>(window.element(kind::Imagebas, n));
+    return qobject_cast<forms::PictureBox*>(host.element(kind::Imagebas, n));
 }
 
 TEST_F(Drawing, PictureBoxesArePlacedFilledCopiedAndTagged)
 {
-    QTemporaryDir dir;
     QImage blue5(5, 4, QImage::Format_RGB32);
     blue5.fill(qRgb(0, 0, 255));
-    const std::string png = dir.path().toStdString() + "/bleu.png";
-    ASSERT_TRUE(gfx::savePicture(blue5, png, gfx::Png));
+    const std::string png = named("Bleu \u00c9t\u00e9.png");
+    ASSERT_TRUE(gfx::savePicture(blue5, folder / "Bleu \u00c9t\u00e9.png", gfx::Png));
     ASSERT_TRUE(start(withFrames({ "IMAGEBASE(E,3,e3)", "IMAGEBASE(V,3,av3)", "IMAGEBASE(A,200,1,10,20,30,40,255,1,1)",
         "IMAGEBASE(C,127,l,t,w,h)", "IMAGEBASE(E,127,e127)", "IMAGEBASE(H,127,co)", "IMAGEBASE(T,127,bo)",
         "IMAGEBASE(V,127,au)", "IMAGEBASE(A,-4,0,0,0,60,50,0,0,0)", "IMAGEBASE(J,0,  " + png + "  )",
@@ -481,63 +467,59 @@ TEST_F(Drawing, PictureBoxesArePlacedFilledCopiedAndTagged)
         // The same size keeps the loaded picture; only the place changes.
         { "l0", "5" }, { "w0", "60" },
     });
-    ASSERT_NE(pictureBox(*window, 0), nullptr);
-    EXPECT_EQ(pictureBox(*window, 0)->picture().width(), 5);
-    EXPECT_EQ(pictureBox(*window, 0)->picture().pixel(1, 1) | 0xFF000000, blue);
+    ASSERT_NE(pictureBox(host, 0), nullptr);
+    EXPECT_EQ(pictureBox(host, 0)->picture().width(), 5);
+    EXPECT_EQ(pictureBox(host, 0)->picture().pixel(1, 1) | 0xFF000000, blue);
     // M fixes frame 1 and copies it into box 1; N copies box 1 into box 2 and O box 2 into frame 3.
-    ASSERT_NE(pictureBox(*window, 2), nullptr);
+    ASSERT_NE(pictureBox(host, 2), nullptr);
     expectVariables({
         { "tg$", " un tag " }, { "redraw", "1" }, { "e2", "0" }, { "s4", "0" },
     });
-    EXPECT_EQ(pictureBox(*window, 1)->picture().pixel(50, 40) | 0xFF000000, green);
-    EXPECT_EQ(pictureBox(*window, 2)->picture().pixel(50, 40) | 0xFF000000, green);
-    EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, green);
-    EXPECT_TRUE(pictureBox(*window, 4)->picture().isNull());
+    EXPECT_EQ(pictureBox(host, 1)->picture().pixel(50, 40) | 0xFF000000, green);
+    EXPECT_EQ(pictureBox(host, 2)->picture().pixel(50, 40) | 0xFF000000, green);
+    EXPECT_EQ(pictureTarget(host, 3)->picture().pixel(50, 40) | 0xFF000000, green);
+    EXPECT_TRUE(pictureBox(host, 4)->picture().isNull());
 }
 
 TEST_F(Drawing, APictureBoxResizedLosesItsPicture)
 {
-    QTemporaryDir dir;
     QImage blue5(5, 4, QImage::Format_RGB32);
     blue5.fill(qRgb(0, 0, 255));
-    const std::string png = dir.path().toStdString() + "/bleu.png";
-    ASSERT_TRUE(gfx::savePicture(blue5, png, gfx::Png));
+    const std::string png = named("Bleu \u00c9t\u00e9.png");
+    ASSERT_TRUE(gfx::savePicture(blue5, folder / "Bleu \u00c9t\u00e9.png", gfx::Png));
     ASSERT_TRUE(start(withFrames({ "IMAGEBASE(A,1,0,0,0,60,50,0,0,0)", "IMAGEBASE(J,1," + png + ")", "IMAGEBASE(B,1,0,0,61,50)",
         "IMAGEBASE(J,2," + png + ")", "IMAGEBASE(I,2)" })));
-    EXPECT_TRUE(pictureBox(*window, 1)->picture().isNull());
-    EXPECT_EQ(pictureBox(*window, 1)->width(), 61);
-    EXPECT_TRUE(pictureBox(*window, 2)->picture().isNull());
+    EXPECT_TRUE(pictureBox(host, 1)->picture().isNull());
+    EXPECT_EQ(pictureBox(host, 1)->width(), 61);
+    EXPECT_TRUE(pictureBox(host, 2)->picture().isNull());
 }
 
 TEST_F(Drawing, ATagIsReadOnlyIntoAVariable)
 {
     EXPECT_FALSE(start(withFrames({ "IMAGEBASE(P,1,x)", "IMAGEBASE(Q,1,litteral)" })));
-    EXPECT_EQ(window->session().endError(), 1);
+    EXPECT_EQ(run.interpreter.scriptError(), 1);
 }
 
 TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoadedKeepingTheirLetterCase)
 {
-    const test::CapitalFolder dir;
-    settings.installFolder = dir.path;
-    run.engine.InstallFolder = dir.path;
-    std::filesystem::create_directory(dir.path / "temp");
+    std::filesystem::create_directory(folder / "temp");
     QImage blue7(7, 5, QImage::Format_RGB32);
     blue7.fill(qRgb(0, 0, 255));
-    ASSERT_TRUE(gfx::savePicture(blue7, dir / "p.png", gfx::Png));
-    ASSERT_TRUE(gfx::savePicture(blue7, dir / "c.png", gfx::Png));
-    ASSERT_TRUE(gfx::savePicture(blue7, dir / "P.JPG", gfx::Jpeg));
+    ASSERT_TRUE(gfx::savePicture(blue7, folder / "p.png", gfx::Png));
+    ASSERT_TRUE(gfx::savePicture(blue7, folder / "c.png", gfx::Png));
+    ASSERT_TRUE(gfx::savePicture(blue7, folder / "P.JPG", gfx::Jpeg));
     for (const char* name : { "x.jpg", "t.txt" }) {
-        std::ofstream out(dir / name);
+        std::ofstream out(folder / name);
         out << "texte";
     }
-    ASSERT_TRUE(start(withFrames({ "TRANSIMG(A,55.9)", "TRANSIMG(B,1," + dir.text("p.png") + "," + dir.text("p.bmp") + ",0,r1)",
-        "TRANSIMG(B,4," + dir.text("p.png") + "," + dir.text("x.jpg") + ",0,r2)", "TRANSIMG(B,-3," + dir.text("P.JPG") + "," + dir.text("Q.Bmp") + ",0,r3)",
-        "TRANSIMG(B,18," + dir.text("c.png") + "," + dir.text("c.cbm") + ",1,r4)", "TRANSIMG(B,30," + dir.text("none.gif") + "," + dir.text("n.cbm") + ",1,r5)",
-        "TRANSIMG(E," + dir.text("t.txt") + "," + dir.text("u.txt") + ",e1)", "TRANSIMG(E," + dir.text("t.txt") + "," + dir.text("t.txt") + ",e2)",
-        "TRANSIMG(E," + dir.text("p.bmp") + "," + dir.text("e.gif") + ",e3)", "TRANSIMG(E," + dir.text("p.png") + "," + dir.text("e.cbm") + ",e4)",
-        "DESSINE(A,1,0,0,0,99,79,255)", "TRANSIMG(C,1," + dir.text("Sortie.BMP") + ",c1)", "TRANSIMG(C,1," + dir.text("sortie.png") + ",c2)",
-        "TRANSIMG(D,2," + dir.text("sortie.bmp") + ")", "TRANSIMG(F,1," + dir.text("Vue.cbm") + ",f1)", "TRANSIMG(G,3," + dir.text("vue.cbm") + ")",
-        "TRANSIMG(D,4," + dir.text("vue.cbm") + ")", "TRANSIMG(G,4," + dir.text("sortie.bmp") + ")" })));
+    ASSERT_TRUE(start(withFrames({ "TRANSIMG(A,55.9)", "TRANSIMG(B,1," + named("p.png") + "," + named("p.bmp") + ",0,r1)",
+        "TRANSIMG(B,4," + named("p.png") + "," + named("x.jpg") + ",0,r2)", "TRANSIMG(B,-3," + named("P.JPG") + "," + named("Q.Bmp") + ",0,r3)",
+        "TRANSIMG(B,18," + named("c.png") + "," + named("c.cbm") + ",1,r4)", "TRANSIMG(B,30," + named("none.gif") + "," + named("n.cbm") + ",1,r5)",
+        "TRANSIMG(E," + named("t.txt") + "," + named("u.txt") + ",e1)", "TRANSIMG(E," + named("t.txt") + "," + named("t.txt") + ",e2)",
+        "TRANSIMG(E," + named("p.bmp") + "," + named("e.gif") + ",e3)", "TRANSIMG(E," + named("p.png") + "," + named("e.cbm") + ",e4)",
+        "DESSINE(A,1,0,0,0,99,79,255)", "TRANSIMG(C,1," + named("Sortie.BMP") + ",c1)", "TRANSIMG(C,1," + named("sortie.png") + ",c2)",
+        "TRANSIMG(D,2," + named("sortie.bmp") + ")", "TRANSIMG(F,1," + named("Vue.cbm") + ",f1)", "TRANSIMG(G,3," + named("vue.cbm") + ")",
+        "TRANSIMG(D,4," + named("vue.cbm") + ")", "TRANSIMG(G,4," + named("sortie.bmp") + ")" })));
     expectVariables({
         { "r1", "1" }, { "r3", "1" }, { "r5", "0" }, { "e1", "1" }, { "e3", "1" }, { "e4", "0" }, { "c2", "0" },
         { "f1", "1" },
@@ -551,25 +533,50 @@ TEST_F(Drawing, PictureFilesAreConvertedSavedAndLoadedKeepingTheirLetterCase)
         { "c1", "1" },
     });
     EXPECT_EQ(transimgJpegQuality(), 55);
-    EXPECT_EQ(gfx::loadPicture(std::filesystem::path(dir / "p.bmp")).size(), QSize(7, 5));
+    EXPECT_EQ(gfx::loadPicture(folder / "p.bmp").size(), QSize(7, 5));
     // The kind's extensions do not match: nothing converted, the old target deleted all the same.
-    EXPECT_FALSE(std::filesystem::exists(dir / "x.jpg"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "p.png"));
-    EXPECT_TRUE(std::filesystem::exists(dir / "Q.Bmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "x.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "p.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Q.Bmp"));
     // Converted, and the source deleted as asked.
-    EXPECT_FALSE(std::filesystem::exists(dir / "c.png"));
-    EXPECT_EQ(gfx::loadCompressedPicture(dir / "c.cbm").size(), QSize(7, 5));
+    EXPECT_FALSE(std::filesystem::exists(folder / "c.png"));
+    EXPECT_EQ(gfx::loadCompressedPicture(folder / "c.cbm").size(), QSize(7, 5));
     // A target that is the source is refused and the file kept.
-    EXPECT_TRUE(std::filesystem::exists(dir / "t.txt"));
-    EXPECT_EQ(gfx::loadPicture(std::filesystem::path(dir / "e.gif")).size(), QSize(7, 5));
+    EXPECT_TRUE(std::filesystem::exists(folder / "t.txt"));
+    EXPECT_EQ(gfx::loadPicture(folder / "e.gif").size(), QSize(7, 5));
     // The path keeps its letter case, the install folder's too; a load finds the file whatever its case.
-    EXPECT_TRUE(std::filesystem::exists(dir / "Sortie.BMP"));
-    EXPECT_FALSE(std::filesystem::exists(dir / "sortie.bmp"));
-    EXPECT_EQ(pictureTarget(*window, 2)->picture().pixel(50, 40) | 0xFF000000, red);
-    EXPECT_TRUE(std::filesystem::exists(dir / "Vue.cbm"));
-    EXPECT_EQ(pictureTarget(*window, 3)->picture().pixel(50, 40) | 0xFF000000, red);
-    EXPECT_FALSE(std::filesystem::exists(gfx::workBmpPath(window->installFolder() / "temp")));
-    EXPECT_TRUE(pictureTarget(*window, 4)->picture().isNull());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Sortie.BMP"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "sortie.bmp"));
+    EXPECT_EQ(pictureTarget(host, 2)->picture().pixel(50, 40) | 0xFF000000, red);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Vue.cbm"));
+    EXPECT_EQ(pictureTarget(host, 3)->picture().pixel(50, 40) | 0xFF000000, red);
+    EXPECT_FALSE(std::filesystem::exists(gfx::workBmpPath(folder / "temp")));
+    EXPECT_TRUE(pictureTarget(host, 4)->picture().isNull());
+}
+
+// The install folder written in lower or in upper case inside an absolute path names the files
+// in it: a picture is measured, converted, loaded into a frame, a picture box and a memory
+// bitmap, and a frame saved.
+TEST_F(Drawing, PictureFilesAreFoundWithTheInstallFolderInAnyLetterCase)
+{
+    QImage blue7(7, 5, QImage::Format_RGB32);
+    blue7.fill(qRgb(0, 0, 255));
+    ASSERT_TRUE(gfx::savePicture(blue7, folder / "Photo \u00c9t\u00e9.png", gfx::Png));
+    const std::string written = base::fileNameText(folder);
+    for (const std::string& inFolder : { base::lowerCase(written), base::upperCase(written) }) {
+        SCOPED_TRACE(inFolder);
+        std::filesystem::remove(folder / "Copie.bmp");
+        std::filesystem::remove(folder / "Sortie.bmp");
+        const std::string photo = inFolder + "/Photo \xC9t\xE9.png";
+        ASSERT_TRUE(start(withFrames({ "BITMAP(H," + photo + ",w,h)", "TRANSIMG(B,1," + photo + "," + inFolder + "/Copie.bmp,0,b)",
+            "TRANSIMG(D,2," + inFolder + "/Copie.bmp)", "DESSINE(A,3,0,0,0,99,79,255)", "TRANSIMG(C,3," + inFolder + "/Sortie.bmp,c)",
+            "IMAGEBASE(A,0,0,0,0,60,50,0,0,0)", "IMAGEBASE(J,0," + photo + ")", "IMAGEDC(K,5," + photo + ")", "IMAGEDC(C,5,kw,kh)" })));
+        expectVariables({ { "w", "7" }, { "h", "5" }, { "b", "1" }, { "c", "1" }, { "kw", "7" }, { "kh", "5" } });
+        EXPECT_EQ(pictureTarget(host, 2)->picture().size(), QSize(7, 5));
+        EXPECT_EQ(pictureBox(host, 0)->picture().size(), QSize(7, 5));
+        EXPECT_EQ(gfx::loadPicture(folder / "Copie.bmp").size(), QSize(7, 5));
+        EXPECT_EQ(gfx::loadPicture(folder / "Sortie.bmp").pixel(50, 40) | 0xFF000000, red);
+    }
 }
 
 // The install folder's work folder is read-only, as for a user whose install folder another user
@@ -578,21 +585,18 @@ TEST_F(Drawing, APictureSaveThatCannotUseTheWorkFolderKeepsTheOldFile)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes every folder";
-    const test::CapitalFolder dir;
-    settings.installFolder = dir.path;
-    run.engine.InstallFolder = dir.path;
-    std::filesystem::create_directory(dir.path / "temp");
-    std::filesystem::permissions(dir.path / "temp", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    std::ofstream(dir / "Vue.cbm", std::ios::binary) << "ancienne vue";
-    ASSERT_TRUE(start(withFrames({ "DESSINE(A,1,0,0,0,99,79,255)", "TRANSIMG(F,1," + dir.text("Vue.cbm") + ",f1)",
-        "TRANSIMG(C,1," + dir.text("Sortie.BMP") + ",c1)" })));
+    std::filesystem::create_directory(folder / "temp");
+    std::filesystem::permissions(folder / "temp", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::ofstream(folder / "Vue.cbm", std::ios::binary) << "ancienne vue";
+    ASSERT_TRUE(start(withFrames({ "DESSINE(A,1,0,0,0,99,79,255)", "TRANSIMG(F,1," + named("Vue.cbm") + ",f1)",
+        "TRANSIMG(C,1," + named("Sortie.BMP") + ",c1)" })));
     EXPECT_EQ(run.global("f1"), "0");
-    std::ifstream kept(dir / "Vue.cbm", std::ios::binary);
+    std::ifstream kept(folder / "Vue.cbm", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "ancienne vue") << "the old picture is not lost";
     // A picture saved without the work folder is saved.
     EXPECT_EQ(run.global("c1"), "1");
-    EXPECT_TRUE(std::filesystem::exists(dir / "Sortie.BMP"));
-    std::filesystem::permissions(dir.path / "temp", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Sortie.BMP"));
+    std::filesystem::permissions(folder / "temp", std::filesystem::perms::owner_all);
 }
 
 // The frame's picture equals the image filtered directly with that filter and strength.
@@ -604,14 +608,13 @@ QImage filtered(QImage image, int filter, int strength, int x = 0, int width = 0
 
 TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
 {
-    QTemporaryDir dir;
     QImage tile(2, 1, QImage::Format_RGB32);
     tile.setPixel(0, 0, qRgb(255, 0, 0));
     tile.setPixel(1, 0, qRgb(0, 255, 0));
-    const std::string png = dir.path().toStdString() + "/tuile.png";
-    ASSERT_TRUE(gfx::savePicture(tile, png, gfx::Png));
-    settings.printFile = dir.path().toStdString() + "/page.pdf";
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)",
+    ASSERT_TRUE(gfx::savePicture(tile, folder / "tuile.png", gfx::Png));
+    const std::string png = named("tuile.png");
+    host.print = folder / "page.pdf";
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)",
         "IMAGE(A,2,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,3,0,0,100,80,0,0,0,16777215,0,0)",
         "IMAGE(A,4,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,5,0,0,100,80,0,0,0,16777215,0,0)",
         "IMAGE(A,6,0,0,100,80,0,0,0,16777215,0,0)", "IMAGE(A,7,0,0,100,80,0,0,0,16777215,0,0)",
@@ -628,7 +631,7 @@ TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 50; ++x)
             halfGrey.setPixel(x, y, qRgb(0xCC, 0x33, 0x33));
-    auto picture = [&](int n) { return pictureTarget(*window, n)->picture().convertToFormat(QImage::Format_RGB32); };
+    auto picture = [&](int n) { return pictureTarget(host, n)->picture().convertToFormat(QImage::Format_RGB32); };
     // Kind 7 of A inverts: red becomes cyan, and it is the frame's picture now.
     EXPECT_EQ(picture(1).pixel(50, 40) | 0xFF000000, qRgb(0, 255, 255));
     // Kind 9 is kind 7; x 0 and width 10 are columns 1 to 10, of row 5 only.
@@ -643,26 +646,26 @@ TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
     EXPECT_EQ(picture(6), filtered(halfGrey, gfx::FloydSteinberg, 255));
     EXPECT_EQ(picture(7), filtered(halfGrey, gfx::HalfDifferenceFromColour, 65280));
     // The texture tiles the rectangle from its corner; a missing file changes nothing.
-    const QImage tiled = pictureTarget(*window, 8)->surface().image();
+    const QImage tiled = pictureTarget(host, 8)->surface().image();
     EXPECT_EQ(tiled.pixel(10, 10) | 0xFF000000, red);
     EXPECT_EQ(tiled.pixel(11, 10) | 0xFF000000, green);
     EXPECT_EQ(tiled.pixel(12, 12) | 0xFF000000, red);
     EXPECT_EQ(tiled.pixel(15, 10) | 0xFF000000, white);
     // The print job is ended by the statement: the PDF is complete.
-    std::ifstream pdf(settings.printFile, std::ios::binary);
+    std::ifstream pdf(host.print, std::ios::binary);
     std::string head(5, '\0');
     pdf.read(head.data(), 5);
     EXPECT_EQ(head, "%PDF-");
 
     // Shown by H, XFiltre is driven by a filter run from 0 to its last row less its first; I hides it.
-    window->session().forward(20, 0);
-    forms::Control* bar = spareBar(*window, "XFiltre");
+    ASSERT_TRUE(program.runProcedure(20, 0));
+    forms::Control* bar = spareBar(host, "XFiltre");
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->property("Visible").toBool());
     EXPECT_EQ(bar->property("Width").toNumber(), 100);
     EXPECT_EQ(bar->property("max").toNumber(), 10);
     EXPECT_EQ(bar->property("Value").toNumber(), 10);
-    window->session().forward(30, 0);
+    ASSERT_TRUE(program.runProcedure(30, 0));
     EXPECT_FALSE(bar->property("Visible").toBool());
 }
 
@@ -671,7 +674,7 @@ TEST_F(Drawing, FiltersRunWithTheirKindsStrengthsAndRectangles)
 // afterwards changes the image and leaves the picture.
 TEST_F(Drawing, FiltersInTurnFilterTheImageInPlaceAndMakeItThePicture)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", framesLine, "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)",
                             "DESSINE(A,1,0,0,0,49,79,3355596)", "FILTRE(A,1,7,0,0,0,0)" }),
         procedureLines({ "!\tClair", "FILTRE(E,1,0,0,0,0,0,20)" }),
         procedureLines({ "!\tEcart", "FILTRE(G,1,1,0,0,0,0,65280)" }),
@@ -681,7 +684,7 @@ TEST_F(Drawing, FiltersInTurnFilterTheImageInPlaceAndMakeItThePicture)
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 50; ++x)
             expected.setPixel(x, y, qRgb(0xCC, 0x33, 0x33));
-    forms::PictureBox* frame = pictureTarget(*window, 1);
+    forms::PictureBox* frame = pictureTarget(host, 1);
     const uchar* bytes = std::as_const(frame->surface()).image().constBits();
     auto expectHandedOver = [&](const QImage& filteredImage, const char* step) {
         EXPECT_EQ(std::as_const(frame->surface()).image(), filteredImage) << step;
@@ -691,13 +694,13 @@ TEST_F(Drawing, FiltersInTurnFilterTheImageInPlaceAndMakeItThePicture)
     };
     expected = filtered(expected, gfx::Invert, 0);
     expectHandedOver(expected, "invert");
-    window->session().forward(20, 0);
+    ASSERT_TRUE(program.runProcedure(20, 0));
     expected = filtered(expected, gfx::Brightness, 20);
     expectHandedOver(expected, "brightness");
-    window->session().forward(30, 0);
+    ASSERT_TRUE(program.runProcedure(30, 0));
     expected = filtered(expected, gfx::HalfDifferenceFromColour, 65280);
     expectHandedOver(expected, "half difference");
-    window->session().forward(40, 0);
+    ASSERT_TRUE(program.runProcedure(40, 0));
     EXPECT_EQ(pixel(1, 5, 5), red);
     EXPECT_EQ(frame->picture(), expected);
 }
@@ -706,13 +709,12 @@ TEST_F(Drawing, AFilteredPictureIsPrintedInGrey)
 {
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
         GTEST_SKIP() << "pdftoppm is not installed";
-    QTemporaryDir dir;
-    settings.printFile = dir.path().toStdString() + "/filtre.pdf";
+    host.print = folder / "filtre.pdf";
     ASSERT_TRUE(start(withFrames({ "IMAGE(A,1,0,0,100,80,0,0,0,16777215,0,0)", "DESSINE(A,1,0,0,0,99,79,255)",
         "FILTRE(K,1,0,0,100,80)" })));
-    const QString png = dir.path() + "/page";
+    const QString png = qttext::pathToQString(folder / "page");
     ASSERT_EQ(QProcess::execute("pdftoppm", { "-r", "36", "-png", "-singlefile",
-        QString::fromStdString(settings.printFile.string()), png }), 0);
+        qttext::pathToQString(host.print), png }), 0);
     const QImage page = QImage(png + ".png").convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(page.isNull());
     int dark = 0, coloured = 0;
@@ -728,11 +730,11 @@ TEST_F(Drawing, AFilteredPictureIsPrintedInGrey)
 }
 
 // The words pdftotext finds on a page of the PDF with their left and top edges in points.
-std::map<std::string, std::pair<double, double>> wordsOnPage(const std::string& pdf, int page)
+std::map<std::string, std::pair<double, double>> wordsOnPage(const std::filesystem::path& pdf, int page)
 {
     std::map<std::string, std::pair<double, double>> words;
     QProcess tool;
-    tool.start("pdftotext", { "-bbox", "-f", QString::number(page), "-l", QString::number(page), QString::fromStdString(pdf), "-" });
+    tool.start("pdftotext", { "-bbox", "-f", QString::number(page), "-l", QString::number(page), qttext::pathToQString(pdf), "-" });
     if (!tool.waitForFinished(20000))
         return words;
     const QString html = QString::fromUtf8(tool.readAllStandardOutput());
@@ -748,8 +750,7 @@ TEST_F(Drawing, ProgramsPrintPlacedWrappedAndDrawnPages)
 {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    QTemporaryDir dir;
-    settings.printFile = dir.path().toStdString() + "/job.pdf";
+    host.print = folder / "job.pdf";
     printerWrapLines() = { "left from before" };
     ASSERT_TRUE(start(withFrames({ "IMPRIMER(V,before)", "IMPRIMER(A,0,nom$,pw,ph,sw,sh)", "IMPRIMER(G, DejaVu Sans ,3,0,0,0,0)",
         "IMPRIMER(K,Bonjour,k3w,k3h)", "IMPRIMER(G,DejaVu Sans,12,1,0,0,1)", "IMPRIMER(D,50,50)", "IMPRIMER(I,0,0,Bonjour,ix,iy)",
@@ -780,8 +781,8 @@ TEST_F(Drawing, ProgramsPrintPlacedWrappedAndDrawnPages)
     EXPECT_GE(std::stoi(run.global("n")), 2);
     EXPECT_EQ(run.global("w2$").substr(run.global("w2$").size() - 5), "delta");
 
-    const auto first = wordsOnPage(settings.printFile.string(), 1);
-    const auto second = wordsOnPage(settings.printFile.string(), 2);
+    const auto first = wordsOnPage(host.print, 1);
+    const auto second = wordsOnPage(host.print, 2);
     ASSERT_TRUE(first.count("Bonjour"));
     ASSERT_TRUE(second.count("Deuxieme"));
     // The origin moved by (50, 50) on the first page only.
@@ -797,9 +798,9 @@ TEST_F(Drawing, ProgramsPrintPlacedWrappedAndDrawnPages)
     // pixel a point.
     if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
         return;
-    const QString png = dir.path() + "/page";
+    const QString png = qttext::pathToQString(folder / "page");
     ASSERT_EQ(QProcess::execute("pdftoppm", { "-r", "72", "-f", "1", "-l", "1", "-png", "-singlefile",
-        QString::fromStdString(settings.printFile.string()), png }), 0);
+        qttext::pathToQString(host.print), png }), 0);
     const QImage page(png + ".png");
     ASSERT_FALSE(page.isNull());
     const double left = second.at("Deuxieme").first, top = second.at("Deuxieme").second;
@@ -812,7 +813,7 @@ TEST_F(Drawing, ProgramsPrintPlacedWrappedAndDrawnPages)
 TEST_F(Drawing, ThePrintersNameNeedsAVariable)
 {
     EXPECT_FALSE(start(withFrames({ "IMPRIMER(A,1,litteral,a,b,c,d)" })));
-    EXPECT_EQ(window->session().endError(), 1);
+    EXPECT_EQ(run.interpreter.scriptError(), 1);
 }
 
 TEST_F(Drawing, CardsAreShownTurnedReadDealtAndMoved)
@@ -825,7 +826,7 @@ TEST_F(Drawing, CardsAreShownTurnedReadDealtAndMoved)
     expectVariables({
         { "s", "1" }, { "r", "0" }, { "f", "1" },
     });
-    auto* box = qobject_cast<forms::PictureBox*>(window->element(kind::Obimage, 3));
+    auto* box = qobject_cast<forms::PictureBox*>(host.element(kind::Obimage, 3));
     ASSERT_NE(box, nullptr);
     expectVariables({
         { "f0", "0" }, { "sn", "0" }, { "rn", "-1" }, { "d1", "0" }, { "d3", "1" }, { "d4", "0" }, { "e", "52" },
@@ -837,7 +838,7 @@ TEST_F(Drawing, CardsAreShownTurnedReadDealtAndMoved)
     EXPECT_EQ(box->tag(), "14:0");
     EXPECT_EQ(box->picture().size(), QSize(71, 96));
     EXPECT_EQ(box->picture(), gfx::cardPicture(53));
-    auto* moved = window->element(kind::Obimage, 5);
+    auto* moved = host.element(kind::Obimage, 5);
     EXPECT_EQ(moved->property("Left").toNumber(), 200);
     EXPECT_EQ(moved->property("Top").toNumber(), 100);
     EXPECT_EQ(qobject_cast<forms::PictureBox*>(moved)->picture(), gfx::cardPicture(1));
@@ -875,17 +876,18 @@ TEST(CardPictures, FacesAndTheBackAreDrawnTheirSize)
 TEST_F(Drawing, FontNamesWithAccentsReachQtAsWritten)
 {
     const std::string family = "\xC9l\xE9gante \x9Cuvre";
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "GRAPHIQUE(A,1,0,0,300,200,0,20,5)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "GRAPHIQUE(A,1,0,0,300,200,0,20,5)",
         "GRAPHIQUE(P,1,0," + family + ",14,0,1)", "IMPRIMER(G," + family + ",12,1,0,0,1)" }) }));
-    const auto* chart = qobject_cast<ChartControl*>(window->element(chartKind, 1));
+    const auto* chart = qobject_cast<ChartControl*>(host.element(chartKind, 1));
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->titleFont.family(), QString::fromUtf8("\u00c9l\u00e9gante \u0153uvre"));
-    EXPECT_EQ(runPrinter(*window).font.family(), QString::fromUtf8("\u00c9l\u00e9gante \u0153uvre"));
+    EXPECT_EQ(runPrinter(host).font.family(), QString::fromUtf8("\u00c9l\u00e9gante \u0153uvre"));
 }
 
 TEST_F(Drawing, ChartsArePlacedFilledLabelledAndAnswerTheirPoints)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "PAGE(L,3)", "PAGE(M,2,1)", "GRAPHIQUE(H,4,r4,c4)",
+    host.usePages(3, 2);
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "GRAPHIQUE(H,4,r4,c4)",
         "GRAPHIQUE(A,200,10,20,300,200,7,20,3)", "GRAPHIQUE(Q,127,q1,q2)", "GRAPHIQUE(G,1,0,0)", "GRAPHIQUE(G,1,1,70000)",
         "GRAPHIQUE(H,1,r1,c1)", "GRAPHIQUE(G,1,1,3)", "GRAPHIQUE(G,1,0,2)", "GRAPHIQUE(A,1,0,0,300,200,0,20,5)",
         "GRAPHIQUE(G,1,0,3)", "GRAPHIQUE(G,1,1,2)", "GRAPHIQUE(I,1,0,0)", "GRAPHIQUE(I,1,1,99)", "GRAPHIQUE(J,1,jr,jc)",
@@ -893,7 +895,7 @@ TEST_F(Drawing, ChartsArePlacedFilledLabelledAndAnswerTheirPoints)
         "GRAPHIQUE(N,1,20)", "GRAPHIQUE(O,1,0,Titre)", "GRAPHIQUE(O,1,1,Note)", "GRAPHIQUE(P,1,2, DejaVu Serif ,14,2,1)",
         "GRAPHIQUE(P,1,2,DejaVu Serif,14,0,1)", "GRAPHIQUE(P,1,1,DejaVu Sans,9,3,1)", "GRAPHIQUE(B,2,30,40,100,80)",
         "GRAPHIQUE(C,2,0)", "GRAPHIQUE(E,2,0)" }), procedureLines({ "!\tChoix", "GRAPHIQUE(Q,1,s1,s2)" }) }));
-    auto chart = [&](int n) { return qobject_cast<ChartControl*>(window->element(chartKind, n)); };
+    auto chart = [&](int n) { return qobject_cast<ChartControl*>(host.element(chartKind, n)); };
     ASSERT_NE(chart(127), nullptr);
     expectVariables({
         { "q1", "0" }, { "q2", "0" }, { "r1", "1" }, { "c1", "65535" }, { "jr", "1" }, { "jc", "2" }, { "v", "2.75" },
@@ -925,7 +927,9 @@ TEST_F(Drawing, ChartsArePlacedFilledLabelledAndAnswerTheirPoints)
     EXPECT_FALSE(chart(2)->property("Enabled").toBool());
 
     // A chosen point is kept for Q and runs the chart's procedure.
-    chart(1)->raiseEvent("PointSelected", { 2, 3, 0, 0 });
+    chartPointSelected(host, *chart(1), 2, 3);
+    EXPECT_EQ(host.procedures, (std::vector<std::string> { "20:5" }));
+    ASSERT_TRUE(program.runProcedure(20, 5));
     EXPECT_EQ(run.global("s1"), "2");
     EXPECT_EQ(run.global("s2"), "3");
 }

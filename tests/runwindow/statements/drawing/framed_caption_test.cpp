@@ -1,9 +1,6 @@
-#include "kiv_run.h"
-
-#include "fake_interpreter.h"
+#include "host_program.h"
 #include "scripted_io.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/frame_pieces.h"
 #include "runwindow/statements/drawing/framed_caption_statement.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
@@ -15,17 +12,15 @@
 namespace {
 
 using namespace runwindow;
-using runwindow::test::FakeInterpreter;
 using runwindow::test::ScriptedIo;
 
 struct FramedCaption : ::testing::Test {
-    FakeInterpreter interpreter;
-    RunWindow window { interpreter };
+    test::TestHost host;
 
     ScriptedIo virtuel(char letter, std::vector<test::Operand> operands)
     {
         ScriptedIo io(letter, std::move(operands));
-        execVirtuel(io, window);
+        execVirtuel(io, host);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
     }
@@ -36,7 +31,7 @@ struct FramedCaption : ::testing::Test {
     }
     forms::PictureBox* frame(int n, int w, int h)
     {
-        forms::PictureBox* box = pictureFrame(window, n);
+        forms::PictureBox* box = pictureFrame(host, n);
         box->resizeNow(QSize(w, h));
         return box;
     }
@@ -45,13 +40,11 @@ struct FramedCaption : ::testing::Test {
 
 TEST(FramedCaptionProgram, FramesTheWindowAndTheSheetAndReadsTheInnerArea)
 {
-    test::KivRun run;
-    ASSERT_TRUE(run.load({ "!\tKIV\r\nPAGE(A,640,480)\r\nVIRTUEL(A,Verdana,10,2,1)\r\n"
-                           "VIRTUEL(C,26,1,10,10,200,80,Titre,0,1)\r\nVIRTUEL(D,a,b,c,d)\r\n"
-                           "VIRTUEL(B,25,2,Feuille,-1,16777215,2)\r\nVIRTUEL(D,e,f,g,h)\r\nTERMINE(B)\r\n" }));
-    RunWindow window(run.interpreter);
-    run.engine.RunWindow = &window;
-    ASSERT_TRUE(window.start());
+    test::HostProgram program;
+    test::KivRun& run = program.run;
+    ASSERT_TRUE(program.start({ "!\tKIV\r\nVIRTUEL(A,Verdana,10,2,1)\r\n"
+                                "VIRTUEL(C,26,1,10,10,200,80,Titre,0,1)\r\nVIRTUEL(D,a,b,c,d)\r\n"
+                                "VIRTUEL(B,25,2,Feuille,-1,16777215,2)\r\nVIRTUEL(D,e,f,g,h)\r\nTERMINE(B)\r\n" }));
     EXPECT_EQ(run.global("a"), "15");
     EXPECT_EQ(run.global("b"), "35");
     EXPECT_EQ(run.global("c"), "189");
@@ -98,11 +91,11 @@ TEST_F(FramedCaption, RectanglesKeepTheirInnerAreaOnEveryPage)
     frame(2, 400, 300);
     virtuel('C', { 2.0, 4.0, 10.0, 20.0, 300.0, 150.0, std::string("Fen\xEAtre"), 0.0, 2.0 });
     EXPECT_EQ(innerArea(), (std::vector<double> { 17, 43, 285, 119 }));
-    window.pages().pageOffset = 500;
-    window.sheet()->resizeNow(QSize(1200, 400));
+    host.pages().pageOffset = 500;
+    host.sheet()->resizeNow(QSize(1200, 400));
     virtuel('C', { 25.0, 4.0, 10.0, 20.0, 300.0, 150.0, std::string(""), 0.0, 0.0 });
     EXPECT_EQ(innerArea(), (std::vector<double> { 17, 43, 285, 119 }));
-    auto* sheet = qobject_cast<forms::PictureBox*>(window.sheet());
+    auto* sheet = qobject_cast<forms::PictureBox*>(host.sheet());
     EXPECT_EQ(gfx::fromQRgb(sheet->surface().image().pixel(510 + 7 + 10, 20 + 10)), gfx::rgb(40, 90, 200))
         << "the blue tab, a page further right";
 }
@@ -127,7 +120,7 @@ TEST_F(FramedCaption, CaptionFontIsClampedAndTheTargetsFontKept)
     EXPECT_EQ(box->surface().foreColor(), 0xFFFFFFu);
 
     ScriptedIo failing('B', { 4.0, 2.0, std::string("x"), std::string("y") });
-    execVirtuel(failing, window);
+    execVirtuel(failing, host);
     EXPECT_EQ(failing.error, 6);
 }
 

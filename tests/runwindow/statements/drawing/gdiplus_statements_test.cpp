@@ -1,13 +1,12 @@
-#include "kiv_run.h"
+#include "host_program.h"
 #include "pixel_colours.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/drawing/drawing_state.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
+#include "base/text_encoding.h"
 #include "forms/picture_box.h"
-
-#include <QTemporaryDir>
+#include "support/test_output.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,9 +15,9 @@ namespace {
 
 using namespace runwindow;
 
-std::string program(std::initializer_list<std::string> lines)
+std::string framesProgram(std::initializer_list<std::string> lines)
 {
-    std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
+    std::string text = "!\tKIV\r\n";
     for (int n = 1; n <= 4; ++n)
         text += "IMAGE(A," + std::to_string(n) + ",0,0,100,80,0,0,0,16777215,0,0)\r\n";
     for (const std::string& line : lines)
@@ -26,30 +25,22 @@ std::string program(std::initializer_list<std::string> lines)
     return text + "TERMINE(B)\r\n";
 }
 
-std::string fileText(const std::string& path)
+std::string fileText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 struct GdiPlus : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-    QTemporaryDir dir { QDir::tempPath() + "/qarosgdiplus" };
-    std::string folder = dir.path().toStdString();
+    test::HostProgram program { qaros::test::installFolder("drawing") };
+    test::KivRun& run = program.run;
+    const std::filesystem::path folder = run.engine.InstallFolder;
 
-    bool start(std::initializer_list<std::string> lines)
-    {
-        EXPECT_TRUE(run.load({ program(lines) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        const bool opened = window->start();
-        if (!opened)
-            std::cerr << "run ended at start: ScriptError " << window->session().endError() << "\n";
-        return opened;
-    }
-    QRgb pixel(int frame, int x, int y) { return pictureTarget(*window, frame)->surface().image().pixel(x, y) | 0xFF000000; }
-    const GdiPoints& points() { return drawingState(*window).gdiPoints; }
+    bool start(std::initializer_list<std::string> lines) { return program.start({ framesProgram(lines) }); }
+    // A file of the install folder, named as on disk, as a program writes it.
+    std::string named(const std::string& name) const { return base::fileNameText(folder / name); }
+    QRgb pixel(int frame, int x, int y) { return pictureTarget(program.host, frame)->surface().image().pixel(x, y) | 0xFF000000; }
+    const GdiPoints& points() { return drawingState(program.host).gdiPoints; }
 };
 
 // Channel by channel within a few steps of the expected colour.
@@ -87,16 +78,16 @@ TEST_F(GdiPlus, ThePointListGrowsShrinksAndClamps)
 
 TEST_F(GdiPlus, PointFilesAreWrittenAndReadBack)
 {
-    const std::string saved = folder + "/points.txt", short1 = folder + "/short.txt", short2 = folder + "/repeat.txt";
-    const std::string kept = folder + "/kept.txt", negative = folder + "/negative.txt";
-    std::ofstream(short1, std::ios::binary) << "2\r\n10\r\n20\r\n30\r\n";
-    std::ofstream(short2, std::ios::binary) << "3\r\n1.5\r\n2.5\r\nx\r\n";
+    const std::filesystem::path saved = folder / "Points \u00c9t\u00e9.txt", kept = folder / "kept.txt";
+    std::ofstream(folder / "short.txt", std::ios::binary) << "2\r\n10\r\n20\r\n30\r\n";
+    std::ofstream(folder / "repeat.txt", std::ios::binary) << "3\r\n1.5\r\n2.5\r\nx\r\n";
     std::ofstream(kept, std::ios::binary) << "earlier";
-    std::ofstream(negative, std::ios::binary) << "-4\r\n1\r\n";
-    ASSERT_TRUE(start({ "GDICOORD(H,1," + kept + ",nolist)", "GDICOORD(D,10,20)", "GDICOORD(D,-5,7)", "GDICOORD(D,0,1)",
-        "GDICOORD(H,1," + saved + ",s)", "GDICOORD(C,0)", "GDICOORD(H,0," + saved + ",l)", "GDICOORD(E,n)", "GDICOORD(F,2,x2,y2)",
-        "GDICOORD(H,0," + short1 + ",l1)", "GDICOORD(F,2,a2,b2)", "GDICOORD(H,0," + negative + ",ln)", "GDICOORD(E,nn)",
-        "GDICOORD(H,0," + folder + "/none.txt,lm)", "GDICOORD(H,0,   ,le)", "GDICOORD(H,0," + short2 + ",l2)" }));
+    std::ofstream(folder / "negative.txt", std::ios::binary) << "-4\r\n1\r\n";
+    ASSERT_TRUE(start({ "GDICOORD(H,1," + named("kept.txt") + ",nolist)", "GDICOORD(D,10,20)", "GDICOORD(D,-5,7)", "GDICOORD(D,0,1)",
+        "GDICOORD(H,1," + base::fileNameText(saved) + ",s)", "GDICOORD(C,0)", "GDICOORD(H,0," + base::fileNameText(saved) + ",l)",
+        "GDICOORD(E,n)", "GDICOORD(F,2,x2,y2)", "GDICOORD(H,0," + named("short.txt") + ",l1)", "GDICOORD(F,2,a2,b2)",
+        "GDICOORD(H,0," + named("negative.txt") + ",ln)", "GDICOORD(E,nn)", "GDICOORD(H,0," + named("none.txt") + ",lm)",
+        "GDICOORD(H,0,   ,le)", "GDICOORD(H,0," + named("repeat.txt") + ",l2)" }));
     // Without a list nothing is written and the old file stays.
     EXPECT_EQ(run.global("nolist"), "0");
     EXPECT_EQ(fileText(kept), "earlier");
@@ -124,9 +115,8 @@ TEST_F(GdiPlus, PointFilesAreWrittenAndReadBack)
 
 TEST_F(GdiPlus, PointFileValuesReadTheirExponents)
 {
-    const std::string file = folder + "/exponents.txt";
-    std::ofstream(file, std::ios::binary) << "3\r\n1E1\r\n2.5e1\r\n-1E+1, 1.5E-1 \r\n7e\r\n";
-    ASSERT_TRUE(start({ "GDICOORD(H,0," + file + ",loaded)" }));
+    std::ofstream(folder / "exponents.txt", std::ios::binary) << "3\r\n1E1\r\n2.5e1\r\n-1E+1, 1.5E-1 \r\n7e\r\n";
+    ASSERT_TRUE(start({ "GDICOORD(H,0," + named("exponents.txt") + ",loaded)" }));
     EXPECT_EQ(run.global("loaded"), "1");
     // An "e" without digits ends the number; the missing last value repeats the one before.
     const std::vector<std::pair<int, int>> expected { { 10, 25 }, { -10, 0 }, { 7, 7 } };
@@ -149,7 +139,7 @@ TEST_F(GdiPlus, PensDrawSolidGradientAndTransparentLines)
     EXPECT_TRUE(near(pixel(2, 0, 10), red, 4));
     EXPECT_TRUE(near(pixel(2, 98, 10), qRgb(130, 0, 125), 6));
     EXPECT_TRUE(near(pixel(3, 50, 10), qRgb(255, 127, 127), 3));
-    EXPECT_EQ(drawingState(*window).brush.alpha, 255);
+    EXPECT_EQ(drawingState(program.host).brush.alpha, 255);
     // A one-pixel outline rectangle in c1; its inside stays.
     EXPECT_TRUE(near(pixel(4, 10, 55), qRgb(255, 128, 128), 128));
     EXPECT_EQ(pixel(4, 35, 55), white);

@@ -1,8 +1,7 @@
-#include "kiv_run.h"
+#include "host_program.h"
 
 #include "forms/timer.h"
 #include "runwindow/input/script_timers.h"
-#include "runwindow/run_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +12,16 @@ namespace {
 using namespace runwindow;
 
 struct JoystickProgram : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
+    test::HostProgram program;
 
     bool start(std::initializer_list<std::string> lines)
     {
-        std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
+        std::string text = "!\tKIV\r\n";
         for (const std::string& line : lines)
             text += line + "\r\n";
-        EXPECT_TRUE(run.load({ text + "TERMINE(B)\r\n" }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return program.start({ text + "TERMINE(B)\r\n" });
     }
-    std::string global(const std::string& name) { return run.global(name); }
+    std::string global(const std::string& name) { return program.run.global(name); }
 };
 
 TEST_F(JoystickProgram, WithoutAJoystickNothingIsCapturedAndEveryReadingIsZero)
@@ -35,16 +30,16 @@ TEST_F(JoystickProgram, WithoutAJoystickNothingIsCapturedAndEveryReadingIsZero)
         GTEST_SKIP() << "this machine has a joystick";
     ASSERT_TRUE(start({ "JOYSTICK(A,20000)", "JOYSTICK(B,1)", "JOYSTICK(C,c)", "JOYSTICK(D,d)", "JOYSTICK(F,b,n)",
         "JOYSTICK(H,lb,ln)" }));
-    EXPECT_EQ(window->joystick().captureOn, 0);
-    EXPECT_EQ(window->joystick().eventMode, 0);
-    EXPECT_FALSE(window->timers().joystickPoll().running());
+    EXPECT_EQ(program.host.joystick().captureOn, 0);
+    EXPECT_EQ(program.host.joystick().eventMode, 0);
+    EXPECT_FALSE(program.host.timers().joystickPoll().running());
     EXPECT_EQ(global("c") + global("d") + global("b") + global("n") + global("lb") + global("ln"), "000000");
 }
 
 TEST_F(JoystickProgram, DirectionsAndButtonCombinationsAreBound)
 {
     ASSERT_TRUE(start({ "JOYSTICK(E,8,20,4)", "JOYSTICK(E,-1,30,5)", "JOYSTICK(G,20,1,1,40,6)", "JOYSTICK(G,2,0,0,0,0)" }));
-    const JoystickState& s = window->joystick();
+    const JoystickState& s = program.host.joystick();
     EXPECT_EQ(s.directionHandlers[8], 20);
     EXPECT_EQ(s.directionHandlers[17], 4);
     EXPECT_EQ(s.directionHandlers[1], 30);

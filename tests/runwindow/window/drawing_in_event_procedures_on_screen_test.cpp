@@ -294,7 +294,7 @@ namespace {
 // and presses Tab; the preview takes the colour and the red bar moves, on the screen.
 TEST_F(OnScreen, TheColourChooserTakesALevelTypedInItsBox)
 {
-    common::Frmcoul::instance().installFolder = qaros::test::scratchFolder("screen-colour");
+    common::Frmcoul::instance().installFolder = qaros::test::installFolder("screen-colour");
     ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)",
                                         "COMMANDE(A,1,20,20,120,28,0,12632256,16777215,Arial,0,255,9,Couleur,20,1)" }),
         procedureLines({ "!\tCouleur", "QAROS(G,8421504,ok,c)", "fait=1" }) }));
