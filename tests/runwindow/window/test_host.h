@@ -139,7 +139,7 @@ public:
         m_pages.pageWidth = m_viewport->width();
         m_pages.currentPage = 1;
         m_pages.pageOffset = 0;
-        m_sheet->resize(m_pages.pageWidth * pageCount, m_sheet->height());
+        m_sheet->resizeNow(QSize(m_pages.pageWidth * pageCount, m_sheet->height()));
         m_pages.makeCurrent(page);
         m_sheet->move(-m_pages.pageOffset, 0);
     }
@@ -170,17 +170,6 @@ public:
 
     const std::filesystem::path& installFolder() const override { return install; }
 
-    // The sheet in count pages of the viewport's width, with page current and the sheet where
-    // it was, as the window's page statement leaves them.
-    void usePages(int count, int page)
-    {
-        m_pages.pageCount = static_cast<std::int16_t>(count);
-        m_pages.pageWidth = m_viewport->width();
-        m_pages.currentPage = 1;
-        m_pages.pageOffset = 0;
-        m_sheet->resizeNow(QSize(m_pages.pageWidth * count, m_sheet->height()));
-        m_pages.makeCurrent(page);
-    }
     const std::filesystem::path& printFile() const override { return print; }
 
 private:

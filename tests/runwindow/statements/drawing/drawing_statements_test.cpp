@@ -886,7 +886,7 @@ TEST_F(Drawing, FontNamesWithAccentsReachQtAsWritten)
 
 TEST_F(Drawing, ChartsArePlacedFilledLabelledAndAnswerTheirPoints)
 {
-    host.usePages(3, 2);
+    host.showPage(2, 3);
     ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "GRAPHIQUE(H,4,r4,c4)",
         "GRAPHIQUE(A,200,10,20,300,200,7,20,3)", "GRAPHIQUE(Q,127,q1,q2)", "GRAPHIQUE(G,1,0,0)", "GRAPHIQUE(G,1,1,70000)",
         "GRAPHIQUE(H,1,r1,c1)", "GRAPHIQUE(G,1,1,3)", "GRAPHIQUE(G,1,0,2)", "GRAPHIQUE(A,1,0,0,300,200,0,20,5)",

@@ -48,7 +48,7 @@ struct MouseStatement : ::testing::Test {
     {
         program = std::make_unique<test::HostProgram>();
         if (paged)
-            program->host.usePages(3, 2);
+            program->host.showPage(2, 3);
         lines.insert(lines.begin(), "!\tKIV");
         return program->start({ procedureLines(lines), procedureLines({ "!\tAppel", "n=V0" }),
             procedureLines({ "!\tLire", "SOURIS(L,ls,lb,lx,ly)" }) });
