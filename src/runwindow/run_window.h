@@ -190,13 +190,7 @@ public:
     void runEventProcedure(int key, int argument) override { m_session.forward(key, argument); }
     void runTagProcedure(std::string_view tag) override { m_session.forwardTag(tag); }
     bool eventProcedureRunning() const override { return m_session.eventBusy(); }
-    void dragObject(forms::Control& object, Dragged what, int index, int buttons, double x, double y) override
-    {
-        const ObjectDrag::Kind kind = what == Dragged::Thumbnail ? ObjectDrag::Vignette
-            : what == Dragged::Frame                             ? ObjectDrag::Frame
-                                                                 : ObjectDrag::ImageObject;
-        m_drag->step(object, kind, index, buttons, x, y);
-    }
+    void dragObject(forms::Control& object, Dragged what, int index, int buttons, double x, double y) override;
     void releaseDraggedObject() override { m_drag->releaseGrip(); }
 
     // RunHost
