@@ -1,6 +1,8 @@
 #include "page_window.h"
 
+#include "runwindow/chart_control.h"
 #include "runwindow/statements/buttons/menu_toolbar_statements.h"
+#include "runwindow/statements/drawing/graphique_statement.h"
 #include "runwindow/statements/lists/image_combo_statements.h"
 #include "runwindow/statements/views/grid_statements.h"
 #include "runwindow/statements/views/tree_statements.h"
@@ -10,6 +12,8 @@
 #include "support/x_input.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
@@ -142,6 +146,34 @@ TEST_F(ControlEventsOnScreen, ChoosingAMenuToolbarsEntryRunsTheEntrysProcedureOn
         EXPECT_TRUE(chosen);
         EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "70:3" }));
     }
+}
+
+TEST_F(ControlEventsOnScreen, AClickOnAChartsBarRecordsItsPointAndRunsTheChartsProcedure)
+{
+    const auto chart = [this](char letter, std::vector<runwindow::test::Operand> operands) {
+        runwindow::test::ScriptedIo io(letter, std::move(operands));
+        execGraphique(io, window);
+        EXPECT_TRUE(io.allRead()) << letter;
+        return io.results;
+    };
+    // One column of two rows, the second 50 high, as bars.
+    chart('A', { 1.0, 20.0, 20.0, 400.0, 300.0, 0.0, 80.0, 4.0 });
+    chart('G', { 1.0, 1.0, 1.0 });
+    chart('G', { 1.0, 0.0, 2.0 });
+    chart('I', { 1.0, 0.0, 2.0 });
+    chart('K', { 1.0, 50.0 });
+    auto* control = dynamic_cast<ChartControl*>(window.element(chartKind, 1));
+    ASSERT_TRUE(control);
+    auto* view = control->findChild<QChartView*>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !control->chart()->plotArea().isEmpty(); }, 5000));
+    QTest::qWait(100);
+    const QPointF middleOfSecondBar = control->chart()->mapToPosition(QPointF(1, 25), control->chart()->series().first());
+    interpreter.calls.clear();
+    clickAt(*view->viewport(), view->mapFromScene(control->chart()->mapToScene(middleOfSecondBar)));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !interpreter.calls.empty(); }, 5000));
+    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "80:4" }));
+    EXPECT_EQ(chart('Q', { 1.0 }), (std::vector<runwindow::test::Operand> { 1.0, 2.0 }));
 }
 
 }
