@@ -4,8 +4,8 @@
 #include "runwindow/statements/drawing/drawing_registration.h"
 
 #include "base/opcodes.h"
-#include "runwindow/statements/control_event_handlers.h"
 #include "gfx/fractal_renderer.h"
+#include "runwindow/statements/control_event_handlers.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/drawing/clipboard_statement.h"

@@ -1,6 +1,5 @@
 #include "runwindow/statements/pictures/picture_events.h"
 
-#include "runwindow/control_kind.h"
 #include "runwindow/input/mouse_input.h"
 #include "runwindow/sheet_pages.h"
 #include "runwindow/statements/pictures/image_objects.h"
