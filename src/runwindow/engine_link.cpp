@@ -130,6 +130,11 @@ kiv::CommonMenuHandler& EngineInterpreter::commonMenuHandler()
     return m_engine.MenuHandler;
 }
 
+void EngineInterpreter::registerControlEvents(ControlEventHandlers& handlers) const
+{
+    registerRunWindowEvents(handlers);
+}
+
 void registerRunWindowStatements(kiv::Engine& engine)
 {
     registerWindowStatements(engine);
@@ -150,6 +155,16 @@ void registerRunWindowStatements(kiv::Engine& engine)
     registerInputStatements(engine);
     registerScene3DStatements(engine);
     registerRayTracerStatements(engine);
+}
+
+void registerRunWindowEvents(ControlEventHandlers& handlers)
+{
+    registerPictureEvents(handlers);
+    registerTextEvents(handlers);
+    registerListEvents(handlers);
+    registerViewEvents(handlers);
+    registerButtonEvents(handlers);
+    registerDrawingEvents(handlers);
 }
 
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The run window on the Kiv engine: the interpreter side of a run and the registration of the
-// window's statements.
+// window's statements and of what the events of their controls run.
 
 #include "runwindow/interpreter.h"
 
@@ -29,6 +29,7 @@ public:
     ProcedureCall closeHandler() const override;
     ErrorPlace errorPlace() const override;
     kiv::CommonMenuHandler& commonMenuHandler() override;
+    void registerControlEvents(ControlEventHandlers& handlers) const override;
 
 private:
     kiv::Engine& m_engine;
@@ -37,5 +38,8 @@ private:
 // Registers the statements of every family of the run window, each family by its own registration
 // function. They work on the engine's run window; without one they fail with ScriptError 1.
 void registerRunWindowStatements(kiv::Engine& engine);
+// Registers what the events of the controls of every family run, each family by its own
+// registration function.
+void registerRunWindowEvents(ControlEventHandlers& handlers);
 
 }

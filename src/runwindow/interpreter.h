@@ -8,6 +8,8 @@
 
 namespace runwindow {
 
+class ControlEventHandlers;
+
 class Interpreter {
 public:
     virtual ~Interpreter() = default;
@@ -42,6 +44,9 @@ public:
     };
     virtual ErrorPlace errorPlace() const { return {}; }
     virtual kiv::CommonMenuHandler& commonMenuHandler() { return m_commonMenuHandler; }
+    // What the events of the window's controls run, registered by the statement families whose
+    // statements the interpreter runs; none by default.
+    virtual void registerControlEvents(ControlEventHandlers&) const { }
 
 private:
     kiv::CommonMenuHandler m_commonMenuHandler;

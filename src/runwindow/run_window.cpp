@@ -54,6 +54,7 @@ RunWindow::RunWindow(Interpreter& interpreter, RunWindowSettings settings, QWidg
 {
     setName("Frmentre4");
     setScaleMode(forms::ScaleMode::Pixels);
+    m_interpreter.registerControlEvents(m_controlEventHandlers);
     setEventSink([this](forms::Control& source, forms::Event& event) { onEvent(source, event); });
     buildFixedElements();
     buildTemplates();
@@ -146,6 +147,11 @@ forms::Control* RunWindow::element(int kind, int index) const
 forms::Control* RunWindow::ensuredElement(int kind, int n)
 {
     return element(kind, ensureElement(kind, n));
+}
+
+bool RunWindow::isMultiColumnList(const forms::Control& control) const
+{
+    return runwindow::isMultiColumnList(control);
 }
 
 int RunWindow::kindOf(const forms::Control& control) const

@@ -21,6 +21,7 @@
 #include "runwindow/run_menus.h"
 #include "runwindow/run_session.h"
 #include "runwindow/sheet_pages.h"
+#include "runwindow/statements/control_event_handlers.h"
 #include "runwindow/statements/family_state.h"
 #include "runwindow/statements/statement_host.h"
 
@@ -110,6 +111,10 @@ public:
     FamilyStates& familyStates() override { return m_familyStates; }
     // The kind of an element of one of the 82 arrays, or -1.
     int kindOf(const forms::Control& control) const;
+    // What the events of the controls run, as the families of the interpreter registered it.
+    const ControlEventHandlers& controlEventHandlers() const { return m_controlEventHandlers; }
+    // True for an element of the multi-column lists the window is made with.
+    bool isMultiColumnList(const forms::Control& control) const;
 
     SheetPages& pages() override { return m_pages; }
     const SheetPages& pages() const override { return m_pages; }
@@ -184,6 +189,9 @@ public:
     void hideMessagePanel() override;
     void runEventProcedure(int key, int argument) override { m_session.forward(key, argument); }
     void runTagProcedure(std::string_view tag) override { m_session.forwardTag(tag); }
+    bool eventProcedureRunning() const override { return m_session.eventBusy(); }
+    void dragObject(forms::Control& object, Dragged what, int index, int buttons, double x, double y) override;
+    void releaseDraggedObject() override { m_drag->releaseGrip(); }
 
     // RunHost
     bool programCounterSet() const override;
@@ -270,6 +278,7 @@ private:
     // The combo boxes' skin of frame styles 0 and 1.
     std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     RunSession m_session { *this };
+    ControlEventHandlers m_controlEventHandlers;
     ControlPool m_pool { *this };
     SheetPages m_pages;
 

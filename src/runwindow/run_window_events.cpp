@@ -94,6 +94,15 @@ void RunWindow::onEvent(forms::Control& source, forms::Event& event)
     routeControlEvent(*this, source, event);
 }
 
+void RunWindow::dragObject(forms::Control& object, Dragged what, int index, int buttons, double x, double y)
+{
+    switch (what) {
+    case Dragged::Thumbnail: m_drag->step(object, ObjectDrag::Vignette, index, buttons, x, y); return;
+    case Dragged::Frame: m_drag->step(object, ObjectDrag::Frame, index, buttons, x, y); return;
+    case Dragged::ImageObject: m_drag->step(object, ObjectDrag::ImageObject, index, buttons, x, y); return;
+    }
+}
+
 void RunWindow::onTimer(forms::Timer& timer)
 {
     if (m_timers->indexOf(timer) >= 0)

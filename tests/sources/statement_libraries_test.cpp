@@ -40,4 +40,17 @@ TEST(StatementLibraries, TheRunWindowListsItsSourcesByName)
     EXPECT_EQ(cmake.find("GLOB"), std::string::npos) << "src/runwindow/CMakeLists.txt gathers its sources with a glob";
 }
 
+TEST(StatementLibraries, TheWindowRoutesItsControlsEventsWithoutAFamilysHeader)
+{
+    const std::string family = "#include \"runwindow/statements/";
+    for (const char* file : { "control_events.h", "control_events.cpp" }) {
+        const std::string text = contentOf(runWindowFolder / file);
+        ASSERT_FALSE(text.empty()) << file;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_FALSE(line.starts_with(family) && line.find('/', family.size()) != std::string::npos)
+                << file << " includes a family's header: " << line;
+    }
+}
+
 }

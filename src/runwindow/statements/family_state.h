@@ -4,7 +4,7 @@
 // first asks for it, kept by the run window and dropped at the window's reset between runs, so
 // each run starts from fresh states.
 //
-//   SpriteFamily& sprites = window.familyStates().get<SpriteFamily>();
+//   SpriteFamily& sprites = host.familyStates().get<SpriteFamily>();
 
 #include <memory>
 #include <typeindex>

@@ -13,12 +13,12 @@ namespace runwindow {
 
 forms::Control* SheetStatement::element(double n)
 {
-    return window.ensuredElement(kind, toInt32(n));
+    return host.ensuredElement(kind, toInt32(n));
 }
 
 std::optional<forms::Control*> SheetStatement::elementAlone()
 {
-    return elementOperand(io, window, kind);
+    return elementOperand(io, host, kind);
 }
 
 std::optional<double> SheetStatement::createFont(forms::Control* element)
@@ -63,7 +63,7 @@ void SheetStatement::createTextBox()
         return;
     setLook(box, *look);
     setProperty(box, "PasswordChar", std::string());
-    place(window, layer, box, *p, 1);
+    place(host, layer, box, *p, 1);
     zOrder(box, 0);
     setProperty(box, "Visible", true);
 }
@@ -89,13 +89,13 @@ void SheetStatement::setZOrder()
 void SheetStatement::placeElement()
 {
     if (const auto a = io.numbers(5, true))
-        place(window, layer, element((*a)[0]), *a, 1);
+        place(host, layer, element((*a)[0]), *a, 1);
 }
 
 void SheetStatement::storeElementPlace()
 {
     if (const auto found = elementAlone())
-        storePlace(io, window, layer, *found);
+        storePlace(io, host, layer, *found);
 }
 
 void SheetStatement::storeShown()
@@ -205,7 +205,7 @@ void SheetStatement::runTagWhenSet()
 
 void SheetStatement::findByVisibility()
 {
-    findElementByVisibility(io, window, kind);
+    findElementByVisibility(io, host, kind);
 }
 
 }

@@ -30,7 +30,7 @@ struct FontOperands {
 
 struct SheetStatement {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     Layer layer;
     int kind;
 

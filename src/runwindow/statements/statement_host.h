@@ -104,6 +104,14 @@ public:
     // unless one is running or no program runs.
     virtual void runEventProcedure(int key, int argument) = 0;
     virtual void runTagProcedure(std::string_view tag) = 0;
+    // True while the procedure of an event runs.
+    virtual bool eventProcedureRunning() const = 0;
+
+    // Dragging with the mouse while dragging is on: a move of a thumbnail, a picture frame or an
+    // image object (element `index`) with the buttons held at (x, y) on it; a release lets go.
+    enum class Dragged { Thumbnail, Frame, ImageObject };
+    virtual void dragObject(forms::Control& object, Dragged what, int index, int buttons, double x, double y) = 0;
+    virtual void releaseDraggedObject() = 0;
 
     // The input of the run: keys, mouse, joystick and the statements' timers.
     virtual KeyInput& keys() = 0;

@@ -1,7 +1,9 @@
 #pragma once
 
-// An interpreter whose procedures are C++ functions, for run-window tests without programs.
+// An interpreter whose procedures are C++ functions, for run-window tests without programs; the
+// events of the controls run what every family registered.
 
+#include "runwindow/engine_link.h"
 #include "runwindow/interpreter.h"
 
 #include <functional>
@@ -32,6 +34,7 @@ public:
     void rollBackProgram() override { ++rollBacks; }
     void closeRunResources() override { ++closes; }
     void reinitialiseRuntime() override { stopFlag = false; }
+    void registerControlEvents(ControlEventHandlers& handlers) const override { registerRunWindowEvents(handlers); }
 
     bool programCounter = true;
     bool stopFlag = false;

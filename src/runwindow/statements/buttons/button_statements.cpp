@@ -26,7 +26,7 @@ struct Button : SheetStatement {
         if (!a)
             return;
         forms::Control* button = element((*a)[0]);
-        const int highest = window.controlUpperBound("ImageL");
+        const int highest = host.controlUpperBound("ImageL");
         const int source = static_cast<int>(kiv::wholeInRange((*a)[1], 0, highest + 2));
         const common::ImageList* list = source == 0 ? &common::frmTol::instance().ImageList1
             : source == 1                         ? &common::frmTol::instance().ImageList3
@@ -48,7 +48,7 @@ struct Button : SheetStatement {
         const auto& p = *a;
         forms::Control* button = element(p[0]);
         const double style = kiv::wholeInRange(p[5], 0, 10);
-        setProperty(button, "Left", toInt32(placedX(window, layer, p[1])));
+        setProperty(button, "Left", toInt32(placedX(host, layer, p[1])));
         setProperty(button, "Top", toInt32(p[2]));
         setProperty(button, "Width", toInt32(p[3]));
         setProperty(button, "Height", toInt32(p[4]));

@@ -58,7 +58,7 @@ struct Choice : SheetStatement {
         if (!p)
             return;
         forms::Control* box = element((*p)[0]);
-        place(window, layer, box, *p, 1);
+        place(host, layer, box, *p, 1);
         const auto size = createFont(box);
         if (!size)
             return;
@@ -121,7 +121,7 @@ struct Choice : SheetStatement {
         case 'K': storeEnabled(); return;
         case 'L':
             if (const auto box = elementAlone()) {
-                io.storeNumber(as16(reportedX(window, layer, numberProperty(*box, "Left"))))
+                io.storeNumber(as16(reportedX(host, layer, numberProperty(*box, "Left"))))
                     && io.storeNumber(as16(numberProperty(*box, "Top")))
                     && io.storeNumber(as16(numberProperty(*box, "Width")))
                     && io.storeNumber(as16(numberProperty(*box, "Height")));
@@ -131,8 +131,8 @@ struct Choice : SheetStatement {
         case 'N':
             if (const auto flag = io.numbers(1, true)) {
                 const bool enabled = clamped16((*flag)[0], 0, 1) == 1;
-                for (int i = 0; i <= window.pool().upperBoundOfKind(kind); ++i)
-                    if (forms::Control* box = window.element(kind, i); box && box->isShownFlag())
+                for (int i = 0; i <= host.pool().upperBoundOfKind(kind); ++i)
+                    if (forms::Control* box = host.element(kind, i); box && box->isShownFlag())
                         setProperty(box, "Enabled", enabled);
             }
             return;

@@ -22,7 +22,7 @@ struct FrameStatement : SheetStatement {
             return;
         const auto& p = *a;
         forms::Control* frame = element(p[0]);
-        place(window, layer, frame, p, 1);
+        place(host, layer, frame, p, 1);
         setProperty(frame, "BorderStyle", kiv::ClampValue(p[5], 0, 1));
         setProperty(frame, "Appearance", kiv::ClampValue(p[6], 0, 1));
         setProperty(frame, "BackColor", toInt32(p[7]));

@@ -39,7 +39,7 @@ void giveFixedShape(controls::Toolbar& bar)
 
 struct MenuToolbarStatement {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     Layer layer;
     int kind;
 
@@ -47,7 +47,7 @@ struct MenuToolbarStatement {
 
     bool select(double n)
     {
-        bar = dynamic_cast<controls::Toolbar*>(window.ensuredElement(kind, toInt32(n)));
+        bar = dynamic_cast<controls::Toolbar*>(host.ensuredElement(kind, toInt32(n)));
         if (bar)
             giveFixedShape(*bar);
         return bar != nullptr;
@@ -76,7 +76,7 @@ struct MenuToolbarStatement {
         if (!a)
             return;
         select((*a)[0]);
-        layOutToolbar(window, layer, bar, *a);
+        layOutToolbar(host, layer, bar, *a);
         setProperty(bar, "Visible", true);
         zOrder(bar, 0);
         refresh();
@@ -238,11 +238,11 @@ struct MenuToolbarStatement {
             return;
         case 'D':
             if (const auto a = io.numbers(5, true); a && select((*a)[0]))
-                place(window, layer, bar, *a, 1);
+                place(host, layer, bar, *a, 1);
             return;
         case 'E':
             if (const auto n = io.number(); n && select(truncated(*n)))
-                storePlace(io, window, layer, bar);
+                storePlace(io, host, layer, bar);
             return;
         case 'F':
             if (const auto c = io.number())

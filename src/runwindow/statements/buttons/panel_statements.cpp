@@ -30,7 +30,7 @@ struct PanelStatement : SheetStatement {
         forms::Control* panel = element(p[0]);
         setProperty(panel, "MDCad", kiv::ClampValue(p[2], 0, 2));
         setProperty(panel, "Transparence", kiv::ClampValue(p[3], 0, 1));
-        place(window, layer, panel, p, 4);
+        place(host, layer, panel, p, 4);
         setProperty(panel, "TypeCadre", kiv::ClampValue(p[1], 0, 39));
         zOrder(panel, 0);
         setProperty(panel, "Visible", true);
@@ -50,7 +50,7 @@ struct PanelStatement : SheetStatement {
         const forms::Control* panel = *found;
         const int border = borderTwips / forms::twipsPerPixel;
         const int borders = 2 * borderTwips / forms::twipsPerPixel;
-        io.storeNumber(rounded(reportedX(window, layer, numberProperty(panel, "Left")) + border))
+        io.storeNumber(rounded(reportedX(host, layer, numberProperty(panel, "Left")) + border))
             && io.storeNumber(rounded(numberProperty(panel, "Top") + border))
             && io.storeNumber(rounded(numberProperty(panel, "Width") - borders))
             && io.storeNumber(rounded(numberProperty(panel, "Height") - borders));

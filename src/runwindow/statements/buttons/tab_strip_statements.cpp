@@ -32,7 +32,7 @@ std::vector<TabHandlerTable>& handlerTables(StatementHost& host, int kind)
 
 struct TabStrip {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     Layer layer;
     int kind;
 
@@ -41,14 +41,14 @@ struct TabStrip {
 
     void select(double n)
     {
-        index = window.ensureElement(kind, toInt32(n));
-        strip = window.element(kind, index);
+        index = host.ensureElement(kind, toInt32(n));
+        strip = host.element(kind, index);
     }
 
     // The strip's row of the handler table, made when missing.
     TabHandlerTable& handlers()
     {
-        std::vector<TabHandlerTable>& tables = handlerTables(window, kind);
+        std::vector<TabHandlerTable>& tables = handlerTables(host, kind);
         if (tables.size() <= std::size_t(index))
             tables.resize(std::size_t(index) + 1, TabHandlerTable {});
         return tables[std::size_t(index)];
@@ -73,7 +73,7 @@ struct TabStrip {
         select(p[0]);
         const int tabs = kiv::wholeInRange(p[6], 1, maxTabs);
         setProperty(strip, "Tabs", tabs);
-        setProperty(strip, "Left", toInt32(placedX(window, layer, p[1])));
+        setProperty(strip, "Left", toInt32(placedX(host, layer, p[1])));
         setProperty(strip, "Top", toInt32(p[2]));
         setProperty(strip, "Width", toInt32(p[3]));
         setProperty(strip, "Height", toInt32(p[4]));
@@ -183,7 +183,7 @@ struct TabStrip {
         const double dx = (*a)[1];
         const double dy = (*a)[2];
         const double left = numberProperty(strip, "Left") + 3 + dx;
-        io.storeNumber(toInt32(reportedX(window, layer, left)));
+        io.storeNumber(toInt32(reportedX(host, layer, left)));
         io.storeNumber(toInt32(numberProperty(strip, "Top") + 25 + dy));
         io.storeNumber(toInt32(numberProperty(strip, "Width") - 6 - 2 * dx));
         io.storeNumber(toInt32(numberProperty(strip, "Height") - 28 - 2 * dy));

@@ -44,7 +44,7 @@ std::vector<std::int16_t>& lastButtons(StatementHost& host, int kind)
 
 struct ToolbarStatement {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     Layer layer;
     int kind;
 
@@ -53,8 +53,8 @@ struct ToolbarStatement {
 
     bool select(double n)
     {
-        index = window.ensureElement(kind, toInt32(n));
-        bar = dynamic_cast<controls::Toolbar*>(window.element(kind, index));
+        index = host.ensureElement(kind, toInt32(n));
+        bar = dynamic_cast<controls::Toolbar*>(host.element(kind, index));
         return bar != nullptr;
     }
 
@@ -90,7 +90,7 @@ struct ToolbarStatement {
         return ButtonTexts { std::move(*caption).bytes(), std::move(*tip).bytes(), formatHandlerTag((*tag)[0], (*tag)[1]) };
     }
 
-    void bindImageList(double number) { bindToolbarImageList(window, bar, number); }
+    void bindImageList(double number) { bindToolbarImageList(host, bar, number); }
 
     void layOut()
     {
@@ -98,7 +98,7 @@ struct ToolbarStatement {
         if (!a)
             return;
         select((*a)[0]);
-        layOutToolbar(window, layer, bar, *a);
+        layOutToolbar(host, layer, bar, *a);
         const auto c = io.number();
         if (!c || !bar)
             return;
@@ -115,8 +115,8 @@ struct ToolbarStatement {
     void enableAll(double flag)
     {
         const bool enabled = truncated(flag) >= 1;
-        for (int e = 0; e <= window.pool().upperBoundOfKind(kind); ++e) {
-            forms::Control* element = window.element(kind, e);
+        for (int e = 0; e <= host.pool().upperBoundOfKind(kind); ++e) {
+            forms::Control* element = host.element(kind, e);
             if (element && element->isShownFlag())
                 setProperty(element, "Enabled", enabled);
         }
@@ -130,8 +130,8 @@ struct ToolbarStatement {
         select((*a)[0]);
         const bool shown = kiv::wholeInRange((*a)[1], 0, 1) == 1;
         int found = -1;
-        for (int e = index; e <= window.pool().upperBoundOfKind(kind); ++e) {
-            const forms::Control* element = window.element(kind, e);
+        for (int e = index; e <= host.pool().upperBoundOfKind(kind); ++e) {
+            const forms::Control* element = host.element(kind, e);
             if (element && element->isShownFlag() == shown) {
                 found = e;
                 break;
@@ -315,7 +315,7 @@ struct ToolbarStatement {
         case 'E':
             if (const auto a = io.numbers(5, true)) {
                 select((*a)[0]);
-                place(window, layer, bar, *a, 1);
+                place(host, layer, bar, *a, 1);
             }
             return;
         case 'F':
@@ -328,7 +328,7 @@ struct ToolbarStatement {
             return;
         case 'H':
             if (selectAlone())
-                storePlace(io, window, layer, bar);
+                storePlace(io, host, layer, bar);
             return;
         case 'I':
             if (const auto f = io.number())
@@ -356,7 +356,7 @@ struct ToolbarStatement {
             return;
         case 'V':
             if (selectAlone()) {
-                const auto& last = lastButtons(window, kind);
+                const auto& last = lastButtons(host, kind);
                 io.storeNumber(std::size_t(index) < last.size() ? last[std::size_t(index)] : 0);
             }
             return;

@@ -24,8 +24,8 @@ using gfx::GradientTable;
 
 struct Degrade {
     StatementIo& io;
-    StatementHost& window;
-    DrawingState& state = drawingState(window);
+    StatementHost& host;
+    DrawingState& state = drawingState(host);
     std::vector<double> v;
 
     bool read(int count)
@@ -50,10 +50,10 @@ struct Degrade {
     {
         if (!read(8))
             return;
-        const DrawingTarget t = drawingTarget(window, targets::withMemoryDcs, clamped(0, 0, 65535));
+        const DrawingTarget t = drawingTarget(host, targets::withMemoryDcs, clamped(0, 0, 65535));
         if (!t.image)
             return;
-        const int offset = t.kind == SurfaceKind::Sheet ? window.pages().pageOffset : 0;
+        const int offset = t.kind == SurfaceKind::Sheet ? host.pages().pageOffset : 0;
         gfx::fillGradientRect(*t.image, i(2) + offset, i(4), i(3), i(5), static_cast<gfx::Rgb>(i(7)), static_cast<gfx::Rgb>(i(6)),
             clamped(1, 0, 1) == 1 ? gfx::GradientDirection::Vertical : gfx::GradientDirection::Horizontal);
     }
@@ -62,7 +62,7 @@ struct Degrade {
     {
         if (!read(9))
             return;
-        const DrawingTarget t = drawingTarget(window, surfaces, clamped(0, 0, highest));
+        const DrawingTarget t = drawingTarget(host, surfaces, clamped(0, 0, highest));
         const double count = v[7];
         if (!t.surface || count < 0)
             return;
@@ -89,7 +89,7 @@ struct Degrade {
 
     void strip(int targetNumber, int first, int last, double x0, double y, double width, double height)
     {
-        const DrawingTarget t = drawingTarget(window, targets::standard, targetNumber);
+        const DrawingTarget t = drawingTarget(host, targets::standard, targetNumber);
         if (!t.surface || last < first)
             return;
         const float step = static_cast<float>(last - first) / static_cast<float>(width);

@@ -21,7 +21,7 @@ namespace {
 
 struct Dessine {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     DrawingTarget target;
     int offset = 0;
     std::vector<double> v;
@@ -39,8 +39,8 @@ struct Dessine {
 
     void choose(double n)
     {
-        target = drawingTarget(window, targets::standard, kiv::wholeInRange(std::trunc(n), 0, 26));
-        offset = target.kind == SurfaceKind::Sheet ? window.pages().pageOffset : 0;
+        target = drawingTarget(host, targets::standard, kiv::wholeInRange(std::trunc(n), 0, 26));
+        offset = target.kind == SurfaceKind::Sheet ? host.pages().pageOffset : 0;
     }
 
     forms::PictureSurface& s() { return *target.surface; }
@@ -99,7 +99,7 @@ struct Dessine {
         const gfx::Fixed4 pageShift = gfx::toFixed4(offset);
         const gfx::QuarterFigure f = gfx::quarterBetween(gfx::toFixed4(v[2]) + pageShift, gfx::toFixed4(v[3]),
             gfx::toFixed4(v[4]) + pageShift, gfx::toFixed4(v[5]), kiv::wholeInRange(v[1], 0, 1));
-        gfx::QuarterPoints& points = drawingState(window).quarterPoints;
+        gfx::QuarterPoints& points = drawingState(host).quarterPoints;
         points = gfx::quarterEllipsePoints(f.cx, f.cy, f.rx, f.ry, f.quadrant);
         setSetting(s(), "FillStyle", 0);
         for (std::size_t j = 0; j + 1 < points.x.size(); ++j)

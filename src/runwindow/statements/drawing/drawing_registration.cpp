@@ -5,6 +5,8 @@
 
 #include "base/opcodes.h"
 #include "gfx/fractal_renderer.h"
+#include "runwindow/statements/control_event_handlers.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/drawing/clipboard_statement.h"
 #include "runwindow/statements/drawing/coordinate_statements.h"
@@ -24,7 +26,21 @@
 #include "runwindow/statements/drawing/shape_statements.h"
 #include "runwindow/statements/drawing/souris_statement.h"
 
+#include "forms/control.h"
+
 namespace runwindow {
+
+namespace {
+
+// A point of a chart selected; a chart's other events run nothing.
+bool chartEvent(StatementHost& host, forms::Control& chart, int, const forms::Event& event)
+{
+    if (event.name == "PointSelected" && event.args.size() >= 2)
+        chartPointSelected(host, chart, event.args[0].toInt(), event.args[1].toInt());
+    return true;
+}
+
+}
 
 void registerDrawingStatements(kiv::Engine& engine)
 {
@@ -51,6 +67,13 @@ void registerDrawingStatements(kiv::Engine& engine)
     on(kiv::opcode::GRAPHIQUE, [](StatementIo& io, StatementHost& host) { execGraphique(io, host); });
     on(kiv::opcode::VIRTUEL, [](StatementIo& io, StatementHost& host) { execVirtuel(io, host); });
     engine.registerRunResource({ [] { framedCaptions().font = CaptionFont {}; }, {}, {} });
+}
+
+void registerDrawingEvents(ControlEventHandlers& handlers)
+{
+    for (int kind = 0; kind < controlKindCount; ++kind)
+        if (controlKindInfo(kind)->controlClass == ControlClass::Chart)
+            handlers.on(kind, chartEvent);
 }
 
 }

@@ -27,21 +27,21 @@ constexpr double cellHeight = 240.0 / forms::twipsPerPixel;
 
 struct Ecrire {
     StatementIo& io;
-    StatementHost& window;
-    std::vector<std::string>& lines = drawingState(window).writtenLines;
+    StatementHost& host;
+    std::vector<std::string>& lines = drawingState(host).writtenLines;
     DrawingTarget target;
     int offset = 0;
 
     bool choose(double n)
     {
-        target = drawingTarget(window, targets::standard, kiv::wholeInRange(n, 0, 26));
-        offset = target.kind == SurfaceKind::Sheet ? window.pages().pageOffset : 0;
+        target = drawingTarget(host, targets::standard, kiv::wholeInRange(n, 0, 26));
+        offset = target.kind == SurfaceKind::Sheet ? host.pages().pageOffset : 0;
         return target.surface != nullptr;
     }
     forms::PictureSurface& s() { return *target.surface; }
-    bool onSheetPage() const { return target.kind == SurfaceKind::Sheet && window.pages().currentPage > 1; }
+    bool onSheetPage() const { return target.kind == SurfaceKind::Sheet && host.pages().currentPage > 1; }
     // The x of the shown page in pixels, counted as character cells by the cell unit.
-    double pageCells() const { return (window.pages().currentPage - 1.0) * window.pages().pageWidth; }
+    double pageCells() const { return (host.pages().currentPage - 1.0) * host.pages().pageWidth; }
 
     // Prints at (x, y) in the colour, then puts the colour and pen width back.
     struct Pen {
@@ -152,7 +152,7 @@ struct Ecrire {
         const int textureFrame = kiv::wholeInRange((*texture)[0], 0, 24);
         const QImage* textureImage = nullptr;
         if (textureFrame != 0 && textureFrame != kiv::wholeInRange((*a)[0], 0, 26))
-            if (const DrawingTarget t = drawingTarget(window, targets::framesOnly, textureFrame); t.image)
+            if (const DrawingTarget t = drawingTarget(host, targets::framesOnly, textureFrame); t.image)
                 textureImage = t.image;
         const QFont saved = s().font();
         QFont f = saved;
@@ -189,8 +189,8 @@ struct Ecrire {
         if (!a || !choose((*a)[0]))
             return;
         double width = gfx::roundHalfEven(s().width() / cellWidth);
-        if (target.kind == SurfaceKind::Sheet && window.pages().pageCount != 0)
-            width = window.pages().pageWidth;
+        if (target.kind == SurfaceKind::Sheet && host.pages().pageCount != 0)
+            width = host.pages().pageWidth;
         if (io.storeNumber(width))
             io.storeNumber(static_cast<double>(gfx::roundHalfEven(s().height() / cellHeight)));
     }
@@ -223,7 +223,7 @@ struct Ecrire {
             x = static_cast<double>(gfx::roundHalfEven(px / cellWidth));
             y = static_cast<double>(gfx::roundHalfEven(py / cellHeight));
             if (onSheetPage())
-                x = std::clamp(x - pageCells(), 0.0, static_cast<double>(window.pages().pageWidth));
+                x = std::clamp(x - pageCells(), 0.0, static_cast<double>(host.pages().pageWidth));
         } else {
             x = static_cast<double>(gfx::roundHalfEven(px)) - offset;
             y = static_cast<double>(gfx::roundHalfEven(py));

@@ -40,16 +40,16 @@ constexpr std::array<int, 4> optionF { gfx::MirrorLeftRight, gfx::FlipTopBottom,
 
 struct Filtre {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
 
     // Runs filter on target 0..25's image over the rectangle (x, width, y, height), the progress
     // shown on XFiltre while it is visible; then the target repainted and its image made its picture.
     void filter(int target, int filterKind, int strength, const std::vector<double>& a)
     {
-        forms::PictureBox* box = pictureTarget(window, target);
+        forms::PictureBox* box = pictureTarget(host, target);
         if (!box)
             return;
-        forms::Control* bar = spareBar(window, "XFiltre");
+        forms::Control* bar = spareBar(host, "XFiltre");
         gfx::FilterHooks hooks;
         // Pending messages run after a row when a millisecond has passed since they last ran: a
         // row of a large picture takes microseconds, and the window answers as soon.
@@ -132,7 +132,7 @@ struct Filtre {
         const std::filesystem::path file = io.filePath(path);
         if (path.empty())
             return;
-        const DrawingTarget t = drawingTarget(window, targets::standard, kiv::wholeInRange((*a)[0], 0, 26));
+        const DrawingTarget t = drawingTarget(host, targets::standard, kiv::wholeInRange((*a)[0], 0, 26));
         if (!t.image)
             return;
         gfx::tilePicture(*t.image, gfx::loadPicture(io.openFoundFile(file), file), toInt32((*a)[1]), toInt32((*a)[2]), toInt32((*a)[3]), toInt32((*a)[4]),
@@ -146,13 +146,13 @@ struct Filtre {
             return;
         const int target = kiv::wholeInRange((*a)[0], 0, 26);
         QImage picture;
-        if (forms::PictureBox* box = pictureTarget(window, target)) {
+        if (forms::PictureBox* box = pictureTarget(host, target)) {
             box->setPicture(box->surface().image());
             picture = box->picture();
-        } else if (const DrawingTarget t = drawingTarget(window, targets::standard, target); t.image) {
+        } else if (const DrawingTarget t = drawingTarget(host, targets::standard, target); t.image) {
             picture = *t.image;
         }
-        RunPrinter& printer = runPrinter(window);
+        RunPrinter& printer = runPrinter(host);
         printer.paintPicture(picture, QRectF((*a)[1], (*a)[2], toInt32((*a)[3]), toInt32((*a)[4])));
         printer.endDoc();
     }
@@ -169,11 +169,11 @@ struct Filtre {
         case 'G': withColour(); return;
         case 'H':
             if (const auto a = io.numbers(9, true))
-                if (forms::Control* bar = spareBar(window, "XFiltre"))
-                    placeSpareBar(window, *bar, *a);
+                if (forms::Control* bar = spareBar(host, "XFiltre"))
+                    placeSpareBar(host, *bar, *a);
             return;
         case 'I':
-            if (forms::Control* bar = spareBar(window, "XFiltre"))
+            if (forms::Control* bar = spareBar(host, "XFiltre"))
                 setProperty(bar, "Visible", false);
             return;
         case 'J': tile(); return;

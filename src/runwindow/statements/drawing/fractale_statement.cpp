@@ -74,7 +74,7 @@ struct FractalOutput : gfx::FractalSink {
 
 struct Fractale {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     gfx::FractalParams& p = fractalParams();
     bool progressOn = false;
 
@@ -119,10 +119,10 @@ struct Fractale {
             return;
         const int t = held((*a)[0], 0, 25);
         const auto kind = static_cast<gfx::FractalKind>(held((*a)[1], 0, 4));
-        const DrawingTarget target = drawingTarget(window, targets::withPixelBuffer, t);
+        const DrawingTarget target = drawingTarget(host, targets::withPixelBuffer, t);
         FractalOutput output;
         double width = 0, height = 0;
-        forms::Control* bar = spareBar(window, barName);
+        forms::Control* bar = spareBar(host, barName);
         double barMax = 0;
         if (target.kind == SurfaceKind::Frame && target.surface) {
             auto* frame = static_cast<forms::PictureBox*>(target.control);
@@ -146,7 +146,7 @@ struct Fractale {
             output.bar = bar;
         }
         QCoreApplication::processEvents();
-        const gfx::GradientTable& table = drawingState(window).gradients();
+        const gfx::GradientTable& table = drawingState(host).gradients();
         const gfx::FractalBounds& b = p.bounds[static_cast<std::size_t>(kind)];
         if (!(b.xMin < b.xMax && b.yMin < b.yMax))
             return;
@@ -219,7 +219,7 @@ struct Fractale {
             return;
         case 'I':
             numbers(2, true, [&](const std::vector<double>& a) {
-                const DrawingTarget t = drawingTarget(window, targets::framesOnly, held(a[0], 0, 24));
+                const DrawingTarget t = drawingTarget(host, targets::framesOnly, held(a[0], 0, 24));
                 const int kind = held(a[1], 0, 5);
                 if (!t.surface)
                     return;
@@ -233,13 +233,13 @@ struct Fractale {
             return;
         case 'J':
             numbers(9, true, [&](const std::vector<double>& a) {
-                if (forms::Control* bar = spareBar(window, barName))
-                    placeSpareBar(window, *bar, a);
+                if (forms::Control* bar = spareBar(host, barName))
+                    placeSpareBar(host, *bar, a);
             });
             return;
         case 'K':
             numbers(1, true, [&](const std::vector<double>& a) {
-                if (forms::Control* bar = spareBar(window, barName))
+                if (forms::Control* bar = spareBar(host, barName))
                     showSpareBar(*bar, held(a[0], 0, 1) == 1);
             });
             return;

@@ -131,7 +131,7 @@ void drawFrame(const Target& t, const Framing& how, const std::string& caption, 
 
 struct Virtuel {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
 
     void setFont()
     {
@@ -156,11 +156,11 @@ struct Virtuel {
     {
         Target t;
         if (n == windowTarget) {
-            t.surface = &window.drawingSurface();
-            t.control = &window.windowControl();
+            t.surface = &host.drawingSurface();
+            t.control = &host.windowControl();
             return t;
         }
-        forms::PictureBox* box = pictureTarget(window, n);
+        forms::PictureBox* box = pictureTarget(host, n);
         if (!box)
             return t;
         t.surface = &box->surface();
@@ -185,15 +185,15 @@ struct Virtuel {
             return;
         const std::int32_t back = toInt32((*b)[0]);
         if (n != sheetTarget && back != -1)
-            if (forms::PictureBox* box = pictureFrame(window, n))
+            if (forms::PictureBox* box = pictureFrame(host, n))
                 box->setProperty("BackColor", back);
         Target t = target(n);
         if (!t.surface)
             return;
         if (n == sheetTarget) {
-            t.width = window.pages().pageWidth != 0 ? window.pages().pageWidth : t.control->width();
+            t.width = host.pages().pageWidth != 0 ? host.pages().pageWidth : t.control->width();
             t.height = t.control->height();
-            t.x0 = window.pages().pageOffset;
+            t.x0 = host.pages().pageOffset;
         } else {
             t.width = t.control->width();
             t.height = t.control->height();
@@ -222,7 +222,7 @@ struct Virtuel {
             return;
         t.width = toInt32((*a)[4]);
         t.height = toInt32((*a)[5]);
-        t.x0 = x + (n == sheetTarget ? window.pages().pageOffset : 0);
+        t.x0 = x + (n == sheetTarget ? host.pages().pageOffset : 0);
         t.y0 = y;
         drawFrame(t, { style, false, x, y }, std::string(trimSpaces(caption->bytes())), static_cast<gfx::Rgb>(toInt32((*b)[0])),
             kiv::wholeInRange((*b)[1], 0, 2));

@@ -24,7 +24,7 @@ class StatementIo;
 
 struct GdiPlusDrawing {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     DrawingState& state;
     DrawingTarget target;
     int offset = 0;

@@ -114,7 +114,7 @@ void GdiPlusDrawing::copy(char option)
     if (t == s)
         return;
     choose(t);
-    const DrawingTarget source = drawingTarget(window, targets::framesAndSheet, s);
+    const DrawingTarget source = drawingTarget(host, targets::framesAndSheet, s);
     if (!source.image || source.image->isNull())
         return;
     const QRectF box(v[1] + offset, v[2], v[3], v[4]);
@@ -122,7 +122,7 @@ void GdiPlusDrawing::copy(char option)
     QImage picture = option == 'V' ? turned(*source.image, kiv::wholeInRange(v[6], 0, 7)) : *source.image;
     QRectF from = picture.rect();
     if (option == 'T') {
-        const int sourceOffset = source.kind == SurfaceKind::Sheet ? window.pages().pageOffset : 0;
+        const int sourceOffset = source.kind == SurfaceKind::Sheet ? host.pages().pageOffset : 0;
         from = QRectF(v[6] + sourceOffset, v[7], v[8], v[9]);
     }
     paint([&](QPainter& painter) {

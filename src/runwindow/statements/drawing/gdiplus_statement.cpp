@@ -19,8 +19,8 @@ namespace runwindow {
 
 void GdiPlusDrawing::choose(double t)
 {
-    target = drawingTarget(window, targets::withSpriteStage, kiv::wholeInRange(t, 0, 26));
-    offset = target.kind == SurfaceKind::Sheet ? window.pages().pageOffset : 0;
+    target = drawingTarget(host, targets::withSpriteStage, kiv::wholeInRange(t, 0, 26));
+    offset = target.kind == SurfaceKind::Sheet ? host.pages().pageOffset : 0;
 }
 
 QColor GdiPlusDrawing::colour(double c) const

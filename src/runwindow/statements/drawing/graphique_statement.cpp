@@ -19,14 +19,14 @@ namespace graphique {
 
 struct Graphique {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     int index = 0;
     ChartControl* chart = nullptr;
 
     bool select(double n)
     {
-        index = window.ensureElement(chartKind, toInt32(n));
-        chart = qobject_cast<ChartControl*>(window.element(chartKind, index));
+        index = host.ensureElement(chartKind, toInt32(n));
+        chart = qobject_cast<ChartControl*>(host.element(chartKind, index));
         return chart != nullptr;
     }
 
@@ -47,7 +47,7 @@ struct Graphique {
 
     std::array<std::int16_t, 2>& selections()
     {
-        auto& all = window.pool().sideArrays().chartSelections;
+        auto& all = host.pool().sideArrays().chartSelections;
         if (all.size() <= std::size_t(index))
             all.resize(std::size_t(index) + 1, { 0, 0 });
         return all[std::size_t(index)];
@@ -55,7 +55,7 @@ struct Graphique {
 
     void place(const std::vector<double>& a)
     {
-        setProperty(chart, "Left", placedX(window, Layer::Sheet, a[1]));
+        setProperty(chart, "Left", placedX(host, Layer::Sheet, a[1]));
         setProperty(chart, "Top", a[2]);
         setProperty(chart, "Width", a[3]);
         setProperty(chart, "Height", a[4]);

@@ -17,9 +17,9 @@ struct Line : SheetStatement {
         if (!a)
             return;
         forms::Control* line = element((*a)[0]);
-        setProperty(line, "x1", placedX(window, layer, (*a)[1]));
+        setProperty(line, "x1", placedX(host, layer, (*a)[1]));
         setProperty(line, "y1", (*a)[2]);
-        setProperty(line, "X2", placedX(window, layer, (*a)[3]));
+        setProperty(line, "X2", placedX(host, layer, (*a)[3]));
         setProperty(line, "Y2", (*a)[4]);
         zOrder(line, 0);
         setProperty(line, "Visible", true);
@@ -31,9 +31,9 @@ struct Line : SheetStatement {
         if (!found)
             return;
         const forms::Control* line = *found;
-        io.storeNumber(rounded(reportedX(window, layer, numberProperty(line, "x1"))))
+        io.storeNumber(rounded(reportedX(host, layer, numberProperty(line, "x1"))))
             && io.storeNumber(rounded(numberProperty(line, "y1")))
-            && io.storeNumber(rounded(reportedX(window, layer, numberProperty(line, "X2"))))
+            && io.storeNumber(rounded(reportedX(host, layer, numberProperty(line, "X2"))))
             && io.storeNumber(rounded(numberProperty(line, "Y2")));
     }
 

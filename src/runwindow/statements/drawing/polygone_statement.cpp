@@ -28,8 +28,8 @@ std::int32_t heldTo32(long long v)
 
 struct Polygone {
     StatementIo& io;
-    StatementHost& window;
-    std::optional<std::vector<std::vector<PolygonPoint>>>& list = drawingState(window).polygons;
+    StatementHost& host;
+    std::optional<std::vector<std::vector<PolygonPoint>>>& list = drawingState(host).polygons;
 
     std::optional<int> single(int low, int high)
     {
@@ -113,7 +113,7 @@ struct Polygone {
             const long long y = scale > 0 ? static_cast<long long>(std::trunc(p.y * scale)) : p.y / divisor;
             moved.emplace_back(heldTo32(x + dx), heldTo32(y + dy));
         }
-        if (const DrawingTarget t = drawingTarget(window, targets::framesOnly, frame); t.surface)
+        if (const DrawingTarget t = drawingTarget(host, targets::framesOnly, frame); t.surface)
             t.surface->gdiFillPolygon(moved, colour);
     }
 

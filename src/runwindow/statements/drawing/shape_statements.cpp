@@ -34,7 +34,7 @@ struct Shape : SheetStatement {
         setProperty(shape, "BorderStyle", kiv::ClampValue((*a)[6], 0, 5) + 1);
         setProperty(shape, "BorderWidth", (*a)[7]);
         setProperty(shape, "DrawMode", kiv::ClampValue((*a)[8], 0, 14) + 1);
-        place(window, layer, shape, *a, 1);
+        place(host, layer, shape, *a, 1);
         const auto b = io.numbers(5, true);
         if (!b)
             return;

@@ -77,9 +77,9 @@ void write16(std::int16_t& field, double value)
 
 struct Souris {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
 
-    MouseInput& mouse() { return window.mouse(); }
+    MouseInput& mouse() { return host.mouse(); }
 
     // Reads t, z and count - 2 more numbers; the zone and the operands.
     std::optional<std::pair<std::reference_wrapper<MouseZone>, std::vector<double>>> zone(int count, int& target)
@@ -92,7 +92,7 @@ struct Souris {
         return std::pair(std::ref(mouse().zones[std::size_t(target)][std::size_t(z)]), std::move(*a));
     }
 
-    double offset(int target) const { return target == sheetMouseTarget ? window.pages().pageOffset : 0; }
+    double offset(int target) const { return target == sheetMouseTarget ? host.pages().pageOffset : 0; }
 
     void writeRectangle(MouseZone& z, int target, const std::vector<double>& a, std::size_t first)
     {
@@ -103,14 +103,14 @@ struct Souris {
     }
 
     // The run window's edges on the screen: its place and outer size.
-    QRect screenEdges() const { return window.windowControl().frameGeometry(); }
+    QRect screenEdges() const { return host.windowControl().frameGeometry(); }
 
     void moveCursor()
     {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        const QWidget* inner = window.clientArea() ? window.clientArea() : &window.windowControl();
+        const QWidget* inner = host.clientArea() ? host.clientArea() : &host.windowControl();
         const int x = kiv::wholeInRange((*a)[0], 0, inner->width());
         const int y = kiv::wholeInRange((*a)[1], 0, inner->height());
         const QRect edges = screenEdges();
@@ -143,7 +143,7 @@ struct Souris {
         switch (option) {
         case 'A':
             if (const auto f = flag())
-                window.familyStates().get<RunPointer>().setWaiting(*f == 1);
+                host.familyStates().get<RunPointer>().setWaiting(*f == 1);
             return;
         case 'B':
             if (auto r = zone(9, t)) {
@@ -207,7 +207,7 @@ struct Souris {
         case 'N': readCursor(); return;
         case 'O':
             if (const auto f = flag())
-                window.familyStates().get<RunPointer>().show(*f == 1);
+                host.familyStates().get<RunPointer>().show(*f == 1);
             return;
         default: return;
         }

@@ -44,8 +44,8 @@ struct Surface {
 
 struct Bitmap {
     StatementIo& io;
-    StatementHost& window;
-    MemoryDcs& dcs = memoryDcs(window);
+    StatementHost& host;
+    MemoryDcs& dcs = memoryDcs(host);
 
     Surface surface(TargetTable table, double n)
     {
@@ -59,15 +59,15 @@ struct Bitmap {
             }
             return s;
         }
-        s.target = drawingTarget(window, table, kiv::wholeInRange(n, 0, 65535));
+        s.target = drawingTarget(host, table, kiv::wholeInRange(n, 0, 65535));
         if (!s.target.control)
             return s;
         s.width = s.target.control->width();
         s.height = s.target.control->height();
         if (s.target.kind == SurfaceKind::Sheet) {
-            if (window.pages().pageCount != 0)
-                s.width = window.pages().pageWidth;
-            s.origin = window.pages().pageOffset;
+            if (host.pages().pageCount != 0)
+                s.width = host.pages().pageWidth;
+            s.origin = host.pages().pageOffset;
         }
         return s;
     }
@@ -204,8 +204,8 @@ struct Bitmap {
         const int z = static_cast<int>(std::clamp<long long>(gfx::roundHalfEven((*a)[2]), -100, 100));
         if (d == s || std::abs(z) < 2)
             return;
-        const DrawingTarget to = drawingTarget(window, targets::framesAndSheet, d);
-        const DrawingTarget from = drawingTarget(window, targets::framesAndSheet, s);
+        const DrawingTarget to = drawingTarget(host, targets::framesAndSheet, d);
+        const DrawingTarget from = drawingTarget(host, targets::framesAndSheet, s);
         if (!to.surface || !from.surface)
             return;
         const int W = to.control->width(), H = to.control->height();

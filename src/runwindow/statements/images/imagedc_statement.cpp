@@ -25,16 +25,16 @@ constexpr int maxSlot = 65535;
 
 struct ImageDc {
     StatementIo& io;
-    StatementHost& window;
-    MemoryDcs& dcs = memoryDcs(window);
+    StatementHost& host;
+    MemoryDcs& dcs = memoryDcs(host);
 
     // Frames 0..24, then the loaded picture bases from 25; nullptr for a base not loaded.
     forms::PictureBox* target(double t)
     {
         const int n = kiv::wholeInRange(t, 0, 160);
         if (n < pictureFrameCount)
-            return pictureFrame(window, n);
-        return qobject_cast<forms::PictureBox*>(window.element(0, n - pictureFrameCount));
+            return pictureFrame(host, n);
+        return qobject_cast<forms::PictureBox*>(host.element(0, n - pictureFrameCount));
     }
 
     gfx::GrowingBitmap& fresh(int n, bool letMessagesRun)

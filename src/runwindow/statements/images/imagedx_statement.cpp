@@ -18,7 +18,7 @@ namespace {
 
 struct ImageDx {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     PixelBuffers& buffers;
 
     std::optional<std::vector<double>> operands(int count) { return io.numbers(count, true); }
@@ -64,7 +64,7 @@ struct ImageDx {
         PixelBuffer& b = buffers.byNumber(n);
         if (b.held)
             b.release();
-        b.capture(pictureTarget(window, kiv::wholeInRange((*v)[1], 0, 25)), n == 0);
+        b.capture(pictureTarget(host, kiv::wholeInRange((*v)[1], 0, 25)), n == 0);
         io.storeNumber(1);
     }
 
@@ -74,7 +74,7 @@ struct ImageDx {
         if (!v)
             return;
         PixelBuffer& b = buffers.byNumber(kiv::wholeInRange((*v)[0], 0, 1));
-        forms::PictureBox* target = pictureTarget(window, kiv::wholeInRange((*v)[1], 0, 25));
+        forms::PictureBox* target = pictureTarget(host, kiv::wholeInRange((*v)[1], 0, 25));
         if (!b.held) {
             io.storeNumber(0);
             return;
@@ -217,7 +217,7 @@ struct ImageDx {
         case 'O':
             if (const auto v = operands(2)) {
                 const PixelBuffer& b = buffers.byNumber(kiv::wholeInRange((*v)[0], 0, 1));
-                io.storeNumber(b.held && b.bitmap == pictureTarget(window, kiv::wholeInRange((*v)[1], 0, 25)) ? 1 : 0);
+                io.storeNumber(b.held && b.bitmap == pictureTarget(host, kiv::wholeInRange((*v)[1], 0, 25)) ? 1 : 0);
             }
             return;
         case 'P': keyed(false); return;

@@ -40,9 +40,9 @@ bool acceptedPictureName(const std::string& path)
 
 struct Objet {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
 
-    ImageListControl* list(double n) { return qobject_cast<ImageListControl*>(window.ensuredElement(kind::ImageL, toInt32(n))); }
+    ImageListControl* list(double n) { return qobject_cast<ImageListControl*>(host.ensuredElement(kind::ImageL, toInt32(n))); }
 
     QImage load(const std::filesystem::path& file) const
     {
@@ -108,14 +108,14 @@ struct Objet {
             return;
         const QImage picture = p->list->picture(p->picture);
         if (holder == 'E') {
-            if (forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange(v[2], 0, pictureFrameCount - 1)))
+            if (forms::PictureBox* frame = pictureFrame(host, kiv::wholeInRange(v[2], 0, pictureFrameCount - 1)))
                 frame->setPicture(picture);
         } else if (holder == 'F') {
-            if (auto* image = qobject_cast<forms::Image*>(window.ensuredElement(kind::Vignette, toInt32(v[2]))))
+            if (auto* image = qobject_cast<forms::Image*>(host.ensuredElement(kind::Vignette, toInt32(v[2]))))
                 image->setPicture(picture);
         } else {
-            const int highest = std::max<int>(window.pool().upperBoundOfKind(kind::Obimage), 0);
-            if (auto* box = qobject_cast<forms::PictureBox*>(window.element(kind::Obimage, kiv::wholeInRange(v[2], 0, highest))))
+            const int highest = std::max<int>(host.pool().upperBoundOfKind(kind::Obimage), 0);
+            if (auto* box = qobject_cast<forms::PictureBox*>(host.element(kind::Obimage, kiv::wholeInRange(v[2], 0, highest))))
                 box->setPicture(picture);
         }
     }
@@ -166,7 +166,7 @@ struct Objet {
             return;
         }
         images->setImageSize({ size, size });
-        window.pumpMessages();
+        host.pumpMessages();
         std::vector<std::filesystem::path> found;
         for (const base::ConfinedListing& entry : root.listOnDisk(folder))
             if (entry.kind == base::ConfinedListing::Kind::File && base::matchesFileMask(base::fileNameText(entry.name), pattern))
@@ -176,7 +176,7 @@ struct Objet {
             if (!images)
                 break;
             images->add(load(file));
-            window.pumpMessages();
+            host.pumpMessages();
         }
         io.storeNumber(static_cast<double>(found.size()));
     }
@@ -187,7 +187,7 @@ struct Objet {
         if (!n)
             return;
         const std::filesystem::path folder
-            = window.installFolder() / "ressources" / "icones" / std::string(iconSetSizes[std::size_t(kiv::wholeInRange(*n, 0, 6))]);
+            = host.installFolder() / "ressources" / "icones" / std::string(iconSetSizes[std::size_t(kiv::wholeInRange(*n, 0, 6))]);
         std::error_code ignored;
         io.storeText(base::TextView(std::filesystem::is_directory(folder, ignored) ? base::fileNameText(folder) : std::string()));
     }

@@ -14,10 +14,10 @@ namespace {
 
 struct Joystick {
     StatementIo& io;
-    StatementHost& window;
-    JoystickState& s = window.joystick();
+    StatementHost& host;
+    JoystickState& s = host.joystick();
 
-    forms::Timer& timer() { return window.timers().joystickPoll(); }
+    forms::Timer& timer() { return host.timers().joystickPoll(); }
 
     void store(double a, double b)
     {
@@ -32,7 +32,7 @@ struct Joystick {
             return;
         setProperty(&timer(), "Enabled", forms::Value(false));
         const int interval = kiv::wholeInRange((*v)[0], 1, 10000);
-        JoystickDevice& device = window.joystickDevice();
+        JoystickDevice& device = host.joystickDevice();
         if (!device.open())
             return;
         device.read(s.info);

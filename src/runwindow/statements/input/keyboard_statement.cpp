@@ -25,8 +25,8 @@ std::array<double, 257>& keyValues()
 
 struct Keyboard {
     StatementIo& io;
-    StatementHost& window;
-    KeyInput& keys = window.keys();
+    StatementHost& host;
+    KeyInput& keys = host.keys();
 
     // The first key code 2..255 whose state is not 0, or 0.
     int scan()
@@ -40,8 +40,8 @@ struct Keyboard {
     // Lets the window work until the key is found or the program stops.
     int waitFor(const std::function<int()>& found)
     {
-        while (window.programRunning()) {
-            window.pumpMessages();
+        while (host.programRunning()) {
+            host.pumpMessages();
             if (const int code = found())
                 return code;
         }

@@ -36,7 +36,7 @@ struct SelectedBox {
 
 struct DirectPao {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     layout::LayoutState& state;
 
     bool visibleOnBox(const layout::Frame& f, int box) const
@@ -77,16 +77,16 @@ struct DirectPao {
 
     void hideMarks(int box)
     {
-        if (forms::Control* shape = selectionShape(window, box))
+        if (forms::Control* shape = selectionShape(host, box))
             shape->setVisible(false);
         for (int line = 3; line <= 6; ++line)
-            if (forms::Control* l = frameLine(window, line, box))
+            if (forms::Control* l = frameLine(host, line, box))
                 l->setVisible(false);
     }
 
     void endSelection(int box)
     {
-        FrameEditState& edit = frameEditState(window);
+        FrameEditState& edit = frameEditState(host);
         edit.mode = 0;
         hideMarks(box);
         edit.clearEndHandler(box);
@@ -95,7 +95,7 @@ struct DirectPao {
 
     void select(int box, const layout::Frame& f)
     {
-        forms::Control* shape = selectionShape(window, box);
+        forms::Control* shape = selectionShape(host, box);
         if (!shape)
             return;
         shape->setProperty("FillStyle", 1);
@@ -105,28 +105,28 @@ struct DirectPao {
         shape->setProperty("Height", f.height);
         shape->setProperty("BorderColor", 0);
         shape->setProperty("BorderStyle", 0);
-        FrameEditState& edit = frameEditState(window);
+        FrameEditState& edit = frameEditState(host);
         edit.clearEndHandler(box);
         for (int line = 3; line <= 6; ++line)
-            if (forms::Control* l = frameLine(window, line, box)) {
+            if (forms::Control* l = frameLine(host, line, box)) {
                 l->setProperty("BorderStyle", dottedBorder);
                 l->setProperty("BorderColor", 0);
             }
-        layGuidesAlongSelection(window, box);
+        layGuidesAlongSelection(host, box);
         for (int line = 3; line <= 6; ++line)
-            if (forms::Control* l = frameLine(window, line, box))
+            if (forms::Control* l = frameLine(host, line, box))
                 l->setVisible(true);
         shape->setVisible(true);
         shape->raise();
         edit.mode = 1;
         edit.guidesFollow = 1;
-        window.familyStates().get<SelectedBox>().box = box;
+        host.familyStates().get<SelectedBox>().box = box;
     }
 
     void commitMove(int box, layout::Frame& f)
     {
         endSelection(box);
-        if (const forms::Control* shape = selectionShape(window, box)) {
+        if (const forms::Control* shape = selectionShape(host, box)) {
             f.left = whole32(std::nearbyint(shape->property("Left").toNumber()));
             f.top = whole32(std::nearbyint(shape->property("Top").toNumber()));
             f.width = whole32(std::nearbyint(shape->property("Width").toNumber()));
@@ -138,7 +138,7 @@ struct DirectPao {
         render.drawLayer = state.boxPages.layer[static_cast<size_t>(box)];
         render.mode = 3;
         render.clearColor = 1;
-        renderLayoutPage(window, state, render);
+        renderLayoutPage(host, state, render);
     }
 
     void moveFrame()
@@ -169,7 +169,7 @@ struct DirectPao {
         const auto v = io.numbers(3, true);
         if (!v)
             return;
-        closeFrameEditor(window, state);
+        closeFrameEditor(host, state);
         const int box = kiv::wholeInRange((*v)[0], 0, 24);
         const int position = findShownFrame(box, pageNumber((*v)[1]), pageNumber((*v)[2]));
         if (position == 0)
@@ -179,7 +179,7 @@ struct DirectPao {
             if (f.active == 1 && f.actionKey != 0 && f.actionArg != 0)
                 io.runAfterStatement(f.actionKey, f.actionArg);
         } else if (f.action >= 2 && f.active != 0) {
-            openFrameEditor(window, state, box, position);
+            openFrameEditor(host, state, box, position);
         }
     }
 
@@ -223,7 +223,7 @@ struct DirectPao {
             return;
         }
         case 'F': {
-            const MouseRecord& last = window.mouse().last;
+            const MouseRecord& last = host.mouse().last;
             if (last.source < 0 || last.source > 24) {
                 for (int i = 0; i < 5; ++i)
                     if (!io.storeNumber(0))
@@ -242,11 +242,11 @@ struct DirectPao {
             moveFrame();
             return;
         case 'H':
-            if (frameEditState(window).mode == 1)
-                endSelection(window.familyStates().get<SelectedBox>().box);
+            if (frameEditState(host).mode == 1)
+                endSelection(host.familyStates().get<SelectedBox>().box);
             return;
         case 'I':
-            io.storeNumber(frameEditState(window).mode);
+            io.storeNumber(frameEditState(host).mode);
             return;
         case 'J':
             clickAction();
@@ -255,13 +255,13 @@ struct DirectPao {
             const auto n = io.number();
             if (!n)
                 return;
-            const forms::Control* editor = frameEditor(window, state);
+            const forms::Control* editor = frameEditor(host, state);
             if (!editor || !editor->isShownFlag())
                 return;
             if (kiv::wholeInRange(*n, 0, 1) == 1)
-                commitFrameEditor(window, state);
+                commitFrameEditor(host, state);
             else
-                closeFrameEditor(window, state);
+                closeFrameEditor(host, state);
             return;
         }
         default:

@@ -80,7 +80,7 @@ const base::ConfinedFolder& pictureFolder(StatementHost& host)
 class FrameDrawing {
 public:
     FrameDrawing(StatementHost& host, forms::PictureSurface& surface)
-        : m_window(host)
+        : m_host(host)
         , m_surface(surface)
     {
     }
@@ -120,7 +120,7 @@ private:
             return;
         // Drawn after the statement, from a user's edit too: the path rule with relative paths from
         // the install folder, the picture opened beneath it.
-        const base::FileDescriptor file = pictureFolder(m_window).open({}, base::TextView(f.picturePath), base::OpenFor::Reading, base::IfMissing::Fail);
+        const base::FileDescriptor file = pictureFolder(m_host).open({}, base::TextView(f.picturePath), base::OpenFor::Reading, base::IfMissing::Fail);
         if (!kiv::scriptFileExists(file, base::TextView(f.picturePath)))
             return;
         const QImage image = gfx::loadPicture(file, base::fileNamePath(base::TextView(f.picturePath)));
@@ -247,7 +247,7 @@ private:
         }
     }
 
-    StatementHost& m_window;
+    StatementHost& m_host;
     forms::PictureSurface& m_surface;
 };
 

@@ -26,7 +26,7 @@ namespace {
 
 struct Pao {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     layout::LayoutState& state;
 
     // The frame of the page and number operands, nullptr when none.
@@ -100,7 +100,7 @@ struct Pao {
         render.mode = kiv::wholeInRange((*v)[2], 0, 3);
         render.drawLayer = oneLayer ? kiv::wholeInRange((*v)[3], 0, 255) : 0;
         render.clearColor = 1;
-        const int drawn = state.frames.empty() ? 0 : renderLayoutPage(window, state, render);
+        const int drawn = state.frames.empty() ? 0 : renderLayoutPage(host, state, render);
         if (!io.storeNumber(drawn))
             return;
         const size_t box = static_cast<size_t>(render.box);

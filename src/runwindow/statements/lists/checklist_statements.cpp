@@ -25,7 +25,7 @@ struct CheckList : SheetStatement {
         forms::Control* list = element((*p)[0]);
         if (!readListLook(io, list, 4))
             return;
-        place(window, layer, list, *p, 1);
+        place(host, layer, list, *p, 1);
         bindHandlerTag(list, 0, 0);
         zOrder(list, 0);
         setProperty(list, "Visible", true);

@@ -21,13 +21,13 @@ constexpr double highestColumns = 32;
 
 struct MultiColumnList {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     Layer layer;
 
     forms::Control* list(double n) const
     {
         const int e = kiv::wholeInRange(rounded(n), 0, multiColumnListCount - 1);
-        return window.namedControl(layer == Layer::Sheet ? sheetArray : fixedArray, e);
+        return host.namedControl(layer == Layer::Sheet ? sheetArray : fixedArray, e);
     }
     std::optional<forms::Control*> listAlone()
     {
@@ -53,7 +53,7 @@ struct MultiColumnList {
         if (!rest)
             return;
         bindHandlerTag(element, (*rest)[4], (*rest)[5]);
-        place(window, layer, element, *p, 1);
+        place(host, layer, element, *p, 1);
         setProperty(element, "Columns", (*rest)[6]);
         zOrder(element, 0);
         setProperty(element, "Visible", true);
@@ -94,11 +94,11 @@ struct MultiColumnList {
             return;
         case 'H':
             if (const auto a = io.numbers(5, true))
-                place(window, layer, list((*a)[0]), *a, 1);
+                place(host, layer, list((*a)[0]), *a, 1);
             return;
         case 'I':
             if (const auto element = listAlone())
-                storePlace(io, window, layer, *element);
+                storePlace(io, host, layer, *element);
             return;
         case 'J': setNonZero("Visible"); return;
         case 'K':

@@ -68,7 +68,7 @@ struct Combo : SheetStatement {
     void fillFontNames(forms::Control* combo)
     {
         clearItems(combo);
-        for (const std::string& name : screenFontNames(io, window.installFolder())) {
+        for (const std::string& name : screenFontNames(io, host.installFolder())) {
             std::vector<forms::Value> args { name };
             forms::Value result;
             if (combo)

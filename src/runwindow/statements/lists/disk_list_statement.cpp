@@ -37,7 +37,7 @@ void DiskListStatement::createList(void (*writeTag)(forms::Control*, double key,
     const auto rest = readListLook(io, list, 6); // size, appearance, back, fore, key, argument
     if (!rest)
         return;
-    place(window, layer, list, *p, 1);
+    place(host, layer, list, *p, 1);
     writeTag(list, (*rest)[4], (*rest)[5]);
     zOrder(list, 0);
     setProperty(list, "Visible", true);
@@ -100,7 +100,7 @@ bool DiskListStatement::runLinkedTag(char option)
 void DiskListStatement::setLinkTo(int linkedKind)
 {
     if (const auto a = io.numbers(2, true))
-        setLink(element((*a)[0]), (*a)[1], window.pool().upperBoundOfKind(linkedKind));
+        setLink(element((*a)[0]), (*a)[1], host.pool().upperBoundOfKind(linkedKind));
 }
 
 void DiskListStatement::findShown()
@@ -110,9 +110,9 @@ void DiskListStatement::findShown()
         return;
     const int start = kiv::wholeInRange((*a)[0], 0, 1);
     const bool visible = kiv::ClampValue((*a)[1], 0, 1) == 1;
-    const int last = window.pool().upperBoundOfKind(kind);
+    const int last = host.pool().upperBoundOfKind(kind);
     for (int i = start; i <= last; ++i)
-        if (const forms::Control* list = window.element(kind, i); list && list->isShownFlag() == visible) {
+        if (const forms::Control* list = host.element(kind, i); list && list->isShownFlag() == visible) {
             io.storeNumber(i);
             return;
         }
@@ -132,8 +132,8 @@ std::optional<DiskListStatement::ListingStart> DiskListStatement::listingStart()
 
 forms::Control* DiskListStatement::clearedTarget(int targetKind, double m)
 {
-    const int index = kiv::wholeInRange(truncated(m), 0, window.pool().upperBoundOfKind(targetKind));
-    forms::Control* target = window.element(targetKind, index);
+    const int index = kiv::wholeInRange(truncated(m), 0, host.pool().upperBoundOfKind(targetKind));
+    forms::Control* target = host.element(targetKind, index);
     clearItems(target);
     return target;
 }

@@ -31,7 +31,7 @@ void fill(forms::Control* list)
 
 struct DriveList : DiskListStatement {
     // Both layers place by the sheet's page offset.
-    double left(double x) const { return x + window.pages().pageOffset; }
+    double left(double x) const { return x + host.pages().pageOffset; }
 
     void create()
     {
@@ -69,7 +69,7 @@ struct DriveList : DiskListStatement {
             return;
         case 'C':
             if (const auto list = elementAlone())
-                io.storeNumber(rounded(numberProperty(*list, "Left") - window.pages().pageOffset))
+                io.storeNumber(rounded(numberProperty(*list, "Left") - host.pages().pageOffset))
                     && io.storeNumber(rounded(numberProperty(*list, "Top")))
                     && io.storeNumber(rounded(numberProperty(*list, "Width")));
             return;

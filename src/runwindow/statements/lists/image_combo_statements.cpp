@@ -35,10 +35,10 @@ struct ImageComboStatement : SheetStatement {
         setProperty(found, "FontSize", (*rest)[0]);
         setProperty(found, "BackColor", toInt32((*rest)[1]));
         setProperty(found, "ForeColor", toInt32((*rest)[2]));
-        const int choice = imageListChoice(window, (*rest)[3]);
+        const int choice = imageListChoice(host, (*rest)[3]);
         setProperty(found, "ImageList", choice);
         if (controls::ImageCombo* c = combo(found))
-            c->setPictures(imageListPictures(window, choice));
+            c->setPictures(imageListPictures(host, choice));
         bindHandlerTag(found, (*rest)[4], (*rest)[5]);
         zOrder(found, 0);
         setProperty(found, "Visible", true);

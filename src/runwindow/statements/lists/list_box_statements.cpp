@@ -32,7 +32,7 @@ struct ListBox : SheetStatement {
         setProperty(list, "BackColor", toInt32(look[2]));
         setProperty(list, "ForeColor", toInt32(look[3]));
         bindHandlerTag(list, look[4], look[5]);
-        place(window, layer, list, *p, 1);
+        place(host, layer, list, *p, 1);
         zOrder(list, 0);
         setProperty(list, "Visible", true);
     }

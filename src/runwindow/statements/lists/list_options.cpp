@@ -51,7 +51,7 @@ void placeCombo(SheetStatement& statement)
 {
     if (const auto a = statement.io.numbers(4, true)) {
         forms::Control* combo = statement.element((*a)[0]);
-        setProperty(combo, "Left", placedX(statement.window, statement.layer, (*a)[1]));
+        setProperty(combo, "Left", placedX(statement.host, statement.layer, (*a)[1]));
         setProperty(combo, "Top", (*a)[2]);
         setProperty(combo, "Width", (*a)[3]);
     }
@@ -61,7 +61,7 @@ void storeComboPlace(SheetStatement& statement)
 {
     StatementIo& io = statement.io;
     if (const auto combo = statement.elementAlone())
-        io.storeNumber(rounded(reportedX(statement.window, statement.layer, numberProperty(*combo, "Left"))))
+        io.storeNumber(rounded(reportedX(statement.host, statement.layer, numberProperty(*combo, "Left"))))
             && io.storeNumber(rounded(numberProperty(*combo, "Top")))
             && io.storeNumber(rounded(numberProperty(*combo, "Width")));
 }
@@ -72,7 +72,7 @@ std::optional<forms::Control*> createCombo(SheetStatement& statement, int height
     if (!p)
         return std::nullopt;
     forms::Control* combo = statement.element((*p)[0]);
-    setProperty(combo, "Left", placedX(statement.window, statement.layer, (*p)[1]));
+    setProperty(combo, "Left", placedX(statement.host, statement.layer, (*p)[1]));
     setProperty(combo, "Top", (*p)[2]);
     setProperty(combo, "Width", (*p)[3]);
     setProperty(combo, "Height", height);

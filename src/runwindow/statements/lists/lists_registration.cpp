@@ -4,10 +4,12 @@
 #include "runwindow/statements/lists/lists_registration.h"
 
 #include "base/opcodes.h"
+#include "runwindow/statements/control_event_handlers.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/lists/checklist_statements.h"
 #include "runwindow/statements/lists/colist_statements.h"
 #include "runwindow/statements/lists/combo_statements.h"
+#include "runwindow/statements/lists/disk_list_events.h"
 #include "runwindow/statements/lists/drive_statements.h"
 #include "runwindow/statements/lists/file_statements.h"
 #include "runwindow/statements/lists/folder_statements.h"
@@ -38,6 +40,16 @@ void registerListStatements(kiv::Engine& engine)
     on(kiv::opcode::FFICHIER, [](StatementIo& io, StatementHost& host) { execFileList(io, host, Layer::Fixed); });
     on(kiv::opcode::COLISTE, [](StatementIo& io, StatementHost& host) { execMultiColumnList(io, host, Layer::Sheet); });
     on(kiv::opcode::FCOLISTE, [](StatementIo& io, StatementHost& host) { execMultiColumnList(io, host, Layer::Fixed); });
+}
+
+void registerListEvents(ControlEventHandlers& handlers)
+{
+    handlers.on(kind::Drive, driveListEvent);
+    handlers.on(kind::DriveF, driveListEvent);
+    handlers.on(kind::DirF, folderListEvent);
+    handlers.on(kind::DirFF, folderListEvent);
+    handlers.on(kind::File, fileListEvent);
+    handlers.on(kind::FileF, fileListEvent);
 }
 
 }

@@ -45,13 +45,13 @@ struct StyledList : SheetStatement {
         setProperty(found, "FontSize", (*rest)[0]);
         setProperty(found, "BackNormal", toInt32((*rest)[2]));
         bindHandlerTag(found, (*rest)[3], (*rest)[4]);
-        const int choice = imageListChoice(window, (*rest)[1]);
+        const int choice = imageListChoice(host, (*rest)[1]);
         // The run window's own image lists have no picture width here: the margin stays.
         if (choice <= 1)
             setProperty(found, "ItemTextLeft", choice == 0 ? 20 : 38);
         if (controls::CoolList* l = list(found))
-            l->setImageList(imageListPictures(window, choice));
-        place(window, layer, found, *p, 1);
+            l->setImageList(imageListPictures(host, choice));
+        place(host, layer, found, *p, 1);
         zOrder(found, 0);
         setProperty(found, "Visible", true);
     }

@@ -23,12 +23,12 @@ constexpr int maxNumber = 65535;
 
 struct Album {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     bool fixed;
     AlbumControls album;
     AlbumState& state;
 
-    int offset() const { return fixed ? 0 : window.pages().pageOffset; }
+    int offset() const { return fixed ? 0 : host.pages().pageOffset; }
 
     std::optional<int> whole(int low, int high)
     {
@@ -90,8 +90,8 @@ struct Album {
         if (!extension)
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        window.pumpMessages();
-        const int result = listAlbumFolder(io, window, fixed, static_cast<AlbumFileKind>(*kind), extension->bytes(), folderText->bytes());
+        host.pumpMessages();
+        const int result = listAlbumFolder(io, host, fixed, static_cast<AlbumFileKind>(*kind), extension->bytes(), folderText->bytes());
         QApplication::restoreOverrideCursor();
         if (io.storeNumber(result))
             state.clearPick();
@@ -124,10 +124,10 @@ struct Album {
         for (forms::Image* cell : album.cells)
             if (cell)
                 cell->setVisible(false);
-        window.pumpMessages();
+        host.pumpMessages();
         state.pickedIndex = static_cast<std::int16_t>((k - 1) % 25);
         if (isAlbumPicture(path)) {
-            showAlbumPreview(io, window, fixed, path);
+            showAlbumPreview(io, host, fixed, path);
             return;
         }
         if (!isAlbumText(path) || !album.text)
@@ -241,7 +241,7 @@ struct Album {
             if (const auto p = io.numbers(2, true); p) {
                 const int n = kiv::wholeInRange((*p)[0], 1, maxNumber), k = kiv::wholeInRange((*p)[1], 0, maxNumber);
                 if (const AlbumFolderRecord* f = folder(n); f && k <= static_cast<int>(f->filePaths.size()))
-                    fillAlbumPage(io, window, fixed, n, k);
+                    fillAlbumPage(io, host, fixed, n, k);
             }
             return;
         case 'Q':

@@ -27,7 +27,7 @@ bool loadableFile(const std::filesystem::path& file)
 
 forms::Control* AnimatedElements::element(double n) const
 {
-    return window.ensuredElement(kind, toInt32(n));
+    return host.ensuredElement(kind, toInt32(n));
 }
 
 void AnimatedElements::setUp(int count, const std::function<void(forms::Control*, const std::vector<double>&)>& configure) const
@@ -36,7 +36,7 @@ void AnimatedElements::setUp(int count, const std::function<void(forms::Control*
     if (!p)
         return;
     forms::Control* e = element((*p)[0]);
-    place(window, layer, e, *p, 1);
+    place(host, layer, e, *p, 1);
     configure(e, *p);
     zOrder(e, 0);
     setProperty(e, "Visible", true);
@@ -44,7 +44,7 @@ void AnimatedElements::setUp(int count, const std::function<void(forms::Control*
 
 std::optional<AnimatedElements::FileOperands> AnimatedElements::fileOperands() const
 {
-    const auto e = elementOperand(io, window, kind);
+    const auto e = elementOperand(io, host, kind);
     if (!e)
         return std::nullopt;
     const auto text = io.text();

@@ -24,7 +24,7 @@ class StatementIo;
 
 struct AnimatedElements {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     int kind;
     Layer layer;
 

@@ -71,11 +71,11 @@ struct Animation : AnimatedElements {
         case 'C': play(); return;
         case 'D':
             if (const auto p = io.numbers(5, true))
-                place(window, layer, element((*p)[0]), *p, 1);
+                place(host, layer, element((*p)[0]), *p, 1);
             return;
         case 'E':
             if (const auto n = io.number())
-                storePlace(io, window, layer, element(truncated(*n)));
+                storePlace(io, host, layer, element(truncated(*n)));
             return;
         case 'F':
             if (const auto p = io.numbers(2, true))

@@ -62,8 +62,8 @@ struct AnimeGif : AnimatedElements {
 
     void findFree() const
     {
-        for (int i = 0; i <= window.pool().upperBoundOfKind(kind); ++i) {
-            const forms::Control* e = window.element(kind, i);
+        for (int i = 0; i <= host.pool().upperBoundOfKind(kind); ++i) {
+            const forms::Control* e = host.element(kind, i);
             if (e && e->tag().empty()) {
                 if (io.storeNumber(1))
                     io.storeNumber(i);
@@ -91,11 +91,11 @@ struct AnimeGif : AnimatedElements {
         case 'F': findFree(); return;
         case 'G':
             if (const auto n = io.number())
-                storePlace(io, window, layer, element(truncated(*n)));
+                storePlace(io, host, layer, element(truncated(*n)));
             return;
         case 'H':
             if (const auto p = io.numbers(5, true))
-                place(window, layer, element((*p)[0]), *p, 1);
+                place(host, layer, element((*p)[0]), *p, 1);
             return;
         case 'I':
             if (const auto n = io.number()) {

@@ -41,13 +41,13 @@ ShownCard readTag(const std::string& tag)
 
 struct Cartes {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     CardGame& game = cardGame();
 
     forms::PictureBox* element(double n)
     {
-        const int index = window.ensureElement(kind::Obimage, toInt32(n));
-        return qobject_cast<forms::PictureBox*>(window.element(kind::Obimage, index));
+        const int index = host.ensureElement(kind::Obimage, toInt32(n));
+        return qobject_cast<forms::PictureBox*>(host.element(kind::Obimage, index));
     }
 
     std::optional<double> whole()

@@ -32,12 +32,12 @@ std::string lowerEnding(const std::string& path)
 
 struct Image {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
 
     // Frames 0..19 are placed in page coordinates of the sheet.
-    int pageOffset(int n) const { return n < 20 ? window.pages().pageOffset : 0; }
+    int pageOffset(int n) const { return n < 20 ? host.pages().pageOffset : 0; }
 
-    std::filesystem::path tempFolder() const { return window.installFolder() / "temp"; }
+    std::filesystem::path tempFolder() const { return host.installFolder() / "temp"; }
 
     std::optional<int> target(int high)
     {
@@ -60,7 +60,7 @@ struct Image {
         if (!v)
             return;
         const int n = kiv::wholeInRange((*v)[0], 0, 19);
-        forms::PictureBox* frame = pictureFrame(window, n);
+        forms::PictureBox* frame = pictureFrame(host, n);
         frame->setProperty("Appearance", kiv::wholeInRange((*v)[5], 0, 1));
         frame->setProperty("BorderStyle", kiv::wholeInRange((*v)[6], 0, 1));
         frame->setProperty("AutoSize", (*v)[7] == 1);
@@ -75,10 +75,10 @@ struct Image {
         bindHandlerTag(frame, (*tag)[0], (*tag)[1]);
         zOrder(frame, 0);
         frame->setVisible(true);
-        forms::Control* selection = selectionShape(window, n);
+        forms::Control* selection = selectionShape(host, n);
         setProperty(selection, "Visible", false);
         setProperty(selection, "FillStyle", 1);
-        frameEditState(window).clearEndHandler(n);
+        frameEditState(host).clearEndHandler(n);
     }
 
     void resize()
@@ -87,7 +87,7 @@ struct Image {
         if (!v)
             return;
         const int n = kiv::wholeInRange((*v)[0], 0, 24);
-        forms::PictureBox* frame = pictureFrame(window, n);
+        forms::PictureBox* frame = pictureFrame(host, n);
         if (frame->property("Width").toInt() != truncated((*v)[3]) || frame->property("Height").toInt() != truncated((*v)[4]))
             frame->setPicture(QImage());
         frame->setProperty("Left", (*v)[1] + pageOffset(n));
@@ -101,7 +101,7 @@ struct Image {
     void layOutViewerOf(int n)
     {
         if (n >= firstViewerFrame && n < firstViewerFrame + imageViewerCount)
-            layOutImageViewer(window, n - firstViewerFrame);
+            layOutImageViewer(host, n - firstViewerFrame);
     }
 
     void storePlace()
@@ -109,7 +109,7 @@ struct Image {
         const auto n = target(25);
         if (!n)
             return;
-        const forms::PictureBox* t = pictureTarget(window, *n);
+        const forms::PictureBox* t = pictureTarget(host, *n);
         const int offset = *n == sheetTarget ? 0 : pageOffset(*n);
         if (io.storeNumber(t->property("Left").toNumber() - offset) && io.storeNumber(t->property("Top").toNumber())
             && io.storeNumber(t->property("Width").toNumber()))
@@ -122,7 +122,7 @@ struct Image {
         const auto v = io.numbers(2, true);
         if (!v)
             return std::nullopt;
-        return std::pair(pictureTarget(window, kiv::wholeInRange((*v)[0], 0, highTarget)), (*v)[1]);
+        return std::pair(pictureTarget(host, kiv::wholeInRange((*v)[0], 0, highTarget)), (*v)[1]);
     }
 
     void save()
@@ -151,8 +151,8 @@ struct Image {
             return;
         // The old file is replaced only once the new one is complete, so a failed save keeps it.
         const std::filesystem::path target = io.filePath(path);
-        window.pumpMessages();
-        const QImage& image = pictureTarget(window, n)->surface().image();
+        host.pumpMessages();
+        const QImage& image = pictureTarget(host, n)->surface().image();
         if (!compressed) {
             const std::string bytes = gfx::encodedPicture(image, format + 1, 75);
             if (!bytes.empty())
@@ -170,7 +170,7 @@ struct Image {
         const auto text = io.text();
         if (!text)
             return;
-        forms::PictureBox* t = pictureTarget(window, *n);
+        forms::PictureBox* t = pictureTarget(host, *n);
         if (*n >= 20 && *n <= 24) {
             t->setProperty("AutoSize", true);
             t->setProperty("BorderStyle", 0);
@@ -191,7 +191,7 @@ struct Image {
         const auto n = target(25);
         if (!n)
             return;
-        forms::PictureBox* t = pictureTarget(window, *n);
+        forms::PictureBox* t = pictureTarget(host, *n);
         t->setPicture(QImage());
         if (*n >= 20 && *n <= 24)
             t->setVisible(false);
@@ -205,7 +205,7 @@ struct Image {
             return;
         const bool shown = kiv::wholeInRange((*v)[1], 0, 1) == 1;
         for (int n = kiv::wholeInRange((*v)[0], 0, 19); n <= 19; ++n)
-            if (pictureFrame(window, n)->isShownFlag() == shown) {
+            if (pictureFrame(host, n)->isShownFlag() == shown) {
                 io.storeNumber(n);
                 return;
             }
@@ -223,7 +223,7 @@ struct Image {
         const base::Text path = kiv::trimSpaces(*text);
         if (path.empty())
             return;
-        forms::PictureBox* t = pictureTarget(window, kiv::wholeInRange((*v)[0], 0, 25));
+        forms::PictureBox* t = pictureTarget(host, kiv::wholeInRange((*v)[0], 0, 25));
         gfx::drawPicture(t->surface().image(), loadResolved(path), pixelCoordinate((*v)[1]),
             pixelCoordinate((*v)[2]), pixelCoordinate((*v)[3]), pixelCoordinate((*v)[4]), kiv::wholeInRange((*v)[5], 0, 100) / 100.0,
             kiv::wholeInRange((*v)[6], 0, 360));
@@ -253,9 +253,9 @@ struct Image {
         const int n = kiv::wholeInRange((*v)[0], 0, 24), m = kiv::wholeInRange((*v)[1], 0, 24);
         if (m == n)
             return;
-        forms::PictureBox* from = pictureFrame(window, n);
+        forms::PictureBox* from = pictureFrame(host, n);
         from->surface().keepImageAsPicture();
-        pictureFrame(window, m)->setPicture(from->picture());
+        pictureFrame(host, m)->setPicture(from->picture());
     }
 
     void run(char option)
@@ -270,7 +270,7 @@ struct Image {
             return;
         case 'E':
             if (const auto n = target(24))
-                io.storeNumber(pictureFrame(window, *n)->isShownFlag() ? 1 : 0);
+                io.storeNumber(pictureFrame(host, *n)->isShownFlag() ? 1 : 0);
             return;
         case 'F':
             if (const auto v = targetAndValue(24))
@@ -282,7 +282,7 @@ struct Image {
             return;
         case 'H':
             if (const auto n = target(25))
-                io.storeNumber(static_cast<double>(pictureTarget(window, *n)->backColor()));
+                io.storeNumber(static_cast<double>(pictureTarget(host, *n)->backColor()));
             return;
         case 'I':
             if (const auto v = targetAndValue(25))
@@ -294,9 +294,9 @@ struct Image {
             return;
         case 'K':
             if (const auto v = io.numbers(2, true)) {
-                const int m = kiv::wholeInRange((*v)[1], 0, std::max<int>(window.pool().upperBoundOfKind(kind::Vignette), 0));
-                if (const auto* thumbnail = qobject_cast<const forms::Image*>(window.element(kind::Vignette, m)))
-                    pictureFrame(window, kiv::wholeInRange((*v)[0], 0, 24))->setPicture(thumbnail->picture());
+                const int m = kiv::wholeInRange((*v)[1], 0, std::max<int>(host.pool().upperBoundOfKind(kind::Vignette), 0));
+                if (const auto* thumbnail = qobject_cast<const forms::Image*>(host.element(kind::Vignette, m)))
+                    pictureFrame(host, kiv::wholeInRange((*v)[0], 0, 24))->setPicture(thumbnail->picture());
             }
             return;
         case 'L': save(); return;
@@ -307,11 +307,11 @@ struct Image {
         case 'Q': copyImage(); return;
         case 'R':
             if (const auto v = io.numbers(3, true))
-                bindHandlerTag(pictureFrame(window, kiv::wholeInRange((*v)[0], 0, 24)), (*v)[1], (*v)[2]);
+                bindHandlerTag(pictureFrame(host, kiv::wholeInRange((*v)[0], 0, 24)), (*v)[1], (*v)[2]);
             return;
         case 'S':
             if (const auto n = target(24))
-                storeHandlerTag(io, pictureFrame(window, *n));
+                storeHandlerTag(io, pictureFrame(host, *n));
             return;
         case 'T':
             if (const auto v = targetAndValue(24); v && kiv::wholeInRange(v->second, 0, 1) == 1)
@@ -320,7 +320,7 @@ struct Image {
         case 'U': print(); return;
         case 'V':
             if (const auto n = target(24))
-                pictureFrame(window, *n)->surface().keepImageAsPicture();
+                pictureFrame(host, *n)->surface().keepImageAsPicture();
             return;
         case 'W':
             if (const auto v = targetAndValue(24))
@@ -328,7 +328,7 @@ struct Image {
             return;
         case 'X':
             if (const auto n = target(24))
-                io.storeNumber(pictureFrame(window, *n)->property("AutoSize").toBool() ? 1 : 0);
+                io.storeNumber(pictureFrame(host, *n)->property("AutoSize").toBool() ? 1 : 0);
             return;
         case 'Y':
             if (const auto v = targetAndValue(24))
@@ -336,7 +336,7 @@ struct Image {
             return;
         case 'Z':
             if (const auto n = target(24))
-                io.storeNumber(pictureFrame(window, *n)->property("AutoRedraw").toBool() ? 1 : 0);
+                io.storeNumber(pictureFrame(host, *n)->property("AutoRedraw").toBool() ? 1 : 0);
             return;
         default: return;
         }

@@ -23,12 +23,12 @@ namespace {
 
 struct ImageBase {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
 
     forms::PictureBox* box(double n)
     {
-        const int index = window.ensureElement(kind::Imagebas, toInt32(std::trunc(n)));
-        return qobject_cast<forms::PictureBox*>(window.element(kind::Imagebas, index));
+        const int index = host.ensureElement(kind::Imagebas, toInt32(std::trunc(n)));
+        return qobject_cast<forms::PictureBox*>(host.element(kind::Imagebas, index));
     }
 
     // Operands: the box alone, or the box and count - 1 more numbers.
@@ -157,21 +157,21 @@ struct ImageBase {
         case 'K': drawFile(); return;
         case 'L':
             if (const auto r = read(2)) {
-                const int highest = std::max<int>(window.pool().upperBoundOfKind(kind::Vignette), 0);
-                if (auto* v = qobject_cast<forms::Image*>(window.element(kind::Vignette, kiv::wholeInRange(r->second[1], 0, highest))))
+                const int highest = std::max<int>(host.pool().upperBoundOfKind(kind::Vignette), 0);
+                if (auto* v = qobject_cast<forms::Image*>(host.element(kind::Vignette, kiv::wholeInRange(r->second[1], 0, highest))))
                     r->first->setPicture(v->picture());
             }
             return;
         case 'M':
             if (const auto r = read(2))
-                if (forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange(r->second[1], 0, 24))) {
+                if (forms::PictureBox* frame = pictureFrame(host, kiv::wholeInRange(r->second[1], 0, 24))) {
                     fix(*frame);
                     r->first->setPicture(frame->picture());
                 }
             return;
         case 'N':
             if (const auto r = read(2)) {
-                const int highest = std::max<int>(window.pool().upperBoundOfKind(kind::Imagebas), 0);
+                const int highest = std::max<int>(host.pool().upperBoundOfKind(kind::Imagebas), 0);
                 forms::PictureBox* other = box(kiv::wholeInRange(r->second[1], 0, highest));
                 if (other && other != r->first) {
                     fix(*other);
@@ -181,7 +181,7 @@ struct ImageBase {
             return;
         case 'O':
             if (const auto a = io.numbers(2, true)) {
-                forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange((*a)[0], 0, 24));
+                forms::PictureBox* frame = pictureFrame(host, kiv::wholeInRange((*a)[0], 0, 24));
                 forms::PictureBox* b = box((*a)[1]);
                 if (frame && b) {
                     fix(*b);

@@ -23,10 +23,10 @@ constexpr int guideLines[] = { 3, 4, 5, 6 };
 
 struct ImageX {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     FrameEditState& state;
 
-    double pageOffset() const { return window.pages().pageOffset; }
+    double pageOffset() const { return host.pages().pageOffset; }
 
     std::optional<std::vector<double>> operands(int count) { return io.numbers(count, true); }
 
@@ -45,12 +45,12 @@ struct ImageX {
                 return;
     }
 
-    forms::Control* shape(int f) { return selectionShape(window, f); }
+    forms::Control* shape(int f) { return selectionShape(host, f); }
 
     // The room of a selection for the statements: the frame's size or the sheet's.
     std::pair<double, double> room(int f)
     {
-        const forms::Control* surface = pictureTarget(window, f);
+        const forms::Control* surface = pictureTarget(host, f);
         return { numberProperty(surface, "Width"), numberProperty(surface, "Height") };
     }
 
@@ -121,7 +121,7 @@ struct ImageX {
     void setOnLines(int f, const int (&lines)[N], const char* name, double value)
     {
         for (const int line : lines)
-            setProperty(frameLine(window, line, f), name, value);
+            setProperty(frameLine(host, line, f), name, value);
     }
 
     void crossHair()
@@ -136,8 +136,8 @@ struct ImageX {
         }
         const auto [w, h] = room(f);
         const double x = std::trunc(std::trunc(w) / 2), y = std::trunc(std::trunc(h) / 2);
-        setLine(frameLine(window, 1, f), 0, y, std::trunc(w), y);
-        setLine(frameLine(window, 2, f), x, 0, x, std::trunc(h));
+        setLine(frameLine(host, 1, f), 0, y, std::trunc(w), y);
+        setLine(frameLine(host, 2, f), x, 0, x, std::trunc(h));
         setOnLines(f, crossLines, "Visible", true);
     }
 
@@ -150,8 +150,8 @@ struct ImageX {
         const auto [w, h] = room(f);
         const double width = std::trunc(w), height = std::trunc(h);
         const double x = kiv::ClampValue((*v)[1], 0, width), y = kiv::ClampValue((*v)[2], 0, height);
-        setLine(frameLine(window, 1, f), 0, y, width, y);
-        setLine(frameLine(window, 2, f), x, 0, x, height);
+        setLine(frameLine(host, 1, f), 0, y, width, y);
+        setLine(frameLine(host, 2, f), x, 0, x, height);
     }
 
     void guides()
@@ -163,7 +163,7 @@ struct ImageX {
         const int mode = kiv::wholeInRange(value, 0, 2);
         state.guidesFollow = mode == 2 ? 1 : 0;
         if (mode == 2)
-            layGuidesAlongSelection(window, f);
+            layGuidesAlongSelection(host, f);
         setOnLines(f, guideLines, "Visible", mode != 0);
     }
 
@@ -173,7 +173,7 @@ struct ImageX {
         if (!v)
             return;
         const int f = kiv::wholeInRange(std::trunc((*v)[0]), 0, 24), k = kiv::wholeInRange(std::trunc((*v)[1]), 0, 3);
-        setLine(frameLine(window, k + 3, f), (*v)[2], (*v)[3], (*v)[4], (*v)[5]);
+        setLine(frameLine(host, k + 3, f), (*v)[2], (*v)[3], (*v)[4], (*v)[5]);
     }
 
     static void setLine(forms::Control* line, double x1, double y1, double x2, double y2)
@@ -266,7 +266,7 @@ struct ImageX {
         case 'X': setGuide(); return;
         case 'Y':
             if (const auto v = operands(2)) {
-                const forms::Control* line = frameLine(window, kiv::wholeInRange((*v)[1], 0, 3) + 3, kiv::wholeInRange((*v)[0], 0, 24));
+                const forms::Control* line = frameLine(host, kiv::wholeInRange((*v)[1], 0, 3) + 3, kiv::wholeInRange((*v)[0], 0, 24));
                 store({ numberProperty(line, "X1"), numberProperty(line, "Y1"), numberProperty(line, "X2"),
                     numberProperty(line, "Y2") });
             }

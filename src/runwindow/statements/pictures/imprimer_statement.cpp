@@ -60,7 +60,7 @@ std::vector<std::string> wrapPrinterText(const RunPrinter& printer, const std::s
 
 struct Imprimer {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     RunPrinter& printer;
 
     std::optional<std::vector<double>> truncated(int count) { return io.numbers(count, true); }
@@ -129,7 +129,7 @@ struct Imprimer {
     // Each row of the frame's picture: the Picture made its Image first.
     QImage framePicture(double n)
     {
-        forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange(n, 0, pictureFrameCount - 1));
+        forms::PictureBox* frame = pictureFrame(host, kiv::wholeInRange(n, 0, pictureFrameCount - 1));
         if (!frame)
             return {};
         frame->setPicture(frame->surface().image());

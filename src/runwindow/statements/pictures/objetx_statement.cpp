@@ -39,7 +39,7 @@ struct CopySide {
 
 struct ObjetX {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     ImageObjectClicks& clicks;
 
     std::optional<std::vector<double>> operands(int count) { return io.numbers(count, true); }
@@ -49,30 +49,30 @@ struct ObjetX {
         const auto n = io.number();
         if (!n)
             return std::nullopt;
-        return imageObject(window, kiv::wholeInRange(std::trunc(*n), 0, maxElementIndex));
+        return imageObject(host, kiv::wholeInRange(std::trunc(*n), 0, maxElementIndex));
     }
 
-    forms::PictureBox* object(double n) { return imageObject(window, kiv::wholeInRange(n, 0, maxElementIndex)); }
+    forms::PictureBox* object(double n) { return imageObject(host, kiv::wholeInRange(n, 0, maxElementIndex)); }
 
-    std::filesystem::path tempFolder() const { return window.installFolder() / "temp"; }
+    std::filesystem::path tempFolder() const { return host.installFolder() / "temp"; }
 
     // Nothing for a memory bitmap that is missing or empty.
     std::optional<CopySide> side(int t)
     {
         if (t >= 26) {
-            gfx::GrowingBitmap* bitmap = memoryDcs(window).slot(t - 26);
+            gfx::GrowingBitmap* bitmap = memoryDcs(host).slot(t - 26);
             if (!bitmap || bitmap->isNull())
                 return std::nullopt;
             return CopySide { &bitmap->image(), bitmap->width(), bitmap->height(), 0 };
         }
-        forms::PictureBox* target = pictureTarget(window, t);
+        forms::PictureBox* target = pictureTarget(host, t);
         return CopySide { &target->surface().image(), whole(target, "Width"), whole(target, "Height"),
-            t == sheetTarget ? window.pages().pageOffset : 0 };
+            t == sheetTarget ? host.pages().pageOffset : 0 };
     }
 
     std::optional<gfx::Rgb> key(int mode) const
     {
-        return mode == 1 ? std::optional(memoryDcs(window).transparentColor) : std::nullopt;
+        return mode == 1 ? std::optional(memoryDcs(host).transparentColor) : std::nullopt;
     }
 
     void place(bool keepPictureOfSameSize)
@@ -84,14 +84,14 @@ struct ObjetX {
         if (!keepPictureOfSameSize) {
             o->setProperty("AutoSize", kiv::wholeInRange((*v)[1], 0, 1) == 1);
             o->setBackColor(static_cast<gfx::Rgb>(toInt32((*v)[6])));
-            runwindow::place(window, Layer::Sheet, o, *v, 2);
+            runwindow::place(host, Layer::Sheet, o, *v, 2);
             zOrder(o, 0);
             o->setVisible(true);
             return;
         }
         if (whole(o, "Width") != truncated((*v)[3]) || whole(o, "Height") != truncated((*v)[4]))
             o->setPicture(QImage());
-        runwindow::place(window, Layer::Sheet, o, *v, 1);
+        runwindow::place(host, Layer::Sheet, o, *v, 1);
     }
 
     void loadFile()
@@ -136,8 +136,8 @@ struct ObjetX {
         if (!v)
             return;
         forms::PictureBox* o = object((*v)[0]);
-        const int highest = std::max<int>(window.pool().upperBoundOfKind(kind::Vignette), 0);
-        if (const auto* thumbnail = qobject_cast<const forms::Image*>(window.element(kind::Vignette, kiv::wholeInRange((*v)[1], 0, highest))))
+        const int highest = std::max<int>(host.pool().upperBoundOfKind(kind::Vignette), 0);
+        if (const auto* thumbnail = qobject_cast<const forms::Image*>(host.element(kind::Vignette, kiv::wholeInRange((*v)[1], 0, highest))))
             o->setPicture(thumbnail->picture());
     }
 
@@ -147,7 +147,7 @@ struct ObjetX {
         if (!v)
             return;
         forms::PictureBox* o = object((*v)[0]);
-        forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange((*v)[1], 0, 24));
+        forms::PictureBox* frame = pictureFrame(host, kiv::wholeInRange((*v)[1], 0, 24));
         frame->surface().keepImageAsPicture();
         o->setPicture(frame->picture());
     }
@@ -157,14 +157,14 @@ struct ObjetX {
         const auto v = operands(2);
         if (!v)
             return;
-        const int n = window.ensureElement(imageObjectKind, kiv::wholeInRange((*v)[0], 0, maxElementIndex));
-        const int highest = std::max<int>(window.pool().upperBoundOfKind(imageObjectKind), 0);
+        const int n = host.ensureElement(imageObjectKind, kiv::wholeInRange((*v)[0], 0, maxElementIndex));
+        const int highest = std::max<int>(host.pool().upperBoundOfKind(imageObjectKind), 0);
         const int m = kiv::wholeInRange((*v)[1], 0, highest);
         if (m == n)
             return;
-        forms::PictureBox* source = imageObject(window, m);
+        forms::PictureBox* source = imageObject(host, m);
         source->surface().keepImageAsPicture();
-        imageObject(window, n)->setPicture(source->picture());
+        imageObject(host, n)->setPicture(source->picture());
     }
 
     // Q: the whole object onto t at (x, y).
@@ -229,7 +229,7 @@ struct ObjetX {
         case 'B': place(true); return;
         case 'C':
             if (const auto o = objectOperand())
-                storePlace(io, window, Layer::Sheet, *o);
+                storePlace(io, host, Layer::Sheet, *o);
             return;
         case 'D':
             if (const auto v = operands(2))

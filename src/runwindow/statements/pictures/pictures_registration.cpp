@@ -4,6 +4,7 @@
 #include "runwindow/statements/pictures/pictures_registration.h"
 
 #include "base/opcodes.h"
+#include "runwindow/statements/control_event_handlers.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/pictures/album_statement.h"
 #include "runwindow/statements/pictures/animation_statement.h"
@@ -15,6 +16,7 @@
 #include "runwindow/statements/pictures/imagex_statement.h"
 #include "runwindow/statements/pictures/imprimer_statement.h"
 #include "runwindow/statements/pictures/objetx_statement.h"
+#include "runwindow/statements/pictures/picture_events.h"
 #include "runwindow/statements/pictures/strimage_statement.h"
 #include "runwindow/statements/pictures/transimg_statement.h"
 #include "runwindow/statements/pictures/video_statement.h"
@@ -44,6 +46,13 @@ void registerPictureStatements(kiv::Engine& engine)
     on(kiv::opcode::CARTES, [](StatementIo& io, StatementHost& host) { execCartes(io, host); });
     engine.registerRunResource({ [] { cardGame().reset(); }, {}, {} });
     on(kiv::opcode::IMAGEBASE, [](StatementIo& io, StatementHost& host) { execImageBase(io, host); });
+}
+
+void registerPictureEvents(ControlEventHandlers& handlers)
+{
+    handlers.on(kind::Obimage, imageObjectEvent);
+    handlers.on(kind::Vignette, thumbnailEvent);
+    handlers.onMouse(surfaceMouseEvent);
 }
 
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The picture statements of the run window registered with the engine, with the resets of their
-// run state.
+// run state, and what the events of their controls and the mouse of the frames run.
 
 namespace kiv {
 class Engine;
@@ -9,6 +9,9 @@ class Engine;
 
 namespace runwindow {
 
+class ControlEventHandlers;
+
 void registerPictureStatements(kiv::Engine& engine);
+void registerPictureEvents(ControlEventHandlers& handlers);
 
 }

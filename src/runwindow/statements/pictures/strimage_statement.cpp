@@ -18,7 +18,7 @@ namespace {
 
 struct StrImage {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     bool fixed;
 
     int v = 0;
@@ -26,7 +26,7 @@ struct StrImage {
     forms::Control* vertical = nullptr;
     forms::Control* horizontal = nullptr;
 
-    int offset() const { return fixed ? 0 : window.pages().pageOffset; }
+    int offset() const { return fixed ? 0 : host.pages().pageOffset; }
     forms::Control* bar(double which) const { return kiv::wholeInRange(which, 0, 1) == 1 ? horizontal : vertical; }
     static int number(const forms::Control* c, std::string_view name) { return toInt32(numberProperty(c, name)); }
 
@@ -39,10 +39,10 @@ struct StrImage {
             v = kiv::wholeInRange(*k, 0, imageViewerCount - 2) + 1;
         }
         // The viewers are made with the picture frames, on first use.
-        pictureFrame(window, firstViewerFrame + v);
-        frame = window.namedControl("Strimage", v);
-        vertical = window.namedControl("VScroll2", v);
-        horizontal = window.namedControl("HScroll2", v);
+        pictureFrame(host, firstViewerFrame + v);
+        frame = host.namedControl("Strimage", v);
+        vertical = host.namedControl("VScroll2", v);
+        horizontal = host.namedControl("HScroll2", v);
         return true;
     }
 
@@ -70,7 +70,7 @@ struct StrImage {
         placeFrame(*p);
         setProperty(frame, "BackColor", toInt32((*p)[4]));
         setProperty(frame, "BorderStyle", kiv::wholeInRange((*p)[5], 0, 1));
-        setProperty(window.namedControl("OPicture", firstViewerFrame + v), "Visible", false);
+        setProperty(host.namedControl("OPicture", firstViewerFrame + v), "Visible", false);
         setProperty(horizontal, "Visible", false);
         setProperty(vertical, "Visible", false);
         placeBars((*p)[2], (*p)[3]);
@@ -93,7 +93,7 @@ struct StrImage {
 
     void clear()
     {
-        if (forms::PictureBox* picture = pictureFrame(window, firstViewerFrame + v)) {
+        if (forms::PictureBox* picture = pictureFrame(host, firstViewerFrame + v)) {
             picture->setPicture(QImage());
             picture->setVisible(false);
         }
@@ -148,7 +148,7 @@ struct StrImage {
                 setProperty(frame, "BorderStyle", kiv::wholeInRange(*n, 0, 1));
             return;
         case 'I': clear(); return;
-        case 'J': layOutImageViewer(window, v); return;
+        case 'J': layOutImageViewer(host, v); return;
         case 'K': barQuery("Visible"); return;
         case 'L': barQuery("Max"); return;
         case 'M': barQuery("Value"); return;

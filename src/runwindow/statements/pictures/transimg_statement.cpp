@@ -79,10 +79,10 @@ bool sameFile(const base::FileDescriptor& a, const base::FileDescriptor& b)
 // folder swapped for a link leading outside is never followed.
 struct Transimg {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     const base::ConfinedFolder& root = io.heldFolder();
 
-    fs::path tempFolder() const { return window.installFolder() / "temp"; }
+    fs::path tempFolder() const { return host.installFolder() / "temp"; }
 
     bool convert(Conversion conversion, const fs::path& source, const fs::path& target)
     {
@@ -127,7 +127,7 @@ struct Transimg {
         const auto text = trimmedText();
         if (!text)
             return std::nullopt;
-        return std::pair(pictureTarget(window, kiv::wholeInRange(*n, 0, sheetTarget)), *text);
+        return std::pair(pictureTarget(host, kiv::wholeInRange(*n, 0, sheetTarget)), *text);
     }
 
     // B: the conversion the kind names, when the paths end as the kind says.

@@ -41,14 +41,14 @@ void openPlayerWindow(base::FileDescriptor opened, const std::filesystem::path& 
 
 struct Video {
     StatementIo& io;
-    StatementHost& window;
-    media::MediaPlayer& player = window.mediaPlayer();
+    StatementHost& host;
+    media::MediaPlayer& player = host.mediaPlayer();
 
     forms::Control* panel()
     {
-        if (forms::Control* p = window.namedControl("Pvideo1", 0))
+        if (forms::Control* p = host.namedControl("Pvideo1", 0))
             return p;
-        auto* p = window.addControl<forms::PictureBox>("Pvideo1", 0, window.clientArea());
+        auto* p = host.addControl<forms::PictureBox>("Pvideo1", 0, host.clientArea());
         if (!p)
             return nullptr;
         p->setProperty("BorderStyle", 0);
@@ -111,7 +111,7 @@ struct Video {
         switch (option) {
         case 'A': place(true); return;
         case 'B': place(false); return;
-        case 'C': storePlace(io, window, Layer::Fixed, panel()); return;
+        case 'C': storePlace(io, host, Layer::Fixed, panel()); return;
         case 'D':
             if (const auto n = io.number())
                 setProperty(panel(), "Visible", kiv::wholeInRange(*n, 0, 1) == 1);

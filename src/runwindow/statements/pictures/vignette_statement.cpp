@@ -21,15 +21,15 @@ namespace {
 
 struct Vignette {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
 
-    int offset() const { return window.pages().pageOffset; }
+    int offset() const { return host.pages().pageOffset; }
 
     // Thumbnail n made to exist (n clamped to 0..127).
     forms::Image* thumbnail(double n)
     {
-        const int index = window.ensureElement(kind::Vignette, toInt32(n));
-        return qobject_cast<forms::Image*>(window.element(kind::Vignette, index));
+        const int index = host.ensureElement(kind::Vignette, toInt32(n));
+        return qobject_cast<forms::Image*>(host.element(kind::Vignette, index));
     }
 
     std::optional<forms::Image*> alone()
@@ -156,11 +156,11 @@ struct Vignette {
             return;
         case 'M':
             if (const auto v = io.numbers(2, true)) {
-                const int start = window.ensureElement(kind::Vignette, toInt32((*v)[0]));
+                const int start = host.ensureElement(kind::Vignette, toInt32((*v)[0]));
                 const bool shown = kiv::wholeInRange((*v)[1], 0, 1) == 1;
-                const int last = window.pool().upperBoundOfKind(kind::Vignette);
+                const int last = host.pool().upperBoundOfKind(kind::Vignette);
                 for (int n = start; n <= last; ++n)
-                    if (const forms::Control* t = window.element(kind::Vignette, n); t && t->isShownFlag() == shown) {
+                    if (const forms::Control* t = host.element(kind::Vignette, n); t && t->isShownFlag() == shown) {
                         io.storeNumber(n);
                         return;
                     }
@@ -178,7 +178,7 @@ struct Vignette {
         case 'O':
             if (const auto v = io.numbers(2, true)) {
                 forms::Image* t = thumbnail((*v)[0]);
-                forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange((*v)[1], 0, 24));
+                forms::PictureBox* frame = pictureFrame(host, kiv::wholeInRange((*v)[1], 0, 24));
                 frame->surface().keepImageAsPicture();
                 if (t)
                     t->setPicture(frame->picture());

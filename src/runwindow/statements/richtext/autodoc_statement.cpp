@@ -67,9 +67,9 @@ std::size_t findFrom(const std::string& lowered, std::string_view needle, std::s
 
 struct AutodocStatement {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
 
-    richtext::RichTextBox* viewer() { return docBox(window, "Textdoc"); }
+    richtext::RichTextBox* viewer() { return docBox(host, "Textdoc"); }
 
     void resetViewer()
     {
@@ -96,7 +96,7 @@ struct AutodocStatement {
             io.storeNumber(0);
             return;
         }
-        richtext::RichTextBox* work = docBox(window, "Textdoc1");
+        richtext::RichTextBox* work = docBox(host, "Textdoc1");
         work->loadFile(file->file, file->name);
         const std::string text = base::lowerCase(work->text());
         for (std::size_t p = 1, j; (j = findFrom(text, "[doc]", p)) != 0; p = j + 1) {
@@ -113,7 +113,7 @@ struct AutodocStatement {
         if (!file)
             return;
         resetViewer();
-        richtext::RichTextBox* work = docBox(window, "Textdoc1");
+        richtext::RichTextBox* work = docBox(host, "Textdoc1");
         work->loadFile(file->file, file->name);
         const std::string text = base::lowerCase(work->text());
         const std::size_t d = findFrom(text, "[doc]" + base::lowerCase(name), 1);
@@ -140,7 +140,7 @@ struct AutodocStatement {
                     setProperty(box, std::array { "Left", "Top", "Width", "Height" }[i], (*a)[i]);
             }
             return;
-        case 'B': storePlace(io, window, Layer::Fixed, viewer()); return;
+        case 'B': storePlace(io, host, Layer::Fixed, viewer()); return;
         case 'C':
             if (const auto v = io.number())
                 setProperty(viewer(), "Visible", kiv::ClampValue(truncated(*v), 0, 1) == 1);

@@ -25,7 +25,7 @@ struct CodeEditorStatement : SheetStatement {
         if (!a)
             return;
         forms::Control* e = element((*a)[0]);
-        place(window, layer, e, *a, 1);
+        place(host, layer, e, *a, 1);
         setProperty(e, "BorderStyle", borderStyles[static_cast<std::size_t>(kiv::wholeInRange((*a)[5], 0, 5))]);
         zOrder(e, 0);
         setProperty(e, "Visible", true);

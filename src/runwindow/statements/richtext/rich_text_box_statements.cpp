@@ -76,7 +76,7 @@ struct RichTextBoxStatement : SheetStatement {
         setProperty(e, "BorderStyle", (*b)[1]);
         setProperty(e, "BackColor", (*b)[2]);
         setProperty(e, "Text", std::string());
-        place(window, layer, e, *a, 1);
+        place(host, layer, e, *a, 1);
         bindHandlerTag(e, (*b)[3], (*b)[4]);
         zOrder(e, 0);
         setProperty(e, "Visible", true);
@@ -142,7 +142,7 @@ struct RichTextBoxStatement : SheetStatement {
         if (trimmed.empty())
             return;
         const int width = kiv::wholeInRange((*a)[1], 0, 65535);
-        setProperty(e, "Text", justifyTextLine(trimmed, width, measuringFont(window)));
+        setProperty(e, "Text", justifyTextLine(trimmed, width, measuringFont(host)));
     }
 
     void justifyText()
@@ -156,7 +156,7 @@ struct RichTextBoxStatement : SheetStatement {
             return;
         const std::string result = trimmed.empty()
             ? std::string()
-            : justifyTextLine(trimmed.bytes(), kiv::wholeInRange(truncated(*width), 10, 65535), measuringFont(window));
+            : justifyTextLine(trimmed.bytes(), kiv::wholeInRange(truncated(*width), 10, 65535), measuringFont(host));
         io.storeText(base::TextView(result));
     }
 

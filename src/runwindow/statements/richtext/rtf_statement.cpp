@@ -62,14 +62,14 @@ base::FileDescriptor openRegularFile(const StatementIo& io, const std::filesyste
 
 struct RtfStatement {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
 
     // Element n of the array the layer chooses, held within the elements loaded so far.
     richtext::RichTextBox* box(double n, double layer)
     {
         const int kind = kiv::ClampValue(layer, 0, 1) == 1 ? kind::FTextBox : kind::TextBox;
-        const int last = window.pool().upperBoundOfKind(kind);
-        return richTextBox(window.element(kind, kiv::wholeInRange(n, 0, last)));
+        const int last = host.pool().upperBoundOfKind(kind);
+        return richTextBox(host.element(kind, kiv::wholeInRange(n, 0, last)));
     }
 
     // The element and the rest of the option's numbers; nothing after an operand error.
@@ -147,7 +147,7 @@ struct RtfStatement {
         const std::filesystem::path path = io.filePath(kiv::trimSpaces(a->second));
         if (!fileExists(path))
             return;
-        QImage& kept = window.familyStates().get<WorkPicture>().image;
+        QImage& kept = host.familyStates().get<WorkPicture>().image;
         const QImage loaded = gfx::loadPicture(io.openFoundFile(path), path);
         if (!loaded.isNull())
             kept = loaded;
@@ -165,12 +165,12 @@ struct RtfStatement {
             return;
         const int layer = kiv::wholeInRange((*a)[1], 0, 1);
         const int kind = layer == 1 ? kind::FTextBox : kind::TextBox;
-        const auto element = static_cast<std::int16_t>(kiv::wholeInRange((*a)[0], 0, window.pool().upperBoundOfKind(kind)));
+        const auto element = static_cast<std::int16_t>(kiv::wholeInRange((*a)[0], 0, host.pool().upperBoundOfKind(kind)));
         common::PrintMarginLeft = common::PrintMarginRight = common::PrintMarginTop = common::PrintMarginBottom = 1;
         const auto source = static_cast<std::int16_t>(PreviewSources + layer);
         common::Frmimp& preview = common::Frmimp::instance();
         preview.setSource(source, [this, kind](std::int16_t n, QTextDocument& document, QColor& back) {
-            const richtext::RichTextBox* shown = richTextBox(window.element(kind, n));
+            const richtext::RichTextBox* shown = richTextBox(host.element(kind, n));
             if (!shown)
                 return;
             back = gfx::toQColor(static_cast<gfx::Rgb>(numberProperty(shown, "BackColor")));
@@ -268,7 +268,7 @@ struct RtfStatement {
         const auto a = operands(3);
         if (!a)
             return;
-        const forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange(a->second[0], 0, 24));
+        const forms::PictureBox* frame = pictureFrame(host, kiv::wholeInRange(a->second[0], 0, 24));
         pasteLater(a->first, frame ? frame->picture() : QImage());
     }
 

@@ -33,22 +33,22 @@ QFrame& speakerFrame(StatementHost& host)
 
 struct Vocal {
     StatementIo& io;
-    StatementHost& window;
-    QFrame& frame = speakerFrame(window);
+    StatementHost& host;
+    QFrame& frame = speakerFrame(host);
 
     bool placeFromOperands()
     {
         const auto v = io.numbers(4, true);
         if (!v)
             return false;
-        frame.setGeometry(pixelCoordinate(placedX(window, Layer::Sheet, (*v)[0])), pixelCoordinate((*v)[1]),
+        frame.setGeometry(pixelCoordinate(placedX(host, Layer::Sheet, (*v)[0])), pixelCoordinate((*v)[1]),
             std::max(pixelCoordinate((*v)[2]), 0), std::max(pixelCoordinate((*v)[3]), 0));
         return true;
     }
 
     void storePlace()
     {
-        for (const double v : { reportedX(window, Layer::Sheet, frame.x()), double(frame.y()), double(frame.width()),
+        for (const double v : { reportedX(host, Layer::Sheet, frame.x()), double(frame.y()), double(frame.width()),
                  double(frame.height()) })
             if (!io.storeNumber(rounded(v)))
                 return;
@@ -58,7 +58,7 @@ struct Vocal {
     {
         const std::string trimmed = kiv::trimSpaces(text);
         if (!trimmed.empty())
-            window.speechPlayer().speak(trimmed, voice + 1);
+            host.speechPlayer().speak(trimmed, voice + 1);
     }
 };
 

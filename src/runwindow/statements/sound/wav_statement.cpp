@@ -86,7 +86,7 @@ void placeEncodingBar(StatementHost& host, controls::XpProgressBar& bar)
 
 struct Wav {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     WaveEditor& editor;
     audio::SoundSlots& sounds = editor.sounds;
 
@@ -117,7 +117,7 @@ struct Wav {
         const std::filesystem::path held = base::heldFilePath(opened);
         audio::Samples& s = sounds.slot(slot);
         audio::Samples().swap(s);
-        window.pumpMessages();
+        host.pumpMessages();
         if (mp3) {
             auto pcm = audio::decodeMp3(held);
             if (!pcm)
@@ -150,33 +150,33 @@ struct Wav {
             // install folder; a failed write leaves it as it was.
             base::ReplacingFile out(io.heldFolder().entryOnDisk(savePath(io, text + ".wav")));
             const bool written = audio::writeEditorWav(out, s.data(), std::size_t(length)) && out.commit();
-            window.pumpMessages();
+            host.pumpMessages();
             return written;
         }
         const base::ConfinedFolder& root = io.heldFolder();
-        const std::filesystem::path work = window.installFolder() / "temp" / "mp3work.wav";
+        const std::filesystem::path work = host.installFolder() / "temp" / "mp3work.wav";
         root.makeFolderOnDisk(work.parent_path());
         base::FileDescriptor workFolder;
         const std::filesystem::path workName = heldName(io, work, workFolder);
         if (workName.empty() || !audio::writeEditorWav(workName, s.data(), std::size_t(length)))
             return false;
-        window.pumpMessages();
-        controls::XpProgressBar& bar = encodingBar(window);
-        placeEncodingBar(window, bar);
+        host.pumpMessages();
+        controls::XpProgressBar& bar = encodingBar(host);
+        placeEncodingBar(host, bar);
         bar.setProperty("Value", 0);
         bar.setVisible(true);
         bar.raise();
-        window.pumpMessages();
+        host.pumpMessages();
         QPointer<controls::XpProgressBar> shown(&bar);
-        auto& host = common::frmTol::instance();
+        auto& tool = common::frmTol::instance();
         // The bar moves and the window's messages run once per percent, not per chunk.
-        host.setProgressDisplay(0, [this, shown, last = 0](int percent) mutable {
+        tool.setProgressDisplay(0, [this, shown, last = 0](int percent) mutable {
             if (percent == last)
                 return;
             last = percent;
             if (shown)
                 shown->setProperty("Value", percent);
-            window.pumpMessages();
+            host.pumpMessages();
         });
         common::Mp3ProgressTarget = 0;
         // Encoded beside the work file in the temp folder held open, then written beside the target
@@ -184,15 +184,15 @@ struct Wav {
         // result says so.
         const std::filesystem::path encoding = work.parent_path() / "mp3work.mp3";
         const std::filesystem::path encodingName = workName.parent_path() / encoding.filename();
-        const bool encoded = host.encodemp3(workName, encodingName) && [&] {
+        const bool encoded = tool.encodemp3(workName, encodingName) && [&] {
             base::ReplacingFile out(io.heldFolder().entryOnDisk(savePath(io, text + ".mp3")));
             return out.writeFrom(base::FileDescriptor(::openat(workFolder.get(), encoding.filename().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC))) && out.commit();
         }();
-        host.setProgressDisplay(0, {});
+        tool.setProgressDisplay(0, {});
         bar.setVisible(false);
         root.removeFileOnDisk(work);
         root.removeFileOnDisk(encoding);
-        window.pumpMessages();
+        host.pumpMessages();
         return encoded;
     }
 
@@ -277,7 +277,7 @@ struct Wav {
         const int n = kiv::wholeInRange(a[0], 0, 3);
         const Layer layer = n < 2 ? Layer::Fixed : Layer::Sheet;
         SliderSkinColor = toInt32(a[5]);
-        editor.viewer(window, n).placeAndReset(pixelCoordinate(placedX(window, layer, a[1])), pixelCoordinate(a[2]),
+        editor.viewer(host, n).placeAndReset(pixelCoordinate(placedX(host, layer, a[1])), pixelCoordinate(a[2]),
             pixelCoordinate(a[3]), pixelCoordinate(a[4]), gfx::toQColor(gfx::Rgb(toInt32(a[5]))),
             gfx::toQColor(gfx::Rgb(toInt32(a[6]))));
     }
@@ -288,7 +288,7 @@ struct Wav {
         if (!v)
             return;
         const int slot = kiv::wholeInRange((*v)[1], 0, 3);
-        editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3)).show(slot, sounds.slot(slot), kiv::wholeInRange((*v)[2], 0, 100));
+        editor.viewer(host, kiv::wholeInRange((*v)[0], 0, 3)).show(slot, sounds.slot(slot), kiv::wholeInRange((*v)[2], 0, 100));
     }
 
     void selection()
@@ -296,7 +296,7 @@ struct Wav {
         const auto v = numbers(1);
         if (!v)
             return;
-        const WaveViewer& w = editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3));
+        const WaveViewer& w = editor.viewer(host, kiv::wholeInRange((*v)[0], 0, 3));
         if (!w.selection().shown || !w.shownSlot()) {
             store({ 0, 0, 0 });
             return;
@@ -310,14 +310,14 @@ struct Wav {
         const auto v = numbers(1);
         if (!v)
             return;
-        const WaveViewer& w = editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3));
+        const WaveViewer& w = editor.viewer(host, kiv::wholeInRange((*v)[0], 0, 3));
         store({ w.shownSlot() && w.selection().shown ? 1.0 : 0.0 });
     }
 
     void clearViewer()
     {
         if (const auto v = numbers(1))
-            editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3)).clear();
+            editor.viewer(host, kiv::wholeInRange((*v)[0], 0, 3)).clear();
     }
 
     void showViewerPart()
@@ -325,7 +325,7 @@ struct Wav {
         const auto v = numbers(3);
         if (!v)
             return;
-        WaveViewer& w = editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3));
+        WaveViewer& w = editor.viewer(host, kiv::wholeInRange((*v)[0], 0, 3));
         const bool state = kiv::wholeInRange((*v)[2], 0, 1) == 1;
         if (kiv::wholeInRange((*v)[1], 0, 1) == 1)
             w.showSelection(state);
@@ -336,7 +336,7 @@ struct Wav {
     void enableViewer()
     {
         if (const auto v = numbers(2))
-            editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3)).setEnabled(kiv::wholeInRange((*v)[1], 0, 1) == 1);
+            editor.viewer(host, kiv::wholeInRange((*v)[0], 0, 3)).setEnabled(kiv::wholeInRange((*v)[1], 0, 1) == 1);
     }
 
     void orderViewer()
@@ -344,7 +344,7 @@ struct Wav {
         const auto v = numbers(2);
         if (!v)
             return;
-        WaveViewer& w = editor.viewer(window, kiv::wholeInRange((*v)[0], 0, 3));
+        WaveViewer& w = editor.viewer(host, kiv::wholeInRange((*v)[0], 0, 3));
         if (kiv::wholeInRange((*v)[1], 0, 1) == 0)
             w.raise();
         else
@@ -358,12 +358,12 @@ struct Wav {
             return;
         const int n = kiv::wholeInRange((*v)[0], 0, 3);
         const int mode = kiv::wholeInRange((*v)[1], 0, 2);
-        io.heldFolder().removeFileOnDisk(WaveEditor::playFile(window));
-        window.pumpMessages();
+        io.heldFolder().removeFileOnDisk(WaveEditor::playFile(host));
+        host.pumpMessages();
         editor.stop();
         if (mode == 0)
             return;
-        WaveViewer& w = editor.viewer(window, n);
+        WaveViewer& w = editor.viewer(host, n);
         if (!w.shownSlot() || (mode == 1 && !w.selection().shown))
             return;
         const audio::Samples& s = sounds.slot(*w.shownSlot());
@@ -373,13 +373,13 @@ struct Wav {
         if (mode == 2) {
             // The cursor runs over the whole slot as drawn: from its start, scrolled, to its end.
             const int slotWidth = w.samplesPerPixel() > 0 ? int(std::lround(length / w.samplesPerPixel())) : w.paneWidth();
-            editor.play(window, io, n, s.data(), length, { -w.sliderValue(), slotWidth });
+            editor.play(host, io, n, s.data(), length, { -w.sliderValue(), slotWidth });
             return;
         }
         auto [start, count] = w.selectedValues();
         start = std::clamp<std::int64_t>(start, 0, length);
         count = std::clamp<std::int64_t>(count, 0, length - start);
-        editor.play(window, io, n, s.data() + start, count, { w.selection().left, w.selection().width });
+        editor.play(host, io, n, s.data() + start, count, { w.selection().left, w.selection().width });
     }
 
     void playState()

@@ -17,7 +17,7 @@ namespace {
 
 struct Deplacex {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     MoveSettings& m;
 
     void store(std::initializer_list<double> values)
@@ -36,19 +36,19 @@ struct Deplacex {
         const auto& a = *v;
         const bool commit = kiv::wholeInRange(a[0], 0, 1) == 1;
         const int kind = kiv::wholeInRange(a[1], 0, 2);
-        const int index = kiv::wholeInRange(a[2], 0, kind == 1 ? 24 : std::max(objectCount(window, kind) - 1, 0));
+        const int index = kiv::wholeInRange(a[2], 0, kind == 1 ? 24 : std::max(objectCount(host, kind) - 1, 0));
         const int dx = toInt32(a[3]), dy = toInt32(a[4]);
         const std::size_t k = repeated ? 6 : 5;
         const int key = kiv::wholeInRange(a[k], 0, 640) / 10 * 10;
         const int argument = kiv::wholeInRange(a[k + 1], 0, 65535);
-        int result = moveObject(window, false, kind, commit, index, dx, dy);
+        int result = moveObject(host, false, kind, commit, index, dx, dy);
         if (repeated) {
             const int delay = kiv::wholeInRange(a[5], 1, 1000);
             // Until a move is blocked, or the run has ended meanwhile.
-            while (result == 0 && !window.runFailedOrStopped()) {
-                window.pumpMessages();
+            while (result == 0 && !host.runFailedOrStopped()) {
+                host.pumpMessages();
                 QThread::msleep(static_cast<unsigned long>(delay));
-                result = moveObject(window, false, kind, commit, index, dx, dy);
+                result = moveObject(host, false, kind, commit, index, dx, dy);
             }
         }
         if (!io.storeNumber(result))
@@ -91,12 +91,12 @@ struct Deplacex {
         case 'D': io.storeNumber(m.dragMode); return;
         case 'E':
             if (const auto v = io.numbers(5, true))
-                setMoveBounds(window, kiv::wholeInRange((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
+                setMoveBounds(host, kiv::wholeInRange((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
             return;
         case 'F':
             if (const auto which = io.number()) {
                 const bool sprites = kiv::wholeInRange(*which, 0, 1) == 1;
-                const int offset = sprites ? 0 : window.pages().pageOffset;
+                const int offset = sprites ? 0 : host.pages().pageOffset;
                 const DragSetting first = sprites ? SpriteBoundsLeft : BoundsLeft;
                 const auto at = [&](int i) { return double(m.values[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)]); };
                 store({ at(0) - offset, at(1), at(2) - offset, at(3) });

@@ -18,10 +18,10 @@ namespace {
 
 struct Interruption {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     PeriodicActions& p;
 
-    forms::Timer& timer() { return window.timers().interruptions(); }
+    forms::Timer& timer() { return host.timers().interruptions(); }
 
     void store(std::initializer_list<double> values)
     {
@@ -44,7 +44,7 @@ struct Interruption {
     {
         if (p.at(s, TargetKind) != 3)
             return nullptr;
-        return spriteFamily(window).usable(p.at(s, TargetIndex));
+        return spriteFamily(host).usable(p.at(s, TargetIndex));
     }
 
     void define()
@@ -59,11 +59,11 @@ struct Interruption {
         p.at(s, TargetKind) = kind;
         if (kind == 3) {
             const int n = kiv::wholeInRange(a[2], 1, 255);
-            if (n > objectCount(window, 3))
+            if (n > objectCount(host, 3))
                 return;
             p.at(s, TargetIndex) = n;
         } else {
-            p.at(s, TargetIndex) = kiv::wholeInRange(a[2], 0, kind == 1 ? 24 : std::max(objectCount(window, kind) - 1, 0));
+            p.at(s, TargetIndex) = kiv::wholeInRange(a[2], 0, kind == 1 ? 24 : std::max(objectCount(host, kind) - 1, 0));
         }
         p.at(s, StepX) = toInt32(a[3]);
         p.at(s, StepY) = toInt32(a[4]);
@@ -81,7 +81,7 @@ struct Interruption {
         gfx::Sprite* sprite = slotSprite(s);
         if (!sprite)
             return;
-        const int count = spriteFamily(window).entries[static_cast<std::size_t>(p.at(s, TargetIndex))].cellCount;
+        const int count = spriteFamily(host).entries[static_cast<std::size_t>(p.at(s, TargetIndex))].cellCount;
         const int first = kiv::wholeInRange(a[1], 0, count);
         const int last = kiv::wholeInRange(a[2], first, std::max(first, count));
         if (first == last) {
@@ -159,7 +159,7 @@ struct Interruption {
                 io.storeNumber(p.at(v->first, TickDivider));
             return;
         case 'Q': {
-            MoveSettings& m = moveSettings(window);
+            MoveSettings& m = moveSettings(host);
             store({ double(m[MoverCode]), double(m[MoverIndex]), double(m[HitCode]), double(m[HitIndex]), double(m[HitTag]) });
             return;
         }
@@ -200,11 +200,11 @@ struct Interruption {
             return;
         case 'Y':
             if (const auto v = io.numbers(5, true))
-                setMoveBounds(window, kiv::wholeInRange((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
+                setMoveBounds(host, kiv::wholeInRange((*v)[0], 0, 1), toInt32((*v)[1]), toInt32((*v)[2]), toInt32((*v)[3]), toInt32((*v)[4]));
             return;
         case 'Z':
             if (const auto mode = io.number())
-                moveSettings(window)[CollisionMode] = kiv::wholeInRange(*mode, 0, 2);
+                moveSettings(host)[CollisionMode] = kiv::wholeInRange(*mode, 0, 2);
             return;
         default: return;
         }

@@ -28,7 +28,7 @@ QSize screenSize()
 
 struct SpriteStatement {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     SpriteFamily& family;
 
     // Stores the values in order, stopping at a failed store.
@@ -45,7 +45,7 @@ struct SpriteStatement {
         if (!t)
             return;
         const int n = kiv::wholeInRange(*t, 0, 25);
-        forms::PictureBox* target = pictureTarget(window, n);
+        forms::PictureBox* target = pictureTarget(host, n);
         if (n < 25)
             target->setProperty("AutoSize", false);
         target->setPicture(QImage());
@@ -56,14 +56,14 @@ struct SpriteStatement {
         family.stage->createAtSize(family.stageWidth, family.stageHeight);
         family.stageTarget = n + 1;
         family.target = target;
-        setMoveBounds(window, 1, 0, 0, 0, 0);
+        setMoveBounds(host, 1, 0, 0, 0, 0);
     }
 
     // X and Y: a move of sprite n that always tests the other sprites.
     void move(bool commit, int n, int dx, int dy)
     {
         gfx::Sprite* s = family.usable(n);
-        io.storeNumber(s && s->active() ? moveObject(window, true, 3, commit, n, dx, dy) : 0);
+        io.storeNumber(s && s->active() ? moveObject(host, true, 3, commit, n, dx, dy) : 0);
     }
 
     void load()
@@ -133,7 +133,7 @@ struct SpriteStatement {
                     family.renderStage();
                 else {
                     family.clear();
-                    setMoveBounds(window, 1, 0, 0, 0, 0);
+                    setMoveBounds(host, 1, 0, 0, 0, 0);
                 }
             }
             return;
@@ -249,7 +249,7 @@ struct SpriteStatement {
             }
             return;
         case 'Z': {
-            MoveSettings& m = moveSettings(window);
+            MoveSettings& m = moveSettings(host);
             const bool sprites = m[MoverCode] == 4 && m[HitCode] == 4;
             store({ sprites ? double(m[MoverIndex]) : 0, sprites ? double(m[HitIndex]) : 0 });
             return;

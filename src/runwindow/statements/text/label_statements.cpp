@@ -31,7 +31,7 @@ struct Label : SheetStatement {
         if (!look)
             return;
         setLook(label, *look);
-        place(window, layer, label, *position, 1);
+        place(host, layer, label, *position, 1);
         if (layer == Layer::Sheet) {
             zOrder(label, 0);
             setProperty(label, "Visible", true);

@@ -38,7 +38,7 @@ T* makeDateControl(StatementHost& host, const char* name, Layer layer)
 
 struct DateStatement {
     StatementIo& io;
-    StatementHost& window;
+    StatementHost& host;
     DateKind kind;
     Layer layer;
     forms::DateControl& control;
@@ -60,7 +60,7 @@ struct DateStatement {
         const auto a = io.numbers(4, true);
         if (!a)
             return;
-        setProperty(&control, "Left", placedX(window, layer, (*a)[0]));
+        setProperty(&control, "Left", placedX(host, layer, (*a)[0]));
         setProperty(&control, "Top", (*a)[1]);
         if (calendar()) {
             setProperty(&control, "Appearance", kiv::ClampValue((*a)[2], 0, 1));
@@ -89,10 +89,10 @@ struct DateStatement {
         if (!a)
             return;
         if (!calendar()) {
-            place(window, layer, &control, *a, 0);
+            place(host, layer, &control, *a, 0);
             return;
         }
-        setProperty(&control, "Left", placedX(window, layer, (*a)[0]));
+        setProperty(&control, "Left", placedX(host, layer, (*a)[0]));
         setProperty(&control, "Top", (*a)[1]);
     }
 
@@ -195,7 +195,7 @@ struct DateStatement {
                 zOrder(&control, *f);
             return;
         case 'E': move(); return;
-        case 'F': storePlace(io, window, layer, &control); return;
+        case 'F': storePlace(io, host, layer, &control); return;
         case 'G':
             if (const auto a = io.numbers(2, true))
                 bindHandlerTag(&control, (*a)[0], (*a)[1]);

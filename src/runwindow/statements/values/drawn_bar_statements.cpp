@@ -31,8 +31,8 @@ struct DrawnBar : SheetStatement {
     // Element n (truncated) made to exist: its index and the control.
     std::pair<int, forms::Control*> bar(double n)
     {
-        const int index = window.ensureElement(kind, toInt32(n));
-        return { index, window.element(kind, index) };
+        const int index = host.ensureElement(kind, toInt32(n));
+        return { index, host.element(kind, index) };
     }
 
     Range& rangeOf(int index) { return ranges(layer)[static_cast<std::size_t>(index)]; }
@@ -44,7 +44,7 @@ struct DrawnBar : SheetStatement {
             return;
         const auto [index, element] = bar((*a)[0]);
         // Both layers place x on the shown page.
-        setProperty(element, "Left", toInt32(placedX(window, Layer::Sheet, (*a)[1])));
+        setProperty(element, "Left", toInt32(placedX(host, Layer::Sheet, (*a)[1])));
         setProperty(element, "Top", toInt32((*a)[2]));
         setProperty(element, "Width", toInt32((*a)[3]));
         setProperty(element, "Height", toInt32((*a)[4]));

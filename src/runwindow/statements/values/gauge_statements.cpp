@@ -36,7 +36,7 @@ struct Gauge : SheetStatement {
         setProperty(bar, "Orientation", (*a)[7]);
         setProperty(bar, "Appearance", (*a)[5]);
         setProperty(bar, "BorderStyle", (*a)[6]);
-        place(window, layer, bar, *a, 1);
+        place(host, layer, bar, *a, 1);
         setProperty(bar, "max", 1);
         setProperty(bar, "min", 0);
         setProperty(bar, "Value", 0);

@@ -19,7 +19,7 @@ struct ScrollBar : SheetStatement {
         if (!a)
             return;
         forms::Control* bar = element((*a)[0]);
-        place(window, layer, bar, *a, 1);
+        place(host, layer, bar, *a, 1);
         bindHandlerTag(bar, (*a)[5], (*a)[6]);
         zOrder(bar, 0);
         setProperty(bar, "Visible", true);

@@ -32,7 +32,7 @@ struct Slider : SheetStatement {
         if (!a)
             return;
         forms::Control* slider = element((*a)[0]);
-        place(window, Layer::Sheet, slider, *a, 1);
+        place(host, Layer::Sheet, slider, *a, 1);
         setProperty(slider, "max", 1);
         setProperty(slider, "min", 0);
         setProperty(slider, "Value", 0);
@@ -82,11 +82,11 @@ struct Slider : SheetStatement {
         case 'A': create(); return;
         case 'B':
             if (const auto a = io.numbers(5, true))
-                place(window, Layer::Sheet, element((*a)[0]), *a, 1);
+                place(host, Layer::Sheet, element((*a)[0]), *a, 1);
             return;
         case 'C':
             if (const auto found = elementAlone())
-                storePlace(io, window, Layer::Sheet, *found);
+                storePlace(io, host, Layer::Sheet, *found);
             return;
         case 'D': setZOrder(); return;
         case 'E': setSkinColour(); return;

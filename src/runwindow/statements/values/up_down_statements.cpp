@@ -20,7 +20,7 @@ struct UpDown : SheetStatement {
     // x, y, (width,) height from the operands at `first`.
     void placeFrom(forms::Control* control, const std::vector<double>& a, std::size_t first)
     {
-        setProperty(control, "Left", placedX(window, layer, a[first]));
+        setProperty(control, "Left", placedX(host, layer, a[first]));
         setProperty(control, "Top", a[first + 1]);
         if (withWidth())
             setProperty(control, "Width", a[first + 2]);
@@ -45,7 +45,7 @@ struct UpDown : SheetStatement {
         const auto found = elementAlone();
         if (!found)
             return;
-        std::vector<double> values { rounded(reportedX(window, layer, numberProperty(*found, "Left"))),
+        std::vector<double> values { rounded(reportedX(host, layer, numberProperty(*found, "Left"))),
             rounded(numberProperty(*found, "Top")) };
         if (withWidth())
             values.push_back(rounded(numberProperty(*found, "Width")));

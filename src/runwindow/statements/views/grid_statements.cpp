@@ -73,8 +73,8 @@ struct Grid : SheetStatement {
         setProperty(found, "Appearance", (*rest)[1]);
         setProperty(found, "BorderStyle", (*rest)[2]);
         bindHandlerTag(found, (*rest)[3], (*rest)[4]);
-        setProperty(found, "BackColorBkg", numberProperty(window.sheet(), "BackColor"));
-        place(window, layer, found, *p, 1);
+        setProperty(found, "BackColorBkg", numberProperty(host.sheet(), "BackColor"));
+        place(host, layer, found, *p, 1);
         if (auto* g = dynamic_cast<forms::Grid*>(found))
             g->clear();
         zOrder(found, 0);

@@ -65,7 +65,7 @@ struct IconViewStatement : ListViewFamily {
         case 'I': storeShown(); return;
         case 'J':
             if (const auto p = io.numbers(2, true))
-                bindViewImages(window, view(element((*p)[0])), (*p)[1]);
+                bindViewImages(host, view(element((*p)[0])), (*p)[1]);
             return;
         case 'K': setSorted(); return;
         case 'L': setItemSelected(); return;

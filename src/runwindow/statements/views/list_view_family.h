@@ -36,9 +36,9 @@ struct ListViewFamily : SheetStatement {
             return;
         forms::Control* found = element((*p)[0]);
         controls::ListView* v = clearedView(found);
-        place(window, layer, found, *p, 1);
+        place(host, layer, found, *p, 1);
         setLook(found, *p);
-        bindViewImages(window, v, p->back());
+        bindViewImages(host, v, p->back());
         finishViewCreate(io, found);
     }
 

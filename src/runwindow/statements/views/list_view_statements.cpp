@@ -71,7 +71,7 @@ struct ListViewStatement : ListViewFamily {
         if (!p)
             return;
         controls::ListView* v = view(element((*p)[0]));
-        forms::PictureBox* frame = pictureFrame(window, kiv::wholeInRange((*p)[1], 0, pictureFrameCount - 1));
+        forms::PictureBox* frame = pictureFrame(host, kiv::wholeInRange((*p)[1], 0, pictureFrameCount - 1));
         setProperty(v, "PictureAlignment", kiv::wholeInRange((*p)[2], 0, 5));
         if (!frame || !v)
             return;

@@ -37,8 +37,8 @@ struct ToolboxStatement : SheetStatement {
     // The element of n and its index.
     std::pair<controls::ToolboxBar*, int> indexed(double n)
     {
-        const int index = window.ensureElement(kind, toInt32(n));
-        return { bars(window.element(kind, index)), index };
+        const int index = host.ensureElement(kind, toInt32(n));
+        return { bars(host.element(kind, index)), index };
     }
 
     void create()
@@ -47,12 +47,12 @@ struct ToolboxStatement : SheetStatement {
         if (!p)
             return;
         forms::Control* found = element((*p)[0]);
-        place(window, layer, found, *p, 1);
+        place(host, layer, found, *p, 1);
         setProperty(found, "BackColor", toInt32((*p)[5]));
         setProperty(found, "ForeColor", toInt32((*p)[6]));
         setProperty(found, "BorderStyle", kiv::wholeInRange((*p)[7], 0, 1));
         if (controls::ToolboxBar* b = bars(found))
-            b->setPictures(imageListPictures(window, imageListChoice(window, (*p)[8])));
+            b->setPictures(imageListPictures(host, imageListChoice(host, (*p)[8])));
         if (found)
             found->setTag("");
         zOrder(found, 0);
@@ -264,7 +264,7 @@ struct ToolboxStatement : SheetStatement {
             return;
         case 'W':
             if (const auto p = io.numbers(2, true)) {
-                const ToolboxRecord* r = recordOf(window, kind, indexed((*p)[0]).second);
+                const ToolboxRecord* r = recordOf(host, kind, indexed((*p)[0]).second);
                 if (!r)
                     return;
                 const bool barSide = kiv::wholeInRange((*p)[1], 0, 1) == 1;
@@ -274,7 +274,7 @@ struct ToolboxStatement : SheetStatement {
             return;
         case 'X':
             if (const auto p = io.numbers(2, true))
-                if (ToolboxRecord* r = recordOf(window, kind, indexed((*p)[0]).second)) {
+                if (ToolboxRecord* r = recordOf(host, kind, indexed((*p)[0]).second)) {
                     if (kiv::wholeInRange((*p)[1], 0, 1) == 1) {
                         r->barText2.clear();
                         r->barText1.clear();
@@ -288,7 +288,7 @@ struct ToolboxStatement : SheetStatement {
             return;
         case 'Y':
             if (const auto p = io.numbers(3, true)) {
-                ToolboxRecord* r = recordOf(window, kind, indexed((*p)[0]).second);
+                ToolboxRecord* r = recordOf(host, kind, indexed((*p)[0]).second);
                 const bool barSide = kiv::wholeInRange((*p)[1], 0, 1) == 1;
                 const std::int16_t number = modulo16((*p)[2]);
                 const auto key = io.text();

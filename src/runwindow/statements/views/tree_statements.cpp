@@ -29,7 +29,7 @@ struct TreeView : SheetStatement {
     // The image list number 0..highest ImageL element + 2.
     double imageList(double list) const
     {
-        return kiv::ClampValue(list, 0, window.pool().upperBoundOfKind(kind::ImageL) + 2);
+        return kiv::ClampValue(list, 0, host.pool().upperBoundOfKind(kind::ImageL) + 2);
     }
 
     void create()
@@ -37,15 +37,15 @@ struct TreeView : SheetStatement {
         const auto p = io.numbers(6, true);
         if (!p)
             return;
-        const int index = window.ensureElement(kind, toInt32((*p)[0]));
-        forms::Control* found = window.element(kind, index);
+        const int index = host.ensureElement(kind, toInt32((*p)[0]));
+        forms::Control* found = host.element(kind, index);
         if (forms::TreeView* t = tree(found))
             t->clearNodes();
-        place(window, layer, found, *p, 1);
+        place(host, layer, found, *p, 1);
         setProperty(found, "ImageList", imageList((*p)[5]));
         if (!finishViewCreate(io, found))
             return;
-        if (TreeSide* side = sideOf(window, kind, index))
+        if (TreeSide* side = sideOf(host, kind, index))
             side->nodeTagMode = 0;
         setProperty(found, "LabelEdit", 1);
     }
@@ -55,8 +55,8 @@ struct TreeView : SheetStatement {
         const auto n = io.number();
         if (!n)
             return;
-        const int index = window.ensureElement(kind, toInt32(truncated(*n)));
-        forms::TreeView* t = tree(window.element(kind, index));
+        const int index = host.ensureElement(kind, toInt32(truncated(*n)));
+        forms::TreeView* t = tree(host.element(kind, index));
         std::optional<std::string> parentKey;
         if (child) {
             const auto parent = io.text();
@@ -78,7 +78,7 @@ struct TreeView : SheetStatement {
         if (!added)
             return;
         t->setNodeTag(*added, formatHandlerTag((*rest)[1], (*rest)[2]));
-        if (TreeSide* side = sideOf(window, kind, index))
+        if (TreeSide* side = sideOf(host, kind, index))
             side->lastNode = *added;
     }
 
@@ -137,8 +137,8 @@ struct TreeView : SheetStatement {
         case 'K':
             if (const auto flag = io.number()) {
                 const bool on = kiv::ClampValue(truncated(*flag), 0, 1) == 1;
-                for (int i = 0; i <= window.pool().upperBoundOfKind(kind); ++i)
-                    if (forms::Control* shown = window.element(kind, i); shown && shown->isShownFlag())
+                for (int i = 0; i <= host.pool().upperBoundOfKind(kind); ++i)
+                    if (forms::Control* shown = host.element(kind, i); shown && shown->isShownFlag())
                         setProperty(shown, "Enabled", on);
             }
             return;
@@ -170,8 +170,8 @@ struct TreeView : SheetStatement {
         case 'U': runNow(true); return;
         case 'V':
             if (const auto a = io.numbers(2, true)) {
-                const int index = window.ensureElement(kind, toInt32((*a)[0]));
-                if (TreeSide* side = sideOf(window, kind, index))
+                const int index = host.ensureElement(kind, toInt32((*a)[0]));
+                if (TreeSide* side = sideOf(host, kind, index))
                     side->nodeTagMode = static_cast<std::int16_t>(kiv::wholeInRange((*a)[1], 0, 1));
             }
             return;

@@ -4,6 +4,8 @@
 #include "runwindow/statements/views/views_registration.h"
 
 #include "base/opcodes.h"
+#include "runwindow/statements/control_event_handlers.h"
+#include "runwindow/statements/statement_host.h"
 #include "runwindow/statements/window_statement.h"
 #include "runwindow/statements/views/grid_statements.h"
 #include "runwindow/statements/views/icon_view_statements.h"
@@ -11,7 +13,29 @@
 #include "runwindow/statements/views/toolbox_bar_statements.h"
 #include "runwindow/statements/views/tree_statements.h"
 
+#include "forms/control.h"
+
 namespace runwindow {
+
+namespace {
+
+// A click on a tree runs the tree's or its selected node's procedure; a click on a toolbox bar's
+// bar or item runs its procedure. Their other events run nothing.
+bool treeEvent(StatementHost& host, forms::Control& tree, int kind, const forms::Event& event)
+{
+    if (event.name == "Click")
+        host.runTagProcedure(treeClickTag(host, kind, tree));
+    return true;
+}
+
+bool toolboxBarEvent(StatementHost& host, forms::Control& bar, int kind, const forms::Event& event)
+{
+    if (event.name == "BarClick" || event.name == "ItemClick")
+        toolboxBarClicked(host, kind, bar, event);
+    return true;
+}
+
+}
 
 void registerViewStatements(kiv::Engine& engine)
 {
@@ -26,6 +50,14 @@ void registerViewStatements(kiv::Engine& engine)
     on(kiv::opcode::FBUREAU, [](StatementIo& io, StatementHost& host) { execIconView(io, host, Layer::Fixed); });
     on(kiv::opcode::GRILLE, [](StatementIo& io, StatementHost& host) { execGrid(io, host, Layer::Sheet); });
     on(kiv::opcode::FGRILLE, [](StatementIo& io, StatementHost& host) { execGrid(io, host, Layer::Fixed); });
+}
+
+void registerViewEvents(ControlEventHandlers& handlers)
+{
+    handlers.on(kind::Tree, treeEvent);
+    handlers.on(kind::FTree, treeEvent);
+    handlers.on(kind::ListB, toolboxBarEvent);
+    handlers.on(kind::FlistB, toolboxBarEvent);
 }
 
 }

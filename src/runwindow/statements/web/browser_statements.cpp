@@ -55,7 +55,7 @@ struct BrowserStatement : SheetStatement {
     web::WebView* viewAlone()
     {
         const auto found = elementAlone();
-        return found ? viewOf(window, *found) : nullptr;
+        return found ? viewOf(host, *found) : nullptr;
     }
 
     void create()
@@ -66,7 +66,7 @@ struct BrowserStatement : SheetStatement {
         forms::Control* e = element((*a)[0]);
         if (e)
             common::ClipWindowBorder(*e, 3);
-        place(window, layer, e, *a, 1);
+        place(host, layer, e, *a, 1);
         common::InitIntranetAddress();
         if (e)
             e->setTag("http://" + common::HostName());
@@ -94,8 +94,8 @@ struct BrowserStatement : SheetStatement {
     void navigate(forms::Control* element, const std::string& address)
     {
         const QString text = qttext::toQString(base::TextView(address));
-        if (web::fileAddressAllowed(QUrl::fromUserInput(text), insideInstallFolder(window)))
-            viewOf(window, element)->navigate(text);
+        if (web::fileAddressAllowed(QUrl::fromUserInput(text), insideInstallFolder(host)))
+            viewOf(host, element)->navigate(text);
     }
 
     void openAddress()
@@ -127,7 +127,7 @@ struct BrowserStatement : SheetStatement {
         const auto found = elementAlone();
         if (!found || !*found)
             return;
-        const std::string& address = sharedAddress(window);
+        const std::string& address = sharedAddress(host);
         (*found)->setTag(address);
         navigate(*found, address);
     }
@@ -139,7 +139,7 @@ struct BrowserStatement : SheetStatement {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        if (auto* view = viewOf(window, element((*a)[0])))
+        if (auto* view = viewOf(host, element((*a)[0])))
             view->saveAs(kiv::ClampValue((*a)[1], 0, 1) == 1);
     }
 
@@ -150,7 +150,7 @@ struct BrowserStatement : SheetStatement {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        auto* view = viewOf(window, element((*a)[0]));
+        auto* view = viewOf(host, element((*a)[0]));
         if (!view)
             return;
         switch (kiv::wholeInRange((*a)[1], 0, 2)) {
@@ -165,7 +165,7 @@ struct BrowserStatement : SheetStatement {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        if (auto* view = viewOf(window, element((*a)[0])))
+        if (auto* view = viewOf(host, element((*a)[0])))
             view->setTextZoomLevel(kiv::wholeInRange((*a)[1], 0, 3) + 1);
     }
 
@@ -184,7 +184,7 @@ struct BrowserStatement : SheetStatement {
         const auto a = io.numbers(2, true);
         if (!a)
             return;
-        web::WebView* view = viewOf(window, element((*a)[0]));
+        web::WebView* view = viewOf(host, element((*a)[0]));
         std::optional<QString> value;
         if (view) {
             const int frames = view->frameCount();
@@ -226,7 +226,7 @@ struct BrowserStatement : SheetStatement {
         case 'L': openHome(); return;
         case 'M':
             if (const auto address = io.text())
-                sharedAddress(window) = base::trimBlanks(address->bytes());
+                sharedAddress(host) = base::trimBlanks(address->bytes());
             return;
         case 'N': openShared(); return;
         case 'O': save(); return;
@@ -235,7 +235,7 @@ struct BrowserStatement : SheetStatement {
         case 'R': pageHtml(); return;
         case 'S':
             if (const auto found = elementAlone()) {
-                web::WebView* view = viewOf(window, *found);
+                web::WebView* view = viewOf(host, *found);
                 io.storeNumber(view ? view->frameCount() : 0);
             }
             return;

@@ -38,13 +38,13 @@ struct EditorFolders {
 };
 
 struct HtmlEditorStatement : SheetStatement {
-    std::map<int, std::string>& folders() { return window.familyStates().get<EditorFolders>().folders; }
+    std::map<int, std::string>& folders() { return host.familyStates().get<EditorFolders>().folders; }
 
-    fs::path webRoot() const { return window.installFolder() / "web" / "htdocs"; }
+    fs::path webRoot() const { return host.installFolder() / "web" / "htdocs"; }
 
     // The web root served to the view: each address of its pages is opened beneath the install
     // folder held open, a regular file only.
-    QUrl servedWebRoot(web::WebView& view) { return view.serveFolder(openerInInstallFolder(window, webRoot())); }
+    QUrl servedWebRoot(web::WebView& view) { return view.serveFolder(openerInInstallFolder(host, webRoot())); }
 
     // The web root, the folder and "/": relative links of the page resolve there.
     QUrl baseAddress(int n, web::WebView& view)
@@ -66,7 +66,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!editor)
             return nullptr;
         web::WebView& view = editor->view();
-        keepFileAddressesInInstallFolder(window, view);
+        keepFileAddressesInInstallFolder(host, view);
         if (io.inRestrictedMode() && !view.isLocalOnly())
             view.setLocalOnly(qttext::pathToQString(webRoot()));
         return &view;
@@ -96,7 +96,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!folder)
             return;
         folders()[n] = base::trimBlanks(folder->bytes());
-        place(window, placeLayer(n), e, *a, 1);
+        place(host, placeLayer(n), e, *a, 1);
         zOrder(e, 0);
         load(n, e, EmptyPage);
         setProperty(e, "Visible", true);
@@ -108,7 +108,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!a)
             return;
         const int n = toInt32((*a)[0]);
-        place(window, placeLayer(n), element(n), *a, 1);
+        place(host, placeLayer(n), element(n), *a, 1);
     }
 
     void storeEditorPlace()
@@ -117,7 +117,7 @@ struct HtmlEditorStatement : SheetStatement {
         if (!n)
             return;
         const int number = toInt32(*n);
-        storePlace(io, window, placeLayer(number), element(number));
+        storePlace(io, host, placeLayer(number), element(number));
     }
 
     void setFolder()
@@ -132,7 +132,7 @@ struct HtmlEditorStatement : SheetStatement {
             return;
         const base::Text trimmed = base::trimBlanks(*folder);
         std::error_code error;
-        const fs::path path = trimmed.empty() ? webRoot() : base::confinedPath(window.installFolder(), webRoot(), trimmed);
+        const fs::path path = trimmed.empty() ? webRoot() : base::confinedPath(host.installFolder(), webRoot(), trimmed);
         if (!fs::exists(path, error)) {
             io.storeNumber(0);
             return;
