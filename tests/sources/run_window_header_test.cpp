@@ -34,7 +34,6 @@ bool runsOnTheWholeWindow(const std::filesystem::path& file)
         "runwindow/statements/drawing/screen_drawing_test.cpp",
         "runwindow/statements/input/joystick_statement_test.cpp",
         "runwindow/statements/input/keyboard_statement_test.cpp",
-        "runwindow/statements/layout/page_layout_test.cpp",
         "runwindow/statements/lists/image_lists_test.cpp",
         "runwindow/statements/lists/list_programs_test.cpp",
         "runwindow/statements/lists/list_statements_test.cpp",
