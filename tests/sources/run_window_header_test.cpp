@@ -34,14 +34,9 @@ bool runsOnTheWholeWindow(const std::filesystem::path& file)
         "runwindow/statements/drawing/screen_drawing_test.cpp",
         "runwindow/statements/input/joystick_statement_test.cpp",
         "runwindow/statements/input/keyboard_statement_test.cpp",
-        "runwindow/statements/lists/image_lists_test.cpp",
-        "runwindow/statements/lists/list_programs_test.cpp",
-        "runwindow/statements/lists/list_statements_test.cpp",
-        "runwindow/statements/lists/styled_list_test.cpp",
         "runwindow/statements/network/network_statements_test.cpp",
         "runwindow/statements/pictures/image_objects_test.cpp",
         "runwindow/statements/pictures/picture_statements_test.cpp",
-        "runwindow/statements/richtext/rich_text_test.cpp",
         "runwindow/statements/scene3d/scene3d_test.cpp",
         "runwindow/statements/sound/avi_recording_test.cpp",
         "runwindow/statements/sound/sound_statements_test.cpp",
@@ -50,7 +45,6 @@ bool runsOnTheWholeWindow(const std::filesystem::path& file)
         "runwindow/statements/surfaces/frame_edit_test.cpp",
         "runwindow/statements/values/drawn_bar_test.cpp",
         "runwindow/statements/values/value_statements_test.cpp",
-        "runwindow/statements/views/list_view_test.cpp",
     };
     return listed.contains(file.generic_string());
 }

@@ -30,6 +30,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -74,12 +75,27 @@ public:
 
     // The procedures run by key and argument ("key:argument") and by handler tag, in order.
     std::vector<std::string> procedures;
+    // Called at the moment a statement runs a procedure by key and argument, when set.
+    std::function<void(int key, int argument)> onProcedure;
     bool running = true;
     bool failedOrStopped = false;
     bool activated = true;
     std::string messagePanel;
     std::filesystem::path install;
     std::filesystem::path print;
+
+    // The sheet in pages of the viewport's width, one of them current, as a program's page
+    // statements set them.
+    void setPages(int count, int current)
+    {
+        m_pages.pageCount = static_cast<std::int16_t>(count);
+        m_pages.pageWidth = m_viewport->width();
+        m_pages.pageWidthCells = m_viewport->width() / 8;
+        m_pages.currentPage = 1;
+        m_pages.pageOffset = 0;
+        m_sheet->resize(m_pages.pageWidth * count, m_sheet->height());
+        m_pages.makeCurrent(current);
+    }
 
     int ensureElement(int kind, int n) override { return m_pool.ensureElement(kind, n); }
     forms::Control* element(int kind, int index) const override
@@ -134,7 +150,12 @@ public:
     bool runFailedOrStopped() const override { return failedOrStopped; }
     void pumpMessages() override { QCoreApplication::processEvents(); }
     void pumpIfInputWaiting() override { QCoreApplication::processEvents(); }
-    void runEventProcedure(int key, int argument) override { procedures.push_back(std::to_string(key) + ":" + std::to_string(argument)); }
+    void runEventProcedure(int key, int argument) override
+    {
+        procedures.push_back(std::to_string(key) + ":" + std::to_string(argument));
+        if (onProcedure)
+            onProcedure(key, argument);
+    }
     void runTagProcedure(std::string_view tag) override { procedures.emplace_back(tag); }
 
     KeyInput& keys() override { return m_keys; }
