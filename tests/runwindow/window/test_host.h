@@ -30,7 +30,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -75,8 +74,6 @@ public:
 
     // The procedures run by key and argument ("key:argument") and by handler tag, in order.
     std::vector<std::string> procedures;
-    // Called at the moment a statement runs a procedure by key and argument, when set.
-    std::function<void(int key, int argument)> onProcedure;
     bool running = true;
     bool failedOrStopped = false;
     bool activated = true;
@@ -150,12 +147,7 @@ public:
     bool runFailedOrStopped() const override { return failedOrStopped; }
     void pumpMessages() override { QCoreApplication::processEvents(); }
     void pumpIfInputWaiting() override { QCoreApplication::processEvents(); }
-    void runEventProcedure(int key, int argument) override
-    {
-        procedures.push_back(std::to_string(key) + ":" + std::to_string(argument));
-        if (onProcedure)
-            onProcedure(key, argument);
-    }
+    void runEventProcedure(int key, int argument) override { procedures.push_back(std::to_string(key) + ":" + std::to_string(argument)); }
     void runTagProcedure(std::string_view tag) override { procedures.emplace_back(tag); }
 
     KeyInput& keys() override { return m_keys; }

@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTest>
 #include <QTimer>
 #include <QTextEdit>
 
