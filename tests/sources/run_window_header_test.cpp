@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 namespace {
@@ -21,22 +20,6 @@ bool testsAFamily(const std::filesystem::path& file)
     return name.starts_with("runwindow/statements/") && !name.starts_with("runwindow/statements/window/");
 }
 
-// Family tests that still build the whole window.
-bool runsOnTheWholeWindow(const std::filesystem::path& file)
-{
-    static const std::set<std::string> listed {
-        "runwindow/statements/layout/page_layout_test.cpp",
-        "runwindow/statements/lists/file_facts_run_test.cpp",
-        "runwindow/statements/lists/image_lists_test.cpp",
-        "runwindow/statements/lists/list_programs_test.cpp",
-        "runwindow/statements/lists/list_statements_test.cpp",
-        "runwindow/statements/lists/styled_list_test.cpp",
-        "runwindow/statements/richtext/rich_text_test.cpp",
-        "runwindow/statements/views/list_view_test.cpp",
-    };
-    return listed.contains(file.generic_string());
-}
-
 TEST(RunWindowHeader, NoFileOutsideTheWindowAndItsHostIncludesIt)
 {
     const auto including = sources::linesWhere([](const sources::Line& line) {
@@ -46,12 +29,11 @@ TEST(RunWindowHeader, NoFileOutsideTheWindowAndItsHostIncludesIt)
                                    << sources::listed(including);
 }
 
-TEST(RunWindowHeader, NoFamilyTestIncludesItButTheListedOnes)
+TEST(RunWindowHeader, NoFamilyTestIncludesIt)
 {
     const auto including = sources::linesWhere(
         [](const sources::Line& line) {
-            return line.text.starts_with("#include \"runwindow/run_window.h\"") && testsAFamily(line.file)
-                && !runsOnTheWholeWindow(line.file);
+            return line.text.starts_with("#include \"runwindow/run_window.h\"") && testsAFamily(line.file);
         },
         "tests");
     EXPECT_TRUE(including.empty()) << "family tests that include run_window.h in place of the test host:\n"

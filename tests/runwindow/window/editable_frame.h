@@ -9,8 +9,9 @@
 
 namespace runwindow::test {
 
-// One text frame, 100 x 30 at (10, 10) on page 1, with the text "ab".
-inline void writeEditableFrame(const std::filesystem::path& file)
+// One text frame, 100 x 30 at (10, 10) on page 1, with the text "ab", that a click edits in
+// place in an edit box of at most lengthLimit characters.
+inline void writeEditableFrame(const std::filesystem::path& file, int lengthLimit = 20)
 {
     std::vector<std::string> fields(36, "0");
     fields[0] = "1:1";
@@ -20,7 +21,7 @@ inline void writeEditableFrame(const std::filesystem::path& file)
     fields[10] = "30";
     fields[11] = fields[12] = "1";
     fields[6] = "16777215";
-    fields[27] = "20";
+    fields[27] = std::to_string(lengthLimit);
     fields[28] = "3";
     fields[32] = fields[33] = fields[35] = "";
     fields[34] = "ab";

@@ -5,13 +5,12 @@
 
 #include "clicks.h"
 #include "editable_frame.h"
-#include "kiv_run.h"
-#include "procedure_lines.h"
+#include "run_on_screen.h"
 #include "support/x_input.h"
 
-#include "kiv/statements/engine_statements.h"
+#include "base/text_encoding.h"
+
 #include "runwindow/control_kind.h"
-#include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/album_pages.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "support/test_output.h"
@@ -47,34 +46,7 @@ using qaros::test::pressKeys;
 using runwindow::test::procedureLines;
 namespace fs = std::filesystem;
 
-struct InputOnScreen : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-    fs::path folder;
-
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "needs an X server";
-        kiv::registerEngineStatements(run.engine);
-        folder = qaros::test::scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        run.engine.InstallFolder = folder;
-    }
-
-    // Starts the program over the window the user started it from, as the desktop does.
-    void start(const std::vector<std::string>& blocks, QWidget& tool)
-    {
-        tool.resize(300, 200);
-        tool.show();
-        tool.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&tool, 5000));
-        window.reset();
-        ASSERT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start());
-    }
-
+struct InputOnScreen : test::RunOnScreen {
     // Shows the run window as the desktop does and takes the steps once the window manager has
     // given it the input; the run is closed after them when they left it open.
     void onScreen(const std::function<void()>& steps)
@@ -389,7 +361,7 @@ TEST_F(InputOnScreen, TheFirstDoubleClickOnAnAlbumPicksAlsoInAWindowWithoutTheIn
         picture.fill(QColor::fromHsv(i * 50, 200, 220));
         ASSERT_TRUE(picture.save(QString::fromStdString((photos / ("P0" + std::to_string(i) + ".png")).string())));
     }
-    const std::string root = folder.string() + "/Album";
+    const std::string root = base::fileNameText(folder / "Album");
     for (const bool elsewhere : { false, true }) {
         SCOPED_TRACE(elsewhere ? "the input given to another program" : "the input not had yet");
         QWidget tool;

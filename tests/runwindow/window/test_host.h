@@ -137,6 +137,7 @@ public:
     {
         m_pages.pageCount = static_cast<std::int16_t>(pageCount);
         m_pages.pageWidth = m_viewport->width();
+        m_pages.pageWidthCells = m_viewport->width() / 8;
         m_pages.currentPage = 1;
         m_pages.pageOffset = 0;
         m_sheet->resizeNow(QSize(m_pages.pageWidth * pageCount, m_sheet->height()));

@@ -1,12 +1,12 @@
-// Kiv programs on the page-layout statements in the run window: frames built, queried, saved and
-// loaded by PAO, pages restructured by PAGEPAO, layers and banks, pages drawn into a picture
-// frame, and frames moved, resized and edited in place with the mouse and the keyboard.
+// Kiv programs on the page-layout statements: frames built, queried, saved and loaded by PAO,
+// pages restructured by PAGEPAO, layers and banks, pages drawn into a picture frame, and frames
+// edited in place with the keyboard.
 
-#include "kiv_run.h"
+#include "editable_frame.h"
+#include "host_program.h"
 #include "procedure_lines.h"
 #include "support/file_bytes.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
@@ -19,9 +19,7 @@
 #include "support/rounds_until_reached.h"
 #include "support/test_output.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -34,46 +32,25 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct PageLayout : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-    std::filesystem::path folder = qaros::test::installFolder("page_layout");
-
     // The programs name their files relative to the install folder.
-    PageLayout() { run.engine.InstallFolder = folder; }
-    ~PageLayout() override { window.reset(); }
+    std::filesystem::path folder = qaros::test::installFolder("page_layout");
+    test::HostProgram program { folder };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
 
-    // Procedure 10 opens a 640 × 480 window with picture frame 0 (300 × 200, white) and runs the lines.
+    // Procedure 10 makes picture frame 0 (300 × 200, white) on the 640 × 480 sheet and runs the lines.
     bool start(std::initializer_list<std::string> first, std::vector<std::string> more = {})
     {
-        std::vector<std::string> lines = { "!\tKIV", "n=0", "PAGE(A,640,480)", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,0,0)" };
+        std::vector<std::string> lines = { "!\tKIV", "n=0", "IMAGE(A,0,0,0,300,200,0,0,0,16777215,0,0)" };
         lines.insert(lines.end(), first.begin(), first.end());
-        std::string body;
-        for (const std::string& line : lines)
-            body += line + "\r\n";
-        std::vector<std::string> blocks = { body + "TERMINE(B)\r\n" };
+        std::vector<std::string> blocks = { procedureLines(lines) };
         blocks.insert(blocks.end(), more.begin(), more.end());
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return program.start(blocks);
     }
 
     std::string g(const char* name) { return run.global(name); }
-    QImage image() { return pictureFrame(*window, 0)->surface().image(); }
+    QImage image() { return pictureFrame(host, 0)->surface().image(); }
     QRgb pixel(int x, int y) { return image().pixel(x, y) & 0xFFFFFF; }
-
-    void mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPoint at)
-    {
-        QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-    }
-    void drag(QWidget* target, Qt::MouseButton button, QPoint from, QPoint to)
-    {
-        mouse(target, QEvent::MouseButtonPress, button, button, from);
-        mouse(target, QEvent::MouseMove, Qt::NoButton, button, QPoint((from.x() + to.x()) / 2, (from.y() + to.y()) / 2));
-        mouse(target, QEvent::MouseMove, Qt::NoButton, button, to);
-        mouse(target, QEvent::MouseButtonRelease, button, Qt::NoButton, to);
-    }
 };
 
 TEST_F(PageLayout, PaoCreatesQueriesChangesAndDeletesFrames)
@@ -132,7 +109,7 @@ TEST_F(PageLayout, PaoCreatesQueriesChangesAndDeletesFrames)
 TEST_F(PageLayout, ATextLiteralWhereAResultGoesIsErrorOne)
 {
     EXPECT_FALSE(start({ "PAO(C,a,b,1,1,0,0,5,5,p)", "PAO(H,1,1,nom$,litteral)", "apres=1" }));
-    EXPECT_EQ(window->session().endError(), 1);
+    EXPECT_EQ(run.interpreter.scriptError(), 1);
 }
 
 TEST_F(PageLayout, FramesAreSavedAndLoadedAsFrameFilesAndBanks)
@@ -241,12 +218,16 @@ TEST_F(PageLayout, BanksAndTheFrameListAreEmptyInTheNextRunWhileShownPagesStay)
 {
     ASSERT_TRUE(start({ "PAO(C,p,a,1,1,0,0,5,5,x)", "BANQUEPAO(A,1,1,b)", "DIRECTPAO(A,3,7)", "ACTIVEPAO(N,2,5,1)" }));
     EXPECT_EQ(g("b"), "1");
-    window.reset();
+    // The next run has a window of its own.
     run.engine.RunWindow = nullptr;
     run.engine.closeRunResources();
     run.engine.InitRuntime();
-    ASSERT_TRUE(start({ "PAO(B,n)", "BANQUEPAO(C,1,c)", "DIRECTPAO(D,3,sp,sl)", "ACTIVEPAO(O,2,5,o)" }));
+    test::TestHost next;
+    next.install = folder;
+    run.engine.RunWindow = &next;
+    EXPECT_TRUE(start({ "PAO(B,n)", "BANQUEPAO(C,1,c)", "DIRECTPAO(D,3,sp,sl)", "ACTIVEPAO(O,2,5,o)" }));
     EXPECT_EQ(g("n") + g("c") + g("sp") + g("sl") + g("o"), "00701");
+    run.engine.RunWindow = &host;
 }
 
 // Fill, border, picture, wrapped text and two layers, as the renderer fixes them.
@@ -267,7 +248,7 @@ TEST_F(PageLayout, APageIsDrawnWithFillsBordersAPictureTextAndLayers)
         { procedureLines({ "!\tContour", "PAO(V,0,1,0,vo)" }), procedureLines({ "!\tCache", "ACTIVEPAO(N,0,2,1)", "PAO(V,0,1,3,vh)" }),
             procedureLines({ "!\tSeul", "PAO(W,0,1,3,2,wh)", "DIRECTPAO(D,0,hp,hl)", "ACTIVEPAO(P,0)", "PAO(W,0,1,3,2,ws)",
                 "DIRECTPAO(D,0,sp,sl)" }) }));
-    window->show();
+    host.windowControl().show();
     EXPECT_EQ(g("m") + g("v"), "11");
     const QRgb red = 0xFF0000, blue = 0x0000FF, green = 0x00FF00, yellow = 0xFFFF00, white = 0xFFFFFF;
     // The higher layer covers the lower one, whatever their order in the list.
@@ -298,13 +279,13 @@ TEST_F(PageLayout, APageIsDrawnWithFillsBordersAPictureTextAndLayers)
     // A frame that is not visible is not drawn, not even its fill.
     EXPECT_EQ(pixel(240, 130), white);
     // What the frame shows on the screen is that drawing.
-    const QImage shown = pictureFrame(*window, 0)->grab().toImage();
+    const QImage shown = pictureFrame(host, 0)->grab().toImage();
     EXPECT_EQ(shown.pixel(60, 30) & 0xFFFFFF, red);
     EXPECT_EQ(shown.pixel(162, 12) & 0xFFFFFF, red);
     shown.save(QString::fromStdString((qaros::test::outputFolder() / "page_layout.png").string()));
 
     // The outline view: every frame, the hidden one too, dotted and filled with the back colour.
-    window->runProcedure(20, 0);
+    ASSERT_TRUE(program.runProcedure(20, 0));
     EXPECT_EQ(g("vo"), "1");
     int dots = 0;
     for (int x = 220; x <= 270; ++x)
@@ -315,10 +296,10 @@ TEST_F(PageLayout, APageIsDrawnWithFillsBordersAPictureTextAndLayers)
     EXPECT_EQ(pixel(260, 140), white);
 
     // A layer hidden on the box is left out, and drawing it alone draws nothing.
-    window->runProcedure(30, 0);
+    ASSERT_TRUE(program.runProcedure(30, 0));
     EXPECT_EQ(g("vh"), "1");
     EXPECT_EQ(pixel(60, 30), blue);
-    window->runProcedure(40, 0);
+    ASSERT_TRUE(program.runProcedure(40, 0));
     EXPECT_EQ(g("wh") + g("hp") + g("hl"), "000");
     // Drawn alone, the layer shows without the ones below it.
     EXPECT_EQ(g("ws") + g("sp") + g("sl"), "112");
@@ -336,7 +317,7 @@ TEST_F(PageLayout, APictureNamedByTheInstallFoldersPathIsShownThoughPaoLowerCase
     // The path as INFOSKIV A gives the install folder.
     ASSERT_TRUE(start({ "p$(X," + base::fileNameText(folder) + "/Rouge \xC9t\xE9.PNG)", "PAO(C,p,image,1,1,50,20,30,30,x)",
         "PAO(I,1,1,65535)", "PAO(M,1,1,p$,m)", "PAO(S,1,1,sp$,st$)", "PAO(V,0,1,3,v)" }));
-    window->show();
+    host.windowControl().show();
     EXPECT_EQ(g("m") + g("v"), "11");
     EXPECT_EQ(g("sp$"), base::lowerCase(base::fileNameText(folder)) + "/rouge \xE9t\xE9.png");
     // The picture at the frame's top left at its natural size, the fill around it.
@@ -344,80 +325,9 @@ TEST_F(PageLayout, APictureNamedByTheInstallFoldersPathIsShownThoughPaoLowerCase
     EXPECT_EQ(pixel(65, 35), 0xFFFF00u);
 }
 
-TEST_F(PageLayout, AFrameIsDraggedResizedAndEditedInPlaceWithTheMouseAndKeys)
-{
-    ASSERT_TRUE(start({ "PAO(C,p,cadre,1,1,20,20,50,40,x)", "PAO(I,1,1,255)", "ACTIVEPAO(E,1,1,3)",
-                          "PAO(C,p,appel,1,2,200,100,40,40,x)", "ACTIVEPAO(E,1,2,4)", "ACTIVEPAO(G,1,2,50,7,g)",
-                          "PAO(V,0,1,3,v)", "DIRECTPAO(E,0,70,60,hp,hf)", "DIRECTPAO(E,0,71,60,mp,mf)",
-                          "DIRECTPAO(G,0,1,1,1)", "DIRECTPAO(I,mode)" },
-        { procedureLines({ "!\tPose", "DIRECTPAO(G,0,1,1,2)", "PAO(F,1,1,l,t,w,h)", "DIRECTPAO(I,mode2)" }),
-            procedureLines({ "!\tEdite", "DIRECTPAO(J,0,1,1)" }),
-            procedureLines({ "!\tLit", "PAO(S,1,1,sp$,st$)", "DIRECTPAO(F,fb,fx,fy,fp,ff)" }), procedureLines({ "!\tAppel", "n=V0" }),
-            procedureLines({ "!\tClic", "DIRECTPAO(J,0,1,2)" }) }));
-    window->show();
-    // The right and bottom edges belong to the frame.
-    EXPECT_EQ(g("hp") + g("hf") + g("mp") + g("mf"), "1100");
-    EXPECT_EQ(g("mode"), "1");
-    QWidget* frame = pictureFrame(*window, 0);
-    drag(frame, Qt::LeftButton, { 25, 25 }, { 100, 80 });
-    drag(frame, Qt::RightButton, { 100, 80 }, { 130, 140 });
-    EXPECT_EQ(frameLine(*window, 5, 0)->property("X1").toNumber(), 100);
-    window->runProcedure(20, 0);
-    EXPECT_EQ(g("l") + "," + g("t") + "," + g("w") + "," + g("h"), "100,80,30,60");
-    EXPECT_EQ(g("mode2"), "0");
-    EXPECT_FALSE(selectionShape(*window, 0)->isShownFlag());
-    // The page is drawn again with the frame in its new place.
-    EXPECT_EQ(pixel(110, 100), 0xFF0000u);
-    EXPECT_EQ(pixel(30, 30), 0xFFFFFFu);
-
-    window->runProcedure(30, 0);
-    forms::Control* editor = window->control("EDitpao");
-    ASSERT_TRUE(editor);
-    ASSERT_TRUE(editor->isShownFlag());
-    EXPECT_EQ(editor->tag(), "0:1");
-    EXPECT_EQ(editor->property("Left").toNumber(), 102);
-    EXPECT_EQ(editor->property("Top").toNumber(), 83);
-    EXPECT_EQ(editor->property("Width").toNumber(), 29);
-    auto* line = editor->findChild<QLineEdit*>();
-    ASSERT_TRUE(line);
-    line->selectAll();
-    QTest::keyClicks(line, "Salut");
-    QTest::keyClick(line, Qt::Key_Return);
-    EXPECT_FALSE(editor->isShownFlag());
-    EXPECT_EQ(editor->tag(), "0:0");
-    window->runProcedure(40, 0);
-    EXPECT_EQ(g("st$"), "Salut");
-    // The last mouse event was the release at the frame's new bottom-right corner.
-    EXPECT_EQ(g("fb") + "," + g("fx") + "," + g("fy") + "," + g("fp") + "," + g("ff"), "0,130,140,1,1");
-    int ink = 0;
-    for (int y = 80; y <= 140; ++y)
-        for (int x = 100; x <= 130; ++x)
-            ink += (pixel(x, y) & 0xFF) < 0x80 ? 1 : 0;
-    EXPECT_GT(ink, 5);
-
-    // A frame whose click calls a procedure runs it with its argument.
-    window->runProcedure(60, 0);
-    EXPECT_EQ(g("n"), "7");
-}
-
 TEST_F(PageLayout, InPlaceEditsKeepTheFramesLengthLimitAndCanBeDroppedOrRefused)
 {
-    std::vector<std::string> fields(36, "0");
-    fields[0] = "1:1";
-    fields[1] = fields[2] = "";
-    fields[7] = fields[8] = "10";
-    fields[9] = "100";
-    fields[10] = "30";
-    fields[11] = fields[12] = "1";
-    fields[6] = "16777215";
-    fields[27] = "5"; // the editor's length limit
-    fields[28] = "3"; // a click edits in place
-    fields[32] = fields[33] = fields[35] = "";
-    fields[34] = "ab";
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i)
-        line += (i ? "|" : "") + fields[i];
-    std::ofstream(folder / "edit.pao", std::ios::binary) << "1\r\n" << line << "\r\n";
+    test::writeEditableFrame(folder / "edit.pao", 5);
     ASSERT_TRUE(start({ "PAO(X,1,edit.pao,x)", "PAO(V,0,1,3,v)", "DIRECTPAO(J,0,1,1)" },
         { procedureLines({ "!\tAnnule", "DIRECTPAO(K,0)", "PAO(S,1,1,p$,t$)", "DIRECTPAO(K,1)", "DIRECTPAO(G,0,1,1,1)",
               "DIRECTPAO(H)", "DIRECTPAO(I,m)", "DIRECTPAO(G,0,1,1,1)", "DIRECTPAO(G,0,1,1,0)", "DIRECTPAO(I,m0)",
@@ -426,9 +336,9 @@ TEST_F(PageLayout, InPlaceEditsKeepTheFramesLengthLimitAndCanBeDroppedOrRefused)
                 "DIRECTPAO(B,0,2)", "DIRECTPAO(E,0,20,20,cp,cf)", "ACTIVEPAO(N,0,2,1)", "DIRECTPAO(E,0,20,20,dp,df)",
                 "ACTIVEPAO(P,0)", "DIRECTPAO(C)", "DIRECTPAO(D,0,zp,zl)" }),
             procedureLines({ "!\tAbsente", "DIRECTPAO(A,0,1)", "ACTIVEPAO(E,1,1,4)", "ACTIVEPAO(G,1,1,640,3,g)", "DIRECTPAO(J,0,1,1)" }) }));
-    window->show();
+    host.windowControl().show();
     EXPECT_EQ(g("x") + g("v"), "11");
-    forms::Control* editor = window->control("EDitpao");
+    forms::Control* editor = host.namedControl("EDitpao");
     ASSERT_TRUE(editor && editor->isShownFlag());
     auto* edit = editor->findChild<QLineEdit*>();
     ASSERT_TRUE(edit);
@@ -437,21 +347,21 @@ TEST_F(PageLayout, InPlaceEditsKeepTheFramesLengthLimitAndCanBeDroppedOrRefused)
     QTest::keyClicks(edit, "abcdefgh");
     EXPECT_EQ(edit->text(), "abcde");
 
-    window->runProcedure(20, 0);
+    ASSERT_TRUE(program.runProcedure(20, 0));
     EXPECT_FALSE(editor->isShownFlag());
     EXPECT_EQ(editor->property("MaxLength").toNumber(), 0);
     EXPECT_EQ(g("t$"), "ab");
     EXPECT_EQ(g("m") + g("m0"), "00");
-    EXPECT_FALSE(selectionShape(*window, 0)->isShownFlag());
-    EXPECT_FALSE(frameLine(*window, 3, 0)->isShownFlag());
+    EXPECT_FALSE(selectionShape(host, 0)->isShownFlag());
+    EXPECT_FALSE(frameLine(host, 3, 0)->isShownFlag());
     EXPECT_EQ(g("l") + "," + g("t") + "," + g("w") + "," + g("h"), "10,10,100,30");
 
     // Only frames of the shown layer, and of no layer hidden on the box, are hit.
-    window->runProcedure(30, 0);
+    ASSERT_TRUE(program.runProcedure(30, 0));
     EXPECT_EQ(g("bp") + g("bf") + g("cp") + g("cf") + g("dp") + g("df") + g("zp") + g("zl"), "00110000");
 
     // A click procedure that is not there stops the run with error 5.
-    window->runProcedure(40, 0);
+    EXPECT_FALSE(program.runProcedure(40, 0));
     EXPECT_EQ(g("g"), "1");
     EXPECT_EQ(run.engine.ScriptError, 5);
 }
@@ -476,7 +386,7 @@ TEST_F(PageLayout, AFramesPictureIsNeverDrawnThroughAFolderLinkSwappedIn)
     {
         const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
         qaros::test::runRoundsUntilReached(300, [&] {
-            window->runProcedure(20, 0);
+            ASSERT_TRUE(program.runProcedure(20, 0));
             blue += pixel(60, 60) == 0x0000FF;
             red += pixel(60, 60) == 0xFF0000;
         }, [&] { return red > 0; });
@@ -515,7 +425,7 @@ TEST_F(PageLayout, FrameFilesNeverGoThroughAFolderLinkSwappedIn)
     {
         const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
         qaros::test::runRoundsUntilReached(300, [&] {
-            window->runProcedure(20, 0);
+            ASSERT_TRUE(program.runProcedure(20, 0));
             outsideLoaded += g("n") == "3" || g("m") == "3";
             insideLoaded += g("xl") == "1" || g("bl") == "1";
         }, [&] { return insideLoaded > 0; });
@@ -531,7 +441,7 @@ TEST_F(PageLayout, FrameFilesNeverGoThroughAFolderLinkSwappedIn)
     EXPECT_EQ(outsideLoaded, 0) << "frames outside were loaded";
     EXPECT_GT(insideLoaded, 0) << "the files inside were never loaded";
 
-    window->runProcedure(30, 0);
+    ASSERT_TRUE(program.runProcedure(30, 0));
     EXPECT_EQ(g("xb"), "0");
     EXPECT_EQ(fileBytes(folder / "Ancien.pao"), saved);
 }

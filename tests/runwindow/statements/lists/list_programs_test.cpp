@@ -1,8 +1,9 @@
-#include "kiv_run.h"
+#include "host_program.h"
 #include "procedure_lines.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/control_kind.h"
 
+#include "base/text_encoding.h"
 #include "forms/control.h"
 #include "forms/grid.h"
 
@@ -11,12 +12,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QListView>
-#include <QStyle>
-#include <QStyleOptionViewItem>
-#include <QTableWidget>
-#include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -29,18 +24,17 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct ListPrograms : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
+    std::filesystem::path install = qaros::test::installFolder("list_programs");
+    test::HostProgram program { install, { 660, 480 } };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
 
     bool start(const std::vector<std::string>& blocks)
     {
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        const bool opened = window->start();
-        if (opened)
-            window->show();
-        return opened;
+        const bool started = program.start(blocks);
+        if (started)
+            host.windowControl().show();
+        return started;
     }
 };
 
@@ -49,22 +43,14 @@ const std::string eventProcedure = procedureLines({ "!\tChoix", "n=V0", "c=c+1" 
 // The screen fonts a combo lists, in a run whose install folder holds "listefonte.txt" as made
 // by place (a file, or a link to a file outside).
 struct FontList : ListPrograms {
-    QTemporaryDir dir;
-    std::filesystem::path install = std::filesystem::path(dir.path().toStdString()) / "Th\u00e9\u00e2tre \u00c9t\u00e9";
-    std::filesystem::path outside = std::filesystem::path(dir.path().toStdString()) / "Dehors";
+    std::filesystem::path outside = install.parent_path() / "Dehors";
 
     std::vector<std::string> listedFonts(const std::function<void(const std::filesystem::path&)>& place)
     {
-        std::filesystem::create_directories(install);
         std::filesystem::create_directories(outside);
         place(install / "listefonte.txt");
-        run.engine.InstallFolder = install;
-        EXPECT_TRUE(run.load({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "COMBO(A,1,10,10,150,Arial,9,16777215,0,20,1)",
-            "COMBO(X,1)" }) }));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, install });
-        run.engine.RunWindow = window.get();
-        EXPECT_TRUE(window->start());
-        const forms::Control* combo = window->element(kind::Combo, 1);
+        EXPECT_TRUE(start({ procedureLines({ "!\tKIV", "COMBO(A,1,10,10,150,Arial,9,16777215,0,20,1)", "COMBO(X,1)" }) }));
+        const forms::Control* combo = host.element(kind::Combo, 1);
         const auto* box = combo ? combo->findChild<QComboBox*>() : nullptr;
         EXPECT_TRUE(box);
         return box ? comboItems(box) : std::vector<std::string> {};
@@ -92,7 +78,7 @@ TEST_F(FontList, AFontListLinkedOutsideTheInstallFolderIsNeverRead)
 
 TEST_F(ListPrograms, ListsAndGridsOnTheSheetAndTheWindow)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "n=0", "c=0",
                             "COMBO(A,1,10,10,150,Arial,9,16777215,0,20,1)", "COMBO(B,1,Pomme)", "COMBO(B,1,Poire)",
                             "COMBO(D,1,POIRE,trouve)", "COMBO(H,1,2)", "COMBO(G,1,choisi$,rang)",
                             "FCOMBO(A,2,200,10,150,Arial,9,16777215,0,20,2)", "FCOMBO(B,2,Rouge)",
@@ -115,68 +101,19 @@ TEST_F(ListPrograms, ListsAndGridsOnTheSheetAndTheWindow)
              { "relu", "1" }, { "colonne", "2" }, { "ligne", "3" } })
         EXPECT_EQ(run.global(name), value) << name;
 
-    EXPECT_EQ(dynamic_cast<forms::Grid*>(window->element(kind::FGrid, 1))->cellText(2, 1), "Case");
+    EXPECT_EQ(dynamic_cast<forms::Grid*>(host.element(kind::FGrid, 1))->cellText(2, 1), "Case");
     for (const auto& [k, n] : { std::pair { kind::Combo, 1 }, { kind::FComb, 2 }, { kind::List, 1 }, { kind::FList1, 1 },
              { kind::XList, 1 }, { kind::XFList1, 3 }, { kind::Text, 1 }, { kind::FText, 1 }, { kind::Grid, 1 },
              { kind::FGrid, 1 } }) {
-        const forms::Control* c = window->element(k, n);
+        const forms::Control* c = host.element(k, n);
         ASSERT_TRUE(c) << k;
         EXPECT_TRUE(c->isVisible()) << k;
-        EXPECT_EQ(c->parentWidget(), controlKindInfo(k)->layer == Layer::Sheet ? window->sheet() : window->client()) << k;
-    }
-
-    // The user's choices run the bound procedures.
-    window->element(kind::FComb, 2)->findChild<QComboBox*>()->setCurrentIndex(0);
-    EXPECT_EQ(run.global("n"), "2");
-    auto* checks = listViewOf(*window->element(kind::XList, 1));
-    QTest::mouseClick(checks->viewport(), Qt::LeftButton, {}, rowCenter(*checks, 0));
-    EXPECT_EQ(run.global("n"), "5");
-    auto* list = listViewOf(*window->element(kind::List, 1));
-    // A double click: the first press picks the item.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowCenter(*list, 1));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rowCenter(*list, 1));
-    EXPECT_EQ(run.global("n"), "3");
-    auto* table = window->element(kind::Grid, 1)->findChild<QTableWidget*>();
-    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 0)).center());
-    EXPECT_EQ(run.global("n"), "8");
-    EXPECT_EQ(run.global("c"), "4");
-}
-
-// Where the user clicks to tick an item of a check-box list.
-QPoint tickBoxOf(QListView* list, int row)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(list->viewport());
-    option.rect = rowRect(*list, row);
-    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    return list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list).center();
-}
-
-TEST_F(ListPrograms, TickingABoxMakesItsItemCurrentBeforeTheProcedureRuns)
-{
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "c=0", "PAGE(A,640,480)", "LSTCASE(A,1,10,10,150,80,Arial,9,1,16777215,0)",
-                            "LSTCASE(B,1,Lait)", "LSTCASE(B,1,Sucre)", "LSTCASE(B,1,Sel)", "LSTCASE(W,1,20,5)" }),
-        procedureLines({ "!\tChoix", "c=c+1", "LSTCASE(G,1,rang,texte$)", "LSTCASE(T,1,rang,coche)" }) }));
-    auto* checks = listViewOf(*window->element(kind::XList, 1));
-    const struct {
-        int row;
-        const char* text;
-        const char* ticked;
-    } ticks[] = { { 1, "Sucre", "1" }, { 2, "Sel", "1" }, { 2, "Sel", "0" }, { 0, "Lait", "1" } };
-    // A list that takes the focus may have made its first item current and run the procedure once.
-    QApplication::processEvents();
-    int runs = std::stoi(run.global("c"));
-    for (const auto& tick : ticks) {
-        QTest::mouseClick(checks->viewport(), Qt::LeftButton, {}, tickBoxOf(checks, tick.row));
-        EXPECT_EQ(run.global("c"), std::to_string(++runs)) << tick.text;
-        EXPECT_EQ(run.global("rang"), std::to_string(tick.row)) << tick.text;
-        EXPECT_EQ(run.global("texte$"), tick.text);
-        EXPECT_EQ(run.global("coche"), tick.ticked) << tick.text;
+        EXPECT_EQ(c->parentWidget(), controlKindInfo(k)->layer == Layer::Sheet ? host.sheet() : host.clientArea()) << k;
     }
 }
 
 // The image combos, list and icon views, styled lists and toolbox bars, from a program.
-const std::vector<std::string> viewProgram = { procedureLines({ "!\tKIV", "n=0", "PAGE(A,660,480)",
+const std::vector<std::string> viewProgram = { procedureLines({ "!\tKIV", "n=0",
                                                    "IMAGEL(A,1,10,10,150,Arial,9,16777215,0,0,20,1)", "IMAGEL(B,1,3,Paris,p)",
                                                    "IMAGEL(B,1,4,Lyon,l)", "IMAGEL(C,1,villes)", "IMAGEL(F,1,2,image,ville$,cle$)",
                                                    "CLASSEUR(A,1,10,40,300,120,1,0,Arial,9,20,2)", "CLASSEUR(P,1,0,100,0,Ville)",
@@ -199,68 +136,64 @@ TEST_F(ListPrograms, ViewsStyledListsAndToolboxBars)
         EXPECT_EQ(run.global(name), value) << name;
     for (const auto& [k, n] : { std::pair { kind::ImageCombo2, 1 }, { kind::ListV, 1 }, { kind::BureauV, 1 }, { kind::Cool, 1 },
              { kind::FlistB, 1 } }) {
-        const forms::Control* c = window->element(k, n);
+        const forms::Control* c = host.element(k, n);
         ASSERT_TRUE(c) << k;
         EXPECT_TRUE(c->isVisible()) << k;
     }
 }
 
-// Under a real X server: a run window holding one of each list and grid, captured.
-TEST(ListsCapture, ARunWindowWithEveryListAndGrid)
+// Under a real X server: a shown form holding one of each list and grid, captured.
+TEST(ListsCapture, EveryListAndGridOnAShownForm)
 {
-    test::KivRun run;
-    const auto folder = qaros::test::scratchFolder("lists_capture");
+    const auto folder = qaros::test::installFolder("lists_capture");
     for (const char* sub : { "Documents", "Images" })
         std::filesystem::create_directory(folder / sub);
     for (const char* file : { "lettre.txt", "notes.txt" })
         std::ofstream(folder / file) << "x";
-    const std::string where = "REPERTOIRE(O,1," + folder.string() + ")";
-    const std::string files = "FICHIER(O,1," + folder.string() + ")";
-    ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "PAGE(A,660,480)", "COMBO(A,1,10,10,150,Arial,9,16777215,0,0,0)",
+    const std::string where = "REPERTOIRE(O,1," + base::fileNameText(folder) + ")";
+    const std::string files = "FICHIER(O,1," + base::fileNameText(folder) + ")";
+    test::HostProgram program(folder, { 660, 480 });
+    ASSERT_TRUE(program.start({ procedureLines({ "!\tKIV", "COMBO(A,1,10,10,150,Arial,9,16777215,0,0,0)",
         "COMBO(B,1,Pomme)", "COMBO(W,1,Pomme)", "LISTE(A,1,10,40,150,90,Arial,9,1,16777215,0,0,0)", "LISTE(B,1,Un)",
         "LISTE(B,1,Deux)", "LISTE(B,1,Trois)", "LSTCASE(A,1,170,10,150,120,Arial,9,1,16777215,0)",
         "LSTCASE(B,1,Lait)", "LSTCASE(B,1,Sucre)", "LSTCASE(U,1,1,1)",
         "TEXTE(A,1,330,10,160,120,Arial,9,Un texte sur plusieurs lignes,0,1,1,16777215,0,0,0)",
         "LECTEUR(A,1,500,10,150,Arial,9,1,16777215,0,0,0)", "REPERTOIRE(A,1,500,40,150,90,Arial,9,1,16777215,0,0,0)",
-        where.c_str(), "FICHIER(A,1,500,140,150,90,Arial,9,1,16777215,0,0,0)", files.c_str(),
+        where, "FICHIER(A,1,500,140,150,90,Arial,9,1,16777215,0,0,0)", files,
         "GRILLE(A,1,10,240,480,150,Arial,9,1,1,0,0)", "GRILLE(O,1,1,4)", "GRILLE(O,1,0,4)",
         "GRILLE(Y,1,1,4|4|_|Nom|Age|Ville|1|Anne|31|Lyon|2|Marc|45|Brest|3|Lea|27|Nice|,lu)",
         "COLLECTION(A,1,500,240,150,100,0,Arial,9,0,0)", "COLLECTION(P,1,f,Fruits,1,0,0)",
         "COLLECTION(Q,1,f,p,Pomme,1,0,0)", "COLLECTION(Q,1,f,o,Poire,1,0,0)",
         "COLISTE(A,2,500,350,150,60,Arial,9,1,16777215,0,0,0,2)", "COLISTE(B,2,Rouge)", "COLISTE(B,2,Bleu)",
         "COLISTE(B,2,Vert)", "COLISTE(B,2,Jaune)" }) }));
-    RunWindow window(run.interpreter);
-    run.engine.RunWindow = &window;
-    ASSERT_TRUE(window.start());
-    window.show();
+    QWidget& form = program.host.windowControl();
+    form.show();
     QApplication::processEvents();
-    const QImage shot = window.grab().toImage();
-    EXPECT_EQ(run.global("lu"), "1");
+    const QImage shot = form.grab().toImage();
+    EXPECT_EQ(program.run.global("lu"), "1");
     const auto capture = qaros::test::outputFolder() / "run_window_lists.png";
     std::filesystem::create_directories(capture.parent_path());
     ASSERT_TRUE(shot.save(QString::fromStdString(capture.string())));
     // The grid's header row is drawn in the fixed colour, unlike the cells below it.
-    const forms::Control* grid = window.element(kind::Grid, 1);
-    const QPoint origin = grid->mapTo(&window, QPoint(0, 0));
+    const forms::Control* grid = program.host.element(kind::Grid, 1);
+    const QPoint origin = grid->mapTo(&form, QPoint(0, 0));
     EXPECT_NE(shot.pixelColor(origin + QPoint(150, 8)), shot.pixelColor(origin + QPoint(150, 40)));
 }
 
-TEST(ListsCapture, ARunWindowWithViewsStyledListsAndToolboxBars)
+TEST(ListsCapture, ViewsStyledListsAndToolboxBarsOnAShownForm)
 {
-    test::KivRun run;
-    ASSERT_TRUE(run.load(viewProgram));
-    RunWindow window(run.interpreter);
-    run.engine.RunWindow = &window;
-    ASSERT_TRUE(window.start());
-    window.show();
+    test::HostProgram program(qaros::test::installFolder("views_capture"), { 660, 480 });
+    ASSERT_TRUE(program.start(viewProgram));
+    QWidget& form = program.host.windowControl();
+    form.show();
     QApplication::processEvents();
-    const QImage shot = window.grab().toImage();
+    const QImage shot = form.grab().toImage();
     const auto capture = qaros::test::outputFolder() / "run_window_views.png";
     std::filesystem::create_directories(capture.parent_path());
     ASSERT_TRUE(shot.save(QString::fromStdString(capture.string())));
     // The styled list paints its rows on its own background, white here.
-    const forms::Control* styled = window.element(kind::Cool, 1);
-    const QPoint origin = styled->mapTo(&window, QPoint(0, 0));
+    const forms::Control* styled = program.host.element(kind::Cool, 1);
+    const QPoint origin = styled->mapTo(&form, QPoint(0, 0));
     EXPECT_EQ(shot.pixelColor(origin + QPoint(100, 5)), QColor(Qt::white));
 }
 

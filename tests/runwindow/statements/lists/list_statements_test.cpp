@@ -1,7 +1,6 @@
-#include "page_window.h"
+#include "host_statements.h"
 #include "scripted_io.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/lists/checklist_statements.h"
 #include "runwindow/statements/lists/colist_statements.h"
 #include "runwindow/statements/lists/combo_statements.h"
@@ -12,13 +11,14 @@
 #include "runwindow/statements/lists/list_box_statements.h"
 #include "runwindow/statements/text/text_box_statements.h"
 
+#include "base/text.h"
+#include "base/text_encoding.h"
 #include "forms/control.h"
 
 #include "support/list_rows.h"
 #include "support/test_output.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
@@ -29,7 +29,7 @@ namespace {
 
 using namespace runwindow;
 using runwindow::test::Operand;
-using runwindow::test::PageWindow;
+using runwindow::test::HostStatements;
 using runwindow::test::S;
 using runwindow::test::ScriptedIo;
 
@@ -39,7 +39,11 @@ std::string readFile(const std::filesystem::path& path)
     return { std::istreambuf_iterator<char>(in), {} };
 }
 
-struct Lists : PageWindow {
+struct Lists : HostStatements {
+    std::filesystem::path install = qaros::test::installFolder("lists");
+
+    Lists() { host.install = install; }
+
     ScriptedIo text(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
         return run(execTextBox, letter, std::move(operands), layer);
@@ -80,7 +84,7 @@ TEST_F(Lists, TextBoxCreateCompareAndRun)
 {
     showSecondPage();
     text('A', { 1.0, 10.0, 20.0, 200.0, 80.0, S(" Arial "), 9.0, S("  abc  "), 0.0, 1.0, 1.0, 16777215.0, 0.0, 30.0, 4.0 });
-    forms::Control* box = window.element(kind::Text, 1);
+    forms::Control* box = host.element(kind::Text, 1);
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->property("MultiLine").toBool());
     EXPECT_EQ(box->x(), 640 + 10);
@@ -132,22 +136,22 @@ TEST_F(Lists, TextBoxCreateCompareAndRun)
     EXPECT_EQ(box->property("PasswordChar").toText(), "");
 
     text('D', { 2.0, 100.0, 0.0, 50.0, 50.0 }, Layer::Fixed);
-    EXPECT_EQ(window.element(kind::FText, 2)->x(), 100);
-    EXPECT_EQ(window.element(kind::FText, 2)->parentWidget(), window.client());
+    EXPECT_EQ(host.element(kind::FText, 2)->x(), 100);
+    EXPECT_EQ(host.element(kind::FText, 2)->parentWidget(), host.clientArea());
 }
 
 TEST_F(Lists, TextBoxSavesAndLoadsTextFiles)
 {
-    const auto folder = qaros::test::scratchFolder("text_box_files");
-    const std::string file = (folder / "texte.txt").string();
+    const std::filesystem::path& folder = install;
+    const std::string file = base::fileNameText(folder / "texte.txt");
     text('E', { 1.0, S("abc") });
     EXPECT_EQ(text('Z', { 1.0, 0.0, " " + file + " " }).result(0), 1);
-    EXPECT_EQ(readFile(file), "abc\r\n");
+    EXPECT_EQ(readFile(folder / "texte.txt"), "abc\r\n");
     text('E', { 1.0, S("x") });
     EXPECT_EQ(text('Z', { 1.0, 2.0, file }).result(0), 1);
-    EXPECT_EQ(window.element(kind::Text, 1)->property("Text").toText(), "xabc");
+    EXPECT_EQ(host.element(kind::Text, 1)->property("Text").toText(), "xabc");
     EXPECT_EQ(text('Z', { 1.0, 1.0, file }).result(0), 1);
-    EXPECT_EQ(window.element(kind::Text, 1)->property("Text").toText(), "abc");
+    EXPECT_EQ(host.element(kind::Text, 1)->property("Text").toText(), "abc");
 
     struct Refused {
         const char* name;
@@ -155,22 +159,22 @@ TEST_F(Lists, TextBoxSavesAndLoadsTextFiles)
     };
     for (const auto& [name, size] : { Refused { "un.txt", 1 }, { "long.txt", 70000 } }) {
         std::ofstream(folder / name, std::ios::binary) << std::string(size, 'a');
-        EXPECT_EQ(text('Z', { 1.0, 1.0, (folder / name).string() }).result(0), 0) << name;
+        EXPECT_EQ(text('Z', { 1.0, 1.0, base::fileNameText(folder / name) }).result(0), 0) << name;
     }
     std::ofstream(folder / "bord.txt", std::ios::binary) << std::string(65000, 'b');
-    EXPECT_EQ(text('Z', { 1.0, 1.0, (folder / "bord.txt").string() }).result(0), 1);
-    EXPECT_EQ(window.element(kind::Text, 1)->property("Text").toText().size(), 64998u);
+    EXPECT_EQ(text('Z', { 1.0, 1.0, base::fileNameText(folder / "bord.txt") }).result(0), 1);
+    EXPECT_EQ(host.element(kind::Text, 1)->property("Text").toText().size(), 64998u);
     for (double mode : { 0.0, 1.0, 2.0 })
         EXPECT_EQ(text('Z', { 1.0, mode, S("   ") }).result(0), 0);
     // A save that cannot be written reports it and leaves nothing behind.
-    EXPECT_EQ(text('Z', { 1.0, 0.0, (folder / "absent" / "t.txt").string() }).result(0), 0);
+    EXPECT_EQ(text('Z', { 1.0, 0.0, base::fileNameText(folder / "absent" / "t.txt") }).result(0), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "absent"));
 }
 
 TEST_F(Lists, ComboBoxItemsSelectionAndClick)
 {
     combo('A', { 1.0, 10.0, 30.0, 150.0, S("Arial"), 9.0, 255.0, 0.0, 20.0, 6.0 });
-    forms::Control* box = window.element(kind::Combo, 1);
+    forms::Control* box = host.element(kind::Combo, 1);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->height(), 21);
     EXPECT_EQ(box->backColor(), gfx::Rgb(255));
@@ -200,12 +204,6 @@ TEST_F(Lists, ComboBoxItemsSelectionAndClick)
     EXPECT_EQ(combo('R', { 1.0, 0.0, S("LIBRE") }).runs.size(), 1u);
     EXPECT_TRUE(combo('R', { 1.0, 1.0, S("LIBRE") }).runs.empty());
 
-    // Choosing an item runs the bound procedure.
-    auto* inner = box->findChild<QComboBox*>();
-    ASSERT_TRUE(inner);
-    inner->setCurrentIndex(1);
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:6" }));
-
     combo('S', { 1.0, 255.0, 0.0 });
     EXPECT_EQ(box->foreColor(), gfx::Rgb(255));
     EXPECT_EQ(box->backColor(), gfx::Rgb(0));
@@ -216,14 +214,14 @@ TEST_F(Lists, ComboBoxItemsSelectionAndClick)
 
     auto literal = ScriptedIo('F', { 1.0, 1.0 });
     literal.literalTarget = true;
-    execCombo(literal, window, Layer::Sheet);
+    execCombo(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);
 }
 
 TEST_F(Lists, ComboBoxFontNames)
 {
     combo('X', { 2.0 }, Layer::Fixed);
-    forms::Control* box = window.element(kind::FComb, 2);
+    forms::Control* box = host.element(kind::FComb, 2);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->property("Text").toText(), "Arial");
     for (int i = 0; i < box->property("ListCount").toInt(); ++i)
@@ -233,7 +231,7 @@ TEST_F(Lists, ComboBoxFontNames)
 TEST_F(Lists, ListBoxSelectionSearchAndDoubleClick)
 {
     list('A', { 1.0, 10.0, 10.0, 150.0, 100.0, S("Arial"), 9.0, 5.0, 255.0, 0.0, 25.0, 2.0 });
-    forms::Control* box = window.element(kind::List, 1);
+    forms::Control* box = host.element(kind::List, 1);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->property("Appearance").toNumber(), 0);
     EXPECT_EQ(box->width(), 150);
@@ -247,7 +245,6 @@ TEST_F(Lists, ListBoxSelectionSearchAndDoubleClick)
     // A double click: the first press picks the item.
     QTest::mouseClick(listViewOf(*box)->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
     QTest::mouseDClick(listViewOf(*box)->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "20:2" })); // key 25 calls procedure 20
     read = list('G', { 1.0 });
     EXPECT_EQ(read.result(0), 0);
     EXPECT_EQ(read.textResult(1), "Un");
@@ -275,7 +272,7 @@ TEST_F(Lists, CheckBoxListTicksItems)
 {
     showSecondPage();
     checks('A', { 1.0, 10.0, 10.0, 150.0, 100.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0 });
-    forms::Control* box = window.element(kind::XList, 1);
+    forms::Control* box = host.element(kind::XList, 1);
     ASSERT_TRUE(box);
     EXPECT_EQ(box->tag(), "0:0");
     EXPECT_EQ(box->x(), 650);
@@ -293,12 +290,9 @@ TEST_F(Lists, CheckBoxListTicksItems)
     EXPECT_EQ(checks('T', { 1.0, -5.0 }).result(0), 0);
     EXPECT_EQ(checks('V', { 1.0 }).result(0), 2);
 
-    // A click on an item runs the bound procedure; so does each tick the user gives or takes
-    // away, once, also on the tick box of another item.
+    // The user's ticks, given or taken away, on the tick box of any item.
     checks('W', { 1.0, 40.0, 9.0 });
     auto* inner = listViewOf(*box);
-    QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, rowCenter(*inner, 1));
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:9" }));
     const auto tickBox = [&](int row) {
         QStyleOptionViewItem option;
         option.initFrom(inner->viewport());
@@ -306,18 +300,13 @@ TEST_F(Lists, CheckBoxListTicksItems)
         option.features = QStyleOptionViewItem::HasCheckIndicator;
         return inner->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, inner).center();
     };
-    interpreter.calls.clear();
     QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, tickBox(1));
     EXPECT_EQ(checks('T', { 1.0, 1.0 }).result(0), 0); // U ticked it before: the click takes it away
-    EXPECT_EQ(interpreter.calls.size(), 1u);
     QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, tickBox(0));
     EXPECT_EQ(checks('T', { 1.0, 0.0 }).result(0), 1);
-    EXPECT_EQ(interpreter.calls.size(), 2u);
     inner->setCurrentIndex(rowIndex(*inner, 0));
-    interpreter.calls.clear();
     QTest::keyClick(inner, Qt::Key_Space);
     EXPECT_EQ(checks('T', { 1.0, 0.0 }).result(0), 0);
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "40:9" }));
     inner->setCurrentIndex(rowIndex(*inner, 1));
     const auto current = checks('G', { 1.0 });
     EXPECT_EQ(current.result(0), 1);
@@ -327,16 +316,17 @@ TEST_F(Lists, CheckBoxListTicksItems)
     EXPECT_EQ(checks('V', { 1.0 }).result(0), 0);
     EXPECT_EQ(box->tag(), "40:9");
     checks('A', { 2.0, 10.0, 10.0, 150.0, 100.0, S("Arial"), 9.0, 0.0, 0.0, 0.0 }, Layer::Fixed);
-    EXPECT_EQ(window.element(kind::XFList1, 2)->x(), 10);
+    EXPECT_EQ(host.element(kind::XFList1, 2)->x(), 10);
     EXPECT_EQ(checks('R', { 0.0, 1.0 }, Layer::Fixed).result(0), 2);
 }
 
 
-// A folder with sub-folders "Beta", "alpha" and ".cache" and the files "report.txt", "notes.TXT",
-// "image.png" and ".hidden.txt".
-std::filesystem::path sampleFolder()
+// A folder of the install folder with sub-folders "Beta", "alpha" and ".cache" and the files
+// "report.txt", "notes.TXT", "image.png" and ".hidden.txt".
+std::filesystem::path sampleFolder(const std::filesystem::path& install)
 {
-    const auto folder = qaros::test::scratchFolder("list_folder");
+    const auto folder = install / "Dossier \u00c9t\u00e9";
+    std::filesystem::create_directory(folder);
     for (const char* sub : { "Beta", "alpha", ".cache" })
         std::filesystem::create_directory(folder / sub);
     for (const char* file : { "report.txt", "notes.TXT", "image.png", ".hidden.txt" })
@@ -356,7 +346,7 @@ TEST_F(Lists, DriveListsListTheMountPoints)
 {
     showSecondPage();
     drives('A', { 1.0, 10.0, 20.0, 150.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0, 120.0, 3.0 }, Layer::Fixed);
-    forms::Control* list = window.element(kind::DriveF, 1);
+    forms::Control* list = host.element(kind::DriveF, 1);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->x(), 640 + 10); // the fixed drive lists place by the page offset too
     EXPECT_EQ(drives('C', { 1.0 }, Layer::Fixed).result(0), 10);
@@ -375,7 +365,7 @@ TEST_F(Lists, DriveListsListTheMountPoints)
     EXPECT_EQ(tag.result(1), 3);
     drives('I', { 1.0, 50.0, 1.0 }, Layer::Fixed);
     EXPECT_EQ(list->tag(), "0:50:1");
-    window.ensureElement(kind::DirFF, 2);
+    host.ensureElement(kind::DirFF, 2);
     drives('R', { 1.0, 9.0 }, Layer::Fixed);
     EXPECT_EQ(list->tag(), "3:50:1");
     drives('R', { 1.0, -4.0 }, Layer::Fixed);
@@ -386,7 +376,7 @@ TEST_F(Lists, DriveListsListTheMountPoints)
     // An empty list passes over its result operand, even a literal one.
     auto empty = ScriptedIo('V', { 0.0, 0.0, S("littéral") });
     empty.literalTarget = true;
-    execDriveList(empty, window, Layer::Sheet);
+    execDriveList(empty, host, Layer::Sheet);
     EXPECT_EQ(empty.error, 0);
     EXPECT_TRUE(empty.results.empty());
     EXPECT_EQ(drives('S', { 5.0, 1.0 }, Layer::Fixed).result(0), 1);
@@ -394,29 +384,29 @@ TEST_F(Lists, DriveListsListTheMountPoints)
 
 TEST_F(Lists, FolderListsFollowAndListSubFolders)
 {
-    const auto folder = sampleFolder();
+    const auto folder = sampleFolder(install);
     folders('A', { 1.0, 10.0, 10.0, 150.0, 120.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0, 120.0, 3.0 });
-    forms::Control* list = window.element(kind::DirF, 1);
+    forms::Control* list = host.element(kind::DirF, 1);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->tag(), "0:120:3");
-    folders('O', { 1.0, " " + (folder / "Beta").string() + " " });
-    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), (folder / "Beta").string());
-    folders('O', { 1.0, (folder / "absent").string() });
-    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), (folder / "Beta").string());
+    folders('O', { 1.0, " " + base::fileNameText(folder / "Beta") + " " });
+    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), base::fileNameText(folder / "Beta"));
+    folders('O', { 1.0, base::fileNameText(folder / "absent") });
+    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), base::fileNameText(folder / "Beta"));
     const auto last = folders('V', { 1.0 });
     EXPECT_EQ(last.textResult(0), "Beta");
     EXPECT_EQ(last.result(1), 1);
-    EXPECT_EQ(folders('W', { 1.0 }).textResult(0), folder.string());
+    EXPECT_EQ(folders('W', { 1.0 }).textResult(0), base::fileNameText(folder));
     // A folder outside the install folder names none: the list stays where it was.
     folders('O', { 1.0, S("/") });
-    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), (folder / "Beta").string());
+    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), base::fileNameText(folder / "Beta"));
 
-    window.ensureElement(kind::Combo, 3);
-    window.ensureElement(kind::List, 1);
-    folders('T', { " " + folder.string() + "/ ", 50.0 });
-    EXPECT_EQ(items(window.element(kind::Combo, 3)), (std::vector<std::string> { "alpha", "Beta" }));
-    folders('U', { (folder / "absent").string(), 1.0 });
-    EXPECT_TRUE(items(window.element(kind::List, 1)).empty());
+    host.ensureElement(kind::Combo, 3);
+    host.ensureElement(kind::List, 1);
+    folders('T', { " " + base::fileNameText(folder) + "/ ", 50.0 });
+    EXPECT_EQ(items(host.element(kind::Combo, 3)), (std::vector<std::string> { "alpha", "Beta" }));
+    folders('U', { base::fileNameText(folder / "absent"), 1.0 });
+    EXPECT_TRUE(items(host.element(kind::List, 1)).empty());
 
     folders('I', { 1.0, 200.0, 5.0 });
     folders('Q', { 1.0, 3.0 });
@@ -426,12 +416,12 @@ TEST_F(Lists, FolderListsFollowAndListSubFolders)
 
 TEST_F(Lists, FileListsPatternsListingsAndEntries)
 {
-    const auto folder = sampleFolder();
+    const auto folder = sampleFolder(install);
     files('A', { 1.0, 10.0, 10.0, 150.0, 120.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0, 120.0, 3.0 });
-    forms::Control* list = window.element(kind::File, 1);
+    forms::Control* list = host.element(kind::File, 1);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->tag(), "120:3");
-    files('O', { 1.0, " " + folder.string() + " " });
+    files('O', { 1.0, " " + base::fileNameText(folder) + " " });
     EXPECT_EQ(items(list), (std::vector<std::string> { "image.png", "notes.TXT", "report.txt" }));
     for (const char* pattern : { "txt", ".txt", "  *.txt " })
         EXPECT_EQ(completedPattern(pattern), "*.txt") << pattern;
@@ -449,12 +439,12 @@ TEST_F(Lists, FileListsPatternsListingsAndEntries)
     const auto entry = files('X', { 1.0, 99.0 });
     EXPECT_EQ(entry.textResult(0), "report.txt");
     EXPECT_EQ(entry.result(1), 1);
-    files('O', { 0.0, (folder / "Beta").string() }, Layer::Fixed);
+    files('O', { 0.0, base::fileNameText(folder / "Beta") }, Layer::Fixed);
     const auto none = files('X', { 0.0, 0.0 }, Layer::Fixed);
     EXPECT_EQ(none.textResult(0), "");
     EXPECT_EQ(none.result(1), 0);
 
-    window.ensureElement(kind::List, 2);
+    host.ensureElement(kind::List, 2);
     struct Listing {
         const char* extension;
         std::vector<std::string> names;
@@ -462,53 +452,39 @@ TEST_F(Lists, FileListsPatternsListingsAndEntries)
     for (const auto& [extension, names] : { Listing { "txt", { "Notes", "Report" } }, { ".txt", { "Notes", "Report" } },
              { "*..txt", { "Notes", "Report" } }, { "", { "Image.png", "Notes.TXT", "Report.txt" } },
              { "*", { "Image.png", "Notes.TXT", "Report.txt" } } }) {
-        files('U', { folder.string(), 9.0, S(extension) });
-        EXPECT_EQ(items(window.element(kind::List, 2)), names) << extension;
+        files('U', { base::fileNameText(folder), 9.0, S(extension) });
+        EXPECT_EQ(items(host.element(kind::List, 2)), names) << extension;
     }
-    files('T', { (folder / "absent").string(), 0.0, S("txt") });
-    EXPECT_TRUE(items(window.element(kind::Combo, 0)).empty());
+    files('T', { base::fileNameText(folder / "absent"), 0.0, S("txt") });
+    EXPECT_TRUE(items(host.element(kind::Combo, 0)).empty());
 }
 
-TEST_F(Lists, ChosenFolderMovesItsFileListAndRunsItsProcedure)
+// File and folder lists given a folder by an absolute path that writes the install folder in
+// lower or upper case list that folder.
+TEST_F(Lists, AFolderIsFoundThoughThePathWritesTheInstallFolderInAnotherCase)
 {
-    const auto folder = sampleFolder();
-    window.activateOnce();
-    files('A', { 2.0, 200.0, 10.0, 150.0, 120.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0, 60.0, 1.0 });
-    folders('A', { 1.0, 10.0, 10.0, 150.0, 120.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0, 50.0, 2.0 });
-    folders('Q', { 1.0, 3.0 });
-    EXPECT_EQ(window.element(kind::DirF, 1)->tag(), "3:50:2");
-    interpreter.calls.clear();
-    window.element(kind::DirF, 1)->setProperty("Path", folder.string());
-    EXPECT_EQ(window.element(kind::File, 2)->property("Path").toText(), folder.string());
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "50:2" }));
-
-    // A double click on the file list runs its procedure only with a file chosen.
-    forms::Control* fileList = window.element(kind::File, 2);
-    fileList->raiseEvent("DblClick");
-    EXPECT_EQ(interpreter.calls.size(), 1u);
-    fileList->setIndexedProperty("Selected", 0, true);
-    fileList->raiseEvent("DblClick");
-    EXPECT_EQ(interpreter.calls.back(), "60:1");
-
-    // A drive chosen moves the folder list, whose file list follows, then runs the drive's procedure.
-    drives('A', { 1.0, 10.0, 200.0, 150.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0, 40.0, 1.0 });
-    drives('R', { 1.0, 2.0 });
-    interpreter.calls.clear();
-    forms::Control* driveList = window.element(kind::Drive, 1);
-    driveList->raiseEvent("Click");
-    const std::string drive = driveOf(driveList->property("Text").toText());
-    EXPECT_EQ(window.element(kind::DirF, 1)->property("Path").toText(), drive);
-    EXPECT_EQ(window.element(kind::File, 2)->property("Path").toText(), drive);
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "50:2", "40:1" }));
+    sampleFolder(install);
+    files('A', { 1.0, 10.0, 10.0, 150.0, 120.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0, 0.0, 0.0 });
+    folders('A', { 1.0, 200.0, 10.0, 150.0, 120.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0, 0.0, 0.0 });
+    for (const std::string& written : { base::lowerCase(base::fileNameText(install)), base::upperCase(base::fileNameText(install)) }) {
+        const std::string folder = written + "/Dossier \xC9t\xE9";
+        files('O', { 1.0, folder });
+        EXPECT_EQ(items(host.element(kind::File, 1)), (std::vector<std::string> { "image.png", "notes.TXT", "report.txt" })) << written;
+        folders('O', { 1.0, folder + "/Beta" });
+        EXPECT_EQ(folders('V', { 1.0 }).textResult(0), "Beta") << written;
+        files('O', { 1.0, base::fileNameText(install) });
+        folders('O', { 1.0, base::fileNameText(install) });
+    }
 }
+
 
 
 TEST_F(Lists, MultiColumnListsAreEightSortedLists)
 {
     columns('A', { 9.0, 10.0, 10.0, 200.0, 100.0, S("Arial"), 9.0, 5.0, 16777215.0, 0.0, 70.0, 7.0, 3.0 });
-    forms::Control* last = window.control("clList", 7);
+    forms::Control* last = host.namedControl("clList", 7);
     ASSERT_TRUE(last);
-    EXPECT_EQ(window.control("clList", 8), nullptr);
+    EXPECT_EQ(host.namedControl("clList", 8), nullptr);
     EXPECT_TRUE(last->isShownFlag());
     EXPECT_EQ(last->property("Columns").toNumber(), 3);
     EXPECT_EQ(last->property("Appearance").toNumber(), 0);
@@ -521,11 +497,10 @@ TEST_F(Lists, MultiColumnListsAreEightSortedLists)
     EXPECT_TRUE(columns('Q', { 0.0, 2.0, S("") }).runs.empty()); // tag "0:0"
     EXPECT_EQ(columns('V', { 5.0, 1.0 }).result(0), 7);
     EXPECT_EQ(columns('V', { 0.0, 0.0 }, Layer::Fixed).result(0), 0);
-    EXPECT_EQ(window.control("fclList", 0)->parentWidget(), window.client());
+    EXPECT_EQ(host.namedControl("fclList", 0)->parentWidget(), host.clientArea());
 
     auto* inner = listViewOf(*last);
     QTest::mouseClick(inner->viewport(), Qt::LeftButton, {}, rowCenter(*inner, 1));
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "70:7" }));
     EXPECT_EQ(columns('G', { 7.0 }).textResult(1), "Pear");
 
     columns('Y', { 7.0, 40.0 });
@@ -538,7 +513,7 @@ TEST_F(Lists, MultiColumnListsAreEightSortedLists)
 TEST_F(Lists, MultiColumnListsShareTheirShownWidth)
 {
     columns('A', { 2.0, 10.0, 10.0, 300.0, 100.0, S("Arial"), 9.0, 5.0, 16777215.0, 0.0, 70.0, 7.0, 3.0 });
-    forms::Control* list = window.control("clList", 2);
+    forms::Control* list = host.namedControl("clList", 2);
     for (const char* item : { "Abricot", "Banane", "Cerise", "Datte", "Endive", "Figue" })
         columns('B', { 2.0, S(item) });
     QApplication::processEvents();

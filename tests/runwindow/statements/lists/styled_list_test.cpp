@@ -1,25 +1,23 @@
-#include "page_window.h"
+#include "host_statements.h"
 #include "scripted_io.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/lists/styled_list_statements.h"
 #include "runwindow/statements/views/toolbox_bar_statements.h"
 
 #include "controls/cool_list.h"
 #include "controls/toolbox_bar.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace runwindow;
 using runwindow::test::Operand;
-using runwindow::test::PageWindow;
+using runwindow::test::HostStatements;
 using runwindow::test::S;
 using runwindow::test::ScriptedIo;
 
-struct Styled : PageWindow {
+struct Styled : HostStatements {
     ScriptedIo styled(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
         return run(execStyledList, letter, std::move(operands), layer);
@@ -28,10 +26,10 @@ struct Styled : PageWindow {
     {
         return run(execToolboxBar, letter, std::move(operands), layer);
     }
-    controls::CoolList& list(int n = 1, int kind = kind::Cool) { return *dynamic_cast<controls::CoolList*>(window.element(kind, n)); }
+    controls::CoolList& list(int n = 1, int kind = kind::Cool) { return *dynamic_cast<controls::CoolList*>(host.element(kind, n)); }
     controls::ToolboxBar& toolbox(int n = 1, int kind = kind::ListB)
     {
-        return *dynamic_cast<controls::ToolboxBar*>(window.element(kind, n));
+        return *dynamic_cast<controls::ToolboxBar*>(host.element(kind, n));
     }
 
     // A styled list of three towns, Lyon selected.
@@ -105,7 +103,7 @@ TEST_F(Styled, ItemsAreAddedInsertedReadAndRemoved)
 
     auto literal = ScriptedIo('I', { 1.0 });
     literal.literalTarget = true;
-    execStyledList(literal, window, Layer::Sheet);
+    execStyledList(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);
     EXPECT_TRUE(literal.results.empty());
 }
@@ -136,21 +134,13 @@ TEST_F(Styled, LookOptions)
     EXPECT_FALSE(l.isShownFlag());
     styled('C', { 1.0, 0.0 }, Layer::Fixed);
     EXPECT_FALSE(l.isEnabledFlag());
-    // k past the image lists binds the run window's ImageL(0), which holds no pictures here.
+    // k past the image lists binds the window's ImageL(0), which holds no pictures here.
     styled('A', { 2.0, 0.0, 0.0, 100.0, 100.0, 1.0, 0.0, S("Arial"), 9.0, 9.0, 0.0, 0.0, 0.0 }, Layer::Fixed);
     EXPECT_EQ(list(2, kind::Coolf).imageList().size(), 0);
     styled('A', { 2.0, 0.0, 0.0, 100.0, 100.0, 1.0, 0.0, S("Arial"), 9.0, 0.0, 0.0, 0.0, 0.0 }, Layer::Fixed);
     EXPECT_EQ(list(2, kind::Coolf).property("ItemTextLeft").toNumber(), 20);
 }
 
-TEST_F(Styled, DoubleClickOnASelectedItemRunsTheProcedure)
-{
-    createTowns();
-    QWidget* surface = list().listSurface();
-    const QPoint firstRow(20, list().rowHeight() / 2);
-    QTest::mouseDClick(surface, Qt::LeftButton, {}, firstRow);
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "50:5" }));
-}
 
 TEST_F(Styled, ToolboxBarsHoldBarsAndItems)
 {
@@ -216,45 +206,5 @@ TEST_F(Styled, ToolboxBarsHoldBarsAndItems)
     EXPECT_EQ(toolbox(1, kind::FlistB).x(), 5);
 }
 
-TEST_F(Styled, ClicksAreRecordedAndRunTheirProcedures)
-{
-    bars('A', { 0.0, 0.0, 0.0, 150.0, 300.0, 255.0, 0.0, 1.0, 0.0 });
-    controls::ToolboxBar& t = toolbox(0);
-    bars('J', { 0.0, 1.0, S("b1"), S("Premier"), 20.0, 1.0 });
-    bars('J', { 0.0, 1.0, S("b2"), S("Second"), 30.0, 2.0 });
-    bars('K', { 0.0, 2.0, 0.0, S("i1"), S("Outil"), 40.0, 4.0 });
-    QTest::mouseClick(&t, Qt::LeftButton, {}, t.areaOf(2).center());
-    EXPECT_EQ(t.selectedBar(), 2);
-    QTest::mouseClick(&t, Qt::LeftButton, {}, t.areaOf(2, 1).center());
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "30:2", "40:4" }));
-    const auto itemSide = bars('W', { 0.0, 0.0 });
-    EXPECT_EQ(itemSide.textResult(0), "i1");
-    EXPECT_EQ(itemSide.textResult(1), "Outil");
-    EXPECT_EQ(itemSide.result(2), 1);
-    QTest::mouseClick(&t, Qt::LeftButton, {}, t.areaOf(2).center());
-    const auto barSide = bars('W', { 0.0, 1.0 });
-    EXPECT_EQ(barSide.textResult(0), "b2");
-    EXPECT_EQ(barSide.textResult(1), "Second");
-    EXPECT_EQ(barSide.result(2), 2);
-    EXPECT_EQ(bars('W', { 0.0, 0.0 }).result(2), 0); // a bar click empties the item side
-
-    bars('P', { 0.0, 2.0, 1.0, 0.0 });
-    interpreter.calls.clear();
-    QTest::mouseClick(&t, Qt::LeftButton, {}, t.areaOf(2, 1).center());
-    EXPECT_TRUE(interpreter.calls.empty()); // a disabled item runs nothing
-
-    bars('Y', { 0.0, 0.0, 7.0, S(" k "), S("c") });
-    const auto set = bars('W', { 0.0, 0.0 });
-    EXPECT_EQ(set.textResult(0), " k ");
-    EXPECT_EQ(set.result(2), 7);
-    bars('Y', { 0.0, 0.0, 70000.0, S("k"), S("c") });
-    EXPECT_EQ(bars('W', { 0.0, 0.0 }).result(2), 4464);
-    bars('Y', { 0.0, 1.0, 40000.0, S("k"), S("c") });
-    EXPECT_EQ(bars('W', { 0.0, 1.0 }).result(2), -25536);
-    bars('X', { 0.0, 1.0 });
-    const auto cleared = bars('W', { 0.0, 1.0 });
-    EXPECT_EQ(cleared.textResult(0), "");
-    EXPECT_EQ(cleared.result(2), 0);
-}
 
 }

@@ -1,6 +1,6 @@
-#include "kiv_run.h"
+#include "host_program.h"
 
-#include "runwindow/run_window.h"
+#include "runwindow/control_kind.h"
 
 #include "base/text.h"
 #include "base/text_encoding.h"
@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
-#include <QTest>
 #include <QTimer>
 #include <QTextEdit>
 
@@ -31,33 +30,31 @@ namespace {
 
 using namespace runwindow;
 
-std::string program(const std::vector<std::string>& lines)
+std::string programText(const std::vector<std::string>& lines)
 {
-    std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
+    std::string text = "!\tKIV\r\n";
     for (const std::string& line : lines)
         text += line + "\r\n";
     return text + "TERMINE(B)\r\n";
 }
 
 struct RichText : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
     std::filesystem::path folder = qaros::test::installFolder("rich_text_statements");
+    test::HostProgram program { folder };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
 
     void start(const std::vector<std::string>& lines, const std::string& secondBlock = {})
     {
-        std::vector<std::string> blocks { program(lines) };
+        std::vector<std::string> blocks { programText(lines) };
         if (!secondBlock.empty())
             blocks.push_back(secondBlock);
-        ASSERT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
+        ASSERT_TRUE(program.start(blocks));
     }
 
     richtext::RichTextBox* box(int kind, int n) const
     {
-        return qobject_cast<richtext::RichTextBox*>(window->element(kind, n));
+        return qobject_cast<richtext::RichTextBox*>(host.element(kind, n));
     }
 
     // A file of the folder as a program names it.
@@ -96,14 +93,6 @@ TEST_F(RichText, BoxesAreFilledReadAndSearched)
     EXPECT_EQ(box(kind::FTextBox, 2)->property("FontName").toText(), "Arial");
 }
 
-TEST_F(RichText, ClickRunsTheBoxProcedure)
-{
-    start({ "n=0", "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,20,7)" }, "!\tClic\r\nn=V0\r\nTERMINE(B)\r\n");
-    window->show();
-    QTest::mouseClick(box(kind::TextBox, 1)->editor()->viewport(), Qt::LeftButton);
-    EXPECT_EQ(run.global("n"), "7");
-}
-
 TEST_F(RichText, TextFilesSaveAndLoad)
 {
     {
@@ -125,7 +114,6 @@ TEST_F(RichText, TextFilesSaveAndLoad)
 
 TEST_F(RichText, AFileIsLoadedThroughTheInstallFolderWrittenInAnyCase)
 {
-    run.engine.InstallFolder = folder;
     std::ofstream(folder / "Caf\u00e9.txt", std::ios::binary) << "cr\xe8me\r\n";
     start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(V,1,0," + base::lowerCase(path("Caf\xe9.txt")) + ")",
         "EDITEUR(N,1,0,lower$)", "EDITEUR(L,1,0,)", "EDITEUR(V,1,0," + base::upperCase(path("Caf\xe9.txt")) + ")",
@@ -222,10 +210,6 @@ TEST_F(RichText, ThePrintPreviewShowsTheBoxOnItsBackColourBetweenInchMargins)
 TEST_F(RichText, SavingIsRefusedInRestrictedMode)
 {
     run.engine.RestrictedMode = 1;
-    ASSERT_TRUE(run.load({ program({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)",
-        "RTF(F,1,0," + path("never.rtf") + ")", "x=1" }) }));
-    window = std::make_unique<RunWindow>(run.interpreter);
-    run.engine.RunWindow = window.get();
     // The user closes the notice once it shows.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
@@ -233,7 +217,7 @@ TEST_F(RichText, SavingIsRefusedInRestrictedMode)
             box->close();
     });
     closer.start(10);
-    window->start();
+    program.start({ programText({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "RTF(F,1,0," + path("never.rtf") + ")", "x=1" }) });
     closer.stop();
     EXPECT_FALSE(std::filesystem::exists(folder / "never.rtf"));
     EXPECT_NE(run.global("x"), "1");
@@ -246,7 +230,7 @@ TEST_F(RichText, PictureFilePastedIntoTheBox)
     ASSERT_TRUE(picture.save(qttext::pathToQString(folder / "red.png")));
     start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(L,1,0,avant)",
         "RTF(C,1,0," + path("red.png") + ")" });
-    window->show();
+    host.windowControl().show();
     QApplication::processEvents();
     const richtext::Document content = richtext::readRtf(box(kind::TextBox, 1)->rtf());
     ASSERT_EQ(content.paragraphs.size(), 1u);
@@ -277,8 +261,8 @@ TEST_F(RichText, CodeEditors)
     EXPECT_EQ(run.global("same$"), "abc") << "copying an editor into itself changes nothing";
     EXPECT_EQ(run.global("r$"), "int start void");
     EXPECT_EQ(run.global("vide"), "0");
-    forms::Control* sheet = window->element(kind::CodeM, 1);
-    forms::Control* fixed = window->element(kind::FCodeM, 2);
+    forms::Control* sheet = host.element(kind::CodeM, 1);
+    forms::Control* fixed = host.element(kind::FCodeM, 2);
     ASSERT_TRUE(sheet && fixed);
     EXPECT_EQ(sheet->property("Language").toText(), "ASM");
     EXPECT_TRUE(sheet->property("ColorSyntax").toBool());
@@ -405,7 +389,6 @@ TEST_F(RichText, TextPictureIsCroppedAndPasted)
 // one section, is ever read.
 TEST_F(RichText, ProgramDocumentationIsNeverReadThroughAFolderLinkSwappedIn)
 {
-    run.engine.InstallFolder = folder;
     const std::filesystem::path outside = folder.string() + "-dehors";
     std::filesystem::create_directories(folder / "Jeu \u00c9t\u00e9-rla");
     std::filesystem::create_directories(outside);

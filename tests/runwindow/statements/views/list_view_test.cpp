@@ -1,32 +1,43 @@
-#include "page_window.h"
+#include "host_statements.h"
 #include "scripted_io.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/views/icon_view_statements.h"
 #include "runwindow/statements/views/list_view_statements.h"
 
 #include "controls/list_view.h"
+#include "base/text.h"
+#include "base/text_encoding.h"
 #include "forms/picture_box.h"
+#include "qttext/qt_text.h"
 
 #include "support/test_output.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QHeaderView>
-#include <QTest>
-#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace runwindow;
 using runwindow::test::Operand;
-using runwindow::test::PageWindow;
+using runwindow::test::HostStatements;
 using runwindow::test::S;
 using runwindow::test::ScriptedIo;
 
-struct Views : PageWindow {
+struct Views : HostStatements {
+    std::filesystem::path install = qaros::test::installFolder("views");
+
+    Views() { host.install = install; }
+
+    // A red picture of 8 x 6 pixels saved in the install folder; its path as a program writes it.
+    std::string redPicture(const char* name)
+    {
+        QImage red(8, 6, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        EXPECT_TRUE(red.save(qttext::pathToQString(install / name)));
+        return base::fileNameText(install / name);
+    }
     ScriptedIo list(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
         return run(execListView, letter, std::move(operands), layer);
@@ -35,7 +46,7 @@ struct Views : PageWindow {
     {
         return run(execIconView, letter, std::move(operands), layer);
     }
-    controls::ListView& element(int kind, int n = 1) { return *dynamic_cast<controls::ListView*>(window.element(kind, n)); }
+    controls::ListView& element(int kind, int n = 1) { return *dynamic_cast<controls::ListView*>(host.element(kind, n)); }
 
     // A list view of two columns and three towns.
     void createTowns(Layer layer = Layer::Sheet)
@@ -84,7 +95,7 @@ TEST_F(Views, ListViewColumnsItemsAndStates)
     EXPECT_EQ(list('N', { 1.0, 1.0, 1.0 }).textResult(0), "fr");
     auto literal = ScriptedIo('N', { 1.0, 1.0, 1.0 });
     literal.literalTarget = true;
-    execListView(literal, window, Layer::Sheet);
+    execListView(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);
     EXPECT_TRUE(literal.results.empty());
 
@@ -146,22 +157,19 @@ TEST_F(Views, BackgroundPicturesComeFromFilesAndFrames)
 {
     createTowns();
     controls::ListView& v = element(kind::ListV);
-    const auto folder = qaros::test::scratchFolder("view_pictures");
-    const auto file = folder / "fond.png";
-    QImage red(8, 6, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(QString::fromStdString(file.string())));
+    const std::string file = redPicture("Fond \u00c9t\u00e9.png");
+    const std::string absent = base::fileNameText(install / "absent.png");
 
-    list('X', { 1.0, 4.0, (folder / "absent.png").string() });
+    list('X', { 1.0, 4.0, absent });
     EXPECT_EQ(v.property("PictureAlignment").toNumber(), 0);
     EXPECT_TRUE(v.backgroundPicture().isNull());
-    list('X', { 1.0, 9.0, " " + file.string() + " " });
+    list('X', { 1.0, 9.0, " " + file + " " });
     EXPECT_EQ(v.property("PictureAlignment").toNumber(), 5);
     EXPECT_EQ(v.backgroundPicture().size(), QSize(8, 6));
 
     // A frame drawn on after its picture was set: the sheet's view takes the stored picture,
     // the window's the drawing.
-    forms::PictureBox* frame = pictureFrame(window, 3);
+    forms::PictureBox* frame = pictureFrame(host, 3);
     ASSERT_TRUE(frame);
     QImage blue(4, 4, QImage::Format_RGB32);
     blue.fill(Qt::blue);
@@ -177,22 +185,35 @@ TEST_F(Views, BackgroundPicturesComeFromFilesAndFrames)
     EXPECT_EQ(element(kind::ListVF).backgroundPicture().toImage().pixelColor(0, 0), QColor(Qt::green));
 
     icons('A', { 1.0, 0.0, 0.0, 200.0, 200.0, 0.0, 0.0, 1.0, S("Arial"), 9.0, 0.0, 0.0 });
-    icons('T', { 1.0, 1.0, (folder / "absent.png").string() });
+    icons('T', { 1.0, 1.0, absent });
     EXPECT_EQ(element(kind::BureauV).property("PictureAlignment").toNumber(), 0);
-    icons('T', { 1.0, 3.0, file.string() });
+    icons('T', { 1.0, 3.0, file });
     EXPECT_EQ(element(kind::BureauV).property("PictureAlignment").toNumber(), 3);
     EXPECT_FALSE(element(kind::BureauV).backgroundPicture().isNull());
+}
+
+// Background pictures named by an absolute path that writes the install folder in lower or upper
+// case are found.
+TEST_F(Views, BackgroundPicturesAreFoundThoughThePathWritesTheInstallFolderInAnotherCase)
+{
+    redPicture("Fond \u00c9t\u00e9.png");
+    const std::string written[] = { base::lowerCase(base::fileNameText(install)), base::upperCase(base::fileNameText(install)) };
+    for (int n = 1; n <= 2; ++n) {
+        const std::string file = written[n - 1] + "/Fond \xC9t\xE9.png";
+        list('A', { double(n), 10.0, 20.0, 300.0, 200.0, 1.0, 0.0, S("Arial"), 9.0, 0.0, 0.0 });
+        list('X', { double(n), 9.0, file });
+        EXPECT_EQ(element(kind::ListV, n).backgroundPicture().size(), QSize(8, 6)) << file;
+        icons('A', { double(n), 0.0, 0.0, 200.0, 200.0, 0.0, 0.0, 1.0, S("Arial"), 9.0, 0.0, 0.0 });
+        icons('T', { double(n), 3.0, file });
+        EXPECT_EQ(element(kind::BureauV, n).backgroundPicture().size(), QSize(8, 6)) << file;
+    }
 }
 
 // A picture placed in a corner is placed once, in the corner of the viewport as shown, not tiled
 // from a canvas of the size the view had before it was laid out.
 TEST_F(Views, CornerPicturesSitInTheShownViewport)
 {
-    const auto folder = qaros::test::scratchFolder("view_corner_pictures");
-    const auto file = (folder / "coin.png").string();
-    QImage red(8, 6, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(QString::fromStdString(file)));
+    const std::string file = redPicture("coin.png");
     icons('A', { 1.0, 0.0, 0.0, 200.0, 200.0, 0.0, 0.0, 1.0, S("Arial"), 9.0, 0.0, 0.0 });
     icons('T', { 1.0, 3.0, file });
     list('A', { 1.0, 220.0, 20.0, 300.0, 200.0, 1.0, 0.0, S(" Arial "), 9.0, 30.0, 7.0 });
@@ -216,25 +237,6 @@ TEST_F(Views, CornerPicturesSitInTheShownViewport)
     }
 }
 
-TEST_F(Views, DoubleClickRunsTheViewsProcedure)
-{
-    createTowns();
-    icons('A', { 1.0, 0.0, 300.0, 200.0, 150.0, 1.0, 1.0, 0.0, S("Arial"), 9.0, 125.0, 3.0 });
-    icons('P', { 1.0, 1.0, S("Poste"), S("p") });
-    for (int kind : { kind::ListV, kind::BureauV }) {
-        controls::ListView& v = element(kind);
-        v.setItemSelected(1, true);
-        const auto views = v.findChildren<QAbstractItemView*>();
-        QAbstractItemView* shown = nullptr;
-        for (QAbstractItemView* view : views)
-            if (view->isVisible() && !qobject_cast<QHeaderView*>(view))
-                shown = view;
-        ASSERT_TRUE(shown);
-        const QPoint at = shown->visualRect(shown->model()->index(0, 0)).center();
-        QTest::mouseDClick(shown->viewport(), Qt::LeftButton, {}, at);
-    }
-    EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "30:7", "120:3" }));
-}
 
 TEST_F(Views, IconViewItemsAndSettings)
 {
@@ -278,7 +280,7 @@ TEST_F(Views, IconViewItemsAndSettings)
     EXPECT_EQ(icons('M', { 1.0, 9.0 }).result(0), 1); // a failed read counts as met
     auto literal = ScriptedIo('R', { 1.0 });
     literal.literalTarget = true;
-    execIconView(literal, window, Layer::Sheet);
+    execIconView(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);
     EXPECT_EQ(literal.results.size(), 1u);
 

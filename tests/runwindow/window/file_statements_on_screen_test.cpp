@@ -3,17 +3,12 @@
 // the user cannot enter is a question the statement answers, not an end of the desktop.
 
 #include "clicks.h"
-#include "kiv_run.h"
-#include "window_program.h"
+#include "run_on_screen.h"
 
-#include "kiv/statements/engine_statements.h"
 #include "runwindow/control_kind.h"
-#include "runwindow/run_window.h"
-#include "support/test_output.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -24,7 +19,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 
 #include <unistd.h>
@@ -38,35 +32,7 @@ namespace fs = std::filesystem;
 // A program's "é" and "É".
 const std::string eAcute = "\xE9", EAcute = "\xC9";
 
-struct FileStatementsOnScreen : ::testing::Test {
-    test::KivRun run;
-    std::unique_ptr<RunWindow> window;
-    fs::path folder;
-
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "needs an X server";
-        kiv::registerEngineStatements(run.engine);
-        folder = qaros::test::installFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        run.engine.InstallFolder = folder;
-    }
-
-    // The run window of the program, started as the desktop starts it: above the window the
-    // user started it from.
-    void start(const std::vector<std::string>& blocks, QWidget& tool)
-    {
-        tool.resize(300, 200);
-        tool.show();
-        tool.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool, 5000));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&tool, 5000));
-        ASSERT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start());
-    }
-
+struct FileStatementsOnScreen : test::RunOnScreen {
     // A left click at the middle of widget, sent to the X server; the pointer comes from afar.
     static void clickOn(const QWidget& widget)
     {

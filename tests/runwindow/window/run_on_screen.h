@@ -1,0 +1,60 @@
+#pragma once
+
+// A program's run window on a real X server, started as the desktop starts it: over the window
+// the user started it from, with the engine's statements and an install folder of its own.
+//
+//   QWidget tool;
+//   ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)" }) }, tool));
+
+#include "kiv_run.h"
+#include "procedure_lines.h"
+
+#include "kiv/statements/engine_statements.h"
+#include "runwindow/run_window.h"
+#include "support/test_output.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace runwindow::test {
+
+struct RunOnScreen : ::testing::Test {
+    KivRun run;
+    std::unique_ptr<RunWindow> window;
+    std::filesystem::path folder;
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs an X server";
+        kiv::registerEngineStatements(run.engine);
+        folder = qaros::test::installFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        run.engine.InstallFolder = folder;
+    }
+
+    // Shows the tool window, waits until it has the input, then compiles the blocks and starts
+    // their run window, in place of any earlier one.
+    void start(const std::vector<std::string>& blocks, QWidget& tool)
+    {
+        tool.resize(300, 200);
+        tool.show();
+        tool.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tool, 5000));
+        window.reset();
+        ASSERT_TRUE(run.load(blocks));
+        window = std::make_unique<RunWindow>(run.interpreter);
+        run.engine.RunWindow = window.get();
+        ASSERT_TRUE(window->start());
+    }
+};
+
+}
