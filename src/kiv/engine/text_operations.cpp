@@ -110,7 +110,7 @@ KIV_FORCE_INLINE inline bool Engine::storeDecodedTextNumber(const DecodedTextOpe
     return true;
 }
 
-KIV_FORCE_INLINE inline bool Engine::readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
+KIV_FORCE_INLINE inline bool Engine::readDecodedText(const regs::Program& program, const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
 {
     using Kind = DecodedTextOperand::Kind;
     int slot = 0;
@@ -136,6 +136,12 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedText(const DecodedTextOperand& o
             StrAccumulator = GetStrVar(slot, alias);
             value = StrAccumulator;
         }
+    } else if (operand.kind == Kind::Element) {
+        // Read in its slot: no copy is made.
+        if (!readDecodedTextElement(program, operand))
+            return false;
+        value = StringSlots[StrSlotIndex];
+        return true;
     } else if (operand.kind == Kind::Local && operand.number >= operand::TextLocalBase) {
         slot = string_slots::textLocal(CurrentProcKey, operand.number - operand::TextLocalBase);
         if (slot < 0 || slot >= string_slots::Count)
@@ -224,7 +230,7 @@ public:
     KIV_FORCE_INLINE std::string_view text()
     {
         std::string_view value;
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedText(*operand, false, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedText(m_entry->program, *operand, false, value))
             return value;
         m_engine.EvalOperand(3);
         return m_engine.StrAccumulator;
@@ -245,7 +251,7 @@ public:
     {
         Engine& e = m_engine;
         std::string_view value;
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && e.readDecodedText(*operand, true, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && e.readDecodedText(m_entry->program, *operand, true, value))
             return value;
         e.decodeOperand(3, false);
         if (e.ScriptError == 0 && e.OperandKind == 255 && e.StrSlotIndex >= 1 && e.StrSlotIndex <= variable::MaxNumber) {
