@@ -52,12 +52,12 @@ struct OperandRegister {
 };
 
 // One operand of a decoded text assignment: a literal, or a variable or local
-// whose kind is looked at when it is read, or an element of a text array run
-// from its instructions in the assignment's program, from code on: the
-// registers its reads leave as storeTarget and numericRecord, its array's
-// descriptor as arrayRecord.
+// whose kind is looked at when it is read, or an element of a text array or
+// a numeric expression run from its instructions in the assignment's
+// program, from code on, whose last reads leave the registers storeTarget,
+// operandAddress, numericRecord and arrayRecord (the array's descriptor).
 struct DecodedTextOperand {
-    enum class Kind : std::uint8_t { Number, Text, Global, Local, Element };
+    enum class Kind : std::uint8_t { Number, Text, Global, Local, Element, Expression };
     Kind kind = Kind::Number;
     std::uint8_t number = 0;        // a global's variable number, a local's (AF n)
     std::uint32_t length = 0;       // a text literal's
@@ -68,6 +68,7 @@ struct DecodedTextOperand {
     std::uint8_t* record = nullptr; // a global's variable record
     std::uint8_t code = 0;
     OperandRegister storeTarget;
+    OperandRegister operandAddress;
     Address numericRecord = 0;
     Address arrayRecord = 0;
 };

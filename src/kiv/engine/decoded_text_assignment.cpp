@@ -24,23 +24,34 @@ constexpr int TextOperandsOffset = 8;
 
 } // namespace
 
-// The text element at p, before end, compiled into the entry's program; the
-// first byte after it, nullptr when it is none compiled.
-const std::uint8_t* Engine::decodeTextElement(DecodedExpression& entry, const std::uint8_t* bytes, const std::uint8_t* p, const std::uint8_t* end, DecodedTextOperand& element)
+const std::uint8_t* Engine::decodeTextOperandProgram(DecodedExpression& entry, const std::uint8_t* bytes, const std::uint8_t* p, const std::uint8_t* end, DecodedTextOperand& decoded)
 {
     const std::uint8_t* const table = std::as_const(blocks()).data(VariableTableAddr, 1);
+    const bool opensExpression = p[0] == operand::Expression || p[0] == operand::ArrayElement
+        || (p[0] == operand::Minus && end - p > 1 && p[1] == operand::ArrayElement);
+    if (!table || !opensExpression)
+        return nullptr;
     const int code = entry.program.count;
     regs::ExpressionReads reads;
-    const std::uint8_t* const after = table ? regs::compileTextElement(blocks(), p, end, entry.program, reads) : nullptr;
+    const std::uint8_t* after = p[0] == operand::ArrayElement ? regs::compileTextElement(blocks(), p, end, entry.program, reads) : nullptr;
+    const bool text = after != nullptr;
+    if (!text)
+        after = regs::compileListOperand(blocks(), p, end, entry.program, reads);
     if (!after)
         return nullptr;
-    element.kind = DecodedTextOperand::Kind::Element;
-    element.code = static_cast<std::uint8_t>(code);
-    element.storeTarget = storeTargetOf(reads);
-    element.numericRecord = numericRecordOf(reads);
-    element.arrayRecord = descriptorOf(entry.program.code[entry.program.count - 1].right.record, table);
-    element.start = entry.start + static_cast<Address>(p - bytes);
-    element.end = entry.start + static_cast<Address>(after - bytes);
+    decoded.kind = text ? DecodedTextOperand::Kind::Element : DecodedTextOperand::Kind::Expression;
+    decoded.code = static_cast<std::uint8_t>(code);
+    decoded.storeTarget = storeTargetOf(reads);
+    decoded.operandAddress = registerOf(reads.lastAddress);
+    decoded.numericRecord = numericRecordOf(reads);
+    decoded.arrayRecord = reads.lastElement.kind == regs::OperandRead::Kind::Element ? descriptorOf(reads.lastElement.record, table) : 0;
+    // A text element's own array is read last.
+    if (text) {
+        decoded.arrayRecord = descriptorOf(entry.program.code[entry.program.count - 1].right.record, table);
+        decoded.operandAddress = { OperandRegister::From::Fixed, 0, decoded.arrayRecord };
+    }
+    decoded.start = entry.start + static_cast<Address>(p - bytes);
+    decoded.end = entry.start + static_cast<Address>(after - bytes);
     return after;
 }
 
@@ -64,8 +75,8 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
             return;
         entry.targetNumber = n;
     } else if (kind == operand::ArrayElement) {
-        const std::uint8_t* const after = decodeTextElement(entry, bytes, bytes + TargetOffset, end, entry.elementTarget);
-        if (!after || end - after < 2)
+        const std::uint8_t* const after = decodeTextOperandProgram(entry, bytes, bytes + TargetOffset, end, entry.elementTarget);
+        if (!after || entry.elementTarget.kind != Kind::Element || end - after < 2)
             return;
         letterAt = after + 1;
     } else {
@@ -91,10 +102,7 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
                 break;
         } else if (p[0] == operand::Local && p[1] < operand::TextLocalBase + operand::LocalCount) {
             decoded.kind = Kind::Local;
-        } else if (p[0] == operand::ArrayElement) {
-            const std::uint8_t* const after = decodeTextElement(entry, bytes, p, end, decoded);
-            if (!after)
-                break;
+        } else if (const std::uint8_t* const after = decodeTextOperandProgram(entry, bytes, p, end, decoded)) {
             size = after - p;
         } else if (p[0] == operand::Text) {
             const auto* zero = static_cast<const std::uint8_t*>(std::memchr(p + 1, 0, static_cast<std::size_t>(end - p - 1)));
@@ -117,22 +125,26 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
     entry.fetch = DecodedExpression::Fetch::TextAssignment;
 }
 
-bool Engine::readDecodedTextElement(const regs::Program& program, const DecodedTextOperand& element)
+bool Engine::runDecodedTextOperandProgram(const regs::Program& program, const DecodedTextOperand& operand)
 {
-    double lastIndex;
-    const regs::Ran ran = regs::runFrom<false>(*this, nullptr, program.code.data() + element.code, element.end, lastIndex);
+    double value;
+    const regs::Ran ran = regs::runFrom<false>(*this, nullptr, program.code.data() + operand.code, operand.end, value);
     if (!ran.ran)
         return false;
     // As the operand decoder and the interpreter's last reads leave them.
-    StoreTargetAddr = registerValue(element.storeTarget, m_frame.address, ran.element);
-    m_numericRecord = element.numericRecord;
-    OperandAddr = ExprArrayAddr = element.arrayRecord;
+    StoreTargetAddr = registerValue(operand.storeTarget, m_frame.address, ran.element);
+    m_numericRecord = operand.numericRecord;
+    if (operand.operandAddress.from != OperandRegister::From::Unchanged)
+        OperandAddr = registerValue(operand.operandAddress, m_frame.address, ran.element);
+    ExprArrayAddr = operand.arrayRecord;
     ExprStrSlot = 0;
     OperandKind = 240;
-    NumAccumulator = lastIndex;
+    NumAccumulator = value;
+    if (operand.kind != DecodedTextOperand::Kind::Element)
+        StrSlotIndex = 0;
     StrVarAlias = 0;
     SavedAddr = 0;
-    ProgramCounter = element.end;
+    ProgramCounter = operand.end;
     return true;
 }
 
@@ -143,7 +155,7 @@ bool Engine::runDecodedTextAssignment(const DecodedExpression& entry)
     int alias = 0;
     const bool element = entry.elementTarget.kind == DecodedTextOperand::Kind::Element;
     if (element) {
-        if (!readDecodedTextElement(entry.program, entry.elementTarget))
+        if (!runDecodedTextOperandProgram(entry.program, entry.elementTarget))
             return false;
         slot = StrSlotIndex;
     } else if (entry.localTarget) {

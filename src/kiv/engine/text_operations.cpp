@@ -67,7 +67,7 @@ int highestIndex(const std::vector<std::string>& table)
 // Operand reads of a decoded text assignment, here so that the operations
 // read them inline.
 
-KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, double& value)
+KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const regs::Program& program, const DecodedTextOperand& operand, double& value)
 {
     using Kind = DecodedTextOperand::Kind;
     if (operand.kind == Kind::Number) {
@@ -88,6 +88,10 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const DecodedTextOper
         std::memcpy(&value, record + variable::ValueOffset, sizeof value);
         OperandAddr = variableRecordAddr(operand.number) + variable::ValueOffset;
         setPlainRegisters(operand::Number, value, 0, OperandAddr);
+    } else if (operand.kind == Kind::Expression) {
+        if (!runDecodedTextOperandProgram(program, operand))
+            return false;
+        value = NumAccumulator;
     } else {
         return false;
     }
@@ -95,11 +99,11 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const DecodedTextOper
     return true;
 }
 
-KIV_FORCE_INLINE inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, double value)
+KIV_FORCE_INLINE inline bool Engine::storeDecodedTextNumber(const regs::Program& program, const DecodedTextOperand& operand, double value)
 {
     using Kind = DecodedTextOperand::Kind;
     double old;
-    if ((operand.kind != Kind::Global && operand.kind != Kind::Local) || !readDecodedTextNumber(operand, old))
+    if ((operand.kind != Kind::Global && operand.kind != Kind::Local) || !readDecodedTextNumber(program, operand, old))
         return false;
     const Address direct = StoreTargetAddr;
     StoreTargetAddr = 0;
@@ -138,7 +142,7 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedText(const regs::Program& progra
         }
     } else if (operand.kind == Kind::Element) {
         // Read in its slot: no copy is made.
-        if (!readDecodedTextElement(program, operand))
+        if (!runDecodedTextOperandProgram(program, operand))
             return false;
         value = StringSlots[StrSlotIndex];
         return true;
@@ -220,7 +224,7 @@ public:
     KIV_FORCE_INLINE double number()
     {
         double value;
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedTextNumber(*operand, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedTextNumber(m_entry->program, *operand, value))
             return value;
         m_engine.EvalOperand(2);
         return m_engine.NumAccumulator;
@@ -264,7 +268,7 @@ public:
     // Stores into the numeric variable or local the next operand names.
     KIV_FORCE_INLINE void storeNumber(double value)
     {
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.storeDecodedTextNumber(*operand, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.storeDecodedTextNumber(m_entry->program, *operand, value))
             return;
         m_engine.StoreNumResult(value);
     }

@@ -180,6 +180,12 @@ TEST(DecodedTextAssignment, LeavesWhatTheInterpreterLeaves)
         { "elements among other pieces", TextAssign(V(S), 'X', T("a") + mElement(N(0)) + V(U) + gElement(L(2), N(1))) },
         { "an element of an index read from an element", TextAssign(V(S), 'X', mElement(Elem(TextMachine::T, { N(1) }))) },
         { "an element found in an element", TextAssign(mElement(N(2)), 'R', N(1) + mElement(N(0)) + N(1) + V(R)) },
+        { "a character of a sum", TextAssign(V(S), 'P', Expr({ V(X), Add, N(97) })) },
+        { "pieces at sums", TextAssign(V(S), 'I', V(U) + Expr({ V(X), Sub, N(1) }) + Expr({ L(3), Mul, N(2) })) },
+        { "cut by a numeric element", TextAssign(V(S), 'F', N(0) + ElemExpr({ Elem(TextMachine::T, { N(1) }) })) },
+        { "cut by a negated numeric element", TextAssign(V(S), 'F', N(1) + ElemExpr({ Minus(), Elem(TextMachine::T, { N(1) }), Mul, N(-1) })) },
+        { "cut by a comparison", TextAssign(V(S), 'F', N(0) + Expr({ V(X), Gt, N(1) })) },
+        { "a search from a sum of literals", TextAssign(mElement(N(0)), 'R', N(0) + T("m") + Expr({ N(1), Add, N(2) }) + L(2)) },
     };
     for (const auto& [name, statement] : cases) {
         const auto [expected, got] = interpretedAndDecoded(statement);
@@ -227,6 +233,10 @@ TEST(DecodedTextAssignment, OddOperandsGiveTheInterpretersErrors)
             [](TextMachine& m) { m.engine.blocks().pokeInt16(variableRecordAddr(M) + variable::ValueOffset + 6, -1); } },
         { "an element past the text slots", TextAssign(V(S), 'X', mElement(N(3))),
             [](TextMachine& m) { m.engine.blocks().pokeInt16(variableRecordAddr(M) + variable::ValueOffset + 2, string_slots::Count - 2); } },
+        { "a numeric element past its bound", TextAssign(V(S), 'F', N(0) + ElemExpr({ Elem(TextMachine::T, { V(X) }) })),
+            [](TextMachine& m) { m.setNumber(X, 9); } },
+        { "a text element where a number is read", TextAssign(V(S), 'F', N(0) + mElement(N(1))), nullptr },
+        { "a sum where a text is read", TextAssign(V(S), 'X', Expr({ V(X), Add, N(1) })), nullptr },
         { "an element whose array was made numeric", TextAssign(mElement(N(1)), 'X', T("a")),
             [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(M) + variable::SlotOffset, 0); } },
     };
