@@ -628,13 +628,15 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         const double value = op.number();
         if (!op.ok())
             return;
-        std::string hex = hexText(truncateToInt32(value).value_or(0)).value_or("0");
-        if (hex.size() % 2 == 1)
-            hex.insert(0, 1, '0');
-        std::string result;
-        for (std::size_t i = 0; i < hex.size(); i += 2)
-            result += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-        op.write(result);
+        // The bytes of the whole number, the highest first, from the highest that is not 0 (one for 0).
+        const auto bits = static_cast<std::uint32_t>(truncateToInt32(value).value_or(0));
+        int count = 1;
+        while (count < 4 && (bits >> (8 * count)) != 0)
+            ++count;
+        char bytes[4];
+        for (int i = 0; i < count; ++i)
+            bytes[i] = static_cast<char>(bits >> (8 * (count - 1 - i)));
+        op.write(std::string_view(bytes, static_cast<std::size_t>(count)));
         return;
     }
     case 'Q': {
