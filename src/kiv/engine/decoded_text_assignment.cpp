@@ -1,9 +1,10 @@
 // Text assignments run from their decoded form: the target reached without
-// the operand decoder, and the literals, plain variables and text elements
-// their lists open with read as the interpreter reads them
-// (text_operations.cpp), without decoding their bytes again. Any other
-// operand, and any read that finds a variable of another kind than the one it
-// asks for, is left to the interpreter.
+// the operand decoder, and the literals, plain variables, text elements and
+// numeric expressions their lists open with read as the interpreter reads
+// them (text_operations.cpp), without decoding their bytes again: elements
+// and expressions from their register instructions in the entry's program.
+// Any other operand, and any read that finds a variable of another kind than
+// the one it asks for, is left to the interpreter.
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/operand_registers.h"
