@@ -75,7 +75,7 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const regs::Program& 
         setPlainRegisters(operand::Number, value, 0, 0);
     } else if (operand.kind == Kind::Local) {
         const Address local = frameAddr() + 8 * operand.number;
-        const std::uint8_t* bytes = operand.number < operand::LocalCount ? blocks().codeRange(local, sizeof(double)) : nullptr;
+        const std::uint8_t* bytes = operand.number < operand::LocalCount ? m_frame.locals ? m_frame.locals + 8 * operand.number : blocks().codeRange(local, sizeof(double)) : nullptr;
         if (!bytes)
             return false;
         std::memcpy(&value, bytes, sizeof value);
