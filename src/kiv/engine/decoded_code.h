@@ -42,10 +42,22 @@ inline constexpr int MaxTextOperands = 8;
 // A conditional call opens with its mode, the two numbers it compares and its key.
 inline constexpr int ConditionalCallOpening = 4;
 
+// A register an operand's last reads leave, worked out once: an address
+// known when it is compiled, a local of the frame, or the last element read.
+struct OperandRegister {
+    enum class From : std::uint8_t { Unchanged, Fixed, Local, Element };
+    From from = From::Fixed;
+    std::uint8_t local = 0;
+    Address fixed = 0;
+};
+
 // One operand of a decoded text assignment: a literal, or a variable or local
-// whose kind is looked at when it is read.
+// whose kind is looked at when it is read, or an element of a text array or
+// a numeric expression run from its instructions in the assignment's
+// program, from code on, whose last reads leave the registers storeTarget,
+// operandAddress, numericRecord and arrayRecord (the array's descriptor).
 struct DecodedTextOperand {
-    enum class Kind : std::uint8_t { Number, Text, Global, Local };
+    enum class Kind : std::uint8_t { Number, Text, Global, Local, Element, Expression };
     Kind kind = Kind::Number;
     std::uint8_t number = 0;        // a global's variable number, a local's (AF n)
     std::uint32_t length = 0;       // a text literal's
@@ -54,6 +66,11 @@ struct DecodedTextOperand {
     double literal = 0;
     const char* text = nullptr;     // a text literal's characters, in the code area
     std::uint8_t* record = nullptr; // a global's variable record
+    std::uint8_t code = 0;
+    OperandRegister storeTarget;
+    OperandRegister operandAddress;
+    Address numericRecord = 0;
+    Address arrayRecord = 0;
 };
 
 // One numeric operand of a decoded list, run from its instructions in the
@@ -88,15 +105,8 @@ struct DecodedExpression {
     regs::Program program;
     // The comparison byte between an operand's two sides (0 for none).
     std::uint8_t comparison = 0;
-    // The registers an operand's last reads leave, worked out once: an
-    // address known when it is compiled, a local of the frame, or the last
-    // element read.
-    struct Register {
-        enum class From : std::uint8_t { Unchanged, Fixed, Local, Element };
-        From from = From::Fixed;
-        std::uint8_t local = 0;
-        Address fixed = 0;
-    };
+    // The registers an operand's last reads leave, worked out once.
+    using Register = OperandRegister;
     Register storeTarget;
     Register operandAddress;
     Address numericRecord = 0;
@@ -185,8 +195,11 @@ struct DecodedExpression {
     // as the decoded code changes, and the procedure table is written so.
     mutable std::uint32_t readyChanges = std::numeric_limits<std::uint32_t>::max();
     // A text assignment: its letter (0 for a numeric assignment), its target
-    // (the variable targetNumber at targetRecord, or the text local
-    // targetLocal), and the plain operands its list opens with.
+    // (the variable targetNumber at targetRecord, the text local
+    // targetLocal, or the text element elementTarget, of kind Element), where
+    // its operands start, and the plain operands its list opens with.
+    DecodedTextOperand elementTarget;
+    Address textOperandsStart = 0;
     std::uint8_t textLetter = 0;
     std::uint8_t targetNumber = 0;
     std::uint8_t textOperandCount = 0;

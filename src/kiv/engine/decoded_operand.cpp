@@ -2,6 +2,7 @@
 // the value and the operand registers as the interpreter leaves them.
 
 #include "kiv/engine/engine.h"
+#include "kiv/engine/operand_registers.h"
 #include "kiv/engine/register_compiler.h"
 #include "kiv/engine/register_machine.h"
 
@@ -18,33 +19,27 @@ void Engine::decodeOperandExpression(DecodedExpression& entry)
         return;
     // F8 expression F9, or an expression that opens with an element, F9.
     const std::uint8_t* first = bytes[0] == operand::Expression ? bytes + 1 : bytes;
+    // An element of an array that holds texts now is read as one.
     regs::ExpressionReads reads;
-    if (!regs::compileExpression(blocks(), first, bytes + length, entry.program, reads))
+    const bool text = bytes[0] == operand::ArrayElement && regs::compileTextElement(blocks(), bytes, bytes + length, entry.program, reads) == bytes + length;
+    if (!text && !regs::compileExpression(blocks(), first, bytes + length, entry.program, reads))
         return;
     entry.comparison = reads.comparison;
 
     // The registers the interpreter's last reads leave, worked out once.
-    using From = DecodedExpression::Register::From;
-    using Kind = regs::OperandRead::Kind;
-    const auto registerOf = [](const regs::OperandRead& read) {
-        DecodedExpression::Register r;
-        switch (read.kind) {
-        case Kind::None: r.from = From::Unchanged; break;
-        case Kind::Variable: r.fixed = variableRecordAddr(read.number) + variable::ValueOffset; break;
-        case Kind::Local: r.from = From::Local; r.local = read.number; break;
-        case Kind::Element: r.from = From::Element; break;
-        case Kind::Literal: break;
-        }
-        return r;
-    };
-    entry.storeTarget = reads.last.kind == Kind::None || reads.last.kind == Kind::Variable ? DecodedExpression::Register {} : registerOf(reads.last);
+    entry.storeTarget = storeTargetOf(reads);
     entry.operandAddress = registerOf(reads.lastAddress);
-    entry.numericRecord = reads.lastValue.kind == Kind::Variable ? registerOf(reads.lastValue).fixed : 0;
-    // An element's array record, found by its place in the variable table.
+    entry.numericRecord = numericRecordOf(reads);
+    // An element's array record, found by its place in the variable table:
+    // a text element's own array is read last.
     const std::uint8_t* const table = std::as_const(blocks()).data(VariableTableAddr, 1);
-    entry.arrayRecord = reads.lastElement.kind == Kind::Element && table
-        ? VariableTableAddr + static_cast<Address>(reads.lastElement.record - table) + variable::ValueOffset
-        : 0;
+    if (text && !table)
+        return;
+    entry.arrayRecord = reads.lastElement.kind == regs::OperandRead::Kind::Element && table ? descriptorOf(reads.lastElement.record, table) : 0;
+    if (text) {
+        entry.arrayRecord = descriptorOf(entry.program.code[entry.program.count - 1].right.record, table);
+        entry.operandAddress = { OperandRegister::From::Fixed, 0, entry.arrayRecord };
+    }
     entry.state = DecodedExpression::State::Decoded;
 }
 
@@ -59,19 +54,18 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
         return false;
 
     // Each read of the interpreter sets the registers; the last ones stay.
-    const auto valueOf = [&](const DecodedExpression::Register& r) -> Address {
-        using From = DecodedExpression::Register::From;
-        return r.from == From::Fixed ? r.fixed : r.from == From::Local ? m_frame.address + 8 * r.local : ran.element;
-    };
-    StoreTargetAddr = valueOf(entry.storeTarget);
+    StoreTargetAddr = registerValue(entry.storeTarget, m_frame.address, ran.element);
     m_numericRecord = entry.numericRecord;
-    if (entry.operandAddress.from != DecodedExpression::Register::From::Unchanged)
-        OperandAddr = valueOf(entry.operandAddress);
+    if (entry.operandAddress.from != OperandRegister::From::Unchanged)
+        OperandAddr = registerValue(entry.operandAddress, m_frame.address, ran.element);
     ExprArrayAddr = entry.arrayRecord;
     ExprStrSlot = 0;
     OperandKind = 240;
     NumAccumulator = value;
     ProgramCounter = entry.end;
+    // A text element's slot was set by its read.
+    if (regs::readsTextElement(entry.program))
+        StrAccumulator = StringSlots[StrSlotIndex];
     return true;
 }
 

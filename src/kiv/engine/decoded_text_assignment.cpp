@@ -1,30 +1,72 @@
 // Text assignments run from their decoded form: the target reached without
-// the operand decoder, and the literals and plain variables their lists open
-// with read as the interpreter reads them (text_operations.cpp), without
-// decoding their bytes again. Any other operand, and any read that finds a
-// variable of another kind than the one it asks for, is left to the
-// interpreter.
+// the operand decoder, and the literals, plain variables, text elements and
+// numeric expressions their lists open with read as the interpreter reads
+// them (text_operations.cpp), without decoding their bytes again: elements
+// and expressions from their register instructions in the entry's program.
+// Any other operand, and any read that finds a variable of another kind than
+// the one it asks for, is left to the interpreter.
 
 #include "kiv/engine/engine.h"
+#include "kiv/engine/operand_registers.h"
+#include "kiv/engine/register_compiler.h"
+#include "kiv/engine/register_machine.h"
 
 #include <cstring>
+#include <utility>
 
 namespace kiv {
 
 namespace {
 
+// F3, the length, FC, then the target.
+constexpr int TargetOffset = 4;
 // F3, the length, FC, the target (F0 n or AF n), F2 and the letter.
 constexpr int TextOperandsOffset = 8;
 
 } // namespace
+
+const std::uint8_t* Engine::decodeTextOperandProgram(DecodedExpression& entry, const std::uint8_t* bytes, const std::uint8_t* p, const std::uint8_t* end, DecodedTextOperand& decoded)
+{
+    const std::uint8_t* const table = std::as_const(blocks()).data(VariableTableAddr, 1);
+    const bool opensExpression = p[0] == operand::Expression || p[0] == operand::ArrayElement
+        || (p[0] == operand::Minus && end - p > 1 && p[1] == operand::ArrayElement);
+    if (!table || !opensExpression)
+        return nullptr;
+    const int code = entry.program.count;
+    regs::ExpressionReads reads;
+    const std::uint8_t* after = p[0] == operand::ArrayElement ? regs::compileTextElement(blocks(), p, end, entry.program, reads) : nullptr;
+    const bool text = after != nullptr;
+    if (!text)
+        after = regs::compileListOperand(blocks(), p, end, entry.program, reads);
+    if (!after)
+        return nullptr;
+    decoded.kind = text ? DecodedTextOperand::Kind::Element : DecodedTextOperand::Kind::Expression;
+    decoded.code = static_cast<std::uint8_t>(code);
+    decoded.storeTarget = storeTargetOf(reads);
+    decoded.operandAddress = registerOf(reads.lastAddress);
+    decoded.numericRecord = numericRecordOf(reads);
+    decoded.arrayRecord = reads.lastElement.kind == regs::OperandRead::Kind::Element ? descriptorOf(reads.lastElement.record, table) : 0;
+    // A text element's own array is read last.
+    if (text) {
+        decoded.arrayRecord = descriptorOf(entry.program.code[entry.program.count - 1].right.record, table);
+        decoded.operandAddress = { OperandRegister::From::Fixed, 0, decoded.arrayRecord };
+    }
+    decoded.start = entry.start + static_cast<Address>(p - bytes);
+    decoded.end = entry.start + static_cast<Address>(after - bytes);
+    return after;
+}
 
 void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* bytes, std::int32_t length)
 {
     using Kind = DecodedTextOperand::Kind;
     if (length < TextOperandsOffset)
         return;
-    const std::uint8_t kind = bytes[4];
-    const std::uint8_t n = bytes[5];
+    entry.program.count = 0;
+    const std::uint8_t* const end = bytes + length;
+    const std::uint8_t kind = bytes[TargetOffset];
+    const std::uint8_t n = bytes[TargetOffset + 1];
+    // The F2 after the target, and the letter.
+    const std::uint8_t* letterAt = bytes + TextOperandsOffset - 1;
     if (kind == operand::Local && n >= operand::TextLocalBase && n < operand::TextLocalBase + operand::LocalCount) {
         entry.localTarget = true;
         entry.targetLocal = static_cast<std::uint8_t>(n - operand::TextLocalBase);
@@ -33,15 +75,20 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
         if (!entry.targetRecord)
             return;
         entry.targetNumber = n;
+    } else if (kind == operand::ArrayElement) {
+        const std::uint8_t* const after = decodeTextOperandProgram(entry, bytes, bytes + TargetOffset, end, entry.elementTarget);
+        if (!after || entry.elementTarget.kind != Kind::Element || end - after < 2)
+            return;
+        letterAt = after + 1;
     } else {
         return;
     }
-    const std::uint8_t letter = bytes[7];
+    const std::uint8_t letter = *letterAt;
     if (letter < 'A' || letter > 'Z')
         return;
     entry.textLetter = letter;
-    const std::uint8_t* p = bytes + TextOperandsOffset;
-    const std::uint8_t* const end = bytes + length;
+    const std::uint8_t* p = letterAt + 1;
+    entry.textOperandsStart = entry.start + static_cast<Address>(p - bytes);
     while (entry.textOperandCount < MaxTextOperands && end - p >= 2) {
         DecodedTextOperand& decoded = entry.textOperands[entry.textOperandCount];
         std::ptrdiff_t size = 2;
@@ -56,6 +103,8 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
                 break;
         } else if (p[0] == operand::Local && p[1] < operand::TextLocalBase + operand::LocalCount) {
             decoded.kind = Kind::Local;
+        } else if (const std::uint8_t* const after = decodeTextOperandProgram(entry, bytes, p, end, decoded)) {
+            size = after - p;
         } else if (p[0] == operand::Text) {
             const auto* zero = static_cast<const std::uint8_t*>(std::memchr(p + 1, 0, static_cast<std::size_t>(end - p - 1)));
             if (!zero)
@@ -77,12 +126,40 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
     entry.fetch = DecodedExpression::Fetch::TextAssignment;
 }
 
+bool Engine::runDecodedTextOperandProgram(const regs::Program& program, const DecodedTextOperand& operand)
+{
+    double value;
+    const regs::Ran ran = regs::runFrom<false>(*this, nullptr, program.code.data() + operand.code, operand.end, value);
+    if (!ran.ran)
+        return false;
+    // As the operand decoder and the interpreter's last reads leave them.
+    StoreTargetAddr = registerValue(operand.storeTarget, m_frame.address, ran.element);
+    m_numericRecord = operand.numericRecord;
+    if (operand.operandAddress.from != OperandRegister::From::Unchanged)
+        OperandAddr = registerValue(operand.operandAddress, m_frame.address, ran.element);
+    ExprArrayAddr = operand.arrayRecord;
+    ExprStrSlot = 0;
+    OperandKind = 240;
+    NumAccumulator = value;
+    if (operand.kind != DecodedTextOperand::Kind::Element)
+        StrSlotIndex = 0;
+    StrVarAlias = 0;
+    SavedAddr = 0;
+    ProgramCounter = operand.end;
+    return true;
+}
+
 bool Engine::runDecodedTextAssignment(const DecodedExpression& entry)
 {
     // The target as the operand decoder reads it; any other kind is left to the interpreter.
     int slot;
     int alias = 0;
-    if (entry.localTarget) {
+    const bool element = entry.elementTarget.kind == DecodedTextOperand::Kind::Element;
+    if (element) {
+        if (!runDecodedTextOperandProgram(entry.program, entry.elementTarget))
+            return false;
+        slot = StrSlotIndex;
+    } else if (entry.localTarget) {
         slot = string_slots::textLocal(CurrentProcKey, entry.targetLocal);
         if (slot < 0 || slot >= string_slots::Count)
             return false;
@@ -94,15 +171,18 @@ bool Engine::runDecodedTextAssignment(const DecodedExpression& entry)
         OperandAddr = variableRecordAddr(entry.targetNumber) + variable::ValueOffset;
     }
     // The entry may go while the operation runs: what is needed of it is read first.
-    const Address statement = entry.start;
     const Address end = entry.decodedEnd;
     const std::uint8_t letter = entry.textLetter;
-    ExprArrayAddr = 0;
+    const Address operands = entry.textOperandsStart;
     AssignmentActive = 0;
     StrAccumulator.clear();
-    setTextRegisters(slot, alias);
-    OperandKind = 255;
-    ProgramCounter = statement + TextOperandsOffset;
+    // A text element's read left the registers as the interpreter's leaves them.
+    if (!element) {
+        ExprArrayAddr = 0;
+        setTextRegisters(slot, alias);
+        OperandKind = 255;
+    }
+    ProgramCounter = operands;
     FixArgsFlag = 1;
     runTextOperation(letter, end, &entry);
     FixArgsFlag = 0;

@@ -580,13 +580,23 @@ private:
     void runTextOperation(std::uint8_t letter, Address end, const DecodedExpression* decoded);
     void decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* bytes, std::int32_t length);
     bool runDecodedTextAssignment(const DecodedExpression& entry);
+    // A text assignment's text element or numeric expression at p, before
+    // end, compiled into the entry's program: the first byte after it,
+    // nullptr when it is none compiled.
+    const std::uint8_t* decodeTextOperandProgram(DecodedExpression& entry, const std::uint8_t* bytes, const std::uint8_t* p, const std::uint8_t* end, DecodedTextOperand& decoded);
     // Reads of a decoded text assignment's operand that leave what
     // EvalOperand and StoreNumResult leave; false, nothing changed, when the
     // interpreter must read it.
-    bool readDecodedTextNumber(const DecodedTextOperand& operand, double& value);
-    // inPlace: as a list piece is read (a global's text without a copy).
-    bool readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value);
-    bool storeDecodedTextNumber(const DecodedTextOperand& operand, double value);
+    bool readDecodedTextNumber(const regs::Program& program, const DecodedTextOperand& operand, double& value);
+    // inPlace: as a list piece is read (a global's text without a copy); an
+    // element's text is read in its slot, from its instructions in program.
+    bool readDecodedText(const regs::Program& program, const DecodedTextOperand& operand, bool inPlace, std::string_view& value);
+    bool storeDecodedTextNumber(const regs::Program& program, const DecodedTextOperand& operand, double value);
+    // Reads a decoded text assignment's text element or numeric expression
+    // from its instructions in program, leaving the registers as the operand
+    // decoder leaves them, but a text element's text in its slot,
+    // StrSlotIndex; false, nothing changed, when the interpreter must read it.
+    bool runDecodedTextOperandProgram(const regs::Program& program, const DecodedTextOperand& operand);
     // Runs the assignment whose F3 the program counter has just passed from
     // its decoded form, decoding it first (entry: the cache's entry for it,
     // nullptr for none yet); false when ExecAssignment must run it.

@@ -328,7 +328,8 @@ private:
 // Whether instruction at writes a register, whose value the loop keeps at hand for the next.
 bool writesRegister(const Instruction& instruction)
 {
-    return instruction.op != Op::StoreVariable && instruction.op != Op::StoreLocal && instruction.op != Op::StoreElement && instruction.op != Op::Return;
+    return instruction.op != Op::StoreVariable && instruction.op != Op::StoreLocal && instruction.op != Op::StoreElement && instruction.op != Op::Return
+        && instruction.op != Op::TextElement;
 }
 
 // The operands that the instruction before has just written read from the
@@ -453,6 +454,26 @@ const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t*
     if (!compiled)
         return fail();
     reads = compiler.reads();
+    return compiler.position();
+}
+
+const std::uint8_t* compileTextElement(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads)
+{
+    const int first = out.count;
+    out.alone = false;
+    Compiler compiler(blocks, p, end, out);
+    std::uint8_t* record = nullptr;
+    int count = 0;
+    const bool element = compiler.next() == operand::ArrayElement && compiler.indexList(record, 0, count);
+    const bool text = element && record[variable::KindOffset] == variable::KindTextArray && record[variable::SlotOffset] == 1;
+    Instruction read { Op::TextElement, 0, static_cast<std::uint8_t>(count - 1), static_cast<std::uint8_t>(count) };
+    read.right.record = record;
+    const bool compiled = text && compiler.next() == operand::EndInArguments && compiler.emit(read) && readLastValues(out, first);
+    reads = compiler.reads();
+    if (!compiled) {
+        out.count = first;
+        return nullptr;
+    }
     return compiler.position();
 }
 

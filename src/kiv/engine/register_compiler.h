@@ -51,4 +51,16 @@ const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t*
 // ends: its value returned.
 bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads);
 
+// The element of a text array at p, before end (F7 F0 n ED indices EE F9),
+// whose record holds a text array now, its program appended to out: its slot
+// and its last index returned. The first byte after it; nullptr, out as it
+// was, when it is none compiled.
+const std::uint8_t* compileTextElement(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads);
+
+// True when the program reads a text element (see compileTextElement).
+inline bool readsTextElement(const Program& program)
+{
+    return program.count > 0 && program.code[program.count - 1].op == Op::TextElement;
+}
+
 } // namespace kiv::regs

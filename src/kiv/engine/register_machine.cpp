@@ -9,6 +9,7 @@
 #include "kiv/engine/operand_order.h"
 #include "kiv/engine/register_operations.h"
 #include "kiv/engine/register_stores.h"
+#include "kiv/engine/text_reads.h"
 
 #include <cstring>
 #include <utility>
@@ -144,6 +145,15 @@ caseStoreElement:
 caseReturn:
     value = last;
     return { entry, true, element };
+caseTextElement:
+{
+    int slot;
+    if (!textElementSlot(i->right.record, &r[i->dst], i->b, slot))
+        return { entry, false };
+    engine.StrSlotIndex = slot;
+    value = last;
+    return { entry, true, element };
+}
 #undef KIV_STORED
 #undef KIV_NEXT
 #undef KIV_DISPATCH

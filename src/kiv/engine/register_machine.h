@@ -25,7 +25,8 @@ struct Ran {
 // leaves, the program counter on end, and writes its target last; with
 // Chained, the program is entry's, and the run goes straight on into each
 // number assignment that follows it, as the fetch loop would. An
-// expression's value goes into value. Not ran, nothing changed, when a read
+// expression's value goes into value (a text element's last index, its slot
+// into the engine's StrSlotIndex). Not ran, nothing changed, when a read
 // finds what only the interpreter reads (a variable that holds no number,
 // locals outside one block, an element outside its array): the interpreter
 // then runs the statement and reports what is wrong.

@@ -36,7 +36,7 @@ inline constexpr int SourceCount = 5;
 // X(name) for each instruction that is not binary, after the binary ones.
 #define KIV_EACH_OTHER_INSTRUCTION(X)                                                                 \
     X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
-    X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) X(Return)
+    X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) X(Return) X(TextElement)
 
 enum class Op : std::uint16_t {
 #define KIV_BINARY_NAME(o, l, r) o##l##r,
@@ -76,7 +76,11 @@ union Field {
 // StoreElement (the right record, b indices from register dst on): the value
 // of an assignment, which the instruction before wrote, and which ends the
 // program. Return: the value of an expression, which the instruction before
-// wrote into register a, and which ends it.
+// wrote into register a, and which ends it. TextElement: the slot of the
+// element of the text array at the right record whose b indices are
+// registers dst on, into the engine's StrSlotIndex, and the last index,
+// which the instruction before wrote into register a, as the value; it ends
+// the program.
 struct Instruction {
     Op op = Op::Return;
     std::uint8_t dst = 0;

@@ -67,7 +67,7 @@ int highestIndex(const std::vector<std::string>& table)
 // Operand reads of a decoded text assignment, here so that the operations
 // read them inline.
 
-KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const DecodedTextOperand& operand, double& value)
+KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const regs::Program& program, const DecodedTextOperand& operand, double& value)
 {
     using Kind = DecodedTextOperand::Kind;
     if (operand.kind == Kind::Number) {
@@ -75,7 +75,7 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const DecodedTextOper
         setPlainRegisters(operand::Number, value, 0, 0);
     } else if (operand.kind == Kind::Local) {
         const Address local = frameAddr() + 8 * operand.number;
-        const std::uint8_t* bytes = operand.number < operand::LocalCount ? blocks().codeRange(local, sizeof(double)) : nullptr;
+        const std::uint8_t* bytes = operand.number < operand::LocalCount ? m_frame.locals ? m_frame.locals + 8 * operand.number : blocks().codeRange(local, sizeof(double)) : nullptr;
         if (!bytes)
             return false;
         std::memcpy(&value, bytes, sizeof value);
@@ -88,6 +88,10 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const DecodedTextOper
         std::memcpy(&value, record + variable::ValueOffset, sizeof value);
         OperandAddr = variableRecordAddr(operand.number) + variable::ValueOffset;
         setPlainRegisters(operand::Number, value, 0, OperandAddr);
+    } else if (operand.kind == Kind::Expression) {
+        if (!runDecodedTextOperandProgram(program, operand))
+            return false;
+        value = NumAccumulator;
     } else {
         return false;
     }
@@ -95,11 +99,11 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedTextNumber(const DecodedTextOper
     return true;
 }
 
-KIV_FORCE_INLINE inline bool Engine::storeDecodedTextNumber(const DecodedTextOperand& operand, double value)
+KIV_FORCE_INLINE inline bool Engine::storeDecodedTextNumber(const regs::Program& program, const DecodedTextOperand& operand, double value)
 {
     using Kind = DecodedTextOperand::Kind;
     double old;
-    if ((operand.kind != Kind::Global && operand.kind != Kind::Local) || !readDecodedTextNumber(operand, old))
+    if ((operand.kind != Kind::Global && operand.kind != Kind::Local) || !readDecodedTextNumber(program, operand, old))
         return false;
     const Address direct = StoreTargetAddr;
     StoreTargetAddr = 0;
@@ -110,7 +114,7 @@ KIV_FORCE_INLINE inline bool Engine::storeDecodedTextNumber(const DecodedTextOpe
     return true;
 }
 
-KIV_FORCE_INLINE inline bool Engine::readDecodedText(const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
+KIV_FORCE_INLINE inline bool Engine::readDecodedText(const regs::Program& program, const DecodedTextOperand& operand, bool inPlace, std::string_view& value)
 {
     using Kind = DecodedTextOperand::Kind;
     int slot = 0;
@@ -136,6 +140,12 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedText(const DecodedTextOperand& o
             StrAccumulator = GetStrVar(slot, alias);
             value = StrAccumulator;
         }
+    } else if (operand.kind == Kind::Element) {
+        // Read in its slot: no copy is made.
+        if (!runDecodedTextOperandProgram(program, operand))
+            return false;
+        value = StringSlots[StrSlotIndex];
+        return true;
     } else if (operand.kind == Kind::Local && operand.number >= operand::TextLocalBase) {
         slot = string_slots::textLocal(CurrentProcKey, operand.number - operand::TextLocalBase);
         if (slot < 0 || slot >= string_slots::Count)
@@ -214,7 +224,7 @@ public:
     KIV_FORCE_INLINE double number()
     {
         double value;
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedTextNumber(*operand, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedTextNumber(m_entry->program, *operand, value))
             return value;
         m_engine.EvalOperand(2);
         return m_engine.NumAccumulator;
@@ -224,7 +234,7 @@ public:
     KIV_FORCE_INLINE std::string_view text()
     {
         std::string_view value;
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedText(*operand, false, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.readDecodedText(m_entry->program, *operand, false, value))
             return value;
         m_engine.EvalOperand(3);
         return m_engine.StrAccumulator;
@@ -245,7 +255,7 @@ public:
     {
         Engine& e = m_engine;
         std::string_view value;
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && e.readDecodedText(*operand, true, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && e.readDecodedText(m_entry->program, *operand, true, value))
             return value;
         e.decodeOperand(3, false);
         if (e.ScriptError == 0 && e.OperandKind == 255 && e.StrSlotIndex >= 1 && e.StrSlotIndex <= variable::MaxNumber) {
@@ -258,7 +268,7 @@ public:
     // Stores into the numeric variable or local the next operand names.
     KIV_FORCE_INLINE void storeNumber(double value)
     {
-        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.storeDecodedTextNumber(*operand, value))
+        if (const DecodedTextOperand* operand = decodedOperand(); operand && m_engine.storeDecodedTextNumber(m_entry->program, *operand, value))
             return;
         m_engine.StoreNumResult(value);
     }
@@ -618,13 +628,15 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         const double value = op.number();
         if (!op.ok())
             return;
-        std::string hex = hexText(truncateToInt32(value).value_or(0)).value_or("0");
-        if (hex.size() % 2 == 1)
-            hex.insert(0, 1, '0');
-        std::string result;
-        for (std::size_t i = 0; i < hex.size(); i += 2)
-            result += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-        op.write(result);
+        // The bytes of the whole number, the highest first, from the highest that is not 0 (one for 0).
+        const auto bits = static_cast<std::uint32_t>(truncateToInt32(value).value_or(0));
+        int count = 1;
+        while (count < 4 && (bits >> (8 * count)) != 0)
+            ++count;
+        char bytes[4];
+        for (int i = 0; i < count; ++i)
+            bytes[i] = static_cast<char>(bits >> (8 * (count - 1 - i)));
+        op.write(std::string_view(bytes, static_cast<std::size_t>(count)));
         return;
     }
     case 'Q': {

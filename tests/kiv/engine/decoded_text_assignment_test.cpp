@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <limits>
 #include <map>
 #include <tuple>
 
@@ -17,7 +18,8 @@ using namespace kiv::test;
 
 namespace {
 
-// Variables x (1), r (2) numbers, s$ (3), u$ (4) texts; procedure 10 has
+// Variables x (1), r (2) numbers, s$ (3), u$ (4) texts, the text arrays
+// m$[3] (5) and g$[1, 2] (6), the numeric array t[3] (7); procedure 10 has
 // the text local V2$ and the numeric locals L2, L3.
 struct TextMachine : Machine {
     TextMachine()
@@ -26,6 +28,9 @@ struct TextMachine : Machine {
         numberVariable("r");
         textVariable("s$");
         textVariable("u$");
+        textArray("m$", { 3 });
+        textArray("g$", { 1, 2 });
+        numericArray("t", { 3 });
     }
     Address statements() { return engine.procedureAddress(10) + header::Size; }
     bool decoded() { return engine.decodedCode().isDecoded(engine.procedureAddress(10) + header::Size); }
@@ -39,16 +44,27 @@ struct TextMachine : Machine {
         text(S) = "abcdef abcdef";
         text(U) = "CD";
         textLocal() = "local text";
+        for (int k = 0; k < ElementCount; ++k)
+            element(k) = std::string("élément ") + static_cast<char>('A' + k);
+        engine.blocks().pokeDouble(elementAddress(T, 1), 2.75);
         engine.ScriptError = 0;
     }
-    static constexpr int X = 1, R = 2, S = 3, U = 4;
+    // The texts of m$ and then of g$, in the slots that follow s$ and u$.
+    std::string& element(int k) { return engine.StringSlots[U + 1 + k]; }
+    static constexpr int X = 1, R = 2, S = 3, U = 4, M = 5, G = 6, T = 7;
+    static constexpr int ElementCount = 4 + 6;
 };
-constexpr int X = TextMachine::X, R = TextMachine::R, S = TextMachine::S, U = TextMachine::U;
+constexpr int X = TextMachine::X, R = TextMachine::R, S = TextMachine::S, U = TextMachine::U, M = TextMachine::M, G = TextMachine::G;
+
+// An element of m$ or g$ as a text operand or target.
+Code mElement(const Code& index) { return ElemExpr({ Elem(M, { index }) }); }
+Code gElement(const Code& row, const Code& column) { return ElemExpr({ Elem(G, { row, column }) }); }
 
 // Everything a text assignment may leave: the texts, the numbers, the error,
 // the program counter and the operand registers a later statement reads.
 struct Outcome {
     std::string s, u, local;
+    std::vector<std::string> elements;
     double r, x;
     double local2;
     std::int16_t error;
@@ -61,6 +77,7 @@ struct Outcome {
     std::int16_t alias;
     std::int16_t fixArgs;
     std::int32_t assignmentActive;
+    Address arrayAddress;
 
     bool operator==(const Outcome&) const = default;
 };
@@ -77,9 +94,12 @@ struct ObservedMachine : TextMachine {
     Outcome observe()
     {
         const Engine& e = engine;
-        return { text(S), text(U), textLocal(), number(R), number(X), local(10, 2), e.ScriptError, e.ProgramCounter,
+        std::vector<std::string> elements;
+        for (int k = 0; k < ElementCount; ++k)
+            elements.push_back(element(k));
+        return { text(S), text(U), textLocal(), elements, number(R), number(X), local(10, 2), e.ScriptError, e.ProgramCounter,
             std::bit_cast<std::uint64_t>(e.NumAccumulator), e.StrAccumulator, e.OperandKind, e.OperandAddr,
-            e.StoreTargetAddr, e.StrSlotIndex, e.StrVarAlias, e.FixArgsFlag, e.AssignmentActive };
+            e.StoreTargetAddr, e.StrSlotIndex, e.StrVarAlias, e.FixArgsFlag, e.AssignmentActive, e.ExprArrayAddr };
     }
     Outcome seen {};
 };
@@ -114,10 +134,13 @@ std::pair<Outcome, Outcome> interpretedAndDecoded(const Code& statement, void (*
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o)
 {
+    out << "m$, g$=";
+    for (const std::string& element : o.elements)
+        out << "\"" << element << "\" ";
     return out << "s$=\"" << o.s << "\" u$=\"" << o.u << "\" V2$=\"" << o.local << "\" r=" << o.r << " L2=" << o.local2
                << " error=" << o.error << " pc=" << o.programCounter << " kind=" << o.kind << " slot=" << o.slot
                << " address=" << o.operandAddress << " store=" << o.storeTarget << " alias=" << o.alias
-               << " accumulator=" << std::bit_cast<double>(o.accumulator) << " \"" << o.textAccumulator << "\"";
+               << " accumulator=" << std::bit_cast<double>(o.accumulator) << " \"" << o.textAccumulator << "\" array=" << o.arrayAddress;
 }
 
 TEST(DecodedTextAssignment, LeavesWhatTheInterpreterLeaves)
@@ -147,6 +170,22 @@ TEST(DecodedTextAssignment, LeavesWhatTheInterpreterLeaves)
         { "an upper case", TextAssign(V(S), 'M', Code {}) },
         { "a number text", TextAssign(V(S), 'T', V(X)) },
         { "an operand after the plain ones", TextAssign(V(S), 'F', N(0) + Expr({ V(X), Add, N(1) })) },
+        { "a copy of an element", TextAssign(V(S), 'X', mElement(V(X))) },
+        { "an element copied into the next", TextAssign(mElement(Code { V(X), Add, N(1) }), 'X', mElement(V(X))) },
+        { "an element copied into itself", TextAssign(mElement(N(1)), 'X', mElement(N(1))) },
+        { "the length of an element into a local", TextAssign(mElement(L(3)), 'L', L(2)) },
+        { "an upper case of an element of two indices", TextAssign(gElement(N(1), Code { V(X), Sub, N(0.5) }), 'M', Code {}) },
+        { "an element joined to itself", TextAssign(mElement(N(1)), 'J', T("!") + mElement(N(1)) + V(U)) },
+        { "pieces of elements", TextAssign(mElement(N(3)), 'I', mElement(N(0)) + N(2) + N(3) + gElement(N(0), N(2)) + V(X) + N(1)) },
+        { "elements among other pieces", TextAssign(V(S), 'X', T("a") + mElement(N(0)) + V(U) + gElement(L(2), N(1))) },
+        { "an element of an index read from an element", TextAssign(V(S), 'X', mElement(Elem(TextMachine::T, { N(1) }))) },
+        { "an element found in an element", TextAssign(mElement(N(2)), 'R', N(1) + mElement(N(0)) + N(1) + V(R)) },
+        { "a character of a sum", TextAssign(V(S), 'P', Expr({ V(X), Add, N(97) })) },
+        { "pieces at sums", TextAssign(V(S), 'I', V(U) + Expr({ V(X), Sub, N(1) }) + Expr({ L(3), Mul, N(2) })) },
+        { "cut by a numeric element", TextAssign(V(S), 'F', N(0) + ElemExpr({ Elem(TextMachine::T, { N(1) }) })) },
+        { "cut by a negated numeric element", TextAssign(V(S), 'F', N(1) + ElemExpr({ Minus(), Elem(TextMachine::T, { N(1) }), Mul, N(-1) })) },
+        { "cut by a comparison", TextAssign(V(S), 'F', N(0) + Expr({ V(X), Gt, N(1) })) },
+        { "a search from a sum of literals", TextAssign(mElement(N(0)), 'R', N(0) + T("m") + Expr({ N(1), Add, N(2) }) + L(2)) },
     };
     for (const auto& [name, statement] : cases) {
         const auto [expected, got] = interpretedAndDecoded(statement);
@@ -179,10 +218,68 @@ TEST(DecodedTextAssignment, OddOperandsGiveTheInterpretersErrors)
         { "a piece past the text limit after one that fits", TextAssign(V(S), 'J', T("ab") + V(S)),
             [](TextMachine& m) { m.engine.TextLimit = 20; } },
         { "an operand missing", TextAssign(V(S), 'R', N(0) + T("a")), nullptr },
+        { "an element past its bound", TextAssign(V(S), 'X', mElement(V(X))), [](TextMachine& m) { m.setNumber(X, 4); } },
+        { "an element below 0", TextAssign(V(S), 'X', mElement(V(X))), [](TextMachine& m) { m.setNumber(X, -1); } },
+        { "an element of a NaN index", TextAssign(V(S), 'X', mElement(Code { N(0), Div, N(0) })), nullptr },
+        { "an element of an infinite index", TextAssign(V(S), 'X', mElement(V(X))),
+            [](TextMachine& m) { m.setNumber(X, std::numeric_limits<double>::infinity()); } },
+        { "a target element past its bound", TextAssign(mElement(V(X)), 'X', T("a")), [](TextMachine& m) { m.setNumber(X, 3.5e9); } },
+        { "a target element of a NaN index", TextAssign(gElement(N(0), Code { V(X), Mul, N(std::numeric_limits<double>::quiet_NaN()) }), 'M', Code {}), nullptr },
+        { "an element of an array turned into a number", TextAssign(V(S), 'X', mElement(N(1))),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(M) + variable::KindOffset, variable::KindNumber); } },
+        { "an element of an array given other dimensions", TextAssign(V(S), 'X', mElement(N(1))),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(M) + variable::ValueOffset, 2); } },
+        { "an element of an array whose unused bound is negative", TextAssign(mElement(N(1)), 'X', T("a")),
+            [](TextMachine& m) { m.engine.blocks().pokeInt16(variableRecordAddr(M) + variable::ValueOffset + 6, -1); } },
+        { "an element past the text slots", TextAssign(V(S), 'X', mElement(N(3))),
+            [](TextMachine& m) { m.engine.blocks().pokeInt16(variableRecordAddr(M) + variable::ValueOffset + 2, string_slots::Count - 2); } },
+        { "a numeric element past its bound", TextAssign(V(S), 'F', N(0) + ElemExpr({ Elem(TextMachine::T, { V(X) }) })),
+            [](TextMachine& m) { m.setNumber(X, 9); } },
+        { "a text element where a number is read", TextAssign(V(S), 'F', N(0) + mElement(N(1))), nullptr },
+        { "a sum where a text is read", TextAssign(V(S), 'X', Expr({ V(X), Add, N(1) })), nullptr },
+        { "an element whose array was made numeric", TextAssign(mElement(N(1)), 'X', T("a")),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(M) + variable::SlotOffset, 0); } },
     };
     for (const auto& c : cases) {
         const auto [expected, got] = interpretedAndDecoded(c.statement, c.change);
         EXPECT_EQ(got, expected) << c.name << "\n  decoded:     " << got << "\n  interpreted: " << expected;
+    }
+}
+
+// Statement 202 reads a text operand, as statements outside assignments do,
+// and notes what the read left.
+struct TextOperandMachine : ObservedMachine {
+    TextOperandMachine()
+    {
+        engine.registerStatement(202, [this](Engine& e) {
+            e.ReadOptionLetter();
+            e.EvalOperand(3);
+            reads.push_back(observe());
+        });
+    }
+    std::vector<Outcome> reads;
+};
+
+TEST(DecodedTextAssignment, ElementOperandsOfStatementsLeaveWhatTheInterpreterLeaves)
+{
+    const std::vector<std::pair<const char*, Code>> cases {
+        { "an element of a variable index", mElement(V(X)) },
+        { "an element of a local index", mElement(L(3)) },
+        { "an element of a sum", mElement(Code { V(X), Sub, N(1) }) },
+        { "an element of two indices", gElement(N(1), L(2)) },
+        { "an element of an index read from an element", mElement(Elem(TextMachine::T, { N(1) })) },
+    };
+    for (const auto& [name, operand] : cases) {
+        TextOperandMachine m;
+        m.install({ { 10, Statement(202, 'A', operand) } });
+        const Address first = m.statements() + 5; // past FF, opcode, length and letter
+        for (int run = 0; run < 2; ++run) {
+            m.reset();
+            m.run();
+        }
+        EXPECT_TRUE(m.engine.decodedCode().isDecoded(first)) << name;
+        ASSERT_EQ(m.reads.size(), 2u) << name;
+        EXPECT_EQ(m.reads[1], m.reads[0]) << name << "\n  decoded:     " << m.reads[1] << "\n  interpreted: " << m.reads[0];
     }
 }
 
