@@ -36,7 +36,8 @@ inline constexpr int SourceCount = 5;
 // X(name) for each instruction that is not binary, after the binary ones.
 #define KIV_EACH_OTHER_INSTRUCTION(X)                                                                 \
     X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
-    X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) X(Return)
+    X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) \
+    X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return)
 
 enum class Op : std::uint16_t {
 #define KIV_BINARY_NAME(o, l, r) o##l##r,
@@ -73,10 +74,13 @@ union Field {
 // array at the right record whose b indices are registers a on;
 // ElementOfVariable and ElementOfLocal: of its one index, the left record or
 // local a. StoreVariable (the right record), StoreLocal (local b) and
-// StoreElement (the right record, b indices from register dst on): the value
-// of an assignment, which the instruction before wrote, and which ends the
-// program. Return: the value of an expression, which the instruction before
-// wrote into register a, and which ends it.
+// StoreElement (the right record, b indices from register dst on), and
+// StoreElementOfVariable and StoreElementOfLocal (of its one index, the left
+// record or local dst): the value of an assignment, which the instruction
+// before wrote, and which ends the program. Return: the value of an
+// expression, which the instruction before wrote into register a, and which
+// ends it. Value: as Return, for each value but the last of a list's
+// operands run at once, and the run goes on.
 struct Instruction {
     Op op = Op::Return;
     std::uint8_t dst = 0;
