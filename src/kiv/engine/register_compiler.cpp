@@ -328,17 +328,8 @@ private:
 // Whether instruction at writes a register, whose value the loop keeps at hand for the next.
 bool writesRegister(const Instruction& instruction)
 {
-    switch (instruction.op) {
-    case Op::StoreVariable:
-    case Op::StoreLocal:
-    case Op::StoreElement:
-    case Op::StoreElementOfVariable:
-    case Op::StoreElementOfLocal:
-    case Op::Return:
-        return false;
-    default:
-        return true;
-    }
+    // The stores, Value and Return come last.
+    return static_cast<int>(instruction.op) < static_cast<int>(Op::StoreVariable);
 }
 
 // The operands that the instruction before has just written read from the

@@ -33,7 +33,8 @@ inline constexpr int OperatorCount = 11;
 enum class Source : std::uint8_t { Register, Variable, Local, Literal, Last };
 inline constexpr int SourceCount = 5;
 
-// X(name) for each instruction that is not binary, after the binary ones.
+// X(name) for each instruction that is not binary, after the binary ones;
+// those that write no register last.
 #define KIV_EACH_OTHER_INSTRUCTION(X)                                                                 \
     X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
     X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) \
