@@ -115,6 +115,10 @@ struct DecodedExpression {
     // first operandCount operands after it, each on instructions of its own
     // in program.
     std::uint8_t operandCount = 0;
+    std::uint16_t loopedOperands = 0; // bit n: operand n runs the register loop
+    // Where the operands' instructions begin once more, each return but the
+    // last a Value, so that one entry runs them all; 0 for none.
+    std::uint8_t valuesCode = 0;
     std::array<DecodedListOperand, MaxListOperands> operands {};
     // A statement form, kept by its FF: a statement whose numbers, the list
     // above, fill its payload. The fetch loop calls handler with the program
@@ -180,7 +184,8 @@ struct DecodedExpression {
     // The running frame for which those locals were found, for a call or a
     // return that the fetch loop runs (NoFrame for none): localsApartFrom
     // while each value is stored as it is read, localsHeldIn while they are
-    // that frame's own and more than one, read before any is stored.
+    // that frame's own and more than one, or take the register loop twice,
+    // read before any is stored.
     mutable Address localsApartFrom = NoFrame;
     mutable Address localsHeldIn = NoFrame;
     // A call's or a return's values found to end at the record that starts

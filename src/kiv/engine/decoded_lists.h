@@ -40,8 +40,37 @@ KIV_FORCE_INLINE inline ReadValue listValue(Engine& engine, const DecodedExpress
         const bool read = regs::aloneValue(*first, std::as_const(engine.blocks()), engine.frameLocals(), value);
         return { value, read };
     }
-    const bool read = regs::runFrom<false>(engine, nullptr, first, 0, value).ran;
+    const bool read = regs::runFrom<false>(engine, nullptr, first, 0, &value).ran;
     return { value, read };
+}
+
+// True when the operands of the list from first on, two or more of which
+// take the loop, can run at once in one entry of it.
+KIV_FORCE_INLINE inline bool loopsTwice(const DecodedExpression& list, int first)
+{
+    const unsigned looped = list.loopedOperands >> first;
+    return (looped & (looped - 1)) != 0 && list.valuesCode != 0;
+}
+
+// The values of the count operands of the list from first on, into values,
+// each read as listValue reads it: how many were read, up to the first the
+// interpreter must read. Up to the last operand, when the loop would run
+// twice or more, it runs once.
+KIV_FORCE_INLINE inline int listValues(Engine& engine, const DecodedExpression& list, int first, int count, double* values)
+{
+    if (first + count == list.operandCount && loopsTwice(list, first) && engine.AssignmentActive != 1) {
+        const int code = list.valuesCode + list.operands[first].code - list.operands[0].code;
+        if (regs::runFrom<false>(engine, nullptr, list.program.code.data() + code, 0, values).ran)
+            return count;
+    }
+    int read = 0;
+    for (; read < count; ++read) {
+        const ReadValue one = listValue(engine, list, list.operands[first + read]);
+        if (!one.read)
+            break;
+        values[read] = one.value;
+    }
+    return read;
 }
 
 // The list's one value to end, a comparison, with the program counter on

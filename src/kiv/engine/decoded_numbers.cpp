@@ -39,6 +39,21 @@ const std::uint8_t* decodeListOperand(MemoryBlocks& blocks, const std::uint8_t* 
     return after;
 }
 
+// The operands' instructions once more after them, to run at once, when there is room.
+void appendValuesCode(DecodedExpression& list)
+{
+    regs::Program& program = list.program;
+    const int count = program.count;
+    if (list.operandCount < 2 || 2 * count > regs::MaxInstructions)
+        return;
+    std::copy(program.code.begin(), program.code.begin() + count, program.code.begin() + count);
+    for (int i = count; i < 2 * count - 1; ++i)
+        if (program.code[i].op == regs::Op::Return)
+            program.code[i].op = regs::Op::Value;
+    program.count = 2 * count;
+    list.valuesCode = static_cast<std::uint8_t>(count);
+}
+
 } // namespace
 
 const DecodedExpression* Engine::decodeNumbers(Address letter)
@@ -59,8 +74,11 @@ const DecodedExpression* Engine::decodeNumbers(Address letter)
         operand.start = letter + static_cast<Address>(p - start);
         p = after;
         operand.end = letter + static_cast<Address>(p - start);
+        if (!operand.literal && !operand.record && !operand.alone)
+            list.loopedOperands |= static_cast<std::uint16_t>(1u << list.operandCount);
         ++list.operandCount;
     }
+    appendValuesCode(list);
     const Address listEnd = letter + static_cast<Address>(p - start);
     // The numbers of the running statement that fill its payload: it becomes a statement form.
     if (letter == m_statementStart + statement::PayloadOffset && statementPayloadEnd(m_statementStart) == listEnd) {
@@ -160,9 +178,7 @@ int Engine::readDecodedNumbers(const DecodedExpression& list, int& next, int cou
     const int last = std::min<int>(first + count, list.operandCount);
     if (first >= last || list.end == 0 || ProgramCounter != list.operands[first].start)
         return 0;
-    int i = first;
-    while (i < last && decodedOperandValue(list, list.operands[i], values[i - first]))
-        ++i;
+    const int i = first + decoded::listValues(*this, list, first, last - first, values);
     if (i != first) {
         NumAccumulator = values[i - first - 1];
         ProgramCounter = list.operands[i - 1].end;

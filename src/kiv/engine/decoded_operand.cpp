@@ -49,7 +49,7 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
     if (entry.comparison == op::Equal && AssignmentActive == 1)
         return false;
     double value;
-    const regs::Ran ran = regs::runFrom<false>(*this, nullptr, entry.program.code.data(), entry.end, value);
+    const regs::Ran ran = regs::runFrom<false>(*this, nullptr, entry.program.code.data(), entry.end, &value);
     if (!ran.ran)
         return false;
 

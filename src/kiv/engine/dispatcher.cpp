@@ -34,6 +34,26 @@ void runLoopEnd(Engine& engine)
     engine.endLoopTurn(engine.ProgramCounter + 1);
 }
 
+// Whether the values of a branch form hold, all of them or one, each read
+// as the statement reads them, in one run of the loop; false when one cannot
+// be read so.
+[[gnu::noinline]] bool readValuesHold(Engine& engine, const DecodedExpression& form, bool all, bool& holds)
+{
+    std::array<double, MaxListOperands> values;
+    const int count = form.operandCount;
+    if (decoded::listValues(engine, form, 0, count, values.data()) != count)
+        return false;
+    // A value truncates to non-zero, NaN included.
+    holds = all;
+    for (int i = 0; i < count; ++i)
+        if (reads::truncatesToZero(values[i]) == all) {
+            holds = !all;
+            break;
+        }
+    engine.NumAccumulator = values[count - 1];
+    return true;
+}
+
 // A list operand read from its instructions; false when it cannot be read.
 KIV_FORCE_INLINE inline bool runValue(Engine& engine, const DecodedExpression& list, const DecodedListOperand& operand, double& value)
 {
@@ -163,15 +183,13 @@ bool Engine::valuesMayGoInto(const DecodedExpression& form, int first, Address f
     return true;
 }
 
-bool Engine::storeValuesIntoRunningFrame(const DecodedExpression& form, int first, std::uint8_t* locals)
+bool Engine::storeReadValues(const DecodedExpression& form, int first, std::uint8_t* locals)
 {
     const int count = form.operandCount - first;
     std::array<double, operand::LocalCount> values;
-    for (int i = 0; i < count; ++i)
-        if (!runValue(*this, form, form.operands[first + i], values[i]))
-            return false;
-    for (int i = 0; i < count; ++i)
-        std::memcpy(locals + 8 * i, &values[i], sizeof values[i]);
+    if (decoded::listValues(*this, form, first, count, values.data()) != count)
+        return false;
+    std::memcpy(locals, values.data(), sizeof values[0] * static_cast<std::size_t>(count));
     NumAccumulator = values[count - 1];
     return true;
 }
@@ -193,13 +211,15 @@ KIV_FORCE_INLINE inline bool Engine::storePlainValues(const DecodedExpression& f
         if (!found || form.localsHeldIn != running) {
             if (!valuesMayGoInto(form, first, frame) || !unwatchedLocals(form, frame, count))
                 return false;
-            // Into the running frame, values are held back until all are read; one is stored as it is read.
-            const bool held = frame == running && count > 1;
+            // Into the running frame, values are held back until all are read, and
+            // so are those that take the loop twice, read in one run of it; one is
+            // stored as it is read.
+            const bool held = (frame == running && count > 1) || decoded::loopsTwice(form, first);
             form.localsApartFrom = held ? NoFrame : running;
             form.localsHeldIn = held ? running : NoFrame;
         }
         if (form.localsHeldIn == running)
-            return storeValuesIntoRunningFrame(form, first, form.localsBytes);
+            return storeReadValues(form, first, form.localsBytes);
     }
     // At least one value: the last one read is left in the accumulator. Each
     // by the runner its source and forms chose, as a branch reads its values.
@@ -406,6 +426,9 @@ KIV_FORCE_INLINE inline bool Engine::branchHolds(const DecodedExpression& form, 
         NumAccumulator = read.value;
         return true;
     }
+    // Values that take the loop twice or more are read in one run of it.
+    if (decoded::loopsTwice(form, 0))
+        return readValuesHold(*this, form, Kind == Fetch::BranchOnAll, holds);
     // Every value is read, as the statement reads them: T and V hold when
     // all are non-zero, U and W when one is. A value is tested until one
     // decides (a zero for T and V, a non-zero for U and W); the rest are
@@ -661,7 +684,7 @@ void Engine::runFetchLoop(int key, int argument)
                     goto noErrorSet;
                 }
                 double unused;
-                const regs::Ran ran = regs::runFrom<true>(*this, entry, entry->program.code.data(), entry->end, unused);
+                const regs::Ran ran = regs::runFrom<true>(*this, entry, entry->program.code.data(), entry->end, &unused);
                 entry = ran.next;
                 if (!ran.ran)
                     goto interpretAssignment;

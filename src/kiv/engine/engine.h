@@ -726,8 +726,8 @@ private:
     bool storePlainValues(const DecodedExpression& form, int first, Address frame);
     // Whether the form's values from operand first on may go into the locals at frame so.
     bool valuesMayGoInto(const DecodedExpression& form, int first, Address frame) const;
-    // storePlainValues into the running frame's locals, found at locals.
-    [[gnu::noinline]] bool storeValuesIntoRunningFrame(const DecodedExpression& form, int first, std::uint8_t* locals);
+    // storePlainValues of several values, all read before any is stored into the locals at locals.
+    [[gnu::noinline]] bool storeReadValues(const DecodedExpression& form, int first, std::uint8_t* locals);
     // The same values read and dropped, as a call whose comparison does not hold reads them.
     bool dropPlainValues(const DecodedExpression& form, int first);
     // The handler of a statement form that only steps over its payload.

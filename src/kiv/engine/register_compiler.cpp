@@ -113,6 +113,17 @@ public:
         return true;
     }
 
+    // A load of one operand into register at, which an operator's
+    // instruction reads in its place.
+    std::optional<Source> plainLoad(int index, int at) const
+    {
+        const Instruction& load = m_out.code[index];
+        if (!isBinary(load.op) || operatorOf(load.op) != Operator::Keep || leftSourceOf(load.op) != Source::Register
+            || rightSourceOf(load.op) == Source::Register || load.dst != at)
+            return std::nullopt;
+        return rightSourceOf(load.op);
+    }
+
 private:
     // Terms taken left to right, each applied to the value so far.
     bool sum(int target)
@@ -129,17 +140,6 @@ private:
             first = -1; // the value so far is in its register
         }
         return true;
-    }
-
-    // A load of one operand into register at, which an operator's
-    // instruction reads in its place.
-    std::optional<Source> plainLoad(int index, int at) const
-    {
-        const Instruction& load = m_out.code[index];
-        if (!isBinary(load.op) || operatorOf(load.op) != Operator::Keep || leftSourceOf(load.op) != Source::Register
-            || rightSourceOf(load.op) == Source::Register || load.dst != at)
-            return std::nullopt;
-        return rightSourceOf(load.op);
     }
 
     // target = target o (target + 1): the left operand's instructions start
@@ -328,8 +328,8 @@ private:
 // Whether instruction at writes a register, whose value the loop keeps at hand for the next.
 bool writesRegister(const Instruction& instruction)
 {
-    return instruction.op != Op::StoreVariable && instruction.op != Op::StoreLocal && instruction.op != Op::StoreElement && instruction.op != Op::Return
-        && instruction.op != Op::TextElement;
+    // The stores, Value, Return and TextElement come last.
+    return static_cast<int>(instruction.op) < static_cast<int>(Op::StoreVariable);
 }
 
 // The operands that the instruction before has just written read from the
@@ -379,6 +379,14 @@ bool assignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t le
         store = { Op::StoreElement, 0, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count) };
         store.right.record = record;
         value = count;
+        // One index loaded from a variable or a local is read by the store.
+        const std::optional<Source> source = count == 1 && out.count == 1 ? compiler.plainLoad(0, 0) : std::nullopt;
+        if (source == Source::Variable || source == Source::Local) {
+            store.op = *source == Source::Variable ? Op::StoreElementOfVariable : Op::StoreElementOfLocal;
+            store.dst = out.code[0].b;
+            store.left = out.code[0].right;
+            out.count = 0;
+        }
     } else {
         const std::uint8_t n = compiler.next();
         if (kind == operand::Local && n < operand::LocalCount) {

@@ -31,7 +31,7 @@ KIV_FORCE_INLINE inline double functionValue(Engine& engine, int index, double a
 } // namespace
 
 template<bool Chained>
-Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double& value)
+Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double* values)
 {
     static const void* const cases[] = {
 #define KIV_BINARY_LABEL(o, l, r) &&case##o##l##r,
@@ -142,8 +142,24 @@ caseStoreElement:
     memory.storeHeapDouble(at, stored);
     KIV_STORED;
 }
+caseStoreElementOfVariable:
+caseStoreElementOfLocal:
+{
+    double index;
+    const bool read = i->op == Op::StoreElementOfVariable ? recordValue(i->left.record, index) : localValue(locals, i->dst, index);
+    Address target;
+    const std::uint8_t* const at = read ? elementAt(std::as_const(memory), i->right.record, &index, 1, target, std::as_const(memory).heapWrittenEnd()) : nullptr;
+    if (!at)
+        return { entry, false };
+    const double stored = assignmentValue(engine, last, end);
+    memory.storeHeapDouble(at, stored);
+    KIV_STORED;
+}
+caseValue:
+    *values++ = last;
+    KIV_NEXT;
 caseReturn:
-    value = last;
+    *values = last;
     return { entry, true, element };
 caseTextElement:
 {
@@ -159,7 +175,7 @@ caseTextElement:
 #undef KIV_DISPATCH
 }
 
-template Ran runFrom<false>(Engine&, DecodedExpression*, const Instruction*, Address, double&);
-template Ran runFrom<true>(Engine&, DecodedExpression*, const Instruction*, Address, double&);
+template Ran runFrom<false>(Engine&, DecodedExpression*, const Instruction*, Address, double*);
+template Ran runFrom<true>(Engine&, DecodedExpression*, const Instruction*, Address, double*);
 
 } // namespace kiv::regs

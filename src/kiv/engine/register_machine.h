@@ -29,13 +29,15 @@ struct Ran {
 // into the engine's StrSlotIndex). Not ran, nothing changed, when a read
 // finds what only the interpreter reads (a variable that holds no number,
 // locals outside one block, an element outside its array): the interpreter
-// then runs the statement and reports what is wrong.
+// then runs the statement and reports what is wrong. An expression's value
+// goes into values[0]; the values of a list's operands run at once (see
+// Value), into values in turn.
 template<bool Chained>
-Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double& value);
+Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double* values);
 
 inline bool run(Engine& engine, const Program& program, Address end, double& value)
 {
-    return runFrom<false>(engine, nullptr, program.code.data(), end, value).ran;
+    return runFrom<false>(engine, nullptr, program.code.data(), end, &value).ran;
 }
 
 } // namespace kiv::regs

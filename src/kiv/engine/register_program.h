@@ -33,10 +33,12 @@ inline constexpr int OperatorCount = 11;
 enum class Source : std::uint8_t { Register, Variable, Local, Literal, Last };
 inline constexpr int SourceCount = 5;
 
-// X(name) for each instruction that is not binary, after the binary ones.
+// X(name) for each instruction that is not binary, after the binary ones;
+// those that write no register last.
 #define KIV_EACH_OTHER_INSTRUCTION(X)                                                                 \
     X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
-    X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) X(Return) X(TextElement)
+    X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) \
+    X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement)
 
 enum class Op : std::uint16_t {
 #define KIV_BINARY_NAME(o, l, r) o##l##r,
@@ -73,10 +75,13 @@ union Field {
 // array at the right record whose b indices are registers a on;
 // ElementOfVariable and ElementOfLocal: of its one index, the left record or
 // local a. StoreVariable (the right record), StoreLocal (local b) and
-// StoreElement (the right record, b indices from register dst on): the value
-// of an assignment, which the instruction before wrote, and which ends the
-// program. Return: the value of an expression, which the instruction before
-// wrote into register a, and which ends it. TextElement: the slot of the
+// StoreElement (the right record, b indices from register dst on), and
+// StoreElementOfVariable and StoreElementOfLocal (of its one index, the left
+// record or local dst): the value of an assignment, which the instruction
+// before wrote, and which ends the program. Return: the value of an
+// expression, which the instruction before wrote into register a, and which
+// ends it. Value: as Return, for each value but the last of a list's
+// operands run at once, and the run goes on. TextElement: the slot of the
 // element of the text array at the right record whose b indices are
 // registers dst on, into the engine's StrSlotIndex, and the last index,
 // which the instruction before wrote into register a, as the value; it ends

@@ -1063,6 +1063,25 @@ TEST(DecodedCode, ElementTargetsOfShortChainIndicesGiveTheInterpretersErrorsAndV
     expectDecodedElementsAsInterpreted(statements, cases);
 }
 
+// An element target of one index read from a variable or a local, its value computed.
+TEST(DecodedCode, ElementTargetsOfOneVariableOrLocalIndexGiveTheInterpretersErrorsAndValues)
+{
+    const ElementCase cases[] = {
+        { "indices in range", 2, 1, noChange },
+        { "indices truncated toward zero", 2.9, 0.5, noChange },
+        { "an index past its bound", 4, 1, noChange },
+        { "a negative index", -1, 1, noChange },
+        { "a NaN index", std::numeric_limits<double>::quiet_NaN(), 1, noChange },
+        { "a text array", 1, 1, textArray },
+        { "a number in place of the array", 1, 1, numberInPlaceOf<Tarr> },
+    };
+    // V2 = x, t[V2] = y + 1, t[y] = V2 * 2, t[x] = -t[y], r = 9.
+    const Code statements = NumAssign(L(2), { V(X) }) + NumAssign(Elem(Tarr, { L(2) }), { V(Y), Add, N(1) })
+        + NumAssign(Elem(Tarr, { V(Y) }), { L(2), Mul, N(2) }) + NumAssign(Elem(Tarr, { V(X) }), { Minus(), Elem(Tarr, { V(Y) }) })
+        + NumAssign(V(R), { N(9) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+}
+
 TEST(DecodedCode, AnElementOfAChainIndexGivesTheInterpretersErrorsAndValues)
 {
     const ElementCase cases[] = {

@@ -302,6 +302,10 @@ TEST(DecodedCalls, AValueOutOfBoundsFailsFromTheFormAsOnTheFirstRun)
         { "a call of two values", "\r\nREPETE(I,6)\r\n\tGROUPE(A,20,t[i],i)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n", "n=n+V0+V1\r\nTERMINE(B)\r\n", 11 },
         { "a return of one value", "\r\nREPETE(I,6)\r\n\tGROUPE(A,20,i)\r\n\tn=n+V0\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(A,0,t[V0])\r\n", 5 },
         { "a return of two values", "\r\nREPETE(I,6)\r\n\tGROUPE(A,20,i)\r\n\tn=n+V0+V1\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n", "TERMINE(A,0,t[V0],2)\r\n", 13 },
+        { "a call of three computed values", "\r\nREPETE(I,6)\r\n\tGROUPE(A,20,i*1,t[i]+0,i+1)\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+          "n=n+V1+V2\r\nTERMINE(B)\r\n", 15 },
+        { "a return of two computed values", "\r\nREPETE(I,6)\r\n\tGROUPE(A,20,i)\r\n\tn=n+V0+V1\r\n\ti=i+1\r\nREPETE(B)\r\nTERMINE(B)\r\n",
+          "TERMINE(A,0,t[V0]+0,V0*2)\r\n", 17 },
     };
     for (const Case& c : cases) {
         const auto failure = [&](int start) {

@@ -702,7 +702,8 @@ TEST(FlowStatements, AnSiValueOutOfBoundsFailsFromItsFormAsOnItsFirstRun)
         const char* values;
         double held; // the turns before the fourth whose values hold: t is 0 and i at least 0
     };
-    const Case cases[] = { { "t[i]=0", 3 }, { "t[i]", 0 }, { "i>=0,t[i]=0", 3 }, { "t[i],i>=0", 3 }, { "i<0,t[i]", 0 } };
+    const Case cases[] = { { "t[i]=0", 3 }, { "t[i]", 0 }, { "i>=0,t[i]=0", 3 }, { "t[i],i>=0", 3 }, { "i<0,t[i]", 0 },
+        { "i+1<0,t[i]+0=0,i*2<0", 3 } };
     for (const auto& [values, held] : cases) {
         const auto failure = [&](int start) {
             const std::string source = "TABLE(A,t,2)\r\nn=0\r\ni=" + std::to_string(start) + "\r\nREPETE(I,5)\r\n\tSI(U," + values
