@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     if (!audio::writeEditorWav(blip, values.data(), std::size_t(4410) * 2))
         return 1;
 
-    runwindow::test::KivRun run;
+    runwindow::test::KivRun run { folder };
     const std::string start = "!\tKIV\r\nPAGE(A,640,480)\r\nWAV(B,0,0," + wav.string() + ",loaded)\r\nTERMINE(B)\r\n";
     const std::string save = "!\tSave\r\nWAV(B,2,0," + (folder / "ours.mp3").string() + ",saved)\r\nTERMINE(B)\r\n";
     if (!run.load({ start, save }))

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
         if (!audio::writeEditorWav(folder / "minutes.wav", values.data(), values.size()))
             return 1;
     }
-    runwindow::test::KivRun run;
+    runwindow::test::KivRun run { folder };
     const auto in = [&](const char* name) { return (folder / name).string(); };
     const std::vector<std::string> blocks {
         "!\tKIV\r\nPAGE(A,640,480)\r\nTERMINE(B)\r\n",

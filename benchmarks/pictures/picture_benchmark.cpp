@@ -219,8 +219,7 @@ public:
             blocks.push_back(block("Avant", paths(row.before, "big")));
             blocks.push_back(block("Mesure", paths(row.timed, "big")));
         }
-        runwindow::test::KivRun run;
-        run.engine.InstallFolder = m_folder;
+        runwindow::test::KivRun run { m_folder };
         if (!run.load(blocks))
             return false;
         runwindow::RunWindow window(run.interpreter, runwindow::RunWindowSettings { {}, m_folder.string() });

@@ -1,5 +1,7 @@
 #include "support/test_output.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <system_error>
 #include <string>
@@ -65,6 +67,12 @@ std::filesystem::path installFolder(std::string_view name)
     const auto folder = scratchFolder(name) / "Donn\u00e9es \u00c9l\u00e8ve" / "qaros";
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+std::filesystem::path installFolderOfThisTest()
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return installFolder(std::string(test->test_suite_name()) + "." + test->name());
 }
 
 }

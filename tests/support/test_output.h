@@ -15,6 +15,9 @@ std::filesystem::path scratchFolder(std::string_view name);
 // scratchFolder(name).
 std::filesystem::path installFolder(std::string_view name);
 
+// installFolder() named after the running test, for a fixture shared by many tests.
+std::filesystem::path installFolderOfThisTest();
+
 // Gives this test process a runtime folder of its own (XDG_RUNTIME_DIR), so
 // that its single-instance lock is apart from the user's and from other test
 // runs. Call before anything reads the variable.

@@ -11,6 +11,7 @@
 #include "base/keyword_table.h"
 #include "base/replacing_file.h"
 #include "base/server_port.h"
+#include "base/text_encoding.h"
 #include "base/web_config.h"
 #include "common/message_box.h"
 #include "common/user_messages.h"
@@ -120,7 +121,7 @@ const std::string ProgramBlock = "!\t---\r\n!\tCarte\r\n!\t---\r\nBLOC(1)\r\n\tP
                                  "\tOUVRE(A,1,0,carte.txt,r)\r\n\tPAGE(D,Ecrit)\r\nTERMINE(B)";
 
 struct Browsing {
-    fs::path install = qaros::test::scratchFolder("web-browser");
+    fs::path install = qaros::test::installFolder("web_browser");
     std::string desktopFolder = "projets";
     base::KeywordTable keywords;
     Host host;
@@ -454,7 +455,7 @@ TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
     base::writeWholeFile(b.install / "page.htm", "<html><body>page</body></html>");
     auto& caches = common::TheBrowserCaches();
     caches = {};
-    caches.folders = { cache.string() };
+    caches.folders = { base::fileNameText(cache) };
 
     int cleanEnabledThen = -1;
     bool cleanedBefore = false;
@@ -595,7 +596,7 @@ TEST(Browser, TypedAddressesAndHomeCleanTheCachesWhenCleaningIsOnAndReloadAlways
     fs::create_directories(cache);
     auto& caches = common::TheBrowserCaches();
     caches = {};
-    caches.folders = { cache.string() };
+    caches.folders = { base::fileNameText(cache) };
     base::writeWholeFile(b.install / "page.htm", "<html><body>page</body></html>");
     const std::string page = QUrl::fromLocalFile(QString::fromStdString((b.install / "page.htm").string())).toString().toStdString();
     web::BrowserWindow browser(b.context());

@@ -8,6 +8,7 @@
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
+#include "base/text_encoding.h"
 #include "base/windows1252.h"
 #include "common/internet_session.h"
 #include "common/message_box.h"
@@ -40,8 +41,8 @@ std::string block(const std::vector<std::string>& lines)
 }
 
 struct WebStatements {
-    fs::path install = qaros::test::scratchFolder("web-statements");
-    test::KivRun run;
+    fs::path install = qaros::test::installFolder("web_statements");
+    test::KivRun run { install };
     std::unique_ptr<RunWindow> window;
 
     void start(const std::vector<std::string>& first, const std::vector<std::string>& second = {},
@@ -105,7 +106,7 @@ TEST(WebStatements, BrowsersOpenTheirAddressesAndReadThePage)
     base::writeWholeFile(page, "<html><head><title>Cadres</title></head><body>Bonjour"
                                "<iframe srcdoc=\"<title>Un</title>premier\"></iframe>"
                                "<iframe srcdoc=\"<title>Deux</title>second\"></iframe></body></html>");
-    const std::string address = "file://" + page.string();
+    const std::string address = "file://" + base::fileNameText(page);
     s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "NAVIGATEUR(E,1,v)", "FNAVIGATEUR(A,2,320,10,300,200)",
                 "NAVIGATEUR(M,   http://exemple.fr/   )", "FNAVIGATEUR(N,2)", "NAVIGATEUR(K,1," + address + ")",
                 "FNAVIGATEUR(D,2,-1)", "FNAVIGATEUR(E,2,w)", "NAVIGATEUR(D,1,-1)", "NAVIGATEUR(E,1,h)",
@@ -178,9 +179,9 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
     base::writeWholeFile(outside / "Secret \u00c9t\u00e9.txt", "SENTINELLE");
     std::string hostname;
     base::readWholeFile("/etc/hostname", hostname);
-    const std::string secret = "file://" + (outside / "Secret \u00c9t\u00e9.txt").string();
+    const std::string secret = "file://" + base::fileNameText(outside / "Secret \u00c9t\u00e9.txt");
     const std::vector<std::string> refused { "file:///etc/hostname", "FILE:///etc/hostname", "File:///%65tc/hostname",
-        "file://localhost/etc/hostname", "/etc/hostname", "file://" + (outside / "Secret%20%C3%89t%C3%A9.txt").string(),
+        "file://localhost/etc/hostname", "/etc/hostname", "file://" + base::fileNameText(outside / "Secret%20%C3%89t%C3%A9.txt"),
         "lien" };
     for (const int kind : { 76, 77 }) {
         const std::string statement = kind == 76 ? "NAVIGATEUR" : "FNAVIGATEUR";
@@ -217,7 +218,7 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
     WebStatements s;
     base::writeWholeFile(s.install / "Page.html", "<html><body>Bonjour</body></html>");
     base::writeWholeFile(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html", "<html><body>Encore</body></html>");
-    s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "NAVIGATEUR(D,1,-1)", "NAVIGATEUR(K,1,file://" + (s.install / "Page.html").string() + ")" },
+    s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "NAVIGATEUR(D,1,-1)", "NAVIGATEUR(K,1,file://" + base::fileNameText(s.install / "Page.html") + ")" },
         { "NAVIGATEUR(K,1,file://" + base::fileNameText(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html") + ")" }, { "NAVIGATEUR(R,1,p$)" });
     auto& view = s.view(76, 1);
     ASSERT_TRUE(qaros::test::waitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000));
@@ -347,7 +348,7 @@ TEST(WebStatements, HtmlEditorsLoadNoFileOutsideTheInstallFolder)
     savePicture(outside / "Dehors \u00c9t\u00e9.png", 7, 5);
     savePicture(outside / "ici.png", 7, 5);
     base::writeWholeFile(outside / "Secret \u00c9t\u00e9.txt", "SENTINELLE");
-    const std::vector<std::string> addresses { "file://" + outside.string() + "/", "lien/", "../dehors/" };
+    const std::vector<std::string> addresses { "file://" + base::fileNameText(outside) + "/", "lien/", "../dehors/" };
     std::string pictures = "<img src=ici.png>";
     std::string reads;
     for (const std::string& address : addresses) {

@@ -3,12 +3,12 @@
 # and libcurl behind it, and without the module the login fails plainly.
 #   cmake -DKIVRUN=... -DWORK=folder -P modules_on_first_use.cmake
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/install)
+file(MAKE_DIRECTORY "${WORK}/Données Élève/qaros")
 file(WRITE ${WORK}/plain.kivs "!\tKIV\na=1\n")
 file(WRITE ${WORK}/login.kivs "!\tKIV\nFTP(Q,1)\nFTP(C,127.0.0.1,kiv,secret,c)\nFTP(D,d)\napres=1\n")
 
 function(run_kivrun kivrun program)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=files ${kivrun} --install-folder ${WORK}/install ${program}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_DEBUG=files ${kivrun} --install-folder "${WORK}/Données Élève/qaros" ${program}
     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
   set(output "${output}" PARENT_SCOPE)
   set(errors "${errors}" PARENT_SCOPE)

@@ -130,23 +130,26 @@ RunFolder::RunFolder(const std::filesystem::path& named)
     }
     std::random_device random;
     std::error_code error;
-    for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+    for (int attempt = 0; attempt < 100 && m_temporaryTop.empty(); ++attempt) {
         const auto candidate = std::filesystem::temp_directory_path() / ("kivrun-" + std::to_string(random()));
         if (std::filesystem::create_directory(candidate, error))
-            m_path = candidate;
+            m_temporaryTop = candidate;
     }
-    if (m_path.empty())
+    if (m_temporaryTop.empty())
         return;
-    m_temporary = true;
+    const auto folder = m_temporaryTop / "Donn\u00e9es \u00c9l\u00e8ve" / "qaros";
+    if (!std::filesystem::create_directories(folder, error))
+        return;
+    m_path = folder;
     base::createDataFolders(base::InstallFolder(m_path));
 }
 
 RunFolder::~RunFolder()
 {
-    if (!m_temporary)
+    if (m_temporaryTop.empty())
         return;
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    std::filesystem::remove_all(m_temporaryTop, ignored);
 }
 
 std::optional<ProgramText> readProgram(const std::filesystem::path& file, const char* driver)

@@ -29,8 +29,8 @@ struct Options {
 // Reads the options; nothing (and a message on standard error) when they are wrong.
 std::optional<Options> parseOptions(int argc, char** argv, const char* driver, bool windowOptions);
 
-// The install folder a run sees: the one named, or a new temporary folder with
-// the data folders that is removed when this goes.
+// The install folder a run sees: the one named, or a new "Données Élève/qaros" in a
+// new temporary folder, with the data folders, removed when this goes.
 class RunFolder {
 public:
     explicit RunFolder(const std::filesystem::path& named);
@@ -42,7 +42,7 @@ public:
 
 private:
     std::filesystem::path m_path;
-    bool m_temporary = false;
+    std::filesystem::path m_temporaryTop;
 };
 
 // The program of a .kiv (the expanded text of a program file), .bin file or

@@ -6,11 +6,12 @@
 #include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
+#include "base/text_encoding.h"
 #include "forms/picture_box.h"
 #include "forms/progress_bar.h"
 #include "gfx/picture.h"
+#include "support/test_output.h"
 
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -32,14 +33,13 @@ std::string block(const std::vector<std::string>& lines)
 }
 
 struct RayStatements : ::testing::Test {
-    test::KivRun run;
+    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
+    test::KivRun run { folder };
     std::unique_ptr<RunWindow> window;
-    QTemporaryDir dir { QDir::tempPath() + "/qarosray" };
-    std::string folder = dir.path().toStdString();
 
     bool start(const std::vector<std::string>& lines)
     {
-        std::filesystem::create_directories(folder + "/temp");
+        std::filesystem::create_directories(folder / "temp");
         EXPECT_TRUE(run.load({ block(lines) }));
         window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
         run.engine.RunWindow = window.get();
@@ -122,8 +122,8 @@ TEST_F(RayStatements, TexturesAreLoadedFoundCopiedAndSaved)
 {
     QImage wood(4, 4, QImage::Format_RGB32);
     wood.fill(qRgb(120, 80, 40));
-    ASSERT_TRUE(gfx::savePicture(wood, folder + "/Bois.png", gfx::Png));
-    const std::string f = folder;
+    ASSERT_TRUE(gfx::savePicture(wood, folder / "Bois.png", gfx::Png));
+    const std::string f = base::fileNameText(folder);
     ASSERT_TRUE(start({ "TEXTURE3R(I,i0)", "TEXTURE3R(D," + f + ",Bois.png,d1)", "TEXTURE3R(B,bois,b0)",
         "TEXTURE3R(D," + f + ",Bois.png,d2)", "TEXTURE3R(E,ciel,e0)", "SCENE3R(A,1)", "TEXTURE3R(B,Bois,b1)",
         "TEXTURE3R(H,40,h1)", "TEXTURE3R(H,5,h2)", "TEXTURE3R(I,i1)", "TEXTURE3R(E,ciel,e1)",
@@ -134,7 +134,7 @@ TEST_F(RayStatements, TexturesAreLoadedFoundCopiedAndSaved)
         { "h2", "32" }, { "i1", "32" }, { "e1", "1" }, { "d3", "0" }, { "f1", "1" }, { "f0", "1" }, { "g1", "1" },
         { "g0", "0" }, { "c1", "1" }, { "b2", "0" }, { "b3", "0" } });
     EXPECT_EQ(pixel(1, 2, 2), qRgb(120, 80, 40));
-    const QImage saved = gfx::loadPicture(std::filesystem::path(folder + "/bois.bmp"));
+    const QImage saved = gfx::loadPicture(folder / "bois.bmp");
     ASSERT_EQ(saved.size(), QSize(4, 4));
     EXPECT_EQ(saved.pixel(1, 1) | 0xFF000000, qRgb(120, 80, 40));
 }
@@ -143,7 +143,7 @@ TEST_F(RayStatements, AScenePaintsThePixelBufferWithItsTexturesAndLatestMaterial
 {
     QImage wood(4, 4, QImage::Format_RGB32);
     wood.fill(qRgb(120, 80, 40));
-    ASSERT_TRUE(gfx::savePicture(wood, folder + "/bois.png", gfx::Png));
+    ASSERT_TRUE(gfx::savePicture(wood, folder / "bois.png", gfx::Png));
     ASSERT_TRUE(start({ "SPHERE3R(A)", "IMAGE(A,2,0,0,41,41,0,0,0,16777215,30,7)", "SCENE3R(A,1)", "SCENE3R(E,0,5,0,0)",
         "SCENE3R(E,1,0,0,0)", "SCENE3R(I,0)", "SCENE3R(O,10)", "MATIERE3R(A,mat,x)", "MATIERE3R(E,mat,200,100,50,x)", "SPOT3R(A,l,x)",
         "SPOT3R(E,l,10,0,0,x)", "SPOT3R(G,l,1,1,1,x)", "SPHERE3R(E,1,1)", "SPHERE3R(G,1,mat,x)", "SPHERE3R(K,1,x)",
@@ -152,7 +152,7 @@ TEST_F(RayStatements, AScenePaintsThePixelBufferWithItsTexturesAndLatestMaterial
         // Changed after the sphere was made: the sphere shows the new colour.
         "MATIERE3R(E,mat,100,40,20,x)", "SCENE3R(Q,25)", "IMAGEDX(F,0,20,20,r,g,b)", "IMAGEDX(F,0,1,1,r0,g0,b0)",
         "SCENE3R(A,1)", "SCENE3R(E,0,5,0,0)", "SCENE3R(E,1,0,0,0)", "SCENE3R(I,0)", "MATIERE3R(A,mat,x)",
-        "SPOT3R(A,l,x)", "SPOT3R(E,l,10,0,0,x)", "SPOT3R(G,l,1,1,1,x)", "TEXTURE3R(A)", "TEXTURE3R(D," + folder + ",bois.png,t)",
+        "SPOT3R(A,l,x)", "SPOT3R(E,l,10,0,0,x)", "SPOT3R(G,l,1,1,1,x)", "TEXTURE3R(A)", "TEXTURE3R(D," + base::fileNameText(folder) + ",bois.png,t)",
         "SPHERE3R(I,1,bois,0,0,i)", "SPHERE3R(K,1,x)", "SCENE3R(Q,25)", "IMAGEDX(F,0,20,20,tr,tg,tb)" }));
     expect({ { "ok", "1" }, { "r", "110" }, { "g", "50" }, { "b", "30" }, { "r0", "0" }, { "g0", "0" }, { "b0", "0" },
         { "t", "1" }, { "i", "1" }, { "tr", "130" }, { "tg", "90" }, { "tb", "50" } });

@@ -289,7 +289,7 @@ protected:
         return statement;
     }
 
-    std::filesystem::path m_folder = qaros::test::scratchFolder("restricted_mode");
+    std::filesystem::path m_folder = qaros::test::installFolder("restricted_mode");
     CountingHost m_host;
     CountingDownloads m_downloads;
     QTcpServer m_server;

@@ -87,7 +87,6 @@ class AccentedInstallFolder : public ::testing::TestWithParam<Case> {
 protected:
     AccentedInstallFolder()
     {
-        run.engine.InstallFolder = dir.path;
         kiv::registerEngineStatements(run.engine);
         writeFile(dir.path / "Lettre \u00c9t\u00e9.TXT", lettre);
         writeFile(dir.path / "Dossier No\u00ebl" / "Zeta.PHP", zeta);
@@ -108,7 +107,7 @@ protected:
     }
 
     const test::CapitalFolder dir;
-    test::KivRun run;
+    test::KivRun run { dir.path };
     std::unique_ptr<RunWindow> window;
 };
 

@@ -8,6 +8,7 @@
 #include "runwindow/statements/pictures/image_objects.h"
 
 #include "forms/picture_box.h"
+#include "support/test_output.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct ClickedImageObjects : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 };
 

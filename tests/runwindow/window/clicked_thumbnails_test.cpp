@@ -8,6 +8,7 @@
 #include "runwindow/run_window.h"
 
 #include "forms/control.h"
+#include "support/test_output.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -21,7 +22,7 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct ClickedThumbnails : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     bool start(const std::vector<std::string>& blocks)

@@ -3,6 +3,7 @@
 #include "runwindow/run_window.h"
 
 #include "forms/control.h"
+#include "support/test_output.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -59,7 +60,7 @@ TEST(ComboSkinOfPlainWindows, StylesZeroAndOneWearTheGreyFrameAndTheWindowsButto
         bool grey;
     };
     for (const Case c : { Case { "", 0, true }, Case { "PAGE(F,0,fond)", 1, true }, Case { "PAGE(F,1,fond)", 2, false } }) {
-        test::KivRun run;
+        test::KivRun run { qaros::test::installFolder("combo_skin_style") };
         const std::vector<std::string> lines = { "!\tKIV", "PAGE(A,400,300)", c.pageStyle,
             "COMBO(A,1,10,10,150,Arial,9,16777215,0,0,0)", "COMBO(B,1,Pomme)", "FCOMBO(A,2,200,10,150,Arial,9,16777215,0,0,0)" };
         ASSERT_TRUE(run.load({ block(lines) })) << c.pageStyle;

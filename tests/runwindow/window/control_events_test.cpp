@@ -151,7 +151,7 @@ TEST_F(ControlEventsOnScreen, ChoosingAMenuToolbarsEntryRunsTheEntrysProcedureOn
 TEST_F(ControlEventsOnScreen, AClickOnAChartsBarRecordsItsPointAndRunsTheChartsProcedure)
 {
     const auto chart = [this](char letter, std::vector<runwindow::test::Operand> operands) {
-        runwindow::test::ScriptedIo io(letter, std::move(operands));
+        runwindow::test::ScriptedIo io(install, letter, std::move(operands));
         execGraphique(io, window);
         EXPECT_TRUE(io.allRead()) << letter;
         return io.results;

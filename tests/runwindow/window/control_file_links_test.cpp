@@ -13,8 +13,8 @@
 #include "runwindow/run_window.h"
 #include "support/folder_swapper.h"
 #include "support/rounds_until_reached.h"
+#include "support/test_output.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,10 +27,9 @@ using namespace runwindow;
 using runwindow::test::procedureLines;
 
 struct ControlFileLinks : ::testing::Test {
-    test::KivRun run;
+    std::filesystem::path folder = qaros::test::installFolder("control_file_links");
+    test::KivRun run { folder };
     std::unique_ptr<RunWindow> window;
-    QTemporaryDir dir { QDir::tempPath() + "/qarosfichiers" };
-    std::filesystem::path folder = dir.path().toStdString();
     std::filesystem::path outside = folder.string() + "-dehors";
 
     ~ControlFileLinks() override
@@ -95,7 +94,6 @@ TEST_F(ControlFileLinks, SavesAndLoadsNeverGoThroughAFolderLinkSwappedIn)
         std::filesystem::create_directories(folder / "bascule");
         const std::filesystem::path outsideFile = outside / base::fileNamePath(c.name);
         ASSERT_TRUE(base::writeWholeFile(outsideFile, c.outsideBytes));
-        run.engine.InstallFolder = folder;
         std::vector<std::string> procedure { "!\tKIV", "PAGE(A,640,480)" };
         for (std::string_view controls = c.controls; !controls.empty();) {
             const std::size_t end = std::min(controls.find('\n'), controls.size());
@@ -108,7 +106,7 @@ TEST_F(ControlFileLinks, SavesAndLoadsNeverGoThroughAFolderLinkSwappedIn)
             qaros::test::runRoundsUntilReached(1, [&] {
                 window.reset();
                 ASSERT_TRUE(run.load({ procedureLines(procedure) }));
-                window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder.string() });
+                window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
                 run.engine.RunWindow = window.get();
                 ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
                 EXPECT_EQ(c.shown(), c.expected) << "the file outside was loaded";

@@ -4,12 +4,13 @@
 #include "runwindow/desktop_look.h"
 #include "runwindow/run_window.h"
 
+#include "base/text_encoding.h"
 #include "forms/shapes.h"
+#include "support/test_output.h"
 
 #include <QDate>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,9 +23,9 @@ using runwindow::test::procedureLines;
 
 // Procedure 10 runs the lines given; 20 records its argument and counts its calls.
 struct Look : ::testing::Test {
-    test::KivRun run;
     std::unique_ptr<RunWindow> window;
-    QTemporaryDir folder;
+    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
+    test::KivRun run { folder };
     LookTools tools;
 
     bool start(std::vector<std::string> lines)
@@ -32,7 +33,7 @@ struct Look : ::testing::Test {
         lines.insert(lines.begin(), { "!\tKIV", "n=0", "c=0" });
         EXPECT_TRUE(run.load({ procedureLines(lines), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
         RunWindowSettings settings;
-        settings.installFolder = folder.path().toStdString();
+        settings.installFolder = folder;
         window = std::make_unique<RunWindow>(run.interpreter, settings);
         window->setLookTools(tools);
         run.engine.RunWindow = window.get();
@@ -173,12 +174,11 @@ TEST_F(Look, TheFillerCoversTheRoundButtonsRightOfItsLeftEdge)
 
 TEST_F(Look, TitleBarButtonsTakeTheirTagTipAndPicture)
 {
-    ASSERT_TRUE(folder.isValid());
     QImage red(20, 20, QImage::Format_RGB32);
     red.fill(Qt::red);
-    const std::string picture = folder.filePath(QStringLiteral("bouton.png")).toStdString();
-    ASSERT_TRUE(red.save(QString::fromStdString(picture)));
-    ASSERT_TRUE(start({ "QAROS(A,0,0,x,r)", "QAROS(N,3,120,3,  Aide ,absent.png)", "QAROS(N,1,70000,2,Web," + picture + ")",
+    const std::filesystem::path picture = folder / "bouton.png";
+    ASSERT_TRUE(red.save(QString::fromStdString(picture.string())));
+    ASSERT_TRUE(start({ "QAROS(A,0,0,x,r)", "QAROS(N,3,120,3,  Aide ,absent.png)", "QAROS(N,1,70000,2,Web," + base::fileNameText(picture) + ")",
         "QAROS(N,5,40,1,Fin,x)" }));
     auto* fourth = window->look().image("Image7", 6);
     EXPECT_EQ(fourth->tag(), "120:3");
@@ -264,12 +264,11 @@ TEST_F(Look, RowButtonsOfStylesFourToSeven)
 
 TEST_F(Look, HelpFolderAndCover)
 {
-    ASSERT_TRUE(folder.isValid());
-    std::filesystem::create_directories(std::filesystem::path(folder.path().toStdString()) / "aide" / "prog" / "doc");
+    std::filesystem::create_directories(folder / "aide" / "prog" / "doc");
     ASSERT_TRUE(start({ "QAROS(A,0,0,x,r)", "QAROS(Q,aide, prog ,doc,f)", "QAROS(R,d$)", "QAROS(Q,aide,prog,rien,g)",
         "QAROS(R,e$)", "QAROS(Q,aide,prog,doc,f)", "QAROS(P,1)" }));
     EXPECT_EQ(run.global("f"), "1");
-    EXPECT_EQ(run.global("d$"), folder.path().toStdString() + "/aide/prog/doc");
+    EXPECT_EQ(run.global("d$"), base::fileNameText(folder / "aide" / "prog" / "doc"));
     EXPECT_EQ(run.global("g"), "0");
     EXPECT_EQ(run.global("e$"), "");
     EXPECT_TRUE(shown("Image8"));

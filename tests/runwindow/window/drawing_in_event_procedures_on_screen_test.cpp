@@ -52,7 +52,7 @@ std::vector<std::string> discTextGradient(const std::string& t)
 }
 
 struct OnScreen : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     void SetUp() override

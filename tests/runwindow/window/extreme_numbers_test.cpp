@@ -2,8 +2,8 @@
 
 #include "kiv/statements/engine_statements.h"
 #include "runwindow/run_window.h"
+#include "support/test_output.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,9 +27,9 @@ constexpr Special specials[] = {
 struct SpecialNumbers : ::testing::Test {
     SpecialNumbers() { kiv::registerEngineStatements(run.engine); }
 
-    test::KivRun run;
     std::unique_ptr<RunWindow> window;
-    QTemporaryDir folder;
+    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
+    test::KivRun run { folder };
 
     // Runs the lines, each "@" standing for the variable v that holds the special number.
     bool start(const Special& special, const std::vector<std::string>& lines)
@@ -42,7 +42,7 @@ struct SpecialNumbers : ::testing::Test {
         }
         EXPECT_TRUE(run.load({ text + "ok=1\r\nTERMINE(B)\r\n" }));
         RunWindowSettings settings;
-        settings.installFolder = folder.path().toStdString();
+        settings.installFolder = folder;
         window = std::make_unique<RunWindow>(run.interpreter, settings);
         run.engine.RunWindow = window.get();
         return window->start();

@@ -9,6 +9,7 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
+#include "support/test_output.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,7 +22,7 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct FrameEditByMouse : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     bool start(const std::vector<std::string>& blocks)

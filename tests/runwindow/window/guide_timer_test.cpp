@@ -7,6 +7,7 @@
 
 #include "base/windows1252.h"
 #include "runwindow/run_window.h"
+#include "support/test_output.h"
 
 #include <QTest>
 
@@ -55,7 +56,7 @@ TEST(GuideTimerChapter, ItsExampleBeatsOnceTheTimerHasItsInterval)
 {
     const auto blocks = exampleBlocks(std::filesystem::path(QAROS_SOURCE_DIR) / "resources" / "guide" / "4 - une minuterie.txt");
     ASSERT_EQ(blocks.size(), 2u);
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolder("guide_timer") };
     kiv::registerEngineStatements(run.engine);
     ASSERT_TRUE(run.load(blocks));
     RunWindow window(run.interpreter);

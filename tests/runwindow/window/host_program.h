@@ -19,7 +19,7 @@
 namespace runwindow::test {
 
 struct HostProgram {
-    explicit HostProgram(std::filesystem::path install = std::filesystem::temp_directory_path(), QSize sheetSize = { 640, 480 })
+    explicit HostProgram(std::filesystem::path install, QSize sheetSize = { 640, 480 })
         : run(std::move(install))
         , host(sheetSize)
     {

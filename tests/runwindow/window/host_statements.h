@@ -8,6 +8,8 @@
 #include "scripted_io.h"
 #include "test_host.h"
 
+#include "support/test_output.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -19,13 +21,18 @@ struct HostStatements : ::testing::Test {
     using Exec = void (*)(StatementIo&, StatementHost&, Layer);
 
     TestHost host;
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
 
-    HostStatements() { host.windowControl().show(); }
+    HostStatements()
+    {
+        host.install = install;
+        host.windowControl().show();
+    }
 
     // One statement of the given letter; every operand is read.
     ScriptedIo run(Exec exec, char letter, std::vector<Operand> operands, Layer layer)
     {
-        ScriptedIo io(letter, std::move(operands));
+        ScriptedIo io(install, letter, std::move(operands));
         exec(io, host, layer);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;

@@ -6,6 +6,7 @@
 #include "runwindow/run_window.h"
 
 #include "forms/timer.h"
+#include "support/test_output.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -19,7 +20,7 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct Input : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     void SetUp() override
@@ -69,7 +70,7 @@ TEST_F(Input, ScriptTimersRunTheProcedureOfTheirTag)
 // interval: an interval alone starts one, and one the program has not touched reads as on.
 TEST(ProgramTimers, StartSwitchedOnWithNoInterval)
 {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolder("program_timers") };
     kiv::registerClockStatements(run.engine);
     ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "HORLOGE(H,3,h)", "HORLOGE(I,3,i)",
                                "HORLOGE(G,4,20,9)", "HORLOGE(D,2,500,20,7)" }),

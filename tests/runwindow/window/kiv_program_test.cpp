@@ -10,6 +10,7 @@
 #include "forms/control.h"
 
 #include "clicks.h"
+#include "support/test_output.h"
 
 #include <QApplication>
 #include <QTest>
@@ -27,7 +28,7 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct Program : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     bool start(const std::vector<std::string>& blocks)

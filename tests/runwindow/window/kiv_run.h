@@ -11,6 +11,7 @@
 #include "base/keyword_table.h"
 #include "runwindow/engine_link.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,7 @@ namespace runwindow::test {
 
 class KivRun {
 public:
-    // The install folder is the temporary folder unless a test gives its own.
-    explicit KivRun(std::filesystem::path install = std::filesystem::temp_directory_path())
+    explicit KivRun(std::filesystem::path install)
     {
         engine.InstallFolder = std::move(install);
         kiv::registerFlowStatements(engine);

@@ -7,6 +7,7 @@
 #include "runwindow/statements/sprites/mover.h"
 
 #include "forms/picture_box.h"
+#include "support/test_output.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -27,7 +28,7 @@ void dragTo(QWidget* widget, QPoint at, Qt::MouseButtons held)
 }
 
 struct Drag : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     void SetUp() override

@@ -8,6 +8,7 @@
 
 #include "runwindow/run_window.h"
 #include "runwindow/statements/window/page_statement.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,12 @@ struct PageWindow : ::testing::Test {
 
     FakeInterpreter interpreter;
     RunWindow window { interpreter };
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
 
     // One statement of the given letter; every operand is read.
     ScriptedIo run(Exec exec, char letter, std::vector<Operand> operands, Layer layer)
     {
-        ScriptedIo io(letter, std::move(operands));
+        ScriptedIo io(install, letter, std::move(operands));
         exec(io, window, layer);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
@@ -35,7 +37,7 @@ struct PageWindow : ::testing::Test {
     void SetUp() override
     {
         interpreter.procedures[10] = [this](int) {
-            ScriptedIo io('A', { 640.0, 480.0 });
+            ScriptedIo io(install, 'A', { 640.0, 480.0 });
             execPage(io, window);
         };
         ASSERT_TRUE(window.start());
@@ -46,9 +48,9 @@ struct PageWindow : ::testing::Test {
     // Sheet page 2 shown, so that sheet elements lie 640 further right.
     void showSecondPage()
     {
-        ScriptedIo pages('L', { 3.0 });
+        ScriptedIo pages(install, 'L', { 3.0 });
         execPage(pages, window);
-        ScriptedIo show('M', { 2.0, 0.0 });
+        ScriptedIo show(install, 'M', { 2.0, 0.0 });
         execPage(show, window);
     }
 };

@@ -40,9 +40,9 @@ std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& fo
 // a rich-text box and two picture frames; procedure 20 stores the controls into the record's
 // fields, procedure 30 loads them back, procedures 60 and 70 store the rich text and the picture alone.
 struct RecordAttachments : ::testing::Test {
-    test::KivRun run;
+    std::filesystem::path folder = qaros::test::installFolder("record_attachments");
+    test::KivRun run { folder };
     std::unique_ptr<RunWindow> window;
-    std::filesystem::path folder = qaros::test::scratchFolder("record_attachments");
 
     void SetUp() override
     {
@@ -65,7 +65,6 @@ struct RecordAttachments : ::testing::Test {
         wav += std::string(800, '\x80');
         std::ofstream(folder / "cri.wav", std::ios::binary) << wav;
         run.engine.RunningProgramPath = base::fileNameText(folder / "fiches.bin");
-        run.engine.InstallFolder = folder;
         ASSERT_TRUE(run.load({
             procedureLines({ "!\tKIV", "PAGE(A,640,480)", "TEXTE(A,1,10,10,200,60,Arial,9,Premier texte,0,1,1,16777215,0,0,0)",
                 "EDITEUR(A,1,220,10,300,120,Arial,10,1,16777215,0,0)", "IMAGE(A,3,10,150,80,60,0,0,0,255,0,0)",

@@ -27,17 +27,15 @@
 namespace runwindow::test {
 
 struct RunOnScreen : ::testing::Test {
-    KivRun run;
+    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
+    KivRun run { folder };
     std::unique_ptr<RunWindow> window;
-    std::filesystem::path folder;
 
     void SetUp() override
     {
         if (QGuiApplication::platformName() != "xcb")
             GTEST_SKIP() << "needs an X server";
         kiv::registerEngineStatements(run.engine);
-        folder = qaros::test::installFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        run.engine.InstallFolder = folder;
     }
 
     // Shows the tool window, waits until it has the input, then compiles the blocks and starts

@@ -32,9 +32,9 @@ using runwindow::test::ScriptedIo;
 
 // Runs one statement of the given family with its operands.
 template <class Exec>
-ScriptedIo statement(Exec exec, char letter, std::vector<test::Operand> operands)
+ScriptedIo statement(const std::filesystem::path& install, Exec exec, char letter, std::vector<test::Operand> operands)
 {
-    ScriptedIo io(letter, std::move(operands));
+    ScriptedIo io(install, letter, std::move(operands));
     exec(io);
     EXPECT_TRUE(io.allRead()) << letter;
     return io;
@@ -43,26 +43,27 @@ ScriptedIo statement(Exec exec, char letter, std::vector<test::Operand> operands
 struct Window : ::testing::Test {
     FakeInterpreter interpreter;
     RunWindow window { interpreter };
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
 
     ScriptedIo page(char letter, std::vector<test::Operand> operands)
     {
-        return statement([this](StatementIo& io) { execPage(io, window); }, letter, std::move(operands));
+        return statement(install, [this](StatementIo& io) { execPage(io, window); }, letter, std::move(operands));
     }
     ScriptedIo label(Layer layer, char letter, std::vector<test::Operand> operands)
     {
-        return statement([&](StatementIo& io) { execLabel(io, window, layer); }, letter, std::move(operands));
+        return statement(install, [&](StatementIo& io) { execLabel(io, window, layer); }, letter, std::move(operands));
     }
     ScriptedIo input(Layer layer, char letter, std::vector<test::Operand> operands)
     {
-        return statement([&](StatementIo& io) { execInputBox(io, window, layer); }, letter, std::move(operands));
+        return statement(install, [&](StatementIo& io) { execInputBox(io, window, layer); }, letter, std::move(operands));
     }
     ScriptedIo button(Layer layer, char letter, std::vector<test::Operand> operands)
     {
-        return statement([&](StatementIo& io) { execButton(io, window, layer); }, letter, std::move(operands));
+        return statement(install, [&](StatementIo& io) { execButton(io, window, layer); }, letter, std::move(operands));
     }
     ScriptedIo choice(ChoiceKind kind, Layer layer, char letter, std::vector<test::Operand> operands)
     {
-        return statement([&](StatementIo& io) { execChoice(io, window, kind, layer); }, letter, std::move(operands));
+        return statement(install, [&](StatementIo& io) { execChoice(io, window, kind, layer); }, letter, std::move(operands));
     }
 
     // A run whose start procedure opens a 640 × 480 window and runs `layout`.
@@ -151,7 +152,7 @@ TEST_F(Window, LabelComparisonsRunTheProcedureAfterTheStatement)
     EXPECT_EQ(label(Layer::Sheet, 'S', { 1.0, 2.0, 2.0 }).runs, (std::vector<std::pair<int, int>> { { 20, 7 } }));
     EXPECT_TRUE(label(Layer::Sheet, 'S', { 1.0, 1.0, 2.0 }).runs.empty());
     EXPECT_EQ(label(Layer::Sheet, 'G', { 1.0, std::string("2.5") }).result(0), 1);
-    auto literal = ScriptedIo('K', { 1.0 });
+    auto literal = ScriptedIo(install, 'K', { 1.0 });
     literal.literalTarget = true;
     execLabel(literal, window, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);
@@ -349,10 +350,11 @@ TEST(SkinnedWindow, FrameStyleOneAttachesTheFirstSkin)
     runwindow::test::FakeInterpreter interpreter;
     runwindow::RunWindow window(interpreter, { std::filesystem::path(QAROS_SOURCE_DIR) / "resources" / "tarvel", {} });
     double colour = -1;
+    const auto install = qaros::test::installFolder("skinned_window");
     interpreter.procedures[10] = [&](int) {
-        runwindow::test::ScriptedIo open('A', { 400.0, 300.0 });
+        runwindow::test::ScriptedIo open(install, 'A', { 400.0, 300.0 });
         runwindow::execPage(open, window);
-        runwindow::test::ScriptedIo style('F', { 1.0 });
+        runwindow::test::ScriptedIo style(install, 'F', { 1.0 });
         runwindow::execPage(style, window);
         colour = style.result(0);
     };
@@ -389,7 +391,7 @@ namespace {
 
 TEST(RunWindowTeardown, DeletesTheWorkFilesOfTheRun)
 {
-    const auto folder = qaros::test::scratchFolder("run-window-teardown");
+    const auto folder = qaros::test::installFolder("run_window_teardown");
     std::filesystem::create_directories(folder / "temp");
     for (const char* name : { "-son-.wav", "capture.wav", "garde.txt" })
         std::ofstream(folder / "temp" / name) << "x";

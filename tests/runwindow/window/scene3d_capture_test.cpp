@@ -9,6 +9,7 @@
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
 #include "forms/picture_box.h"
+#include "support/test_output.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +27,7 @@ using namespace runwindow;
 struct Scene3DCapture : ::testing::Test {
     static constexpr QRgb background = qRgb(0x33, 0x33, 0x33);
 
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     bool start(std::initializer_list<std::string> lines)

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <deque>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <variant>
@@ -25,8 +26,9 @@ inline std::string S(const char* text) { return text; }
 
 class ScriptedIo : public StatementIo {
 public:
-    ScriptedIo(char letter, std::vector<Operand> operands)
-        : m_letter(letter)
+    ScriptedIo(std::filesystem::path install, char letter, std::vector<Operand> operands)
+        : installFolder(std::move(install))
+        , m_letter(letter)
         , m_operands(operands.begin(), operands.end())
     {
     }
@@ -120,8 +122,7 @@ public:
     std::string appendedTo;
     bool restricted = false;
     std::string programPath;
-    // The handler tests keep their files in the temporary folder.
-    std::filesystem::path installFolder = std::filesystem::temp_directory_path();
+    std::filesystem::path installFolder;
     std::vector<Operand> results;
     std::vector<std::pair<int, int>> runs;
 

@@ -5,6 +5,7 @@
 #include "procedure_lines.h"
 
 #include "runwindow/run_window.h"
+#include "support/test_output.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct SheetMouse : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     void start(std::vector<std::string> lines)

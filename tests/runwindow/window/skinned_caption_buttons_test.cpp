@@ -68,6 +68,7 @@ bool Shows(const QImage& screen, const QImage& picture)
 struct SkinnedWindow {
     runwindow::test::FakeInterpreter interpreter;
     runwindow::RunWindow window { interpreter, { SkinPictures, {} } };
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
     Style style;
     QSize button;
 
@@ -76,9 +77,9 @@ struct SkinnedWindow {
         , button(StateOf(ButtonPicture(s.buttons, ""), 0).size())
     {
         interpreter.procedures[10] = [this](int) {
-            runwindow::test::ScriptedIo open('A', { 400.0, 300.0 });
+            runwindow::test::ScriptedIo open(install, 'A', { 400.0, 300.0 });
             runwindow::execPage(open, window);
-            runwindow::test::ScriptedIo frame('F', { double(style.pageF) });
+            runwindow::test::ScriptedIo frame(install, 'F', { double(style.pageF) });
             runwindow::execPage(frame, window);
         };
     }

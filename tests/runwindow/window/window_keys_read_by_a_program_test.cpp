@@ -3,6 +3,7 @@
 #include "kiv_run.h"
 
 #include "runwindow/run_window.h"
+#include "support/test_output.h"
 
 #include <QTest>
 #include <QTimer>
@@ -13,7 +14,7 @@ namespace {
 using namespace runwindow;
 
 struct WindowKeys : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     void SetUp() override

@@ -2,12 +2,13 @@
 
 #include "runwindow/run_window.h"
 
+#include "base/text_encoding.h"
 #include "common/host_window.h"
 #include "controls/isbutton.h"
 #include "gfx/color.h"
+#include "support/test_output.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -15,9 +16,9 @@ namespace {
 using namespace runwindow;
 
 struct Options : ::testing::Test {
-    test::KivRun run;
     std::unique_ptr<RunWindow> window;
-    QTemporaryDir folder;
+    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
+    test::KivRun run { folder };
 
     bool start(const std::vector<std::string>& lines)
     {
@@ -26,7 +27,7 @@ struct Options : ::testing::Test {
             text += line + "\r\n";
         EXPECT_TRUE(run.load({ text + "TERMINE(B)\r\n" }));
         RunWindowSettings settings;
-        settings.installFolder = folder.path().toStdString();
+        settings.installFolder = folder;
         window = std::make_unique<RunWindow>(run.interpreter, settings);
         run.engine.RunWindow = window.get();
         return window->start();
@@ -81,12 +82,11 @@ TEST_F(Options, PlacesPastThePixelRangeAreHeldAtItsEnds)
 
 TEST_F(Options, WindowPictureAndPersistentDrawing)
 {
-    ASSERT_TRUE(folder.isValid());
     QImage green(40, 30, QImage::Format_RGB32);
     green.fill(Qt::green);
-    const std::string file = folder.filePath(QStringLiteral("fond.png")).toStdString();
-    ASSERT_TRUE(green.save(QString::fromStdString(file)));
-    ASSERT_TRUE(start({ "PAGE(U,  " + file + " )", "PAGE(C,1)", "PAGE(U,absent.png)" }));
+    const std::filesystem::path file = folder / "fond.png";
+    ASSERT_TRUE(green.save(QString::fromStdString(file.string())));
+    ASSERT_TRUE(start({ "PAGE(U,  " + base::fileNameText(file) + " )", "PAGE(C,1)", "PAGE(U,absent.png)" }));
     EXPECT_EQ(window->surface().picture().size(), QSize(40, 30));
     EXPECT_EQ(window->surface().image().pixelColor(5, 5), QColor(Qt::green));
     EXPECT_TRUE(window->property("AutoRedraw").toBool());

@@ -7,9 +7,11 @@
 #include "procedure_lines.h"
 
 #include "runwindow/run_window.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +19,8 @@
 namespace runwindow::test {
 
 struct WindowProgram : ::testing::Test {
-    KivRun run;
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
+    KivRun run { install };
     std::unique_ptr<RunWindow> window;
 
     bool start(std::vector<std::string> first, std::vector<std::string> third = { "x=0" })

@@ -1,6 +1,7 @@
 #include "host_program.h"
 
 #include "controls/cadres.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ constexpr int sheetPanels = 73;
 constexpr int fixedPanels = 74;
 
 struct FramesAndPanels : ::testing::Test {
-    test::HostProgram program { std::filesystem::temp_directory_path(), { 800, 600 } };
+    test::HostProgram program { qaros::test::installFolderOfThisTest(), { 800, 600 } };
     test::KivRun& run = program.run;
     test::TestHost& host = program.host;
 

@@ -46,7 +46,7 @@ std::vector<std::string> twoSeriesProgram()
 }
 
 struct ChartAxes : ::testing::Test {
-    test::HostProgram program;
+    test::HostProgram program { qaros::test::installFolderOfThisTest() };
     ChartControl* chart = nullptr;
 
     void SetUp() override

@@ -4,6 +4,7 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ std::string twoFrameProgram(std::initializer_list<std::string> lines)
 }
 
 struct Fractals : ::testing::Test {
-    test::HostProgram program;
+    test::HostProgram program { qaros::test::installFolderOfThisTest() };
     test::KivRun& run = program.run;
     test::TestHost& host = program.host;
 

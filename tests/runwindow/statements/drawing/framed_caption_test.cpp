@@ -6,6 +6,7 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,11 @@ using runwindow::test::ScriptedIo;
 
 struct FramedCaption : ::testing::Test {
     test::TestHost host;
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
 
     ScriptedIo virtuel(char letter, std::vector<test::Operand> operands)
     {
-        ScriptedIo io(letter, std::move(operands));
+        ScriptedIo io(install, letter, std::move(operands));
         execVirtuel(io, host);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
@@ -40,7 +42,7 @@ struct FramedCaption : ::testing::Test {
 
 TEST(FramedCaptionProgram, FramesTheWindowAndTheSheetAndReadsTheInnerArea)
 {
-    test::HostProgram program;
+    test::HostProgram program { qaros::test::installFolder("framed_caption_program") };
     test::KivRun& run = program.run;
     ASSERT_TRUE(program.start({ "!\tKIV\r\nVIRTUEL(A,Verdana,10,2,1)\r\n"
                                 "VIRTUEL(C,26,1,10,10,200,80,Titre,0,1)\r\nVIRTUEL(D,a,b,c,d)\r\n"
@@ -119,7 +121,7 @@ TEST_F(FramedCaption, CaptionFontIsClampedAndTheTargetsFontKept)
     EXPECT_EQ(box->surface().font(), before);
     EXPECT_EQ(box->surface().foreColor(), 0xFFFFFFu);
 
-    ScriptedIo failing('B', { 4.0, 2.0, std::string("x"), std::string("y") });
+    ScriptedIo failing(install, 'B', { 4.0, 2.0, std::string("x"), std::string("y") });
     execVirtuel(failing, host);
     EXPECT_EQ(failing.error, 6);
 }

@@ -1,5 +1,6 @@
 #include "host_program.h"
 #include "procedure_lines.h"
+#include "support/test_output.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -46,7 +47,7 @@ struct MouseStatement : ::testing::Test {
     // paged), 20 records its argument in n and 30 reads the last press.
     bool start(std::vector<std::string> lines, bool paged = false)
     {
-        program = std::make_unique<test::HostProgram>();
+        program = std::make_unique<test::HostProgram>(qaros::test::installFolderOfThisTest());
         if (paged)
             program->host.showPage(2, 3);
         lines.insert(lines.begin(), "!\tKIV");

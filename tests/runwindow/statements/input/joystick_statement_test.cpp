@@ -2,6 +2,7 @@
 
 #include "forms/timer.h"
 #include "runwindow/input/script_timers.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 using namespace runwindow;
 
 struct JoystickProgram : ::testing::Test {
-    test::HostProgram program;
+    test::HostProgram program { qaros::test::installFolderOfThisTest() };
 
     bool start(std::initializer_list<std::string> lines)
     {

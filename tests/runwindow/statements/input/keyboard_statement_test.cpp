@@ -1,4 +1,5 @@
 #include "host_program.h"
+#include "support/test_output.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ using namespace runwindow;
 constexpr int keyQ = 0x51;
 
 struct KeyboardProgram : ::testing::Test {
-    test::HostProgram program;
+    test::HostProgram program { qaros::test::installFolderOfThisTest() };
 
     KeyboardProgram() { program.host.windowControl().show(); }
 

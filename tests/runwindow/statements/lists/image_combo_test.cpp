@@ -4,6 +4,7 @@
 #include "runwindow/statements/lists/image_combo_statements.h"
 
 #include "controls/image_combo.h"
+#include "support/test_output.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -20,10 +21,11 @@ using Runs = std::vector<std::pair<int, int>>;
 
 struct ImageCombos : ::testing::Test {
     TestHost host;
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
 
     ScriptedIo combo(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        ScriptedIo io(letter, std::move(operands));
+        ScriptedIo io(install, letter, std::move(operands));
         execImageCombo(io, host, layer);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
@@ -93,7 +95,7 @@ TEST_F(ImageCombos, ItemsAreAddedReadAndRemoved)
     combo('D', { 1.0, 1.0 }); // on an empty box
     EXPECT_EQ(c.property("ImageList").toNumber(), 1);
 
-    auto literal = ScriptedIo('F', { 1.0, 1.0 });
+    auto literal = ScriptedIo(install, 'F', { 1.0, 1.0 });
     literal.literalTarget = true;
     execImageCombo(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);

@@ -40,10 +40,6 @@ std::string readFile(const std::filesystem::path& path)
 }
 
 struct Lists : HostStatements {
-    std::filesystem::path install = qaros::test::installFolder("lists");
-
-    Lists() { host.install = install; }
-
     ScriptedIo text(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
         return run(execTextBox, letter, std::move(operands), layer);
@@ -212,7 +208,7 @@ TEST_F(Lists, ComboBoxItemsSelectionAndClick)
     combo('E', { 1.0, 1.0, S("rien") });
     EXPECT_EQ(box->property("ListCount").toNumber(), 0);
 
-    auto literal = ScriptedIo('F', { 1.0, 1.0 });
+    auto literal = ScriptedIo(install, 'F', { 1.0, 1.0 });
     literal.literalTarget = true;
     execCombo(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);
@@ -374,7 +370,7 @@ TEST_F(Lists, DriveListsListTheMountPoints)
     EXPECT_TRUE(drives('N', { 0.0, 1.0 }, Layer::Fixed).runs.empty()); // "0:0:0"
 
     // An empty list passes over its result operand, even a literal one.
-    auto empty = ScriptedIo('V', { 0.0, 0.0, S("littéral") });
+    auto empty = ScriptedIo(install, 'V', { 0.0, 0.0, S("littéral") });
     empty.literalTarget = true;
     execDriveList(empty, host, Layer::Sheet);
     EXPECT_EQ(empty.error, 0);

@@ -6,6 +6,7 @@
 
 #include "controls/cool_list.h"
 #include "controls/toolbox_bar.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +102,7 @@ TEST_F(Styled, ItemsAreAddedInsertedReadAndRemoved)
     styled('O', { 1.0 });
     EXPECT_EQ(styled('G', { 1.0 }).result(0), 0);
 
-    auto literal = ScriptedIo('I', { 1.0 });
+    auto literal = ScriptedIo(install, 'I', { 1.0 });
     literal.literalTarget = true;
     execStyledList(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);

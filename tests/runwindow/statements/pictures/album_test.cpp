@@ -3,16 +3,16 @@
 #include "runwindow/statements/engine_statement_io.h"
 #include "runwindow/statements/pictures/album_pages.h"
 
+#include "base/text_encoding.h"
 #include "forms/control.h"
 #include "forms/shapes.h"
 #include "richtext/rich_text_box.h"
 #include "support/folder_swapper.h"
+#include "qttext/qt_text.h"
 #include "support/rounds_until_reached.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -26,8 +26,8 @@ namespace {
 using namespace runwindow;
 
 struct Albums : test::WindowProgram {
-    QTemporaryDir dir { QDir::tempPath() + "/qarosalbum" };
-    std::string root = dir.path().toStdString();
+    // The install folder as a program writes it; the paths below are written so too.
+    std::string root = base::fileNameText(install);
     std::vector<std::string> lines;
 
     std::string g(const char* name) { return run.global(name); }
@@ -39,17 +39,18 @@ struct Albums : test::WindowProgram {
         return out;
     }
 
+    static std::filesystem::path onDisk(const std::string& path) { return base::fileNamePath(base::TextView(path)); }
     void picture(const std::string& path, int w, int h)
     {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::filesystem::create_directories(onDisk(path).parent_path());
         QImage image(w, h, QImage::Format_RGB32);
         image.fill(Qt::red);
-        ASSERT_TRUE(image.save(QString::fromStdString(path)));
+        ASSERT_TRUE(image.save(qttext::pathToQString(onDisk(path))));
     }
     void file(const std::string& path, const std::string& bytes)
     {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        QFile f(QString::fromStdString(path));
+        std::filesystem::create_directories(onDisk(path).parent_path());
+        QFile f(qttext::pathToQString(onDisk(path)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes.data(), static_cast<qint64>(bytes.size()));
     }
@@ -62,7 +63,7 @@ struct Albums : test::WindowProgram {
         file(root + "/textes/deep/notes.rtf", "{\\rtf1 Notes}");
         file(root + "/textes/deep/x.xyz", "x");
         picture(root + "/loose.png", 4, 4);
-        std::filesystem::create_directory_symlink(root + "/Photos", root + "/lien");
+        std::filesystem::create_directory_symlink(onDisk(root + "/Photos"), onDisk(root + "/lien"));
     }
     bool go(std::vector<std::string> third = { "x=0" })
     {
@@ -79,7 +80,7 @@ TEST_F(Albums, ListingGroupsFilesByFirstLevelFolderWithoutFollowingLinks)
         "ALBUM(M,2,m2$)", "ALBUM(J,1," + root + ",,rt)", "ALBUM(K,kt)", "ALBUM(M,1,mt$)", "ALBUM(L,1,lt)",
         "ALBUM(N,1,2,tt$,pt$)", "ALBUM(J,2," + root + ",XYZ,rx)", "ALBUM(L,1,lx)", "ALBUM(J,0," + root + "/none,,rn)",
         "ALBUM(K,kn)", "ALBUM(J,0," + root + "/vide,,re)" };
-    std::filesystem::create_directory(root + "/vide");
+    std::filesystem::create_directory(onDisk(root + "/vide"));
     ASSERT_TRUE(go());
     EXPECT_EQ(window->session().endError(), 0);
     EXPECT_EQ(all({ "k0", "r", "k", "m1$", "l1", "l3" }), "0 1 1 photos 50 0");
@@ -215,12 +216,11 @@ TEST_F(Albums, CellsWithoutPictureShowTheirJpegTheDefaultOrTheTile)
 // outside holding files of the same names: what they hold outside is never shown.
 TEST_F(Albums, TextsAreNeverReadThroughAFolderLinkSwappedIn)
 {
-    run.engine.InstallFolder = root;
     const std::string outside = root + "-dehors";
     for (const std::string& folder : { root + "/Lettres", outside }) {
         const std::string shown = folder == outside ? "Dehors" : "Dedans";
-        file(folder + "/Lettre \u00c9t\u00e9.rtf", "{\\rtf1\\ansi " + shown + "}");
-        file(folder + "/Note \u00c9t\u00e9.txt", shown + "\r\n");
+        file(folder + "/Lettre \xC9t\xE9.rtf", "{\\rtf1\\ansi " + shown + "}");
+        file(folder + "/Note \xC9t\xE9.txt", shown + "\r\n");
     }
     lines = { "ALBUM(A,0,0,300,300,0,20,1)", "ALBUM(J,1," + root + ",,r)", "ALBUM(L,1,l)", "k=1" };
     // Each call opens the other text.
@@ -230,7 +230,7 @@ TEST_F(Albums, TextsAreNeverReadThroughAFolderLinkSwappedIn)
     richtext::RichTextBox& box = *controls(false).text;
     int outsideShown = 0, insideShown = 0;
     {
-        const qaros::test::FolderSwapper swapper(root + "/Lettres", outside);
+        const qaros::test::FolderSwapper swapper(onDisk(root + "/Lettres"), onDisk(outside));
         qaros::test::runRoundsUntilReached(300, [&] {
             box.setText("");
             window->runProcedure(30, 0);
@@ -238,7 +238,7 @@ TEST_F(Albums, TextsAreNeverReadThroughAFolderLinkSwappedIn)
             insideShown += box.text() == "Dedans";
         }, [&] { return insideShown > 0; });
     }
-    std::filesystem::remove_all(outside);
+    std::filesystem::remove_all(onDisk(outside));
     EXPECT_EQ(outsideShown, 0) << "a file outside was shown";
     EXPECT_GT(insideShown, 0) << "the files inside were never shown";
 }

@@ -2,11 +2,13 @@
 
 #include "runwindow/animated_picture.h"
 
+#include "base/text_encoding.h"
+#include "qttext/qt_text.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -19,19 +21,19 @@ constexpr int sheetPictures = 3;
 constexpr int fixedPictures = 4;
 
 struct AnimatedPictures : test::WindowProgram {
-    QTemporaryDir dir { QDir::tempPath() + "/qarosanimated" };
-    std::string folder = dir.path().toStdString();
+    // The install folder as a program writes it.
+    std::string folder = base::fileNameText(install);
 
     std::string g(const char* name) { return run.global(name); }
     AnimatedPicture* picture(int kind, int n) { return qobject_cast<AnimatedPicture*>(window->element(kind, n)); }
 
-    // A two-frame GIF, red then blue, 20 by 10, made by ImageMagick.
+    // A two-frame GIF, red then blue, 20 by 10, made by ImageMagick; its path as a program writes it.
     std::string gif()
     {
-        const std::string path = folder + "/anim.gif";
+        const std::filesystem::path path = install / "anim.gif";
         const int code = QProcess::execute("convert",
-            { "-delay", "4", "-size", "20x10", "xc:red", "xc:blue", "-loop", "0", QString::fromStdString(path) });
-        return code == 0 ? path : std::string();
+            { "-delay", "4", "-size", "20x10", "xc:red", "xc:blue", "-loop", "0", qttext::pathToQString(path) });
+        return code == 0 ? base::fileNameText(path) : std::string();
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "runwindow/animation_clip.h"
 
+#include "base/text_encoding.h"
 #include "support/folder_swapper.h"
 #include "support/memory_budget_limit.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <fstream>
@@ -23,19 +23,20 @@ constexpr int sheetClips = 5;
 constexpr int fixedClips = 6;
 
 struct AnimationClips : test::WindowProgram {
-    QTemporaryDir dir { QDir::tempPath() + "/qarosclips" };
-    std::string folder = dir.path().toStdString();
+    // The install folder as a program writes it.
+    std::string folder = base::fileNameText(install);
 
     std::string g(const char* name) { return run.global(name); }
     AnimationClip* clip(int kind, int n) { return qobject_cast<AnimationClip*>(window->element(kind, n)); }
 
-    // Four frames of ffmpeg's test picture, ten a second, stored uncompressed.
+    // Four frames of ffmpeg's test picture, ten a second, stored uncompressed in the install
+    // folder; its path as a program writes it.
     std::string avi(const char* pixelFormat)
     {
-        const std::string path = folder + "/" + pixelFormat + ".avi";
+        const std::filesystem::path path = install / (std::string(pixelFormat) + ".avi");
         const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=40x30:rate=10 -frames:v 4 -c:v rawvideo -pix_fmt "
-            + std::string(pixelFormat) + " '" + path + "'";
-        return std::system(command.c_str()) == 0 ? path : std::string();
+            + std::string(pixelFormat) + " '" + path.string() + "'";
+        return std::system(command.c_str()) == 0 ? base::fileNameText(path) : std::string();
     }
 };
 
@@ -44,7 +45,7 @@ TEST_F(AnimationClips, ClipsArePlacedOpenedPlayedStoppedAndClosed)
     const std::string path = avi("bgr24");
     if (path.empty())
         GTEST_SKIP() << "ffmpeg is not installed";
-    std::ofstream(folder + "/notes.txt") << "no clip";
+    std::ofstream(install / "notes.txt") << "no clip";
     ASSERT_TRUE(start({ "ANIMATION(A,200,10,20,50,40,255,5)", "ANIMATION(E,127,x,y,w,h)", "ANIMATION(A,3.7,0,0,50,40,0,-1)",
         "ANIMATION(B,-3," + folder + "/none.avi,b0)", "ANIMATION(B,-3,  " + path + "  ,b1)", "ANIMATION(C,0,1)",
         "ANIMATION(B,1," + folder + "/notes.txt,b2)", "ANIMATION(C,1,1)", "FANIMATION(A,2,100,30,50,40,0,1)",
@@ -78,7 +79,6 @@ TEST_F(AnimationClips, ARelativePathOpensTheClipOfTheInstallFolderWhateverTheWor
     const std::string path = avi("bgr24");
     if (path.empty())
         GTEST_SKIP() << "ffmpeg is not installed";
-    run.engine.InstallFolder = folder;
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(std::filesystem::temp_directory_path());
     const bool started = start({ "ANIMATION(A,0,0,0,50,40,0,0)", "ANIMATION(B,0,BGR24.AVI,b)" });
@@ -93,15 +93,13 @@ TEST_F(AnimationClips, ARelativePathOpensTheClipOfTheInstallFolderWhateverTheWor
 // of the same name waits, while inside that name holds no clip: the clip outside is never opened.
 TEST_F(AnimationClips, AClipIsNeverOpenedThroughAFolderLinkSwappedIn)
 {
-    const std::string clipOutside = avi("bgr24");
-    if (clipOutside.empty())
+    if (avi("bgr24").empty())
         GTEST_SKIP() << "ffmpeg is not installed";
-    const std::filesystem::path install = folder + "/Install \u00c9t\u00e9", outside = folder + "/dehors";
+    const std::filesystem::path outside = install.parent_path() / "dehors";
     std::filesystem::create_directories(install / "bascule");
     std::filesystem::create_directories(outside);
-    std::filesystem::rename(clipOutside, outside / "Clip \u00c9t\u00e9.avi");
+    std::filesystem::rename(install / "bgr24.avi", outside / "Clip \u00c9t\u00e9.avi");
     std::ofstream(install / "bascule" / "Clip \u00c9t\u00e9.avi") << "no clip";
-    run.engine.InstallFolder = install;
     ASSERT_TRUE(start({ "ANIMATION(A,0,0,0,50,40,0,0)" }, { "ANIMATION(B,0,bascule/clip \xC9t\xE9.avi,b)" }));
     int openedOutside = 0;
     {

@@ -1,12 +1,12 @@
 #include "window_program.h"
 
+#include "base/text_encoding.h"
 #include "media/media_player.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -18,20 +18,20 @@ namespace {
 using namespace runwindow;
 
 struct VideoPlayer : test::WindowProgram {
-    QTemporaryDir dir { QDir::tempPath() + "/qarosvideo" };
-    std::string folder = dir.path().toStdString();
+    // The install folder as a program writes it.
+    std::string folder = base::fileNameText(install);
 
     std::string g(const char* name) { return run.global(name); }
 
     // Two seconds of ffmpeg's moving test picture, without sound or with a tone: the machine may
-    // have no sound device.
+    // have no sound device. Its path as a program writes it.
     std::string video(bool withSound = false)
     {
-        const std::string path = folder + (withSound ? "/film-son.mp4" : "/film.mp4");
+        const std::filesystem::path path = install / (withSound ? "film-son.mp4" : "film.mp4");
         const std::string tone = withSound ? "-f lavfi -i sine=frequency=440:duration=2 -c:a aac -shortest " : "";
         const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=2:size=160x120:rate=10 " + tone
-            + "-pix_fmt yuv420p '" + path + "'";
-        return std::system(command.c_str()) == 0 ? path : std::string();
+            + "-pix_fmt yuv420p '" + path.string() + "'";
+        return std::system(command.c_str()) == 0 ? base::fileNameText(path) : std::string();
     }
 
     forms::Control* panel() { return window->control("Pvideo1", 0); }

@@ -5,6 +5,7 @@
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct FrameEdit : ::testing::Test {
-    test::HostProgram program;
+    test::HostProgram program { qaros::test::installFolderOfThisTest() };
     test::KivRun& run = program.run;
     test::TestHost& host = program.host;
 

@@ -5,6 +5,7 @@
 
 #include "controls/xp_progress_bar.h"
 #include "forms/control.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using runwindow::test::ScriptedIo;
 
 TEST(DrawnBarProgram, CreatesSetsAndReadsBarsOnBothLayers)
 {
-    test::HostProgram program;
+    test::HostProgram program { qaros::test::installFolder("drawn_bar_program") };
     const std::string text = "!\tKIV\r\n"
                                 "JAUGE2(A,1,100,20,200,20,3,12)\r\n"
                                 "FJAUGE2(A,2,10,300,150,18,0,-1)\r\n"
@@ -58,10 +59,11 @@ TEST(DrawnBarProgram, CreatesSetsAndReadsBarsOnBothLayers)
 
 struct DrawnBars : ::testing::Test {
     test::TestHost host;
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
 
     ScriptedIo bar(Layer layer, char letter, std::vector<test::Operand> operands)
     {
-        ScriptedIo io(letter, std::move(operands));
+        ScriptedIo io(install, letter, std::move(operands));
         execDrawnBar(io, host, layer);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
@@ -140,7 +142,7 @@ TEST_F(DrawnBars, OrderFlagsAndStylesAreClamped)
 
 TEST_F(DrawnBars, AnOperandErrorEndsTheStatement)
 {
-    ScriptedIo io('A', { 5.0, 10.0, std::string("x") });
+    ScriptedIo io(install, 'A', { 5.0, 10.0, std::string("x") });
     execDrawnBar(io, host, Layer::Sheet);
     EXPECT_EQ(io.error, 6);
     EXPECT_EQ(host.pool().upperBoundOfKind(kind::Cpbar2), 0);

@@ -13,6 +13,7 @@
 #include "forms/control.h"
 #include "forms/date_controls.h"
 #include "forms/shapes.h"
+#include "support/test_output.h"
 
 #include <QDate>
 #include <QLocale>
@@ -30,7 +31,7 @@ using runwindow::test::ScriptedIo;
 const std::string counter = procedureLines({ "!\tCompte", "n=V0", "c=c+1" });
 
 struct ValueProgram : ::testing::Test {
-    test::HostProgram program;
+    test::HostProgram program { qaros::test::installFolderOfThisTest() };
     test::TestHost& host = program.host;
 
     void start(const std::vector<std::string>& blocks) { ASSERT_TRUE(program.start(blocks)); }
@@ -237,11 +238,12 @@ TEST_F(ValueProgram, LinesAndShapesArePlacedAndStyled)
 // The sheet statements place x on the shown page; the fixed ones use x as it is.
 struct PageOffset : ::testing::Test {
     test::TestHost host;
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
 
     template <class Exec>
     ScriptedIo statement(Exec exec, char letter, std::vector<test::Operand> operands)
     {
-        ScriptedIo io(letter, std::move(operands));
+        ScriptedIo io(install, letter, std::move(operands));
         exec(io);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
@@ -329,7 +331,7 @@ TEST_F(PageOffset, DatesAreReadInTheUsersForm)
     EXPECT_EQ(calendar('O', { 0.0 }).textResult(0), "07/01/2024");
     EXPECT_EQ(calendar('R', {}).result(0), 31);
 
-    ScriptedIo literal('O', { 0.0 });
+    ScriptedIo literal(install, 'O', { 0.0 });
     literal.literalTarget = true;
     execDate(literal, host, DateKind::Picker, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);
@@ -338,7 +340,7 @@ TEST_F(PageOffset, DatesAreReadInTheUsersForm)
 
 TEST_F(PageOffset, AnOperandErrorEndsTheStatementWithWhatWasDone)
 {
-    ScriptedIo shape('A', { 2.0, 10.0, 20.0, 100.0, 50.0, 1.0, 2.0, 3.0, 4.0, 5.0, std::string("x") });
+    ScriptedIo shape(install, 'A', { 2.0, 10.0, 20.0, 100.0, 50.0, 1.0, 2.0, 3.0, 4.0, 5.0, std::string("x") });
     execShape(shape, host, Layer::Fixed);
     EXPECT_EQ(shape.error, 6);
     forms::Control* placed = host.element(kind::fShape, 2);
@@ -346,7 +348,7 @@ TEST_F(PageOffset, AnOperandErrorEndsTheStatementWithWhatWasDone)
     EXPECT_EQ(placed->property("Width").toNumber(), 100);
     EXPECT_FALSE(placed->isShownFlag());
 
-    ScriptedIo gauge('A', { 1.0, 10.0, 20.0, 100.0, 10.0, 1.0, 1.0, 0.0, std::string("x") });
+    ScriptedIo gauge(install, 'A', { 1.0, 10.0, 20.0, 100.0, 10.0, 1.0, 1.0, 0.0, std::string("x") });
     execGauge(gauge, host, Layer::Sheet);
     EXPECT_EQ(gauge.error, 6);
     EXPECT_FALSE(host.element(kind::PBar, 1)->isShownFlag());

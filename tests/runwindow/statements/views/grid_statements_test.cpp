@@ -4,6 +4,7 @@
 #include "runwindow/statements/views/grid_statements.h"
 
 #include "base/replacing_file.h"
+#include "base/text_encoding.h"
 #include "forms/grid.h"
 
 #include "support/test_output.h"
@@ -22,10 +23,11 @@ using runwindow::test::TestHost;
 
 struct Grids : ::testing::Test {
     TestHost host;
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
 
     ScriptedIo grid(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        ScriptedIo io(letter, std::move(operands));
+        ScriptedIo io(install, letter, std::move(operands));
         execGrid(io, host, layer);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
@@ -155,14 +157,13 @@ TEST_F(Grids, GridFileAndGridTextRoundTrip)
     grid('S', { 1.0, S("_") });
     grid('R', { 1.0, 0.0, 2.0 });
     grid('S', { 1.0, S("   ") });
-    const auto folder = qaros::test::scratchFolder("grid_files");
-    const std::string file = (folder / "grille.grd").string();
+    const std::filesystem::path file = install / "grille.grd";
     std::ofstream(file, std::ios::binary) << std::string(5000, 'z'); // a longer old file
-    grid('W', { 1.0, 1.0, " " + file + " " });
+    grid('W', { 1.0, 1.0, " " + base::fileNameText(file) + " " });
     const base::GridCells written = element().cells();
 
     fill(6, 5, 2);
-    grid('W', { 2.0, 0.0, file });
+    grid('W', { 2.0, 0.0, base::fileNameText(file) });
     forms::Grid& back = element(2);
     EXPECT_EQ(back.rows(), 3);
     EXPECT_EQ(back.columns(), 3);
@@ -191,9 +192,8 @@ TEST_F(Grids, GridFileAndGridTextRoundTrip)
 TEST_F(Grids, GridFilesThatDoNotFitAreRefused)
 {
     fill(2, 2);
-    const auto folder = qaros::test::scratchFolder("grid_refused");
-    const std::string file = (folder / "g.grd").string();
-    grid('W', { 1.0, 1.0, file });
+    const std::filesystem::path file = install / "g.grd";
+    grid('W', { 1.0, 1.0, base::fileNameText(file) });
     std::string bytes;
     ASSERT_TRUE(base::readWholeFile(file, bytes));
     fill(3, 3, 2);
@@ -202,11 +202,11 @@ TEST_F(Grids, GridFilesThatDoNotFitAreRefused)
     tooMany[0] = '\x7F'; // 127 rows in a file of 4 cells
     for (const std::string& bad : { truncated, tooMany }) {
         ASSERT_TRUE(base::writeWholeFile(file, bad));
-        grid('W', { 2.0, 0.0, file });
+        grid('W', { 2.0, 0.0, base::fileNameText(file) });
         EXPECT_EQ(element(2).rows(), 3);
         EXPECT_EQ(cell(1, 1, 2), "11"); // nothing lost
     }
-    grid('W', { 2.0, 0.0, (folder / "absent.grd").string() });
+    grid('W', { 2.0, 0.0, base::fileNameText(install / "absent.grd") });
     EXPECT_EQ(cell(1, 1, 2), "11");
 }
 
@@ -217,11 +217,10 @@ TEST_F(Grids, WritingIsRefusedInRestrictedMode)
         bool refusedInRestrictedMode() override { return ++refusals, true; }
         int refusals = 0;
     };
-    const auto folder = qaros::test::scratchFolder("grid_restricted");
-    RestrictedIo io('W', { 1.0, 1.0, (folder / "g.grd").string() });
+    RestrictedIo io(install, 'W', { 1.0, 1.0, base::fileNameText(install / "g.grd") });
     execGrid(io, host, Layer::Sheet);
     EXPECT_EQ(io.refusals, 1);
-    EXPECT_FALSE(std::filesystem::exists(folder / "g.grd"));
+    EXPECT_FALSE(std::filesystem::exists(install / "g.grd"));
 }
 
 }
@@ -231,22 +230,21 @@ namespace {
 TEST_F(Grids, CellPicturesComeFromFilesAndCanFitTheirCell)
 {
     fill(3, 3);
-    const auto folder = qaros::test::scratchFolder("grid_pictures");
-    const auto file = folder / "case.png";
+    const auto file = install / "case.png";
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(QString::fromStdString(file.string())));
     forms::Grid& g = element();
     grid('R', { 1.0, 1.0, 2.0 });
     const double width = g.indexedProperty("ColWidth", 1).toNumber();
-    grid('N', { 1.0, 0.0, (folder / "absent.png").string() });
+    grid('N', { 1.0, 0.0, base::fileNameText(install / "absent.png") });
     EXPECT_FALSE(g.property("CellPicture").toBool());
-    grid('N', { 1.0, 0.0, " " + file.string() + " " });
+    grid('N', { 1.0, 0.0, " " + base::fileNameText(file) + " " });
     EXPECT_TRUE(g.property("CellPicture").toBool());
     EXPECT_EQ(g.indexedProperty("ColWidth", 1).toNumber(), width); // which 0 keeps the size
     EXPECT_EQ(cell(2, 1), "21"); // the text stays beside the picture
     grid('R', { 1.0, 2.0, 1.0 });
-    grid('N', { 1.0, 7.0, file.string() }); // which clamped to 1 fits the cell
+    grid('N', { 1.0, 7.0, base::fileNameText(file) }); // which clamped to 1 fits the cell
     EXPECT_EQ(g.indexedProperty("ColWidth", 2).toNumber(), 40 * forms::twipsPerPixel);
     EXPECT_EQ(g.indexedProperty("RowHeight", 1).toNumber(), 30 * forms::twipsPerPixel);
     auto* table = g.findChild<QTableWidget*>();

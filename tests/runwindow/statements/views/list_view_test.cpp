@@ -26,10 +26,6 @@ using runwindow::test::S;
 using runwindow::test::ScriptedIo;
 
 struct Views : HostStatements {
-    std::filesystem::path install = qaros::test::installFolder("views");
-
-    Views() { host.install = install; }
-
     // A red picture of 8 x 6 pixels saved in the install folder; its path as a program writes it.
     std::string redPicture(const char* name)
     {
@@ -93,7 +89,7 @@ TEST_F(Views, ListViewColumnsItemsAndStates)
 
     list('N', { 1.0, 1.0, 0.0, S(" fr ") });
     EXPECT_EQ(list('N', { 1.0, 1.0, 1.0 }).textResult(0), "fr");
-    auto literal = ScriptedIo('N', { 1.0, 1.0, 1.0 });
+    auto literal = ScriptedIo(install, 'N', { 1.0, 1.0, 1.0 });
     literal.literalTarget = true;
     execListView(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);
@@ -278,7 +274,7 @@ TEST_F(Views, IconViewItemsAndSettings)
     EXPECT_EQ(icons('M', { 1.0, 2.0 }).result(0), 1);
     EXPECT_EQ(icons('M', { 1.0, 1.0 }).result(0), 0);
     EXPECT_EQ(icons('M', { 1.0, 9.0 }).result(0), 1); // a failed read counts as met
-    auto literal = ScriptedIo('R', { 1.0 });
+    auto literal = ScriptedIo(install, 'R', { 1.0 });
     literal.literalTarget = true;
     execIconView(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);

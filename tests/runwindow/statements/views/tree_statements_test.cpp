@@ -4,6 +4,7 @@
 #include "runwindow/statements/views/tree_statements.h"
 
 #include "forms/tree_view.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -17,10 +18,11 @@ using runwindow::test::TestHost;
 
 struct Trees : ::testing::Test {
     TestHost host;
+    std::filesystem::path install = qaros::test::installFolderOfThisTest();
 
     ScriptedIo tree(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
-        ScriptedIo io(letter, std::move(operands));
+        ScriptedIo io(install, letter, std::move(operands));
         execTreeView(io, host, layer);
         EXPECT_TRUE(io.allRead()) << letter;
         return io;
@@ -78,7 +80,7 @@ TEST_F(Trees, NodesAreAddedAndRead)
 
     tree('O', { 1.0 });
     EXPECT_EQ(tree('Y', { 1.0 }).result(0), 0);
-    auto literal = ScriptedIo('R', { 1.0, 0.0 });
+    auto literal = ScriptedIo(install, 'R', { 1.0, 0.0 });
     literal.literalTarget = true;
     execTreeView(literal, host, Layer::Sheet);
     EXPECT_EQ(literal.error, 1);

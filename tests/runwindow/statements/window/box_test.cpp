@@ -7,13 +7,13 @@
 #include "common/host_window.h"
 #include "controls/cool_list.h"
 #include "base/confined_path.h"
+#include "base/text_encoding.h"
 #include "gfx/picture_path.h"
+#include "support/test_output.h"
 
-#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -25,17 +25,17 @@ using namespace runwindow;
 
 // Procedure 10 opens the box with the lines given; 20 records its argument and counts calls.
 struct Box : ::testing::Test {
-    test::KivRun run;
+    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
+    test::KivRun run { folder };
     std::unique_ptr<RunWindow> window;
-    QTemporaryDir folder;
 
-    Box() { QDir(folder.path()).mkpath("temp"); }
+    Box() { std::filesystem::create_directories(folder / "temp"); }
 
     bool start(std::vector<std::string> first)
     {
         first.insert(first.begin(), { "!\tKIV", "n=0", "c=0" });
         EXPECT_TRUE(run.load({ procedureLines(first), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder.path().toStdString() });
+        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
         run.engine.RunWindow = window.get();
         if (!window->start())
             return false;
@@ -108,11 +108,11 @@ TEST_F(Box, ItemsAndTheCloseImageCallTheirProcedures)
 
 TEST_F(Box, BackgroundIsCopiedOntoEveryPageAndCaptured)
 {
-    const QString picture = folder.filePath("fond.png");
+    const std::filesystem::path picture = folder / "fond.png";
     QImage red(64, 64, QImage::Format_RGB32);
     red.fill(Qt::red);
-    ASSERT_TRUE(red.save(picture));
-    ASSERT_TRUE(start({ "BOX(A,2,100,0," + picture.toStdString() + ",2,0,0,0,0)", "BOX(G,1)" }));
+    ASSERT_TRUE(red.save(QString::fromStdString(picture.string())));
+    ASSERT_TRUE(start({ "BOX(A,2,100,0," + base::fileNameText(picture) + ",2,0,0,0,0)", "BOX(G,1)" }));
     auto* sheet = window->sheet();
     const int pageWidth = window->pages().pageWidth;
     const int pageHeight = window->viewport()->height();
@@ -122,7 +122,7 @@ TEST_F(Box, BackgroundIsCopiedOntoEveryPageAndCaptured)
              QPoint(pageWidth + 5, 5), QPoint(2 * pageWidth - 5, pageHeight - 5) })
         EXPECT_EQ(QColor(sheetImage.pixel(at)), QColor(Qt::red)) << at.x() << "," << at.y();
 
-    const QString capture = folder.filePath("boite.png");
+    const QString capture = QString::fromStdString((folder / "boite.png").string());
     ASSERT_TRUE(window->grab().save(capture));
     const QImage shot(capture);
     ASSERT_EQ(shot.size(), window->size());
@@ -135,11 +135,11 @@ TEST_F(Box, CompressedBackgroundPicturesAreExpanded)
 {
     QImage green(40, 30, QImage::Format_RGB32);
     green.fill(Qt::green);
-    const std::string bmp = folder.filePath("vert.bmp").toStdString();
-    const std::string cbm = folder.filePath("fond.cbm").toStdString();
-    ASSERT_TRUE(green.save(QString::fromStdString(bmp)));
-    ASSERT_TRUE(gfx::saveCbmFile(base::ConfinedFolder(folder.path().toStdString()), bmp, cbm, folder.filePath("temp").toStdString()));
-    ASSERT_TRUE(start({ "BOX(A,0,100,0," + cbm + ",2,0,0,0,0)", "BOX(G,1)" }));
+    const std::filesystem::path bmp = folder / "vert.bmp";
+    const std::filesystem::path cbm = folder / "fond.cbm";
+    ASSERT_TRUE(green.save(QString::fromStdString(bmp.string())));
+    ASSERT_TRUE(gfx::saveCbmFile(base::ConfinedFolder(folder), bmp, cbm, folder / "temp"));
+    ASSERT_TRUE(start({ "BOX(A,0,100,0," + base::fileNameText(cbm) + ",2,0,0,0,0)", "BOX(G,1)" }));
     const QImage sheetImage = window->sheet()->grab().toImage();
     EXPECT_EQ(QColor(sheetImage.pixel(window->viewport()->width() / 2, 10)), QColor(Qt::green));
 }

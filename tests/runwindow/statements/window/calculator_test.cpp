@@ -5,6 +5,7 @@
 #include "runwindow/run_window.h"
 
 #include "clicks.h"
+#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct Calculator : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     bool start(std::vector<std::string> first, std::vector<std::string> second = { "x=0" })

@@ -7,6 +7,7 @@
 #include "common/system_colours.h"
 #include "common/user_messages.h"
 #include "forms/menu.h"
+#include "support/test_output.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,7 +22,7 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 struct Menus : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     // Procedure 10 opens the window with its own lines; 20 records its argument and counts

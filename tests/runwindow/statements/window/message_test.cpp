@@ -5,6 +5,7 @@
 #include "runwindow/run_window.h"
 
 #include "clicks.h"
+#include "support/test_output.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using Part = MessagePanel::Part;
 // Procedure 10 opens the window and runs its lines; 20 records its argument and the choice
 // seen while it runs; 30 runs the lines given.
 struct Statements : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     bool start(std::vector<const char*> lines, std::vector<const char*> procedure30 = { "x=0" })

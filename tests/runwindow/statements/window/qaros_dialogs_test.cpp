@@ -8,10 +8,11 @@
 #include "forms/list_box.h"
 #include "forms/scroll_bar.h"
 #include "forms/text_box.h"
+#include "base/text_encoding.h"
+#include "support/test_output.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -64,12 +65,12 @@ controls::FlatBtn* button(forms::Form& form, const char* name, int index = -1)
 }
 
 struct Dialogs : ::testing::Test {
-    test::KivRun run;
+    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
+    test::KivRun run { folder };
     std::unique_ptr<RunWindow> window;
-    QTemporaryDir folder;
     User user;
 
-    std::string path(const char* name) const { return folder.filePath(QString::fromLatin1(name)).toStdString(); }
+    std::filesystem::path path(const char* name) const { return folder / name; }
 
     bool start(const std::vector<std::string>& lines)
     {
@@ -77,7 +78,7 @@ struct Dialogs : ::testing::Test {
         all.insert(all.end(), lines.begin(), lines.end());
         EXPECT_TRUE(run.load({ procedureLines(all) }));
         RunWindowSettings settings;
-        settings.installFolder = folder.path().toStdString();
+        settings.installFolder = folder;
         window = std::make_unique<RunWindow>(run.interpreter, settings);
         run.engine.RunWindow = window.get();
         user.follow();
@@ -168,7 +169,6 @@ TEST_F(Dialogs, InputWithATextLiteralTargetShowsTheDialogThenFails)
 
 TEST_F(Dialogs, FileChooserAcceptsTheClickedFileOrGivesBackTheInputs)
 {
-    ASSERT_TRUE(folder.isValid());
     std::ofstream(path("notes.txt")) << "x";
     std::ofstream(path("image.png")) << "x";
     user.answers.push_back([](forms::Form& form) {
@@ -179,7 +179,7 @@ TEST_F(Dialogs, FileChooserAcceptsTheClickedFileOrGivesBackTheInputs)
         click(button(form, "Label1", 3));
     });
     user.answers.push_back([](forms::Form& form) { click(button(form, "Label1", 4)); });
-    const std::string f = folder.path().toStdString();
+    const std::string f = base::fileNameText(folder);
     ASSERT_TRUE(start({ "QAROS(F," + f + ",nom.txt,*.txt;*.png,*.txt,o,d$,f$)", "QAROS(F,  " + f + " , garde ,*.*,*.*,p,e$,g$)" }));
     EXPECT_EQ(run.global("o"), "2");
     EXPECT_EQ(run.global("d$"), f);
@@ -191,7 +191,6 @@ TEST_F(Dialogs, FileChooserAcceptsTheClickedFileOrGivesBackTheInputs)
 
 TEST_F(Dialogs, ARelativeStartFolderOfTheFileChooserLiesInTheInstallFolder)
 {
-    ASSERT_TRUE(folder.isValid());
     std::filesystem::create_directories(path("Image/vacances"));
     std::ofstream(path("Image/plage.png")) << "x";
     const auto previous = std::filesystem::current_path();
@@ -215,14 +214,13 @@ TEST_F(Dialogs, ARelativeStartFolderOfTheFileChooserLiesInTheInstallFolder)
 
 TEST_F(Dialogs, PictureChooserGivesTheNameInLowerCaseOrNothing)
 {
-    ASSERT_TRUE(folder.isValid());
     user.answers.push_back([](forms::Form& form) {
         dynamic_cast<forms::TextBox*>(form.control("Text1"))->setText("Photo.JPG");
         click(button(form, "FlatBtn1", 3)); // PNG
         click(button(form, "Label1", 2));
     });
     user.answers.push_back([](forms::Form& form) { click(button(form, "Label1", 4)); });
-    const std::string f = folder.path().toStdString();
+    const std::string f = base::fileNameText(folder);
     ASSERT_TRUE(start({ "QAROS(H," + f + ",x.bmp,o,d$,f$)", "QAROS(H," + f + ",x.bmp,p,e$,g$)" }));
     EXPECT_EQ(run.global("o"), "2");
     EXPECT_EQ(run.global("d$"), f);

@@ -5,6 +5,7 @@
 #include "runwindow/run_window.h"
 
 #include "controls/klbtab.h"
+#include "support/test_output.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ using namespace runwindow;
 // Procedure 10 opens the window and runs the lines given; 20 records its argument and counts
 // calls; 30 runs the lines given.
 struct SheetBook : ::testing::Test {
-    test::KivRun run;
+    test::KivRun run { qaros::test::installFolderOfThisTest() };
     std::unique_ptr<RunWindow> window;
 
     bool start(std::vector<std::string> first, std::vector<std::string> third = { "x=0" })
