@@ -119,7 +119,7 @@ private:
 
     void goToPictureFolder()
     {
-        m_lists->setFolder(base::fileNameText(m_fields.installFolder / "image"));
+        m_lists->setFolder(base::fileNameText(m_fields.installFolder / "image").bytes());
         m_lists->showDriveOfFolder();
         clearPreview();
         emptyNameInFolderMode();

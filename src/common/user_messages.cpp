@@ -69,7 +69,7 @@ void ApplyLanguageCaptions(forms::Form& window)
             control->setProperty("Caption", LanguageCaption(caption));
     }
     for (QAction* item : window.findChildren<QAction*>()) {
-        const std::string caption = qttext::fromQString(item->text());
+        const std::string caption = qttext::fromQString(item->text()).bytes();
         if (caption.starts_with('!'))
             item->setText(qttext::toQString(base::TextView(LanguageCaption(caption))));
     }

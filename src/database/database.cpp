@@ -226,7 +226,7 @@ void Database::LoadDatabaseCatalogue()
         std::error_code kindError;
         if (!entry.is_regular_file(kindError))
             continue;
-        const std::string name = base::fileNameText(entry.path().filename());
+        const std::string name = base::fileNameText(entry.path().filename()).bytes();
         if (name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".bkv" && name[0] != '.')
             listed.push_back({ kiv::trimSpaces(name.substr(0, name.size() - 4)), entry.path() });
     }

@@ -101,7 +101,7 @@ void finishFieldChanges(const Database& database)
     const std::string schemaSuffix = ".bkv";
     for (const base::ConfinedListing& entry : database.rootEntries()) {
         const fs::path file = root / entry.name;
-        const std::string name = base::fileNameText(entry.name);
+        const std::string name = base::fileNameText(entry.name).bytes();
         const std::string lower = base::lowerCase(name);
         const bool pending = lower.ends_with(schemaSuffix + std::string(PendingSuffix));
         if (!pending && !(lower.ends_with(schemaSuffix) && lower.size() > schemaSuffix.size()))

@@ -67,11 +67,11 @@ void applyDesktopCaptions(QWidget& window)
                     control->setProperty("Caption", desktopCaption(caption));
             }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            const std::string caption = qttext::fromQString(label->text());
+            const std::string caption = qttext::fromQString(label->text()).bytes();
             if (changes(caption))
                 label->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            const std::string caption = qttext::fromQString(button->text());
+            const std::string caption = qttext::fromQString(button->text()).bytes();
             if (changes(caption))
                 button->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
         }
@@ -79,7 +79,7 @@ void applyDesktopCaptions(QWidget& window)
             widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
     }
     for (QAction* item : window.findChildren<QAction*>()) {
-        const std::string caption = qttext::fromQString(item->text());
+        const std::string caption = qttext::fromQString(item->text()).bytes();
         if (changes(caption))
             item->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
     }

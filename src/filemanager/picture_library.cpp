@@ -178,7 +178,7 @@ void PictureLibraryWindow::listAlbumPictures()
     std::error_code error;
     for (fs::directory_iterator it(album, error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (!name.starts_with('.') && it->is_regular_file(kind) && media::isFolderPictureName(name))
             names.push_back(name);
     }

@@ -121,7 +121,7 @@ void VideoLibraryWindow::showLibraryFiles(const std::string& folder)
     std::error_code error;
     for (fs::directory_iterator it(base::fileNamePath(base::TextView(folder)), error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (it->is_regular_file(kind) && matchesAnyPattern(name))
             names.push_back(name);
     }
@@ -136,7 +136,7 @@ void VideoLibraryWindow::chooseSubfolder(int index)
         return;
     const std::string name = subfolderName(index);
     if (!name.empty())
-        showLibraryFiles(base::fileNameText(base::fileNamePath(base::TextView(m_currentLibraryFolder)) / base::fileNamePath(base::TextView(name))));
+        showLibraryFiles(base::fileNameText(base::fileNamePath(base::TextView(m_currentLibraryFolder)) / base::fileNamePath(base::TextView(name))).bytes());
 }
 
 std::string VideoLibraryWindow::subfolderName(int index) const

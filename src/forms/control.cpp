@@ -473,7 +473,7 @@ bool Control::forwardInput(QEvent* event, QWidget* source)
             return true;
         const QString text = k->text();
         if (text.size() == 1) {
-            const std::string byte = qttext::fromQString(text);
+            const base::Text byte = qttext::fromQString(text);
             Event press = raiseEvent("KeyPress", { static_cast<int>(static_cast<unsigned char>(byte[0])) });
             if (press.args[0].toInt() == 0)
                 return true;

@@ -33,7 +33,7 @@ DirListBox::DirListBox(QWidget* parent)
     : ListViewControl(parent)
 {
     connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { open(index.row()); });
-    setPath(qttext::fromQString(QDir::currentPath()));
+    setPath(qttext::fromQString(QDir::currentPath()).bytes());
 }
 
 bool DirListBox::setPath(const std::string& path)
@@ -43,7 +43,7 @@ bool DirListBox::setPath(const std::string& path)
         reportError("Path not found");
         return false;
     }
-    const std::string newPath = qttext::fromQString(folder);
+    const std::string newPath = qttext::fromQString(folder).bytes();
     const bool changed = newPath != m_path;
     m_path = newPath;
     refresh();
@@ -66,14 +66,14 @@ void DirListBox::refresh()
     for (const QString& folder : ancestors) {
         const QString name = folder == QLatin1String("/") ? folder : QFileInfo(folder).fileName();
         m_items->insert(m_items->count(), FoldedText(QString(depth * 2, QLatin1Char(' ')) + name));
-        m_entryPaths.push_back(qttext::fromQString(folder));
+        m_entryPaths.push_back(qttext::fromQString(folder).bytes());
         ++depth;
     }
     setCurrentRow(m_items->count() - 1);
     const QDir current(qttext::toQString(base::TextView(m_path)));
     for (const QFileInfo& sub : current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         m_items->insert(m_items->count(), FoldedText(QString(depth * 2, QLatin1Char(' ')) + sub.fileName()));
-        m_entryPaths.push_back(qttext::fromQString(sub.absoluteFilePath()));
+        m_entryPaths.push_back(qttext::fromQString(sub.absoluteFilePath()).bytes());
     }
 }
 
@@ -131,7 +131,7 @@ FileListBox::FileListBox(QWidget* parent)
     : ListViewControl(parent)
 {
     connect(m_view, &QAbstractItemView::clicked, this, [this] { raiseEvent("Click"); });
-    setPath(qttext::fromQString(QDir::currentPath()));
+    setPath(qttext::fromQString(QDir::currentPath()).bytes());
 }
 
 bool FileListBox::setPath(const std::string& path)
@@ -141,7 +141,7 @@ bool FileListBox::setPath(const std::string& path)
         reportError("Path not found");
         return false;
     }
-    m_path = qttext::fromQString(folder);
+    m_path = qttext::fromQString(folder).bytes();
     refresh();
     return true;
 }
@@ -195,7 +195,7 @@ bool FileListBox::getOwnProperty(std::string_view name, Value& out) const
     else if (is("Pattern")) out = m_pattern;
     else if (is("FileName")) {
         const int current = currentRow();
-        out = current >= 0 && isRowSelected(current) ? qttext::fromQString(m_items->text(current)) : std::string();
+        out = current >= 0 && isRowSelected(current) ? qttext::fromQString(m_items->text(current)) : base::Text();
     } else if (is("ListCount")) out = m_items->count();
     else if (is("ListIndex")) out = currentRow();
     else return false;

@@ -102,7 +102,7 @@ QTableWidgetItem* Grid::ensureItem(int row, int column)
 std::string Grid::cellText(int row, int column) const
 {
     const QTableWidgetItem* it = item(row, column);
-    return it ? qttext::fromQString(it->text()) : std::string();
+    return it ? qttext::fromQString(it->text()).bytes() : std::string();
 }
 
 void Grid::setCellText(int row, int column, const std::string& text)

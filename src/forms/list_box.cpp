@@ -112,7 +112,7 @@ int ListBox::count() const { return m_items->count(); }
 
 std::string ListBox::item(int index) const
 {
-    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)) : std::string();
+    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)).bytes() : std::string();
 }
 
 int ListBox::addItem(const std::string& text, int index)
@@ -326,7 +326,7 @@ int ComboBox::count() const { return m_items->count(); }
 
 std::string ComboBox::item(int index) const
 {
-    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)) : std::string();
+    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)).bytes() : std::string();
 }
 
 int ComboBox::addItem(const std::string& text, int index)

@@ -100,7 +100,7 @@ void TextBox::applySettings()
 
 std::string TextBox::text() const
 {
-    return qttext::fromQString(m_line ? m_line->text() : m_multi->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    return qttext::fromQString(m_line ? m_line->text() : m_multi->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"))).bytes();
 }
 
 void TextBox::setText(const std::string& text)

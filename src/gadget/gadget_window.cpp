@@ -151,7 +151,7 @@ void GadgetWindow::runChosenProgram()
     std::optional<fs::path> path;
     // Names as the chooser shows them find their files whatever the letter case on disk.
     if (editor::isPlainName(desktop) && editor::isPlainName(program) && folder)
-        path = base::InstallFolder(m_services.installFolder).find(base::TextView(base::fileNameText(*folder / base::fileNamePath(base::TextView(program + ".bin")))));
+        path = base::InstallFolder(m_services.installFolder).find(base::fileNameText(*folder / base::fileNamePath(base::TextView(program + ".bin"))));
     launcher::LaunchRequest request;
     request.programPath = path ? *path : fs::path();
     request.desktopFolder = desktop;

@@ -176,7 +176,7 @@ void ProgramChooserWindow::collectThemePrograms()
     const auto folder = editor::themeProgramFolder(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder)), theme, divers());
     std::error_code error;
     if (folder) {
-        const auto found = base::InstallFolder(m_fields.installFolder).find(base::TextView(base::fileNameText(folder->lexically_relative(m_fields.installFolder))));
+        const auto found = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(folder->lexically_relative(m_fields.installFolder)));
         if (found && fs::is_directory(*found, error))
             for (std::string& program : listPrograms(*found))
                 m_programNames.push_back(std::move(program));
@@ -250,7 +250,7 @@ void ProgramChooserWindow::chooseProgram(int index)
     const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(m_desktopFolder)), theme, divers());
     std::optional<fs::path> file;
     if (folder && editor::isPlainName(name))
-        file = base::InstallFolder(m_fields.installFolder).find(base::TextView(base::fileNameText(*folder / base::fileNamePath(base::TextView(name + ".bin")))));
+        file = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(*folder / base::fileNamePath(base::TextView(name + ".bin"))));
     std::error_code error;
     if (!file || !fs::is_regular_file(*file, error)) {
         m_choiceBusy = false;

@@ -67,12 +67,12 @@ BoxText PlainBox::content() const
 {
     if (m_line) {
         const int start = m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
-        return { qttext::fromQString(m_line->text()), start };
+        return { qttext::fromQString(m_line->text()).bytes(), start };
     }
     const int position = m_lines->textCursor().selectionStart();
     // Each paragraph before the caret adds the CR of its line break.
     const int caret = position + m_lines->document()->findBlock(position).blockNumber();
-    return { qttext::fromQString(crlfText(*m_lines)), caret };
+    return { qttext::fromQString(crlfText(*m_lines)).bytes(), caret };
 }
 
 void PlainBox::setContent(const BoxText& box)

@@ -54,7 +54,7 @@ CodeEditor::CodeEditor(QWidget* parent)
 
 std::string CodeEditor::text() const
 {
-    return qttext::fromQString(m_view->text());
+    return qttext::fromQString(m_view->text()).bytes();
 }
 
 void CodeEditor::setText(const std::string& text)
@@ -64,7 +64,7 @@ void CodeEditor::setText(const std::string& text)
 
 std::string CodeEditor::selectedText() const
 {
-    return qttext::fromQString(m_view->selectedText());
+    return qttext::fromQString(m_view->selectedText()).bytes();
 }
 
 void CodeEditor::replaceSelection(const std::string& text)

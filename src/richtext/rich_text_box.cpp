@@ -120,7 +120,7 @@ bool RichTextBox::eventFilter(QObject* watched, QEvent* event)
 
 std::string RichTextBox::text() const
 {
-    return qttext::fromQString(m_editor->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    return qttext::fromQString(m_editor->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"))).bytes();
 }
 
 void RichTextBox::setText(const std::string& text)
@@ -185,7 +185,7 @@ std::string RichTextBox::selectedText() const
 {
     QString selected = m_editor->textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    return qttext::fromQString(selected);
+    return qttext::fromQString(selected).bytes();
 }
 
 void RichTextBox::replaceSelection(const std::string& text)
@@ -308,7 +308,7 @@ std::optional<std::string> RichTextBox::selectionFontName() const
     });
     if (!name)
         return std::nullopt;
-    return qttext::fromQString(*name);
+    return qttext::fromQString(*name).bytes();
 }
 
 void RichTextBox::setSelectionFontName(const std::string& name)
@@ -371,7 +371,7 @@ bool RichTextBox::loadFile(const base::FileDescriptor& file, const std::filesyst
 void RichTextBox::showLoaded(const std::string& bytes, const std::filesystem::path& name)
 {
     setRtf(bytes);
-    m_fileName = base::fileNameText(name);
+    m_fileName = base::fileNameText(name).bytes();
 }
 
 bool RichTextBox::saveFile(const std::filesystem::path& path) const

@@ -52,7 +52,7 @@ void folderChanged(RunWindow& window, forms::Control& folders, int fileKind)
 void driveChosen(RunWindow& window, forms::Control& drives, int folderKind, int fileKind)
 {
     if (textProperty(&drives, "Text").empty()) {
-        const std::string installDrive = driveOf(base::fileNameText(window.installFolder()));
+        const std::string installDrive = driveOf(base::fileNameText(window.installFolder()).bytes());
         setProperty(&drives, "Text", installDrive.empty() ? std::string("/") : installDrive);
     }
     if (drives.tag().empty())

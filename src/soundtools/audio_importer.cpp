@@ -152,7 +152,7 @@ void AudioImporterWindow::loadWindow()
              std::pair { "Label5", 604 } })
         static_cast<forms::Label*>(control(name))->setCaption(captionText(text));
     m_lists->setPatterns("*.mp3");
-    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : m_services.startFolder;
+    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder).bytes() : m_services.startFolder;
     m_lists->setFolder(start);
     m_lists->showDriveOfFolder();
     m_parsedName.clear();

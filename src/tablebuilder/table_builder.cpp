@@ -502,7 +502,7 @@ bool TableBuilderWindow::editPicture(const fs::path& path)
     if (!m_fields.services.editPicture) {
         imageeditor::ImageEditorSettings settings;
         settings.launch.installFolder = m_fields.services.installFolder;
-        return imageeditor::openImageEditorOnPicture(settings, base::fileNameText(path), this);
+        return imageeditor::openImageEditorOnPicture(settings, base::fileNameText(path).bytes(), this);
     }
     std::error_code error;
     if (!fs::is_regular_file(path, error))
@@ -537,7 +537,7 @@ void TableBuilderWindow::generate(int mode)
     TableHtmlGenerator::write(page, TableHtmlGenerator::page(html));
     common::runPendingMessages();
     if (m_fields.services.preview)
-        m_fields.services.preview(base::fileNameText(page));
+        m_fields.services.preview(base::fileNameText(page).bytes());
     std::error_code error;
     fs::remove(page, error);
 }

@@ -132,7 +132,7 @@ void CacheFinderDialog::searchCacheFolders()
         };
         for (const fs::path& folder : web::searchCacheFolders(*root, MaxListedFolders, step)) {
             const std::size_t k = caches.folders.size();
-            caches.folders.push_back(base::fileNameText(folder));
+            caches.folders.push_back(base::fileNameText(folder).bytes());
             if (k < ShownFolders) {
                 m_boxes[k]->setText(caches.folders.back());
                 m_boxes[k]->repaint();

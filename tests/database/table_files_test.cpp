@@ -230,9 +230,9 @@ TEST_F(DatabaseTest, ATableFileStaysOpenForTheRun)
     ASSERT_NE(first, NoFile);
     EXPECT_EQ(table.FileNumber, first);
     // Adding, finding and writing go through the file opened first.
-    const std::string key = base::fromUtf8("Été");
+    const std::string key = base::fromUtf8("Été").bytes();
     ASSERT_TRUE(addRecord(m_db, 0, 0, key));
-    ASSERT_EQ(m_db.FindRecordByKey(0, 0, base::fromUtf8("ÉTÉ")), 0);
+    ASSERT_EQ(m_db.FindRecordByKey(0, 0, base::fromUtf8("ÉTÉ").bytes()), 0);
     {
         TableAccess access(m_db, 0, 0);
         ASSERT_TRUE(access);

@@ -191,8 +191,8 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
             fs::create_directory_symlink(outside, s.install / "lien");
             // "lien": through a link inside the install folder that leads outside.
             const std::string named = address != "lien" ? address
-                                                        : "file://" + base::fileNameText(s.install / "lien" / "Secret \u00c9t\u00e9.txt");
-            const std::string page = "file://" + base::fileNameText(s.install / "\u00c9t\u00e9" / "Page \u00c9t\u00e9.html");
+                                                        : "file://" + base::fileNameText(s.install / "lien" / "Secret \u00c9t\u00e9.txt").bytes();
+            const std::string page = "file://" + base::fileNameText(s.install / "\u00c9t\u00e9" / "Page \u00c9t\u00e9.html").bytes();
             s.start({ statement + "(A,1,10,10,300,200)", statement + "(D,1,-1)", statement + "(K,1," + page + ")" },
                 { statement + "(K,1," + named + ")" }, { statement + "(R,1,p$)" });
             auto& view = s.view(kind, 1);
@@ -218,7 +218,7 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
     base::writeWholeFile(s.install / "Page.html", "<html><body>Bonjour</body></html>");
     base::writeWholeFile(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html", "<html><body>Encore</body></html>");
     s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "NAVIGATEUR(D,1,-1)", "NAVIGATEUR(K,1,file://" + (s.install / "Page.html").string() + ")" },
-        { "NAVIGATEUR(K,1,file://" + base::fileNameText(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html") + ")" }, { "NAVIGATEUR(R,1,p$)" });
+        { "NAVIGATEUR(K,1,file://" + base::fileNameText(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html").bytes() + ")" }, { "NAVIGATEUR(R,1,p$)" });
     auto& view = s.view(76, 1);
     ASSERT_TRUE(qaros::test::waitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000));
     view.runScript(QString("location.href = %1").arg(web::scriptString(QString::fromStdString(secret))));
@@ -267,7 +267,7 @@ TEST(WebStatements, BrowsersReadTheFileAddressOfAFrameAsGiven)
     base::writeWholeFile(site / "Page.html", "<html><body>Bonjour<iframe src=\"Cadre%20%C3%89t%C3%A9.html?x=1\"></iframe></body></html>");
     base::writeWholeFile(site / "Cadre \u00c9t\u00e9.html", "<html><head><title>Cadre \xC3\x89t\xC3\xA9</title></head><body>un</body></html>");
     s.start({ "FNAVIGATEUR(A,1,10,10,300,200)", "FNAVIGATEUR(D,1,-1)",
-                "FNAVIGATEUR(K,1,file://" + base::fileNameText(site / "Page.html") + ")" },
+                "FNAVIGATEUR(K,1,file://" + base::fileNameText(site / "Page.html").bytes() + ")" },
         { "FNAVIGATEUR(U,1,0,u$)", "FNAVIGATEUR(T,1,0,t$)", "FNAVIGATEUR(R,1,p$)" });
     auto& view = s.view(77, 1);
     ASSERT_TRUE(qaros::test::waitFor([&] { return view.frameValue(0, "title").value_or("") == QString("Cadre \u00c9t\u00e9"); }, 15000));
@@ -301,7 +301,7 @@ TEST(WebStatements, ABrowsersFileAddressNeverLoadsThroughAFolderLinkSwappedIn)
         base::writeWholeFile(site / "lire.js", script);
         base::writeWholeFile(site / "Page.html", page);
         s.start({ statement + "(A,1,10,10,300,200)", statement + "(D,1,-1)" },
-            { statement + "(K,1,file://" + base::fileNameText(site / "Page.html") + ")" }, { statement + "(R,1,p$)" });
+            { statement + "(K,1,file://" + base::fileNameText(site / "Page.html").bytes() + ")" }, { statement + "(R,1,p$)" });
         auto& view = s.view(statement == "NAVIGATEUR" ? 76 : 77, 1);
         const QString state = "(document.body ? document.body.innerText : '') + '|' + "
                               "Array.from(document.images).map(i => i.naturalWidth).join()";

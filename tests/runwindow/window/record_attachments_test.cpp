@@ -64,7 +64,7 @@ struct RecordAttachments : ::testing::Test {
         put32(800);
         wav += std::string(800, '\x80');
         std::ofstream(folder / "cri.wav", std::ios::binary) << wav;
-        run.engine.RunningProgramPath = base::fileNameText(folder / "fiches.bin");
+        run.engine.RunningProgramPath = base::fileNameText(folder / "fiches.bin").bytes();
         run.engine.InstallFolder = folder;
         ASSERT_TRUE(run.load({
             procedureLines({ "!\tKIV", "PAGE(A,640,480)", "TEXTE(A,1,10,10,200,60,Arial,9,Premier texte,0,1,1,16777215,0,0,0)",

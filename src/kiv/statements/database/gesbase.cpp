@@ -53,7 +53,7 @@ void listArchives(Database& db)
     if (db.DatabaseRoot.empty() || !isFolder(db, archiveFolder(db)))
         return;
     for (const auto& entry : base::entriesOf(openFolder(db, archiveFolder(db)))) {
-        const std::string name = trimSpaces(base::fileNameText(std::filesystem::path(entry.name)));
+        const std::string name = trimSpaces(base::fileNameText(std::filesystem::path(entry.name)).bytes());
         if (S_ISREG(entry.facts.st_mode) && name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".zim" && name[0] != '.')
             db.BaseArchiveNames.push_back(name.substr(0, name.size() - 4));
     }

@@ -233,7 +233,7 @@ int listAlbumFolder(const StatementIo& io, StatementHost& host, bool fixed, Albu
     std::unordered_map<std::string, std::size_t> folderIndex; // folder name -> its record
     for (const std::filesystem::path& file : files) {
         // The path below the folder, with "/" between its parts.
-        const std::string rel = base::fileNameText(file.lexically_relative(root));
+        const std::string rel = base::fileNameText(file.lexically_relative(root)).bytes();
         const std::size_t cut = rel.find('/');
         if (cut == std::string::npos || !selected(rel))
             continue;

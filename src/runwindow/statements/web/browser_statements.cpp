@@ -174,7 +174,7 @@ struct BrowserStatement : SheetStatement {
         web::WebView* view = viewAlone();
         const auto html = view ? view->innerHtml() : std::nullopt;
         if (html)
-            io.storeText(base::TextView(qttext::fromQString(*html)));
+            io.storeText(qttext::fromQString(*html));
         else
             io.storeTextAppended({});
     }
@@ -192,7 +192,7 @@ struct BrowserStatement : SheetStatement {
                 value = view->frameValue(kiv::wholeInRange((*a)[1], 0, frames - 1), member);
         }
         if (value)
-            io.storeText(base::TextView(qttext::fromQString(*value)));
+            io.storeText(qttext::fromQString(*value));
         else
             io.storeTextAppended({});
     }

@@ -240,7 +240,7 @@ struct Look {
 
     void helpFolder()
     {
-        std::string path = base::fileNameText(window.installFolder());
+        std::string path = base::fileNameText(window.installFolder()).bytes();
         for (int i = 0; i < 3; ++i) {
             const auto name = io.text();
             if (!name)
