@@ -87,7 +87,7 @@ bool removeField(Database& database, int b, int t, int f)
             return false;
         DatabaseTable& entry = database.table(b, t);
         entry.dropKeys();
-        entry.Fields[static_cast<std::size_t>(f)] = { RemovedFieldMark, 0, 0, 0 };
+        entry.Fields[static_cast<std::size_t>(f)] = { base::Text(RemovedFieldMark), 0, 0, 0 };
         return true;
     };
     return changeFields(database, b, t, writeTable, attachments);
@@ -115,7 +115,7 @@ void finishFieldChanges(const Database& database)
         if (!pending && database.exists(pendingFile(file)))
             continue;
         for (const DatabaseTable& table : parseSchema(bytes).tables) {
-            const fs::path tableFile = base::isBareName(kiv::trimSpaces(table.Name)) ? database.tableFile(baseName, table.Name) : fs::path();
+            const fs::path tableFile = base::isBareName(kiv::trimSpaces(table.Name).bytes()) ? database.tableFile(base::TextView(baseName), table.Name) : fs::path();
             if (tableFile.empty())
                 continue;
             if (!pending)
