@@ -9,7 +9,6 @@
 // unseen: passing a path where a text is meant, or a text where a path is
 // meant, does not compile. The Qt side of the boundary is in qttext/.
 
-#include <compare>
 #include <cstddef>
 #include <filesystem>
 #include <functional>

@@ -75,7 +75,7 @@ void FolderLists::reloadDrives()
         const std::string name = qttext::fromQString(volume.displayName()).bytes();
         m_driveRoots.push_back(root);
         m_driveNames.push_back(name.empty() || name == root ? root : root + " [" + name + "]");
-        m_drives.addItem(m_driveNames.back());
+        m_drives.addItem(base::TextView(m_driveNames.back()));
     }
     if (!m_folder.empty())
         showDriveOfFolder();
@@ -185,7 +185,7 @@ void FolderLists::refreshFolders()
     if (m_folder != "/")
         m_folders.addItem(ParentEntry);
     for (const std::string& name : names)
-        m_folders.addItem(name);
+        m_folders.addItem(base::TextView(name));
 }
 
 void FolderLists::refreshFiles()
@@ -204,7 +204,7 @@ void FolderLists::refreshFiles()
     std::sort(names.begin(), names.end());
     m_files.clear();
     for (const std::string& name : names)
-        m_files.addItem(name);
+        m_files.addItem(base::TextView(name));
 }
 
 }

@@ -60,7 +60,7 @@ public:
             }
         }
         m_fields.cod = 0;
-        m_label->setCaption(m_fields.legende1);
+        m_label->setCaption(base::TextView(m_fields.legende1));
         m_text1->clear();
         if (!m_fields.leno.empty()) {
             m_text1->setText(qttext::toQString(base::TextView(m_fields.leno)));

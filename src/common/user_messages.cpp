@@ -64,7 +64,7 @@ void ApplyLanguageCaptions(forms::Form& window)
         const std::string type = control->typeName();
         if (type != "FlatBtn" && type != "Label" && type != "CheckBox" && type != "Menu")
             continue;
-        const std::string caption = control->property("Caption").toText();
+        const std::string caption = control->property("Caption").toText().bytes();
         if (caption.starts_with('!'))
             control->setProperty("Caption", LanguageCaption(caption));
     }

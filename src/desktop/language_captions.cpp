@@ -62,7 +62,7 @@ void applyDesktopCaptions(QWidget& window)
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (auto* control = dynamic_cast<forms::Control*>(widget)) {
             if (hasCaption(*control)) {
-                const std::string caption = control->property("Caption").toText();
+                const std::string caption = control->property("Caption").toText().bytes();
                 if (changes(caption))
                     control->setProperty("Caption", desktopCaption(caption));
             }

@@ -43,7 +43,7 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     m_engine.RunWindow = &window;
     const bool started = window.start();
     if (started && !request.captionNote.empty())
-        window.setCaption(window.caption() + " - " + request.captionNote);
+        window.setCaption(window.caption() + " - " + base::TextView(request.captionNote));
     if (request.windowLoaded)
         request.windowLoaded();
     if (started)

@@ -151,7 +151,7 @@ void LibraryWindow::readLibraryFolders(const char* listFile, forms::ComboBox& co
     m_folderPaths.clear();
     for (const media::MediaFolder& entry : media::readMediaFolderList(m_services.installFolder / listFile)) {
         m_folderPaths.push_back(base::trimBlanks(entry.path));
-        combo.addItem(common::CapitalizeFirst(base::trimBlanks(entry.name)));
+        combo.addItem(base::TextView(common::CapitalizeFirst(base::trimBlanks(entry.name))));
     }
 }
 

@@ -33,7 +33,7 @@ std::vector<std::string> FileManagerWindow::selectedFiles(int p) const
 
 void FileManagerWindow::setStatus(int p, const std::string& text)
 {
-    m_status[static_cast<std::size_t>(p)]->setCaption(text);
+    m_status[static_cast<std::size_t>(p)]->setCaption(base::TextView(text));
     m_status[static_cast<std::size_t>(p)]->repaint();
     common::runPendingMessages();
 }

@@ -107,7 +107,7 @@ void VideoLibraryWindow::listLibrarySubfolders()
         return;
     // Shown with a capital, reached by the name on disk.
     for (const std::string& name : listedSubfolders(base::fileNamePath(base::TextView(m_currentLibraryFolder)))) {
-        m_subfolders->addItem(common::CapitalizeFirst(base::trimBlanks(name)));
+        m_subfolders->addItem(base::TextView(common::CapitalizeFirst(base::trimBlanks(name))));
         m_subfolderNames.push_back(name);
     }
     showLibraryFiles(m_currentLibraryFolder);
@@ -127,7 +127,7 @@ void VideoLibraryWindow::showLibraryFiles(const std::string& folder)
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
-        m_libraryFiles->addItem(name);
+        m_libraryFiles->addItem(base::TextView(name));
 }
 
 void VideoLibraryWindow::chooseSubfolder(int index)

@@ -10,17 +10,17 @@ namespace forms {
 
 namespace {
 
-QString canonicalFolder(const std::string& path)
+QString canonicalFolder(base::TextView path)
 {
-    const QFileInfo info(qttext::toQString(base::TextView(path)));
+    const QFileInfo info(qttext::toQString(path));
     return info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
 }
 
 // "*.*" means every file, as "*" does.
-QStringList nameFilters(const std::string& pattern)
+QStringList nameFilters(base::TextView pattern)
 {
     QStringList filters;
-    for (const QString& part : qttext::toQString(base::TextView(pattern)).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& part : qttext::toQString(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString trimmed = part.trimmed();
         filters << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
     }
@@ -33,17 +33,17 @@ DirListBox::DirListBox(QWidget* parent)
     : ListViewControl(parent)
 {
     connect(m_view, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { open(index.row()); });
-    setPath(qttext::fromQString(QDir::currentPath()).bytes());
+    setPath(qttext::fromQString(QDir::currentPath()));
 }
 
-bool DirListBox::setPath(const std::string& path)
+bool DirListBox::setPath(base::TextView path)
 {
     const QString folder = canonicalFolder(path);
     if (folder.isEmpty()) {
         reportError("Path not found");
         return false;
     }
-    const std::string newPath = qttext::fromQString(folder).bytes();
+    const base::Text newPath = qttext::fromQString(folder);
     const bool changed = newPath != m_path;
     m_path = newPath;
     refresh();
@@ -57,7 +57,7 @@ void DirListBox::refresh()
     m_items->clear();
     m_entryPaths.clear();
     QStringList ancestors;
-    for (QDir dir(qttext::toQString(base::TextView(m_path)));; ) {
+    for (QDir dir(qttext::toQString(m_path));; ) {
         ancestors.prepend(dir.absolutePath());
         if (!dir.cdUp())
             break;
@@ -66,14 +66,14 @@ void DirListBox::refresh()
     for (const QString& folder : ancestors) {
         const QString name = folder == QLatin1String("/") ? folder : QFileInfo(folder).fileName();
         m_items->insert(m_items->count(), FoldedText(QString(depth * 2, QLatin1Char(' ')) + name));
-        m_entryPaths.push_back(qttext::fromQString(folder).bytes());
+        m_entryPaths.push_back(qttext::fromQString(folder));
         ++depth;
     }
     setCurrentRow(m_items->count() - 1);
-    const QDir current(qttext::toQString(base::TextView(m_path)));
+    const QDir current(qttext::toQString(m_path));
     for (const QFileInfo& sub : current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         m_items->insert(m_items->count(), FoldedText(QString(depth * 2, QLatin1Char(' ')) + sub.fileName()));
-        m_entryPaths.push_back(qttext::fromQString(sub.absoluteFilePath()).bytes());
+        m_entryPaths.push_back(qttext::fromQString(sub.absoluteFilePath()));
     }
 }
 
@@ -131,31 +131,31 @@ FileListBox::FileListBox(QWidget* parent)
     : ListViewControl(parent)
 {
     connect(m_view, &QAbstractItemView::clicked, this, [this] { raiseEvent("Click"); });
-    setPath(qttext::fromQString(QDir::currentPath()).bytes());
+    setPath(qttext::fromQString(QDir::currentPath()));
 }
 
-bool FileListBox::setPath(const std::string& path)
+bool FileListBox::setPath(base::TextView path)
 {
     const QString folder = canonicalFolder(path);
     if (folder.isEmpty()) {
         reportError("Path not found");
         return false;
     }
-    m_path = qttext::fromQString(folder).bytes();
+    m_path = qttext::fromQString(folder);
     refresh();
     return true;
 }
 
-void FileListBox::setPattern(const std::string& pattern)
+void FileListBox::setPattern(base::TextView pattern)
 {
-    m_pattern = pattern;
+    m_pattern = base::Text(pattern);
     refresh();
 }
 
 void FileListBox::refresh()
 {
     m_items->clear();
-    const QDir folder(qttext::toQString(base::TextView(m_path)));
+    const QDir folder(qttext::toQString(m_path));
     for (const QString& file : folder.entryList(nameFilters(m_pattern), QDir::Files, QDir::Name | QDir::IgnoreCase))
         m_items->insert(m_items->count(), FoldedText(file));
 }

@@ -106,7 +106,7 @@ void GadgetWindow::loadWindow()
     common::RoundFormCorners(*this, 10, 0, 0);
     const std::array<int, 3> tips { 15, 160, 639 };
     for (int index = 0; index < 3; ++index)
-        icon(index).setToolTipText(common::CapitalizeFirst(languageText(tips[static_cast<std::size_t>(index)])));
+        icon(index).setToolTipText(base::TextView(common::CapitalizeFirst(languageText(tips[static_cast<std::size_t>(index)]))));
     m_movie = new QMovie(qttext::pathToQString(m_services.installFolder / "ani3.gif"), {}, m_animation);
     m_animation->setMovie(m_movie);
 }

@@ -137,7 +137,7 @@ void ProgramChooserWindow::showThemePage()
     const int count = static_cast<int>(m_themeNames.size()) - 1;
     const Page page = listPage(count, m_themePage, rows());
     for (int entry = page.first; entry <= page.last; ++entry)
-        m_themes->addItem(common::CapitalizeFirst(m_themeNames[static_cast<std::size_t>(entry)]));
+        m_themes->addItem(base::TextView(common::CapitalizeFirst(m_themeNames[static_cast<std::size_t>(entry)])));
     showPageButtons(page, m_themePage);
 }
 
@@ -148,7 +148,7 @@ void ProgramChooserWindow::showProgramPage()
     const int count = static_cast<int>(m_programNames.size()) - 1;
     const Page page = listPage(count, m_programPage, rows());
     for (int entry = page.first; entry <= page.last; ++entry)
-        m_programs->addItem(base::trimBlanks(common::CapitalizeFirst(m_programNames[static_cast<std::size_t>(entry)])));
+        m_programs->addItem(base::TextView(base::trimBlanks(common::CapitalizeFirst(m_programNames[static_cast<std::size_t>(entry)]))));
     showPageButtons(page, m_programPage);
 }
 

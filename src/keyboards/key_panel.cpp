@@ -41,7 +41,7 @@ void dress(controls::IsButton& button, const Key& key)
     button.setProperty("RoundedBordersByTheme", false);
     button.setProperty("NonThemeStyle", key.nonThemeStyle);
     button.setFont(keyFont(key.largeFont));
-    button.setCaption(key.caption);
+    button.setCaption(base::Text(key.caption));
     button.setFocusPolicy(Qt::NoFocus);
 }
 
@@ -220,15 +220,15 @@ void KeyPanel::press(const Key& key)
     case KeyAction::SwitchSet: m_digits.setVisible(m_digits.isHidden()); break;
     default: break;
     }
-    m_handler(key, m_buttons.at(key.index)->caption());
+    m_handler(key, m_buttons.at(key.index)->caption().bytes());
 }
 
 void KeyPanel::switchCase()
 {
-    const bool upper = shiftsToUpper(m_buttons.at(firstCaseKey)->caption());
+    const bool upper = shiftsToUpper(m_buttons.at(firstCaseKey)->caption().bytes());
     for (int index = firstCaseKey; index <= lastCaseKey; ++index) {
         controls::IsButton& b = *m_buttons.at(index);
-        b.setCaption(letterCaption(b.caption(), upper));
+        b.setCaption(base::Text(letterCaption(b.caption().bytes(), upper)));
     }
 }
 

@@ -81,15 +81,15 @@ using Handler = void (*)(RunWindow& window, forms::Control& source, int kind, co
 void classEvent(RunWindow& window, forms::Control& source, int kind, const forms::Event& event)
 {
     if (runsWithText(kind, event.name)) {
-        const std::string text = source.property("Text").toText();
+        const std::string text = source.property("Text").toText().bytes();
         if (!(kind == 36 ? trimSpaces(text) : std::string_view(text)).empty())
-            window.session().forwardTag(source.tag());
+            window.session().forwardTag(source.tag().bytes());
         return;
     }
     const ControlClass controlClass = controlKindInfo(kind)->controlClass;
     if ((event.name == "Click" && clickRuns(controlClass)) || (event.name == "DblClick" && doubleClickRuns(controlClass))
         || (event.name == "Change" && changeRuns(controlClass) && window.firstActivationDone()))
-        window.session().forwardTag(source.tag());
+        window.session().forwardTag(source.tag().bytes());
 }
 
 // A move of a thumbnail or an image object drags it while dragging is on; a release lets go. A
@@ -106,7 +106,7 @@ void objectMouse(RunWindow& window, forms::Control& object, int kind, const form
                 window.session().forward(clicks.key, clicks.argument);
         }
         if (kind == kind::Vignette && moveSettings(window).dragEnabled == 1)
-            window.session().forwardTag(object.tag());
+            window.session().forwardTag(object.tag().bytes());
         return;
     }
     if (event.args.size() < 4)
@@ -135,7 +135,7 @@ void thumbnailEvent(RunWindow& window, forms::Control& source, int kind, const f
     if (movesOrReleases(event))
         objectMouse(window, source, kind, event);
     else if (event.name == "Click" && moveSettings(window).dragEnabled == 0)
-        window.session().forwardTag(source.tag());
+        window.session().forwardTag(source.tag().bytes());
 }
 
 void driveListEvent(RunWindow& window, forms::Control& source, int kind, const forms::Event& event)
@@ -153,7 +153,7 @@ void folderListEvent(RunWindow& window, forms::Control& source, int kind, const 
 void fileListEvent(RunWindow& window, forms::Control& source, int, const forms::Event& event)
 {
     if (event.name == "DblClick" && !trimSpaces(textProperty(&source, "FileName")).empty())
-        window.session().forwardTag(source.tag());
+        window.session().forwardTag(source.tag().bytes());
 }
 
 void treeEvent(RunWindow& window, forms::Control& source, int kind, const forms::Event& event)
@@ -200,7 +200,7 @@ void inputBoxEvent(RunWindow& window, forms::Control& source, int kind, const fo
         return;
     }
     if (!event.args.empty() && event.args[0].toInt() == 13)
-        window.session().forwardTag(source.tag());
+        window.session().forwardTag(source.tag().bytes());
 }
 
 // The handler of each kind.
@@ -270,7 +270,7 @@ void mouseEvent(RunWindow& window, int target, const forms::Event& event)
         if (release.endedEdit)
             session.forward(release.procedure.key, release.procedure.argument);
         else if (target < sheetMouseTarget && moveSettings(window).dragEnabled == 1)
-            session.forwardTag(window.control("OPicture", target)->tag()); // the drop of a dragged frame
+            session.forwardTag(window.control("OPicture", target)->tag().bytes()); // the drop of a dragged frame
         return;
     }
     if (event.name != "MouseDown" || session.eventBusy() || pressForSelectionEdit(window))
@@ -290,17 +290,17 @@ void routeControlEvent(RunWindow& window, forms::Control& source, const forms::E
         }
         // A double click on a picture frame hands its tag on.
         if (event.name == "DblClick" && target < sheetMouseTarget) {
-            window.session().forwardTag(source.tag());
+            window.session().forwardTag(source.tag().bytes());
             return;
         }
     }
     if (datePicked(source, event)) {
-        window.session().forwardTag(source.tag());
+        window.session().forwardTag(source.tag().bytes());
         return;
     }
     if (isMultiColumnList(source)) {
         if (event.name == "Click" && !source.property("Text").toText().empty())
-            window.session().forwardTag(source.tag());
+            window.session().forwardTag(source.tag().bytes());
         return;
     }
     if (const int kind = window.kindOf(source); kind >= 0)

@@ -45,8 +45,8 @@ void folderChanged(RunWindow& window, forms::Control& folders, int fileKind)
         return;
     if (folders.tag().empty())
         return;
-    follow(linkedElement(window, fileKind, folders.tag()), folders);
-    forwardLinkedTag(window, folders.tag());
+    follow(linkedElement(window, fileKind, folders.tag().bytes()), folders);
+    forwardLinkedTag(window, folders.tag().bytes());
 }
 
 void driveChosen(RunWindow& window, forms::Control& drives, int folderKind, int fileKind)
@@ -57,14 +57,14 @@ void driveChosen(RunWindow& window, forms::Control& drives, int folderKind, int 
     }
     if (drives.tag().empty())
         return;
-    if (forms::Control* folders = linkedElement(window, folderKind, drives.tag())) {
+    if (forms::Control* folders = linkedElement(window, folderKind, drives.tag().bytes())) {
         // Setting the path raises the folder list's own Change, which moves its file list.
         setProperty(folders, "Path", driveOf(textProperty(&drives, "Text")));
         refresh(folders);
         if (!folders->tag().empty())
-            follow(linkedElement(window, fileKind, folders->tag()), *folders);
+            follow(linkedElement(window, fileKind, folders->tag().bytes()), *folders);
     }
-    forwardLinkedTag(window, drives.tag());
+    forwardLinkedTag(window, drives.tag().bytes());
 }
 
 }

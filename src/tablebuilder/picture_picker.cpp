@@ -140,12 +140,12 @@ void PicturePickerWindow::fillList()
     m_list->setVisible(false);
     m_list->clear();
     m_selected.clear();
-    m_bar->setCaption(" " + common::languageText(306));
+    m_bar->setCaption(base::TextView(" " + common::languageText(306)));
     m_names = listPictures(folder(), m_patterns);
     const QIcon icon = common::largeIcon(PictureIcon);
     m_list->setPictureSize(common::frmTol::instance().ImageList3.imageSize());
     for (const std::string& name : m_names)
-        m_list->setItemPicture(m_list->addItem(common::CapitalizeFirst(name)), icon);
+        m_list->setItemPicture(m_list->addItem(base::TextView(common::CapitalizeFirst(name))), icon);
     m_list->setVisible(true);
 }
 

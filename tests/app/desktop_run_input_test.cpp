@@ -301,7 +301,7 @@ TEST_F(DesktopRun, TheInPlaceEditBoxOfAPageLayoutTakesTheKeysAtOnce)
             }, 3000));
             qaros::test::pressKeys("x y z");
             EXPECT_TRUE(QTest::qWaitFor([&] { return editor->property("Text").toText() == "abxyz"; }, 2000))
-                << "the box has " << editor->property("Text").toText();
+                << "the box has " << editor->property("Text").toText().bytes();
             qaros::test::pressKeys("Return");
             EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 2000)) << "Enter reached the box";
         });

@@ -61,7 +61,7 @@ struct Importer : ::testing::Test {
                 window->fileChosen();
             }
     }
-    std::string text(forms::TextBox& box) { return box.property("Text").toText(); }
+    std::string text(forms::TextBox& box) { return box.property("Text").toText().bytes(); }
 };
 
 TEST_F(Importer, MainRoadFilesAreRenamedImportedIntoTheMusicFolderAndNormalised)

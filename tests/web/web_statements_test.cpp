@@ -116,7 +116,7 @@ TEST(WebStatements, BrowsersOpenTheirAddressesAndReadThePage)
     EXPECT_EQ(s.run.global("w"), "1") << "a window browser shown by -1";
     EXPECT_EQ(s.run.global("h"), "0") << "a sheet browser hidden by -1";
     EXPECT_EQ(s.window->element(77, 2)->tag(), "http://exemple.fr/");
-    EXPECT_EQ(s.window->element(76, 1)->tag(), address);
+    EXPECT_EQ(s.window->element(76, 1)->tag().bytes(), address);
     EXPECT_EQ(s.view(76, 1).textZoomLevel(), 4);
 
     auto& view = s.view(76, 1);
@@ -142,8 +142,8 @@ TEST(WebStatements, SavingAndOpeningAddressesAreRefusedInRestrictedMode)
         WebStatements s;
         s.run.engine.RestrictedMode = 1;
         s.start(opening, { refused, "x=2" });
-        s.window->element(76, 1)->setTag(address);
-        s.window->element(77, 1)->setTag(address);
+        s.window->element(76, 1)->setTag(base::TextView(address));
+        s.window->element(77, 1)->setTag(base::TextView(address));
         // The user is told in the message box, which is closed once it shows.
         std::vector<std::string> told;
         QTimer closer;

@@ -44,7 +44,7 @@ struct Look : ::testing::Test {
 
     forms::Control* c(const char* name, int index = -1) { return window->look().control(name, index); }
     bool shown(const char* name, int index = -1) { return c(name, index)->isVisibleTo(window.get()); }
-    std::string caption(const char* name) { return c(name)->property("Caption").toText(); }
+    std::string caption(const char* name) { return c(name)->property("Caption").toText().bytes(); }
     void clickOn(const char* name, int index)
     {
         QTest::mouseClick(c(name, index), Qt::LeftButton, {}, QPoint(2, 2));

@@ -348,7 +348,7 @@ std::vector<std::string> items(const forms::Control* list)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < list->property("ListCount").toInt(); ++i)
-        texts.push_back(list->indexedProperty("List", i).toText());
+        texts.push_back(list->indexedProperty("List", i).toText().bytes());
     return texts;
 }
 
@@ -479,7 +479,7 @@ TEST_F(Lists, ChosenFolderMovesItsFileListAndRunsItsProcedure)
     EXPECT_EQ(window.element(kind::DirF, 1)->tag(), "3:50:2");
     interpreter.calls.clear();
     window.element(kind::DirF, 1)->setProperty("Path", folder.string());
-    EXPECT_EQ(window.element(kind::File, 2)->property("Path").toText(), folder.string());
+    EXPECT_EQ(window.element(kind::File, 2)->property("Path").toText(), base::fileNameText(folder));
     EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "50:2" }));
 
     // A double click on the file list runs its procedure only with a file chosen.
@@ -496,9 +496,9 @@ TEST_F(Lists, ChosenFolderMovesItsFileListAndRunsItsProcedure)
     interpreter.calls.clear();
     forms::Control* driveList = window.element(kind::Drive, 1);
     driveList->raiseEvent("Click");
-    const std::string drive = driveOf(driveList->property("Text").toText());
-    EXPECT_EQ(window.element(kind::DirF, 1)->property("Path").toText(), drive);
-    EXPECT_EQ(window.element(kind::File, 2)->property("Path").toText(), drive);
+    const std::string drive = driveOf(driveList->property("Text").toText().bytes());
+    EXPECT_EQ(window.element(kind::DirF, 1)->property("Path").toText().bytes(), drive);
+    EXPECT_EQ(window.element(kind::File, 2)->property("Path").toText().bytes(), drive);
     EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "50:2", "40:1" }));
 }
 

@@ -81,7 +81,7 @@ TEST_F(AnimatedPictures, ModesPlayStopAndUnloadAndSpeedIsHeld)
     EXPECT_TRUE(p->running());
     window->runProcedure(30, 0);
     EXPECT_FALSE(p->running());
-    EXPECT_EQ(p->tag(), path);
+    EXPECT_EQ(p->tag().bytes(), path);
 }
 
 // Under an X server the frames are taken from the screen, as a person sees the window.

@@ -58,10 +58,10 @@ TEST_F(AnimationClips, ClipsArePlacedOpenedPlayedStoppedAndClosed)
     EXPECT_EQ(g("fx") + "," + g("fy"), "100,30");
     EXPECT_FALSE(clip(fixedClips, 2)->property("Center").toBool());
     AnimationClip* played = clip(sheetClips, 0);
-    EXPECT_EQ(played->tag(), path);
+    EXPECT_EQ(played->tag().bytes(), path);
     EXPECT_TRUE(played->playing());
     // A file that is no clip keeps its path, though nothing is open or plays.
-    EXPECT_EQ(clip(sheetClips, 1)->tag(), folder + "/notes.txt");
+    EXPECT_EQ(clip(sheetClips, 1)->tag().bytes(), folder + "/notes.txt");
     EXPECT_FALSE(clip(sheetClips, 1)->isOpen());
     EXPECT_FALSE(clip(sheetClips, 1)->playing());
     // Frame by frame, then stopped where it is.
@@ -69,7 +69,7 @@ TEST_F(AnimationClips, ClipsArePlacedOpenedPlayedStoppedAndClosed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return played->frameNumber() == 2; }, 3000));
     window->runProcedure(30, 0);
     EXPECT_FALSE(played->playing());
-    EXPECT_EQ(played->tag(), path);
+    EXPECT_EQ(played->tag().bytes(), path);
     EXPECT_TRUE(played->isOpen());
 }
 

@@ -331,7 +331,7 @@ TEST_F(RichText, FilesNamedWithAccentsLoadAndStoreUnderTheirOwnName)
     richtext::RichTextBox* text = box(kind::TextBox, 1);
     ASSERT_TRUE(text->setProperty("FileName", base::fileNameText(file)));
     EXPECT_EQ(text->text(), "D\xE9j\xE0");
-    EXPECT_EQ(text->property("FileName").toText(), base::fileNameText(file).bytes());
+    EXPECT_EQ(text->property("FileName").toText(), base::fileNameText(file));
     std::vector<forms::Value> args { forms::Value(base::fileNameText(folder / "Caf\u00e9 \u0153uvre.rtf")) };
     forms::Value result;
     ASSERT_TRUE(static_cast<forms::Control*>(text)->call("SaveFile", args, result));

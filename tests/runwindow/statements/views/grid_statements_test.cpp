@@ -45,7 +45,7 @@ struct Grids : ::testing::Test {
                 grid('S', { double(n), std::to_string(r) + std::to_string(c) }, layer);
             }
     }
-    std::string cell(int r, int c, int n = 1) { return element(n).cellText(r, c); }
+    std::string cell(int r, int c, int n = 1) { return element(n).cellText(r, c).bytes(); }
 
     void SetUp() override
     {
@@ -169,7 +169,7 @@ TEST_F(Grids, GridFileAndGridTextRoundTrip)
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             const std::string expected = r == 1 && c == 1 ? "x" : (r == 2 && c == 2) || (r == 2 && c == 0) ? "" : std::to_string(r) + std::to_string(c);
-            EXPECT_EQ(back.cellText(r, c), expected) << r << c;
+            EXPECT_EQ(back.cellText(r, c).bytes(), expected) << r << c;
         }
     EXPECT_EQ(std::filesystem::file_size(file), base::encodeGridFile(written).size());
 
@@ -180,7 +180,7 @@ TEST_F(Grids, GridFileAndGridTextRoundTrip)
     EXPECT_EQ(grid('Y', { 3.0, 1.0, asText.textResult(0) }).result(0), 1);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(element(3).cellText(r, c), r == 2 && c != 1 ? "" : element(1).cellText(r, c)) << r << c;
+            EXPECT_EQ(element(3).cellText(r, c), r == 2 && c != 1 ? base::Text() : element(1).cellText(r, c)) << r << c;
     EXPECT_EQ(grid('Y', { 3.0, 1.0, S("2|2|") }).result(0), 0);
     EXPECT_EQ(element(3).rows(), 3);
     EXPECT_EQ(grid('Y', { 3.0, 1.0, S("3|3|a") }).result(0), 1);
