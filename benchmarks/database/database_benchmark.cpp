@@ -76,11 +76,11 @@ void makeBase(database::Database& db, const std::filesystem::path& folder)
     // The root must exist before a path inside it is found.
     std::filesystem::create_directories(db.DatabaseRoot);
     std::filesystem::create_directories(db.attachmentFolder("bench", "clients"));
-    database::DatabaseBase base { "bench", "01-01-2026", {} };
+    database::DatabaseBase base { base::Text("bench"), "01-01-2026", {} };
     database::DatabaseTable table;
-    table.Name = "clients";
+    table.Name = base::Text("clients");
     table.SlotLength = 40;
-    table.Fields = { { "nom", database::TextField, 0, 0 }, { "valeur", database::DecimalField, 0, 0 } };
+    table.Fields = { { base::Text("nom"), database::TextField, 0, 0 }, { base::Text("valeur"), database::DecimalField, 0, 0 } };
     base.Tables.push_back(table);
     base::writeWholeFile(db.schemaFile("bench"), database::schemaBytes(base));
     base::writeWholeFile(db.tableFile("bench", "clients"), database::countSlot(0, table.SlotLength));

@@ -57,11 +57,11 @@ int main()
     database::Database db;
     db.DatabaseRoot = (folder / "basekiv").string() + "/";
     std::filesystem::create_directories(db.attachmentFolder("bench", "t"));
-    database::DatabaseBase base { "bench", "01-01-2026", {} };
+    database::DatabaseBase base { base::Text("bench"), "01-01-2026", {} };
     database::DatabaseTable table;
-    table.Name = "t";
+    table.Name = base::Text("t");
     table.SlotLength = SlotLength;
-    table.Fields = { { "nom", database::TextField, 0, 0 } };
+    table.Fields = { { base::Text("nom"), database::TextField, 0, 0 } };
     base.Tables.push_back(table);
     base::writeWholeFile(db.schemaFile("bench"), database::schemaBytes(base));
     db.LoadDatabaseCatalogue();

@@ -32,7 +32,7 @@ double microsecondsPerFill(const std::vector<std::string>& words)
     list.setProperty("Sorted", true);
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& word : words)
-        list.addItem(word);
+        list.addItem(base::TextView(word));
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / count;
 }
 

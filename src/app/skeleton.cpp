@@ -110,7 +110,7 @@ std::vector<ShippedFile> listShippedFiles()
     shipped.reserve(shippedFileNames().size());
     for (const std::string_view name : shippedFileNames()) {
         auto source = prefix + qttext::toQString(base::Utf8(std::string(name)));
-        auto text = qttext::fromQString(source.mid(prefix.size()));
+        auto text = qttext::fromQString(source.mid(prefix.size())).bytes();
         shipped.push_back({ std::move(source), std::move(text) });
     }
     return shipped;

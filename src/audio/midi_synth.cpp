@@ -16,7 +16,7 @@ std::unique_ptr<MidiSynth> MidiSynth::open(Output output, std::string& error)
     else
         openSynth(output, synth, reason);
     // The module speaks UTF-8, as its library and the file names do.
-    error = base::fromUtf8(reason);
+    error = base::fromUtf8(reason).bytes();
     return synth;
 }
 

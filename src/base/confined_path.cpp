@@ -38,9 +38,9 @@ constexpr int MostLinks = 40;
 // that no two distinct names on disk compare as one.
 bool sameFolderIgnoringCase(const fs::path& folderPart, const fs::path& part)
 {
-    const std::string folderText = fileNameText(folderPart);
-    const std::string text = fileNameText(part);
-    return fileNamePath(base::TextView(folderText)) == folderPart && fileNamePath(base::TextView(text)) == part && equalsIgnoringCase(folderText, text);
+    const Text folderText = fileNameText(folderPart);
+    const Text text = fileNameText(part);
+    return fileNamePath(folderText) == folderPart && fileNamePath(text) == part && equalsIgnoringCase(folderText, text);
 }
 
 // The parts of path after those it shares with folder, when path begins with
@@ -80,7 +80,7 @@ std::optional<std::string> linkTarget(int folder, const char* name)
 // The name on disk of the entry of folder named name without regard to letter case.
 std::optional<std::string> entryNamedIgnoringCase(int folder, const std::string& name)
 {
-    const auto found = listedEntryIgnoringCase(fs::path("/proc/self/fd") / std::to_string(folder), fileNameText(fs::path(name)));
+    const auto found = listedEntryIgnoringCase(fs::path("/proc/self/fd") / std::to_string(folder), fileNameText(fs::path(name)).bytes());
     if (!found)
         return std::nullopt;
     return pathUtf8(found->filename()).bytes();

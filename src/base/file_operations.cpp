@@ -509,7 +509,7 @@ std::string findAssociatedProgram(std::string_view file, std::string_view folder
     if (path.is_relative())
         path = fileNamePath(folder) / path;
     const DesktopEntry entry = associatedEntry(path, folders);
-    return entry.program ? fileNameText(*entry.program) : std::string();
+    return entry.program ? fileNameText(*entry.program).bytes() : std::string();
 }
 
 FileOpening openingCommand(const fs::path& file, const ApplicationFolders& folders)

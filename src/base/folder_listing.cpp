@@ -61,7 +61,7 @@ Listing readListing(const std::filesystem::path& folder, const struct stat& stat
     std::filesystem::directory_iterator it(folder, error), end;
     for (; !error && it != end; it.increment(error)) {
         const std::filesystem::path name = it->path().filename();
-        listing.names.emplace(lowerCase(fileNameText(name)), name);
+        listing.names.emplace(lowerCase(fileNameText(name).bytes()), name);
     }
     complete = !error;
     return listing;

@@ -71,7 +71,7 @@ void walkFiles(const FileDescriptor& folder, const std::filesystem::path& shown,
         if (files.size() >= limit)
             return;
         const std::filesystem::path path = shown / std::filesystem::path(file);
-        if (matchesFileMask(fileNameText(path.filename()), mask))
+        if (matchesFileMask(fileNameText(path.filename()).bytes(), mask))
             files.push_back(path);
     }
     for (const auto& sub : entries.folders) {

@@ -82,7 +82,7 @@ std::filesystem::path findIgnoringCase(const std::filesystem::path& path)
             result /= part;
             continue;
         }
-        auto found = entryIgnoringCase(result, base::TextView(fileNameText(part)));
+        auto found = entryIgnoringCase(result, fileNameText(part));
         result = found ? std::move(*found) : result / part;
     }
     return result;

@@ -226,7 +226,7 @@ int removeInterruptedWrites(const std::filesystem::path& folder)
         std::error_code kindError;
         if (!entry->is_regular_file(kindError) || entry->is_symlink(kindError))
             continue;
-        const pid_t writer = writerOf(fileNameText(entry->path().filename()));
+        const pid_t writer = writerOf(fileNameText(entry->path().filename()).bytes());
         std::error_code ignored;
         if (writer != 0 && processIsGone(writer) && std::filesystem::remove(entry->path(), ignored))
             ++removed;

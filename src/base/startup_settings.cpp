@@ -68,7 +68,7 @@ std::string iisWebRoot(const InstallFolder& folder, const fs::path& driveRoot)
     if (isFolder(inetpub)) {
         const auto setting = pathExists(settingFile) ? lowerCase(firstValue(settingFile).value_or("")) : std::string();
         if (setting != "inactif" && isFolder(inetpub / "wwwroot"))
-            return fileNameText(inetpub / "wwwroot");
+            return fileNameText(inetpub / "wwwroot").bytes();
         return {};
     }
     if (!pathExists(settingFile))
@@ -144,7 +144,7 @@ void createMediaFolderLists(const InstallFolder& folder, StartWrites& writes)
         if (pathExists(*folder.find(list.file)) && !writes.writeAgain())
             continue;
         DataFileWriter writer;
-        writer.writeLine(fileNameText(folder.root() / list.subfolder));
+        writer.writeLine(fileNameText(folder.root() / list.subfolder).bytes());
         writer.writeLine(list.name);
         writes.write(*folder.path(list.file), writer.bytes());
     }

@@ -25,6 +25,9 @@ Text upperCase(const Text& text);
 Text lowerCase(const Text& text);
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
+inline bool equalsIgnoringCase(const Text& a, const Text& b) { return equalsIgnoringCase(a.bytes(), b.bytes()); }
+inline bool equalsIgnoringCase(const Text& a, std::string_view b) { return equalsIgnoringCase(a.bytes(), b); }
+inline bool equalsIgnoringCase(std::string_view a, const Text& b) { return equalsIgnoringCase(a, b.bytes()); }
 // Whether part stands somewhere in text (the empty part everywhere), letters compared without case.
 bool containsIgnoringCase(std::string_view text, std::string_view part);
 

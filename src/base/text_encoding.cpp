@@ -9,9 +9,9 @@ Utf8 toUtf8(TextView text)
     return Utf8(windows1252ToUtf8(text.bytes()));
 }
 
-std::string fromUtf8(std::string_view utf8)
+Text fromUtf8(std::string_view utf8)
 {
-    return utf8ToWindows1252(utf8);
+    return Text(utf8ToWindows1252(utf8));
 }
 
 std::filesystem::path fileNamePath(TextView text)
@@ -19,9 +19,9 @@ std::filesystem::path fileNamePath(TextView text)
     return std::filesystem::path(windows1252ToUtf8(text.bytes()));
 }
 
-std::string fileNameText(const std::filesystem::path& name)
+Text fileNameText(const std::filesystem::path& name)
 {
-    return utf8ToWindows1252(name.native());
+    return Text(utf8ToWindows1252(name.native()));
 }
 
 Utf8 pathUtf8(const std::filesystem::path& path)
@@ -61,14 +61,14 @@ std::string Utf8Stream::decode(std::string_view piece)
 {
     m_kept += piece;
     const std::size_t end = unfinishedStart(m_kept);
-    std::string text = fromUtf8(std::string_view(m_kept).substr(0, end));
+    std::string text = utf8ToWindows1252(std::string_view(m_kept).substr(0, end));
     m_kept.erase(0, end);
     return text;
 }
 
 std::string Utf8Stream::finish()
 {
-    std::string text = fromUtf8(m_kept);
+    std::string text = utf8ToWindows1252(m_kept);
     m_kept.clear();
     return text;
 }

@@ -9,7 +9,6 @@
 // unseen: passing a path where a text is meant, or a text where a path is
 // meant, does not compile. The Qt side of the boundary is in qttext/.
 
-#include <compare>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -160,15 +159,15 @@ Utf8 toUtf8(TextView text);
 
 // What a library, a process or a server says, as text: characters with no
 // Windows-1252 byte, and malformed bytes, become '?'.
-std::string fromUtf8(std::string_view utf8);
+Text fromUtf8(std::string_view utf8);
 
 // A Windows-1252 name as the path that names it on disk, and a name on disk as
 // text. Neither resolves, confines or changes letter case: that is the path
 // rule's work (confined_path.h).
 std::filesystem::path fileNamePath(TextView text);
-std::string fileNameText(const std::filesystem::path& name);
-std::string fileNameText(TextView) = delete; // a text is already a text
-std::string fileNameText(const std::string&) = delete; // bytes are no path: fileNamePath() first
+Text fileNameText(const std::filesystem::path& name);
+Text fileNameText(TextView) = delete; // a text is already a text
+Text fileNameText(const std::string&) = delete; // bytes are no path: fileNamePath() first
 
 // A path as a library, a process or a URL wants it written.
 Utf8 pathUtf8(const std::filesystem::path& path);

@@ -112,7 +112,7 @@ std::string prepareWebServerFiles(const InstallFolder& folder, std::string_view 
     }
     fs::remove(*folder.find("web\\logs\\access.log"), error);
     fs::remove(*folder.find("web\\logs\\error.log"), error);
-    return fileNameText(web);
+    return fileNameText(web).bytes();
 }
 
 }

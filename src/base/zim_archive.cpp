@@ -162,7 +162,7 @@ std::string entryName(const std::filesystem::path& root, const std::filesystem::
     for (const auto& part : file.lexically_relative(root)) {
         if (!name.empty())
             name += '\\';
-        name += fileNameText(part);
+        name += fileNameText(part).bytes();
     }
     return name;
 }
@@ -186,7 +186,7 @@ WriteResult writeArchive(const ConfinedFolder& files, const std::filesystem::pat
     collectFiles(files.openOnDisk(folder, OpenFor::Facts, IfMissing::Fail), folder, "*.*", paths);
     result.collected = static_cast<int>(paths.size());
     if (paths.empty()) {
-        result.error = "no file to archive in " + fileNameText(folder);
+        result.error = "no file to archive in " + fileNameText(folder).bytes();
         return result;
     }
     if (progress)
@@ -213,7 +213,7 @@ WriteResult writeArchive(const ConfinedFolder& files, const std::filesystem::pat
     }
     // The count always equals the entries that follow.
     if (result.written == 0) {
-        result.error = "no file of " + fileNameText(folder) + " could be read";
+        result.error = "no file of " + fileNameText(folder).bytes() + " could be read";
         return result;
     }
     if ((result.written != result.collected && !out.overwrite(2, int16Bytes(result.written))) || !out.commit()) {
@@ -225,7 +225,7 @@ WriteResult writeArchive(const ConfinedFolder& files, const std::filesystem::pat
 
 std::optional<Index> readIndex(const std::filesystem::path& archive, std::string* error)
 {
-    return readIndex(FileDescriptor(::open(archive.c_str(), O_RDONLY | O_CLOEXEC)), fileNameText(archive), error);
+    return readIndex(FileDescriptor(::open(archive.c_str(), O_RDONLY | O_CLOEXEC)), fileNameText(archive).bytes(), error);
 }
 
 std::optional<Index> readIndex(const FileDescriptor& held, const std::string& archive, std::string* error)
@@ -270,12 +270,12 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
     const FileDescriptor held(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
     // A damaged archive makes no folder.
     FileDescriptor target;
-    if (readIndex(held, fileNameText(archive))) {
+    if (readIndex(held, fileNameText(archive).bytes())) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         target = FileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     }
-    return extractArchive(held, fileNameText(archive), target, folder, progress);
+    return extractArchive(held, fileNameText(archive).bytes(), target, folder, progress);
 }
 
 ExtractResult extractArchive(const FileDescriptor& held, const std::string& archive, const FileDescriptor& into,
@@ -299,7 +299,7 @@ ExtractResult extractArchive(const FileDescriptor& held, const std::string& arch
     for (const EntryInfo& entry : index->entries) {
         const auto target = entryPath(folder, entry.name);
         if (!target)
-            result.error = "entry " + entry.name + " leads outside " + fileNameText(folder) + " or holds a control character";
+            result.error = "entry " + entry.name + " leads outside " + fileNameText(folder).bytes() + " or holds a control character";
         else if (!targets.insert(target->lexically_normal()).second)
             result.error = "entry " + entry.name + " repeats an earlier entry";
         else

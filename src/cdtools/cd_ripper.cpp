@@ -44,7 +44,7 @@ std::string titleOf(const std::string& name)
 
 std::string itemText(const QListWidgetItem* item)
 {
-    return item ? qttext::fromQString(item->text()) : std::string();
+    return item ? qttext::fromQString(item->text()).bytes() : std::string();
 }
 
 }
@@ -128,7 +128,7 @@ void CdRipper::chooseDrive(int index)
 {
     if (index < 0 || index >= m_drives->count())
         return;
-    AudioCdDriveId = qttext::fromQString(m_drives->itemData(index).toString());
+    AudioCdDriveId = qttext::fromQString(m_drives->itemData(index).toString()).bytes();
     disc::FL_DriveInfo info;
     info.GetInfo(AudioCdDriveId);
     m_speeds->clear();
@@ -179,7 +179,7 @@ void CdRipper::itemSelected()
 void CdRipper::nameTrack()
 {
     QListWidgetItem* item = m_tracks->currentItem();
-    const std::string artist = qttext::fromQString(m_artist->text()), title = qttext::fromQString(m_title->text());
+    const std::string artist = qttext::fromQString(m_artist->text()).bytes(), title = qttext::fromQString(m_title->text()).bytes();
     if (!item || base::trimBlanks(itemText(item)).empty() || artist.empty() || title.empty())
         return;
     item->setText(qttext::toQString(base::TextView(artist + " - " + title)));
@@ -187,7 +187,7 @@ void CdRipper::nameTrack()
 
 void CdRipper::artistForAll()
 {
-    const std::string artist = base::trimBlanks(qttext::fromQString(m_artist->text()));
+    const std::string artist = base::trimBlanks(qttext::fromQString(m_artist->text()).bytes());
     if (artist.empty())
         return;
     for (int i = 0; i < m_tracks->count(); ++i) {

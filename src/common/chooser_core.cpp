@@ -70,10 +70,10 @@ void ChooserCore::showStart(const std::string& patterns, const std::string& fold
     m_lists->setPatterns(patterns);
     // The user may browse anywhere from there: only the start follows the path rule of programs.
     const auto start = base::confinedPath("/", m_installFolder, base::TextView(trimBlanks(folder)));
-    m_lists->setFolder(start.empty() ? folder : base::fileNameText(start));
+    m_lists->setFolder(start.empty() ? folder : base::fileNameText(start).bytes());
     m_lists->showDriveOfFolder();
     if (m_mode == 0)
-        m_name->setText(name);
+        m_name->setText(base::TextView(name));
     m_favourites.load(*m_favouriteBox);
     runPendingMessages();
     roundCorners();
@@ -86,7 +86,7 @@ void ChooserCore::editFavourites()
 
 void ChooserCore::favouriteChosen()
 {
-    const auto path = m_favourites.find(trimBlanks(m_favouriteBox->property("Text").toText()));
+    const auto path = m_favourites.find(trimBlanks(m_favouriteBox->property("Text").toText().bytes()));
     if (path && m_lists->setFolder(*path)) {
         m_lists->showDriveOfFolder();
         emptyNameInFolderMode();
@@ -101,7 +101,7 @@ void ChooserCore::emptyNameInFolderMode()
 
 void ChooserCore::takeChoice(std::string& name, std::string& folder) const
 {
-    name = m_name->text();
+    name = m_name->text().bytes();
     folder = m_lists->folder();
 }
 
@@ -125,7 +125,7 @@ bool holdsExactly(const std::string& folder, const std::string& name)
     std::error_code failed;
     for (auto it = std::filesystem::directory_iterator(base::fileNamePath(base::TextView(folder)), failed);
          !failed && it != std::filesystem::directory_iterator(); it.increment(failed))
-        if (base::fileNameText(it->path().filename()) == name)
+        if (base::fileNameText(it->path().filename()).bytes() == name)
             return true;
     return false;
 }

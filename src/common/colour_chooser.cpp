@@ -220,8 +220,8 @@ public:
         if (result == 6) {
             for (int i = 0; i < 3; ++i) {
                 entry.channels[i].scroll = barValue(i);
-                entry.channels[i].level = static_cast<std::int32_t>(base::leadingNumber(m_levels[i]->caption()));
-                entry.channels[i].text = base::trimBlanks(m_entries[i]->text());
+                entry.channels[i].level = static_cast<std::int32_t>(base::leadingNumber(m_levels[i]->caption().bytes()));
+                entry.channels[i].text = base::trimBlanks(m_entries[i]->text()).bytes();
             }
             entry.colour = static_cast<std::int32_t>(m_preview->backColor());
             m_swatches[k]->setBackColor(static_cast<gfx::Rgb>(entry.colour));
@@ -238,7 +238,7 @@ public:
         m_close->setCaption(CapitalizeFirst(languageText(2)));
         m_confirm->setCaption(CapitalizeFirst(languageText(3)));
         for (int i = 0; i < 3; ++i)
-            m_names[i]->setCaption(CapitalizeFirst(languageText(4 + i)));
+            m_names[i]->setCaption(base::TextView(CapitalizeFirst(languageText(4 + i))));
         m_fields.memory.clear(MemoryDefault);
         std::error_code error;
         if (std::filesystem::is_regular_file(m_fields.colourFilePath(), error))
@@ -300,9 +300,9 @@ private:
             const auto& channel = entry.channels[i];
             if (channel.scroll >= 0 && channel.scroll <= 255)
                 m_bars[i]->setProperty("Value", channel.scroll);
-            m_levels[i]->setCaption(std::to_string(channel.level));
-            m_entries[i]->setText(channel.text);
-            m_hex[i]->setCaption(twoDigitHex(level(m_entries[i]->text())));
+            m_levels[i]->setCaption(base::TextView(std::to_string(channel.level)));
+            m_entries[i]->setText(base::TextView(channel.text));
+            m_hex[i]->setCaption(base::TextView(twoDigitHex(level(m_entries[i]->text().bytes()))));
         }
         m_fields.Colr = entry.colour & 0xFFFFFF;
         m_preview->setBackColor(static_cast<gfx::Rgb>(m_fields.Colr));
@@ -334,23 +334,23 @@ private:
 
     void showFields()
     {
-        const int r = level(m_entries[0]->text()), g = level(m_entries[1]->text()), b = level(m_entries[2]->text());
+        const int r = level(m_entries[0]->text().bytes()), g = level(m_entries[1]->text().bytes()), b = level(m_entries[2]->text().bytes());
         const bool rvb = m_order->caption() == "RVB";
-        m_value->setCaption(std::to_string(rvb ? r + 256 * g + 65536 * b : b + 256 * g + 65536 * r));
-        m_hexValue->setCaption(rvb ? twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r) : twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b));
+        m_value->setCaption(base::TextView(std::to_string(rvb ? r + 256 * g + 65536 * b : b + 256 * g + 65536 * r)));
+        m_hexValue->setCaption(base::TextView(rvb ? twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r) : twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b)));
     }
 
     void toggleOrder()
     {
-        const int r = level(m_entries[0]->text()), g = level(m_entries[1]->text()), b = level(m_entries[2]->text());
+        const int r = level(m_entries[0]->text().bytes()), g = level(m_entries[1]->text().bytes()), b = level(m_entries[2]->text().bytes());
         if (m_order->caption() == "RVB") {
             m_order->setCaption("BVR");
-            m_value->setCaption(std::to_string(r + 256 * g + 65536 * b));
-            m_hexValue->setCaption(twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r));
+            m_value->setCaption(base::TextView(std::to_string(r + 256 * g + 65536 * b)));
+            m_hexValue->setCaption(base::TextView(twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r)));
         } else {
             m_order->setCaption("RVB");
-            m_value->setCaption(std::to_string(b + 256 * g + 65536 * r));
-            m_hexValue->setCaption(twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b));
+            m_value->setCaption(base::TextView(std::to_string(b + 256 * g + 65536 * r)));
+            m_hexValue->setCaption(base::TextView(twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b)));
         }
     }
 
@@ -359,11 +359,11 @@ private:
         m_preview->setBackColor(static_cast<gfx::Rgb>(m_fields.Colr));
         for (int i = 0; i < 3; ++i) {
             const int v = barValue(i);
-            m_levels[i]->setCaption(std::to_string(v));
-            m_hex[i]->setCaption(twoDigitHex(v));
-            if (m_entries[i]->text() != std::to_string(v)) {
+            m_levels[i]->setCaption(base::TextView(std::to_string(v)));
+            m_hex[i]->setCaption(base::TextView(twoDigitHex(v)));
+            if (m_entries[i]->text() != base::TextView(std::to_string(v))) {
                 m_syncing = true;
-                m_entries[i]->setText(std::to_string(v));
+                m_entries[i]->setText(base::TextView(std::to_string(v)));
                 m_syncing = false;
             }
         }
@@ -381,10 +381,10 @@ private:
     {
         if (m_syncing)
             return;
-        const int v = level(m_entries[i]->text());
+        const int v = level(m_entries[i]->text().bytes());
         m_bars[i]->setProperty("Value", v);
-        m_levels[i]->setCaption(std::to_string(barValue(i)));
-        m_hex[i]->setCaption(twoDigitHex(v));
+        m_levels[i]->setCaption(base::TextView(std::to_string(barValue(i))));
+        m_hex[i]->setCaption(base::TextView(twoDigitHex(v)));
         showFields();
     }
 
@@ -403,8 +403,8 @@ private:
     void step(int direction)
     {
         for (int i = 0; i < 3; ++i) {
-            const int v = std::clamp(level(m_entries[i]->text()) + direction, 0, 255);
-            m_entries[i]->setText(std::to_string(v));
+            const int v = std::clamp(level(m_entries[i]->text().bytes()) + direction, 0, 255);
+            m_entries[i]->setText(base::TextView(std::to_string(v)));
             m_bars[i]->setProperty("Value", v);
         }
     }
@@ -414,8 +414,8 @@ private:
         auto& entry = m_fields.memory.entry(1);
         for (int i = 0; i < 3; ++i) {
             entry.channels[i].scroll = barValue(i);
-            entry.channels[i].level = static_cast<std::int32_t>(base::leadingNumber(m_levels[i]->caption()));
-            entry.channels[i].text = base::trimBlanks(m_entries[i]->text());
+            entry.channels[i].level = static_cast<std::int32_t>(base::leadingNumber(m_levels[i]->caption().bytes()));
+            entry.channels[i].text = base::trimBlanks(m_entries[i]->text()).bytes();
         }
         entry.colour = static_cast<std::int32_t>(m_preview->backColor());
         m_fields.memory.write(m_fields.colourFilePath());

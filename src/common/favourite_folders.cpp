@@ -93,7 +93,7 @@ void FavouriteFolders::load(forms::ComboBox& box) const
 {
     box.clear();
     for (const FavouriteFolder& pair : read())
-        box.addItem(pair.label);
+        box.addItem(base::TextView(pair.label));
 }
 
 void FavouriteFolders::edit(forms::ComboBox& box, const std::string& folder) const
@@ -110,7 +110,7 @@ void FavouriteFolders::edit(forms::ComboBox& box, const std::string& folder) con
         memorise(label, trimmed(folder));
         load(box);
     } else if (choice.result9 == 6) {
-        if (erase(trimmed(box.property("Text").toText())))
+        if (erase(trimmed(box.property("Text").toText().bytes())))
             load(box);
     }
 }

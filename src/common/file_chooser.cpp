@@ -56,7 +56,7 @@ public:
         m_filters->on("Click", [this](forms::Event&) { filterChosen(); });
         m_files->on("Click", [this](forms::Event&) {
             if (const std::string name = m_lists->selectedFile(); !name.empty())
-                m_name->setText(name);
+                m_name->setText(base::TextView(name));
         });
         onItemDoubleClick(*m_files, [this] {
             if (!m_lists->selectedFile().empty())
@@ -77,11 +77,11 @@ public:
         std::string rest = m_fields.ffiltre;
         for (auto cut = rest.find(';'); cut != std::string::npos; cut = rest.find(';')) {
             if (const std::string p = trimBlanks(rest.substr(0, cut)); p != "*.*")
-                m_filters->addItem(p);
+                m_filters->addItem(base::TextView(p));
             rest = trimBlanks(rest.substr(cut + 1));
         }
         if (rest != "*.*")
-            m_filters->addItem(rest);
+            m_filters->addItem(base::TextView(rest));
         const std::string selected = m_fields.ffiltre1.empty() ? "*.*" : m_fields.ffiltre1;
         m_filters->setProperty("Text", selected);
         m_fields.ffiltre = selected;
@@ -96,7 +96,7 @@ private:
     {
         if (m_loading)
             return;
-        m_fields.ffiltre = trimBlanks(m_filters->property("Text").toText());
+        m_fields.ffiltre = trimBlanks(m_filters->property("Text").toText()).bytes();
         m_lists->setPatterns(m_fields.ffiltre);
     }
 

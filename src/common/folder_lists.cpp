@@ -71,11 +71,11 @@ void FolderLists::reloadDrives()
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady())
             continue;
-        const std::string root = base::fileNameText(qttext::pathFromQString(volume.rootPath()));
-        const std::string name = qttext::fromQString(volume.displayName());
+        const std::string root = base::fileNameText(qttext::pathFromQString(volume.rootPath())).bytes();
+        const std::string name = qttext::fromQString(volume.displayName()).bytes();
         m_driveRoots.push_back(root);
         m_driveNames.push_back(name.empty() || name == root ? root : root + " [" + name + "]");
-        m_drives.addItem(m_driveNames.back());
+        m_drives.addItem(base::TextView(m_driveNames.back()));
     }
     if (!m_folder.empty())
         showDriveOfFolder();
@@ -178,14 +178,14 @@ void FolderLists::refreshFolders()
          !failed && it != std::filesystem::directory_iterator(); it.increment(failed)) {
         std::error_code ignored;
         if (it->is_directory(ignored))
-            names.push_back(base::fileNameText(it->path().filename()));
+            names.push_back(base::fileNameText(it->path().filename()).bytes());
     }
     std::sort(names.begin(), names.end());
     m_folders.clear();
     if (m_folder != "/")
         m_folders.addItem(ParentEntry);
     for (const std::string& name : names)
-        m_folders.addItem(name);
+        m_folders.addItem(base::TextView(name));
 }
 
 void FolderLists::refreshFiles()
@@ -197,14 +197,14 @@ void FolderLists::refreshFiles()
         std::error_code ignored;
         if (!it->is_regular_file(ignored))
             continue;
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (std::any_of(m_patterns.begin(), m_patterns.end(), [&](const std::string& p) { return matchesPattern(name, p); }))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     m_files.clear();
     for (const std::string& name : names)
-        m_files.addItem(name);
+        m_files.addItem(base::TextView(name));
 }
 
 }

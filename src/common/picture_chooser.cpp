@@ -119,7 +119,7 @@ private:
 
     void goToPictureFolder()
     {
-        m_lists->setFolder(base::fileNameText(m_fields.installFolder / "image"));
+        m_lists->setFolder(base::fileNameText(m_fields.installFolder / "image").bytes());
         m_lists->showDriveOfFolder();
         clearPreview();
         emptyNameInFolderMode();
@@ -137,7 +137,7 @@ private:
         if (name.empty())
             return;
         showPreview(m_lists->pathOf(name));
-        m_name->setText(name);
+        m_name->setText(base::TextView(name));
     }
 
     void showPreview(const std::string& path)
@@ -155,9 +155,9 @@ private:
 
     void switchFormat(const std::string& caption)
     {
-        const std::string name = trimBlanks(m_name->text());
+        const std::string name = trimBlanks(m_name->text()).bytes();
         if (!name.empty())
-            m_name->setText(withExtension(name, lowerCase(caption)));
+            m_name->setText(base::TextView(withExtension(name, lowerCase(caption))));
     }
 
     void pressed(int button)

@@ -1,5 +1,6 @@
 #include "common/prompt_dialog.h"
 
+#include "base/number_text.h"
 #include "common/common_dialog.h"
 #include "common/user_messages.h"
 #include "forms/label.h"
@@ -13,14 +14,6 @@ namespace common {
 namespace {
 
 constexpr std::int16_t DifferentPasswordsText = 157;
-
-std::string trimSpaces(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 class PromptWindow : public CommonDialog {
 public:
@@ -67,7 +60,7 @@ public:
             }
         }
         m_fields.cod = 0;
-        m_label->setCaption(m_fields.legende1);
+        m_label->setCaption(base::TextView(m_fields.legende1));
         m_text1->clear();
         if (!m_fields.leno.empty()) {
             m_text1->setText(qttext::toQString(base::TextView(m_fields.leno)));
@@ -123,13 +116,13 @@ private:
 
     void validateEntry()
     {
-        const std::string first = trimSpaces(qttext::fromQString(m_text1->text()));
-        if (m_doubleEntry && trimSpaces(qttext::fromQString(m_text2->text())) != first) {
+        const base::Text first = kiv::trimSpaces(qttext::fromQString(m_text1->text()));
+        if (m_doubleEntry && kiv::trimSpaces(qttext::fromQString(m_text2->text())) != first) {
             ShowLanguageText(DifferentPasswordsText);
             return;
         }
         m_fields.cod = 1;
-        m_fields.Chaine = first;
+        m_fields.Chaine = first.bytes();
         closeDialog();
     }
 

@@ -12,7 +12,7 @@ std::vector<std::string> textArtFontNames()
 {
     std::vector<std::string> names;
     for (const QString& family : forms::fontFamilies()) {
-        auto name = qttext::fromQString(family);
+        auto name = qttext::fromQString(family).bytes();
         if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(std::move(name));
     }

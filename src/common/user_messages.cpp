@@ -64,12 +64,12 @@ void ApplyLanguageCaptions(forms::Form& window)
         const std::string type = control->typeName();
         if (type != "FlatBtn" && type != "Label" && type != "CheckBox" && type != "Menu")
             continue;
-        const std::string caption = control->property("Caption").toText();
+        const std::string caption = control->property("Caption").toText().bytes();
         if (caption.starts_with('!'))
             control->setProperty("Caption", LanguageCaption(caption));
     }
     for (QAction* item : window.findChildren<QAction*>()) {
-        const std::string caption = qttext::fromQString(item->text());
+        const std::string caption = qttext::fromQString(item->text()).bytes();
         if (caption.starts_with('!'))
             item->setText(qttext::toQString(base::TextView(LanguageCaption(caption))));
     }

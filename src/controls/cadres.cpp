@@ -57,7 +57,7 @@ void Cadres::initProperties()
 void Cadres::readProperties(const forms::PropertyBag& bag)
 {
     // Stored values are taken as they are; the layout copes with any of them.
-    m_fields.caption = bag.read("Caption", "").toText();
+    m_fields.caption = bag.read("Caption", "").toText().bytes();
     m_fields.alCap = bag.read("ALCap", 0).toInt16();
     m_fields.titre = bag.read("Titre", 0).toInt16();
     m_fields.typeCadre = bag.read("TypeCadre", 0).toInt16();
@@ -148,7 +148,7 @@ bool Cadres::setOwnProperty(std::string_view name, const Value& v)
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("Titre")) setTitre(v.toInt());
-    else if (is("Caption")) setCaption(v.toText());
+    else if (is("Caption")) setCaption(v.toText().bytes());
     else if (is("TypeCadre")) setTypeCadre(v.toInt16());
     else if (is("Transparence")) setTransparence(v.toInt16());
     else if (is("MDCad")) setMDCad(v.toInt16());

@@ -29,7 +29,7 @@ bool readsAsZero(const forms::Value& value)
 {
     if (value.isNumber())
         return value.toNumber() == 0;
-    const std::string text = value.toText();
+    const std::string text = value.toText().bytes();
     char* end = nullptr;
     const double number = std::strtod(text.c_str(), &end);
     return text.empty() || (end && *end == '\0' && number == 0);
@@ -209,7 +209,7 @@ bool CoolList::modifyItem(int index, const forms::Value& text, std::int16_t icon
     }
     CoolListItem& item = m_items[std::size_t(index)];
     if (!readsAsZero(text))
-        item.text = text.toText();
+        item.text = text.toText().bytes();
     if (icon >= 0)
         item.icon = icon;
     if (iconSelected >= 0)
@@ -371,7 +371,7 @@ bool CoolList::setIndexedProperty(std::string_view name, int index, const forms:
     CoolListItem& it = m_items[std::size_t(index)];
     if (is("ItemSelected"))
         return setItemSelected(index, value.toBool());
-    if (is("ItemText")) it.text = value.toText();
+    if (is("ItemText")) it.text = value.toText().bytes();
     else if (is("ItemIcon")) it.icon = static_cast<std::int16_t>(value.toInt());
     else it.iconSelected = static_cast<std::int16_t>(value.toInt());
     repaintList();
@@ -396,11 +396,11 @@ bool CoolList::call(std::string_view method, std::vector<forms::Value>& args, fo
             reportError("6");
             return true;
         }
-        if (is("AddItem")) addItem(arg(0).toText(), *a, *b);
-        else if (is("InsertItem")) insertItem(arg(0).toInt(), arg(1).toText(), *a, *b);
+        if (is("AddItem")) addItem(arg(0).toText().bytes(), *a, *b);
+        else if (is("InsertItem")) insertItem(arg(0).toInt(), arg(1).toText().bytes(), *a, *b);
         else modifyItem(arg(0).toInt(), arg(1), *a, *b);
     } else if (is("RemoveItem")) removeItem(arg(0).toInt());
-    else if (is("FindFirst")) result = findFirst(arg(0).toText(), arg(1).toInt(), arg(2).toBool());
+    else if (is("FindFirst")) result = findFirst(arg(0).toText().bytes(), arg(1).toInt(), arg(2).toBool());
     else if (is("Clear")) clear();
     else if (is("order")) order();
     else if (is("StartEdit")) startEdit();

@@ -313,7 +313,7 @@ void CoolList::startEdit()
 void CoolList::closeEditor(bool commit)
 {
     if (commit && m_listIndex >= 0)
-        m_items[std::size_t(m_listIndex)].text = qttext::fromQString(m_edit->toPlainText());
+        m_items[std::size_t(m_listIndex)].text = qttext::fromQString(m_edit->toPlainText()).bytes();
     if (!editing()) {
         if (commit)
             repaintList();

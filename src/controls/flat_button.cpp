@@ -90,7 +90,7 @@ void FlatBtn::readProperties(const forms::PropertyBag& bag)
     m_foreColorValue = bag.read("ForeColor", 0).toColor();
     m_selectedColor = bag.read("SelectedColor", defaultSelectedColor()).toColor();
     setFont(bag.readFont("Font", font()));
-    m_caption = bag.read("Caption", typeName()).toText();
+    m_caption = bag.read("Caption", typeName()).toText().bytes();
     m_storedStyle = bag.read("Style", 0).toInt();
     m_showFocus = bag.read("ShowFocus", false).toBool();
     m_icone = bag.read("Icone", 0).toInt16();
@@ -437,7 +437,7 @@ bool FlatBtn::setOwnProperty(std::string_view name, const Value& v)
     else if (is("SelectedColor")) setSelectedColor(v.toColor());
     else if (is("Bordure")) setBordure(v.toBool());
     else if (is("Enabled")) setButtonEnabled(v.toBool());
-    else if (is("Caption")) setCaption(v.toText());
+    else if (is("Caption")) setCaption(v.toText().bytes());
     else if (is("icone")) setIcone(v.toInt16());
     else if (is("picone")) setPicone(v.toInt16());
     else if (is("ticone")) setTicone(v.toInt16());

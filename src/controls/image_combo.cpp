@@ -65,7 +65,7 @@ std::optional<ComboItem> ImageCombo::item(int number) const
     if (number < 1 || number > itemCount())
         return std::nullopt;
     const int i = number - 1;
-    return ComboItem { qttext::fromQString(m_combo->itemText(i)), qttext::fromQString(m_combo->itemData(i, ComboKeyRole).toString()),
+    return ComboItem { qttext::fromQString(m_combo->itemText(i)).bytes(), qttext::fromQString(m_combo->itemData(i, ComboKeyRole).toString()).bytes(),
         m_combo->itemData(i, ComboPictureRole).toInt() };
 }
 

@@ -101,7 +101,7 @@ void IsButton::attached()
 {
     // A new instance takes its own name as caption.
     if (m_newInstance && m_caption.empty()) {
-        m_caption = name();
+        m_caption = base::Text(name());
         layout();
     }
 }
@@ -160,7 +160,7 @@ void IsButton::writeProperties(forms::PropertyBag& bag) const
     bag.write("HighlightColor", m_highlightColor, gfx::systemColor(gfx::Highlight));
     bag.write("FontColor", m_fontColor, gfx::systemColor(gfx::ButtonText));
     bag.write("FontHighlightColor", m_fontHighlightColor, gfx::systemColor(gfx::ButtonText));
-    const std::string tip = m_toolTipHeld ? m_heldToolTip : toolTipText();
+    const base::Text tip = m_toolTipHeld ? m_heldToolTip : toolTipText();
     bag.write("ToolTipText", tip, toolTipText());
     bag.write("Tooltiptitle", m_toolTipTitle);
     bag.write("ToolTipIcon", m_toolTipIcon);
@@ -197,7 +197,7 @@ void IsButton::setButtonStyle(int style)
     layout();
 }
 
-void IsButton::setCaption(std::string caption)
+void IsButton::setCaption(base::Text caption)
 {
     m_caption = std::move(caption);
     updateAccessKey();
@@ -206,7 +206,7 @@ void IsButton::setCaption(std::string caption)
 
 void IsButton::updateAccessKey()
 {
-    const QKeySequence key = QKeySequence::mnemonic(qttext::toQString(base::TextView(m_caption)));
+    const QKeySequence key = QKeySequence::mnemonic(qttext::toQString(m_caption));
     if (key.isEmpty()) {
         delete m_accessKey;
         m_accessKey = nullptr;
@@ -265,7 +265,7 @@ void IsButton::layout()
     const int SW = width();
     m_faceRect = QRect(0, 0, SW, SH);
     m_captionRect = { 4, 4, SW - 4, SH - 4 };
-    const gfx::Box measured = gfx::measureText(qttext::toQString(base::TextView(m_caption)), m_captionRect, gfx::TextCalcRect | gfx::TextWordBreak, font());
+    const gfx::Box measured = gfx::measureText(qttext::toQString(m_caption), m_captionRect, gfx::TextCalcRect | gfx::TextWordBreak, font());
     const int L = measured.left, T = measured.top, R = measured.right, B = measured.bottom;
     const int I = m_iconInset;
     using namespace gfx;
@@ -510,7 +510,7 @@ void IsButton::drawCaption()
     else
         color = m_buttonState == 4 ? grey : gfx::systemColor(gfx::ButtonText);
     gfx::Box box = m_captionRect;
-    surface().drawText(qttext::toQString(base::TextView(m_caption)), box, m_captionFormat, font(), color);
+    surface().drawText(qttext::toQString(m_caption), box, m_captionFormat, font(), color);
 }
 
 bool IsButton::clickHandling()
@@ -575,7 +575,7 @@ void IsButton::createBalloonTip()
         setToolTipText({});
     }
     m_tip = std::make_unique<IsButtonTip>(this,
-        IsButtonTip::Look { qttext::toQString(base::TextView(m_heldToolTip)), qttext::toQString(base::TextView(m_toolTipTitle)), m_toolTipIcon,
+        IsButtonTip::Look { qttext::toQString(m_heldToolTip), qttext::toQString(m_toolTipTitle), m_toolTipIcon,
             m_toolTipType == 1, oleColorToRgb(m_toolTipForeColor), oleColorToRgb(m_toolTipBackColor) });
 }
 

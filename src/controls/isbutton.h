@@ -56,8 +56,8 @@ public:
 
     int buttonStyle() const { return m_style; }
     void setButtonStyle(int style);
-    const std::string& caption() const { return m_caption; }
-    void setCaption(std::string caption);
+    const base::Text& caption() const { return m_caption; }
+    void setCaption(base::Text caption);
     const QImage& icon() const { return m_icon; }
     void setIcon(const QImage& icon);
     bool value() const { return m_value; }
@@ -117,7 +117,7 @@ private:
     void changedWithRefresh(const char* name);
 
     int m_style = 0;
-    std::string m_caption;
+    base::Text m_caption;
     QImage m_icon;
     int m_iconAlign = 1;
     int m_iconSize = 16;
@@ -130,7 +130,7 @@ private:
     gfx::Rgb m_highlightColor = 0;
     gfx::Rgb m_fontColor = 0;
     gfx::Rgb m_fontHighlightColor = 0;
-    std::string m_toolTipTitle;
+    base::Text m_toolTipTitle;
     int m_toolTipIcon = 0;
     int m_toolTipType = 1;
     gfx::Rgb m_toolTipBackColor = 0;
@@ -159,7 +159,7 @@ private:
     void removeBalloonTip();
     // While the control's own tip is up, the container's tip text is kept here and the
     // container's own is empty.
-    std::string m_heldToolTip;
+    base::Text m_heldToolTip;
     bool m_toolTipHeld = false;
     std::unique_ptr<IsButtonTip> m_tip;
     std::unique_ptr<IsButtonAbout> m_about;

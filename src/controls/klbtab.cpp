@@ -76,10 +76,10 @@ void KLBTab::readProperties(const forms::PropertyBag& bag)
     m_tabs.assign(std::size_t(count), {});
     for (int i = 0; i < count; ++i) {
         TabRecord& tab = m_tabs[std::size_t(i)];
-        tab.caption = bag.read(indexed("TabCaption(", i, ")"), defaultCaption(i)).toText();
+        tab.caption = bag.read(indexed("TabCaption(", i, ")"), defaultCaption(i)).toText().bytes();
         const int controls = std::max(0, int(bag.read(indexed("Tab(", i, ").ControlCount"), 0).toInt16()));
         for (int j = 0; j < controls; ++j)
-            tab.controls.push_back({ bag.read(indexed("Tab(", i, ").Control(") + std::to_string(j) + ")", "").toText(), false });
+            tab.controls.push_back({ bag.read(indexed("Tab(", i, ").Control(") + std::to_string(j) + ")", "").toText().bytes(), false });
     }
     m_tabHeight = bag.read("TabHeight", 25).toInt16();
     m_highlight = bag.read("HighlightColor3D", 0xFFFFFF).toColor();
@@ -295,7 +295,7 @@ bool KLBTab::setOwnProperty(std::string_view name, const Value& v)
     if (is("Tabs")) setTabs(v.toInt16());
     else if (is("CurrentTab")) setCurrentTab(v.toInt16());
     else if (is("Caption")) {
-        m_tabs[std::size_t(m_current)].caption = v.toText();
+        m_tabs[std::size_t(m_current)].caption = v.toText().bytes();
         stored("Caption");
     } else if (is("TabHeight")) {
         m_tabHeight = v.toInt16();

@@ -179,7 +179,7 @@ std::optional<std::string> ListView::itemText(int i, int sub) const
     if (!item || sub < 0 || (sub > 0 && sub >= columnCount()))
         return std::nullopt;
     const QStandardItem* cell = sub == 0 ? item : m_model->item(i - 1, sub);
-    return cell ? qttext::fromQString(cell->text()) : std::string();
+    return cell ? qttext::fromQString(cell->text()).bytes() : std::string();
 }
 
 bool ListView::setItemText(int i, int sub, const std::string& text)
@@ -205,7 +205,7 @@ bool ListView::setItemText(int i, int sub, const std::string& text)
 std::optional<std::string> ListView::itemKey(int i) const
 {
     const QStandardItem* item = itemAt(i);
-    return item ? std::optional(qttext::fromQString(item->data(KeyRole).toString())) : std::nullopt;
+    return item ? std::optional(qttext::fromQString(item->data(KeyRole).toString()).bytes()) : std::nullopt;
 }
 
 bool ListView::setItemKey(int i, const std::string& key)

@@ -36,7 +36,7 @@ std::vector<std::filesystem::path> attachmentFiles(const Database& database, int
         : std::vector<std::string> { name + attachmentExtension(fieldType) };
     std::vector<std::filesystem::path> files;
     for (const std::string& fileName : fileNames)
-        if (auto file = database.attachmentFile(b, t, fileName); !file.empty())
+        if (auto file = database.attachmentFile(b, t, base::TextView(fileName)); !file.empty())
             files.push_back(std::move(file));
     return files;
 }

@@ -2,6 +2,8 @@
 // The catalogue of the script databases: bases, their tables and fields, as
 // the schema files under the database root describe them.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -37,14 +39,14 @@ enum FieldKind : std::int16_t {
 inline bool isNumberSlot(std::int16_t fieldType) { return fieldType <= PercentField && fieldType != TextField; }
 
 struct DatabaseField {
-    std::string Name;
+    base::Text Name;
     std::int16_t FieldType = 0;
     double Limit1 = 0; // upper bound of a number field, greatest width of a picture
     double Limit2 = 0; // lower bound of a number field, greatest height of a picture
 };
 
 struct DatabaseTable {
-    std::string Name;
+    base::Text Name;
     std::vector<DatabaseField> Fields;
     std::int16_t SlotLength = 0;
     std::int16_t KeyCount = 0; // 0: the key list is not loaded
@@ -69,7 +71,7 @@ struct DatabaseTable {
 };
 
 struct DatabaseBase {
-    std::string Name;
+    base::Text Name;
     std::string CreationDate;
     std::vector<DatabaseTable> Tables;
 
@@ -77,6 +79,6 @@ struct DatabaseBase {
 };
 
 // Names as the lookups compare them: spaces trimmed at both ends, lower case.
-std::string comparableName(const std::string& name);
+base::Text comparableName(base::TextView name);
 
 }

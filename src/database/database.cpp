@@ -31,21 +31,21 @@ std::string_view withoutEndSpaces(std::string_view name)
 }
 
 // A catalogue name against a comparable one, without a copy of either.
-bool matches(const std::string& stored, std::string_view wanted)
+bool matches(const base::Text& stored, const base::Text& wanted)
 {
-    const std::string_view name = withoutEndSpaces(stored);
+    const std::string_view name = withoutEndSpaces(stored.bytes());
     return base::equalsIgnoringCase(name, wanted) && base::isBareName(name);
 }
 
 // A schema file as the root's listing gives it.
 struct ListedSchema {
-    std::string name; // the base's name
+    base::Text name; // the base's name
     std::filesystem::path file;
 };
 
 void sayUnreadable(const ListedSchema& schema)
 {
-    std::fprintf(stderr, "Qaros : la base %s n'a pas pu être lue (%s).\n", base::toUtf8(base::TextView(schema.name)).c_str(),
+    std::fprintf(stderr, "Qaros : la base %s n'a pas pu être lue (%s).\n", base::toUtf8(schema.name).c_str(),
         base::pathUtf8(schema.file).c_str());
 }
 
@@ -78,7 +78,7 @@ std::filesystem::path Database::attachmentFolder(int b, int t) const
     return attachmentFolder(base.Name, base.Tables[static_cast<std::size_t>(t)].Name);
 }
 
-std::filesystem::path Database::attachmentFile(int b, int t, const std::string& fileName) const
+std::filesystem::path Database::attachmentFile(int b, int t, base::TextView fileName) const
 {
     const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
     return inRoot(base.Name + "/" + base.Tables[static_cast<std::size_t>(t)].Name + "/" + fileName);
@@ -97,9 +97,9 @@ const base::ConfinedFolder& Database::rootFolder() const
     return m_rootFolder;
 }
 
-std::filesystem::path Database::inRoot(const std::string& relative) const
+std::filesystem::path Database::inRoot(base::TextView relative) const
 {
-    return rootFolder().path({}, base::TextView(relative));
+    return rootFolder().path({}, relative);
 }
 
 std::unique_ptr<SlotFile> Database::openSlotFile(const std::filesystem::path& path, int slotLength) const
@@ -175,23 +175,23 @@ std::vector<base::ConfinedListing> Database::rootEntries() const
     return rootFolder().listOnDisk(DatabaseRoot);
 }
 
-std::int16_t Database::FindDatabaseBase(const std::string& name) const
+std::int16_t Database::FindDatabaseBase(base::TextView name) const
 {
     if (!usable())
         return NotFound;
-    const std::string wanted = comparableName(name);
+    const base::Text wanted = comparableName(name);
     for (std::size_t b = 0; b < DatabaseCatalogue.size() && b < NotFound; ++b)
         if (matches(DatabaseCatalogue[b].Name, wanted))
             return static_cast<std::int16_t>(b);
     return NotFound;
 }
 
-std::int16_t Database::FindDatabaseTable(const std::string& base, const std::string& table) const
+std::int16_t Database::FindDatabaseTable(base::TextView base, base::TextView table) const
 {
     const std::int16_t b = FindDatabaseBase(base);
     if (b == NotFound)
         return NotFound;
-    const std::string wanted = comparableName(table);
+    const base::Text wanted = comparableName(table);
     const auto& tables = DatabaseCatalogue[static_cast<std::size_t>(b)].Tables;
     for (std::size_t t = 0; t < tables.size() && t < NotFound; ++t)
         if (matches(tables[t].Name, wanted))
@@ -199,7 +199,7 @@ std::int16_t Database::FindDatabaseTable(const std::string& base, const std::str
     return NotFound;
 }
 
-std::int16_t Database::FindDatabaseField(const std::string& base, const std::string& table, const std::string& field) const
+std::int16_t Database::FindDatabaseField(base::TextView base, base::TextView table, base::TextView field) const
 {
     const std::int16_t b = FindDatabaseBase(base);
     const std::int16_t t = FindDatabaseTable(base, table);
@@ -226,7 +226,7 @@ void Database::LoadDatabaseCatalogue()
         std::error_code kindError;
         if (!entry.is_regular_file(kindError))
             continue;
-        const std::string name = base::fileNameText(entry.path().filename());
+        const base::Text name = base::fileNameText(entry.path().filename());
         if (name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".bkv" && name[0] != '.')
             listed.push_back({ kiv::trimSpaces(name.substr(0, name.size() - 4)), entry.path() });
     }
@@ -303,8 +303,8 @@ std::int16_t Database::openTableFile(int b, int t)
             continue;
         // One lookup: the table's name opened inside the root, with no path made first.
         const auto& base = DatabaseCatalogue[static_cast<std::size_t>(b)];
-        const std::string name = tableName(base.Name, base.Tables[static_cast<std::size_t>(t)].Name);
-        auto opened = SlotFile::open(rootFolder().open({}, base::TextView(name), base::OpenFor::Updating), table(b, t).SlotLength);
+        const base::Text name = tableName(base.Name, base.Tables[static_cast<std::size_t>(t)].Name);
+        auto opened = SlotFile::open(rootFolder().open({}, name, base::OpenFor::Updating), table(b, t).SlotLength);
         if (!opened)
             return NoFile;
         m_files[static_cast<std::size_t>(number)] = std::move(opened);

@@ -30,7 +30,7 @@ public:
     RecordLists Lists;
     SubTableCache SubTables;
     // Names of the base archives at the last listing; kept from run to run.
-    std::vector<std::string> BaseArchiveNames;
+    std::vector<base::Text> BaseArchiveNames;
 
     std::int32_t DatabaseCount() const { return static_cast<std::int32_t>(DatabaseCatalogue.size()); }
     // A root is chosen and holds at least one base.
@@ -41,24 +41,21 @@ public:
     // --- paths (names as given; callers pass bare names) ----------------
     // Each is empty when it names no file: a name refused, or a real location
     // (links and ".." resolved) outside the root.
-    std::filesystem::path schemaFile(const std::string& base) const { return inRoot(base + ".bkv"); }
-    std::filesystem::path baseFolder(const std::string& base) const { return inRoot(base); }
-    std::filesystem::path tableFile(const std::string& base, const std::string& table) const
-    {
-        return inRoot(tableName(base, table));
-    }
+    std::filesystem::path schemaFile(base::TextView base) const { return inRoot(base::Text(base) + ".bkv"); }
+    std::filesystem::path baseFolder(base::TextView base) const { return inRoot(base); }
+    std::filesystem::path tableFile(base::TextView base, base::TextView table) const { return inRoot(tableName(base, table)); }
     // The table file's name relative to the root.
-    static std::string tableName(const std::string& base, const std::string& table) { return base + "/" + table + ".tab"; }
-    std::filesystem::path attachmentFolder(const std::string& base, const std::string& table) const
+    static base::Text tableName(base::TextView base, base::TextView table) { return base::Text(base) + "/" + table + ".tab"; }
+    std::filesystem::path attachmentFolder(base::TextView base, base::TextView table) const
     {
-        return inRoot(base + "/" + table);
+        return inRoot(base::Text(base) + "/" + table);
     }
     std::filesystem::path tableFile(int b, int t) const;
     std::filesystem::path attachmentFolder(int b, int t) const;
     // The file of a table's folder that a record names (an attachment, a sub-table).
-    std::filesystem::path attachmentFile(int b, int t, const std::string& fileName) const;
+    std::filesystem::path attachmentFile(int b, int t, base::TextView fileName) const;
     // A path relative to the root.
-    std::filesystem::path inRoot(const std::string& relative) const;
+    std::filesystem::path inRoot(base::TextView relative) const;
     // The slot file at path (one of the paths above), opened inside the root
     // held open and made when missing; nothing when it cannot be opened there.
     std::unique_ptr<SlotFile> openSlotFile(const std::filesystem::path& path, int slotLength) const;
@@ -93,9 +90,9 @@ public:
     // --- catalogue -------------------------------------------------------
     // Indexes, or NotFound; names are trimmed and lower-cased, except the
     // field name, which is compared as given.
-    std::int16_t FindDatabaseBase(const std::string& name) const;
-    std::int16_t FindDatabaseTable(const std::string& base, const std::string& table) const;
-    std::int16_t FindDatabaseField(const std::string& base, const std::string& table, const std::string& field) const;
+    std::int16_t FindDatabaseBase(base::TextView name) const;
+    std::int16_t FindDatabaseTable(base::TextView base, base::TextView table) const;
+    std::int16_t FindDatabaseField(base::TextView base, base::TextView table, base::TextView field) const;
     void LoadDatabaseCatalogue();
     // Writes the base's schema file (replacing it whole), then reloads the base.
     bool WriteDatabaseSchema(int b);

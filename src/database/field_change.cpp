@@ -87,7 +87,7 @@ bool removeField(Database& database, int b, int t, int f)
             return false;
         DatabaseTable& entry = database.table(b, t);
         entry.dropKeys();
-        entry.Fields[static_cast<std::size_t>(f)] = { RemovedFieldMark, 0, 0, 0 };
+        entry.Fields[static_cast<std::size_t>(f)] = { base::Text(RemovedFieldMark), 0, 0, 0 };
         return true;
     };
     return changeFields(database, b, t, writeTable, attachments);
@@ -101,7 +101,7 @@ void finishFieldChanges(const Database& database)
     const std::string schemaSuffix = ".bkv";
     for (const base::ConfinedListing& entry : database.rootEntries()) {
         const fs::path file = root / entry.name;
-        const std::string name = base::fileNameText(entry.name);
+        const std::string name = base::fileNameText(entry.name).bytes();
         const std::string lower = base::lowerCase(name);
         const bool pending = lower.ends_with(schemaSuffix + std::string(PendingSuffix));
         if (!pending && !(lower.ends_with(schemaSuffix) && lower.size() > schemaSuffix.size()))
@@ -115,7 +115,7 @@ void finishFieldChanges(const Database& database)
         if (!pending && database.exists(pendingFile(file)))
             continue;
         for (const DatabaseTable& table : parseSchema(bytes).tables) {
-            const fs::path tableFile = base::isBareName(kiv::trimSpaces(table.Name)) ? database.tableFile(baseName, table.Name) : fs::path();
+            const fs::path tableFile = base::isBareName(kiv::trimSpaces(table.Name).bytes()) ? database.tableFile(base::TextView(baseName), table.Name) : fs::path();
             if (tableFile.empty())
                 continue;
             if (!pending)

@@ -9,9 +9,9 @@
 
 namespace database {
 
-std::string comparableName(const std::string& name)
+base::Text comparableName(base::TextView name)
 {
-    return base::lowerCase(kiv::trimSpaces(name));
+    return base::lowerCase(kiv::trimSpaces(base::Text(name)));
 }
 
 std::string limitText(double value)
@@ -77,7 +77,7 @@ bool readField(LineCursor& lines, DatabaseField& field)
     std::string name, type, limit1, limit2;
     if (!lines.next(name) || !lines.next(type) || !lines.next(limit1) || !lines.next(limit2))
         return false;
-    field.Name = textItem(name);
+    field.Name = base::Text(textItem(name));
     field.FieldType = numberItem(type);
     field.Limit1 = readLimit(limit1);
     field.Limit2 = readLimit(limit2);
@@ -89,7 +89,7 @@ bool readField(LineCursor& lines, DatabaseField& field)
 std::string schemaBytes(const DatabaseBase& base)
 {
     std::string bytes;
-    appendLine(bytes, kiv::trimSpaces(base.Name));
+    appendLine(bytes, kiv::trimSpaces(base.Name).bytes());
     appendLine(bytes, kiv::trimSpaces(base.CreationDate));
     int tables = 0;
     for (const auto& table : base.Tables)
@@ -98,7 +98,7 @@ std::string schemaBytes(const DatabaseBase& base)
     for (const auto& table : base.Tables) {
         if (table.Name == DeletedTableMark)
             continue;
-        appendLine(bytes, table.Name);
+        appendLine(bytes, table.Name.bytes());
         appendLine(bytes, std::to_string(table.SlotLength));
         int fields = 0;
         for (const auto& field : table.Fields)
@@ -107,7 +107,7 @@ std::string schemaBytes(const DatabaseBase& base)
         for (const auto& field : table.Fields) {
             if (field.Name == RemovedFieldMark)
                 continue;
-            appendLine(bytes, field.Name);
+            appendLine(bytes, field.Name.bytes());
             appendLine(bytes, std::to_string(field.FieldType));
             appendLine(bytes, limitText(field.Limit1));
             appendLine(bytes, limitText(field.Limit2));
@@ -132,7 +132,7 @@ SchemaContent parseSchema(const std::string& bytes)
         if (!lines.next(name) || !lines.next(slotLength) || !lines.next(fieldCount))
             break;
         DatabaseTable table;
-        table.Name = textItem(name);
+        table.Name = base::Text(textItem(name));
         table.SlotLength = numberItem(slotLength);
         const int fields = numberItem(fieldCount);
         bool whole = true;

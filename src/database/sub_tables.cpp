@@ -19,7 +19,7 @@ namespace {
 
 bool sameName(const std::string& a, const std::string& b)
 {
-    return comparableName(a) == comparableName(b);
+    return comparableName(base::TextView(a)) == comparableName(base::TextView(b));
 }
 
 // A value read the comma-separated way: to the first comma, or within quotes.
@@ -70,12 +70,12 @@ bool rewriteRows(Database& database, int b, int t, const std::string& name, int 
 
 std::filesystem::path subTableRowFile(Database& database, int b, int t, const std::string& name)
 {
-    return database.attachmentFile(b, t, kiv::trimSpaces(name) + ".tbl");
+    return database.attachmentFile(b, t, base::TextView(kiv::trimSpaces(name) + ".tbl"));
 }
 
 std::filesystem::path subTableColumnFile(Database& database, int b, int t, const std::string& name)
 {
-    return database.attachmentFile(b, t, kiv::trimSpaces(name) + ".dtl");
+    return database.attachmentFile(b, t, base::TextView(kiv::trimSpaces(name) + ".dtl"));
 }
 
 std::string columnFileBytes(const std::vector<SubTableColumn>& columns, int recordLength)

@@ -39,7 +39,7 @@ void DesktopWindow::runBankMenuProgram(int bank, int entry)
     m_bankLaunchBusy = true;
     const int n = entry - bankMenuPlaces(bank).firstProgram + 1;
     const auto tag = n >= 1 && n <= BankMenuProgramCount
-        ? qttext::fromQString(bankPanel(bank).programEntry(n)->data().toString())
+        ? qttext::fromQString(bankPanel(bank).programEntry(n)->data().toString()).bytes()
         : std::string();
     runBankProgram(bank, tag);
 }

@@ -230,7 +230,7 @@ void DesktopWindow::load()
     applyDesktopCaptions(*this);
     applyFrameCaptions(*this);
     for (auto* icon : m_icons) {
-        const std::string tip = qttext::fromQString(icon->toolTip());
+        const std::string tip = qttext::fromQString(icon->toolTip()).bytes();
         if (tip.starts_with('!'))
             icon->setToolTip(qttext::toQString(base::TextView(common::LanguageCaption(tip))));
     }
@@ -261,7 +261,7 @@ void DesktopWindow::load()
     m_engine.setLastProcedureKey(0);
     std::vector<std::string> screenFonts;
     for (const QString& family : forms::fontFamilies())
-        screenFonts.push_back(qttext::fromQString(family));
+        screenFonts.push_back(qttext::fromQString(family).bytes());
     m_fontNames = loadFontList(m_context.installFolder / "listefonte.txt", screenFonts);
     m_fontSizes.clear();
     for (int n = 6; n <= 120; ++n)

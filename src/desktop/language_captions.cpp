@@ -62,16 +62,16 @@ void applyDesktopCaptions(QWidget& window)
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (auto* control = dynamic_cast<forms::Control*>(widget)) {
             if (hasCaption(*control)) {
-                const std::string caption = control->property("Caption").toText();
+                const std::string caption = control->property("Caption").toText().bytes();
                 if (changes(caption))
                     control->setProperty("Caption", desktopCaption(caption));
             }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            const std::string caption = qttext::fromQString(label->text());
+            const std::string caption = qttext::fromQString(label->text()).bytes();
             if (changes(caption))
                 label->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            const std::string caption = qttext::fromQString(button->text());
+            const std::string caption = qttext::fromQString(button->text()).bytes();
             if (changes(caption))
                 button->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
         }
@@ -79,7 +79,7 @@ void applyDesktopCaptions(QWidget& window)
             widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
     }
     for (QAction* item : window.findChildren<QAction*>()) {
-        const std::string caption = qttext::fromQString(item->text());
+        const std::string caption = qttext::fromQString(item->text()).bytes();
         if (changes(caption))
             item->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
     }

@@ -89,7 +89,7 @@ std::vector<std::string> listInstructionHelpFiles(const fs::path& folder)
     std::vector<std::string> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (name.size() > 4 && base::equalsIgnoringCase(name.substr(name.size() - 4), ".txt") && it->is_regular_file(error))
             files.push_back(name);
     }

@@ -90,7 +90,7 @@ void DesktopWindow::retranslate()
     applyDesktopCaptions(*this);
     applyFrameCaptions(*this);
     for (int i = 0; i < StartBarIconCount - 1; ++i) {
-        const std::string tip = qttext::fromQString(m_icons[i]->toolTip());
+        const std::string tip = qttext::fromQString(m_icons[i]->toolTip()).bytes();
         if (tip.starts_with('!'))
             m_icons[i]->setToolTip(qttext::toQString(base::TextView(common::LanguageCaption(tip))));
     }

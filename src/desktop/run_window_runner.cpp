@@ -30,7 +30,7 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     // Each run sets its own mode; the next one finds the mode as it was before.
     const std::int16_t restrictedBefore = m_engine.RestrictedMode;
     m_engine.RestrictedMode = static_cast<std::int16_t>(request.restrictedMode);
-    m_engine.RunningProgramPath = base::fileNameText(request.programPath);
+    m_engine.RunningProgramPath = base::fileNameText(request.programPath).bytes();
     m_engine.ProgramWebAddress = request.webAddress;
     runwindow::EngineInterpreter interpreter(m_engine);
     runwindow::RunWindow window(interpreter, m_settings);
@@ -43,7 +43,7 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     m_engine.RunWindow = &window;
     const bool started = window.start();
     if (started && !request.captionNote.empty())
-        window.setCaption(window.caption() + " - " + request.captionNote);
+        window.setCaption(window.caption() + " - " + base::TextView(request.captionNote));
     if (request.windowLoaded)
         request.windowLoaded();
     if (started)

@@ -164,7 +164,7 @@ void SideBar::collectPrograms()
     m_programPage = 0;
     m_programs = { languageText(9) };
     const auto* chosen = m_themeList->currentItem();
-    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()))) : std::string();
+    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()).bytes())) : std::string();
     fs::path folder = desktopFolder();
     if (!theme.empty() && theme != base::lowerCase(languageText(17))) {
         if (!editor::isPlainName(theme)) {
@@ -266,7 +266,7 @@ void SideBar::chooseProgram(int row)
 {
     if (row < 0)
         return;
-    const auto name = base::lowerCase(base::trimBlanks(qttext::fromQString(m_programList->item(row)->text())));
+    const auto name = base::lowerCase(base::trimBlanks(qttext::fromQString(m_programList->item(row)->text()).bytes()));
     if (name.empty())
         return;
     if (name == base::lowerCase(languageText(9))) {
@@ -279,7 +279,7 @@ void SideBar::chooseProgram(int row)
         return;
     m_runBusy = true;
     const auto* chosen = m_themeList->currentItem();
-    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()))) : std::string();
+    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()).bytes())) : std::string();
     fs::path folder = desktopFolder();
     if (theme != base::lowerCase(languageText(17)) && !theme.empty())
         folder = editor::isPlainName(theme) ? editor::foundEntry(folder, theme) : fs::path();

@@ -95,7 +95,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         return;
     case 2:
         if (!base::emptyTrash())
-            common::ShowMessageText(base::fromUtf8("La corbeille n'a pas pu être vidée entièrement : ce qu'elle garde encore y reste"));
+            common::ShowMessageText(base::fromUtf8("La corbeille n'a pas pu être vidée entièrement : ce qu'elle garde encore y reste").bytes());
         return;
     case 3:
         sideBar().show();

@@ -23,7 +23,7 @@ char dCharacter(char c)
 std::string mapped(std::string_view text, std::size_t width)
 {
     std::string out;
-    for (const char c : base::plainLetters(base::fromUtf8(text))) {
+    for (const char c : base::plainLetters(base::fromUtf8(text).bytes())) {
         if (out.size() == width)
             break;
         out += dCharacter(c);

@@ -20,7 +20,7 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view end)
 bool isListedFolder(const fs::directory_entry& entry)
 {
     std::error_code error;
-    const std::string name = base::fileNameText(entry.path().filename());
+    const std::string name = base::fileNameText(entry.path().filename()).bytes();
     if (name.empty() || name.front() == '.' || entry.is_symlink(error) || !entry.is_directory(error))
         return false;
     return (entry.status(error).permissions() & fs::perms::owner_write) != fs::perms::none;
@@ -33,7 +33,7 @@ std::vector<std::string> listedFolders(const fs::path& folder)
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
         if (isListedFolder(entry))
-            names.push_back(base::fileNameText(entry.path().filename()));
+            names.push_back(base::fileNameText(entry.path().filename()).bytes());
     }
     return names;
 }
@@ -79,7 +79,7 @@ std::vector<TreeGroup> readDocumentTree(const fs::path& root, FolderMode mode, s
         for (fs::directory_iterator it(groupFolder(root, mode, group.name, miscellany), error), end; !error && it != end; it.increment(error)) {
             const auto& entry = *it;
             std::error_code entryError;
-            const std::string file = base::fileNameText(entry.path().filename());
+            const std::string file = base::fileNameText(entry.path().filename()).bytes();
             if (!entry.is_regular_file(entryError) || !endsWithIgnoringCase(file, extension) || endsWithIgnoringCase(file, "-rla.bin"))
                 continue;
             const std::string name = base::trimBlanks(file.substr(0, file.size() - 4));

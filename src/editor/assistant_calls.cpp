@@ -98,14 +98,14 @@ void InstructionAssistant::chooseColour(int box)
         return;
     const std::int32_t c = chooser.Colr;
     paintBox(m_label20[box], c);
-    const int row = static_cast<int>(std::nearbyint(base::leadingNumber(qttext::fromQString(m_label20[box]->property("row").toString()))));
+    const int row = static_cast<int>(std::nearbyint(base::leadingNumber(qttext::fromQString(m_label20[box]->property("row").toString()).bytes())));
     if (row >= 0 && row < MaxParameterRows)
         m_text10[row]->setText(QString::number(c));
 }
 
 std::string InstructionAssistant::rowKind(int row) const
 {
-    return qttext::fromQString(m_text10[row]->property("kind").toString());
+    return qttext::fromQString(m_text10[row]->property("kind").toString()).bytes();
 }
 
 void InstructionAssistant::apply()
@@ -126,9 +126,9 @@ void InstructionAssistant::apply()
         std::string value;
         bool valid = true;
         if (kind == "E") {
-            value = qttext::fromQString(m_combo10->currentText());
+            value = qttext::fromQString(m_combo10->currentText()).bytes();
         } else {
-            value = qttext::fromQString(m_text10[k]->text());
+            value = qttext::fromQString(m_text10[k]->text()).bytes();
             if (kind == "D")
                 valid = value.find('$') != std::string::npos;
             else if (kind == "A" || kind == "C")
@@ -144,7 +144,7 @@ void InstructionAssistant::apply()
             }
         }
         if (!valid) {
-            m_dialogs.showMessage(languageText(ErrorIn) + " : " + qttext::fromQString(m_label19[k]->text()));
+            m_dialogs.showMessage(languageText(ErrorIn) + " : " + qttext::fromQString(m_label19[k]->text()).bytes());
             return;
         }
         add(value);
@@ -163,7 +163,7 @@ void InstructionAssistant::apply()
         cursor.setPosition(last + 1, QTextCursor::KeepAnchor);
     }
     text1->setTextCursor(cursor);
-    const auto selected = base::lowerCase(base::trimBlanks(qttext::fromQString(cursor.selectedText())));
+    const auto selected = base::lowerCase(base::trimBlanks(qttext::fromQString(cursor.selectedText()).bytes()));
     const auto same = base::lowerCase(name) + "(" + base::lowerCase(letter);
     if (!selected.empty() && selected.find(same) == std::string::npos
         && !m_dialogs.choose(languageText(ReplaceHelpPage), languageText(Cancel))) {
@@ -190,7 +190,7 @@ void InstructionAssistant::extract()
     cursor.setPosition(first);
     cursor.setPosition(std::max(first, last + 1), QTextCursor::KeepAnchor);
     text1->setTextCursor(cursor);
-    std::string selected = qttext::fromQString(cursor.selectedText());
+    std::string selected = qttext::fromQString(cursor.selectedText()).bytes();
     if (selected.starts_with('!'))
         return;
     std::replace(selected.begin(), selected.end(), '\t', ' ');
@@ -204,7 +204,7 @@ void InstructionAssistant::extract()
     const std::string letter = open + 1 < statement.size() ? statement.substr(open + 1, 1) : std::string();
     std::string category;
     for (int i = 0; i < m_combo8->count() && category.empty(); ++i) {
-        const auto entry = base::trimBlanks(qttext::fromQString(m_combo8->itemText(i)));
+        const auto entry = base::trimBlanks(qttext::fromQString(m_combo8->itemText(i)).bytes());
         std::error_code error;
         if (isPlainName(entry) && isPlainName(keyword)
             && fs::is_regular_file(foundEntry(foundEntry(instructionsFolder(), entry), keyword + ".rtf"), error))

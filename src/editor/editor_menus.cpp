@@ -87,7 +87,7 @@ void ProgramEditorPanel::buildMenus()
     auto desktopEntry = [this](const QString& key, const std::string& text) {
         auto* item = m_desktopMenu->addAction(qttext::toQString(base::TextView(text)));
         item->setObjectName(key);
-        connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(qttext::fromQString(key)); });
+        connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(qttext::fromQString(key).bytes()); });
     };
     desktopEntry("intranet", languageText(585));
     m_desktopMenu->addSeparator()->setObjectName("lg1");
@@ -128,7 +128,7 @@ void ProgramEditorPanel::newProgramFromTemplate()
         return;
     silentBlockKey = 0;
     storeProgramFile();
-    auto name = base::trimBlanks(qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText()));
+    auto name = base::trimBlanks(qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText()).bytes());
     if (webProjectMode)
         name = webStoredName(name);
     if (name.empty() || !isPlainName(name))

@@ -75,7 +75,7 @@ std::string pageText(const fs::path& file)
         return {};
     if (!bytes.starts_with("{\\rtf"))
         return bytes;
-    return base::fromUtf8(richtext::readRtf(bytes).plainText("\r\n"));
+    return base::fromUtf8(richtext::readRtf(bytes).plainText("\r\n")).bytes();
 }
 
 }
@@ -156,7 +156,7 @@ fs::path InstructionAssistant::notesFolder() const
 
 std::string InstructionAssistant::shownText(const QComboBox* combo) const
 {
-    return base::trimBlanks(qttext::fromQString(combo->currentText()));
+    return base::trimBlanks(qttext::fromQString(combo->currentText()).bytes());
 }
 
 void InstructionAssistant::setFontNames(const std::vector<std::string>& names)

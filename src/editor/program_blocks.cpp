@@ -35,7 +35,7 @@ enum BlockText {
 
 std::string ProgramEditorPanel::blockText() const
 {
-    std::string text = qttext::fromQString(m_text1->toPlainText());
+    std::string text = qttext::fromQString(m_text1->toPlainText()).bytes();
     std::string crlf;
     crlf.reserve(text.size() + text.size() / 16);
     for (const char c : text) {
@@ -214,7 +214,7 @@ void ProgramEditorPanel::showChosenBlock(const QString& key)
 
 void ProgramEditorPanel::onBookmarkChosen()
 {
-    const auto mark = base::trimBlanks(qttext::fromQString(m_combo3->currentText()));
+    const auto mark = base::trimBlanks(qttext::fromQString(m_combo3->currentText()).bytes());
     m_text1->setFocus();
     if (mark.empty())
         return;

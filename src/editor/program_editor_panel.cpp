@@ -192,7 +192,7 @@ void ProgramEditorPanel::buildControls()
     workshop::WorkshopHost host;
     host.installFolder = m_context.installFolder;
     host.programName = [this] { return programChooserText(); };
-    host.themeProgramName = [this] { return qttext::fromQString(m_combo2->currentText()); };
+    host.themeProgramName = [this] { return qttext::fromQString(m_combo2->currentText()).bytes(); };
     host.webMode = [this] { return webProjectMode; };
     host.programFolder = [this] { return m_programFolder; };
     host.block.get = [this] { return blockText(); };
@@ -278,7 +278,7 @@ void ProgramEditorPanel::closePanel()
         razlpa0();
     webProjectMode = false;
     resetToOnePane();
-    const std::string chosen = base::trimBlanks(qttext::fromQString(m_combo2->currentText()));
+    const std::string chosen = base::trimBlanks(qttext::fromQString(m_combo2->currentText()).bytes());
     if (!chosen.empty() && m_combo1->count() > 0) {
         // The program goes to its own file, or to a new one, without a question; another
         // program's file is not replaced unasked.

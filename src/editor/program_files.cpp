@@ -52,14 +52,14 @@ fs::path ProgramEditorPanel::desktopFolder() const
 std::optional<fs::path> ProgramEditorPanel::chosenProgramFolder() const
 {
     if (webProjectMode)
-        return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), qttext::fromQString(m_combo18->currentText()),
-            qttext::fromQString(m_combo19->currentText()), languageText(IntranetSite));
-    return themeProgramFolder(desktopFolder(), qttext::fromQString(m_combo4->currentText()), languageText(Divers));
+        return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), qttext::fromQString(m_combo18->currentText()).bytes(),
+            qttext::fromQString(m_combo19->currentText()).bytes(), languageText(IntranetSite));
+    return themeProgramFolder(desktopFolder(), qttext::fromQString(m_combo4->currentText()).bytes(), languageText(Divers));
 }
 
 std::string ProgramEditorPanel::programChooserText() const
 {
-    return qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText());
+    return qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText()).bytes();
 }
 
 void ProgramEditorPanel::setProgramChooserText(const std::string& text)
@@ -235,7 +235,7 @@ void ProgramEditorPanel::storeProgramFile()
 
 bool ProgramEditorPanel::chooserNamesAnotherProgram() const
 {
-    const auto fileName = programFileName(base::trimBlanks(qttext::fromQString(m_combo2->currentText())), false);
+    const auto fileName = programFileName(base::trimBlanks(qttext::fromQString(m_combo2->currentText()).bytes()), false);
     std::error_code error;
     return fileName && fs::exists(foundEntry(m_programFolder, *fileName), error)
         && !base::equalsIgnoringCase(*fileName, m_programFileName);
@@ -277,7 +277,7 @@ void ProgramEditorPanel::deleteProgram()
     const auto fileName = programFileName(name, webProjectMode);
     std::error_code error;
     if (fileName && fs::is_regular_file(foundEntry(m_programFolder, *fileName), error)) {
-        const auto found = base::fileNameText(foundEntry(m_programFolder, *fileName).filename());
+        const auto found = base::fileNameText(foundEntry(m_programFolder, *fileName).filename()).bytes();
         const auto base = found.substr(0, found.size() - 4);
         fs::remove(foundEntry(m_programFolder, *fileName), error);
         fs::remove(foundEntry(m_programFolder, base + ".rtf"), error);

@@ -18,7 +18,7 @@ std::vector<std::string> listFolderNames(const fs::path& folder)
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        names.push_back(base::fileNameText(it->path().filename()));
+        names.push_back(base::fileNameText(it->path().filename()).bytes());
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         const auto la = base::lowerCase(a), lb = base::lowerCase(b);
         return la != lb ? la < lb : a < b;

@@ -112,7 +112,7 @@ fs::path FrmLpa3::visualFolder() const
 std::string FrmLpa3::chosen(const QListWidget* list) const
 {
     const auto* item = list->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text())) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
 }
 
 std::optional<fs::path> FrmLpa3::groupFolder() const

@@ -46,7 +46,7 @@ bool moveToTrash(const fs::path& item)
 {
     if (base::moveToTrash(item))
         return true;
-    common::ShowMessageText(base::fileNameText(item.filename()) + base::fromUtf8(" n'a pas pu être mis à la corbeille : il reste à sa place"));
+    common::ShowMessageText((base::fileNameText(item.filename()) + base::fromUtf8(" n'a pas pu être mis à la corbeille : il reste à sa place")).bytes());
     return false;
 }
 
@@ -93,7 +93,7 @@ bool holdsEntryNamed(const fs::path& folder, const std::string& name)
 {
     std::error_code error;
     for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator(); it.increment(error))
-        if (base::fileNameText(it->path().filename()) == name)
+        if (base::fileNameText(it->path().filename()).bytes() == name)
             return true;
     return false;
 }

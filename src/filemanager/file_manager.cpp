@@ -107,7 +107,7 @@ FileManagerWindow::FileManagerWindow(FileManagerServices services)
     auto addEntry = [this](int position, const QString& key) {
         QAction* entry = m_menu->addAction(QString());
         entry->setObjectName(key);
-        connect(entry, &QAction::triggered, this, [this, key] { chooseMenuEntry(qttext::fromQString(key)); });
+        connect(entry, &QAction::triggered, this, [this, key] { chooseMenuEntry(qttext::fromQString(key).bytes()); });
         m_entries[static_cast<std::size_t>(position - 1)] = entry;
     };
     addEntry(1, QStringLiteral("fermer"));
@@ -198,7 +198,7 @@ void FileManagerWindow::loadWindow()
     m_animation->setMovie(m_movie);
     listAddOns();
     common::runPendingMessages();
-    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : m_services.startFolder;
+    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder).bytes() : m_services.startFolder;
     for (int p : { RightPane, LeftPane }) {
         pane(p).setFolder(start);
         pane(p).showDriveOfFolder();
@@ -306,7 +306,7 @@ void FileManagerWindow::runMenuAddOn(int position)
     if (m_addOnRunBusy)
         return;
     m_addOnRunBusy = true;
-    const std::string name = qttext::fromQString(menuEntry(position)->data().toString());
+    const std::string name = qttext::fromQString(menuEntry(position)->data().toString()).bytes();
     launcher::LaunchRequest request;
     request.programPath = m_services.installFolder / AddOnBankFolder / base::fileNamePath(base::TextView(name));
     request.desktopFolder = "projets";
@@ -332,7 +332,7 @@ void FileManagerWindow::openFile(int p, const std::string& name)
     const auto opening = m_services.openingCommand ? m_services.openingCommand(file) : base::openingCommand(file);
     if (opening.terminalMissingFor) {
         showMessage("Aucun terminal n'est install\xE9 pour ouvrir ce fichier avec "
-            + base::fileNameText(opening.terminalMissingFor->filename()));
+            + base::fileNameText(opening.terminalMissingFor->filename()).bytes());
         common::runPendingMessages();
         return;
     }

@@ -42,7 +42,7 @@ std::vector<std::string> listedSubfolders(const fs::path& folder)
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         std::error_code kind;
         if (name.empty() || name.front() == '.' || !it->is_directory(kind))
             continue;
@@ -139,7 +139,7 @@ void LibraryWindow::loadDiskSide()
     roundCorners();
     common::ApplyLanguageCaptions(*this);
     m_disk->setPatterns(m_patterns);
-    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : m_services.startFolder;
+    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder).bytes() : m_services.startFolder;
     m_disk->setFolder(start);
     m_disk->showDriveOfFolder();
     common::runPendingMessages();
@@ -151,7 +151,7 @@ void LibraryWindow::readLibraryFolders(const char* listFile, forms::ComboBox& co
     m_folderPaths.clear();
     for (const media::MediaFolder& entry : media::readMediaFolderList(m_services.installFolder / listFile)) {
         m_folderPaths.push_back(base::trimBlanks(entry.path));
-        combo.addItem(common::CapitalizeFirst(base::trimBlanks(entry.name)));
+        combo.addItem(base::TextView(common::CapitalizeFirst(base::trimBlanks(entry.name))));
     }
 }
 
@@ -183,7 +183,7 @@ void LibraryWindow::pressButton(int index)
         if (target.empty())
             return;
         const fs::path folder = base::fileNamePath(base::TextView(target));
-        deleteFolder(folder, [this, folder] { m_disk->setFolder(base::fileNameText(parentOf(folder))); });
+        deleteFolder(folder, [this, folder] { m_disk->setFolder(base::fileNameText(parentOf(folder)).bytes()); });
         return;
     }
     case 5: {
@@ -217,13 +217,13 @@ void LibraryWindow::renameDiskFolder()
     if (selected.empty() || !confirm(languageText(21)))
         return;
     const fs::path folder = base::fileNamePath(base::TextView(selected));
-    const std::string name = base::fileNameText(folder.filename());
+    const std::string name = base::fileNameText(folder.filename()).bytes();
     const auto newName = askName(37, name);
     if (!newName || newName->empty() || *newName == name || holdsEntryNamed(folder.parent_path(), *newName))
         return;
     renameEntry(folder, *newName);
     common::runPendingMessages();
-    m_disk->setFolder(base::fileNameText(parentOf(folder)));
+    m_disk->setFolder(base::fileNameText(parentOf(folder)).bytes());
 }
 
 void LibraryWindow::deleteFolder(const fs::path& folder, const std::function<void()>& relist)

@@ -33,7 +33,7 @@ std::vector<std::string> FileManagerWindow::selectedFiles(int p) const
 
 void FileManagerWindow::setStatus(int p, const std::string& text)
 {
-    m_status[static_cast<std::size_t>(p)]->setCaption(text);
+    m_status[static_cast<std::size_t>(p)]->setCaption(base::TextView(text));
     m_status[static_cast<std::size_t>(p)]->repaint();
     common::runPendingMessages();
 }
@@ -92,7 +92,7 @@ void FileManagerWindow::deleteFolder(int p)
     common::runPendingMessages();
     filemanager::moveToTrash(folder);
     common::runPendingMessages();
-    pane(p).setFolder(base::fileNameText(parentOf(folder)));
+    pane(p).setFolder(base::fileNameText(parentOf(folder)).bytes());
     refreshFolders();
     unsetCursor();
     common::runPendingMessages();
@@ -105,7 +105,7 @@ void FileManagerWindow::renameFolder(int p)
     if (selected.empty() || !confirm(languageText(21)))
         return;
     const fs::path folder = base::fileNamePath(base::TextView(selected));
-    const std::string name = base::fileNameText(folder.filename());
+    const std::string name = base::fileNameText(folder.filename()).bytes();
     const auto newName = askName(37, name);
     if (!newName || newName->empty() || *newName == name)
         return;
@@ -113,7 +113,7 @@ void FileManagerWindow::renameFolder(int p)
         return;
     renameEntry(folder, *newName);
     common::runPendingMessages();
-    pane(p).setFolder(base::fileNameText(parentOf(folder)));
+    pane(p).setFolder(base::fileNameText(parentOf(folder)).bytes());
     refreshFolders();
 }
 

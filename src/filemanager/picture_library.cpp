@@ -132,7 +132,7 @@ void PictureLibraryWindow::listCategories()
     if (m_currentLibraryFolder.empty())
         return;
     for (const std::string& name : listedSubfolders(base::fileNamePath(base::TextView(m_currentLibraryFolder)))) {
-        m_categories->addItem(common::CapitalizeFirst(name));
+        m_categories->addItem(base::TextView(common::CapitalizeFirst(name)));
         m_categoryNames.push_back(name);
     }
     if (m_categoryNames.empty())
@@ -154,7 +154,7 @@ void PictureLibraryWindow::listAlbums()
     if (m_category.empty())
         return;
     for (const std::string& name : listedSubfolders(categoryFolder())) {
-        m_albums->addItem(common::CapitalizeFirst(name));
+        m_albums->addItem(base::TextView(common::CapitalizeFirst(name)));
         m_albumNames.push_back(name);
     }
     if (m_albumNames.empty())
@@ -178,13 +178,13 @@ void PictureLibraryWindow::listAlbumPictures()
     std::error_code error;
     for (fs::directory_iterator it(album, error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (!name.starts_with('.') && it->is_regular_file(kind) && media::isFolderPictureName(name))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-        m_pictures->addItem(common::CapitalizeFirst(name));
+        m_pictures->addItem(base::TextView(common::CapitalizeFirst(name)));
         m_pictureNames.push_back(name);
     }
 }

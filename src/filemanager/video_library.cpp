@@ -107,7 +107,7 @@ void VideoLibraryWindow::listLibrarySubfolders()
         return;
     // Shown with a capital, reached by the name on disk.
     for (const std::string& name : listedSubfolders(base::fileNamePath(base::TextView(m_currentLibraryFolder)))) {
-        m_subfolders->addItem(common::CapitalizeFirst(base::trimBlanks(name)));
+        m_subfolders->addItem(base::TextView(common::CapitalizeFirst(base::trimBlanks(name))));
         m_subfolderNames.push_back(name);
     }
     showLibraryFiles(m_currentLibraryFolder);
@@ -121,13 +121,13 @@ void VideoLibraryWindow::showLibraryFiles(const std::string& folder)
     std::error_code error;
     for (fs::directory_iterator it(base::fileNamePath(base::TextView(folder)), error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (it->is_regular_file(kind) && matchesAnyPattern(name))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
-        m_libraryFiles->addItem(name);
+        m_libraryFiles->addItem(base::TextView(name));
 }
 
 void VideoLibraryWindow::chooseSubfolder(int index)
@@ -136,7 +136,7 @@ void VideoLibraryWindow::chooseSubfolder(int index)
         return;
     const std::string name = subfolderName(index);
     if (!name.empty())
-        showLibraryFiles(base::fileNameText(base::fileNamePath(base::TextView(m_currentLibraryFolder)) / base::fileNamePath(base::TextView(name))));
+        showLibraryFiles(base::fileNameText(base::fileNamePath(base::TextView(m_currentLibraryFolder)) / base::fileNamePath(base::TextView(name))).bytes());
 }
 
 std::string VideoLibraryWindow::subfolderName(int index) const

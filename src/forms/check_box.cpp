@@ -50,7 +50,7 @@ bool CheckBox::setOwnProperty(std::string_view name, const Value& v)
 {
     if (equalsIgnoringCase(name, "Caption")) {
         m_caption = v.toText();
-        m_box->setText(qttext::toQString(base::TextView(m_caption)));
+        m_box->setText(qttext::toQString(m_caption));
     } else if (equalsIgnoringCase(name, "Value")) setValue(v.toInt());
     else if (equalsIgnoringCase(name, "Alignment")) {
         m_alignment = std::clamp(v.toInt(), 0, 1);
@@ -105,7 +105,7 @@ bool OptionButton::setOwnProperty(std::string_view name, const Value& v)
 {
     if (equalsIgnoringCase(name, "Caption")) {
         m_caption = v.toText();
-        m_button->setText(qttext::toQString(base::TextView(m_caption)));
+        m_button->setText(qttext::toQString(m_caption));
     } else if (equalsIgnoringCase(name, "Value")) setValue(v.toBool());
     else if (equalsIgnoringCase(name, "Alignment")) {
         m_alignment = std::clamp(v.toInt(), 0, 1);

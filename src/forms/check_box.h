@@ -30,7 +30,7 @@ protected:
 
 private:
     QCheckBox* m_box;
-    std::string m_caption;
+    base::Text m_caption;
     int m_alignment = 0;
 };
 
@@ -52,7 +52,7 @@ protected:
 
 private:
     QRadioButton* m_button;
-    std::string m_caption;
+    base::Text m_caption;
     int m_alignment = 0;
 };
 

@@ -110,16 +110,16 @@ Control::Control(QWidget* parent)
 
 Control::~Control() = default;
 
-void Control::setTag(std::string tag)
+void Control::setTag(base::TextView tag)
 {
-    m_tag = std::move(tag);
-    QObject::setProperty("Tag", qttext::toQString(base::TextView(m_tag)));
+    m_tag = base::Text(tag);
+    QObject::setProperty("Tag", qttext::toQString(m_tag));
 }
 
-void Control::setToolTipText(std::string text)
+void Control::setToolTipText(base::TextView text)
 {
-    m_toolTipText = std::move(text);
-    setToolTip(qttext::toQString(base::TextView(m_toolTipText)));
+    m_toolTipText = base::Text(text);
+    setToolTip(qttext::toQString(m_toolTipText));
     if (m_inner)
         m_inner->setToolTip(toolTip());
 }
@@ -473,7 +473,7 @@ bool Control::forwardInput(QEvent* event, QWidget* source)
             return true;
         const QString text = k->text();
         if (text.size() == 1) {
-            const std::string byte = qttext::fromQString(text);
+            const base::Text byte = qttext::fromQString(text);
             Event press = raiseEvent("KeyPress", { static_cast<int>(static_cast<unsigned char>(byte[0])) });
             if (press.args[0].toInt() == 0)
                 return true;

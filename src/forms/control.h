@@ -62,11 +62,11 @@ public:
     // Element index within a control array; -1 outside an array.
     int index() const { return m_index; }
     void setIndex(int index) { m_index = index; }
-    const std::string& tag() const { return m_tag; }
+    const base::Text& tag() const { return m_tag; }
     // Also the widget's "Tag" property, which the skins read.
-    void setTag(std::string tag);
-    const std::string& toolTipText() const { return m_toolTipText; }
-    void setToolTipText(std::string text);
+    void setTag(base::TextView tag);
+    const base::Text& toolTipText() const { return m_toolTipText; }
+    void setToolTipText(base::TextView text);
 
     // Late-bound settings. property() of an unknown name is an empty Value
     // (number 0); hasProperty() tells whether the name exists.
@@ -164,8 +164,8 @@ private:
 
     std::string m_name;
     int m_index = -1;
-    std::string m_tag;
-    std::string m_toolTipText;
+    base::Text m_tag;
+    base::Text m_toolTipText;
     std::string m_lastError;
     bool m_visible = true;
     bool m_clickOnRelease = true;

@@ -10,17 +10,17 @@ namespace forms {
 
 namespace {
 
-QString canonicalFolder(const std::string& path)
+QString canonicalFolder(base::TextView path)
 {
-    const QFileInfo info(qttext::toQString(base::TextView(path)));
+    const QFileInfo info(qttext::toQString(path));
     return info.isDir() ? QDir::cleanPath(info.absoluteFilePath()) : QString();
 }
 
 // "*.*" means every file, as "*" does.
-QStringList nameFilters(const std::string& pattern)
+QStringList nameFilters(base::TextView pattern)
 {
     QStringList filters;
-    for (const QString& part : qttext::toQString(base::TextView(pattern)).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& part : qttext::toQString(pattern).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString trimmed = part.trimmed();
         filters << (trimmed == QLatin1String("*.*") ? QStringLiteral("*") : trimmed);
     }
@@ -36,14 +36,14 @@ DirListBox::DirListBox(QWidget* parent)
     setPath(qttext::fromQString(QDir::currentPath()));
 }
 
-bool DirListBox::setPath(const std::string& path)
+bool DirListBox::setPath(base::TextView path)
 {
     const QString folder = canonicalFolder(path);
     if (folder.isEmpty()) {
         reportError("Path not found");
         return false;
     }
-    const std::string newPath = qttext::fromQString(folder);
+    const base::Text newPath = qttext::fromQString(folder);
     const bool changed = newPath != m_path;
     m_path = newPath;
     refresh();
@@ -57,7 +57,7 @@ void DirListBox::refresh()
     m_items->clear();
     m_entryPaths.clear();
     QStringList ancestors;
-    for (QDir dir(qttext::toQString(base::TextView(m_path)));; ) {
+    for (QDir dir(qttext::toQString(m_path));; ) {
         ancestors.prepend(dir.absolutePath());
         if (!dir.cdUp())
             break;
@@ -70,7 +70,7 @@ void DirListBox::refresh()
         ++depth;
     }
     setCurrentRow(m_items->count() - 1);
-    const QDir current(qttext::toQString(base::TextView(m_path)));
+    const QDir current(qttext::toQString(m_path));
     for (const QFileInfo& sub : current.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         m_items->insert(m_items->count(), FoldedText(QString(depth * 2, QLatin1Char(' ')) + sub.fileName()));
         m_entryPaths.push_back(qttext::fromQString(sub.absoluteFilePath()));
@@ -134,7 +134,7 @@ FileListBox::FileListBox(QWidget* parent)
     setPath(qttext::fromQString(QDir::currentPath()));
 }
 
-bool FileListBox::setPath(const std::string& path)
+bool FileListBox::setPath(base::TextView path)
 {
     const QString folder = canonicalFolder(path);
     if (folder.isEmpty()) {
@@ -146,16 +146,16 @@ bool FileListBox::setPath(const std::string& path)
     return true;
 }
 
-void FileListBox::setPattern(const std::string& pattern)
+void FileListBox::setPattern(base::TextView pattern)
 {
-    m_pattern = pattern;
+    m_pattern = base::Text(pattern);
     refresh();
 }
 
 void FileListBox::refresh()
 {
     m_items->clear();
-    const QDir folder(qttext::toQString(base::TextView(m_path)));
+    const QDir folder(qttext::toQString(m_path));
     for (const QString& file : folder.entryList(nameFilters(m_pattern), QDir::Files, QDir::Name | QDir::IgnoreCase))
         m_items->insert(m_items->count(), FoldedText(file));
 }
@@ -195,7 +195,7 @@ bool FileListBox::getOwnProperty(std::string_view name, Value& out) const
     else if (is("Pattern")) out = m_pattern;
     else if (is("FileName")) {
         const int current = currentRow();
-        out = current >= 0 && isRowSelected(current) ? qttext::fromQString(m_items->text(current)) : std::string();
+        out = current >= 0 && isRowSelected(current) ? qttext::fromQString(m_items->text(current)) : base::Text();
     } else if (is("ListCount")) out = m_items->count();
     else if (is("ListIndex")) out = currentRow();
     else return false;

@@ -24,9 +24,9 @@ public:
     std::string typeName() const override { return "DirListBox"; }
     Control* createSibling(QWidget* parent) const override { return new DirListBox(parent); }
 
-    const std::string& path() const { return m_path; }
+    const base::Text& path() const { return m_path; }
     // False, and nothing changed, for a text that names no folder.
-    bool setPath(const std::string& path);
+    bool setPath(base::TextView path);
     void refresh();
 
     Value indexedProperty(std::string_view name, int index) const override;
@@ -40,8 +40,8 @@ protected:
 private:
     void open(int row);
 
-    std::string m_path;
-    std::vector<std::string> m_entryPaths;
+    base::Text m_path;
+    std::vector<base::Text> m_entryPaths;
 };
 
 class FileListBox : public ListViewControl {
@@ -52,9 +52,9 @@ public:
     std::string typeName() const override { return "FileListBox"; }
     Control* createSibling(QWidget* parent) const override { return new FileListBox(parent); }
 
-    const std::string& path() const { return m_path; }
-    bool setPath(const std::string& path);
-    void setPattern(const std::string& pattern);
+    const base::Text& path() const { return m_path; }
+    bool setPath(base::TextView path);
+    void setPattern(base::TextView pattern);
     void refresh();
 
     Value indexedProperty(std::string_view name, int index) const override;
@@ -67,8 +67,8 @@ protected:
     std::vector<std::string_view> ownPropertyNames() const override;
 
 private:
-    std::string m_path;
-    std::string m_pattern = "*.*";
+    base::Text m_path;
+    base::Text m_pattern { "*.*" };
 };
 
 }

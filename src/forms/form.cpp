@@ -91,10 +91,10 @@ std::vector<Control*> Form::controls() const
     return result;
 }
 
-void Form::setCaption(std::string caption)
+void Form::setCaption(base::TextView caption)
 {
-    m_caption = std::move(caption);
-    setWindowTitle(qttext::toQString(base::TextView(m_caption)));
+    m_caption = base::Text(caption);
+    setWindowTitle(qttext::toQString(m_caption));
 }
 
 void Form::deliver(Control& source, Event& event)

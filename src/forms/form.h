@@ -77,8 +77,8 @@ public:
     bool keyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool on) { m_keyPreview = on; }
 
-    const std::string& caption() const { return m_caption; }
-    void setCaption(std::string caption);
+    const base::Text& caption() const { return m_caption; }
+    void setCaption(base::TextView caption);
 
     // Receives every event of the window and of its controls.
     using Sink = std::function<void(Control&, Event&)>;
@@ -114,7 +114,7 @@ private:
     bool m_userMode = true;
     bool m_loaded = false;
     bool m_keyPreview = false;
-    std::string m_caption;
+    base::Text m_caption;
     Sink m_sink;
     PictureSurface m_surface;
 };

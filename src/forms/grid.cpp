@@ -99,16 +99,16 @@ QTableWidgetItem* Grid::ensureItem(int row, int column)
     return it;
 }
 
-std::string Grid::cellText(int row, int column) const
+base::Text Grid::cellText(int row, int column) const
 {
     const QTableWidgetItem* it = item(row, column);
-    return it ? qttext::fromQString(it->text()) : std::string();
+    return it ? qttext::fromQString(it->text()) : base::Text();
 }
 
-void Grid::setCellText(int row, int column, const std::string& text)
+void Grid::setCellText(int row, int column, base::TextView text)
 {
     if (QTableWidgetItem* it = ensureItem(row, column)) {
-        it->setText(qttext::toQString(base::TextView(text)));
+        it->setText(qttext::toQString(text));
         if (static_cast<std::size_t>(column) < m_alignments.size() && m_alignments[column] == generalAlignment)
             it->setTextAlignment(looksNumeric(it->text()) ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -144,7 +144,7 @@ base::GridCells Grid::cells() const
     grid.cells.reserve(static_cast<std::size_t>(grid.rows) * static_cast<std::size_t>(grid.columns));
     for (int r = 0; r < grid.rows; ++r)
         for (int c = 0; c < grid.columns; ++c)
-            grid.cells.push_back(cellText(r, c));
+            grid.cells.push_back(cellText(r, c).bytes());
     return grid;
 }
 
@@ -163,7 +163,7 @@ bool Grid::setCells(const base::GridCells& grid)
     std::size_t k = 0;
     for (int r = 0; r < grid.rows && k < grid.cells.size(); ++r)
         for (int c = 0; c < grid.columns && k < grid.cells.size(); ++c, ++k) {
-            setCellText(r, c, grid.cells[k]);
+            setCellText(r, c, base::TextView(grid.cells[k]));
             setCurrentCell(r, c);
         }
     return true;

@@ -35,8 +35,8 @@ public:
     // False (nothing changed) for a negative count or one beyond maxCells.
     bool setRows(int rows);
     bool setColumns(int columns);
-    std::string cellText(int row, int column) const;
-    void setCellText(int row, int column, const std::string& text);
+    base::Text cellText(int row, int column) const;
+    void setCellText(int row, int column, base::TextView text);
     int row() const { return m_row; }
     int column() const { return m_column; }
     void setCurrentCell(int row, int column);

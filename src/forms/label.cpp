@@ -14,9 +14,9 @@ Label::Label(QWidget* parent)
     resize(65, 17);
 }
 
-void Label::setCaption(std::string caption)
+void Label::setCaption(base::TextView caption)
 {
-    m_caption = std::move(caption);
+    m_caption = base::Text(caption);
     fitToText();
     update();
 }
@@ -33,7 +33,7 @@ void Label::fitToText()
         return;
     const QFontMetrics metrics(font());
     const int flags = m_wordWrap ? Qt::TextWordWrap : 0;
-    const QRect r = metrics.boundingRect(QRect(0, 0, m_wordWrap ? width() : 1 << 20, 1 << 20), flags, qttext::toQString(base::TextView(m_caption)));
+    const QRect r = metrics.boundingRect(QRect(0, 0, m_wordWrap ? width() : 1 << 20, 1 << 20), flags, qttext::toQString(m_caption));
     resize(m_wordWrap ? width() : r.width(), r.height());
 }
 
@@ -109,7 +109,7 @@ void Label::paintEvent(QPaintEvent*)
     if (m_useMnemonic)
         flags |= Qt::TextShowMnemonic;
     p.setPen(gfx::toQColor(foreColor()));
-    p.drawText(text, flags, qttext::toQString(base::TextView(m_caption)));
+    p.drawText(text, flags, qttext::toQString(m_caption));
 }
 
 }

@@ -17,8 +17,8 @@ public:
     std::string typeName() const override { return "Label"; }
     Control* createSibling(QWidget* parent) const override { return new Label(parent); }
 
-    const std::string& caption() const { return m_caption; }
-    void setCaption(std::string caption);
+    const base::Text& caption() const { return m_caption; }
+    void setCaption(base::TextView caption);
     int alignment() const { return m_alignment; }
     void setAlignment(int alignment);
 
@@ -32,7 +32,7 @@ protected:
 private:
     void fitToText();
 
-    std::string m_caption;
+    base::Text m_caption;
     int m_alignment = 0;
     bool m_autoSize = false;
     int m_appearance = 1;

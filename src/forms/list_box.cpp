@@ -112,12 +112,12 @@ int ListBox::count() const { return m_items->count(); }
 
 std::string ListBox::item(int index) const
 {
-    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)) : std::string();
+    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)).bytes() : std::string();
 }
 
-int ListBox::addItem(const std::string& text, int index)
+int ListBox::addItem(base::TextView text, int index)
 {
-    FoldedText t(qttext::toQString(base::TextView(text)));
+    FoldedText t(qttext::toQString(text));
     const int at = m_order.insertPosition(m_sorted, index, t, *m_items);
     if (at < 0)
         return -1;
@@ -326,12 +326,12 @@ int ComboBox::count() const { return m_items->count(); }
 
 std::string ComboBox::item(int index) const
 {
-    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)) : std::string();
+    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)).bytes() : std::string();
 }
 
-int ComboBox::addItem(const std::string& text, int index)
+int ComboBox::addItem(base::TextView text, int index)
 {
-    FoldedText t(qttext::toQString(base::TextView(text)));
+    FoldedText t(qttext::toQString(text));
     const int at = m_order.insertPosition(m_sorted, index, t, *m_items);
     if (at < 0)
         return -1;

@@ -34,7 +34,7 @@ public:
     int count() const;
     std::string item(int index) const;
     // Adds at index (or the end, or the sorted place); the new index, or -1 for a bad index.
-    int addItem(const std::string& text, int index = -1);
+    int addItem(base::TextView text, int index = -1);
     bool removeItem(int index);
     void clear();
     int listIndex() const;
@@ -82,7 +82,7 @@ public:
 
     int count() const;
     std::string item(int index) const;
-    int addItem(const std::string& text, int index = -1);
+    int addItem(base::TextView text, int index = -1);
     bool removeItem(int index);
     void clear();
     int listIndex() const;

@@ -68,7 +68,7 @@ bool Menu::setOwnProperty(std::string_view name, const Value& v)
     if (equalsIgnoringCase(name, "Caption")) {
         m_caption = v.toText();
         m_action->setSeparator(m_caption == "-");
-        m_action->setText(qttext::toQString(base::TextView(m_caption)));
+        m_action->setText(qttext::toQString(m_caption));
     } else if (equalsIgnoringCase(name, "Checked")) {
         m_action->setCheckable(true);
         m_action->setChecked(v.toBool());

@@ -37,7 +37,7 @@ protected:
 private:
     QAction* m_action;
     QMenu* m_subMenu = nullptr;
-    std::string m_caption;
+    base::Text m_caption;
     bool m_shown = true;
     bool m_enabled = true;
 };

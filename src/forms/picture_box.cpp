@@ -110,7 +110,7 @@ bool PictureBox::setOwnProperty(std::string_view name, const Value& v)
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("Picture")) {
         m_picturePath = v.toText();
-        setPicture(m_picturePath.empty() ? QImage() : gfx::loadPicture(m_picturePath));
+        setPicture(m_picturePath.empty() ? QImage() : gfx::loadPicture(base::fileNamePath(m_picturePath)));
     } else if (is("AutoSize")) {
         m_autoSize = v.toBool();
         if (m_autoSize && !picture().isNull())

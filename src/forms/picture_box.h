@@ -45,7 +45,7 @@ private:
     void applyBorder();
 
     PictureSurface m_surface;
-    std::string m_picturePath;
+    base::Text m_picturePath;
     bool m_autoSize = false;
     int m_borderStyle = 1;
     QWidget* m_border = nullptr;

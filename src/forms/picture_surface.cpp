@@ -1,5 +1,6 @@
 #include "forms/picture_surface.h"
 
+#include "base/text.h"
 #include "forms/control.h"
 #include "forms/property_bag.h"
 #include "gfx/raster_op.h"
@@ -437,9 +438,9 @@ void PictureSurface::paintPicture(const QImage& picture, double x, double y, std
 
 namespace {
 
-std::vector<QString> linesOf(const std::string& text)
+std::vector<QString> linesOf(base::TextView text)
 {
-    QString t = qttext::toQString(base::TextView(text));
+    QString t = qttext::toQString(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     std::vector<QString> lines;
@@ -450,7 +451,7 @@ std::vector<QString> linesOf(const std::string& text)
 
 }
 
-void PictureSurface::print(const std::string& text, bool newline)
+void PictureSurface::print(base::TextView text, bool newline)
 {
     const QFontMetrics metrics(m_font);
     const std::vector<QString> lines = linesOf(text);
@@ -469,7 +470,7 @@ void PictureSurface::print(const std::string& text, bool newline)
     }
 }
 
-double PictureSurface::textWidth(const std::string& text) const
+double PictureSurface::textWidth(base::TextView text) const
 {
     const QFontMetrics metrics(m_font);
     int widest = 0;
@@ -478,7 +479,7 @@ double PictureSurface::textWidth(const std::string& text) const
     return widest * unitsPerPixel(true);
 }
 
-double PictureSurface::textHeight(const std::string& text) const
+double PictureSurface::textHeight(base::TextView text) const
 {
     const QFontMetrics metrics(m_font);
     return static_cast<double>(linesOf(text).size()) * metrics.height() * unitsPerPixel(false);
@@ -578,9 +579,9 @@ bool PictureSurface::call(std::string_view method, const std::vector<Value>& a, 
         const double x2 = fromCurrent ? num(0) : num(2), y2 = fromCurrent ? num(1) : num(3);
         const std::size_t rest = fromCurrent ? 2 : 4;
         const gfx::Rgb c = colour(rest);
-        const std::string flags = a.size() > rest + 1 ? a[rest + 1].toText() : std::string();
-        if (equalsIgnoringCase(flags, "B") || equalsIgnoringCase(flags, "BF"))
-            box(x1, y1, x2, y2, c, equalsIgnoringCase(flags, "BF"));
+        const base::Text flags = a.size() > rest + 1 ? a[rest + 1].toText() : base::Text();
+        if (base::equalsIgnoringCase(flags, "B") || base::equalsIgnoringCase(flags, "BF"))
+            box(x1, y1, x2, y2, c, base::equalsIgnoringCase(flags, "BF"));
         else
             line(x1, y1, x2, y2, c);
     } else if (is("PSet")) {
@@ -600,11 +601,11 @@ bool PictureSurface::call(std::string_view method, const std::vector<Value>& a, 
         else
             resetScale();
     } else if (is("Print")) {
-        print(a.empty() ? std::string() : a[0].toText(), a.size() < 2 || !a[1].toBool());
+        print(a.empty() ? base::Text() : a[0].toText(), a.size() < 2 || !a[1].toBool());
     } else if (is("TextWidth")) {
-        result = textWidth(a.empty() ? std::string() : a[0].toText());
+        result = textWidth(a.empty() ? base::Text() : a[0].toText());
     } else if (is("TextHeight")) {
-        result = textHeight(a.empty() ? std::string() : a[0].toText());
+        result = textHeight(a.empty() ? base::Text() : a[0].toText());
     } else {
         return false;
     }

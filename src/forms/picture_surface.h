@@ -125,9 +125,9 @@ public:
         double sx, double sy, std::optional<double> sw, std::optional<double> sh, std::uint32_t rasterOp);
     // Print: the text at CurrentX, CurrentY in the fore colour; each line break starts a new line
     // at ScaleLeft; with newline the print ends on a new line, else CurrentX follows the text.
-    void print(const std::string& text, bool newline);
-    double textWidth(const std::string& text) const;
-    double textHeight(const std::string& text) const;
+    void print(base::TextView text, bool newline);
+    double textWidth(base::TextView text) const;
+    double textHeight(base::TextView text) const;
 
     // Device-context drawing, in pixels whatever the scale, with the pen of ForeColor,
     // DrawWidth and DrawStyle, the brush of FillColor and FillStyle, and the draw mode.

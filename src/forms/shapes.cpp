@@ -75,7 +75,7 @@ void Frame::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), gfx::toQColor(backColor()));
     const QFontMetrics metrics(font());
-    const QString caption = qttext::toQString(base::TextView(m_caption));
+    const QString caption = qttext::toQString(m_caption);
     const int top = metrics.height() / 2;
     if (m_borderStyle == 1 && m_appearance == 0) {
         // Flat: one line in the text colour.
@@ -311,7 +311,7 @@ bool Image::setOwnProperty(std::string_view name, const Value& v)
 {
     if (equalsIgnoringCase(name, "Picture")) {
         m_picturePath = v.toText();
-        setPicture(m_picturePath.empty() ? QImage() : gfx::loadPicture(m_picturePath));
+        setPicture(m_picturePath.empty() ? QImage() : gfx::loadPicture(base::fileNamePath(m_picturePath)));
     } else if (equalsIgnoringCase(name, "Stretch")) {
         m_stretch = v.toBool();
         setPicture(m_picture);

@@ -32,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::string m_caption;
+    base::Text m_caption;
     int m_borderStyle = 1;
     int m_appearance = 1; // 0 flat, 1 three-dimensional
 };
@@ -113,7 +113,7 @@ protected:
 
 private:
     QImage m_picture;
-    std::string m_picturePath;
+    base::Text m_picturePath;
     bool m_stretch = false;
     int m_borderStyle = 0;
 };

@@ -46,7 +46,7 @@ TextBox::TextBox(QWidget* parent)
 
 void TextBox::build(bool multiLine)
 {
-    const std::string current = m_line || m_multi ? text() : std::string();
+    const base::Text current = m_line || m_multi ? text() : base::Text();
     delete m_line;
     delete m_multi;
     m_line = nullptr;
@@ -78,7 +78,7 @@ void TextBox::applySettings()
         m_line->setMaxLength(m_maxLength > 0 ? m_maxLength : 32767);
         m_line->setReadOnly(m_locked);
         if (!m_passwordChar.empty()) {
-            const QChar mask = qttext::toQString(base::TextView(m_passwordChar)).at(0);
+            const QChar mask = qttext::toQString(m_passwordChar).at(0);
             auto* shown = dynamic_cast<PasswordCharStyle*>(m_line->style());
             if (!shown || shown->mask() != mask) {
                 // The line owns its style; the echo mode below reads the mask anew.
@@ -98,14 +98,14 @@ void TextBox::applySettings()
     }
 }
 
-std::string TextBox::text() const
+base::Text TextBox::text() const
 {
     return qttext::fromQString(m_line ? m_line->text() : m_multi->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
 }
 
-void TextBox::setText(const std::string& text)
+void TextBox::setText(base::TextView text)
 {
-    QString t = qttext::toQString(base::TextView(text));
+    QString t = qttext::toQString(text);
     if (m_line) {
         m_line->setText(t);
         return;

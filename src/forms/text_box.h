@@ -20,8 +20,8 @@ public:
     std::string typeName() const override { return "TextBox"; }
     Control* createSibling(QWidget* parent) const override { return new TextBox(parent); }
 
-    std::string text() const;
-    void setText(const std::string& text);
+    base::Text text() const;
+    void setText(base::TextView text);
 
 protected:
     bool getOwnProperty(std::string_view name, Value& out) const override;
@@ -39,7 +39,7 @@ private:
     QPlainTextEdit* m_multi = nullptr;
     int m_maxLength = 0;
     bool m_locked = false;
-    std::string m_passwordChar;
+    base::Text m_passwordChar;
     int m_alignment = 0;
     int m_borderStyle = 1;
 };

@@ -69,8 +69,8 @@ std::optional<TreeNode> TreeView::node(int number) const
     if (number < 1 || number > nodeCount())
         return std::nullopt;
     const QTreeWidgetItem* item = m_nodes[static_cast<std::size_t>(number - 1)];
-    return TreeNode { qttext::fromQString(item->data(0, KeyRole).toString()), qttext::fromQString(item->text(0)),
-        qttext::fromQString(item->data(0, TagRole).toString()), item->data(0, PictureRole).toInt() };
+    return TreeNode { qttext::fromQString(item->data(0, KeyRole).toString()).bytes(), qttext::fromQString(item->text(0)).bytes(),
+        qttext::fromQString(item->data(0, TagRole).toString()).bytes(), item->data(0, PictureRole).toInt() };
 }
 
 bool TreeView::setNodeTag(int number, const std::string& tag)

@@ -10,11 +10,6 @@
 
 namespace forms {
 
-Value::Value(const base::Text& v)
-    : m_data(v.bytes())
-{
-}
-
 namespace {
 
 // "True" is -1, "&H" hexadecimal, "," a decimal point, and the rest as the C library reads it.
@@ -29,7 +24,7 @@ double Value::toNumber() const
         return *d;
     if (const auto* b = std::get_if<bool>(&m_data))
         return *b ? -1 : 0;
-    return base::leadingNumber(std::get<std::string>(m_data), PropertyNumber);
+    return base::leadingNumber(std::get<base::Text>(m_data).bytes(), PropertyNumber);
 }
 
 std::int32_t Value::toInt() const
@@ -51,25 +46,25 @@ std::uint32_t Value::toColor() const
     return static_cast<std::uint32_t>(n);
 }
 
-std::string Value::toText() const
+base::Text Value::toText() const
 {
-    if (const auto* s = std::get_if<std::string>(&m_data))
+    if (const auto* s = std::get_if<base::Text>(&m_data))
         return *s;
     if (const auto* b = std::get_if<bool>(&m_data))
-        return *b ? "True" : "False";
+        return base::Text(*b ? "True" : "False");
     const double d = std::get<double>(m_data);
     if (d == std::floor(d) && std::fabs(d) < 1e15)
-        return std::to_string(static_cast<long long>(d));
+        return base::Text(std::to_string(static_cast<long long>(d)));
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.15g", d);
-    return buffer;
+    return base::Text(buffer);
 }
 
 bool Value::toBool() const
 {
     if (const auto* b = std::get_if<bool>(&m_data))
         return *b;
-    if (const auto* s = std::get_if<std::string>(&m_data)) {
+    if (const auto* s = std::get_if<base::Text>(&m_data)) {
         if (*s == "False" || *s == "false")
             return false;
     }

@@ -4,13 +4,11 @@
 // Boolean. Conversions follow the classic rules: True is -1 as a number, a
 // text reads as the number it starts with, a number is True when not 0.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
-
-namespace base {
-class Text;
-}
 
 namespace forms {
 
@@ -23,12 +21,12 @@ public:
     Value(long long v) : m_data(static_cast<double>(v)) { }
     Value(unsigned v) : m_data(static_cast<double>(v)) { }
     Value(bool v) : m_data(v) { }
-    Value(std::string v) : m_data(std::move(v)) { }
-    Value(const char* v) : m_data(std::string(v)) { }
-    Value(const base::Text& v);
+    Value(std::string v) : m_data(base::Text(std::move(v))) { }
+    Value(const char* v) : m_data(base::Text(v)) { }
+    Value(base::Text v) : m_data(std::move(v)) { }
 
     bool isNumber() const { return std::holds_alternative<double>(m_data); }
-    bool isText() const { return std::holds_alternative<std::string>(m_data); }
+    bool isText() const { return std::holds_alternative<base::Text>(m_data); }
     bool isBool() const { return std::holds_alternative<bool>(m_data); }
 
     double toNumber() const;
@@ -38,13 +36,13 @@ public:
     std::int16_t toInt16() const;
     // A colour: the number taken as 32 unsigned bits.
     std::uint32_t toColor() const;
-    std::string toText() const;
+    base::Text toText() const;
     bool toBool() const;
 
     bool operator==(const Value& other) const = default;
 
 private:
-    std::variant<double, std::string, bool> m_data;
+    std::variant<double, base::Text, bool> m_data;
 };
 
 }

@@ -106,7 +106,7 @@ void GadgetWindow::loadWindow()
     common::RoundFormCorners(*this, 10, 0, 0);
     const std::array<int, 3> tips { 15, 160, 639 };
     for (int index = 0; index < 3; ++index)
-        icon(index).setToolTipText(common::CapitalizeFirst(languageText(tips[static_cast<std::size_t>(index)])));
+        icon(index).setToolTipText(base::TextView(common::CapitalizeFirst(languageText(tips[static_cast<std::size_t>(index)]))));
     m_movie = new QMovie(qttext::pathToQString(m_services.installFolder / "ani3.gif"), {}, m_animation);
     m_animation->setMovie(m_movie);
 }
@@ -151,7 +151,7 @@ void GadgetWindow::runChosenProgram()
     std::optional<fs::path> path;
     // Names as the chooser shows them find their files whatever the letter case on disk.
     if (editor::isPlainName(desktop) && editor::isPlainName(program) && folder)
-        path = base::InstallFolder(m_services.installFolder).find(base::TextView(base::fileNameText(*folder / base::fileNamePath(base::TextView(program + ".bin")))));
+        path = base::InstallFolder(m_services.installFolder).find(base::fileNameText(*folder / base::fileNamePath(base::TextView(program + ".bin"))));
     launcher::LaunchRequest request;
     request.programPath = path ? *path : fs::path();
     request.desktopFolder = desktop;

@@ -137,7 +137,7 @@ void ProgramChooserWindow::showThemePage()
     const int count = static_cast<int>(m_themeNames.size()) - 1;
     const Page page = listPage(count, m_themePage, rows());
     for (int entry = page.first; entry <= page.last; ++entry)
-        m_themes->addItem(common::CapitalizeFirst(m_themeNames[static_cast<std::size_t>(entry)]));
+        m_themes->addItem(base::TextView(common::CapitalizeFirst(m_themeNames[static_cast<std::size_t>(entry)])));
     showPageButtons(page, m_themePage);
 }
 
@@ -148,7 +148,7 @@ void ProgramChooserWindow::showProgramPage()
     const int count = static_cast<int>(m_programNames.size()) - 1;
     const Page page = listPage(count, m_programPage, rows());
     for (int entry = page.first; entry <= page.last; ++entry)
-        m_programs->addItem(base::trimBlanks(common::CapitalizeFirst(m_programNames[static_cast<std::size_t>(entry)])));
+        m_programs->addItem(base::TextView(base::trimBlanks(common::CapitalizeFirst(m_programNames[static_cast<std::size_t>(entry)]))));
     showPageButtons(page, m_programPage);
 }
 
@@ -176,7 +176,7 @@ void ProgramChooserWindow::collectThemePrograms()
     const auto folder = editor::themeProgramFolder(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder)), theme, divers());
     std::error_code error;
     if (folder) {
-        const auto found = base::InstallFolder(m_fields.installFolder).find(base::TextView(base::fileNameText(folder->lexically_relative(m_fields.installFolder))));
+        const auto found = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(folder->lexically_relative(m_fields.installFolder)));
         if (found && fs::is_directory(*found, error))
             for (std::string& program : listPrograms(*found))
                 m_programNames.push_back(std::move(program));
@@ -250,7 +250,7 @@ void ProgramChooserWindow::chooseProgram(int index)
     const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(m_desktopFolder)), theme, divers());
     std::optional<fs::path> file;
     if (folder && editor::isPlainName(name))
-        file = base::InstallFolder(m_fields.installFolder).find(base::TextView(base::fileNameText(*folder / base::fileNamePath(base::TextView(name + ".bin")))));
+        file = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(*folder / base::fileNamePath(base::TextView(name + ".bin"))));
     std::error_code error;
     if (!file || !fs::is_regular_file(*file, error)) {
         m_choiceBusy = false;

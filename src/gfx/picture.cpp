@@ -18,7 +18,7 @@ namespace {
 
 bool endsWithCbm(const std::filesystem::path& path)
 {
-    std::string ext = base::fileNameText(path.extension());
+    std::string ext = base::fileNameText(path.extension()).bytes();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return ext == ".cbm";
 }

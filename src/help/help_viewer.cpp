@@ -188,7 +188,7 @@ void HelpViewer::fillTopics()
     }
     std::sort(groups.begin(), groups.end());
     for (const std::filesystem::path& group : groups) {
-        const std::string name = base::fileNameText(group.filename());
+        const std::string name = base::fileNameText(group.filename()).bytes();
         const QString key = qttext::toQString(base::TextView(name)).toUpper();
         auto* list = new QListWidget;
         list->setObjectName(key);
@@ -197,7 +197,7 @@ void HelpViewer::fillTopics()
         for (std::filesystem::directory_iterator it(group, error), end; !error && it != end; it.increment(error)) {
             const auto& entry = *it;
             std::error_code entryError;
-            const std::string file = base::fileNameText(entry.path().filename());
+            const std::string file = base::fileNameText(entry.path().filename()).bytes();
             if (entry.is_regular_file(entryError) && file.size() > 4 && base::lowerCase(file.substr(file.size() - 4)) == ".rtf")
                 documents.push_back(base::trimBlanks(file.substr(0, file.size() - 4)));
         }
@@ -229,7 +229,7 @@ void HelpViewer::openTopic(const QString& key)
 {
     // The key is in capitals: the file is found whatever the case of its name.
     const QString relative = key.trimmed().toLower().replace(':', '\\') + ".rtf";
-    const auto path = base::InstallFolder(m_folder).find(base::TextView(qttext::fromQString(relative)));
+    const auto path = base::InstallFolder(m_folder).find(qttext::fromQString(relative));
     std::error_code error;
     if (path && std::filesystem::is_regular_file(*path, error) && m_text->loadFile(*path)) {
         m_text->update();

@@ -164,7 +164,7 @@ void ImageEditorWindow::cancelTool()
 
 void ImageEditorWindow::percentageChanged()
 {
-    const int p = typedNumber(qttext::fromQString(m_text3->text()));
+    const int p = typedNumber(qttext::fromQString(m_text3->text()).bytes());
     m_text1->setText(QString::number(gfx::roundHalfEven(m_state.PictureWidthPx / 100.0 * p)));
     m_text2->setText(QString::number(gfx::roundHalfEven(m_state.PictureHeightPx / 100.0 * p)));
 }

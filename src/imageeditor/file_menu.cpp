@@ -32,7 +32,7 @@ namespace {
 
 std::string boxText(const QLineEdit* box)
 {
-    return base::trimBlanks(qttext::fromQString(box->text()));
+    return base::trimBlanks(qttext::fromQString(box->text()).bytes());
 }
 
 std::string withClosingSlash(std::string folder)
@@ -45,7 +45,7 @@ std::string withClosingSlash(std::string folder)
 // The file of that name in the folder, or the one whose name differs from it only by case.
 std::string existingFile(const std::string& folder, const std::string& name)
 {
-    return folder + base::fileNameText(base::entryPath(base::fileNamePath(base::TextView(folder)), base::TextView(name)).filename());
+    return folder + base::fileNameText(base::entryPath(base::fileNamePath(base::TextView(folder)), base::TextView(name)).filename()).bytes();
 }
 
 bool isPictureExtension(const std::string& extension)
@@ -89,7 +89,7 @@ void ImageEditorWindow::openEditorPicture()
     resetSelection();
     unsetCursor();
     if (m_state.CurrentPictureFolder.empty()) {
-        m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image"));
+        m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image").bytes());
         m_state.CurrentPictureName.clear();
     }
     const auto chosen = dialogs().choosePicture(m_state.CurrentPictureFolder, m_state.CurrentPictureName, "*.cbm;*.jpg;*.bmp;*.gif;*.png");
@@ -172,7 +172,7 @@ void ImageEditorWindow::saveEditorPicture()
     if (choice == 0)
         return;
     if (m_state.CurrentPicturePath.empty()) {
-        m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image"));
+        m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image").bytes());
         m_state.CurrentPictureName = "image.jpg";
         m_state.CurrentPicturePath = m_state.CurrentPictureFolder + m_state.CurrentPictureName;
         std::error_code error;
@@ -218,7 +218,7 @@ void ImageEditorWindow::runEditorMenuExtension(int k)
         return;
     m_state.ExtensionRunBusy = 1;
     const QAction* entry = m_extensionEntries[static_cast<std::size_t>(k - 1)];
-    exchangeWithExtension(qttext::fromQString(entry->property("tag").toString()));
+    exchangeWithExtension(qttext::fromQString(entry->property("tag").toString()).bytes());
     m_state.ExtensionRunBusy = 0;
 }
 

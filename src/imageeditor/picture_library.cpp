@@ -56,7 +56,7 @@ std::vector<std::string> libraryFolders(const fs::path& folder)
             continue;
         if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
             continue;
-        names.push_back(base::fileNameText(it->path().filename()));
+        names.push_back(base::fileNameText(it->path().filename()).bytes());
     }
     return names;
 }
@@ -69,7 +69,7 @@ std::vector<std::string> libraryPictures(const fs::path& folder)
         std::error_code statusError;
         if (!it->is_regular_file(statusError) || hidden(it->path()))
             continue;
-        const std::string name = base::trimBlanks(base::fileNameText(it->path().filename()));
+        const std::string name = base::trimBlanks(base::fileNameText(it->path().filename()).bytes());
         if (isPictureName(name) && names.size() < LibraryPicturesPerFolder)
             names.push_back(name);
     }
@@ -140,9 +140,9 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     showTransparentColour();
 
     connect(m_categories, &QComboBox::activated, this,
-        [this](int index) { chooseCategory(qttext::fromQString(m_categories->itemText(index))); });
+        [this](int index) { chooseCategory(qttext::fromQString(m_categories->itemText(index)).bytes()); });
     connect(m_subFolders, &QComboBox::activated, this, [this](int index) {
-        chooseSubFolder(qttext::fromQString(m_categories->currentText()), qttext::fromQString(m_subFolders->itemText(index)));
+        chooseSubFolder(qttext::fromQString(m_categories->currentText()).bytes(), qttext::fromQString(m_subFolders->itemText(index)).bytes());
     });
     previous->on("Click", [this](forms::Event&) { showPrevious(); });
     next->on("Click", [this](forms::Event&) { showNext(); });

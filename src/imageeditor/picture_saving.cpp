@@ -25,7 +25,7 @@ bool writeJpegFile(const QImage& picture, const std::filesystem::path& target, i
 
 SaveOutcome savePictureFile(const QImage& picture, const std::filesystem::path& target)
 {
-    const std::string extension = pictureExtension(base::fileNameText(target.filename()));
+    const std::string extension = pictureExtension(base::fileNameText(target.filename()).bytes());
     bool written = false;
     if (extension == ".jpg" || base::lowerCase(base::fileNameText(target.extension())) == ".jpeg")
         written = writeJpegFile(picture, target, 0);

@@ -24,7 +24,7 @@ namespace {
 
 std::string boxText(const QLineEdit* box)
 {
-    return qttext::fromQString(box->text());
+    return qttext::fromQString(box->text()).bytes();
 }
 
 // The window's pointer is the hourglass while a command runs.

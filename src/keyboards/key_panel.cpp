@@ -41,7 +41,7 @@ void dress(controls::IsButton& button, const Key& key)
     button.setProperty("RoundedBordersByTheme", false);
     button.setProperty("NonThemeStyle", key.nonThemeStyle);
     button.setFont(keyFont(key.largeFont));
-    button.setCaption(key.caption);
+    button.setCaption(base::Text(key.caption));
     button.setFocusPolicy(Qt::NoFocus);
 }
 
@@ -67,12 +67,12 @@ BoxText PlainBox::content() const
 {
     if (m_line) {
         const int start = m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
-        return { qttext::fromQString(m_line->text()), start };
+        return { qttext::fromQString(m_line->text()).bytes(), start };
     }
     const int position = m_lines->textCursor().selectionStart();
     // Each paragraph before the caret adds the CR of its line break.
     const int caret = position + m_lines->document()->findBlock(position).blockNumber();
-    return { qttext::fromQString(crlfText(*m_lines)), caret };
+    return { qttext::fromQString(crlfText(*m_lines)).bytes(), caret };
 }
 
 void PlainBox::setContent(const BoxText& box)
@@ -220,15 +220,15 @@ void KeyPanel::press(const Key& key)
     case KeyAction::SwitchSet: m_digits.setVisible(m_digits.isHidden()); break;
     default: break;
     }
-    m_handler(key, m_buttons.at(key.index)->caption());
+    m_handler(key, m_buttons.at(key.index)->caption().bytes());
 }
 
 void KeyPanel::switchCase()
 {
-    const bool upper = shiftsToUpper(m_buttons.at(firstCaseKey)->caption());
+    const bool upper = shiftsToUpper(m_buttons.at(firstCaseKey)->caption().bytes());
     for (int index = firstCaseKey; index <= lastCaseKey; ++index) {
         controls::IsButton& b = *m_buttons.at(index);
-        b.setCaption(letterCaption(b.caption(), upper));
+        b.setCaption(base::Text(letterCaption(b.caption().bytes(), upper)));
     }
 }
 

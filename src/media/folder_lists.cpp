@@ -83,7 +83,7 @@ void MediaPanel::writeFolderList(int kind)
 {
     std::vector<MediaFolder> entries;
     for (int i = 0; i < m_choosers[kind]->count() && i < static_cast<int>(m_folders[kind].size()); ++i)
-        entries.push_back({ m_folders[kind][i], qttext::fromQString(m_choosers[kind]->itemText(i)) });
+        entries.push_back({ m_folders[kind][i], qttext::fromQString(m_choosers[kind]->itemText(i)).bytes() });
     writeMediaFolderList(folderListFile(kind), entries);
 }
 
@@ -121,7 +121,7 @@ void MediaPanel::addOrRemoveFolder(int kind)
     if (choice == 0 || choice == 8)
         return;
     if (choice == 6) {
-        const auto chosen = m_context.dialogs->chooseFolder(base::fileNameText(fs::path("/")));
+        const auto chosen = m_context.dialogs->chooseFolder(base::fileNameText(fs::path("/")).bytes());
         if (!chosen)
             return;
         const std::string folder = base::trimBlanks(*chosen);
@@ -136,7 +136,7 @@ void MediaPanel::addOrRemoveFolder(int kind)
         if (name.empty())
             return;
         for (int i = 0; i < m_choosers[kind]->count(); ++i) {
-            if (base::lowerCase(base::trimBlanks(qttext::fromQString(m_choosers[kind]->itemText(i)))) == name) {
+            if (base::lowerCase(base::trimBlanks(qttext::fromQString(m_choosers[kind]->itemText(i)).bytes())) == name) {
                 m_context.dialogs->showLanguageText(400);
                 return;
             }
@@ -182,7 +182,7 @@ void MediaPanel::listPictureSubfolders()
     std::error_code error;
     for (fs::directory_iterator it(base::fileNamePath(base::TextView(m_currentFolders[2])), error), end; !error && it != end; it.increment(error))
         if (isListedFolder(it->path()))
-            names.push_back(base::fileNameText(it->path().filename()));
+            names.push_back(base::fileNameText(it->path().filename()).bytes());
     std::sort(names.begin(), names.end());
     for (const auto& name : names) {
         auto* item = new QListWidgetItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))), m_picliste);
@@ -194,7 +194,7 @@ void MediaPanel::listPictureSubfolders()
     }
     m_pictureSubfolderFilling = true;
     m_picliste->setCurrentRow(0);
-    m_currentPictureSubfolder = "\\" + qttext::fromQString(m_picliste->item(0)->data(Qt::UserRole).toString());
+    m_currentPictureSubfolder = "\\" + qttext::fromQString(m_picliste->item(0)->data(Qt::UserRole).toString()).bytes();
     m_pictureSubfolderFilling = false;
 }
 
@@ -205,7 +205,7 @@ void MediaPanel::choosePictureSubfolder(int entry)
     const auto* item = m_picliste->item(entry);
     if (!item)
         return;
-    const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString());
+    const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString()).bytes();
     if (base::trimBlanks(name).empty())
         return;
     m_currentPictureSubfolder = "\\" + name;

@@ -191,7 +191,7 @@ void MediaPanel::buildMusicPane()
     m_combo27 = new QListWidget(this);
     m_combo27->setObjectName("Combo27");
     connect(m_combo27, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { chooseName(qttext::fromQString(item->text())); });
+        [this](QListWidgetItem* item) { chooseName(qttext::fromQString(item->text()).bytes()); });
     m_listlec = makeToolbox(this, "Listlec");
     m_listlec->on("BarClick", [this](forms::Event& event) { choosePlaylistGroup(event.args.at(0).toInt()); });
     m_listlec->on("ItemClick", [this](forms::Event& event) { choosePlaylist(event.args.at(0).toInt(), event.args.at(1).toInt()); });

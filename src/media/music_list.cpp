@@ -48,7 +48,7 @@ std::vector<MusicFile> musicFiles(const fs::path& folder)
     std::vector<MusicFile> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (name.starts_with('.') || !base::matchesFileMask(name, "*.mp3"))
             continue;
         std::error_code kind;
@@ -149,7 +149,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
         m_listemp3->setItem(row - 1, 2, cell(common::CapitalizeFirst(split.title), Qt::AlignLeft));
         m_listemp3->setItem(row - 1, 3, cell(playingTime(duration), Qt::AlignHCenter));
         // The path keeps the file's own letter case: Linux file names are case-sensitive.
-        m_listemp3->setItem(row - 1, 4, cell(base::fileNameText(file.path), Qt::AlignLeft));
+        m_listemp3->setItem(row - 1, 4, cell(base::fileNameText(file.path).bytes(), Qt::AlignLeft));
         names.push_back(split.name);
     }
     if (!artistMode) {
@@ -170,7 +170,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
 void MediaPanel::searchMusicList()
 {
     stopPlayback();
-    const std::string search = base::trimBlanks(qttext::fromQString(m_text13->text()));
+    const std::string search = base::trimBlanks(qttext::fromQString(m_text13->text()).bytes());
     if (!search.empty())
         listMusicFiles(false, search);
 }
@@ -265,7 +265,7 @@ void MediaPanel::renameMusicFile()
     const MusicName split = splitRenamedMusicName(newText);
     m_listemp3->item(row - 1, 1)->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(split.name))));
     m_listemp3->item(row - 1, 2)->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(split.title))));
-    m_listemp3->item(row - 1, 4)->setText(qttext::toQString(base::TextView(base::fileNameText(newPath))));
+    m_listemp3->item(row - 1, 4)->setText(qttext::toQString(base::fileNameText(newPath)));
 }
 
 }

@@ -164,9 +164,9 @@ void MediaPanel::listPictures()
     for (const auto& file : files) {
         const fs::path relative = file.lexically_relative(album);
         if (std::distance(relative.begin(), relative.end()) < 2
-            || !isFolderPictureName(base::trimBlanks(base::fileNameText(file.filename()))))
+            || !isFolderPictureName(base::trimBlanks(base::fileNameText(file.filename()).bytes())))
             continue;
-        const std::string group = base::fileNameText(*relative.begin());
+        const std::string group = base::fileNameText(*relative.begin()).bytes();
         if (std::find(groups.begin(), groups.end(), group) == groups.end())
             groups.push_back(group);
         pictures.emplace_back(group, file);
@@ -177,9 +177,9 @@ void MediaPanel::listPictures()
         for (const auto& [owner, file] : pictures) {
             if (owner != group)
                 continue;
-            const std::string name = base::fileNameText(file.filename());
+            const std::string name = base::fileNameText(file.filename()).bytes();
             // The key is the file's own path: Linux file names are case-sensitive.
-            m_lstimage->addItem(bar, base::fileNameText(file), common::CapitalizeFirst(name.substr(0, name.size() - 4)), PictureItemIcon);
+            m_lstimage->addItem(bar, base::fileNameText(file).bytes(), common::CapitalizeFirst(name.substr(0, name.size() - 4)), PictureItemIcon);
         }
     }
     m_lstimage->show();
@@ -420,7 +420,7 @@ void MediaPanel::switchThumbnailGrid()
 void MediaPanel::clickThumbnail(int cell)
 {
     m_currentPictureItem = m_thumbnailPage * ThumbnailsAPage + cell + (m_thumbnailPage == 0 ? 1 : 0);
-    showPicture(qttext::fromQString(tagOf(m_imagez[cell])));
+    showPicture(qttext::fromQString(tagOf(m_imagez[cell])).bytes());
 }
 
 void MediaPanel::clickBigPicture()
@@ -446,7 +446,7 @@ void MediaPanel::openPictureLibrary()
 
 void MediaPanel::openPictureEditor()
 {
-    const std::string path = qttext::fromQString(tagOf(m_znimage));
+    const std::string path = qttext::fromQString(tagOf(m_znimage)).bytes();
     if (path.empty() || !m_context.openTool)
         return;
     // The editor opens only on a file that is there. What it stored shows afterwards: the album

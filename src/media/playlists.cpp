@@ -110,13 +110,13 @@ void MediaPanel::listPlaylists()
     for (const auto& folder : visibleEntries(root, true)) {
         if (!isWritableFolder(folder))
             continue;
-        const std::string name = base::fileNameText(folder.filename());
+        const std::string name = base::fileNameText(folder.filename()).bytes();
         m_listlec->addBar(base::lowerCase(name), common::CapitalizeFirst(name));
         auto& group = *m_listlec->bar(m_listlec->barCount());
         // The group folder as it is on disk, so that playlists are found whatever the case.
         group.tag = name;
         for (const auto& file : visibleEntries(folder, false)) {
-            const std::string fileName = base::fileNameText(file.filename());
+            const std::string fileName = base::fileNameText(file.filename()).bytes();
             if (!base::matchesFileMask(fileName, "*.dat"))
                 continue;
             const std::string playlist = fileName.substr(0, fileName.size() - 4);

@@ -33,14 +33,14 @@ struct BusyPointer {
 std::string cellText(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = grid.item(row, column);
-    return item ? qttext::fromQString(item->text()) : std::string();
+    return item ? qttext::fromQString(item->text()).bytes() : std::string();
 }
 
 }
 
 void MediaPanel::printShownPicture()
 {
-    const std::string tag = qttext::fromQString(m_znimage->property("Tag").toString());
+    const std::string tag = qttext::fromQString(m_znimage->property("Tag").toString()).bytes();
     if (tag.empty())
         return;
     const std::filesystem::path path = base::fileNamePath(base::TextView(tag));

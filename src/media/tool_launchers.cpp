@@ -42,7 +42,7 @@ void MediaPanel::launchTool(int index)
         std::string label;
         if (!musicCommandStart(row, path, label) || !confirmed(632, " : " + label))
             return;
-        const std::string pathText = base::fileNameText(path);
+        const std::string pathText = base::fileNameText(path).bytes();
         if (!m_context.openTool || !m_context.openTool("wave", pathText + "|" + label))
             return;
         if (auto* cell = m_listemp3->item(row - 1, 3))

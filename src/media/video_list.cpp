@@ -62,9 +62,9 @@ void MediaPanel::listVideos()
         const fs::path relative = file.lexically_relative(folder);
         if (std::distance(relative.begin(), relative.end()) < 2)
             continue;
-        if (!isVideoName(base::lowerCase(base::trimBlanks(base::fileNameText(file.filename())))))
+        if (!isVideoName(base::lowerCase(base::trimBlanks(base::fileNameText(file.filename()).bytes()))))
             continue;
-        const std::string group = base::fileNameText(*relative.begin());
+        const std::string group = base::fileNameText(*relative.begin()).bytes();
         if (std::find(groups.begin(), groups.end(), group) == groups.end())
             groups.push_back(group);
         videos.push_back({ group, relative, file });
@@ -73,7 +73,7 @@ void MediaPanel::listVideos()
         m_listvid->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(group));
         const int bar = m_listvid->barCount();
         const auto captionOf = [](const Video& video) {
-            const std::string name = base::fileNameText(video.path.filename());
+            const std::string name = base::fileNameText(video.path.filename()).bytes();
             return common::CapitalizeFirst(name.substr(0, name.size() - 4));
         };
         for (const auto& video : videos) {
@@ -84,9 +84,9 @@ void MediaPanel::listVideos()
             const auto alike = std::count_if(videos.begin(), videos.end(),
                 [&](const Video& other) { return other.group == group && captionOf(other) == caption; });
             if (alike > 1)
-                caption = common::CapitalizeFirst(base::fileNameText(video.relative.lexically_relative(video.group)));
+                caption = common::CapitalizeFirst(base::fileNameText(video.relative.lexically_relative(video.group)).bytes());
             // The key is the file's own path: Linux file names are case-sensitive.
-            m_listvid->addItem(bar, base::fileNameText(video.path), caption, VideoItemIcon);
+            m_listvid->addItem(bar, base::fileNameText(video.path).bytes(), caption, VideoItemIcon);
         }
     }
     m_listvid->show();

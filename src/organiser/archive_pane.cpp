@@ -473,7 +473,7 @@ void OrganiserPanel::updateDescription()
 {
     if (!confirmed(143, m_archiveName.substr(4)))
         return;
-    writeDescription(selectedArchivePath(), qttext::fromQString(m_text7->toPlainText()));
+    writeDescription(selectedArchivePath(), qttext::fromQString(m_text7->toPlainText()).bytes());
     m_context.dialogs->showLanguageText(398);
 }
 
@@ -482,7 +482,7 @@ void OrganiserPanel::importArchive()
     common::runPendingMessages();
     {
         ArchiveImportDialog dialog(m_context.installFolder, *m_context.dialogs);
-        dialog.load(base::fileNameText(m_context.installFolder));
+        dialog.load(base::fileNameText(m_context.installFolder).bytes());
         dialog.showModal();
     }
     common::runPendingMessages();

@@ -89,7 +89,7 @@ bool moveInto(const fs::path& from, const fs::path& folder)
     std::vector<fs::path> held = entriesOf(folder);
     bool moved = true;
     for (const fs::path& entry : entriesOf(from)) {
-        const std::string entryName = base::fileNameText(entry.filename());
+        const std::string entryName = base::fileNameText(entry.filename()).bytes();
         const auto same = std::partition(held.begin(), held.end(), [&](const fs::path& path) {
             return !base::equalsIgnoringCase(base::fileNameText(path.filename()), entryName);
         });
@@ -140,7 +140,7 @@ std::vector<ArchiveEntry> listArchives(const fs::path& installFolder, ArchiveKin
     std::vector<ArchiveEntry> archives;
     std::error_code error;
     for (fs::directory_iterator it(archiveFolder(installFolder, kind), error), end; !error && it != end; it.increment(error)) {
-        const std::string file = base::fileNameText(it->path().filename());
+        const std::string file = base::fileNameText(it->path().filename()).bytes();
         std::error_code kindError;
         if (file.starts_with('.') || !it->is_regular_file(kindError) || !base::matchesFileMask(file, "*.kkg"))
             continue;
@@ -248,7 +248,7 @@ bool installProgramArchive(const fs::path& archive, const fs::path& theme, const
     std::error_code error;
     const std::string lower = base::lowerCase(name);
     for (fs::directory_iterator it(theme, error), end; !error && it != end; it.increment(error)) {
-        const std::string part = base::lowerCase(base::fileNameText(it->path().filename()));
+        const std::string part = base::lowerCase(base::fileNameText(it->path().filename()).bytes());
         if (part == lower + ".bin" || part == lower + "-rla.bin")
             fs::remove(it->path(), error);
         else if (part == lower + "-rla")
@@ -290,7 +290,7 @@ bool isAddOnBankFolder(const fs::path& installFolder, const fs::path& folder)
     const fs::path relative = folder.lexically_normal().lexically_relative(installFolder.lexically_normal());
     if (std::distance(relative.begin(), relative.end()) < 2 || *relative.begin() != "projets")
         return false;
-    const std::string theme = base::lowerCase(base::fileNameText(*std::next(relative.begin())));
+    const std::string theme = base::lowerCase(base::fileNameText(*std::next(relative.begin())).bytes());
     return theme.size() == 6 && theme.starts_with("bank-") && theme[5] >= 'a' && theme[5] <= 'h';
 }
 

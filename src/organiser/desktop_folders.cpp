@@ -79,7 +79,7 @@ std::vector<Theme> listThemes(const fs::path& desktop)
     std::vector<Theme> themes;
     std::error_code error;
     for (fs::directory_iterator it(desktop, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (!isThemeFolder(*it) || name.find("-rla") != std::string::npos)
             continue;
         themes.push_back({ base::lowerCase(name), name });
@@ -93,7 +93,7 @@ std::vector<Program> listPrograms(const fs::path& theme)
     std::vector<Program> programs;
     std::error_code error;
     for (fs::directory_iterator it(theme, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         std::error_code kind;
         if (!isVisible(it->path()) || !it->is_regular_file(kind) || !isProgramFileName(name))
             continue;
@@ -161,7 +161,7 @@ bool copyProgram(const fs::path& from, const fs::path& to, const std::string& na
     if (base::entryIgnoringCase(to, base::TextView(shown + ".bin")))
         return false;
     for (const auto& part : programParts(from, name)) {
-        const std::string suffix = base::fileNameText(part.filename()).substr(name.size());
+        const std::string suffix = base::fileNameText(part.filename()).bytes().substr(name.size());
         const fs::path target = to / base::fileNamePath(base::TextView(shown + suffix));
         if (fs::is_directory(part, error))
             copyFolderTree(part, target);

@@ -307,7 +307,7 @@ void OrganiserPanel::listPrograms(int pane)
 std::string OrganiserPanel::selectedProgram() const
 {
     const auto* item = m_listbur[0]->item(m_listbur[0]->currentRow(), 1);
-    return item ? qttext::fromQString(item->data(Qt::UserRole).toString()) : std::string();
+    return item ? qttext::fromQString(item->data(Qt::UserRole).toString()).bytes() : std::string();
 }
 
 bool OrganiserPanel::confirmed(int action, const std::string& object)
@@ -399,7 +399,7 @@ void OrganiserPanel::copyProgram()
     if (name.empty() || !confirmed(381, name))
         return;
     const auto* shown = m_listbur[0]->item(m_listbur[0]->currentRow(), 1);
-    if (!organiser::copyProgram(themeFolder(0), themeFolder(1), name, qttext::fromQString(shown->text()))) {
+    if (!organiser::copyProgram(themeFolder(0), themeFolder(1), name, qttext::fromQString(shown->text()).bytes())) {
         m_context.dialogs->showLanguageText(183);
         return;
     }

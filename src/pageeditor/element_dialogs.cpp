@@ -151,8 +151,8 @@ std::string buildParagraph(QWidget* parent)
     const char* word = shown == dialogText(425) ? "right" : shown == dialogText(426) ? "left" : shown == dialogText(427) ? "center" : "justify";
     std::array<int, 4> values {};
     for (std::size_t i = 0; i < margins.size(); ++i)
-        values[i] = leadingWholeNumber(qttext::fromQString(margins[i]->text()));
-    return paragraphMarkup(word, qttext::fromQString(identifier->text()), values);
+        values[i] = leadingWholeNumber(qttext::fromQString(margins[i]->text()).bytes());
+    return paragraphMarkup(word, qttext::fromQString(identifier->text()).bytes(), values);
 }
 
 
@@ -160,7 +160,7 @@ namespace {
 
 std::string typed(const QLineEdit* edit)
 {
-    return base::trimBlanks(qttext::fromQString(edit->text()));
+    return base::trimBlanks(qttext::fromQString(edit->text()).bytes());
 }
 
 // The names of folder's files whose extension is one of extensions, by name.
@@ -239,13 +239,13 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    std::string legend = qttext::fromQString(rows[2]->text());
+    std::string legend = qttext::fromQString(rows[2]->text()).bytes();
     for (char& c : legend)
         if (c == ',' || c == '"')
             c = ' ';
     PictureAttributes attributes { typed(rows[0]), typed(rows[1]), {}, base::trimBlanks(legend), typed(rows[3]), typed(rows[4]), typed(rows[5]) };
     // The list's first entry stands for no alignment.
-    if (const std::string shown = base::trimBlanks(qttext::fromQString(alignment->currentText())); shown != common::languageText(473))
+    if (const std::string shown = base::trimBlanks(qttext::fromQString(alignment->currentText()).bytes()); shown != common::languageText(473))
         attributes.alignment = shown;
     return attributes;
 }
@@ -275,7 +275,7 @@ std::string askPage(const std::string& folder, QWidget* parent)
     std::string taken;
     // Only the current item (the one last clicked) is taken; with none the dialog stays open.
     auto takeCurrent = [&] {
-        const std::string name = pages->currentItem() ? base::trimBlanks(qttext::fromQString(pages->currentItem()->text())) : std::string();
+        const std::string name = pages->currentItem() ? base::trimBlanks(qttext::fromQString(pages->currentItem()->text()).bytes()) : std::string();
         if (name.empty())
             return;
         taken = name;

@@ -23,7 +23,7 @@ using common::languageText;
 
 void PageEditorWindow::insertPageProperties()
 {
-    const auto properties = m_context.dialogs->pageProperties(base::fileNameText(m_pageFolder));
+    const auto properties = m_context.dialogs->pageProperties(base::fileNameText(m_pageFolder).bytes());
     if (!properties)
         return;
     const auto page = replaceBodyTag(base::trimBlanks(designText()), bodyTag(*properties));
@@ -33,7 +33,7 @@ void PageEditorWindow::insertPageProperties()
 
 void PageEditorWindow::insertPicture()
 {
-    const auto name = m_context.dialogs->choosePicture(base::fileNameText(m_pageFolder));
+    const auto name = m_context.dialogs->choosePicture(base::fileNameText(m_pageFolder).bytes());
     if (!name || base::trimBlanks(*name).empty())
         return;
     const auto attributes = m_context.dialogs->pictureAttributes(parts::folderText(m_pageFolder) + *name);
@@ -50,7 +50,7 @@ void PageEditorWindow::insertLink()
         kind = dialogs.choose(2, { languageText(485), languageText(486), languageText(487) });
     std::string address;
     if (kind == 6) {
-        address = dialogs.choosePage(base::fileNameText(m_pageFolder));
+        address = dialogs.choosePage(base::fileNameText(m_pageFolder).bytes());
     } else if (kind == 7) {
         const auto typed = dialogs.askName(languageText(490), {});
         if (!typed)
@@ -91,13 +91,13 @@ void PageEditorWindow::insertTable()
 
 void PageEditorWindow::insertInlineFrame()
 {
-    if (const auto frame = m_context.dialogs->inlineFrame(base::fileNameText(m_pageFolder)))
+    if (const auto frame = m_context.dialogs->inlineFrame(base::fileNameText(m_pageFolder).bytes()))
         pasteHtml(inlineFrameTag(*frame));
 }
 
 void PageEditorWindow::insertRollover()
 {
-    const auto rollover = m_context.dialogs->rollover(base::fileNameText(m_pageFolder));
+    const auto rollover = m_context.dialogs->rollover(base::fileNameText(m_pageFolder).bytes());
     if (!rollover)
         return;
     const std::string tag = rolloverTag(*rollover);
@@ -110,7 +110,7 @@ void PageEditorWindow::insertRollover()
 
 void PageEditorWindow::insertLayer()
 {
-    const auto layer = m_context.dialogs->layer(base::fileNameText(m_pageFolder));
+    const auto layer = m_context.dialogs->layer(base::fileNameText(m_pageFolder).bytes());
     if (!layer)
         return;
     const std::string page = base::trimBlanks(designText());

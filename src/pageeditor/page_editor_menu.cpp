@@ -193,7 +193,7 @@ void PageEditorWindow::runPageEditorMenuAddOn(int entry)
     if (m_addOnRunBusy || entry < FirstAddOnEntry || entry >= FirstAddOnEntry + AddOnEntries)
         return;
     m_addOnRunBusy = true;
-    runPageEditorAddOn(qttext::fromQString(mainMenuEntry(entry)->data().toString()));
+    runPageEditorAddOn(qttext::fromQString(mainMenuEntry(entry)->data().toString()).bytes());
     m_addOnRunBusy = false;
 }
 

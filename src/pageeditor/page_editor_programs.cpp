@@ -91,7 +91,7 @@ void PageEditorWindow::buildProgramsPanel()
 
 fs::path PageEditorWindow::desktopFolder() const
 {
-    const std::string shown = base::lowerCase(qttext::fromQString(m_desktops->currentText()));
+    const std::string shown = base::lowerCase(qttext::fromQString(m_desktops->currentText()).bytes());
     if (shown == base::lowerCase(common::CapitalizeFirst(languageText(17))) || shown == base::lowerCase(languageText(17)))
         return m_context.installFolder / "projets";
     const std::string prefix = base::lowerCase(languageText(9)) + " ";
@@ -109,7 +109,7 @@ fs::path PageEditorWindow::themeProgramFolder() const
     const QListWidgetItem* item = m_themes->currentItem();
     if (desktop.empty() || !item)
         return {};
-    const std::string theme = base::trimBlanks(qttext::fromQString(item->text()));
+    const std::string theme = base::trimBlanks(qttext::fromQString(item->text()).bytes());
     if (base::equalsIgnoringCase(theme, languageText(17)))
         return desktop;
     const auto name = typedEntryName(theme);
@@ -148,7 +148,7 @@ void PageEditorWindow::listDesktopThemes()
     for (fs::directory_iterator it(desktop, error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
         std::error_code entryError;
-        const std::string name = base::fileNameText(entry.path().filename());
+        const std::string name = base::fileNameText(entry.path().filename()).bytes();
         if (entry.is_directory(entryError) && !entry.is_symlink(entryError) && !name.starts_with('.') && !base::lowerCase(name).ends_with("-rla"))
             names.push_back(name);
     }
@@ -168,7 +168,7 @@ void PageEditorWindow::listThemePrograms()
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
         std::error_code entryError;
-        const std::string name = base::fileNameText(entry.path().filename());
+        const std::string name = base::fileNameText(entry.path().filename()).bytes();
         const std::string lower = base::lowerCase(name);
         if (entry.is_regular_file(entryError) && lower.ends_with(".bin") && !lower.ends_with("-rla.bin"))
             names.push_back(name.substr(0, name.size() - 4));
@@ -191,7 +191,7 @@ void PageEditorWindow::exportProgramToSite()
     const fs::path folder = themeProgramFolder();
     if (!item || folder.empty() || m_pageFolder.empty())
         return;
-    const std::string program = base::trimBlanks(qttext::fromQString(item->text()));
+    const std::string program = base::trimBlanks(qttext::fromQString(item->text()).bytes());
     if (!m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(program)))
         return;
     // The program files are named in lower case on disk; the list shows them capitalised.
@@ -199,7 +199,7 @@ void PageEditorWindow::exportProgramToSite()
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
-        const std::string name = base::fileNameText(entry.path().filename());
+        const std::string name = base::fileNameText(entry.path().filename()).bytes();
         if (base::equalsIgnoringCase(name, program + ".bin"))
             onDisk = name.substr(0, name.size() - 4);
     }
@@ -219,7 +219,7 @@ void PageEditorWindow::attachSiteProgram()
     const QListWidgetItem* item = m_sitePrograms->currentItem();
     if (!item || m_pageFileName.empty())
         return;
-    const std::string name = base::lowerCase(base::trimBlanks(qttext::fromQString(item->text())));
+    const std::string name = base::lowerCase(base::trimBlanks(qttext::fromQString(item->text()).bytes()));
     if (name.empty() || !m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(name)))
         return;
     if (const auto page = web::attachProgram(designText(), name))
@@ -231,7 +231,7 @@ void PageEditorWindow::detachPageProgram()
     const QListWidgetItem* item = m_pagePrograms->currentItem();
     std::string text = designText();
     if (item) {
-        const std::string name = base::trimBlanks(qttext::fromQString(item->text()));
+        const std::string name = base::trimBlanks(qttext::fromQString(item->text()).bytes());
         if (!name.empty() && m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
             text = web::detachProgram(text, name);
     }
@@ -245,7 +245,7 @@ void PageEditorWindow::cleanPagePrograms()
     std::vector<std::string> kept;
     std::error_code error;
     for (int i = 0; i < m_pagePrograms->count(); ++i) {
-        const std::string name = web::markerProgramName(qttext::fromQString(m_pagePrograms->item(i)->text()));
+        const std::string name = web::markerProgramName(qttext::fromQString(m_pagePrograms->item(i)->text()).bytes());
         if (!name.empty() && base::isBareName(name) && fs::exists(m_pageFolder / base::fileNamePath(base::TextView(name + ".bin")), error))
             kept.push_back(name);
     }
@@ -258,7 +258,7 @@ void PageEditorWindow::deleteSiteProgram()
     const QListWidgetItem* item = m_sitePrograms->currentItem();
     if (!item)
         return;
-    const std::string name = base::trimBlanks(qttext::fromQString(item->text()));
+    const std::string name = base::trimBlanks(qttext::fromQString(item->text()).bytes());
     if (name.empty() || !m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
         return;
     pageeditor::deleteSiteProgram(m_pageFolder, name);

@@ -82,7 +82,7 @@ void PageEditorWindow::listPages()
 void PageEditorWindow::choosePage(const fs::path& page)
 {
     hidePanels();
-    m_pageFileName = base::fileNameText(page.filename());
+    m_pageFileName = base::fileNameText(page.filename()).bytes();
     m_pageFolder = page.parent_path();
     setEditorView(tpediteur == 1 ? Source : Design);
     reloadPage();
@@ -112,7 +112,7 @@ void PageEditorWindow::manage(const QString& key)
         const fs::path folder = key == "suptheme" ? m_themeFolder : m_siteFolder;
         if (folder.empty())
             return;
-        if (!dialogs.confirm(languageText(25) + " : " + displayName(base::fileNameText(folder.filename()))))
+        if (!dialogs.confirm(languageText(25) + " : " + displayName(base::fileNameText(folder.filename()).bytes())))
             return;
         deleteSiteFolder(webRoot(), folder);
         listSites();

@@ -386,13 +386,13 @@ bool PageEditorWindow::loadDesign(const std::string& text)
 std::string PageEditorWindow::designText()
 {
     const auto html = m_design->documentHtml();
-    return html ? restorePhpBlocks(qttext::fromQString(*html), m_phpBlocks) : std::string();
+    return html ? restorePhpBlocks(qttext::fromQString(*html).bytes(), m_phpBlocks) : std::string();
 }
 
 std::string PageEditorWindow::pageText()
 {
     // The source box ends its lines with LF alone; the page's lines end with CR LF.
-    return m_viewMode == 2 ? qttext::fromQString(m_source->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")))
+    return m_viewMode == 2 ? qttext::fromQString(m_source->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"))).bytes()
                            : designText();
 }
 

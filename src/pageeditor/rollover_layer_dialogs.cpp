@@ -33,7 +33,7 @@ QString caption(int n)
 
 std::string entered(const QLineEdit* edit)
 {
-    return base::trimBlanks(qttext::fromQString(edit->text()));
+    return base::trimBlanks(qttext::fromQString(edit->text()).bytes());
 }
 
 std::string enteredLower(const QLineEdit* edit)

@@ -20,7 +20,7 @@ namespace {
 
 std::string entryName(const fs::path& path)
 {
-    return base::fileNameText(path.filename());
+    return base::fileNameText(path.filename()).bytes();
 }
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix)

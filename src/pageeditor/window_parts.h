@@ -29,7 +29,7 @@ inline std::filesystem::path pathOf(const QString& text)
 // A folder as the dialogs take it: text ending with its separator.
 inline std::string folderText(const std::filesystem::path& folder)
 {
-    std::string text = base::fileNameText(folder);
+    std::string text = base::fileNameText(folder).bytes();
     if (!text.ends_with('/'))
         text += '/';
     return text;

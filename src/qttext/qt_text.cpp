@@ -14,9 +14,9 @@ QString toQString(base::TextView windows1252)
     return text;
 }
 
-std::string fromQString(const QString& text)
+base::Text fromQString(const QString& text)
 {
-    std::string bytes;
+    base::Text bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);

@@ -17,7 +17,7 @@ namespace qttext {
 QString toQString(base::TextView windows1252);
 
 // Characters with no Windows-1252 byte become '?'.
-std::string fromQString(const QString& text);
+base::Text fromQString(const QString& text);
 
 // A path as the user reads it, and the path a Qt string names.
 QString pathToQString(const std::filesystem::path& path);

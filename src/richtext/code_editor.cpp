@@ -54,7 +54,7 @@ CodeEditor::CodeEditor(QWidget* parent)
 
 std::string CodeEditor::text() const
 {
-    return qttext::fromQString(m_view->text());
+    return qttext::fromQString(m_view->text()).bytes();
 }
 
 void CodeEditor::setText(const std::string& text)
@@ -64,7 +64,7 @@ void CodeEditor::setText(const std::string& text)
 
 std::string CodeEditor::selectedText() const
 {
-    return qttext::fromQString(m_view->selectedText());
+    return qttext::fromQString(m_view->selectedText()).bytes();
 }
 
 void CodeEditor::replaceSelection(const std::string& text)
@@ -93,8 +93,8 @@ bool CodeEditor::getOwnProperty(std::string_view name, forms::Value& out) const
 bool CodeEditor::setOwnProperty(std::string_view name, const forms::Value& v)
 {
     auto is = [&](const char* n) { return forms::equalsIgnoringCase(name, n); };
-    if (is("Text")) setText(v.toText());
-    else if (is("SelText")) replaceSelection(v.toText());
+    if (is("Text")) setText(v.toText().bytes());
+    else if (is("SelText")) replaceSelection(v.toText().bytes());
     else if (is("BorderStyle")) {
         m_borderStyle = v.toInt();
         m_view->setFramed(m_borderStyle != 0);
@@ -102,7 +102,7 @@ bool CodeEditor::setOwnProperty(std::string_view name, const forms::Value& v)
         m_colorSyntax = v.toBool();
         applyLexer();
     } else if (is("Language")) {
-        m_language = v.toText();
+        m_language = v.toText().bytes();
         applyLexer();
     } else if (is("ExpandTabs")) m_view->setIndentsWithTabs(!v.toBool());
     else return false;

@@ -120,7 +120,7 @@ bool RichTextBox::eventFilter(QObject* watched, QEvent* event)
 
 std::string RichTextBox::text() const
 {
-    return qttext::fromQString(m_editor->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
+    return qttext::fromQString(m_editor->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"))).bytes();
 }
 
 void RichTextBox::setText(const std::string& text)
@@ -185,7 +185,7 @@ std::string RichTextBox::selectedText() const
 {
     QString selected = m_editor->textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    return qttext::fromQString(selected);
+    return qttext::fromQString(selected).bytes();
 }
 
 void RichTextBox::replaceSelection(const std::string& text)
@@ -308,7 +308,7 @@ std::optional<std::string> RichTextBox::selectionFontName() const
     });
     if (!name)
         return std::nullopt;
-    return qttext::fromQString(*name);
+    return qttext::fromQString(*name).bytes();
 }
 
 void RichTextBox::setSelectionFontName(const std::string& name)
@@ -371,7 +371,7 @@ bool RichTextBox::loadFile(const base::FileDescriptor& file, const std::filesyst
 void RichTextBox::showLoaded(const std::string& bytes, const std::filesystem::path& name)
 {
     setRtf(bytes);
-    m_fileName = base::fileNameText(name);
+    m_fileName = base::fileNameText(name).bytes();
 }
 
 bool RichTextBox::saveFile(const std::filesystem::path& path) const
@@ -413,18 +413,18 @@ bool RichTextBox::getOwnProperty(std::string_view name, forms::Value& out) const
 bool RichTextBox::setOwnProperty(std::string_view name, const forms::Value& v)
 {
     auto is = [&](const char* n) { return forms::equalsIgnoringCase(name, n); };
-    if (is("Text")) setText(v.toText());
-    else if (is("TextRTF")) setRtf(v.toText());
-    else if (is("SelRTF")) replaceSelectionRtf(v.toText());
+    if (is("Text")) setText(v.toText().bytes());
+    else if (is("TextRTF")) setRtf(v.toText().bytes());
+    else if (is("SelRTF")) replaceSelectionRtf(v.toText().bytes());
     else if (is("SelStart")) select(v.toInt(), 0);
     else if (is("SelLength")) select(selectionStart(), v.toInt());
-    else if (is("SelText")) replaceSelection(v.toText());
+    else if (is("SelText")) replaceSelection(v.toText().bytes());
     else if (is("BorderStyle")) {
         m_borderStyle = std::clamp(v.toInt(), 0, 1);
         m_editor->setFrameShape(m_borderStyle == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
     } else if (is("FileName")) {
         if (!loadFile(base::fileNamePath(base::TextView(v.toText())))) {
-            reportError("cannot read " + v.toText());
+            reportError("cannot read " + v.toText().bytes());
             return false;
         }
     } else return false;
@@ -443,7 +443,7 @@ bool RichTextBox::call(std::string_view method, std::vector<forms::Value>& args,
     }
     if (is("Find")) {
         const int options = args.size() > 3 ? args[3].toInt() : 0;
-        result = args.empty() ? -1 : find(args[0].toText(), args.size() > 1 ? args[1].toInt() : 0, options & 4, options & 2);
+        result = args.empty() ? -1 : find(args[0].toText().bytes(), args.size() > 1 ? args[1].toInt() : 0, options & 4, options & 2);
         return true;
     }
     return Control::call(method, args, result);

@@ -73,7 +73,7 @@ bool AnimatedPicture::getOwnProperty(std::string_view name, forms::Value& out) c
 bool AnimatedPicture::setOwnProperty(std::string_view name, const forms::Value& value)
 {
     if (base::equalsIgnoringCase(name, "Filename")) {
-        load(value.toText());
+        load(value.toText().bytes());
     } else if (base::equalsIgnoringCase(name, "speed")) {
         m_speed = std::clamp(value.toInt(), 0, 1000);
         // 50 plays at the picture's own pace; 0 at the slowest the movie allows.

@@ -160,18 +160,18 @@ bool ChartControl::setOwnProperty(std::string_view name, const forms::Value& v)
     } else if (equalsIgnoringCase(name, "Data")) {
         m_data[std::size_t(m_row - 1)][std::size_t(m_column - 1)] = n;
     } else if (equalsIgnoringCase(name, "RowLabel")) {
-        m_rowLabels[std::size_t(m_row - 1)] = v.toText();
+        m_rowLabels[std::size_t(m_row - 1)] = v.toText().bytes();
     } else if (equalsIgnoringCase(name, "ColumnLabel")) {
-        m_columnLabels[std::size_t(m_column - 1)] = v.toText();
+        m_columnLabels[std::size_t(m_column - 1)] = v.toText().bytes();
     } else if (equalsIgnoringCase(name, "ChartType")) {
         if (n >= 0 && n <= 16)
             m_type = int(n);
     } else if (equalsIgnoringCase(name, "ShowLegend")) {
         m_showLegend = v.toBool();
     } else if (equalsIgnoringCase(name, "TitleText")) {
-        m_title = v.toText();
+        m_title = v.toText().bytes();
     } else if (equalsIgnoringCase(name, "FootnoteText")) {
-        m_footnote = v.toText();
+        m_footnote = v.toText().bytes();
     } else {
         return false;
     }

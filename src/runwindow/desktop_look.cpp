@@ -124,7 +124,7 @@ forms::Image* DesktopLook::image(const char* name, int index) const
 
 int DesktopLook::style() const
 {
-    const std::string tag = control("Image3")->tag();
+    const std::string tag = control("Image3")->tag().bytes();
     int value = 0;
     std::from_chars(tag.data(), tag.data() + tag.size(), value);
     return value;

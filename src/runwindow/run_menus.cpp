@@ -41,7 +41,7 @@ bool RunMenus::isProgramItem(const forms::Control& control) const
 void RunMenus::translateCaptions()
 {
     auto translate = [](forms::Menu* menu) {
-        const std::string caption = menu->property("Caption").toText();
+        const std::string caption = menu->property("Caption").toText().bytes();
         if (caption.starts_with('!'))
             menu->setProperty("Caption", common::LanguageCaption(caption));
     };

@@ -19,7 +19,7 @@ std::optional<std::string> RunWindow::controlText(std::string_view array, int el
     const forms::Control* c = control(array, element);
     if (!c || !c->hasProperty(property))
         return std::nullopt;
-    return c->property(property).toText();
+    return c->property(property).toText().bytes();
 }
 
 bool RunWindow::setControlText(std::string_view array, int element, std::string_view property, std::string_view text)

@@ -150,9 +150,9 @@ void AudioImporterWindow::loadWindow()
         m_buttons[std::size_t(index)]->setCaption(captionText(ImporterButtons[std::size_t(index)].text));
     for (const auto& [name, text] : { std::pair { "Label2", 37 }, std::pair { "Label3", 630 }, std::pair { "Label4", 603 },
              std::pair { "Label5", 604 } })
-        static_cast<forms::Label*>(control(name))->setCaption(captionText(text));
+        static_cast<forms::Label*>(control(name))->setCaption(base::TextView(captionText(text)));
     m_lists->setPatterns("*.mp3");
-    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : m_services.startFolder;
+    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder).bytes() : m_services.startFolder;
     m_lists->setFolder(start);
     m_lists->showDriveOfFolder();
     m_parsedName.clear();
@@ -263,8 +263,8 @@ void AudioImporterWindow::renameFile()
     const std::string chosen = m_lists->selectedFile();
     if (m_parsedName.empty() || chosen.empty())
         return;
-    const std::string artist = base::trimBlanks(m_artist->property("Text").toText());
-    const std::string title = base::trimBlanks(m_title->property("Text").toText());
+    const std::string artist = base::trimBlanks(m_artist->property("Text").toText()).bytes();
+    const std::string title = base::trimBlanks(m_title->property("Text").toText()).bytes();
     if (artist.empty() || title.empty() || artist == Unknown || title == Unknown)
         return;
     const fs::path from = base::fileNamePath(base::TextView(m_lists->pathOf(chosen)));

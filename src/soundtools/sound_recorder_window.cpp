@@ -72,7 +72,7 @@ SoundRecorderWindow::SoundRecorderWindow(const fs::path& installFolder, std::str
     m_clockTimer.setInterval(1000);
     QObject::connect(&m_clockTimer, &QTimer::timeout, this, [this] {
         if (clockText() != audio::RecordingTimeText)
-            m_clock->setCaption(audio::RecordingTimeText);
+            m_clock->setCaption(base::TextView(audio::RecordingTimeText));
     });
     m_wait.setInterval(1000);
     QObject::connect(&m_wait, &QTimer::timeout, this, [this] { loadRecording(); });
@@ -85,7 +85,7 @@ SoundRecorderWindow::~SoundRecorderWindow()
 
 std::string SoundRecorderWindow::clockText() const
 {
-    return m_clock->caption();
+    return m_clock->caption().bytes();
 }
 
 void SoundRecorderWindow::loadWindow()
@@ -94,8 +94,8 @@ void SoundRecorderWindow::loadWindow()
         const ButtonPlace& b = RecorderButtons[std::size_t(index)];
         m_buttons[std::size_t(index)]->setCaption(captionText(b.text) + b.suffix);
     }
-    static_cast<forms::Label*>(control("Label3"))->setCaption(captionText(603));
-    static_cast<forms::Label*>(control("Label4"))->setCaption(captionText(604));
+    static_cast<forms::Label*>(control("Label3"))->setCaption(base::TextView(captionText(603)));
+    static_cast<forms::Label*>(control("Label4"))->setCaption(base::TextView(captionText(604)));
     audio::RecordingActive = 0;
     m_progress->setProperty("Value", 0);
     showEncodingProgressOn(RecorderProgressTarget, *m_progress);
@@ -272,8 +272,8 @@ void SoundRecorderWindow::reset()
 
 void SoundRecorderWindow::buildMp3Path()
 {
-    m_artistName = common::CapitalizeFirst(m_artist->property("Text").toText());
-    m_titleName = common::CapitalizeFirst(m_title->property("Text").toText());
+    m_artistName = common::CapitalizeFirst(m_artist->property("Text").toText().bytes());
+    m_titleName = common::CapitalizeFirst(m_title->property("Text").toText().bytes());
     std::string folder = m_musicFolder;
     if (folder.empty() || (folder.back() != '/' && folder.back() != '\\'))
         folder += '/';

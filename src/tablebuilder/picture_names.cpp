@@ -46,7 +46,7 @@ std::vector<std::string> listPictures(const fs::path& folder, std::string_view p
     for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
         if (!it->is_regular_file(error))
             continue;
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (name.starts_with('.'))
             continue;
         if (std::any_of(list.begin(), list.end(), [&](const std::string& p) { return common::matchesPattern(name, p); }))

@@ -140,12 +140,12 @@ void PicturePickerWindow::fillList()
     m_list->setVisible(false);
     m_list->clear();
     m_selected.clear();
-    m_bar->setCaption(" " + common::languageText(306));
+    m_bar->setCaption(base::TextView(" " + common::languageText(306)));
     m_names = listPictures(folder(), m_patterns);
     const QIcon icon = common::largeIcon(PictureIcon);
     m_list->setPictureSize(common::frmTol::instance().ImageList3.imageSize());
     for (const std::string& name : m_names)
-        m_list->setItemPicture(m_list->addItem(common::CapitalizeFirst(name)), icon);
+        m_list->setItemPicture(m_list->addItem(base::TextView(common::CapitalizeFirst(name))), icon);
     m_list->setVisible(true);
 }
 
@@ -233,7 +233,7 @@ void PicturePickerWindow::pressButton(int index)
 void PicturePickerWindow::importPicture()
 {
     common::Frmfichier2& chooser = common::Frmfichier2::instance();
-    chooser.fchemin = base::fileNameText(m_fields.installFolder / "image");
+    chooser.fchemin = base::fileNameText(m_fields.installFolder / "image").bytes();
     chooser.ffichier.clear();
     chooser.ffiltre = "*.jpg;*.gif;*.png";
     chooser.fopt = 0;
@@ -242,7 +242,7 @@ void PicturePickerWindow::importPicture()
     if (chooser.fopt != 2)
         return;
     const fs::path source = base::fileNamePath(base::TextView(base::trimBlanks(chooser.fchemin))) / base::fileNamePath(base::TextView(base::trimBlanks(chooser.ffichier)));
-    const std::string name = base::fileNameText(source.filename());
+    const std::string name = base::fileNameText(source.filename()).bytes();
     const std::string extension = name.size() >= 4 ? base::lowerCase(name.substr(name.size() - 4)) : std::string();
     if (extension != ".jpg" && extension != ".gif" && extension != ".png")
         return;

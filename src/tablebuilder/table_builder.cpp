@@ -189,7 +189,7 @@ void TableBuilderWindow::buildGrid()
         place(*label, 600, 960 + 360 * static_cast<int>(row), 2300, 330);
         label->setProperty("BackStyle", 0);
         label->setFont(arial(9, true));
-        label->setCaption("!" + std::to_string(rowTitleTexts[row]));
+        label->setCaption(base::TextView("!" + std::to_string(rowTitleTexts[row])));
     }
     auto* swatches = add<forms::PictureBox>("Picture8");
     place(*swatches, 4900, 1680, 2670, 2895);
@@ -270,7 +270,7 @@ void TableBuilderWindow::buildPictures()
         label->setProperty("BackStyle", 0);
         label->setProperty("Alignment", 2);
         label->setForeColor(0x404040);
-        label->setCaption("!" + std::to_string(p.labelText));
+        label->setCaption(base::TextView("!" + std::to_string(p.labelText)));
         const std::array<std::array<int, 3>, 3> places { { { p.left, 7560, 1095 }, { p.left + 1155, 7560, 1095 }, { p.left, 5440, 2250 } } };
         const std::array<const char*, 3> captions { "!209", "!193", "!513" };
         for (int index = 0; index < 3; ++index) {
@@ -311,7 +311,7 @@ void TableBuilderWindow::loadDialog()
     m_fields.okk4 = 0;
     fillCombos();
     listTemplates();
-    text("Text11").setText(layoutButton(0).caption());
+    text("Text11").setText(base::TextView(layoutButton(0).caption()));
     // A picture the generator would use is shown, the title's kept from the last use included.
     for (int n = 1; n <= 6; ++n)
         showPicture(n);
@@ -323,7 +323,7 @@ void TableBuilderWindow::fillCombos()
     auto fill = [](forms::ComboBox& combo, std::initializer_list<int> items, int shown) {
         combo.clear();
         for (int item : items)
-            combo.addItem(languageText(item));
+            combo.addItem(base::TextView(languageText(item)));
         combo.setProperty("Text", languageText(shown));
     };
     fill(combo(2), { 531, 532 }, 532);
@@ -365,24 +365,24 @@ TableSettings TableBuilderWindow::settings() const
 {
     TableSettings s;
     auto t = [this](const char* name) { return text(name).text(); };
-    s.rows = t("Text1");
-    s.rowHeight = t("Text20");
-    s.width = t("Text2");
-    s.height = t("Text16");
-    s.border = t("Text4");
-    s.spacing = t("Text6");
-    s.padding = t("Text18");
+    s.rows = t("Text1").bytes();
+    s.rowHeight = t("Text20").bytes();
+    s.width = t("Text2").bytes();
+    s.height = t("Text16").bytes();
+    s.border = t("Text4").bytes();
+    s.spacing = t("Text6").bytes();
+    s.padding = t("Text18").bytes();
     for (std::size_t k = 0; k < 4; ++k)
-        s.columnWidths[k] = t(WidthBoxes[k]);
-    s.titleHeight = t("Text19");
-    s.layoutName = t("Text11");
+        s.columnWidths[k] = t(WidthBoxes[k]).bytes();
+    s.titleHeight = t("Text19").bytes();
+    s.layoutName = t("Text11").bytes();
     auto comboText = [this](int n) { return combo(n).property("Text").toText(); };
-    s.alignment = comboText(1);
-    s.tableKind = comboText(2);
+    s.alignment = comboText(1).bytes();
+    s.tableKind = comboText(2).bytes();
     for (int k = 0; k < 4; ++k)
-        s.columnKinds[static_cast<std::size_t>(k)] = comboText(3 + k);
-    s.repeatTitle = comboText(7);
-    s.titleKind = comboText(8);
+        s.columnKinds[static_cast<std::size_t>(k)] = comboText(3 + k).bytes();
+    s.repeatTitle = comboText(7).bytes();
+    s.titleKind = comboText(8).bytes();
     s.layout = m_layout;
     for (std::size_t k = 0; k < 4; ++k)
         s.titleSwitches[k] = m_titleSwitches[k]->caption();
@@ -416,9 +416,9 @@ void TableBuilderWindow::applyLayout(int layout)
     m_layout = layout;
     const ColumnPreset& preset = columnPreset(layout);
     const int columns = preset.columns;
-    text("Text11").setText(layoutButton(layout).caption());
+    text("Text11").setText(base::TextView(layoutButton(layout).caption()));
     for (std::size_t k = 0; k < 4; ++k) {
-        text(WidthBoxes[k]).setText(std::string(preset.widths[k]));
+        text(WidthBoxes[k]).setText(base::TextView(preset.widths[k]));
         text(WidthBoxes[k]).setEnabled(columns > 1 && static_cast<int>(k) < columns);
     }
     for (int column = 1; column <= 4; ++column) {
@@ -502,7 +502,7 @@ bool TableBuilderWindow::editPicture(const fs::path& path)
     if (!m_fields.services.editPicture) {
         imageeditor::ImageEditorSettings settings;
         settings.launch.installFolder = m_fields.services.installFolder;
-        return imageeditor::openImageEditorOnPicture(settings, base::fileNameText(path), this);
+        return imageeditor::openImageEditorOnPicture(settings, base::fileNameText(path).bytes(), this);
     }
     std::error_code error;
     if (!fs::is_regular_file(path, error))
@@ -537,7 +537,7 @@ void TableBuilderWindow::generate(int mode)
     TableHtmlGenerator::write(page, TableHtmlGenerator::page(html));
     common::runPendingMessages();
     if (m_fields.services.preview)
-        m_fields.services.preview(base::fileNameText(page));
+        m_fields.services.preview(base::fileNameText(page).bytes());
     std::error_code error;
     fs::remove(page, error);
 }
@@ -559,14 +559,14 @@ void TableBuilderWindow::listTemplates()
 {
     m_list1->clear();
     for (const std::string& name : listTableTemplates(base::fileNamePath(base::TextView(m_fields.arlin2))))
-        m_list1->addItem(name);
+        m_list1->addItem(base::TextView(name));
 }
 
 void TableBuilderWindow::saveTemplate()
 {
     if (base::trimBlanks(text("Text10").text()).empty() || !confirm(530))
         return;
-    const std::string name = base::trimBlanks(text("Text10").text());
+    const std::string name = base::trimBlanks(text("Text10").text()).bytes();
     if (!isTemplateName(name))
         return;
     const fs::path path = templatePath(base::fileNamePath(base::TextView(m_fields.arlin2)), name);
@@ -583,7 +583,7 @@ void TableBuilderWindow::loadTemplate()
     const std::string name = selected >= 0 ? base::trimBlanks(m_list1->item(selected)) : std::string();
     if (name.empty() || !confirm(529))
         return;
-    text("Text10").setText(name);
+    text("Text10").setText(base::TextView(name));
     const auto lines = isTemplateName(name) ? readTemplateLines(templatePath(base::fileNamePath(base::TextView(m_fields.arlin2)), name)) : std::nullopt;
     if (!lines)
         return;
@@ -591,7 +591,7 @@ void TableBuilderWindow::loadTemplate()
     applyLayout(layoutFromStored(s.layout));
     for (std::size_t k = 0; k < 4; ++k)
         m_titleSwitches[k]->setCaption(s.titleSwitches[k]);
-    auto set = [this](const char* name, const std::string& value) { text(name).setText(value); };
+    auto set = [this](const char* name, const std::string& value) { text(name).setText(base::TextView(value)); };
     set("Text11", s.layoutName);
     set("Text1", s.rows);
     set("Text2", s.width);

@@ -380,7 +380,7 @@ gfx::ExtrudedText TextArtDesigner::params(std::int32_t x, std::int32_t y) const
     art.endColour = m_swatchColours[1];
     art.stepX = static_cast<float>(m_steps[0]->value());
     art.stepY = static_cast<float>(m_steps[1]->value());
-    art.text = qttext::fromQString(m_text1->text());
+    art.text = qttext::fromQString(m_text1->text()).bytes();
     art.x = x;
     art.y = y;
     return art;
@@ -518,14 +518,14 @@ void TextArtDesigner::selectStyle(int row)
 {
     const QListWidgetItem* item = m_list->item(row);
     if (item)
-        m_text3->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(styleKey(qttext::fromQString(item->text()))))));
+        m_text3->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(styleKey(qttext::fromQString(item->text()).bytes())))));
 }
 
 void TextArtDesigner::applyStyle(int row)
 {
     m_text3->clear();
     const QListWidgetItem* item = m_list->item(row);
-    const std::string name = item ? styleKey(qttext::fromQString(item->text())) : std::string();
+    const std::string name = item ? styleKey(qttext::fromQString(item->text()).bytes()) : std::string();
     if (name.empty())
         return;
     const TextArtStyles styles(m_fields.installFolder);
@@ -558,7 +558,7 @@ void TextArtDesigner::applyStyle(int row)
 
 void TextArtDesigner::storeStyle()
 {
-    const std::string name = styleKey(qttext::fromQString(m_text3->text()));
+    const std::string name = styleKey(qttext::fromQString(m_text3->text()).bytes());
     if (name.empty())
         return;
     const TextArtStyles styles(m_fields.installFolder);
@@ -568,7 +568,7 @@ void TextArtDesigner::storeStyle()
             return;
     }
     TextArtStyle style;
-    style.fontName = qttext::fromQString(m_fonts->currentText());
+    style.fontName = qttext::fromQString(m_fonts->currentText()).bytes();
     style.stepX = m_steps[0]->value();
     style.stepY = m_steps[1]->value();
     style.depth = m_depth->value();
@@ -590,7 +590,7 @@ void TextArtDesigner::storeStyle()
 void TextArtDesigner::deleteStyle()
 {
     const QListWidgetItem* item = m_list->currentItem();
-    const std::string listed = item ? qttext::fromQString(item->text()) : std::string();
+    const std::string listed = item ? qttext::fromQString(item->text()).bytes() : std::string();
     const std::string name = styleKey(listed);
     if (name.empty())
         return;

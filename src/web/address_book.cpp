@@ -24,7 +24,7 @@ std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders)
         const fs::file_status status = it->symlink_status(error);
         if (error)
             break;
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (name.empty() || name.front() == '.')
             continue;
         if (folders) {

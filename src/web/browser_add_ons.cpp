@@ -58,7 +58,7 @@ void BrowserWindow::runBrowserMenuExtension(int entry)
     m_addOnRunBusy = true;
     m_view->stop();
     QApplication::processEvents();
-    runBrowserExtension(qttext::fromQString(m_menuEntries[entry - 1]->data().toString()));
+    runBrowserExtension(qttext::fromQString(m_menuEntries[entry - 1]->data().toString()).bytes());
     m_addOnRunBusy = false;
 }
 

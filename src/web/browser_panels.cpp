@@ -25,7 +25,7 @@ void BrowserWindow::buildPanels()
 
     FavouritesHooks favourites;
     favourites.installFolder = m_context.installFolder;
-    favourites.currentAddress = [this] { return qttext::fromQString(m_address->text()); };
+    favourites.currentAddress = [this] { return qttext::fromQString(m_address->text()).bytes(); };
     favourites.openAddress = [this](const std::string& address) {
         openAddress(address);
         // The bar shows the address as stored; the view goes to its completed form.
@@ -100,7 +100,7 @@ void BrowserWindow::showCacheFinder()
     std::vector<std::filesystem::path> folders = m_context.cacheSearchFolders;
     if (folders.empty()) {
         for (const QString& folder : m_view->cacheFolders())
-            folders.push_back(base::fileNamePath(base::TextView(qttext::fromQString(folder))));
+            folders.push_back(base::fileNamePath(qttext::fromQString(folder)));
     }
     CacheFinderDialog finder(m_context.installFolder, std::move(folders));
     finder.load();

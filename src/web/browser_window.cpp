@@ -107,7 +107,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            m_browser.openAddress(qttext::fromQString(text()));
+            m_browser.openAddress(qttext::fromQString(text()).bytes());
         else if (event->key() == Qt::Key_Escape)
             event->accept();
         else
@@ -439,7 +439,7 @@ void BrowserWindow::clickNavigation(int button)
 void BrowserWindow::clickAddressMenu(int item)
 {
     if (item >= 2 && item <= 21) {
-        openAddress(qttext::fromQString(m_addressItems[item - 1]->data().toString()));
+        openAddress(qttext::fromQString(m_addressItems[item - 1]->data().toString()).bytes());
         return;
     }
     if (item != 1)
@@ -474,7 +474,7 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
     // stays in the address: the host name would not reach it. The path keeps
     // its case: the server's folders are told apart by it.
     const QString shown = m_view->url().toString();
-    m_address->setText(qttext::toQString(base::TextView(withBlanks(base::trimBlanks(qttext::fromQString(shown))))));
+    m_address->setText(qttext::toQString(base::TextView(withBlanks(base::trimBlanks(qttext::fromQString(shown).bytes())))));
     // A page left while its text was read: the rest is the page shown now's to tell.
     if (reported != shown)
         return;
@@ -483,10 +483,10 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
         m_structure->closePanel();
         m_picture1->setEnabled(true);
     }
-    const std::string location = qttext::fromQString(reported);
+    const std::string location = qttext::fromQString(reported).bytes();
     if (location != m_pageAddress) {
         m_pageAddress = location;
-        const std::string html = qttext::fromQString(pageText);
+        const std::string html = qttext::fromQString(pageText).bytes();
         if (m_context.runWindowLoaded) {
             m_programButton->hide();
         } else if (hasProgramMarker(html)) {

@@ -94,7 +94,7 @@ void CacheFinderDialog::showList()
 {
     const auto& folders = common::TheBrowserCaches().folders;
     for (int k = 0; k < ShownFolders; ++k)
-        m_boxes[std::size_t(k)]->setText(k < static_cast<int>(folders.size()) ? folders[std::size_t(k)] : std::string());
+        m_boxes[std::size_t(k)]->setText(k < static_cast<int>(folders.size()) ? base::TextView(folders[std::size_t(k)]) : base::TextView());
 }
 
 void CacheFinderDialog::storeEditedList()
@@ -103,7 +103,7 @@ void CacheFinderDialog::storeEditedList()
     caches.folders.clear();
     for (auto* box : m_boxes)
         if (!box->text().empty())
-            caches.folders.push_back(box->text());
+            caches.folders.push_back(box->text().bytes());
     common::runPendingMessages();
     const bool stored = writeCacheList(m_installFolder, caches.cleanEnabled, caches.folders);
     showList();
@@ -132,9 +132,9 @@ void CacheFinderDialog::searchCacheFolders()
         };
         for (const fs::path& folder : web::searchCacheFolders(*root, MaxListedFolders, step)) {
             const std::size_t k = caches.folders.size();
-            caches.folders.push_back(base::fileNameText(folder));
+            caches.folders.push_back(base::fileNameText(folder).bytes());
             if (k < ShownFolders) {
-                m_boxes[k]->setText(caches.folders.back());
+                m_boxes[k]->setText(base::TextView(caches.folders.back()));
                 m_boxes[k]->repaint();
             }
         }

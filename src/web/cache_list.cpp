@@ -36,7 +36,7 @@ void search(const fs::path& root, const fs::path& folder, std::size_t maxFolders
         search(root, sub, maxFolders, step, found);
     if (step)
         step();
-    if (found.size() < maxFolders && isCacheFolderPath(base::lowerCase(base::fileNameText(folder.lexically_relative(root)))))
+    if (found.size() < maxFolders && isCacheFolderPath(base::lowerCase(base::fileNameText(folder.lexically_relative(root)).bytes())))
         found.push_back(folder);
 }
 

@@ -223,7 +223,7 @@ void FavouritesPanel::reloadAddressBookTree()
 void FavouritesPanel::fillAddressBookTree()
 {
     for (const fs::path& theme : listFavouriteThemes(m_hooks.installFolder / "adresses")) {
-        const std::string name = base::trimBlanks(base::fileNameText(theme.filename()));
+        const std::string name = base::trimBlanks(base::fileNameText(theme.filename()).bytes());
         if (!name.empty())
             m_docfav->addBar(base::upperCase(name), common::CapitalizeFirst(name));
     }
@@ -236,8 +236,8 @@ void FavouritesPanel::fillAddressBookTree()
         if (key.empty())
             continue;
         for (const fs::path& book : listAddressBooks(themeFolder(key))) {
-            const std::string name = base::fileNameText(book.filename());
-            m_docfav->addItem(b, base::trimBlanks(base::fileNameText(book)),
+            const std::string name = base::fileNameText(book.filename()).bytes();
+            m_docfav->addItem(b, base::trimBlanks(base::fileNameText(book).bytes()),
                 base::trimBlanks(common::CapitalizeFirst(name.substr(0, name.size() - 4))), 1);
         }
     }
@@ -411,7 +411,7 @@ void FavouritesPanel::createBook()
     const fs::path book = themeFolder(m_selectedThemeKey) / base::fileNamePath(base::TextView(*name + ".dat"));
     if (entryExists(book))
         return;
-    m_docfav->addItem(m_selectedThemeIndex, base::trimBlanks(base::fileNameText(book)), common::CapitalizeFirst(*name), 1);
+    m_docfav->addItem(m_selectedThemeIndex, base::trimBlanks(base::fileNameText(book).bytes()), common::CapitalizeFirst(*name), 1);
     createAddressBook(book);
     m_bbureau3->clear();
 }

@@ -97,7 +97,7 @@ void LocalSitesPanel::listLocalSites()
     clearLocalSiteLists();
     for (const SiteFolder& site : listSiteFolders(editor::webRoot(m_hooks.installFolder, m_hooks.iisWebRoot))) {
         m_bur1->addItem(1, site.key, site.caption, 1);
-        m_bur1->item(1, m_bur1->bar(1)->items.size())->tag = base::fileNameText(site.path);
+        m_bur1->item(1, m_bur1->bar(1)->items.size())->tag = base::fileNameText(site.path).bytes();
     }
 }
 

@@ -43,9 +43,9 @@ PageDocument documentOf(const QVariantMap& value)
 {
     PageDocument document;
     document.readable = value.value("readable").toBool();
-    document.title = qttext::fromQString(value.value("title").toString());
-    document.address = qttext::fromQString(value.value("address").toString());
-    document.html = qttext::fromQString(value.value("html").toString());
+    document.title = qttext::fromQString(value.value("title").toString()).bytes();
+    document.address = qttext::fromQString(value.value("address").toString()).bytes();
+    document.html = qttext::fromQString(value.value("html").toString()).bytes();
     for (const QVariant& frame : value.value("frames").toList())
         document.frames.push_back(documentOf(frame.toMap()));
     return document;
@@ -155,7 +155,7 @@ void PageStructurePanel::showStructure(const PageDocument& document)
 void PageStructurePanel::clickNode(const QString& key)
 {
     common::runPendingMessages();
-    const auto kept = m_structure.texts.find(qttext::fromQString(key));
+    const auto kept = m_structure.texts.find(qttext::fromQString(key).bytes());
     m_tstsrc->setPlainText(kept == m_structure.texts.end() ? QString() : qttext::toQString(base::TextView(kept->second)));
 }
 

@@ -50,7 +50,7 @@ std::vector<SiteArchive> listSiteArchives(const fs::path& installFolder, SiteArc
             || base::lowerCase(file.substr(0, 4)) != prefix)
             continue;
         const std::string bare = base::trimBlanks(file.substr(0, file.size() - 4));
-        archives.push_back({ path, base::lowerCase(base::fileNameText(path)), base::trimBlanks(bare.substr(std::min<std::size_t>(4, bare.size()))) });
+        archives.push_back({ path, base::lowerCase(base::fileNameText(path).bytes()), base::trimBlanks(bare.substr(std::min<std::size_t>(4, bare.size()))) });
     }
     return archives;
 }

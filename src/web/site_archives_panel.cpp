@@ -222,12 +222,12 @@ void SiteArchivesPanel::listArchiveSources()
     m_sourceProjectCaption.clear();
     for (const SiteFolder& site : listSiteFolders(editor::webRoot(m_hooks.installFolder, m_hooks.iisWebRoot))) {
         m_bur4->addBar(site.key + "/", site.caption);
-        m_bur4->bar(m_bur4->barCount())->tag = base::fileNameText(site.path);
+        m_bur4->bar(m_bur4->barCount())->tag = base::fileNameText(site.path).bytes();
     }
     for (int b = 1; b <= m_bur4->barCount(); ++b) {
         for (const SiteFolder& project : listSiteFolders(base::fileNamePath(base::TextView(m_bur4->bar(b)->tag)))) {
             m_bur4->addItem(b, project.key, project.caption, 1);
-            m_bur4->item(b, static_cast<int>(m_bur4->bar(b)->items.size()))->tag = base::fileNameText(project.path);
+            m_bur4->item(b, static_cast<int>(m_bur4->bar(b)->items.size()))->tag = base::fileNameText(project.path).bytes();
         }
     }
 }
@@ -420,7 +420,7 @@ void SiteArchivesPanel::updateArchiveDescription()
     if (!description)
         return;
     // The old description goes only once the new one is whole.
-    if (!organiser::writeDescriptionFile(*description, qttext::fromQString(m_text7->toPlainText()))) {
+    if (!organiser::writeDescriptionFile(*description, qttext::fromQString(m_text7->toPlainText()).bytes())) {
         m_dialogs->showLanguageText(110);
         return;
     }
@@ -465,7 +465,7 @@ void SiteArchivesPanel::importArchives()
     common::runPendingMessages();
     {
         organiser::ArchiveImportDialog dialog(m_hooks.installFolder, *m_dialogs, siteArchiveImports());
-        dialog.load(base::fileNameText(m_hooks.installFolder));
+        dialog.load(base::fileNameText(m_hooks.installFolder).bytes());
         dialog.showModal();
     }
     common::runPendingMessages();

@@ -52,7 +52,7 @@ std::vector<SiteFolder> listSiteFolders(const fs::path& folder)
         if (!editor::isListableFolder(path))
             continue;
         const std::string bare = base::trimBlanks(name.substr(0, name.size() - SiteSuffix.size()));
-        sites.push_back({ path, base::lowerCase(base::fileNameText(path)), common::CapitalizeFirst(blanksForUnderscores(bare)) });
+        sites.push_back({ path, base::lowerCase(base::fileNameText(path).bytes()), common::CapitalizeFirst(blanksForUnderscores(bare)) });
     }
     return sites;
 }
@@ -85,7 +85,7 @@ std::string addressBelowRoot(const fs::path& root, const fs::path& file, const s
     while (!address.empty() && address.back() == '/')
         address.pop_back();
     for (const auto& part : file.lexically_normal().lexically_relative(root.lexically_normal()))
-        address += "/" + addressSegment(base::fileNameText(part));
+        address += "/" + addressSegment(base::fileNameText(part).bytes());
     return address;
 }
 

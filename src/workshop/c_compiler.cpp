@@ -99,7 +99,7 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
     const std::optional<fs::path>& compiler)
 {
     CompileResult result;
-    std::string name = base::lowerCase(base::fileNameText(source.filename()));
+    std::string name = base::lowerCase(base::fileNameText(source.filename()).bytes());
     for (char& c : name)
         if (c == ' ')
             c = '_';
@@ -115,7 +115,7 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
             result.outcome = CompileResult::Outcome::NotRun;
             return result;
         }
-        output = base::fromUtf8(*captured);
+        output = base::fromUtf8(*captured).bytes();
     }
     output = trimSpaces(output);
     if (output.size() < 3)

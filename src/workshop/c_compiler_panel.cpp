@@ -159,7 +159,7 @@ void CCompilerPanel::listIncludeFolders()
 void CCompilerPanel::listHeaderFiles()
 {
     m_headerFiles->clear();
-    const std::string chosen = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText())));
+    const std::string chosen = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText()).bytes()));
     if (chosen.empty())
         return;
     const fs::path root = includeFolder(m_state.installFolder);
@@ -181,8 +181,8 @@ void CCompilerPanel::chooseHeaderFolder()
 
 void CCompilerPanel::chooseHeaderFile()
 {
-    const std::string name = base::trimBlanks(qttext::fromQString(m_headerFiles->currentText()));
-    const std::string folderName = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText())));
+    const std::string name = base::trimBlanks(qttext::fromQString(m_headerFiles->currentText()).bytes());
+    const std::string folderName = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText()).bytes()));
     if (name.empty() || folderName.empty())
         return;
     if (m_headerView->isHidden()) {
@@ -219,7 +219,7 @@ void CCompilerPanel::switchView()
 std::string CCompilerPanel::chosenSource() const
 {
     const auto* item = m_sources->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text())) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
 }
 
 void CCompilerPanel::chooseSource()
@@ -316,7 +316,7 @@ void CCompilerPanel::storeSource()
 {
     if (m_openFile.empty() || m_codeEditor->text().empty())
         return;
-    std::string name = base::lowerCase(base::fileNameText(m_openFile.lexically_relative(m_state.workshopFolder)));
+    std::string name = base::lowerCase(base::fileNameText(m_openFile.lexically_relative(m_state.workshopFolder)).bytes());
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
     if (confirmAction(languageText(Store) + " : " + common::CapitalizeFirst(base::trimBlanks(name))))
@@ -328,7 +328,7 @@ void CCompilerPanel::compileSource()
     if (m_openFile.empty() || m_codeEditor->text().empty())
         return;
     const fs::path source = m_openFile;
-    std::string name = base::lowerCase(base::fileNameText(source.filename()));
+    std::string name = base::lowerCase(base::fileNameText(source.filename()).bytes());
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
     if (!confirmAction(languageText(Create) + " : " + common::CapitalizeFirst(base::trimBlanks(name))))

@@ -33,7 +33,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent)
     font.setBold(true);
     m_readout->setFont(font);
     connect(m_readout, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_calculator.setDisplay(qttext::fromQString(text));
+        m_calculator.setDisplay(qttext::fromQString(text).bytes());
     });
     for (std::size_t i = 0; i < KeyCaptions.size(); ++i) {
         const std::string caption = KeyCaptions[i];

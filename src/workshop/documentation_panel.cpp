@@ -183,7 +183,7 @@ void DocumentationPanel::pressFormatButton(int index)
 
 void DocumentationPanel::chooseFontName()
 {
-    m_text->setSelectionFontName(qttext::fromQString(m_fontNames->currentText()));
+    m_text->setSelectionFontName(qttext::fromQString(m_fontNames->currentText()).bytes());
     m_text->editor()->setFocus();
 }
 

@@ -91,13 +91,13 @@ fs::path Frmlocal1::categoryFolder(const std::string& category) const
 std::string Frmlocal1::selectedCategory() const
 {
     const auto* item = m_categories->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text())) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
 }
 
 std::string Frmlocal1::selectedStatement() const
 {
     const auto* item = m_statements->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text())) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
 }
 
 void Frmlocal1::fillCategoryList()

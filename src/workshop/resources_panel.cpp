@@ -221,7 +221,7 @@ void ResourcesPanel::openEntry(int group, int entry)
     m_groupKey = m_tree->groupKey(group);
     m_groupNumber = group;
     const fs::path path = entryPath(m_entryKey);
-    const std::string name = base::lowerCase(base::fileNameText(path.filename()));
+    const std::string name = base::lowerCase(base::fileNameText(path.filename()).bytes());
     const std::string kind = name.size() >= 3 ? name.substr(name.size() - 3) : name;
     if (kind == "jpg" || kind == "bmp" || kind == "gif" || kind == "png") {
         showViewer(1);
@@ -373,7 +373,7 @@ void ResourcesPanel::importChosenFile()
     if (m_groupNumber == 0 || groupFolder().empty())
         return;
     auto& chooser = common::Frmchfichier::instance();
-    chooser.fchemin = base::fileNameText(qttext::pathFromQString(QDir::homePath()));
+    chooser.fchemin = base::fileNameText(qttext::pathFromQString(QDir::homePath())).bytes();
     chooser.ffichier.clear();
     chooser.ffiltre1 = "*.*";
     chooser.ffiltre = "*.*";
@@ -389,7 +389,7 @@ void ResourcesPanel::importFile(const fs::path& source)
 {
     showViewer(0);
     const fs::path folder = groupFolder();
-    const std::string name = base::fileNameText(source.filename());
+    const std::string name = base::fileNameText(source.filename()).bytes();
     if (m_groupNumber == 0 || folder.empty() || !isTypedName(name))
         return;
     // A file of that name in any letter case is the one replaced.

@@ -196,7 +196,7 @@ void SourceModelsPanel::importBlock()
 
 void SourceModelsPanel::exportToBlock()
 {
-    const std::string model = qttext::fromQString(m_text->toPlainText());
+    const std::string model = qttext::fromQString(m_text->toPlainText()).bytes();
     if (base::trimBlanks(model).empty() || !m_block.get || !m_block.set)
         return;
     std::string crlf;

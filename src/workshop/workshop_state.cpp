@@ -31,7 +31,7 @@ std::vector<std::string> listFolders(const fs::path& folder)
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         std::error_code kind;
         if (name.empty() || name.front() == '.' || it->is_symlink(kind) || !it->is_directory(kind))
             continue;
@@ -48,7 +48,7 @@ std::vector<std::string> listFiles(const fs::path& folder, std::string_view mask
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename());
+        const std::string name = base::fileNameText(it->path().filename()).bytes();
         std::error_code kind;
         if (name.empty() || name.front() == '.' || !it->is_regular_file(kind) || !base::matchesFileMask(name, mask))
             continue;

@@ -301,7 +301,7 @@ TEST_F(DesktopRun, TheInPlaceEditBoxOfAPageLayoutTakesTheKeysAtOnce)
             }, 3000));
             qaros::test::pressKeys("x y z");
             EXPECT_TRUE(QTest::qWaitFor([&] { return editor->property("Text").toText() == "abxyz"; }, 2000))
-                << "the box has " << editor->property("Text").toText();
+                << "the box has " << editor->property("Text").toText().bytes();
             qaros::test::pressKeys("Return");
             EXPECT_TRUE(QTest::qWaitFor([&] { return !editor->isVisible(); }, 2000)) << "Enter reached the box";
         });
@@ -318,7 +318,7 @@ std::vector<std::string> albumProgram(const fs::path& folder)
         picture.fill(QColor::fromHsv(i * 50, 200, 220));
         EXPECT_TRUE(picture.save(QString::fromStdString((photos / ("P0" + std::to_string(i) + ".png")).string())));
     }
-    const std::string root = base::fileNameText(folder / "Album");
+    const std::string root = base::fileNameText(folder / "Album").bytes();
     std::vector<std::string> picked = { "!\tChoisi", "ALBUM(O,f$,i)" };
     const std::vector<std::string> counted = countedRun("c", 0);
     picked.insert(picked.end(), counted.begin(), counted.end());

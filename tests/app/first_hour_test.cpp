@@ -122,7 +122,7 @@ void readMessage(Album& album, const std::string& step, std::string& message)
     whenModal("fmsgbox", [&album, step, &message](forms::Form& box) {
         album.take(box, step);
         if (auto* button = box.control("Command1")) {
-            message = button->property("Caption").toText();
+            message = button->property("Caption").toText().bytes();
             clickMiddle(*button);
         }
     });

@@ -54,8 +54,8 @@ TEST(PanelTools, EachPanelsFileEntryOpensTheFileManagerOnTheInstallFolderNotTheW
     window.organiserPanel().chooseMenuKey("fichier");
     window.documentsPanel().runCommand("fichier");
     closer.stop();
-    const std::string install = base::fileNameText(folder);
-    ASSERT_NE(install, base::fileNameText(fs::current_path()));
+    const std::string install = base::fileNameText(folder).bytes();
+    ASSERT_NE(install, base::fileNameText(fs::current_path()).bytes());
     ASSERT_EQ(shown.size(), 3u);
     for (const auto& [left, right] : shown) {
         EXPECT_EQ(left, install);

@@ -71,7 +71,7 @@ TEST(ConfinedPath, AbsolutePathsInsideAreKeptAndRelativeOnesStartAtTheStartFolde
 {
     const PathFolders f;
     // The root is a path on disk; an absolute name inside it is Windows-1252 text.
-    EXPECT_EQ(base::confinedPath(f.root, {}, base::TextView(base::fileNameText(f.root / "Images" / "Photo.PNG"))),
+    EXPECT_EQ(base::confinedPath(f.root, {}, base::fileNameText(f.root / "Images" / "Photo.PNG")),
         f.root / "Images" / "Photo.PNG");
     EXPECT_EQ(base::confinedPath(f.root, f.root / "Images", "photo.png"), f.root / "Images" / "Photo.PNG");
     EXPECT_EQ(base::confinedPath(f.root, f.root / "Images", "../caf\xE9.txt"), f.root / "Images" / ".." / "caf\u00e9.txt");

@@ -44,7 +44,7 @@ struct CaseFolders {
         fs::create_directory_symlink(outside, root / "lien");
     }
 
-    std::string text(const fs::path& path) const { return base::fileNameText(path); }
+    std::string text(const fs::path& path) const { return base::fileNameText(path).bytes(); }
 };
 
 TEST(InstallFolderCase, APathWritingTheInstallFolderInAnyCaseNamesWhatLiesBelowIt)

@@ -36,6 +36,8 @@ static_assert(!std::is_constructible_v<std::string_view, base::Text> && !std::is
 static_assert(!std::is_convertible_v<std::string, base::Text> && !std::is_constructible_v<base::Text, fs::path>);
 static_assert(std::is_convertible_v<base::Text, base::TextView> && std::is_convertible_v<const base::Text&, base::TextView>);
 static_assert(NamesAFile<base::Text> && GoesToALibrary<base::Text> && !IsAFileName<base::Text>);
+// What a library or the disk says is a program's text from where it enters.
+static_assert(std::is_same_v<decltype(base::fromUtf8("")), base::Text> && std::is_same_v<decltype(base::fileNameText(fs::path())), base::Text>);
 
 // "Théâtre Été", "œuvre", "prix €", "«citation»" in Windows-1252.
 const std::string names[] = { "Th\xE9\xE2tre \xC9t\xE9", "\x9C" "uvre", "prix \x80", "\xAB" "citation\xBB", "MAJUSCULES" };
@@ -45,8 +47,8 @@ TEST(TextEncoding, NamesGoToDiskAsUtf8AndComeBackAsThemselves)
     EXPECT_EQ(base::fileNamePath(base::TextView(names[0])).native(), "Th\u00e9\u00e2tre \u00c9t\u00e9");
     EXPECT_EQ(base::toUtf8(base::TextView(names[2])).bytes(), "prix \u20ac");
     for (const std::string& name : names) {
-        EXPECT_EQ(base::fileNameText(base::fileNamePath(base::TextView(name))), name);
-        EXPECT_EQ(base::fromUtf8(base::toUtf8(base::TextView(name)).bytes()), name);
+        EXPECT_EQ(base::fileNameText(base::fileNamePath(base::TextView(name))), base::Text(name));
+        EXPECT_EQ(base::fromUtf8(base::toUtf8(base::TextView(name)).bytes()), base::Text(name));
     }
 }
 

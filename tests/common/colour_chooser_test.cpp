@@ -26,7 +26,7 @@ using common::test::whenModal;
 
 std::string caption(forms::Form& window, const char* name, int index = -1)
 {
-    return static_cast<forms::Label*>(window.control(name, index))->caption();
+    return static_cast<forms::Label*>(window.control(name, index))->caption().bytes();
 }
 
 forms::TextBox& entry(forms::Form& window, int i)
@@ -51,7 +51,7 @@ TEST(ColourChooser, ChannelsFieldsAndTheOrderToggle)
     std::vector<std::string> seen;
     whenModal("Frmcoul", [&](forms::Form& window) {
         for (int i = 0; i < 3; ++i)
-            seen.push_back(entry(window, i).text() + "/" + caption(window, "Label4", i));
+            seen.push_back(entry(window, i).text().bytes() + "/" + caption(window, "Label4", i));
         seen.push_back(caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
         auto& order = *static_cast<controls::FlatBtn*>(window.control("FlatBtn2"));
         order.raiseEvent("Click");
@@ -90,7 +90,7 @@ TEST(ColourChooser, StepsStopAtTheEndsOfEveryChannel)
         std::string shown;
         whenModal("Frmcoul", [&](forms::Form& window) {
             window.control(c.button)->raiseEvent("Click");
-            shown = entry(window, 0).text() + " " + entry(window, 1).text() + " " + entry(window, 2).text();
+            shown = entry(window, 0).text().bytes() + " " + entry(window, 1).text().bytes() + " " + entry(window, 2).text().bytes();
             window.control("FlatBtn1")->raiseEvent("Click");
         });
         chooser.Show();
@@ -106,7 +106,7 @@ TEST(ColourChooser, AFirstOpeningShowsTheEmptyMemory)
     gfx::Rgb preview = 0;
     whenModal("Frmcoul", [&](forms::Form& window) {
         for (int i = 0; i < 3; ++i)
-            seen.push_back("[" + entry(window, i).text() + "] " + caption(window, "lbl", i) + " " + caption(window, "Label4", i));
+            seen.push_back("[" + entry(window, i).text().bytes() + "] " + caption(window, "lbl", i) + " " + caption(window, "Label4", i));
         preview = static_cast<forms::PictureBox*>(window.control("Picture1"))->backColor();
         window.control("FlatBtn1")->raiseEvent("Click");
     });

@@ -156,7 +156,7 @@ TEST_F(Choosers, FileChooserOffersItsFiltersAndAcceptsTheName)
             filters.push_back(combo.item(i));
         files = items(list(form, "File1"));
         folders = items(list(form, "Dir1"));
-        name = static_cast<forms::TextBox*>(form.control("Text1"))->text();
+        name = static_cast<forms::TextBox*>(form.control("Text1"))->text().bytes();
         combo.setListIndex(1); // *.txt
         list(form, "File1").setListIndex(0);
         click(flat(form, "Label1", 3));
@@ -192,7 +192,7 @@ TEST_F(Choosers, FileChooserClosedGivesBackItsFieldsAndFolderModeEmptiesTheName)
         const QRect entry = rowRect(*folders, 1); // "sous"
         QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, entry.center());
         QTest::mouseDClick(folders->viewport(), Qt::LeftButton, {}, entry.center());
-        name = static_cast<forms::TextBox*>(form.control("Text1"))->text();
+        name = static_cast<forms::TextBox*>(form.control("Text1"))->text().bytes();
         opened = items(list(form, "Dir1"));
         click(flat(form, "Label1", 4));
     });
@@ -226,7 +226,7 @@ TEST_F(Choosers, PictureChooserShowsPicturesAndPreviewsTheClickedOne)
         files = items(list(form, "File1"));
         list(form, "File1").setListIndex(0);
         preview = form.control("Image1")->geometry();
-        name = static_cast<forms::TextBox*>(form.control("Text1"))->text();
+        name = static_cast<forms::TextBox*>(form.control("Text1"))->text().bytes();
         click(flat(form, "Label1", 4));
     });
     chooser.Show();

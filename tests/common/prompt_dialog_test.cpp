@@ -48,7 +48,7 @@ TEST(Prompt, SingleEntryIsValidatedWithEnterAndTrimmed)
     std::string label;
     bool secondShown = true;
     whenModal("Frmrequete", [&](forms::Form& window) {
-        label = static_cast<forms::Label*>(window.control("Label1"))->caption();
+        label = static_cast<forms::Label*>(window.control("Label1"))->caption().bytes();
         secondShown = entry(window, "Text2").isVisible();
         EXPECT_EQ(prompt.cod, 0);
         EXPECT_EQ(prompt.Chaine, "");
@@ -185,7 +185,7 @@ TEST(Prompt, AskShowsCaptionAndStartTextAndGivesTheValidatedText)
     QString started;
     bool plain = false;
     whenModal("Frmrequete", [&](forms::Form& window) {
-        label = static_cast<forms::Label*>(window.control("Label1"))->caption();
+        label = static_cast<forms::Label*>(window.control("Label1"))->caption().bytes();
         started = entry(window, "Text1").text();
         plain = entry(window, "Text1").echoMode() == QLineEdit::Normal && !entry(window, "Text2").isVisible();
         typeInto(entry(window, "Text1"), " resultat ");

@@ -72,7 +72,7 @@ TEST(LanguageCaption, AWindowTakesTheTextsOfItsCaptions)
     ApplyLanguageCaptions(window);
     const auto& texts = LanguageTexts();
     EXPECT_EQ(button->caption(), texts.text(2));
-    EXPECT_EQ(label->caption(), texts.text(316));
+    EXPECT_EQ(label->caption().bytes(), texts.text(316));
     EXPECT_EQ(plain->caption(), "Nom :");
     EXPECT_EQ(menu->title(), qttext::toQString(base::TextView(texts.text(1))));
     EXPECT_EQ(item->text(), qttext::toQString(base::TextView(texts.text(365))));

@@ -6,15 +6,15 @@ namespace database::testing {
 
 namespace {
 
-DatabaseField field(std::string name, std::int16_t type, double limit1 = 0, double limit2 = 0)
+DatabaseField field(const char* name, std::int16_t type, double limit1 = 0, double limit2 = 0)
 {
-    return DatabaseField { std::move(name), type, limit1, limit2 };
+    return DatabaseField { base::Text(name), type, limit1, limit2 };
 }
 
-DatabaseTable tableOf(std::string name, int slotLength, std::vector<DatabaseField> fields)
+DatabaseTable tableOf(const char* name, int slotLength, std::vector<DatabaseField> fields)
 {
     DatabaseTable table;
-    table.Name = std::move(name);
+    table.Name = base::Text(name);
     table.SlotLength = static_cast<std::int16_t>(slotLength);
     table.Fields = std::move(fields);
     return table;
@@ -24,7 +24,7 @@ DatabaseTable tableOf(std::string name, int slotLength, std::vector<DatabaseFiel
 
 TEST_F(DatabaseTest, SchemaFileBytesLeaveOutDeletedTablesAndRemovedFields)
 {
-    DatabaseBase base { "clients", "03-14-2026", {} };
+    DatabaseBase base { base::Text("clients"), "03-14-2026", {} };
     base.Tables.push_back(tableOf("villes", 30, { field("nom", TextField), field("taille", DecimalField, 100, -0.25), field(RemovedFieldMark, 0) }));
     base.Tables.push_back(tableOf(DeletedTableMark, 40, { field("x", TextField) }));
     base.Tables.push_back(tableOf("pays", 255, { field("part", PercentField, 0.5, 1e20) }));
@@ -75,12 +75,12 @@ TEST_F(DatabaseTest, SchemaCutShortKeepsWhatIsWhole)
 
 TEST_F(DatabaseTest, WritingDropsMarkedEntriesAndReloads)
 {
-    DatabaseBase base { "b", "d", {} };
+    DatabaseBase base { base::Text("b"), "d", {} };
     base.Tables.push_back(tableOf("un", 30, {}));
     base.Tables.push_back(tableOf("deux", 30, {}));
     base.Tables.push_back(tableOf("trois", 30, {}));
     writeBase(base);
-    m_db.DatabaseCatalogue[0].Tables[1].Name = DeletedTableMark;
+    m_db.DatabaseCatalogue[0].Tables[1].Name = base::Text(DeletedTableMark);
     ASSERT_TRUE(m_db.WriteDatabaseSchema(0));
     EXPECT_EQ(m_db.FindDatabaseTable("b", "trois"), 1);
     EXPECT_EQ(bytesOf(m_db.schemaFile("b")), "b\r\nd\r\n2\r\nun\r\n30\r\n0\r\ntrois\r\n30\r\n0\r\n");

@@ -33,9 +33,9 @@ void DatabaseTest::writeBase(const DatabaseBase& base)
 
 void DatabaseTest::makeTable(int slotLength, const std::vector<DatabaseField>& fields)
 {
-    DatabaseBase base { "b", "01-02-2026", {} };
+    DatabaseBase base { base::Text("b"), "01-02-2026", {} };
     DatabaseTable table;
-    table.Name = "t";
+    table.Name = base::Text("t");
     table.SlotLength = static_cast<std::int16_t>(slotLength);
     table.Fields = fields;
     base.Tables.push_back(table);

@@ -66,7 +66,7 @@ protected:
     // A base "b" with table "t": fields "nom" (text) and "age" (whole), records k0.. with age n.
     void makeBase()
     {
-        makeTable(SlotLength, { { "nom", TextField, 0, 0 }, { "age", WholeField, 0, 0 } });
+        makeTable(SlotLength, { { base::Text("nom"), TextField, 0, 0 }, { base::Text("age"), WholeField, 0, 0 } });
         std::string table = count(Records, SlotLength);
         for (int n = 0; n < Records; ++n)
             table += text("k" + std::to_string(n), SlotLength) + text("nom" + std::to_string(n), SlotLength) + number(n, SlotLength);
@@ -132,7 +132,7 @@ protected:
 
 TEST_F(FieldChange, AFieldAddedAndKilledAtAnyStepLeavesTheOldBaseOrTheNew)
 {
-    killAtEveryStep([this] { addField(m_db, 0, 0, { "ville", TextField, 0, 0 }); }, 2, 3);
+    killAtEveryStep([this] { addField(m_db, 0, 0, { base::Text("ville"), TextField, 0, 0 }); }, 2, 3);
 }
 
 TEST_F(FieldChange, AFieldRemovedAndKilledAtAnyStepLeavesTheOldBaseOrTheNew)
@@ -180,7 +180,7 @@ TEST_F(FieldChangeLinks, ChangesNeverWriteThroughAFolderLinkSwappedIn)
                 return;
             }
             const bool adding = step % 2 == 0 || m_db.table(0, 0).FieldCount() < 2;
-            changed += adding ? addField(m_db, 0, 0, { "Ville \xC9t\xE9", TextField, 0, 0 }) : removeField(m_db, 0, 0, 0);
+            changed += adding ? addField(m_db, 0, 0, { base::Text("Ville \xC9t\xE9"), TextField, 0, 0 }) : removeField(m_db, 0, 0, 0);
         }, [&] { return changed > 0; });
     }
     expectOutsideUntouched("field changes");

@@ -15,7 +15,7 @@ TEST(MicroSearch, FindsTheFirstMatchFromTheStartWithoutRegardToCase)
 {
     std::vector<std::string> records;
     for (const char* record : { "Été", "Théâtre Été", "photo", "ŒUVRE Été", "", "PHOTO Été.JPG", "théâtre été" })
-        records.push_back(base::fromUtf8(record));
+        records.push_back(base::fromUtf8(record).bytes());
     struct Case {
         std::int64_t start;
         TextMatch match;
@@ -39,7 +39,7 @@ TEST(MicroSearch, FindsTheFirstMatchFromTheStartWithoutRegardToCase)
              Case { 1, TextMatch::Differs, "théâtre ÉTÉ", 2 },
              Case { 6, TextMatch::Differs, "THÉÂTRE été", 0 },
          })
-        EXPECT_EQ(findMicroText(records, c.start, c.match, base::fromUtf8(c.text)), c.found)
+        EXPECT_EQ(findMicroText(records, c.start, c.match, base::fromUtf8(c.text).bytes()), c.found)
             << static_cast<int>(c.match) << " " << c.text << " from " << c.start;
     EXPECT_EQ(findMicroText({}, 1, TextMatch::Holds, ""), 0);
 }

@@ -13,7 +13,7 @@ class RootPathsTest : public DatabaseTest {
 protected:
     RootPathsTest()
     {
-        makeTable(30, { { "doc", TextDocumentField }, { "sous", SubTableField } });
+        makeTable(30, { { base::Text("doc"), TextDocumentField }, { base::Text("sous"), SubTableField } });
         fs::create_directories(m_folder / "outside");
         writeBytes(sentinel(), "sentinel");
         writeBytes(m_folder / "outside" / "x.txt", "outside");
@@ -34,8 +34,8 @@ TEST_F(RootPathsTest, FilesInsideTheRootAreNamed)
 
 TEST_F(RootPathsTest, NamesThatLeadOutsideNameNoFile)
 {
-    const std::string outside = (m_folder / "outside").string();
-    const std::string nul("b\0", 2);
+    const base::Text outside = base::fileNameText(m_folder / "outside");
+    const base::Text nul(std::string_view("b\0", 2));
     const std::pair<const char*, fs::path> paths[] = {
         { "schema ..", m_db.schemaFile("../outside/sentinel") },
         { "schema absolute", m_db.schemaFile(outside + "/sentinel") },

@@ -8,7 +8,7 @@ class SubTableTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
-        makeTable(40, { { "sous", SubTableField, 0, 0 } });
+        makeTable(40, { { base::Text("sous"), SubTableField, 0, 0 } });
         ASSERT_TRUE(createSubTableFiles(m_db, 0, 0, "s1"));
     }
     std::filesystem::path rows() { return m_db.attachmentFolder("b", "t") / "s1.tbl"; }

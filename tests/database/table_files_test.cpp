@@ -14,7 +14,7 @@ namespace {
 
 std::vector<DatabaseField> textAndNumber()
 {
-    return { { "nom", TextField, 0, 0 }, { "age", WholeField, 0, 0 } };
+    return { { base::Text("nom"), TextField, 0, 0 }, { base::Text("age"), WholeField, 0, 0 } };
 }
 
 }
@@ -89,7 +89,7 @@ TEST_F(DatabaseTest, MissingAndEmptyTablesHoldNoRecords)
 
 TEST_F(DatabaseTest, ATableIsFullWhenItsLastRecordCanStillBeFound)
 {
-    makeTable(20, { { "nom", TextField, 0, 0 } });
+    makeTable(20, { { base::Text("nom"), TextField, 0, 0 } });
     constexpr int Held = 31999;
     std::string bytes = count(Held, 20);
     for (int i = 0; i < Held; ++i)
@@ -131,7 +131,7 @@ TEST_F(DatabaseTest, ASlotOfWrongLengthReadsEmptyAndSurvivesARemoval)
 
 TEST_F(DatabaseTest, RemovingARecordDeletesItsAttachmentsOnly)
 {
-    makeTable(60, { { "doc", TextDocumentField, 0, 0 }, { "sous", SubTableField, 0, 0 } });
+    makeTable(60, { { base::Text("doc"), TextDocumentField, 0, 0 }, { base::Text("sous"), SubTableField, 0, 0 } });
     for (const char* key : { "a", "b", "c" })
         ASSERT_TRUE(addRecord(m_db, 0, 0, key));
     const auto folder = m_db.attachmentFolder("b", "t");
@@ -158,7 +158,7 @@ TEST_F(DatabaseTest, RemovingARecordDeletesItsAttachmentsOnly)
 
 TEST_F(DatabaseTest, AttachmentNamesThatAreNoBareNamesAreLeftAlone)
 {
-    makeTable(60, { { "doc", TextDocumentField, 0, 0 } });
+    makeTable(60, { { base::Text("doc"), TextDocumentField, 0, 0 } });
     ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
     writeBytes(m_folder / "victim.txt", "keep");
     {
@@ -179,7 +179,7 @@ TEST_F(DatabaseTest, FieldsAreAddedAndRemovedInEveryRecord)
         access->writeText(3, "x");
         access->writeNumber(7, 7);
     }
-    ASSERT_TRUE(addField(m_db, 0, 0, { "n", DecimalField, 0, 0 }));
+    ASSERT_TRUE(addField(m_db, 0, 0, { base::Text("n"), DecimalField, 0, 0 }));
     EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(2, 30) + text("a", 30) + text("x", 30) + number(0, 30) + number(0, 30)
             + text("b", 30) + text("", 30) + number(7, 30) + number(0, 30));
     EXPECT_EQ(m_db.table(0, 0).FieldCount(), 3);
@@ -192,12 +192,12 @@ TEST_F(DatabaseTest, FieldsAreAddedAndRemovedInEveryRecord)
 TEST_F(DatabaseTest, AFailedFieldRemovalKeepsTheAttachments)
 {
     // A table name so long that no work file fits beside its table file: the rewrite fails.
-    const std::string name(240, 't');
-    DatabaseBase base { "b", "01-02-2026", {} };
+    const base::Text name(240, 't');
+    DatabaseBase base { base::Text("b"), "01-02-2026", {} };
     DatabaseTable table;
     table.Name = name;
     table.SlotLength = 40;
-    table.Fields = { { "doc", TextDocumentField, 0, 0 } };
+    table.Fields = { { base::Text("doc"), TextDocumentField, 0, 0 } };
     base.Tables.push_back(table);
     writeBase(base);
     const auto folder = m_db.attachmentFolder("b", name);
@@ -213,7 +213,7 @@ TEST_F(DatabaseTest, AFailedFieldRemovalKeepsTheAttachments)
 
 TEST_F(DatabaseTest, RemovingAFieldDeletesItsAttachments)
 {
-    makeTable(40, { { "doc", TextDocumentField, 0, 0 } });
+    makeTable(40, { { base::Text("doc"), TextDocumentField, 0, 0 } });
     const auto folder = m_db.attachmentFolder("b", "t");
     writeBytes(m_db.tableFile("b", "t"), count(1, 40) + text("a", 40) + text("doc-a", 40));
     writeBytes(folder / "doc-a.txt", "texte\r\n");
@@ -230,9 +230,9 @@ TEST_F(DatabaseTest, ATableFileStaysOpenForTheRun)
     ASSERT_NE(first, NoFile);
     EXPECT_EQ(table.FileNumber, first);
     // Adding, finding and writing go through the file opened first.
-    const std::string key = base::fromUtf8("Été");
+    const std::string key = base::fromUtf8("Été").bytes();
     ASSERT_TRUE(addRecord(m_db, 0, 0, key));
-    ASSERT_EQ(m_db.FindRecordByKey(0, 0, base::fromUtf8("ÉTÉ")), 0);
+    ASSERT_EQ(m_db.FindRecordByKey(0, 0, base::fromUtf8("ÉTÉ").bytes()), 0);
     {
         TableAccess access(m_db, 0, 0);
         ASSERT_TRUE(access);
@@ -290,18 +290,18 @@ TEST_F(DatabaseTest, ATableFileReplacedOrDeletedIsOpenedAgain)
 // More tables than file numbers: each still reads its own file, the kept ones closed to make room.
 TEST_F(DatabaseTest, MoreTablesThanFileNumbersStillOpen)
 {
-    DatabaseBase base { "b", "01-02-2026", {} };
+    DatabaseBase base { base::Text("b"), "01-02-2026", {} };
     constexpr int Tables = 600;
     for (int i = 0; i < Tables; ++i) {
         DatabaseTable table;
-        table.Name = "t" + std::to_string(i);
+        table.Name = base::Text("t" + std::to_string(i));
         table.SlotLength = 30;
         table.Fields = textAndNumber();
         base.Tables.push_back(table);
     }
     writeBase(base);
     for (int i = 0; i < Tables; ++i)
-        writeBytes(m_db.tableFile("b", "t" + std::to_string(i)), count(1, 30) + text("k" + std::to_string(i), 30));
+        writeBytes(m_db.tableFile("b", base::Text("t" + std::to_string(i))), count(1, 30) + text("k" + std::to_string(i), 30));
     for (int round = 0; round < 2; ++round)
         for (int i = 0; i < Tables; ++i) {
             const TableAccess access(m_db, 0, i);
@@ -313,7 +313,7 @@ TEST_F(DatabaseTest, MoreTablesThanFileNumbersStillOpen)
 // Record values as the record texts give them, each record read and written in place.
 TEST_F(DatabaseTest, RecordValuesAreReadAndWrittenByField)
 {
-    makeTable(30, { { "nom", TextField, 0, 0 }, { "age", WholeField, 0, 0 }, { "part", PercentField, 200, 100 } });
+    makeTable(30, { { base::Text("nom"), TextField, 0, 0 }, { base::Text("age"), WholeField, 0, 0 }, { base::Text("part"), PercentField, 200, 100 } });
     ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
     ASSERT_TRUE(addRecord(m_db, 0, 0, "b"));
     const std::string longText(40, 'x');

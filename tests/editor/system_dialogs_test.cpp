@@ -52,7 +52,7 @@ TEST(SystemDialogs, NamesAreAskedInThePrompt)
     editor::SystemDialogs dialogs;
     std::string label;
     whenModal("Frmrequete", [&](forms::Form& window) {
-        label = static_cast<forms::Label*>(window.control("Label1"))->caption();
+        label = static_cast<forms::Label*>(window.control("Label1"))->caption().bytes();
         auto& box = *window.findChild<QLineEdit*>("Text1");
         EXPECT_EQ(box.text(), "ancien");
         EXPECT_EQ(box.echoMode(), QLineEdit::Normal);

@@ -119,7 +119,7 @@ Manager::Manager(const fs::path& place)
     filemanager::FileManagerServices services;
     services.installFolder = install;
     services.workArea = QRect(0, 0, 1400, 800);
-    services.startFolder = base::fileNameText(a);
+    services.startFolder = base::fileNameText(a).bytes();
     services.launch = { &engine, &runner, &keywords, &desktopFolder, &kivEngine.RestrictedMode, [this] { ++resets; } };
     services.startProgram = [this](const std::vector<std::string>& arguments) {
         started.push_back(arguments);
@@ -134,7 +134,7 @@ Manager::Manager(const fs::path& place)
     window = std::make_unique<FileManagerWindow>(services);
     window->loadWindow();
     window->show();
-    window->pane(Right).setFolder(base::fileNameText(b));
+    window->pane(Right).setFolder(base::fileNameText(b).bytes());
 }
 
 TEST(FileManager, ShowsTwoFoldersWithTheirDriveUsage)
@@ -397,7 +397,7 @@ std::set<std::string> namesIn(const fs::path& folder)
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
         if (entry.is_regular_file())
-            names.insert(base::fileNameText(entry.path().filename()));
+            names.insert(base::fileNameText(entry.path().filename()).bytes());
     return names;
 }
 
@@ -427,7 +427,7 @@ TEST(FileManager, NamesAreListedOpenedCopiedAndRenamedAsThemselves)
         written.insert(name.text);
     }
     w.pane(Left).refreshFiles();
-    EXPECT_EQ(w.pane(Left).folder(), base::fileNameText(m.a));
+    EXPECT_EQ(w.pane(Left).folder(), base::fileNameText(m.a).bytes());
     for (const auto& name : qaros::test::accentedNames) {
         SCOPED_TRACE(name.utf8);
         const QString shown = QString::fromUtf8(name.utf8);

@@ -106,13 +106,13 @@ struct Library {
             std::ofstream(summer / name) << name;
         std::ofstream(summer / "plage.jpg") << "ancienne";
         // The second folder is gone from the disk, the third has no sub folder, the fourth no display name.
-        listText = base::fileNameText(photos) + "\r\nmes photos\r\n\r\n" + base::fileNameText(root / "parti") + "\r\nparti\r\n"
-            + base::fileNameText(root / "sans") + "\r\nsans\r\n" + base::fileNameText(disk) + "\r\n";
+        listText = base::fileNameText(photos).bytes() + "\r\nmes photos\r\n\r\n" + base::fileNameText(root / "parti").bytes() + "\r\nparti\r\n"
+            + base::fileNameText(root / "sans").bytes() + "\r\nsans\r\n" + base::fileNameText(disk).bytes() + "\r\n";
         if (withList)
             std::ofstream(install / "adrimage.dat", std::ios::binary) << listText;
         filemanager::LibraryServices services;
         services.installFolder = install;
-        services.startFolder = base::fileNameText(disk);
+        services.startFolder = base::fileNameText(disk).bytes();
         window = std::make_unique<PictureLibraryWindow>(services);
         window->loadWindow();
         window->show();
@@ -231,7 +231,7 @@ TEST(PictureLibrary, ACategoryMadeOnTheDiskSideIsListedAtOnce)
 {
     Library library;
     auto& window = *library.window;
-    window.diskSide().setFolder(base::fileNameText(library.photos));
+    window.diskSide().setFolder(base::fileNameText(library.photos).bytes());
     chooseNext(window.categories());
     ASSERT_EQ(window.categories().listIndex(), 1);
     confirmNext();
@@ -360,7 +360,7 @@ TEST(PictureLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
         fs::create_directories(category / name.utf8);
         ASSERT_TRUE(media::test::makePicture(library.disk / pictureOf(name.utf8), 64, 48, "green"));
     }
-    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.photos));
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.photos).bytes());
     window.diskSide().refreshFiles();
     chooseNext(window.categories());
     ASSERT_EQ(window.currentCategory(), "vide");

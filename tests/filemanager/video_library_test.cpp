@@ -79,13 +79,13 @@ struct VideoLibrary {
         std::ofstream(films / "notes.txt") << "pas une video";
         std::ofstream(films / "concerts" / "fete.avi") << "ancienne";
         // The second folder is gone from the disk; the third has no display name.
-        listText = base::fileNameText(films) + "\r\nmes films\r\n\r\n" + base::fileNameText(root / "parti") + "\r\nparti\r\n"
-            + base::fileNameText(disk) + "\r\n";
+        listText = base::fileNameText(films).bytes() + "\r\nmes films\r\n\r\n" + base::fileNameText(root / "parti").bytes() + "\r\nparti\r\n"
+            + base::fileNameText(disk).bytes() + "\r\n";
         if (withList)
             std::ofstream(install / "adrvideo.dat", std::ios::binary) << listText;
         filemanager::LibraryServices services;
         services.installFolder = install;
-        services.startFolder = base::fileNameText(disk);
+        services.startFolder = base::fileNameText(disk).bytes();
         window = std::make_unique<VideoLibraryWindow>(services);
         window->loadWindow();
         window->show();
@@ -252,7 +252,7 @@ TEST(VideoLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
         fs::create_directories(library.films / name.utf8);
         ASSERT_TRUE(media::test::makeVideo(library.disk / (std::string(name.utf8) + ".avi"), 0.3));
     }
-    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.films));
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.films).bytes());
     window.diskSide().refreshFiles();
     // Away to the missing folder and back with the keys: the sub folders are listed again.
     auto* folders = window.libraryFolders().findChild<QComboBox*>();

@@ -124,7 +124,7 @@ TEST(Form, EnumeratesControlsWithTheirTags)
     form.add<forms::PictureBox>("B")->setTag("10:2");
     std::vector<std::string> seen;
     for (forms::Control* c : form.controls())
-        seen.push_back(c->typeName() + "=" + c->tag());
+        seen.push_back(c->typeName() + "=" + c->tag().bytes());
     EXPECT_EQ(seen, (std::vector<std::string> { "Label=NO", "PictureBox=10:2" }));
 }
 

@@ -158,7 +158,7 @@ TEST(ListRows, FileListPicksItsFiles)
     forms::Form form;
     auto* files = form.add<forms::FileListBox>("File1");
     files->resize(200, 150);
-    files->setPath(folder.path().toStdString());
+    files->setPath(qttext::fromQString(folder.path()));
     files->setPattern("*.txt");
     form.show();
     QApplication::processEvents();
@@ -184,7 +184,7 @@ TEST(ListRows, FolderListOpensTheDoubleClickedFolder)
     forms::Form form;
     auto* folders = form.add<forms::DirListBox>("Dir1");
     folders->resize(200, 300);
-    folders->setPath(folder.path().toStdString());
+    folders->setPath(qttext::fromQString(folder.path()));
     form.show();
     QApplication::processEvents();
     QListView& view = *listViewOf(*folders);
@@ -195,7 +195,7 @@ TEST(ListRows, FolderListOpensTheDoubleClickedFolder)
     folders->on("Change", [&](forms::Event&) { ++changes; });
     click(view, rowCenter(view, last));
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, rowCenter(view, last));
-    EXPECT_EQ(folders->path(), QDir(folder.filePath("sous")).canonicalPath().toStdString());
+    EXPECT_EQ(folders->path(), qttext::fromQString(QDir(folder.filePath("sous")).canonicalPath()));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(folders->property("ListIndex").toInt(), last);
 }

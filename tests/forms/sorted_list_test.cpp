@@ -61,7 +61,7 @@ void addsAtTheWordedPlaces()
         List list;
         for (const Step& step : c.steps) {
             list.setProperty("Sorted", step.sorted);
-            list.addItem(step.text, step.index);
+            list.addItem(base::TextView(step.text), step.index);
         }
         EXPECT_EQ(itemsOf(list), c.expected) << c.name;
     }
@@ -88,12 +88,12 @@ void addsAtTheWordedPlaces()
         } else if (action == 3) {
             list.setProperty("Sorted", false);
             const int i = std::rand() % (count + 1);
-            list.addItem(text, i);
+            list.addItem(base::TextView(text), i);
             model.insert(model.begin() + i, text);
         } else {
             list.setProperty("Sorted", true);
             const int expected = placeAsWorded(model, text);
-            ASSERT_EQ(list.addItem(text), expected) << "step " << step;
+            ASSERT_EQ(list.addItem(base::TextView(text)), expected) << "step " << step;
             model.insert(model.begin() + expected, text);
         }
     }
@@ -126,7 +126,7 @@ TEST(SortedList, ComboBoxKeepsItsChoiceAndDataAsItGrows)
     std::map<std::string, int> dataOf { { "m", -1 } };
     for (const int n : numbers) {
         const std::string text = (n % 2 ? "a" : "z") + std::to_string(n);
-        combo.setIndexedProperty("ItemData", combo.addItem(text), n);
+        combo.setIndexedProperty("ItemData", combo.addItem(base::TextView(text)), n);
         dataOf[text] = n;
     }
     EXPECT_EQ(clicks, 0);

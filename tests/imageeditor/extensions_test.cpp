@@ -133,10 +133,10 @@ TEST(EditorExtensions, AnAddOnRunsOnTheOpenPictureAndTheEditorShowsWhatItChanged
     QImage red(6, 6, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
     ASSERT_TRUE(gfx::savePicture(red, f.install / "tampon.png", gfx::Png));
-    const std::string handOver = base::fileNameText(handOverPicturePath(f.install));
+    const std::string handOver = base::fileNameText(handOverPicturePath(f.install)).bytes();
     bank.store(f.install, "tampon.bin",
         { block({ "IMAGE(W,5,1)", "IMAGE(M,5," + handOver + ")",
-            "IMAGE(P,5,10,10,0,0,100,0," + base::fileNameText(f.install / "tampon.png") + ")", "IMAGE(L,5,5," + handOver + ")" }) });
+            "IMAGE(P,5,10,10,0,0,100,0," + base::fileNameText(f.install / "tampon.png").bytes() + ")", "IMAGE(L,5,5," + handOver + ")" }) });
     bank.kivEngine.InstallFolder = f.install;
     desktop::RunWindowRunner runner(bank.kivEngine, { {}, f.install });
     const QImage original = imageeditor::test::patternPicture(40, 30);

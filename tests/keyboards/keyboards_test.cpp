@@ -74,9 +74,9 @@ TEST(OneLineKeyboard, KeysTypeAndOkGivesTheLineWithoutItsBlanks)
         EXPECT_EQ(keyboard.Chaine, "");
         // MAJ then a: a capital A; é stays é; MAJ again brings lower case back.
         press(window, { 70, 40, 66 });
-        upper = key(window, 41).caption();
+        upper = key(window, 41).caption().bytes();
         press(window, { 70, 40, 18, 75, 81, 72, 76, 76, 71 });
-        lower = key(window, 41).caption();
+        lower = key(window, 41).caption().bytes();
         typed = entry(window).text();
         shownPixels(window, "one-line-keyboard.png");
         press(window, { 74 });
@@ -111,7 +111,7 @@ TEST(OneLineKeyboard, CancelDropsWhatWasTypedAndTheNextOpeningStartsAfresh)
     std::string caption;
     bool digitsAgain = true;
     whenModal("Frmrequete2", [&](forms::Form& window) {
-        caption = key(window, 40).caption();
+        caption = key(window, 40).caption().bytes();
         digitsAgain = window.control("Picture4")->isVisible();
         press(window, { 74 });
     });

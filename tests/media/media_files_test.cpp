@@ -19,8 +19,8 @@ TEST(PlaylistFile, WrittenAndReadBack)
     const auto folder = qaros::test::scratchFolder("playlist_round_trip");
     writeFileBytes(folder / "a.mp3", "a");
     writeFileBytes(folder / "b\xC3\xA9.mp3", "b");
-    const std::string a = base::fileNameText(folder / "a.mp3");
-    const std::string b = base::fileNameText(folder / "b\xC3\xA9.mp3");
+    const std::string a = base::fileNameText(folder / "a.mp3").bytes();
+    const std::string b = base::fileNameText(folder / "b\xC3\xA9.mp3").bytes();
     ASSERT_TRUE(writePlaylist(folder / "list.dat",
         { { "Orion", "Soleil", a }, { "", "", "  " }, { "Lyra", "Nuit \xE9t\xE9", b } }));
     // Windows-1252 text, CR LF line ends, the blank entry left out.

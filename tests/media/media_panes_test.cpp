@@ -296,7 +296,7 @@ TEST(PicturePane, APictureTheEditorStoresIsListedAtOnce)
     };
     ASSERT_EQ(captions(), (std::vector<std::string> { "Mer \xE9t\xE9", "Sable" }));
     QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(1, 2).center());
-    const std::string sable = base::fileNameText(album / "Plage" / "Sable.png");
+    const std::string sable = base::fileNameText(album / "Plage" / "Sable.png").bytes();
     EXPECT_EQ(panel.bigPicture()->property("Tag").toString().toStdString(), (album / "Plage" / "Sable.png").string());
 
     QTest::mouseClick(panel.findChild<QWidget*>("Scom25"), Qt::LeftButton);

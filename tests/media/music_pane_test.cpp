@@ -65,7 +65,7 @@ TEST(MusicPane, FirstOpeningReadsTheFolderListsOnce)
 {
     MusicPane pane("music_pane_open");
     EXPECT_TRUE(pane.panel->mediaListsLoaded());
-    EXPECT_EQ(pane.panel->currentFolder(0), base::fileNameText(pane.music));
+    EXPECT_EQ(pane.panel->currentFolder(0), base::fileNameText(pane.music).bytes());
     EXPECT_EQ(pane.panel->folderChooser(0)->count(), 1);
     EXPECT_EQ(pane.panel->folderChooser(0)->itemText(0), "Musique");
     // Tab "A" holds nothing; the later opening reads no list again.
@@ -347,11 +347,11 @@ TEST(MusicPane, FolderListsAreKeptInTheirFiles)
     const fs::path other = pane.install / "autre musique";
     fs::create_directories(other);
     pane.dialogs.threeAnswer = 6;
-    pane.dialogs.folder = base::fileNameText(other);
+    pane.dialogs.folder = base::fileNameText(other).bytes();
     pane.dialogs.answers = { std::string("  Autre ") };
     panel.clickCommand(18);
     EXPECT_EQ(fileBytes(pane.install / "adrmp3.dat"),
-        base::fileNameText(pane.music) + "\r\nMusique\r\n" + base::fileNameText(other) + "\r\nautre\r\n");
+        base::fileNameText(pane.music).bytes() + "\r\nMusique\r\n" + base::fileNameText(other).bytes() + "\r\nautre\r\n");
     ASSERT_EQ(panel.folderChooser(0)->count(), 2);
     EXPECT_EQ(panel.configCombo(0)->itemText(1), "autre");
 
@@ -368,8 +368,8 @@ TEST(MusicPane, FolderListsAreKeptInTheirFiles)
     panel.configCombo(0)->setCurrentIndex(0);
     panel.clickCommand(18);
     // A name added is stored as typed (lower case) until the list is read and written again.
-    EXPECT_EQ(fileBytes(pane.install / "adrmp3.dat"), base::fileNameText(other) + "\r\nautre\r\n");
-    EXPECT_EQ(panel.currentFolder(0), base::fileNameText(other));
+    EXPECT_EQ(fileBytes(pane.install / "adrmp3.dat"), base::fileNameText(other).bytes() + "\r\nautre\r\n");
+    EXPECT_EQ(panel.currentFolder(0), base::fileNameText(other).bytes());
     panel.configCombo(0)->setCurrentIndex(0);
     panel.clickCommand(18);
     EXPECT_FALSE(fs::exists(pane.install / "adrmp3.dat"));
@@ -442,6 +442,6 @@ TEST(MusicPane, TheBurnerIsGivenTheFilesOfTheChosenPlaylist)
     pane.dialogs.confirmAnswer = true;
     panel.clickCommand(26);
     ASSERT_EQ(pane.toolsOpened, std::vector<std::string> { "burner" });
-    EXPECT_EQ(pane.toolInputs[0], base::fileNameText(pane.music / "Orion - Soleil.MP3") + "\n"
-            + base::fileNameText(pane.music / "orion - nuit.mp3"));
+    EXPECT_EQ(pane.toolInputs[0], base::fileNameText(pane.music / "Orion - Soleil.MP3").bytes() + "\n"
+            + base::fileNameText(pane.music / "orion - nuit.mp3").bytes());
 }

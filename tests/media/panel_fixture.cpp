@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 void writeFolderList(const fs::path& file, const fs::path& folder, const std::string& name)
 {
-    std::ofstream(file, std::ios::binary) << base::fileNameText(folder) << "\r\n" << name << "\r\n";
+    std::ofstream(file, std::ios::binary) << base::fileNameText(folder).bytes() << "\r\n" << name << "\r\n";
 }
 
 PanelFixture::PanelFixture(const std::string& name, MediaPlayer::Output output)

@@ -795,7 +795,7 @@ TEST_F(ImportDialog, AnArchiveInAnotherCaseIsTheOneReplaced)
         dialogs.confirmAnswers = { true, true };
         importFile(file);
         EXPECT_EQ(dialogs.texts, (std::vector<int> { 183, 401 }));
-        EXPECT_EQ(qaros::test::namesIn(install / "archive" / "bureau"), std::set<std::string> { base::fileNameText(stored.filename()) });
+        EXPECT_EQ(qaros::test::namesIn(install / "archive" / "bureau"), std::set<std::string> { base::fileNameText(stored.filename()).bytes() });
         EXPECT_EQ(fileBytes(stored), "nouvelle");
         fs::remove(stored);
         fs::remove(outside / base::fileNamePath(base::TextView(file)));
@@ -951,7 +951,7 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
     std::set<std::string> archives;
     for (const auto& entry : fs::directory_iterator(o.install / "archive" / "theme"))
         if (entry.path().extension() == ".kkg")
-            archives.insert(base::fileNameText(entry.path().stem()));
+            archives.insert(base::fileNameText(entry.path().stem()).bytes());
     ASSERT_EQ(archives.size(), std::size(qaros::test::accentedNames));
     const auto& listed = panel.archiveList()->bar(2)->items;
     ASSERT_EQ(listed.size(), archives.size());

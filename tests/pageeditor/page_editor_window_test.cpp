@@ -961,7 +961,7 @@ std::vector<std::string> entriesOf(const fs::path& folder)
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(base::fileNameText(entry.path().filename()));
+        names.push_back(base::fileNameText(entry.path().filename()).bytes());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -1061,7 +1061,7 @@ TEST(PageEditorWindow, PagesOfEveryNameAreListedOpenedAndStoredAsThemselves)
         const auto found = list->findItems(listed, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         clickItem(*list, list->indexFromItem(found[0]));
-        EXPECT_EQ(e.editor->pageFileName(), base::fileNameText(pages[listed].filename()));
+        EXPECT_EQ(e.editor->pageFileName(), base::fileNameText(pages[listed].filename()).bytes());
         ASSERT_TRUE(QTest::qWaitFor([&] { return contains(e.markup(), std::string(">") + name.utf8 + "<"); }, 5000)) << e.markup();
 
         e.selectParagraph();

@@ -18,6 +18,8 @@ static_assert(ShownAsAPath<fs::path> && !ShownAsAPath<std::string> && !ShownAsAP
 static_assert(!ShownAsAText<std::string> && ShownAsAText<base::TextView> && !ShownAsAText<fs::path> && !ShownAsAText<QString>);
 // A program's text reaches Qt through qttext only.
 static_assert(ShownAsAText<base::Text> && !ShownAsAPath<base::Text>);
+// What the user types is a program's text from where it enters.
+static_assert(std::is_same_v<decltype(qttext::fromQString(QString())), base::Text>);
 static_assert(!std::is_constructible_v<QString, base::Text> && !std::is_convertible_v<base::Text, QString>);
 static_assert(!std::is_constructible_v<QByteArray, base::Text> && !std::is_constructible_v<QUrl, base::Text>);
 
@@ -26,7 +28,7 @@ TEST(QtText, EveryWindows1252ByteComesBackAsItself)
     std::string all;
     for (int byte = 0; byte < 256; ++byte)
         all += static_cast<char>(byte);
-    EXPECT_EQ(qttext::fromQString(qttext::toQString(base::TextView(all))), all);
+    EXPECT_EQ(qttext::fromQString(qttext::toQString(base::TextView(all))), base::Text(all));
     EXPECT_EQ(qttext::toQString("prix \x80 \x9C" "uvre \xAB\xC9t\xE9\xBB"), QString::fromUtf8("prix € œuvre «Été»"));
     EXPECT_EQ(qttext::fromQString(QString::fromUtf8("日本 😀")), "?? ?"); // one mark a character
 }

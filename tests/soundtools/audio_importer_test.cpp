@@ -61,7 +61,7 @@ struct Importer : ::testing::Test {
                 window->fileChosen();
             }
     }
-    std::string text(forms::TextBox& box) { return box.property("Text").toText(); }
+    std::string text(forms::TextBox& box) { return box.property("Text").toText().bytes(); }
 };
 
 TEST_F(Importer, MainRoadFilesAreRenamedImportedIntoTheMusicFolderAndNormalised)
@@ -118,8 +118,8 @@ TEST(ImporterNames, MainRoadAnAccentedNameIsProposedWithItsPlainLetters)
     const fs::path source = folders.root / "Disque \u00c9t\u00e9";
     fs::create_directories(source);
     fs::copy_file(folders.makeMp3("tone.mp3", 0.3), source / "No\u00ebl Caf\u00e9 - Soleil \u00c9t\u00e9.mp3");
-    AudioImporterWindow window(AudioImporterServices { folders.install, base::fileNameText(source), {}, {} });
-    window.fchemin = base::fileNameText(folders.music);
+    AudioImporterWindow window(AudioImporterServices { folders.install, base::fileNameText(source).bytes(), {}, {} });
+    window.fchemin = base::fileNameText(folders.music).bytes();
     window.loadWindow();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -54,12 +54,20 @@ const std::regex bytesHandedOn(
     R"(|\bQ(String|ByteArray|Url|Latin1String)\b[^;]*bytes\(\))"
     R"(|bytes\(\)\.(c_str|data)\(\))");
 const std::regex utf8Bytes(R"(Utf8|utf8|\burl(\.|->)bytes\(\))");
+// The bytes of the text a Qt string became: they come from Qt, they do not go to it.
+const std::regex convertedFromQt(R"(fromQString\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\)(\.|->)bytes\(\)(?!\.(c_str|data)\())");
+
+bool handsBytesOn(const std::string& text)
+{
+    const std::string rest = std::regex_replace(text, convertedFromQt, "converted");
+    return std::regex_search(rest, bytesHandedOn) && !std::regex_search(rest, utf8Bytes);
+}
 
 TEST(EncodingBoundary, NoTextsBytesGoToAPathQtOrALibrary)
 {
     const auto handed = sources::linesWhere([](const sources::Line& line) {
         return !boundaryModule.contains(line.file.generic_string()) && line.text.find("bytes()") != std::string::npos
-            && !isComment(line.text) && std::regex_search(line.text, bytesHandedOn) && !std::regex_search(line.text, utf8Bytes);
+            && !isComment(line.text) && handsBytesOn(line.text);
     });
     EXPECT_TRUE(handed.empty()) << "a text's bytes handed on outside base/text_encoding and qttext/qt_text:\n"
                                 << sources::listed(handed);
@@ -104,11 +112,41 @@ TEST(EncodingBoundary, TheBytesRuleTellsATextFromUtf8)
 {
     for (const char* flagged : { "const fs::path file(name.bytes());", "folder / text->bytes()",
              "std::filesystem::path { trimmed(x).bytes() }", "QString(name.bytes().c_str())",
-             "QByteArray::fromStdString(text->bytes())", "open(name.bytes().c_str(), O_RDONLY)" })
-        EXPECT_TRUE(std::regex_search(flagged, bytesHandedOn) && !std::regex_search(flagged, utf8Bytes)) << flagged;
+             "QByteArray::fromStdString(text->bytes())", "open(name.bytes().c_str(), O_RDONLY)",
+             "label->setText(QString(qttext::fromQString(shown).bytes().c_str()))" })
+        EXPECT_TRUE(handsBytesOn(flagged)) << flagged;
     for (const char* allowed : { "open(base::toUtf8(name).c_str(), O_RDONLY)", "run(base::pathUtf8(file).bytes().c_str())",
-             "QByteArray::fromStdString(url.bytes())", "store(name.bytes())", "fs::path() : found(x.bytes())" })
-        EXPECT_FALSE(std::regex_search(allowed, bytesHandedOn) && !std::regex_search(allowed, utf8Bytes)) << allowed;
+             "QByteArray::fromStdString(url.bytes())", "store(name.bytes())", "fs::path() : found(x.bytes())",
+             "return qttext::fromQString(m_edit->toPlainText().replace(QLatin1Char('\\n'), QLatin1String(\"\\r\\n\"))).bytes();" })
+        EXPECT_FALSE(handsBytesOn(allowed)) << allowed;
+}
+
+// A program's text that left its type as bytes and is said to be a text again only to reach a
+// path helper: the text itself is what the helper takes.
+const std::regex textBytesMadeAPath(
+    R"(\b(fileNamePath|confinedPath|entryPath|entryIgnoringCase|scriptPath|scriptDiskPath|lookup)\()"
+    R"((?:[^;]*,\s*)?(base::)?TextView\(\s*[\w:.>-]+(\((?:[^()]|\([^()]*\))*\))?(\.|->)bytes\(\)\s*\))");
+
+TEST(EncodingBoundary, NoProgramTextGoesToAPathHelperAsBytes)
+{
+    const auto untyped = sources::linesWhere([](const sources::Line& line) {
+        return !boundaryModule.contains(line.file.generic_string()) && line.text.find("bytes()") != std::string::npos
+            && !isComment(line.text) && std::regex_search(line.text, textBytesMadeAPath);
+    });
+    EXPECT_TRUE(untyped.empty()) << "program texts handed to a path helper as bytes:\n" << sources::listed(untyped);
+}
+
+TEST(EncodingBoundary, TheTextBytesToPathRuleTellsBytesFromATypedText)
+{
+    for (const char* flagged : { "base::fileNamePath(base::TextView(name.bytes()))",
+             "base::confinedPath(root, start, base::TextView(qttext::fromQString(edit->text()).bytes()))",
+             "kiv::scriptPath(engine, TextView(found->bytes()))", "entryPath(folder, base::TextView(base::fileNameText(part).bytes()))",
+             "lookup(engine, base::TextView(trimmed(text).bytes()), Filter::File)" })
+        EXPECT_TRUE(std::regex_search(flagged, textBytesMadeAPath)) << flagged;
+    for (const char* allowed : { "base::fileNamePath(name)", "base::confinedPath(root, start, qttext::fromQString(edit->text()))",
+             "base::fileNamePath(base::TextView(lineRead))", "io.storeText(base::TextView(text.bytes()))",
+             "writeWholeFile(base::fileNamePath(name), text.bytes())" })
+        EXPECT_FALSE(std::regex_search(allowed, textBytesMadeAPath)) << allowed;
 }
 
 }

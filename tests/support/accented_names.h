@@ -36,7 +36,7 @@ inline std::set<std::string> namesIn(const std::filesystem::path& folder)
 {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.insert(base::fileNameText(entry.path().filename()));
+        names.insert(base::fileNameText(entry.path().filename()).bytes());
     return names;
 }
 

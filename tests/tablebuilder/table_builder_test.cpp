@@ -72,13 +72,13 @@ TEST(TableBuilder, OpensWithItsDefaults)
     const std::pair<const char*, const char*> boxes[] = { { "Text1", "1" }, { "Text20", "20" }, { "Text2", "400" }, { "Text16", "0" },
         { "Text4", "0" }, { "Text6", "0" }, { "Text18", "0" }, { "Text19", "20" }, { "Text5", "100" }, { "Text13", "1" }, { "Text11", "Une colonne" } };
     for (const auto& [name, value] : boxes)
-        EXPECT_EQ(w.text(name).text(), value) << name;
+        EXPECT_EQ(w.text(name).text().bytes(), value) << name;
     for (const char* name : { "Text5", "Text13", "Text14", "Text15" })
         EXPECT_FALSE(w.text(name).isEnabledFlag()) << name;
-    EXPECT_EQ(w.combo(1).property("Text").toText(), text(166));
-    EXPECT_EQ(w.combo(7).property("Text").toText(), text(534));
+    EXPECT_EQ(w.combo(1).property("Text").toText().bytes(), text(166));
+    EXPECT_EQ(w.combo(7).property("Text").toText().bytes(), text(534));
     for (int n : { 2, 3, 4, 5, 6, 8 })
-        EXPECT_EQ(w.combo(n).property("Text").toText(), text(532)) << n;
+        EXPECT_EQ(w.combo(n).property("Text").toText().bytes(), text(532)) << n;
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(w.titleSwitch(k).caption(), text(515));
     EXPECT_EQ(b.fields.okk4, 0);
@@ -128,7 +128,7 @@ TEST(TableBuilder, ColumnLayoutsSetWidthsEnableColumnsAndDropPictures)
     b.fields.rimage4 = "cell3.png";
     w.applyLayout(3);
     EXPECT_EQ(w.tableLayout(), 3);
-    EXPECT_EQ(w.text("Text11").text(), text(518));
+    EXPECT_EQ(w.text("Text11").text().bytes(), text(518));
     EXPECT_EQ(b.fields.rimage5, "cell4.png");
     w.applyLayout(2);
     EXPECT_EQ(w.text("Text5").text(), "33");

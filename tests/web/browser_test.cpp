@@ -455,7 +455,7 @@ TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
     base::writeWholeFile(b.install / "page.htm", "<html><body>page</body></html>");
     auto& caches = common::TheBrowserCaches();
     caches = {};
-    caches.folders = { base::fileNameText(cache) };
+    caches.folders = { base::fileNameText(cache).bytes() };
 
     int cleanEnabledThen = -1;
     bool cleanedBefore = false;
@@ -596,7 +596,7 @@ TEST(Browser, TypedAddressesAndHomeCleanTheCachesWhenCleaningIsOnAndReloadAlways
     fs::create_directories(cache);
     auto& caches = common::TheBrowserCaches();
     caches = {};
-    caches.folders = { base::fileNameText(cache) };
+    caches.folders = { base::fileNameText(cache).bytes() };
     base::writeWholeFile(b.install / "page.htm", "<html><body>page</body></html>");
     const std::string page = QUrl::fromLocalFile(QString::fromStdString((b.install / "page.htm").string())).toString().toStdString();
     web::BrowserWindow browser(b.context());

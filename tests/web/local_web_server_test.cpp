@@ -171,7 +171,7 @@ TEST(LocalWebServer, PagesAreFoundWhateverTheLetterCaseOfTheRequest)
         fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "web" / "conf" / "httpd.dat", web / "conf" / "httpd.dat");
         fs::copy_file(fs::path(QAROS_SOURCE_DIR) / "resources" / "install" / "web" / "php" / "php.dat", web / "php" / "php.dat");
         base::StartWrites writes;
-        ASSERT_EQ(base::prepareWebServerFiles(base::InstallFolder(install), "", writes), base::fileNameText(web));
+        ASSERT_EQ(base::prepareWebServerFiles(base::InstallFolder(install), "", writes), base::fileNameText(web).bytes());
         const fs::path site = web / "htdocs" / base::fileNamePath("th\xE9\xE2tre_\xE9t\xE9-qar");
         fs::create_directories(site);
         base::writeWholeFile(site / "autre.htm", "<p>Autre page</p>");

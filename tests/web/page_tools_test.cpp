@@ -145,7 +145,7 @@ TEST(CacheFinder, FindsStoresAndCleansTheCacheFolders)
         auto& finder = static_cast<web::CacheFinderDialog&>(form);
         click(*form.control("Label5"));
         for (int k = 0; k < web::CacheFinderDialog::ShownFolders; ++k)
-            found.push_back(finder.folderBox(k).text());
+            found.push_back(finder.folderBox(k).text().bytes());
         afterSearch = fileBytes(s.install / "cache.dat");
         capture(form, "browser-cache-finder.png");
 
@@ -201,7 +201,7 @@ TEST(CacheFinder, AListThatCannotBeStoredIsReportedAsAFailure)
         web::CacheFinderDialog finder(install, {});
         finder.load();
         finder.show();
-        finder.folderBox(0).setText((install / "Cache").string());
+        finder.folderBox(0).setText(base::fileNameText(install / "Cache"));
         click(*finder.control("Label4"));
     }
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -244,7 +244,7 @@ TEST(CacheFinder, TheEnginesPageCacheIsFoundAndCleanedFromTheMenu)
         auto& finder = static_cast<web::CacheFinderDialog&>(form);
         click(*form.control("Label5"));
         for (int k = 0; k < web::CacheFinderDialog::ShownFolders; ++k)
-            if (const std::string folder = finder.folderBox(k).text(); !folder.empty())
+            if (const std::string folder = finder.folderBox(k).text().bytes(); !folder.empty())
                 found.push_back(folder);
         click(*form.control("FlatBtn2"));
     });

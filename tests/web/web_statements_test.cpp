@@ -106,7 +106,7 @@ TEST(WebStatements, BrowsersOpenTheirAddressesAndReadThePage)
     base::writeWholeFile(page, "<html><head><title>Cadres</title></head><body>Bonjour"
                                "<iframe srcdoc=\"<title>Un</title>premier\"></iframe>"
                                "<iframe srcdoc=\"<title>Deux</title>second\"></iframe></body></html>");
-    const std::string address = "file://" + base::fileNameText(page);
+    const std::string address = "file://" + base::fileNameText(page).bytes();
     s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "NAVIGATEUR(E,1,v)", "FNAVIGATEUR(A,2,320,10,300,200)",
                 "NAVIGATEUR(M,   http://exemple.fr/   )", "FNAVIGATEUR(N,2)", "NAVIGATEUR(K,1," + address + ")",
                 "FNAVIGATEUR(D,2,-1)", "FNAVIGATEUR(E,2,w)", "NAVIGATEUR(D,1,-1)", "NAVIGATEUR(E,1,h)",
@@ -117,7 +117,7 @@ TEST(WebStatements, BrowsersOpenTheirAddressesAndReadThePage)
     EXPECT_EQ(s.run.global("w"), "1") << "a window browser shown by -1";
     EXPECT_EQ(s.run.global("h"), "0") << "a sheet browser hidden by -1";
     EXPECT_EQ(s.window->element(77, 2)->tag(), "http://exemple.fr/");
-    EXPECT_EQ(s.window->element(76, 1)->tag(), address);
+    EXPECT_EQ(s.window->element(76, 1)->tag().bytes(), address);
     EXPECT_EQ(s.view(76, 1).textZoomLevel(), 4);
 
     auto& view = s.view(76, 1);
@@ -143,8 +143,8 @@ TEST(WebStatements, SavingAndOpeningAddressesAreRefusedInRestrictedMode)
         WebStatements s;
         s.run.engine.RestrictedMode = 1;
         s.start(opening, { refused, "x=2" });
-        s.window->element(76, 1)->setTag(address);
-        s.window->element(77, 1)->setTag(address);
+        s.window->element(76, 1)->setTag(base::TextView(address));
+        s.window->element(77, 1)->setTag(base::TextView(address));
         // The user is told in the message box, which is closed once it shows.
         std::vector<std::string> told;
         QTimer closer;
@@ -179,9 +179,9 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
     base::writeWholeFile(outside / "Secret \u00c9t\u00e9.txt", "SENTINELLE");
     std::string hostname;
     base::readWholeFile("/etc/hostname", hostname);
-    const std::string secret = "file://" + base::fileNameText(outside / "Secret \u00c9t\u00e9.txt");
+    const std::string secret = "file://" + base::fileNameText(outside / "Secret \u00c9t\u00e9.txt").bytes();
     const std::vector<std::string> refused { "file:///etc/hostname", "FILE:///etc/hostname", "File:///%65tc/hostname",
-        "file://localhost/etc/hostname", "/etc/hostname", "file://" + base::fileNameText(outside / "Secret%20%C3%89t%C3%A9.txt"),
+        "file://localhost/etc/hostname", "/etc/hostname", "file://" + base::fileNameText(outside / "Secret%20%C3%89t%C3%A9.txt").bytes(),
         "lien" };
     for (const int kind : { 76, 77 }) {
         const std::string statement = kind == 76 ? "NAVIGATEUR" : "FNAVIGATEUR";
@@ -192,8 +192,8 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
             fs::create_directory_symlink(outside, s.install / "lien");
             // "lien": through a link inside the install folder that leads outside.
             const std::string named = address != "lien" ? address
-                                                        : "file://" + base::fileNameText(s.install / "lien" / "Secret \u00c9t\u00e9.txt");
-            const std::string page = "file://" + base::fileNameText(s.install / "\u00c9t\u00e9" / "Page \u00c9t\u00e9.html");
+                                                        : "file://" + base::fileNameText(s.install / "lien" / "Secret \u00c9t\u00e9.txt").bytes();
+            const std::string page = "file://" + base::fileNameText(s.install / "\u00c9t\u00e9" / "Page \u00c9t\u00e9.html").bytes();
             s.start({ statement + "(A,1,10,10,300,200)", statement + "(D,1,-1)", statement + "(K,1," + page + ")" },
                 { statement + "(K,1," + named + ")" }, { statement + "(R,1,p$)" });
             auto& view = s.view(kind, 1);
@@ -218,8 +218,8 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
     WebStatements s;
     base::writeWholeFile(s.install / "Page.html", "<html><body>Bonjour</body></html>");
     base::writeWholeFile(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html", "<html><body>Encore</body></html>");
-    s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "NAVIGATEUR(D,1,-1)", "NAVIGATEUR(K,1,file://" + base::fileNameText(s.install / "Page.html") + ")" },
-        { "NAVIGATEUR(K,1,file://" + base::fileNameText(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html") + ")" }, { "NAVIGATEUR(R,1,p$)" });
+    s.start({ "NAVIGATEUR(A,1,10,10,300,200)", "NAVIGATEUR(D,1,-1)", "NAVIGATEUR(K,1,file://" + base::fileNameText(s.install / "Page.html").bytes() + ")" },
+        { "NAVIGATEUR(K,1,file://" + base::fileNameText(s.install / "Deuxi\u00e8me \u00c9t\u00e9.html").bytes() + ")" }, { "NAVIGATEUR(R,1,p$)" });
     auto& view = s.view(76, 1);
     ASSERT_TRUE(qaros::test::waitFor([&] { return view.innerHtml().value_or("").contains("Bonjour"); }, 15000));
     view.runScript(QString("location.href = %1").arg(web::scriptString(QString::fromStdString(secret))));
@@ -268,7 +268,7 @@ TEST(WebStatements, BrowsersReadTheFileAddressOfAFrameAsGiven)
     base::writeWholeFile(site / "Page.html", "<html><body>Bonjour<iframe src=\"Cadre%20%C3%89t%C3%A9.html?x=1\"></iframe></body></html>");
     base::writeWholeFile(site / "Cadre \u00c9t\u00e9.html", "<html><head><title>Cadre \xC3\x89t\xC3\xA9</title></head><body>un</body></html>");
     s.start({ "FNAVIGATEUR(A,1,10,10,300,200)", "FNAVIGATEUR(D,1,-1)",
-                "FNAVIGATEUR(K,1,file://" + base::fileNameText(site / "Page.html") + ")" },
+                "FNAVIGATEUR(K,1,file://" + base::fileNameText(site / "Page.html").bytes() + ")" },
         { "FNAVIGATEUR(U,1,0,u$)", "FNAVIGATEUR(T,1,0,t$)", "FNAVIGATEUR(R,1,p$)" });
     auto& view = s.view(77, 1);
     ASSERT_TRUE(qaros::test::waitFor([&] { return view.frameValue(0, "title").value_or("") == QString("Cadre \u00c9t\u00e9"); }, 15000));
@@ -302,7 +302,7 @@ TEST(WebStatements, ABrowsersFileAddressNeverLoadsThroughAFolderLinkSwappedIn)
         base::writeWholeFile(site / "lire.js", script);
         base::writeWholeFile(site / "Page.html", page);
         s.start({ statement + "(A,1,10,10,300,200)", statement + "(D,1,-1)" },
-            { statement + "(K,1,file://" + base::fileNameText(site / "Page.html") + ")" }, { statement + "(R,1,p$)" });
+            { statement + "(K,1,file://" + base::fileNameText(site / "Page.html").bytes() + ")" }, { statement + "(R,1,p$)" });
         auto& view = s.view(statement == "NAVIGATEUR" ? 76 : 77, 1);
         const QString state = "(document.body ? document.body.innerText : '') + '|' + "
                               "Array.from(document.images).map(i => i.naturalWidth).join()";
@@ -348,7 +348,7 @@ TEST(WebStatements, HtmlEditorsLoadNoFileOutsideTheInstallFolder)
     savePicture(outside / "Dehors \u00c9t\u00e9.png", 7, 5);
     savePicture(outside / "ici.png", 7, 5);
     base::writeWholeFile(outside / "Secret \u00c9t\u00e9.txt", "SENTINELLE");
-    const std::vector<std::string> addresses { "file://" + base::fileNameText(outside) + "/", "lien/", "../dehors/" };
+    const std::vector<std::string> addresses { "file://" + base::fileNameText(outside).bytes() + "/", "lien/", "../dehors/" };
     std::string pictures = "<img src=ici.png>";
     std::string reads;
     for (const std::string& address : addresses) {

@@ -221,7 +221,7 @@ TEST(WorkshopNames, IconsOfEveryNameAreListedWithTheirPictures)
     ASSERT_EQ(icons.view()->count(), static_cast<int>(std::size(qaros::test::accentedNames)));
     for (int i = 0; i < icons.view()->count(); ++i) {
         const QListWidgetItem& item = *icons.view()->item(i);
-        const std::string caption = qttext::fromQString(item.text());
+        const std::string caption = qttext::fromQString(item.text()).bytes();
         SCOPED_TRACE(item.text().toStdString());
         ASSERT_TRUE(colours.contains(caption)) << "listed as written";
         EXPECT_EQ(item.data(Qt::UserRole).toString(), qttext::toQString(base::TextView("ico" + caption)));

@@ -36,7 +36,7 @@ DialogAnswers& DialogAnswers::enter(std::string text)
 {
     m_answers.push_back({ "Frmrequete", [this, text](QWidget& window) {
         auto& form = static_cast<forms::Form&>(window);
-        questions.push_back(static_cast<forms::Label*>(form.control("Label1"))->caption());
+        questions.push_back(static_cast<forms::Label*>(form.control("Label1"))->caption().bytes());
         auto* box = window.findChild<QLineEdit*>("Text1");
         box->setText(qttext::toQString(base::TextView(text)));
         QTest::keyClick(box, Qt::Key_Return);

@@ -37,7 +37,7 @@ WorkshopFixture::WorkshopFixture(std::string_view name)
     host.webMode = [this] { return web; };
     host.programFolder = [this] { return programs; };
     host.block.get = [this] {
-        std::string text = qttext::fromQString(text1->toPlainText()), crlf;
+        std::string text = qttext::fromQString(text1->toPlainText()).bytes(), crlf;
         for (const char c : text) {
             if (c == '\n')
                 crlf += '\r';

@@ -103,7 +103,7 @@ void FavouritesPane::addTheme(const std::string& name)
 
 void FavouritesPane::addCategory(int theme, const fs::path& folder)
 {
-    m_tree->addItem(theme, base::fileNameText(folder), capitalizeFirst(base::fileNameText(folder.filename())), 1);
+    m_tree->addItem(theme, base::fileNameText(folder).bytes(), capitalizeFirst(base::fileNameText(folder.filename()).bytes()), 1);
 }
 
 void FavouritesPane::removeTheme(int index)
@@ -172,7 +172,7 @@ void FavouritesPane::openSelectedFolder()
     const QListWidgetItem* item = m_folders->currentItem();
     if (!item || !item->isSelected() || m_selection.categoryIndex == 0)
         return;
-    const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString());
+    const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString()).bytes();
     if (base::trimBlanks(name).empty())
         return;
     emit folderOpened(categoryFolder() / base::fileNamePath(base::TextView(name)));
@@ -254,8 +254,8 @@ void FavouritesPane::runCommand(const QString& key)
         const QListWidgetItem* item = m_folders->currentItem();
         if (!categoryChosen || !item || !item->isSelected())
             return;
-        const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString());
-        if (!confirmDeletion(qttext::fromQString(item->text())))
+        const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString()).bytes();
+        if (!confirmDeletion(qttext::fromQString(item->text()).bytes()))
             return;
         const fs::path folder = base::entryPath(categoryFolder(), base::TextView(name));
         if (!fs::exists(folder, error))

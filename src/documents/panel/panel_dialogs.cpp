@@ -47,7 +47,7 @@ std::optional<std::filesystem::path> CommonPanelDialogs::choosePicture(const std
 {
     common::Frmfichier2& dialog = common::Frmfichier2::instance();
     dialog.installFolder = m_installFolder;
-    dialog.fchemin = base::fileNameText(folder);
+    dialog.fchemin = base::fileNameText(folder).bytes();
     dialog.ffichier.clear();
     dialog.ffiltre = patterns;
     dialog.fopt = 0;

@@ -129,7 +129,7 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
 bool Engine::runDecodedTextOperandProgram(const regs::Program& program, const DecodedTextOperand& operand)
 {
     double value;
-    const regs::Ran ran = regs::runFrom<false>(*this, nullptr, program.code.data() + operand.code, operand.end, value);
+    const regs::Ran ran = regs::runFrom<false>(*this, nullptr, program.code.data() + operand.code, operand.end, &value);
     if (!ran.ran)
         return false;
     // As the operand decoder and the interpreter's last reads leave them.

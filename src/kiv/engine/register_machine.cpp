@@ -167,7 +167,7 @@ caseTextElement:
     if (!textElementSlot(i->right.record, &r[i->dst], i->b, slot))
         return { entry, false };
     engine.StrSlotIndex = slot;
-    value = last;
+    *values = last;
     return { entry, true, element };
 }
 #undef KIV_STORED

@@ -24,13 +24,12 @@ struct Ran {
 // Runs the program from first on. An assignment's store leaves the registers an assignment
 // leaves, the program counter on end, and writes its target last; with
 // Chained, the program is entry's, and the run goes straight on into each
-// number assignment that follows it, as the fetch loop would. An
-// expression's value goes into value (a text element's last index, its slot
-// into the engine's StrSlotIndex). Not ran, nothing changed, when a read
+// number assignment that follows it, as the fetch loop would. Not ran, nothing changed, when a read
 // finds what only the interpreter reads (a variable that holds no number,
 // locals outside one block, an element outside its array): the interpreter
 // then runs the statement and reports what is wrong. An expression's value
-// goes into values[0]; the values of a list's operands run at once (see
+// goes into values[0] (a text element's last index, its slot into the
+// engine's StrSlotIndex); the values of a list's operands run at once (see
 // Value), into values in turn.
 template<bool Chained>
 Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double* values);

@@ -100,7 +100,7 @@ bool scriptFileExists(const base::FileDescriptor& file, base::TextView text)
 
 std::string pathText(const std::filesystem::path& path)
 {
-    return base::fileNameText(path);
+    return base::fileNameText(path).bytes();
 }
 
 } // namespace kiv

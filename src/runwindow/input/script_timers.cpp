@@ -67,7 +67,7 @@ bool RunTimers::setOn(int n, bool on)
 std::optional<std::string> RunTimers::tag(int n) const
 {
     if (forms::Timer* t = script(n))
-        return t->tag();
+        return t->tag().bytes();
     return std::nullopt;
 }
 
@@ -76,7 +76,7 @@ bool RunTimers::setTag(int n, std::string_view tag)
     forms::Timer* t = script(n);
     if (!t)
         return false;
-    t->setTag(std::string(tag));
+    t->setTag(tag);
     return true;
 }
 

@@ -28,7 +28,7 @@ double numberProperty(const forms::Control* element, std::string_view name)
 
 std::string textProperty(const forms::Control* element, std::string_view name)
 {
-    return element ? element->property(name).toText() : std::string();
+    return element ? element->property(name).toText().bytes() : std::string();
 }
 
 bool boolProperty(const forms::Control* element, std::string_view name)
@@ -57,12 +57,12 @@ void refresh(forms::Control* element)
 void bindHandlerTag(forms::Control* element, double key, double argument)
 {
     if (element)
-        element->setTag(formatHandlerTag(key, argument));
+        element->setTag(base::TextView(formatHandlerTag(key, argument)));
 }
 
 TagValues readHandlerTag(const forms::Control* element)
 {
-    return element ? readTagText(element->tag()) : TagValues {};
+    return element ? readTagText(element->tag().bytes()) : TagValues {};
 }
 
 TagValues readTagText(std::string_view text)

@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     kiv::Engine engine(&host);
     engine.InstallFolder = folder.path();
     // The running program's path is a text, as the desktop gives it.
-    engine.RunningProgramPath = base::fileNameText(folder.path() / options->program.stem()) + ".bin";
+    engine.RunningProgramPath = base::fileNameText(folder.path() / options->program.stem()).bytes() + ".bin";
     base::setDeletableRoots({ folder.path() });
     engine.ShowMessageBox = [](const std::string& text) { std::cout << kivdriver::dialogLine(text); };
     kiv::registerEngineStatements(engine);

@@ -182,7 +182,7 @@ void answerDialogs(int answer, bool answerGiven)
             for (const char* property : { "Caption", "Text" }) {
                 if (!control->hasProperty(property))
                     continue;
-                if (const std::string shown = control->property(property).toText(); !shown.empty())
+                if (const std::string shown = control->property(property).toText().bytes(); !shown.empty())
                     text += (text.empty() ? "" : " ") + shown;
             }
         }
@@ -267,7 +267,7 @@ bool play(runwindow::RunWindow& window)
             break;
         if (!button || !button->isVisible() || !button->isEnabled())
             continue;
-        std::cout << "button: " << button->property("Caption").toText() << "\n" << std::flush;
+        std::cout << "button: " << button->property("Caption").toText().bytes() << "\n" << std::flush;
         const QPoint middle = button->rect().center();
         QTest::mouseMove(button, middle);
         QTest::mouseClick(button, Qt::LeftButton, {}, middle);

@@ -123,7 +123,7 @@ TEST_F(RayStatements, TexturesAreLoadedFoundCopiedAndSaved)
     QImage wood(4, 4, QImage::Format_RGB32);
     wood.fill(qRgb(120, 80, 40));
     ASSERT_TRUE(gfx::savePicture(wood, folder / "Bois.png", gfx::Png));
-    const std::string f = base::fileNameText(folder);
+    const std::string f = base::fileNameText(folder).bytes();
     ASSERT_TRUE(start({ "TEXTURE3R(I,i0)", "TEXTURE3R(D," + f + ",Bois.png,d1)", "TEXTURE3R(B,bois,b0)",
         "TEXTURE3R(D," + f + ",Bois.png,d2)", "TEXTURE3R(E,ciel,e0)", "SCENE3R(A,1)", "TEXTURE3R(B,Bois,b1)",
         "TEXTURE3R(H,40,h1)", "TEXTURE3R(H,5,h2)", "TEXTURE3R(I,i1)", "TEXTURE3R(E,ciel,e1)",
@@ -152,7 +152,7 @@ TEST_F(RayStatements, AScenePaintsThePixelBufferWithItsTexturesAndLatestMaterial
         // Changed after the sphere was made: the sphere shows the new colour.
         "MATIERE3R(E,mat,100,40,20,x)", "SCENE3R(Q,25)", "IMAGEDX(F,0,20,20,r,g,b)", "IMAGEDX(F,0,1,1,r0,g0,b0)",
         "SCENE3R(A,1)", "SCENE3R(E,0,5,0,0)", "SCENE3R(E,1,0,0,0)", "SCENE3R(I,0)", "MATIERE3R(A,mat,x)",
-        "SPOT3R(A,l,x)", "SPOT3R(E,l,10,0,0,x)", "SPOT3R(G,l,1,1,1,x)", "TEXTURE3R(A)", "TEXTURE3R(D," + base::fileNameText(folder) + ",bois.png,t)",
+        "SPOT3R(A,l,x)", "SPOT3R(E,l,10,0,0,x)", "SPOT3R(G,l,1,1,1,x)", "TEXTURE3R(A)", "TEXTURE3R(D," + base::fileNameText(folder).bytes() + ",bois.png,t)",
         "SPHERE3R(I,1,bois,0,0,i)", "SPHERE3R(K,1,x)", "SCENE3R(Q,25)", "IMAGEDX(F,0,20,20,tr,tg,tb)" }));
     expect({ { "ok", "1" }, { "r", "110" }, { "g", "50" }, { "b", "30" }, { "r0", "0" }, { "g0", "0" }, { "b0", "0" },
         { "t", "1" }, { "i", "1" }, { "tr", "130" }, { "tg", "90" }, { "tb", "50" } });

@@ -219,7 +219,7 @@ protected:
     {
         kiv::Engine engine(&m_host);
         engine.InstallFolder = m_folder;
-        engine.RunningProgramPath = base::fileNameText(m_folder / "jeu.bin");
+        engine.RunningProgramPath = base::fileNameText(m_folder / "jeu.bin").bytes();
         engine.Downloads = &m_downloads;
         kiv::registerEngineStatements(engine);
         runwindow::registerRunWindowStatements(engine);
@@ -405,7 +405,7 @@ TEST_F(RestrictedMode, WindowFamiliesReachNoFileOutsideTheInstallFolder)
     std::filesystem::create_directories(m_folder / "dedans");
     // The work folder of an install folder, where the compressed pictures are made.
     std::filesystem::create_directories(m_folder / "temp");
-    const std::string outsideName = base::fileNameText(outside.filename());
+    const std::string outsideName = base::fileNameText(outside.filename()).bytes();
     const auto outsideTree = [&] {
         std::string listing;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(outside)) {
@@ -419,12 +419,12 @@ TEST_F(RestrictedMode, WindowFamiliesReachNoFileOutsideTheInstallFolder)
         std::ofstream(outside / ("sentinelle" + ext), std::ios::binary) << "SENTINELLE\r\n";
         std::ofstream(m_folder / "dedans" / ("sentinelle" + ext), std::ios::binary) << "SENTINELLE\r\n";
         const std::string before = outsideTree();
-        const std::string outsideFile = base::fileNameText(outside / ("sentinelle" + ext));
+        const std::string outsideFile = base::fileNameText(outside / ("sentinelle" + ext)).bytes();
         const std::pair<const char*, std::string> ways[] = {
             { "..", "p$(X,../" + outsideName + "/sentinelle" + ext + ")" },
             { "absolute", "p$(X," + outsideFile + ")" },
             { "folder link", "p$(X,lien/sentinelle" + ext + ")" },
-            { "NUL", "z$(P,0)\np$(X," + outsideFile + ",z$,/../../" + base::fileNameText(m_folder.filename()) + "/x" + ext + ")" },
+            { "NUL", "z$(P,0)\np$(X," + outsideFile + ",z$,/../../" + base::fileNameText(m_folder.filename()).bytes() + "/x" + ext + ")" },
         };
         for (const auto& [way, setPath] : ways) {
             for (const int restricted : { 0, 1 }) {

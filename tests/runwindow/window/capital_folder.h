@@ -25,7 +25,7 @@ struct CapitalFolder {
     // A file's path on disk.
     std::string operator/(const std::string& name) const { return (path / name).string(); }
     // The same path as a program writes it (Windows-1252).
-    std::string text(const std::string& name) const { return base::fileNameText(path / name); }
+    std::string text(const std::string& name) const { return base::fileNameText(path / name).bytes(); }
 };
 
 }

@@ -53,7 +53,7 @@ struct Case {
 
 std::string textOf(RunWindow& window)
 {
-    return window.element(kind::Text, 1)->property("Text").toText();
+    return window.element(kind::Text, 1)->property("Text").toText().bytes();
 }
 
 std::string richTextOf(RunWindow& window)
@@ -63,7 +63,7 @@ std::string richTextOf(RunWindow& window)
 
 std::string cellOf(RunWindow& window)
 {
-    return dynamic_cast<forms::Grid*>(window.element(kind::Grid, 1))->cellText(1, 1);
+    return dynamic_cast<forms::Grid*>(window.element(kind::Grid, 1))->cellText(1, 1).bytes();
 }
 
 // Each control saves its text into the folder and loads it back again and again while the

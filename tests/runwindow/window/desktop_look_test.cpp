@@ -45,7 +45,7 @@ struct Look : ::testing::Test {
 
     forms::Control* c(const char* name, int index = -1) { return window->look().control(name, index); }
     bool shown(const char* name, int index = -1) { return c(name, index)->isVisibleTo(window.get()); }
-    std::string caption(const char* name) { return c(name)->property("Caption").toText(); }
+    std::string caption(const char* name) { return c(name)->property("Caption").toText().bytes(); }
     void clickOn(const char* name, int index)
     {
         QTest::mouseClick(c(name, index), Qt::LeftButton, {}, QPoint(2, 2));
@@ -178,7 +178,7 @@ TEST_F(Look, TitleBarButtonsTakeTheirTagTipAndPicture)
     red.fill(Qt::red);
     const std::filesystem::path picture = folder / "bouton.png";
     ASSERT_TRUE(red.save(QString::fromStdString(picture.string())));
-    ASSERT_TRUE(start({ "QAROS(A,0,0,x,r)", "QAROS(N,3,120,3,  Aide ,absent.png)", "QAROS(N,1,70000,2,Web," + base::fileNameText(picture) + ")",
+    ASSERT_TRUE(start({ "QAROS(A,0,0,x,r)", "QAROS(N,3,120,3,  Aide ,absent.png)", "QAROS(N,1,70000,2,Web," + base::fileNameText(picture).bytes() + ")",
         "QAROS(N,5,40,1,Fin,x)" }));
     auto* fourth = window->look().image("Image7", 6);
     EXPECT_EQ(fourth->tag(), "120:3");
@@ -268,7 +268,7 @@ TEST_F(Look, HelpFolderAndCover)
     ASSERT_TRUE(start({ "QAROS(A,0,0,x,r)", "QAROS(Q,aide, prog ,doc,f)", "QAROS(R,d$)", "QAROS(Q,aide,prog,rien,g)",
         "QAROS(R,e$)", "QAROS(Q,aide,prog,doc,f)", "QAROS(P,1)" }));
     EXPECT_EQ(run.global("f"), "1");
-    EXPECT_EQ(run.global("d$"), base::fileNameText(folder / "aide" / "prog" / "doc"));
+    EXPECT_EQ(run.global("d$"), base::fileNameText(folder / "aide" / "prog" / "doc").bytes());
     EXPECT_EQ(run.global("g"), "0");
     EXPECT_EQ(run.global("e$"), "");
     EXPECT_TRUE(shown("Image8"));

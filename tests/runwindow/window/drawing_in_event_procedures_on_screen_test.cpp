@@ -317,7 +317,7 @@ TEST_F(OnScreen, TheColourChooserTakesALevelTypedInItsBox)
         ASSERT_EQ(std::system("xdotool type 200"), 0);
         ASSERT_EQ(std::system("xdotool key Tab"), 0);
         QTest::qWait(200);
-        typed = static_cast<const forms::TextBox&>(box).text();
+        typed = static_cast<const forms::TextBox&>(box).text().bytes();
         barAfter = onScreen(bar, bar.rect());
         const QWidget& swatch = *chooser->control("Picture1");
         preview = onScreen(swatch, swatch.rect());

@@ -361,7 +361,7 @@ TEST_F(InputOnScreen, TheFirstDoubleClickOnAnAlbumPicksAlsoInAWindowWithoutTheIn
         picture.fill(QColor::fromHsv(i * 50, 200, 220));
         ASSERT_TRUE(picture.save(QString::fromStdString((photos / ("P0" + std::to_string(i) + ".png")).string())));
     }
-    const std::string root = base::fileNameText(folder / "Album");
+    const std::string root = base::fileNameText(folder / "Album").bytes();
     for (const bool elsewhere : { false, true }) {
         SCOPED_TRACE(elsewhere ? "the input given to another program" : "the input not had yet");
         QWidget tool;

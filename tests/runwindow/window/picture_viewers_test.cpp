@@ -46,8 +46,8 @@ TEST_F(PictureViewers, FramesOfTheViewersLayTheirViewerOut)
     QImage small(40, 30, QImage::Format_RGB32);
     small.fill(qRgb(0, 255, 0));
     ASSERT_TRUE(gfx::savePicture(small, folder / "petit.bmp", gfx::Bmp));
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(E,21,v)" }), procedureLines({ "IMAGE(M,21," + base::fileNameText(folder / "grand.bmp") + ")" }),
-        procedureLines({ "IMAGE(M,21," + base::fileNameText(folder / "petit.bmp") + ")" }), procedureLines({ "IMAGE(N,21)" }) }));
+    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(E,21,v)" }), procedureLines({ "IMAGE(M,21," + base::fileNameText(folder / "grand.bmp").bytes() + ")" }),
+        procedureLines({ "IMAGE(M,21," + base::fileNameText(folder / "petit.bmp").bytes() + ")" }), procedureLines({ "IMAGE(N,21)" }) }));
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     forms::Control* viewer = window->control("Strimage", 1);

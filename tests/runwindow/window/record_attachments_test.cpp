@@ -64,7 +64,7 @@ struct RecordAttachments : ::testing::Test {
         put32(800);
         wav += std::string(800, '\x80');
         std::ofstream(folder / "cri.wav", std::ios::binary) << wav;
-        run.engine.RunningProgramPath = base::fileNameText(folder / "fiches.bin");
+        run.engine.RunningProgramPath = base::fileNameText(folder / "fiches.bin").bytes();
         ASSERT_TRUE(run.load({
             procedureLines({ "!\tKIV", "PAGE(A,640,480)", "TEXTE(A,1,10,10,200,60,Arial,9,Premier texte,0,1,1,16777215,0,0,0)",
                 "EDITEUR(A,1,220,10,300,120,Arial,10,1,16777215,0,0)", "IMAGE(A,3,10,150,80,60,0,0,0,255,0,0)",

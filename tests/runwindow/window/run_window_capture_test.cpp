@@ -41,7 +41,7 @@ struct RunWindowCapture : ::testing::Test {
     std::filesystem::path folder = qaros::test::installFolder("run_window_capture");
     test::KivRun run { folder };
     std::unique_ptr<RunWindow> window;
-    std::string sheet = base::fileNameText(folder / "Balle \u00c9t\u00e9.bmp");
+    std::string sheet = base::fileNameText(folder / "Balle \u00c9t\u00e9.bmp").bytes();
 
     bool start(const std::vector<std::string>& blocks)
     {
@@ -61,7 +61,7 @@ TEST_F(RunWindowCapture, ARunWindowWithAPictureSpritesAndAFilteredCopyIsCaptured
         for (int x = 0; x < 120; ++x)
             picture.setPixel(x, y, qRgb(x * 2, y * 4, 160));
     ASSERT_TRUE(gfx::savePicture(picture, folder / "Fond \u00c9t\u00e9.png", gfx::Png));
-    const std::string png = base::fileNameText(folder / "Fond \u00c9t\u00e9.png");
+    const std::string png = base::fileNameText(folder / "Fond \u00c9t\u00e9.png").bytes();
     ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,640,480)", "IMAGE(A,0,10,10,120,60,0,0,0,16777215,0,0)",
         "IMAGE(A,1,10,100,120,60,0,0,0,16777215,0,0)", "IMAGE(M,0," + png + ")", "IMAGE(Q,0,1)", "SPRITE(A,0)",
         "SPRITE(C,1,2,1,16711935," + sheet + ",a)", "SPRITE(C,2,2,1,16711935," + sheet + ",b)",

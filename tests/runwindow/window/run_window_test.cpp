@@ -416,7 +416,7 @@ TEST_F(Window, ListsRunTheirProcedureOnlyWithADisplayedText)
     forms::Control* combo = window.ensuredElement(25, 1);
     ASSERT_TRUE(list && fixedList && combo);
     for (forms::Control* c : { list, fixedList, combo }) {
-        c->setTag("20:" + std::to_string(window.kindOf(*c)));
+        c->setTag(base::TextView("20:" + std::to_string(window.kindOf(*c))));
         c->raiseEvent(c == combo ? "Click" : "DblClick");
     }
     EXPECT_TRUE(interpreter.calls.empty());

@@ -97,7 +97,7 @@ public:
         const forms::Control* c = m_form.control(array, element);
         if (!c || !c->hasProperty(property))
             return std::nullopt;
-        return c->property(property).toText();
+        return c->property(property).toText().bytes();
     }
     bool setControlText(std::string_view array, int element, std::string_view property, std::string_view text) override
     {

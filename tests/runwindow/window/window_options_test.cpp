@@ -86,7 +86,7 @@ TEST_F(Options, WindowPictureAndPersistentDrawing)
     green.fill(Qt::green);
     const std::filesystem::path file = folder / "fond.png";
     ASSERT_TRUE(green.save(QString::fromStdString(file.string())));
-    ASSERT_TRUE(start({ "PAGE(U,  " + base::fileNameText(file) + " )", "PAGE(C,1)", "PAGE(U,absent.png)" }));
+    ASSERT_TRUE(start({ "PAGE(U,  " + base::fileNameText(file).bytes() + " )", "PAGE(C,1)", "PAGE(U,absent.png)" }));
     EXPECT_EQ(window->surface().picture().size(), QSize(40, 30));
     EXPECT_EQ(window->surface().image().pixelColor(5, 5), QColor(Qt::green));
     EXPECT_TRUE(window->property("AutoRedraw").toBool());

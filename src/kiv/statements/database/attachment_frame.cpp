@@ -41,7 +41,7 @@ bool AttachmentFrame::reach(std::int16_t type, bool extraGuard)
     if (f == NotFound || m_db.table(b, t).Fields[static_cast<std::size_t>(f)].FieldType != type)
         return false;
     m_f = f;
-    const std::int16_t r = m_db.FindRecordByKey(b, t, m_key);
+    const std::int16_t r = m_db.FindRecordByKey(b, t, m_key.bytes());
     if (r == NotFound)
         return false;
     m_r = r;
@@ -93,7 +93,7 @@ bool AttachmentFrame::removeAttachment(std::int16_t type, const std::string& ext
 
 std::filesystem::path AttachmentFrame::path(const std::string& extension) const
 {
-    return m_db.attachmentFile(m_b, m_t, m_name + extension);
+    return m_db.attachmentFile(m_b, m_t, base::TextView(m_name + extension));
 }
 
 void AttachmentFrame::release()

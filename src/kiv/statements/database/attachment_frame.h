@@ -2,6 +2,8 @@
 // The frame every OBJBASE option shares: base, table, field and key name a
 // record; the field's slot holds the name of the file attached to it.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -48,7 +50,7 @@ public:
 
 private:
     database::Database& m_db;
-    std::string m_base, m_table, m_field, m_key;
+    base::Text m_base, m_table, m_field, m_key;
     int m_b = 0, m_t = 0, m_f = 0, m_r = 0;
     std::int32_t m_slot = 0;
     std::string m_name;

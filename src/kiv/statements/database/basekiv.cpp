@@ -38,9 +38,9 @@ std::string today()
     return text;
 }
 
-bool writeNewSchema(Database& db, const std::string& name)
+bool writeNewSchema(Database& db, const base::Text& name)
 {
-    return db.writeFile(db.schemaFile(name), name + "\r\n" + today() + "\r\n0\r\n");
+    return db.writeFile(db.schemaFile(name), (name + "\r\n" + base::TextView(today()) + "\r\n0\r\n").bytes());
 }
 
 bool writeEmptyTableFile(const Database& db, const std::filesystem::path& path, int slotLength)
@@ -105,23 +105,23 @@ void changeBase(StatementOperands& in, Database& db)
         return;
     if (*mode != 0 && refusedInRestrictedMode(in.engine()))
         return;
-    if (db.DatabaseRoot.empty() || !pathName(name->bytes())) {
+    if (db.DatabaseRoot.empty() || !pathName(*name)) {
         in.storeNumber(0);
         return;
     }
     db.CloseDatabaseFiles();
-    const auto folder = db.baseFolder(name->bytes());
-    const auto schema = db.schemaFile(name->bytes());
+    const auto folder = db.baseFolder(*name);
+    const auto schema = db.schemaFile(*name);
     bool done = false;
     if (*mode == 0) {
         if (!isFolder(db, folder))
-            done = db.makeFolder(folder) && writeNewSchema(db, name->bytes());
+            done = db.makeFolder(folder) && writeNewSchema(db, *name);
     } else if (isFolder(db, folder)) {
         removeTree(db, folder);
         removeFile(db, schema);
         done = !pathExists(db, folder) && !pathExists(db, schema);
         if (*mode == 2)
-            done = done && writeNewSchema(db, name->bytes()) && db.makeFolder(folder);
+            done = done && writeNewSchema(db, *name) && db.makeFolder(folder);
     }
     db.LoadDatabaseCatalogue();
     in.storeNumber(done ? 1 : 0);
@@ -130,7 +130,7 @@ void changeBase(StatementOperands& in, Database& db)
 // C: a new name for a base.
 void renameBase(StatementOperands& in, Database& db)
 {
-    std::string from, to;
+    base::Text from, to;
     if (!readNames(in, { &from, &to }))
         return;
     if (!db.usable() || !pathName(from) || !pathName(to) || from == to) {
@@ -168,29 +168,29 @@ void changeTable(StatementOperands& in, Database& db)
     const base::Text& tableName = *tableRead;
     if (mode != 0 && refusedInRestrictedMode(in.engine()))
         return;
-    if (!db.usable() || !pathName(baseName.bytes()) || !pathName(tableName.bytes())) {
+    if (!db.usable() || !pathName(baseName) || !pathName(tableName)) {
         in.storeNumber(0);
         return;
     }
-    const std::int16_t b = db.FindDatabaseBase(baseName.bytes());
+    const std::int16_t b = db.FindDatabaseBase(baseName);
     if (b == NotFound) {
         in.storeNumber(0);
         return;
     }
     db.CloseDatabaseFiles();
-    const std::int16_t t = db.FindDatabaseTable(baseName.bytes(), tableName.bytes());
-    const auto tab = db.tableFile(baseName.bytes(), tableName.bytes());
-    const auto folder = db.attachmentFolder(baseName.bytes(), tableName.bytes());
+    const std::int16_t t = db.FindDatabaseTable(baseName, tableName);
+    const auto tab = db.tableFile(baseName, tableName);
+    const auto folder = db.attachmentFolder(baseName, tableName);
     removeFile(db, tab);
     removeTree(db, folder);
     auto& tables = db.DatabaseCatalogue[static_cast<std::size_t>(b)].Tables;
     if (mode == 0 && t == NotFound) {
         database::DatabaseTable table;
-        table.Name = tableName.bytes();
+        table.Name = tableName;
         table.SlotLength = static_cast<std::int16_t>(slot);
         tables.push_back(std::move(table));
     } else if (mode == 1 && t != NotFound) {
-        tables[static_cast<std::size_t>(t)].Name = database::DeletedTableMark;
+        tables[static_cast<std::size_t>(t)].Name = base::Text(database::DeletedTableMark);
         tables[static_cast<std::size_t>(t)].Fields.clear();
     } else if (mode == 2 && t != NotFound) {
         tables[static_cast<std::size_t>(t)].dropKeys();
@@ -210,7 +210,7 @@ void changeTable(StatementOperands& in, Database& db)
 // H: a new name for a table.
 void renameTable(StatementOperands& in, Database& db)
 {
-    std::string baseName, from, to;
+    base::Text baseName, from, to;
     if (!readNames(in, { &baseName, &from, &to }))
         return;
     if (!db.usable() || !pathName(baseName) || !pathName(from) || !pathName(to) || from == to) {
@@ -258,14 +258,14 @@ void execBASEKIV(Engine& engine, Database& db)
         if (!index)
             return;
         const bool found = !db.DatabaseRoot.empty() && *index < db.DatabaseCount();
-        in.storeTextResult(base::TextView(found ? db.DatabaseCatalogue[static_cast<std::size_t>(*index)].Name : std::string()));
+        in.storeTextResult(found ? db.DatabaseCatalogue[static_cast<std::size_t>(*index)].Name : base::Text());
         return;
     }
     case 'F': {
         const auto baseName = in.name();
         if (!baseName)
             return;
-        const std::int16_t b = db.FindDatabaseBase(baseName->bytes());
+        const std::int16_t b = db.FindDatabaseBase(*baseName);
         in.storeNumber(b == NotFound ? -1 : b);
         return;
     }
@@ -277,7 +277,7 @@ void execBASEKIV(Engine& engine, Database& db)
         const auto baseName = in.name();
         if (!baseName)
             return;
-        const std::int16_t b = db.FindDatabaseBase(baseName->bytes());
+        const std::int16_t b = db.FindDatabaseBase(*baseName);
         in.storeNumber(b == NotFound ? 0 : db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount());
         return;
     }
@@ -286,16 +286,16 @@ void execBASEKIV(Engine& engine, Database& db)
         const auto index = in.whole(0, 32000);
         if (!baseName || !index)
             return;
-        const std::int16_t b = db.FindDatabaseBase(baseName->bytes());
-        std::string name;
+        const std::int16_t b = db.FindDatabaseBase(*baseName);
+        base::Text name;
         if (b != NotFound && *index < db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount())
             name = db.table(b, static_cast<int>(*index)).Name;
-        in.storeTextResult(base::TextView(name));
+        in.storeTextResult(name);
         return;
     }
     case 'K':
     case 'L': {
-        std::string baseName, tableName;
+        base::Text baseName, tableName;
         if (!readNames(in, { &baseName, &tableName }))
             return;
         const std::int16_t b = db.FindDatabaseBase(baseName);

@@ -18,7 +18,7 @@ using database::NotFound;
 namespace {
 
 struct FieldNames {
-    std::string base, table, field;
+    base::Text base, table, field;
     bool read(StatementOperands& in, bool withField = true)
     {
         return withField ? readNames(in, { &base, &table, &field }) : readNames(in, { &base, &table });
@@ -30,9 +30,9 @@ struct FieldNames {
 };
 
 // A field name the schema file can carry back.
-bool storableName(const std::string& name)
+bool storableName(const base::Text& name)
 {
-    return name.find_first_of(",\"") == std::string::npos;
+    return name.find_first_of(",\"") == base::Text::npos;
 }
 
 // M, N, O, P, Q: appends a field of type with its limits.
@@ -98,7 +98,7 @@ void execBASEKIVField(Engine& engine, Database& db, char option)
         return;
     }
     case 'S': {
-        std::string newName;
+        base::Text newName;
         if (!names.read(in) || !readNames(in, { &newName }))
             return;
         const std::int16_t b = db.FindDatabaseBase(names.base);
@@ -134,10 +134,10 @@ void execBASEKIVField(Engine& engine, Database& db, char option)
             return;
         const std::int16_t b = db.FindDatabaseBase(names.base);
         const std::int16_t t = db.FindDatabaseTable(names.base, names.table);
-        std::string name;
+        base::Text name;
         if (names.usable(db, false) && b != NotFound && t != NotFound && *index < db.table(b, t).FieldCount())
             name = db.table(b, t).Fields[static_cast<std::size_t>(*index)].Name;
-        in.storeTextResult(base::TextView(name));
+        in.storeTextResult(name);
         return;
     }
     case 'V':

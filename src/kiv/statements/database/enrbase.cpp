@@ -18,7 +18,7 @@ using database::NotFound;
 namespace {
 
 struct TableNames {
-    std::string base, table;
+    base::Text base, table;
     std::int16_t b = NotFound, t = NotFound;
     bool read(StatementOperands& in) { return readNames(in, { &base, &table }); }
     // The guard and the lookups of the options that take names.
@@ -36,12 +36,12 @@ void addOrRemove(StatementOperands& in, Database& db)
 {
     const auto mode = in.whole(0, 1);
     TableNames names;
-    std::string key;
+    base::Text key;
     if (!mode || !names.read(in) || !readNames(in, { &key }))
         return;
     bool done = false;
     if (!key.empty() && names.find(db) && db.table(names.b, names.t).FieldCount() > 0)
-        done = *mode == 1 ? database::addRecord(db, names.b, names.t, key) : database::removeRecord(db, names.b, names.t, key);
+        done = *mode == 1 ? database::addRecord(db, names.b, names.t, key.bytes()) : database::removeRecord(db, names.b, names.t, key.bytes());
     in.storeNumber(done ? 1 : 0);
 }
 
@@ -72,29 +72,29 @@ void execENRBASE(Engine& engine, Database& db)
         const auto position = in.whole(0, 65535);
         if (!position)
             return;
-        std::string key;
+        base::Text key;
         std::int32_t slot = 0;
         if (names.find(db) && *position < loadedKeyCount(db, names.b, names.t)) {
             const auto& table = db.table(names.b, names.t);
-            key = table.KeyList[static_cast<std::size_t>(*position)];
+            key = base::Text(table.KeyList[static_cast<std::size_t>(*position)]);
             slot = table.SlotList[static_cast<std::size_t>(*position)];
         }
-        if (in.storeTextResult(base::TextView(key)))
+        if (in.storeTextResult(key))
             in.storeNumber(slot);
         return;
     }
     case 'D': {
-        std::string key;
+        base::Text key;
         if (!names.read(in) || !readNames(in, { &key }))
             return;
         std::int16_t position = NotFound;
         if (!key.empty() && names.find(db))
-            position = db.FindRecordByKey(names.b, names.t, key);
+            position = db.FindRecordByKey(names.b, names.t, key.bytes());
         in.storeNumber(position == NotFound ? -1 : position);
         return;
     }
     case 'E': {
-        std::string key, newKey;
+        base::Text key, newKey;
         if (!names.read(in) || !readNames(in, { &key, &newKey }))
             return;
         bool done = false;
@@ -103,13 +103,13 @@ void execENRBASE(Engine& engine, Database& db)
             if (newKey.size() > static_cast<std::size_t>(table.SlotLength - 2))
                 newKey.resize(static_cast<std::size_t>(table.SlotLength - 2));
             // The new key must be free, also once it is cut to the slot.
-            if (db.FindRecordByKey(names.b, names.t, newKey) == NotFound) {
-                const std::int16_t i = db.FindRecordByKey(names.b, names.t, key);
+            if (db.FindRecordByKey(names.b, names.t, newKey.bytes()) == NotFound) {
+                const std::int16_t i = db.FindRecordByKey(names.b, names.t, key.bytes());
                 if (i != NotFound) {
                     database::TableAccess access(db, names.b, names.t);
-                    done = access && access->writeText(table.SlotList[static_cast<std::size_t>(i)], newKey);
+                    done = access && access->writeText(table.SlotList[static_cast<std::size_t>(i)], newKey.bytes());
                     if (done)
-                        db.RenameListedKey(names.b, names.t, i, newKey);
+                        db.RenameListedKey(names.b, names.t, i, newKey.bytes());
                 }
             }
         }

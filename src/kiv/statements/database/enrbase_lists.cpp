@@ -36,7 +36,7 @@ void search(StatementOperands& in, Database& db, char option)
 {
     auto& lists = db.Lists;
     const auto modeRead = in.whole(0, option == 'S' ? 2 : option == 'T' ? 5 : 1);
-    std::string base, table, field, wanted;
+    base::Text base, table, field, wanted;
     double v = 0, lower = 0, upper = 0;
     if (!modeRead || !readNames(in, { &base, &table, &field }))
         return;
@@ -78,7 +78,7 @@ void search(StatementOperands& in, Database& db, char option)
                     if (keySlot < 2 || (keySlot - 2) % stride != 0 || (keySlot - 2) / stride >= count)
                         continue;
                     const std::int64_t slot = keySlot + 1 + f;
-                    const bool ok = option == 'S' ? passes(option, mode, access->readText(slot), 0, wanted, 0, 0, 0)
+                    const bool ok = option == 'S' ? passes(option, mode, access->readText(slot), 0, wanted.bytes(), 0, 0, 0)
                                                   : passes(option, mode, {}, access->readNumber(slot), {}, v, lower, upper);
                     if (ok)
                         lists.Found.add(lists.Records.Keys[static_cast<std::size_t>(i)], keySlot);

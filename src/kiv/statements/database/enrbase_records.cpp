@@ -23,7 +23,7 @@ struct RecordPlace {
     std::int32_t keySlot = 0;
 };
 
-bool byKey(Database& db, const std::string& base, const std::string& table, const std::string& key, RecordPlace& place)
+bool byKey(Database& db, const base::Text& base, const base::Text& table, const base::Text& key, RecordPlace& place)
 {
     if (!db.usable() || base.empty() || table.empty() || key.empty())
         return false;
@@ -31,7 +31,7 @@ bool byKey(Database& db, const std::string& base, const std::string& table, cons
     place.t = db.FindDatabaseTable(base, table);
     if (place.b == NotFound || place.t == NotFound || db.table(place.b, place.t).FieldCount() == 0)
         return false;
-    const std::int16_t r = db.FindRecordByKey(place.b, place.t, key);
+    const std::int16_t r = db.FindRecordByKey(place.b, place.t, key.bytes());
     if (r == NotFound)
         return false;
     place.keySlot = db.table(place.b, place.t).SlotList[static_cast<std::size_t>(r)];
@@ -55,7 +55,7 @@ bool byPositions(Database& db, const StatementOperands& in, RecordPlace& place)
 }
 
 // Every table file is kept open for the run; Y 0 and Z close it now, and the next access opens it again.
-void closeTable(Database& db, const std::string& base, const std::string& table)
+void closeTable(Database& db, const base::Text& base, const base::Text& table)
 {
     if (!db.usable() || base.empty() || table.empty())
         return;
@@ -70,7 +70,7 @@ void closeTable(Database& db, const std::string& base, const std::string& table)
 void execENRBASERecord(Engine& engine, Database& db, char option)
 {
     StatementOperands in(engine);
-    std::string base, table, key, text;
+    base::Text base, table, key, text;
     RecordPlace place;
     switch (option) {
     case 'N':
@@ -102,7 +102,7 @@ void execENRBASERecord(Engine& engine, Database& db, char option)
             found = byPositions(db, in, place);
         }
         // A one-field table takes a text without "|" as its one piece.
-        in.storeNumber(found && !text.empty() && database::writeRecordValues(db, place.b, place.t, place.keySlot, database::splitValues(text)) ? 1 : 0);
+        in.storeNumber(found && !text.empty() && database::writeRecordValues(db, place.b, place.t, place.keySlot, database::splitValues(text.bytes())) ? 1 : 0);
         return;
     }
     case 'Y': {

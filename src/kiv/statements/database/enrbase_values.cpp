@@ -22,7 +22,7 @@ struct ValuePlace {
     std::int32_t slot = 0;
 };
 
-bool byNames(Database& db, const std::string& base, const std::string& table, const std::string& field, const std::string& key, ValuePlace& place)
+bool byNames(Database& db, const base::Text& base, const base::Text& table, const base::Text& field, const base::Text& key, ValuePlace& place)
 {
     if (!db.usable() || base.empty() || table.empty() || field.empty() || key.empty())
         return false;
@@ -31,7 +31,7 @@ bool byNames(Database& db, const std::string& base, const std::string& table, co
     place.f = db.FindDatabaseField(base, table, field);
     if (place.b == NotFound || place.t == NotFound || place.f == NotFound)
         return false;
-    const std::int16_t r = db.FindRecordByKey(place.b, place.t, key);
+    const std::int16_t r = db.FindRecordByKey(place.b, place.t, key.bytes());
     if (r == NotFound)
         return false;
     place.slot = db.table(place.b, place.t).SlotList[static_cast<std::size_t>(r)] + place.f + 1;
@@ -64,14 +64,14 @@ void execENRBASEValue(Engine& engine, Database& db, char option)
     const bool textKind = option <= 'I';
     const bool writes = option == 'G' || option == 'I' || option == 'K' || option == 'M';
 
-    std::string base, table, field, key;
+    base::Text base, table, field, key;
     if (named) {
         if (!readNames(in, { &base, &table, &field }) || !readTrimmed(in, key))
             return;
     } else if (!in.numbers(4, true)) {
         return;
     }
-    std::string textValue;
+    base::Text textValue;
     double numberValue = 0;
     if (writes && textKind && !readNames(in, { &textValue }))
         return;
@@ -87,7 +87,7 @@ void execENRBASEValue(Engine& engine, Database& db, char option)
     const database::DatabaseField* entry = found ? &db.table(place.b, place.t).Fields[static_cast<std::size_t>(place.f)] : nullptr;
     found = found && (textKind ? entry->FieldType == database::TextField : entry->FieldType >= 2 && entry->FieldType <= 4);
 
-    std::string text;
+    base::Text text;
     double number = 0;
     bool done = false;
     if (found) {
@@ -96,13 +96,13 @@ void execENRBASEValue(Engine& engine, Database& db, char option)
         if (!writes) {
             done = true;
             if (access && textKind)
-                text = trimSpaces(access->readText(place.slot));
+                text = base::Text(trimSpaces(access->readText(place.slot)));
             else if (access)
                 number = access->readNumber(place.slot);
         } else if (textKind) {
             if (textValue.size() > capacity)
                 textValue = trimSpaces(textValue.substr(0, capacity));
-            done = access && access->writeText(place.slot, textValue);
+            done = access && access->writeText(place.slot, textValue.bytes());
         } else {
             done = access && access->writeNumber(place.slot, database::storedNumber(entry->FieldType, numberValue, entry->Limit1, entry->Limit2));
         }
@@ -110,7 +110,7 @@ void execENRBASEValue(Engine& engine, Database& db, char option)
     if (writes) {
         in.storeNumber(done ? 1 : 0);
     } else if (textKind) {
-        if (in.storeTextResult(base::TextView(text)))
+        if (in.storeTextResult(text))
             in.storeNumber(done ? 1 : 0);
     } else if (in.storeNumber(number)) {
         in.storeNumber(done ? 1 : 0);

@@ -8,9 +8,10 @@
 
 namespace kiv::database_statements {
 
-bool pathName(const std::string& name)
+bool pathName(base::TextView name)
 {
-    return !name.empty() && base::isBareName(name) && name.find_first_of(",\"") == std::string::npos;
+    const std::string_view bytes = name.bytes();
+    return !bytes.empty() && base::isBareName(bytes) && bytes.find_first_of(",\"") == std::string_view::npos;
 }
 
 bool pathExists(const database::Database& db, const std::filesystem::path& path)

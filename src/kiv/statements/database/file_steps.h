@@ -2,8 +2,9 @@
 // The file and folder steps the database statements share. Failures are
 // answered, never thrown.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
-#include <string>
 
 namespace database {
 class Database;
@@ -13,7 +14,7 @@ namespace kiv::database_statements {
 
 // A base, table or archive name that may become part of a path: a bare name
 // without the comma and double quote that the schema file cannot carry back.
-bool pathName(const std::string& name);
+bool pathName(base::TextView name);
 
 // Each path is one of the database's (Database::inRoot and the like), reached
 // inside the bases' root held open: a link leading outside names nothing.

@@ -36,7 +36,7 @@ namespace {
 const char* const SchemaCopy = "-base-.bkv";
 
 std::filesystem::path archiveFolder(const Database& db) { return db.inRoot("-Archives-"); }
-std::filesystem::path archiveFile(const Database& db, const std::string& name) { return archiveFolder(db) / base::fileNamePath(base::TextView(name + ".zim")); }
+std::filesystem::path archiveFile(const Database& db, const base::Text& name) { return archiveFolder(db) / base::fileNamePath(name + ".zim"); }
 
 // The folder at path, opened (O_PATH) inside the root held open; none when it is no folder.
 base::FileDescriptor openFolder(const Database& db, const std::filesystem::path& path)
@@ -53,7 +53,7 @@ void listArchives(Database& db)
     if (db.DatabaseRoot.empty() || !isFolder(db, archiveFolder(db)))
         return;
     for (const auto& entry : base::entriesOf(openFolder(db, archiveFolder(db)))) {
-        const std::string name = trimSpaces(base::fileNameText(std::filesystem::path(entry.name)));
+        const base::Text name = trimSpaces(base::fileNameText(std::filesystem::path(entry.name)));
         if (S_ISREG(entry.facts.st_mode) && name.size() > 4 && base::lowerCase(name.substr(name.size() - 4)) == ".zim" && name[0] != '.')
             db.BaseArchiveNames.push_back(name.substr(0, name.size() - 4));
     }
@@ -62,7 +62,7 @@ void listArchives(Database& db)
         db.BaseArchiveNames.resize(32767);
 }
 
-int listed(const Database& db, const std::string& name)
+int listed(const Database& db, const base::Text& name)
 {
     for (std::size_t i = 0; i < db.BaseArchiveNames.size(); ++i)
         if (base::lowerCase(trimSpaces(db.BaseArchiveNames[i])) == name)
@@ -80,7 +80,7 @@ std::filesystem::path besideFolder(const std::filesystem::path& folder)
 }
 
 // A: the base's folder, with a copy of its schema, packed into its archive.
-bool archiveBase(Database& db, const std::string& name)
+bool archiveBase(Database& db, const base::Text& name)
 {
     if (!db.usable() || !pathName(name) || !pathExists(db, db.schemaFile(name)) || !isFolder(db, db.baseFolder(name)))
         return false;
@@ -101,12 +101,12 @@ bool archiveBase(Database& db, const std::string& name)
 
 // D: the base replaced by what its archive holds; the former base stays
 // until the archive is unpacked whole.
-bool restoreBase(Database& db, const std::string& name)
+bool restoreBase(Database& db, const base::Text& name)
 {
     if (db.DatabaseRoot.empty() || !pathName(name) || listed(db, name) < 0 || !isFolder(db, archiveFolder(db)) || !pathExists(db, archiveFile(db, name)))
         return false;
     const base::FileDescriptor archive = db.openFile(archiveFile(db, name));
-    if (!base::zim::readIndex(archive, name))
+    if (!base::zim::readIndex(archive, name.bytes()))
         return false;
     db.CloseDatabaseFiles();
     const auto folder = db.baseFolder(name);
@@ -114,7 +114,7 @@ bool restoreBase(Database& db, const std::string& name)
     db.makeFolder(fresh);
     // Unpacked into the new folder opened inside the root.
     const auto into = openFolder(db, fresh);
-    const auto result = into ? base::zim::extractArchive(archive, name, into, fresh) : base::zim::ExtractResult {};
+    const auto result = into ? base::zim::extractArchive(archive, name.bytes(), into, fresh) : base::zim::ExtractResult {};
     if (!result.readable || result.unpacked == 0 || result.unpacked < result.entries) {
         removeTree(db, fresh);
         return false;
@@ -137,7 +137,7 @@ bool writeEmptyTable(const Database& db, const std::filesystem::path& path, int 
 }
 
 // K: a new empty base with the tables and fields of another.
-bool copyBaseStructure(Database& db, const std::string& from, const std::string& to)
+bool copyBaseStructure(Database& db, const base::Text& from, const base::Text& to)
 {
     if (!db.usable() || !pathName(from) || !pathName(to) || from == to)
         return false;
@@ -160,7 +160,7 @@ bool copyBaseStructure(Database& db, const std::string& from, const std::string&
     return done && db.DatabaseCatalogue[static_cast<std::size_t>(b)].TableCount() > 0;
 }
 
-database::DatabaseTable structureOf(const database::DatabaseTable& source, const std::string& name)
+database::DatabaseTable structureOf(const database::DatabaseTable& source, const base::Text& name)
 {
     database::DatabaseTable table;
     table.Name = name;
@@ -170,7 +170,7 @@ database::DatabaseTable structureOf(const database::DatabaseTable& source, const
 }
 
 // L: a new empty table with the fields of another, in the same base.
-bool copyTableStructure(Database& db, const std::string& baseName, const std::string& from, const std::string& to)
+bool copyTableStructure(Database& db, const base::Text& baseName, const base::Text& from, const base::Text& to)
 {
     if (!db.usable() || !pathName(baseName) || !pathName(from) || !pathName(to) || from == to)
         return false;
@@ -187,7 +187,7 @@ bool copyTableStructure(Database& db, const std::string& baseName, const std::st
 }
 
 // M: a table with its records and attachments copied into another base.
-bool copyTable(Database& db, const std::string& from, const std::string& tableName, const std::string& to)
+bool copyTable(Database& db, const base::Text& from, const base::Text& tableName, const base::Text& to)
 {
     if (!db.usable() || !pathName(from) || !pathName(tableName) || !pathName(to) || from == to)
         return false;
@@ -197,7 +197,7 @@ bool copyTable(Database& db, const std::string& from, const std::string& tableNa
     if (s == NotFound || d == NotFound || t == NotFound || db.FindDatabaseTable(to, tableName) != NotFound)
         return false;
     db.CloseDatabaseFiles();
-    const std::string name = db.table(s, t).Name;
+    const base::Text name = db.table(s, t).Name;
     db.DatabaseCatalogue[static_cast<std::size_t>(d)].Tables.push_back(structureOf(db.table(s, t), name));
     bool done = !pathExists(db, db.tableFile(from, name)) || copyFile(db, db.tableFile(from, name), db.tableFile(to, name));
     if (isFolder(db, db.attachmentFolder(from, name)))
@@ -228,7 +228,7 @@ void execGESBASE(Engine& engine, Database& db)
     engine.FixArgsFlag = 1;
     const char option = static_cast<char>(engine.ReadOptionLetter());
     StatementOperands in(engine);
-    std::string first, second, third;
+    base::Text first, second, third;
     switch (option) {
     case 'A':
         if (readNames(in, { &first }))
@@ -243,7 +243,7 @@ void execGESBASE(Engine& engine, Database& db)
         if (!index)
             return;
         const bool found = *index < static_cast<std::int64_t>(db.BaseArchiveNames.size()) && !db.DatabaseRoot.empty();
-        if (in.storeTextResult(base::TextView(found ? db.BaseArchiveNames[static_cast<std::size_t>(*index)] : std::string())))
+        if (in.storeTextResult(found ? db.BaseArchiveNames[static_cast<std::size_t>(*index)] : base::Text()))
             in.storeNumber(found ? 1 : 0);
         return;
     }
@@ -288,7 +288,7 @@ void execGESBASE(Engine& engine, Database& db)
             if (base::lowerCase(second.size() >= 4 ? second.substr(second.size() - 4) : second) != ".zim")
                 second += ".zim";
             std::string bytes;
-            done = db.readFile(archiveFile(db, first), bytes) && writeScriptFile(engine, base::TextView(second), bytes);
+            done = db.readFile(archiveFile(db, first), bytes) && writeScriptFile(engine, second, bytes);
         }
         in.storeNumber(done ? 1 : 0);
         return;
@@ -302,7 +302,7 @@ void execGESBASE(Engine& engine, Database& db)
             if (base::lowerCase(first.size() >= 4 ? first.substr(first.size() - 4) : first) != ".zim")
                 first += ".zim";
             std::string bytes;
-            done = !pathExists(db, archiveFile(db, second)) && readScriptFile(engine, base::TextView(first), bytes);
+            done = !pathExists(db, archiveFile(db, second)) && readScriptFile(engine, first, bytes);
             if (done) {
                 db.CloseDatabaseFiles();
                 done = db.writeFile(archiveFile(db, second), bytes);

@@ -86,25 +86,25 @@ void execOBJBASE(Engine& engine, Database& db)
     switch (option) {
     case 'A':
     case 'B': {
-        std::string text;
+        base::Text text;
         if (option == 'A' ? !readTrimmed(in, text) : !in.numbers(2, true))
             return;
         if (option == 'B' && window)
-            text = window->controlText(textBoxes(in.arg(0)), element(window, textBoxes(in.arg(0)), in.arg(1)), "Text").value_or("");
+            text = base::Text(window->controlText(textBoxes(in.arg(0)), element(window, textBoxes(in.arg(0)), in.arg(1)), "Text").value_or(""));
         if (frame.reach(type, option == 'B' || !text.empty()) && frame.ensureName()) {
             frame.release();
-            done = db.writeFile(frame.path(extension), text + "\r\n");
+            done = db.writeFile(frame.path(extension), (text + "\r\n").bytes());
         }
         break;
     }
     case 'C': {
-        std::string text;
+        base::Text text;
         if (frame.reach(type) && !frame.name().empty()) {
             frame.release();
-            text = firstLine(db, frame.path(extension));
+            text = base::Text(firstLine(db, frame.path(extension)));
             done = true;
         }
-        if (in.storeTextResult(base::TextView(text)))
+        if (in.storeTextResult(text))
             in.storeNumber(done ? 1 : 0);
         return;
     }

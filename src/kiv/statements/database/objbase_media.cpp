@@ -54,16 +54,16 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
     switch (option) {
     case 'L':
     case 'O': {
-        std::string source;
+        base::Text source;
         if (!readTrimmed(in, source))
             return;
         // A restricted program copies no file from outside its database root.
         if (refusedInRestrictedMode(engine))
             return;
         // The ending is compared in lower case.
-        const std::string ending = base::lowerCase(source.size() >= 4 ? source.substr(source.size() - 4) : source);
+        const std::string ending = base::lowerCase(source.size() >= 4 ? source.substr(source.size() - 4) : source).bytes();
         std::string bytes;
-        if (!source.empty() && acceptedSource(option, ending) && readScriptFile(engine, base::TextView(source), bytes) && frame.reach(type)
+        if (!source.empty() && acceptedSource(option, ending) && readScriptFile(engine, source, bytes) && frame.reach(type)
             && frame.ensureName(ending)) {
             frame.release();
             done = db.writeFile(frame.path(extension), bytes);

@@ -5,23 +5,23 @@
 
 namespace kiv::database_statements {
 
-bool readNames(StatementOperands& in, std::initializer_list<std::string*> places)
+bool readNames(StatementOperands& in, std::initializer_list<base::Text*> places)
 {
-    for (std::string* place : places) {
+    for (base::Text* place : places) {
         auto value = in.name();
         if (!value)
             return false;
-        *place = std::move(*value).bytes();
+        *place = std::move(*value);
     }
     return true;
 }
 
-bool readTrimmed(StatementOperands& in, std::string& place)
+bool readTrimmed(StatementOperands& in, base::Text& place)
 {
     const auto value = in.text();
     if (!value)
         return false;
-    place = trimSpaces(value->bytes());
+    place = trimSpaces(*value);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // How every TBLBASE option finds the sub-table of a record: base, table,
 // sub-table field and key name it, the record's field holds its name.
 
+#include "base/text_encoding.h"
+
 #include <string>
 
 namespace database {
@@ -15,7 +17,7 @@ class StatementOperands;
 namespace kiv::database_statements {
 
 struct SubTablePlace {
-    std::string base, table, field, key;
+    base::Text base, table, field, key;
     int b = 0, t = 0;
     std::string name; // the sub-table's name, a bare name
 

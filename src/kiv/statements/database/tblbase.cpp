@@ -47,22 +47,22 @@ void execTBLBASE(Engine& engine, Database& db)
     const char option = static_cast<char>(engine.ReadOptionLetter());
     StatementOperands in(engine);
     SubTablePlace place;
-    std::string column, newName;
+    base::Text column, newName;
     switch (option) {
     case 'A':
         if (place.read(in) && readNames(in, { &column }))
-            addColumn(in, db, place, column, 1, 0, 0);
+            addColumn(in, db, place, column.bytes(), 1, 0, 0);
         return;
     case 'B':
         if (place.read(in) && readNames(in, { &column }) && in.numbers(3, false))
-            addColumn(in, db, place, column, static_cast<std::int16_t>(2 + clampedWhole(in.arg(0), 0, 2)), in.arg(1), in.arg(2));
+            addColumn(in, db, place, column.bytes(), static_cast<std::int16_t>(2 + clampedWhole(in.arg(0), 0, 2)), in.arg(1), in.arg(2));
         return;
     case 'C': {
         if (!place.read(in) || !readNames(in, { &column }))
             return;
         bool done = false;
         if (!column.empty() && place.locate(db) && place.described(db)) {
-            const std::int16_t x = FindSubTableColumn(db, column);
+            const std::int16_t x = FindSubTableColumn(db, column.bytes());
             if (x != NotFound && database::RemoveColumnFromRows(db, x, place.b, place.t, place.name)) {
                 db.SubTables.Columns[static_cast<std::size_t>(x)].Name = database::RemovedFieldMark;
                 done = database::WriteSubTableDescription(db, place.b, place.t, place.name);
@@ -76,11 +76,11 @@ void execTBLBASE(Engine& engine, Database& db)
         if (!place.read(in) || !readNames(in, { &column, &newName }))
             return;
         bool done = false;
-        if (!column.empty() && storableColumn(newName) && newName != column && place.locate(db) && place.described(db)
-            && FindSubTableColumn(db, newName) == NotFound) {
-            const std::int16_t x = FindSubTableColumn(db, column);
+        if (!column.empty() && storableColumn(newName.bytes()) && newName != column && place.locate(db) && place.described(db)
+            && FindSubTableColumn(db, newName.bytes()) == NotFound) {
+            const std::int16_t x = FindSubTableColumn(db, column.bytes());
             if (x != NotFound) {
-                db.SubTables.Columns[static_cast<std::size_t>(x)].Name = newName;
+                db.SubTables.Columns[static_cast<std::size_t>(x)].Name = newName.bytes();
                 done = database::WriteSubTableDescription(db, place.b, place.t, place.name);
             }
         }
@@ -112,7 +112,7 @@ void execTBLBASE(Engine& engine, Database& db)
             return;
         double maximum = 0, minimum = 0, found = 0;
         if (!column.empty() && place.locate(db) && place.described(db)) {
-            const std::int16_t x = FindSubTableColumn(db, column);
+            const std::int16_t x = FindSubTableColumn(db, column.bytes());
             if (x != NotFound) {
                 maximum = db.SubTables.Columns[static_cast<std::size_t>(x)].Maximum;
                 minimum = db.SubTables.Columns[static_cast<std::size_t>(x)].Minimum;
@@ -128,7 +128,7 @@ void execTBLBASE(Engine& engine, Database& db)
             return;
         bool done = false;
         if (!column.empty() && place.locate(db) && place.described(db)) {
-            const std::int16_t x = FindSubTableColumn(db, column);
+            const std::int16_t x = FindSubTableColumn(db, column.bytes());
             if (x != NotFound) {
                 db.SubTables.Columns[static_cast<std::size_t>(x)].Maximum = in.arg(0);
                 db.SubTables.Columns[static_cast<std::size_t>(x)].Minimum = in.arg(1);

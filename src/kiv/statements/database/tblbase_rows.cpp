@@ -30,9 +30,9 @@ std::unique_ptr<database::SlotFile> rowFile(Database& db, const SubTablePlace& p
 }
 
 // I mode 0: a new row; the key slot of an existing row of that key, or 1 once added.
-double addRow(Database& db, const SubTablePlace& place, const std::string& key)
+double addRow(Database& db, const SubTablePlace& place, const base::Text& key)
 {
-    const std::int16_t existing = database::FindSubTableRow(db, key);
+    const std::int16_t existing = database::FindSubTableRow(db, key.bytes());
     if (existing != NotFound)
         return existing;
     const auto file = rowFile(db, place);
@@ -44,7 +44,7 @@ double addRow(Database& db, const SubTablePlace& place, const std::string& key)
     // Beyond the last countable row a row could never be found again.
     if (count == std::numeric_limits<std::int16_t>::max() || keySlot >= NotFound)
         return 0;
-    bool written = file->writeText(keySlot, key);
+    bool written = file->writeText(keySlot, key.bytes());
     for (int j = 0; j < columns; ++j) {
         const bool text = db.SubTables.Columns[static_cast<std::size_t>(j)].Type == 1;
         written = (text ? file->writeText(keySlot + 1 + j, "") : file->writeNumber(keySlot + 1 + j, 0)) && written;
@@ -77,7 +77,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
 {
     StatementOperands in(engine);
     SubTablePlace place;
-    std::string column, row, value;
+    base::Text column, row, value;
     switch (option) {
     case 'I': {
         const auto mode = in.whole(0, 1);
@@ -85,32 +85,32 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             return;
         double result = 0;
         if (!row.empty() && place.locate(db) && place.described(db)) {
-            row = trimSpaces(place.cut(db, row));
+            row = base::Text(trimSpaces(place.cut(db, row.bytes())));
             place.holdRows(db);
             if (*mode == 0)
                 result = addRow(db, place, row);
-            else if (database::FindSubTableRow(db, row) != NotFound)
-                result = database::RemoveSubTableRow(db, row, place.b, place.t, place.name) ? 1 : 0;
+            else if (database::FindSubTableRow(db, row.bytes()) != NotFound)
+                result = database::RemoveSubTableRow(db, row.bytes(), place.b, place.t, place.name) ? 1 : 0;
             database::LoadSubTableRows(db, place.b, place.t, place.name);
         }
         in.storeNumber(result);
         return;
     }
     case 'J': {
-        std::string newKey;
+        base::Text newKey;
         if (!place.read(in) || !readNames(in, { &row, &newKey }))
             return;
         double result = 0;
         if (!row.empty() && !newKey.empty() && newKey != row && place.locate(db) && place.described(db)) {
-            newKey = trimSpaces(place.cut(db, newKey));
+            newKey = base::Text(trimSpaces(place.cut(db, newKey.bytes())));
             place.holdRows(db);
-            const std::int16_t taken = database::FindSubTableRow(db, newKey);
-            const std::int16_t k = database::FindSubTableRow(db, row);
+            const std::int16_t taken = database::FindSubTableRow(db, newKey.bytes());
+            const std::int16_t k = database::FindSubTableRow(db, row.bytes());
             if (taken != NotFound) {
                 result = taken;
             } else if (k != NotFound) {
                 const auto file = rowFile(db, place);
-                result = file && file->writeText(k, newKey) ? 1 : 0;
+                result = file && file->writeText(k, newKey.bytes()) ? 1 : 0;
                 database::LoadSubTableRows(db, place.b, place.t, place.name);
             }
         }
@@ -134,23 +134,23 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
     case 'O': {
         if (!place.read(in) || !readNames(in, { &column, &row }))
             return;
-        std::string text;
+        base::Text text;
         double number = 0, found = 0;
         std::int64_t slot = 0;
         int x = 0;
         if (!column.empty() && !row.empty() && place.locate(db) && place.described(db)) {
             place.holdRows(db);
-            if (valuePlace(db, row, column, option == 'M', slot, x)) {
+            if (valuePlace(db, row.bytes(), column.bytes(), option == 'M', slot, x)) {
                 if (const auto file = rowFile(db, place)) {
                     if (option == 'M')
-                        text = trimSpaces(file->readText(slot));
+                        text = base::Text(trimSpaces(file->readText(slot)));
                     else
                         number = file->readNumber(slot);
                 }
                 found = 1;
             }
         }
-        if (option == 'M' ? in.storeTextResult(base::TextView(text)) : in.storeNumber(number))
+        if (option == 'M' ? in.storeTextResult(text) : in.storeNumber(number))
             in.storeNumber(found);
         return;
     }
@@ -172,10 +172,10 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
         int x = 0;
         if (!column.empty() && !row.empty() && place.locate(db) && place.described(db)) {
             place.holdRows(db);
-            if (valuePlace(db, row, column, option == 'N', slot, x)) {
+            if (valuePlace(db, row.bytes(), column.bytes(), option == 'N', slot, x)) {
                 const auto file = rowFile(db, place);
                 if (option == 'N')
-                    done = file && file->writeText(slot, trimSpaces(place.cut(db, value)));
+                    done = file && file->writeText(slot, trimSpaces(place.cut(db, value.bytes())));
                 else
                     done = file && file->writeNumber(slot, numberFor(db.SubTables.Columns[static_cast<std::size_t>(x)], v));
             }
@@ -186,11 +186,11 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
     case 'Q': {
         if (!place.read(in) || !readNames(in, { &row }))
             return;
-        std::string text;
+        base::Text text;
         double found = 0;
         if (!row.empty() && place.locate(db) && place.described(db)) {
             place.holdRows(db);
-            const std::int16_t k = database::FindSubTableRow(db, row);
+            const std::int16_t k = database::FindSubTableRow(db, row.bytes());
             const auto file = k == NotFound ? nullptr : rowFile(db, place);
             if (file) {
                 std::vector<std::string> values;
@@ -198,22 +198,22 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                     const bool isText = db.SubTables.Columns[static_cast<std::size_t>(j)].Type == 1;
                     values.push_back(isText ? trimSpaces(file->readText(k + 1 + j)) : database::valueText(file->readNumber(k + 1 + j)));
                 }
-                text = database::joinValues(values);
+                text = base::Text(database::joinValues(values));
                 found = 1;
             }
         }
-        if (in.storeTextResult(base::TextView(text)))
+        if (in.storeTextResult(text))
             in.storeNumber(found);
         return;
     }
     case 'R': {
         if (!place.read(in) || !readNames(in, { &row, &value }))
             return;
-        const auto parts = database::splitValues(value);
+        const auto parts = database::splitValues(value.bytes());
         bool done = false;
         if (!row.empty() && parts.size() >= 2 && place.locate(db) && place.described(db)) {
             place.holdRows(db);
-            const std::int16_t k = database::FindSubTableRow(db, row);
+            const std::int16_t k = database::FindSubTableRow(db, row.bytes());
             const auto file = k == NotFound ? nullptr : rowFile(db, place);
             if (file) {
                 done = true;

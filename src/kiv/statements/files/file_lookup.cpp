@@ -103,7 +103,7 @@ std::vector<std::string> listEntries(const Engine& engine, const fs::path& folde
     if (folder.empty())
         return names;
     for (const ConfinedListing& entry : scriptRoot(engine).listOnDisk(folder)) {
-        const std::string name = base::fileNameText(entry.name);
+        const std::string name = base::fileNameText(entry.name).bytes();
         if (!name.starts_with('.') && matches(name, mask) && passes(entry.kind, filter))
             names.push_back(name);
     }
@@ -211,7 +211,7 @@ std::string volumeLabel(const fs::path& path)
                     label += name[i];
                 }
             }
-            return base::fromUtf8(label);
+            return base::fromUtf8(label).bytes();
         }
     }
     return {};

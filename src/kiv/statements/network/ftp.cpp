@@ -47,7 +47,7 @@ void listFolder(StatementOperands& in, FtpState& ftp)
     const auto entries = ftp.connection.connected() ? ftp.connection.list() : std::nullopt;
     if (entries) {
         for (const FtpEntry& entry : *entries) {
-            const std::string name = base::trimBlanks(base::fromUtf8(entry.name));
+            const std::string name = base::trimBlanks(base::fromUtf8(entry.name).bytes());
             if (name.empty())
                 continue;
             if (entry.folder && *kind != 1 && name != "." && name != "..")

@@ -51,7 +51,7 @@ std::string environmentEntry(std::int64_t n)
         return {};
     for (std::int64_t i = 1; environ && environ[i - 1]; ++i)
         if (i == n)
-            return base::fromUtf8(environ[i - 1]);
+            return base::fromUtf8(environ[i - 1]).bytes();
     return {};
 }
 

@@ -45,7 +45,7 @@ void execClipboard(StatementIo& io, StatementHost& host)
         }
         return;
     case 'C':
-        io.storeText(base::TextView(held && held->hasText() ? qttext::fromQString(clipboard->text()) : std::string()));
+        io.storeText(held && held->hasText() ? qttext::fromQString(clipboard->text()) : base::Text());
         return;
     case 'D':
         if (const auto t = picture(io, host)) {

@@ -61,7 +61,7 @@ struct Ecrire {
         std::string refused;
         s().setProperty("DrawWidth", 1, refused);
         s().setCurrent(x + offset, y);
-        s().print(text, true);
+        s().print(base::TextView(text), true);
     }
 
     void colourText()
@@ -238,7 +238,7 @@ struct Ecrire {
         const auto text = a ? io.text() : std::nullopt;
         if (!text || !choose((*a)[0]))
             return;
-        s().print(text->bytes(), true);
+        s().print(*text, true);
     }
 
     void cellsOfBox()

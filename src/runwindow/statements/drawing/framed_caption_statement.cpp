@@ -77,7 +77,7 @@ void writeCaption(const Target& t, const std::string& caption, gfx::Rgb fore, in
         t.control->setForeColor(fore);
     s.setForeColor(fore);
     s.setCurrent(t.x0 + tx, t.y0 + ty);
-    s.print(caption, false);
+    s.print(base::TextView(caption), false);
     s.setFont(saved);
 }
 

@@ -101,7 +101,7 @@ struct Graphique {
                 chart->toDefaults();
                 place(*a);
                 setProperty(chart, "ShowLegend", kiv::wholeInRange((*a)[5], 0, 1) == 1);
-                chart->setTag(formatHandlerTag((*a)[6], (*a)[7]));
+                chart->setTag(base::TextView(formatHandlerTag((*a)[6], (*a)[7])));
                 chart->refresh();
                 zOrder(chart, 0);
                 setProperty(chart, "Visible", true);
@@ -210,7 +210,7 @@ void chartPointSelected(StatementHost& host, const forms::Control& chart, int se
         all[std::size_t(index)] = { static_cast<std::int16_t>(series), static_cast<std::int16_t>(point) };
     }
     if (!chart.tag().empty())
-        host.runTagProcedure(chart.tag());
+        host.runTagProcedure(chart.tag().bytes());
 }
 
 }

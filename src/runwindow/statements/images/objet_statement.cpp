@@ -169,7 +169,7 @@ struct Objet {
         host.pumpMessages();
         std::vector<std::filesystem::path> found;
         for (const base::ConfinedListing& entry : root.listOnDisk(folder))
-            if (entry.kind == base::ConfinedListing::Kind::File && base::matchesFileMask(base::fileNameText(entry.name), pattern))
+            if (entry.kind == base::ConfinedListing::Kind::File && base::matchesFileMask(base::fileNameText(entry.name).bytes(), pattern))
                 found.push_back(folder / entry.name);
         // One picture after the other, letting the window answer between them.
         for (const std::filesystem::path& file : found) {
@@ -189,7 +189,7 @@ struct Objet {
         const std::filesystem::path folder
             = host.installFolder() / "ressources" / "icones" / std::string(iconSetSizes[std::size_t(kiv::wholeInRange(*n, 0, 6))]);
         std::error_code ignored;
-        io.storeText(base::TextView(std::filesystem::is_directory(folder, ignored) ? base::fileNameText(folder) : std::string()));
+        io.storeText(std::filesystem::is_directory(folder, ignored) ? base::fileNameText(folder) : base::Text());
     }
 
     void run(char option)

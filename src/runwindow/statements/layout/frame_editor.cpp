@@ -61,7 +61,7 @@ void openFrameEditor(StatementHost& host, layout::LayoutState& state, int box, i
         return;
     const layout::Frame& f = state.frames[static_cast<size_t>(position - 1)];
     editedFrame(host) = { box, position, f.key };
-    editor->setTag(std::to_string(box) + ":" + std::to_string(position));
+    editor->setTag(base::TextView(std::to_string(box) + ":" + std::to_string(position)));
     // The picture frame's Left holds the sheet page's offset already.
     editor->setProperty("Left", picture->property("Left").toNumber() + f.left + 2);
     editor->setProperty("Top", picture->property("Top").toNumber() + f.top + 3);
@@ -100,7 +100,7 @@ void commitFrameEditor(StatementHost& host, layout::LayoutState& state)
     forms::Control* editor = frameEditor(host, state);
     if (!editor)
         return;
-    const std::string& tag = editor->tag();
+    const std::string& tag = editor->tag().bytes();
     const size_t colon = tag.find(':');
     const int box = kiv::wholeInRange(base::leadingNumber(tag.substr(0, colon), kiv::TextNumber), 0, 24);
     const EditedFrame edited = editedFrame(host);

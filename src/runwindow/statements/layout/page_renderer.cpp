@@ -94,7 +94,7 @@ public:
         m_surface.box(f.left, f.top, static_cast<double>(f.left) + f.width, static_cast<double>(f.top) + f.height, 0, false);
         setSurfaceNumber(m_surface, "DrawStyle", 0);
         m_surface.setCurrent(f.left + 6.0, f.top + 2.0);
-        m_surface.print(capitalizeFirst(f.caption).bytes(), false);
+        m_surface.print(capitalizeFirst(f.caption), false);
     }
 
     void frame(const Frame& f, int mode)
@@ -240,7 +240,7 @@ private:
             else if (f.textAlign == 2)
                 tx = bx + f.wrapWidth - lw;
             m_surface.setCurrent(tx, ty);
-            m_surface.print(line, false);
+            m_surface.print(base::TextView(line), false);
             ty += lineHeight + 2;
             if (ty + lineHeight > y + h)
                 break;

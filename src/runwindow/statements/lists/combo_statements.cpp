@@ -43,7 +43,7 @@ std::vector<std::string> screenFontNames(const StatementIo& io, const std::files
     }
     for (const QString& family : forms::fontFamilies())
         if (!family.startsWith(QLatin1Char('@')))
-            names.push_back(qttext::fromQString(family));
+            names.push_back(qttext::fromQString(family).bytes());
     return names;
 }
 

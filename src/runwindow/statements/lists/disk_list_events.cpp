@@ -46,19 +46,19 @@ bool driveListEvent(StatementHost& host, forms::Control& drives, int kind, const
         return true;
     const bool sheet = kind == kind::Drive;
     if (textProperty(&drives, "Text").empty()) {
-        const std::string installDrive = driveOf(base::fileNameText(host.installFolder()));
+        const std::string installDrive = driveOf(base::fileNameText(host.installFolder()).bytes());
         setProperty(&drives, "Text", installDrive.empty() ? std::string("/") : installDrive);
     }
     if (drives.tag().empty())
         return true;
-    if (forms::Control* folders = linkedElement(host, sheet ? kind::DirF : kind::DirFF, drives.tag())) {
+    if (forms::Control* folders = linkedElement(host, sheet ? kind::DirF : kind::DirFF, drives.tag().bytes())) {
         // Setting the path raises the folder list's own Change, which moves its file list.
         setProperty(folders, "Path", driveOf(textProperty(&drives, "Text")));
         refresh(folders);
         if (!folders->tag().empty())
-            follow(linkedElement(host, sheet ? kind::File : kind::FileF, folders->tag()), *folders);
+            follow(linkedElement(host, sheet ? kind::File : kind::FileF, folders->tag().bytes()), *folders);
     }
-    runLinkedTag(host, drives.tag());
+    runLinkedTag(host, drives.tag().bytes());
     return true;
 }
 
@@ -66,15 +66,15 @@ bool folderListEvent(StatementHost& host, forms::Control& folders, int kind, con
 {
     if (event.name != "Change" || !host.firstActivationDone() || folders.tag().empty())
         return true;
-    follow(linkedElement(host, kind == kind::DirF ? kind::File : kind::FileF, folders.tag()), folders);
-    runLinkedTag(host, folders.tag());
+    follow(linkedElement(host, kind == kind::DirF ? kind::File : kind::FileF, folders.tag().bytes()), folders);
+    runLinkedTag(host, folders.tag().bytes());
     return true;
 }
 
 bool fileListEvent(StatementHost& host, forms::Control& files, int, const forms::Event& event)
 {
     if (event.name == "DblClick" && !trimSpaces(textProperty(&files, "FileName")).empty())
-        host.runTagProcedure(files.tag());
+        host.runTagProcedure(files.tag().bytes());
     return true;
 }
 

@@ -13,7 +13,7 @@ std::vector<std::string> machineDrives()
     std::vector<std::string> drives;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady())
-            drives.push_back(qttext::fromQString(volume.rootPath()));
+            drives.push_back(qttext::fromQString(volume.rootPath()).bytes());
     std::sort(drives.begin(), drives.end());
     drives.erase(std::unique(drives.begin(), drives.end()), drives.end());
     return drives;
@@ -24,7 +24,7 @@ std::string driveOf(std::string_view path)
     if (path.empty())
         return {};
     const QStorageInfo volume(qttext::toQString(base::TextView(path)));
-    return volume.isValid() ? qttext::fromQString(volume.rootPath()) : std::string();
+    return volume.isValid() ? qttext::fromQString(volume.rootPath()).bytes() : std::string();
 }
 
 std::string volumeLabel(std::string_view path)
@@ -32,7 +32,7 @@ std::string volumeLabel(std::string_view path)
     if (path.empty())
         return {};
     const QStorageInfo volume(qttext::toQString(base::TextView(path)));
-    return volume.isValid() ? qttext::fromQString(volume.name()) : std::string();
+    return volume.isValid() ? qttext::fromQString(volume.name()).bytes() : std::string();
 }
 
 }

@@ -17,7 +17,7 @@ std::vector<std::string> names(const std::filesystem::path& folder, const QStrin
     if (folder.empty() || !dir.exists())
         return found;
     for (const QString& name : dir.entryList(filters, kinds | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        found.push_back(qttext::fromQString(name));
+        found.push_back(qttext::fromQString(name).bytes());
     return found;
 }
 

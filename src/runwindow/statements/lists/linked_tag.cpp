@@ -21,15 +21,15 @@ TagValues readLinkedTag(std::string_view tag)
 void writeUnlinkedTag(forms::Control* element, double key, double argument)
 {
     if (element)
-        element->setTag("0:" + formatHandlerTag(key, argument));
+        element->setTag(base::TextView("0:" + formatHandlerTag(key, argument)));
 }
 
 void writeLinkedKey(forms::Control* element, double key, double argument)
 {
     if (!element)
         return;
-    const std::string link = element->tag().substr(0, 1);
-    element->setTag(link + ":" + formatHandlerTag(key, argument));
+    const base::Text link = element->tag().substr(0, 1);
+    element->setTag(link + ":" + base::TextView(formatHandlerTag(key, argument)));
 }
 
 void setLink(forms::Control* element, double link, int highest)
@@ -37,20 +37,20 @@ void setLink(forms::Control* element, double link, int highest)
     if (!element)
         return;
     const auto value = kiv::clampedWhole(link, 0, highest + 1);
-    const std::string& tag = element->tag();
-    element->setTag(std::to_string(value) + (tag.empty() ? std::string() : tag.substr(1)));
+    const base::Text& tag = element->tag();
+    element->setTag(base::Text(std::to_string(value)) + (tag.empty() ? base::Text() : tag.substr(1)));
 }
 
 bool storeLinkedTag(StatementIo& io, const forms::Control* element)
 {
-    const TagValues tag = element ? readLinkedTag(element->tag()) : TagValues {};
+    const TagValues tag = element ? readLinkedTag(element->tag().bytes()) : TagValues {};
     return io.storeNumber(tag.key) && io.storeNumber(tag.argument);
 }
 
 void runLinkedTag(StatementIo& io, const forms::Control* element)
 {
     if (element)
-        runTagValues(io, readLinkedTag(element->tag()));
+        runTagValues(io, readLinkedTag(element->tag().bytes()));
 }
 
 }

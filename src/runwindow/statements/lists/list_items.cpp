@@ -33,7 +33,7 @@ bool itemExists(const forms::Control* list, int k)
 
 std::string itemText(const forms::Control* list, int k)
 {
-    return itemExists(list, k) ? list->indexedProperty("List", k - 1).toText() : std::string();
+    return itemExists(list, k) ? list->indexedProperty("List", k - 1).toText().bytes() : std::string();
 }
 
 void appendItem(forms::Control* list, std::string_view text)

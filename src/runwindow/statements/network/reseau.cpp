@@ -53,7 +53,7 @@ void traceRoute(kiv::Engine& engine, StatementHost* host, int element, int layer
     base::RouteList route;
     route.clear = [list] { list->clear(); };
     route.addAndSelect = [list, host](const std::string& line) {
-        list->setListIndex(list->addItem(line));
+        list->setListIndex(list->addItem(base::TextView(line)));
         host->pumpMessages();
     };
     route.errorText = languages ? languages->languageText(359) : "Erreur";

@@ -108,12 +108,12 @@ void fitImage(forms::Image* image, int limitW, int limitH)
 void pickCell(StatementHost& host, bool fixed, int i)
 {
     const AlbumControls album = albumControls(host, fixed);
-    const std::string tag = album.frame ? album.frame->tag() : std::string();
+    const std::string tag = album.frame ? album.frame->tag().bytes() : std::string();
     if (base::trimBlanks(tag).empty())
         return;
     AlbumState& state = albumState(host, fixed);
     state.pickedIndex = static_cast<std::int16_t>(i);
-    state.pickedFile = album.cells[i]->tag();
+    state.pickedFile = album.cells[i]->tag().bytes();
     host.runTagProcedure(tag);
 }
 
@@ -233,7 +233,7 @@ int listAlbumFolder(const StatementIo& io, StatementHost& host, bool fixed, Albu
     std::unordered_map<std::string, std::size_t> folderIndex; // folder name -> its record
     for (const std::filesystem::path& file : files) {
         // The path below the folder, with "/" between its parts.
-        const std::string rel = base::fileNameText(file.lexically_relative(root));
+        const std::string rel = base::fileNameText(file.lexically_relative(root)).bytes();
         const std::size_t cut = rel.find('/');
         if (cut == std::string::npos || !selected(rel))
             continue;
@@ -275,7 +275,7 @@ void fillAlbumPage(const StatementIo& io, StatementHost& host, bool fixed, int n
         const std::string& path = folder.filePaths[i - 1];
         if (!cell || !onListedDrive(io, path) || !isFile(io, path))
             continue;
-        cell->setTag(path);
+        cell->setTag(base::TextView(path));
         cell->setProperty("Stretch", false);
         QImage picture;
         if (isAlbumPicture(path))
@@ -287,7 +287,7 @@ void fillAlbumPage(const StatementIo& io, StatementHost& host, bool fixed, int n
         else
             picture = albumPlaceholder(darkFrame);
         cell->setPicture(picture);
-        cell->setToolTipText(common::CapitalizeFirst(folder.fileTitles[i - 1]));
+        cell->setToolTipText(base::TextView(common::CapitalizeFirst(folder.fileTitles[i - 1])));
         host.pumpIfInputWaiting();
         fitImage(cell, cellWidth, cellHeight);
         cell->move((c % state.columns) * (cellWidth + 8) + (cellWidth - cell->width()) / 2,
@@ -310,7 +310,7 @@ void showAlbumPreview(const StatementIo& io, StatementHost& host, bool fixed, co
     view->setProperty("Stretch", false);
     if (const QImage picture = loadPicture(io, path); !picture.isNull())
         view->setPicture(picture);
-    view->setTag(path);
+    view->setTag(base::TextView(path));
     host.pumpIfInputWaiting();
     const int frameWidth = album.frame->width(), frameHeight = album.frame->height();
     fitImage(view, frameWidth, frameHeight);

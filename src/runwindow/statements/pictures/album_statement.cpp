@@ -143,7 +143,7 @@ struct Album {
             album.view->setTag({});
             album.view->setPicture(QImage());
         }
-        album.text->setTag(path);
+        album.text->setTag(base::TextView(path));
         album.text->setVisible(true);
     }
 
@@ -257,13 +257,13 @@ struct Album {
             return;
         case 'U':
             if (const auto n = whole(0, albumCellCount - 1); n)
-                io.storeText(base::TextView(album.cells[*n] ? album.cells[*n]->tag() : std::string()));
+                io.storeText(album.cells[*n] ? album.cells[*n]->tag() : base::Text());
             return;
         case 'V':
             if (const auto n = whole(0, 1); n) {
                 const bool view = (*n == 1) != fixed;
                 const forms::Control* c = view ? static_cast<forms::Control*>(album.view) : album.text;
-                io.storeText(base::TextView(c ? c->tag() : std::string()));
+                io.storeText(c ? c->tag() : base::Text());
             }
             return;
         case 'W':

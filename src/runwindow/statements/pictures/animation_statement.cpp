@@ -37,7 +37,7 @@ struct Animation : AnimatedElements {
         const base::FileDescriptor held = io.openFoundFile(io.filePath(base::TextView(path)));
         callElement(e, "Open", { forms::Value(held ? kiv::pathText(base::heldFilePath(held)) : std::string()) });
         if (e)
-            e->setTag(path);
+            e->setTag(base::TextView(path));
         io.storeNumber(1);
     }
 

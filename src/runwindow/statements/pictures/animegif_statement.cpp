@@ -35,7 +35,7 @@ struct AnimeGif : AnimatedElements {
         setProperty(e, "Visible", true);
         setProperty(e, "Filename", named);
         if (e)
-            e->setTag(path);
+            e->setTag(base::TextView(path));
         io.storeNumber(1);
     }
 
@@ -100,7 +100,7 @@ struct AnimeGif : AnimatedElements {
         case 'I':
             if (const auto n = io.number()) {
                 const forms::Control* e = element(truncated(*n));
-                io.storeText(base::TextView(e ? e->tag() : std::string()));
+                io.storeText(e ? e->tag() : base::Text());
             }
             return;
         case 'J':

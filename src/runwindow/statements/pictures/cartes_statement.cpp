@@ -58,7 +58,7 @@ struct Cartes {
 
     static void show(forms::PictureBox& box, int card, int face)
     {
-        box.setTag(std::to_string(card) + ":" + std::to_string(face));
+        box.setTag(base::TextView(std::to_string(card) + ":" + std::to_string(face)));
         const QImage picture = gfx::cardPicture(face == 1 ? card : cardBack);
         if (!picture.isNull())
             box.setPicture(picture);
@@ -123,7 +123,7 @@ struct Cartes {
         case 'B':
             if (const auto a = io.numbers(2, true))
                 if (forms::PictureBox* box = element((*a)[0])) {
-                    const ShownCard shown = readTag(box->tag());
+                    const ShownCard shown = readTag(box->tag().bytes());
                     const int face = kiv::wholeInRange((*a)[1], 0, 1);
                     if (face != shown.face)
                         show(*box, shown.card, face);
@@ -132,7 +132,7 @@ struct Cartes {
         case 'C':
             if (const auto n = whole())
                 if (forms::PictureBox* box = element(*n)) {
-                    const ShownCard shown = readTag(box->tag());
+                    const ShownCard shown = readTag(box->tag().bytes());
                     // Decoded as it stands: no card is suit 0, rank -1.
                     io.storeNumber((shown.card - 1) / 13) && io.storeNumber((shown.card - 1) % 13) && io.storeNumber(shown.face);
                 }

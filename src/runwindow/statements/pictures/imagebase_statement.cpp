@@ -192,7 +192,7 @@ struct ImageBase {
         case 'P':
             if (const auto r = read(1))
                 if (const auto text = io.text())
-                    r->first->setTag(text->bytes());
+                    r->first->setTag(*text);
             return;
         case 'Q':
             if (const auto r = read(1))

@@ -263,7 +263,7 @@ struct ObjetX {
         case 'O':
             if (const auto o = objectOperand())
                 if (const auto text = io.text())
-                    (*o)->setTag(text->bytes());
+                    (*o)->setTag(*text);
             return;
         case 'P':
             if (const auto o = objectOperand())

@@ -60,7 +60,7 @@ struct Video {
         return p;
     }
 
-    std::string tag() const { return qttext::fromQString(player.property(openedTag).toString()); }
+    std::string tag() const { return qttext::fromQString(player.property(openedTag).toString()).bytes(); }
     void setTag(const std::string& text) { player.setProperty(openedTag, qttext::toQString(base::TextView(text))); }
 
     void stopAndClose()

@@ -54,7 +54,7 @@ std::string RunPrinter::deviceName() const
 {
     if (!m_file.empty())
         return "PDF";
-    return qttext::fromQString(QPrinterInfo::defaultPrinter().printerName());
+    return qttext::fromQString(QPrinterInfo::defaultPrinter().printerName()).bytes();
 }
 
 void RunPrinter::prepare(int orientation)

@@ -100,7 +100,7 @@ void execVocal(StatementIo& io, StatementHost& host)
     case 'H': host.speechPlayer().stop(); break;
     case 'I':
         if (const auto a = io.numbers(1, true))
-            v.say(kiv::wholeInRange((*a)[0], 0, 1), qttext::fromQString(QGuiApplication::clipboard()->text()));
+            v.say(kiv::wholeInRange((*a)[0], 0, 1), qttext::fromQString(QGuiApplication::clipboard()->text()).bytes());
         break;
     default: break;
     }

@@ -142,7 +142,7 @@ struct DateStatement {
         if (!mode)
             return;
         if (*mode == 0) {
-            io.storeText(base::TextView(qttext::fromQString(dateText(control.date()))));
+            io.storeText(qttext::fromQString(dateText(control.date())));
             return;
         }
         const auto text = io.text();

@@ -117,15 +117,15 @@ struct Slider : SheetStatement {
             return;
         case 'M':
             if (const auto found = elementAlone(); found && *found)
-                (*found)->setTag(positionText(numberProperty(*found, "Value")));
+                (*found)->setTag(base::TextView(positionText(numberProperty(*found, "Value"))));
             return;
         case 'N':
             if (const auto found = elementAlone())
-                io.storeNumber(*found ? base::leadingNumber((*found)->tag(), kiv::TextNumber) : 0);
+                io.storeNumber(*found ? base::leadingNumber((*found)->tag().bytes(), kiv::TextNumber) : 0);
             return;
         case 'O':
             if (const auto found = elementAlone(); found && *found)
-                setProperty(*found, "Value", base::leadingNumber((*found)->tag(), kiv::TextNumber));
+                setProperty(*found, "Value", base::leadingNumber((*found)->tag().bytes(), kiv::TextNumber));
             return;
         default: return;
         }

@@ -50,7 +50,7 @@ void moveRows(forms::Grid& grid, bool insert, int p)
         for (int c = 0; c < columns; ++c)
             grid.setCellText(r, c, grid.cellText(r - 1, c));
     for (int c = 0; c < columns; ++c)
-        grid.setCellText(p, c, std::string());
+        grid.setCellText(p, c, base::TextView());
 }
 
 struct Grid : SheetStatement {

@@ -223,7 +223,7 @@ std::string treeClickTag(StatementHost& host, int kind, const forms::Control& tr
 {
     const TreeSide* side = sideOf(host, kind, tree.index());
     if (!side || side->nodeTagMode != 1)
-        return tree.tag();
+        return tree.tag().bytes();
     const auto* view = dynamic_cast<const forms::TreeView*>(&tree);
     const auto selected = view ? view->selectedNode() : std::nullopt;
     return selected ? view->node(*selected)->tag : std::string();

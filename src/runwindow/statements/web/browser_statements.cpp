@@ -69,7 +69,7 @@ struct BrowserStatement : SheetStatement {
         place(host, layer, e, *a, 1);
         common::InitIntranetAddress();
         if (e)
-            e->setTag("http://" + common::HostName());
+            e->setTag(base::TextView("http://" + common::HostName()));
         zOrder(e, 0);
         setProperty(e, "Visible", true);
     }
@@ -108,7 +108,7 @@ struct BrowserStatement : SheetStatement {
         const auto address = io.text();
         if (!address || !*found)
             return;
-        (*found)->setTag(address->bytes());
+        (*found)->setTag(*address);
         navigate(*found, address->bytes());
     }
 
@@ -117,7 +117,7 @@ struct BrowserStatement : SheetStatement {
         if (io.refusedInRestrictedMode())
             return;
         if (const auto found = elementAlone(); found && *found)
-            navigate(*found, (*found)->tag());
+            navigate(*found, (*found)->tag().bytes());
     }
 
     void openShared()
@@ -128,7 +128,7 @@ struct BrowserStatement : SheetStatement {
         if (!found || !*found)
             return;
         const std::string& address = sharedAddress(host);
-        (*found)->setTag(address);
+        (*found)->setTag(base::TextView(address));
         navigate(*found, address);
     }
 
@@ -174,7 +174,7 @@ struct BrowserStatement : SheetStatement {
         web::WebView* view = viewAlone();
         const auto html = view ? view->innerHtml() : std::nullopt;
         if (html)
-            io.storeText(base::TextView(qttext::fromQString(*html)));
+            io.storeText(qttext::fromQString(*html));
         else
             io.storeTextAppended({});
     }
@@ -192,7 +192,7 @@ struct BrowserStatement : SheetStatement {
                 value = view->frameValue(kiv::wholeInRange((*a)[1], 0, frames - 1), member);
         }
         if (value)
-            io.storeText(base::TextView(qttext::fromQString(*value)));
+            io.storeText(qttext::fromQString(*value));
         else
             io.storeTextAppended({});
     }

@@ -162,7 +162,7 @@ struct HtmlEditorStatement : SheetStatement {
             return;
         web::WebView* view = viewOf(*found);
         const auto html = view ? view->documentHtml() : std::nullopt;
-        io.storeText(base::TextView(html ? qttext::fromQString(*html) : std::string()));
+        io.storeText(html ? qttext::fromQString(*html) : base::Text());
     }
 
     void loadDocument()

@@ -283,7 +283,7 @@ struct Page {
             return;
         case 'D':
             if (const auto caption = io.text()) {
-                window.setCaption(std::string(trimSpaces(caption->bytes())));
+                window.setCaption(trimSpaces(*caption));
                 if (window.frameStyle() >= 2 && window.skinBinder())
                     window.skinBinder()->Caption(caption->bytes());
             }

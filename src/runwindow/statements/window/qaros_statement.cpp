@@ -64,14 +64,14 @@ struct Look {
             return;
 
         window.setCaption("");
-        c("Image3")->setTag(std::to_string(style));
+        c("Image3")->setTag(base::TextView(std::to_string(style)));
         c("Label2")->setProperty("Caption", kiv::trimSpaces(*line));
         c("Label3")->setProperty("Caption", qttext::fromQString(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"))));
         c("Label4")->setProperty("Caption", common::VersionTitle);
         c("Label1")->setProperty("Caption", common::WindowTitle);
         const int tips[] = { 8, 322, 200, 8, 368 };
         for (int i = 0; i < 5; ++i)
-            c("Image7", i)->setToolTipText(common::languageText(tips[i]));
+            c("Image7", i)->setToolTipText(base::TextView(common::languageText(tips[i])));
 
         hide("Image9", 0);
         hide("Image9", 1);
@@ -209,8 +209,8 @@ struct Look {
         auto* button = look.image("Image7", slotButtons[slot]);
         if (slot <= 4)
             button->setPicture(look.image("Image7", 5)->picture());
-        button->setToolTipText(kiv::trimSpaces(*tip).bytes());
-        button->setTag(tag);
+        button->setToolTipText(kiv::trimSpaces(*tip));
+        button->setTag(base::TextView(tag));
         if (slot <= 4)
             if (const QImage picture = pictureFile(kiv::trimSpaces(*file)); !picture.isNull())
                 button->setPicture(picture);
@@ -240,7 +240,7 @@ struct Look {
 
     void helpFolder()
     {
-        std::string path = base::fileNameText(window.installFolder());
+        std::string path = base::fileNameText(window.installFolder()).bytes();
         for (int i = 0; i < 3; ++i) {
             const auto name = io.text();
             if (!name)
@@ -283,8 +283,8 @@ struct Look {
         if (!tip || look.style() < 4)
             return;
         forms::Control* button = c("Image16", kiv::wholeInRange((*v)[0], 1, 8) - 1);
-        button->setTag(formatHandlerTag((*v)[1], (*v)[2]));
-        button->setToolTipText(tip->bytes());
+        button->setTag(base::TextView(formatHandlerTag((*v)[1], (*v)[2])));
+        button->setToolTipText(*tip);
     }
 
     void rowPicture()

@@ -38,7 +38,7 @@ protected:
         std::set<std::string> found;
         for (const auto& entry : fs::directory_iterator(root()))
             if (entry.path().extension() == ".bkv")
-                found.insert(base::fileNameText(entry.path().filename()));
+                found.insert(base::fileNameText(entry.path().filename()).bytes());
         return found;
     }
 

@@ -144,14 +144,14 @@ TEST_F(MediaSources, AFileOutsideTheInstallFolderIsNotAttached)
 {
     for (const MediaCopy& copy : mediaCopies) {
         const std::string name = std::string("sentinelle") + copy.ending;
-        const std::string outsideFile = base::fileNameText(m_outside / name);
+        const std::string outsideFile = base::fileNameText(m_outside / name).bytes();
         base::writeWholeFile(m_outside / name, "SENTINELLE");
         const std::pair<const char*, std::string> waysOut[] = {
-            { "..", "p$(X,../" + base::fileNameText(m_outside.filename()) + "/" + name + ")" },
+            { "..", "p$(X,../" + base::fileNameText(m_outside.filename()).bytes() + "/" + name + ")" },
             { "absolute", "p$(X," + outsideFile + ")" },
             { "folder link", "p$(X,lien/" + name + ")" },
             // Whole, the text leads back inside; cut at the NUL, it names the sentinel.
-            { "NUL", "z$(P,0)\np$(X," + outsideFile + ",z$,/../../" + base::fileNameText(m_folder.filename()) + "/x" + copy.ending + ")" },
+            { "NUL", "z$(P,0)\np$(X," + outsideFile + ",z$,/../../" + base::fileNameText(m_folder.filename()).bytes() + "/x" + copy.ending + ")" },
         };
         for (const auto& [way, setPath] : waysOut) {
             const std::string report = run("BASEKIV(A,1,n)\n" + setPath + "\n" + copy.statement + "\n");
@@ -176,7 +176,7 @@ TEST_F(MediaSources, AFileInsideIsAttached)
 TEST_F(MediaSources, AFileNamedThroughTheInstallFolderInAnotherCaseIsAttached)
 {
     fs::create_directories(m_folder / "Medias");
-    const std::string installFolder = base::fileNameText(m_folder);
+    const std::string installFolder = base::fileNameText(m_folder).bytes();
     for (const MediaCopy& copy : mediaCopies) {
         const std::string name = std::string("Dedans") + copy.ending;
         base::writeWholeFile(m_folder / "Medias" / name, "DEDANS");

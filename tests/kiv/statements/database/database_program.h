@@ -59,7 +59,7 @@ protected:
         CountingHost host;
         kiv::Engine engine(&host);
         engine.InstallFolder = m_folder;
-        engine.RunningProgramPath = base::fileNameText(m_folder / "jeu.bin");
+        engine.RunningProgramPath = base::fileNameText(m_folder / "jeu.bin").bytes();
         kiv::registerEngineStatements(engine);
         engine.InitRuntime();
         engine.ResetScriptMemory();

@@ -86,7 +86,7 @@ protected:
     {
         kiv::Engine engine;
         engine.InstallFolder = m_folder;
-        engine.RunningProgramPath = base::fileNameText(m_folder / "jeu.bin");
+        engine.RunningProgramPath = base::fileNameText(m_folder / "jeu.bin").bytes();
         engine.RunWindow = &window;
         kiv::registerEngineStatements(engine);
         engine.InitRuntime();

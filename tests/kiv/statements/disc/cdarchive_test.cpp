@@ -330,7 +330,7 @@ TEST_F(Cdarchive, TheInstallFolderIsFoundInAnyLetterCase)
         raw += sector;
     }
     std::ofstream(m_folder / "Disque.BIN", std::ios::binary) << raw;
-    const std::string written = base::fileNameText(m_folder);
+    const std::string written = base::fileNameText(m_folder).bytes();
     for (const std::string& folder : { base::lowerCase(written), base::upperCase(written) }) {
         SCOPED_TRACE(folder);
         fs::remove(m_folder / "Image.iso");

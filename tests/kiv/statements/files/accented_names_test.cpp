@@ -48,7 +48,7 @@ protected:
         std::set<std::string> found;
         for (const auto& entry : fs::recursive_directory_iterator(folder))
             if (entry.is_regular_file())
-                found.insert(base::fileNameText(entry.path().lexically_relative(folder)));
+                found.insert(base::fileNameText(entry.path().lexically_relative(folder)).bytes());
         return found;
     }
 

@@ -53,14 +53,14 @@ protected:
     // The lines that set p$ to a path naming the sentinel outside, one way each.
     std::vector<std::pair<std::string, std::string>> waysOut() const
     {
-        const std::string outsideFile = base::fileNameText(m_outside / "sentinelle.txt");
+        const std::string outsideFile = base::fileNameText(m_outside / "sentinelle.txt").bytes();
         return {
-            { "..", "p$(X,../" + base::fileNameText(m_outside.filename()) + "/sentinelle.txt)" },
+            { "..", "p$(X,../" + base::fileNameText(m_outside.filename()).bytes() + "/sentinelle.txt)" },
             { "absolute", "p$(X," + outsideFile + ")" },
             { "folder link", "p$(X,lien/sentinelle.txt)" },
             { "file link", "p$(X,fichier-lien.mic)" },
             // Whole, the text leads back inside; cut at the NUL, it names the sentinel.
-            { "NUL", "z$(P,0)\np$(X," + outsideFile + ",z$,/../../" + base::fileNameText(m_folder.filename()) + "/x.txt)" },
+            { "NUL", "z$(P,0)\np$(X," + outsideFile + ",z$,/../../" + base::fileNameText(m_folder.filename()).bytes() + "/x.txt)" },
             { "line feed", "z$(P,10)\np$(X,dedans/sentinelle.txt,z$)" },
         };
     }
@@ -132,7 +132,7 @@ TEST_F(PathRule, TheSameStatementsReachTheFileInside)
 TEST_F(PathRule, TheSameStatementsReachTheFileInsideThroughTheInstallFolderInAnyCase)
 {
     // A statement that lower- or upper-cases a path it got from INFOSKIV A names the same file.
-    const std::string installFolder = base::fileNameText(m_folder);
+    const std::string installFolder = base::fileNameText(m_folder).bytes();
     for (const auto& [way, folderText] : { std::pair { "lower case", base::lowerCase(installFolder) },
              std::pair { "upper case", base::upperCase(installFolder) } }) {
         ASSERT_NE(folderText, installFolder);
@@ -155,9 +155,9 @@ TEST_F(PathRule, TheSameStatementsReachTheFileInsideThroughTheInstallFolderInAny
 TEST_F(PathRule, OuvreReadsTheFileThatTheInstallFoldersPathNamesInAnotherCase)
 {
     const std::string report = run("INFOSKIV(A,d$)\np$(X,d$,dedans.txt)\n"
-                                   "lu$(X,)\nOUVRE(A,1,2," + base::lowerCase(base::fileNameText(m_folder)) + "/dedans.txt,r)\n"
+                                   "lu$(X,)\nOUVRE(A,1,2," + base::lowerCase(base::fileNameText(m_folder).bytes()) + "/dedans.txt,r)\n"
                                    "CHARGE(A,1,lu$,f)\nFERME(A,1)\n"
-                                   "OUVRE(A,1,2," + base::upperCase(base::fileNameText(m_folder)) + "/DEDANS.TXT,s)\nFERME(A,1)\n"
+                                   "OUVRE(A,1,2," + base::upperCase(base::fileNameText(m_folder).bytes()) + "/DEDANS.TXT,s)\nFERME(A,1)\n"
                                    "OUVRE(A,1,2,p$,t)\nFERME(A,1)\n");
     EXPECT_TRUE(holds(report, "r=1")) << report;
     EXPECT_TRUE(holds(report, "lu$=dedans")) << report;

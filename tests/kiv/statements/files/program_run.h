@@ -64,7 +64,7 @@ protected:
         m_engine = std::make_unique<kiv::Engine>(engineHost ? engineHost : &host);
         auto& engine = *m_engine;
         engine.InstallFolder = m_folder;
-        engine.RunningProgramPath = base::fileNameText(m_folder / base::fileNamePath(base::TextView(programName)));
+        engine.RunningProgramPath = base::fileNameText(m_folder / base::fileNamePath(base::TextView(programName))).bytes();
         engine.ProgramWebAddress = webAddress;
         engine.Downloads = downloads;
         engine.RunWindow = window;

@@ -20,7 +20,7 @@ std::string countHolding(const std::string& text, const std::string& counter)
 
 class TextPaths : public OutsideFolder {
 protected:
-    std::string inside(const std::string& name) const { return base::fileNameText(m_folder) + "/" + name; }
+    std::string inside(const std::string& name) const { return base::fileNameText(m_folder).bytes() + "/" + name; }
 };
 
 TEST_F(TextPaths, ExistenceAndNamesOnDiskAnswerOnlyInsideTheInstallFolder)

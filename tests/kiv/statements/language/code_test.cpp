@@ -132,8 +132,8 @@ TEST(Code, FullPathsInsideTheInstallFolderWhateverTheirCase)
 {
     CodeFixture f;
     std::filesystem::create_directories(f.folder / "Temp");
-    const std::string inside = base::fileNameText(f.folder / "temp") + "/";
-    const std::string outside = base::fileNameText(f.folder.parent_path() / "kiv-code-outside.kiv");
+    const std::string inside = base::fileNameText(f.folder / "temp").bytes() + "/";
+    const std::string outside = base::fileNameText(f.folder.parent_path() / "kiv-code-outside.kiv").bytes();
     ASSERT_EQ(f.run({ buildSource + "CODE(D,s$,k)\nCODE(I,k," + inside + "bloc.kiv,i)\nCODE(L," + inside + "BLOC.KIV,lu$,l)\n"
                           "CODE(J," + inside + "bloc.kiv,j)\nCODE(K,j," + inside + "bloc.kiv,kk)\nCODE(M," + inside + "m.kiv,x=1,m)\n"
                           "CODE(Q,1,x=2)\nCODE(S," + inside + "prog,1,s)\nCODE(M," + outside + ",x=1,out)\nTERMINE(B)\n" }),

@@ -72,7 +72,7 @@ struct Drawing : ::testing::Test {
 
     bool start(const std::vector<std::string>& blocks) { return program.start(blocks); }
     // A file of the install folder, named as on disk, as a program writes it.
-    std::string named(const std::string& name) const { return base::fileNameText(folder / name); }
+    std::string named(const std::string& name) const { return base::fileNameText(folder / name).bytes(); }
     forms::PictureSurface& surface(int frame) { return pictureTarget(host, frame)->surface(); }
     QRgb pixel(int frame, int x, int y) { return surface(frame).image().pixel(x, y) | 0xFF000000; }
 
@@ -562,7 +562,7 @@ TEST_F(Drawing, PictureFilesAreFoundWithTheInstallFolderInAnyLetterCase)
     QImage blue7(7, 5, QImage::Format_RGB32);
     blue7.fill(qRgb(0, 0, 255));
     ASSERT_TRUE(gfx::savePicture(blue7, folder / "Photo \u00c9t\u00e9.png", gfx::Png));
-    const std::string written = base::fileNameText(folder);
+    const std::string written = base::fileNameText(folder).bytes();
     for (const std::string& inFolder : { base::lowerCase(written), base::upperCase(written) }) {
         SCOPED_TRACE(inFolder);
         std::filesystem::remove(folder / "Copie.bmp");

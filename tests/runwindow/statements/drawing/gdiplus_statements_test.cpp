@@ -38,7 +38,7 @@ struct GdiPlus : ::testing::Test {
 
     bool start(std::initializer_list<std::string> lines) { return program.start({ framesProgram(lines) }); }
     // A file of the install folder, named as on disk, as a program writes it.
-    std::string named(const std::string& name) const { return base::fileNameText(folder / name); }
+    std::string named(const std::string& name) const { return base::fileNameText(folder / name).bytes(); }
     QRgb pixel(int frame, int x, int y) { return pictureTarget(program.host, frame)->surface().image().pixel(x, y) | 0xFF000000; }
     const GdiPoints& points() { return drawingState(program.host).gdiPoints; }
 };
@@ -84,7 +84,7 @@ TEST_F(GdiPlus, PointFilesAreWrittenAndReadBack)
     std::ofstream(kept, std::ios::binary) << "earlier";
     std::ofstream(folder / "negative.txt", std::ios::binary) << "-4\r\n1\r\n";
     ASSERT_TRUE(start({ "GDICOORD(H,1," + named("kept.txt") + ",nolist)", "GDICOORD(D,10,20)", "GDICOORD(D,-5,7)", "GDICOORD(D,0,1)",
-        "GDICOORD(H,1," + base::fileNameText(saved) + ",s)", "GDICOORD(C,0)", "GDICOORD(H,0," + base::fileNameText(saved) + ",l)",
+        "GDICOORD(H,1," + base::fileNameText(saved).bytes() + ",s)", "GDICOORD(C,0)", "GDICOORD(H,0," + base::fileNameText(saved).bytes() + ",l)",
         "GDICOORD(E,n)", "GDICOORD(F,2,x2,y2)", "GDICOORD(H,0," + named("short.txt") + ",l1)", "GDICOORD(F,2,a2,b2)",
         "GDICOORD(H,0," + named("negative.txt") + ",ln)", "GDICOORD(E,nn)", "GDICOORD(H,0," + named("none.txt") + ",lm)",
         "GDICOORD(H,0,   ,le)", "GDICOORD(H,0," + named("repeat.txt") + ",l2)" }));

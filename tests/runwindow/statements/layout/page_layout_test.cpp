@@ -315,11 +315,11 @@ TEST_F(PageLayout, APictureNamedByTheInstallFoldersPathIsShownThoughPaoLowerCase
     picture.fill(Qt::red);
     ASSERT_TRUE(picture.save(qttext::pathToQString(folder / "Rouge \u00c9t\u00e9.PNG")));
     // The path as INFOSKIV A gives the install folder.
-    ASSERT_TRUE(start({ "p$(X," + base::fileNameText(folder) + "/Rouge \xC9t\xE9.PNG)", "PAO(C,p,image,1,1,50,20,30,30,x)",
+    ASSERT_TRUE(start({ "p$(X," + base::fileNameText(folder).bytes() + "/Rouge \xC9t\xE9.PNG)", "PAO(C,p,image,1,1,50,20,30,30,x)",
         "PAO(I,1,1,65535)", "PAO(M,1,1,p$,m)", "PAO(S,1,1,sp$,st$)", "PAO(V,0,1,3,v)" }));
     host.windowControl().show();
     EXPECT_EQ(g("m") + g("v"), "11");
-    EXPECT_EQ(g("sp$"), base::lowerCase(base::fileNameText(folder)) + "/rouge \xE9t\xE9.png");
+    EXPECT_EQ(g("sp$"), base::lowerCase(base::fileNameText(folder).bytes()) + "/rouge \xE9t\xE9.png");
     // The picture at the frame's top left at its natural size, the fill around it.
     EXPECT_EQ(pixel(54, 24), 0xFF0000u);
     EXPECT_EQ(pixel(65, 35), 0xFFFF00u);

@@ -35,7 +35,7 @@ struct ImageLists : ::testing::Test {
     test::KivRun& run = program.run;
     test::TestHost& host = program.host;
     // The install folder as a program writes it.
-    std::string folder = base::fileNameText(install);
+    std::string folder = base::fileNameText(install).bytes();
 
     void SetUp() override { std::filesystem::create_directories(install / "temp"); }
 
@@ -49,7 +49,7 @@ struct ImageLists : ::testing::Test {
         const std::filesystem::path path = install / std::filesystem::path(name);
         std::filesystem::create_directories(path.parent_path());
         EXPECT_TRUE(image.save(qttext::pathToQString(path), name.ends_with(".JPG") ? "JPG" : nullptr));
-        return base::fileNameText(path);
+        return base::fileNameText(path).bytes();
     }
 
     std::string g(const std::string& name) { return run.global(name); }
@@ -143,7 +143,7 @@ TEST_F(ImageLists, IconSetsAreFoundByTheirSize)
 {
     std::filesystem::create_directories(install / "ressources/icones/128");
     ASSERT_TRUE(start({ "!\tKIV", "a$=x", "OBJET(M,9,a$)", "b$=x", "OBJET(M,0,b$)" }));
-    EXPECT_EQ(g("a$"), base::fileNameText(install / "ressources" / "icones" / "128"));
+    EXPECT_EQ(g("a$"), base::fileNameText(install / "ressources" / "icones" / "128").bytes());
     EXPECT_EQ(g("b$"), "");
 }
 

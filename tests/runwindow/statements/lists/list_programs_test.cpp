@@ -150,8 +150,8 @@ TEST(ListsCapture, EveryListAndGridOnAShownForm)
         std::filesystem::create_directory(folder / sub);
     for (const char* file : { "lettre.txt", "notes.txt" })
         std::ofstream(folder / file) << "x";
-    const std::string where = "REPERTOIRE(O,1," + base::fileNameText(folder) + ")";
-    const std::string files = "FICHIER(O,1," + base::fileNameText(folder) + ")";
+    const std::string where = "REPERTOIRE(O,1," + base::fileNameText(folder).bytes() + ")";
+    const std::string files = "FICHIER(O,1," + base::fileNameText(folder).bytes() + ")";
     test::HostProgram program(folder, { 660, 480 });
     ASSERT_TRUE(program.start({ procedureLines({ "!\tKIV", "COMBO(A,1,10,10,150,Arial,9,16777215,0,0,0)",
         "COMBO(B,1,Pomme)", "COMBO(W,1,Pomme)", "LISTE(A,1,10,40,150,90,Arial,9,1,16777215,0,0,0)", "LISTE(B,1,Un)",

@@ -139,7 +139,7 @@ TEST_F(Lists, TextBoxCreateCompareAndRun)
 TEST_F(Lists, TextBoxSavesAndLoadsTextFiles)
 {
     const std::filesystem::path& folder = install;
-    const std::string file = base::fileNameText(folder / "texte.txt");
+    const std::string file = base::fileNameText(folder / "texte.txt").bytes();
     text('E', { 1.0, S("abc") });
     EXPECT_EQ(text('Z', { 1.0, 0.0, " " + file + " " }).result(0), 1);
     EXPECT_EQ(readFile(folder / "texte.txt"), "abc\r\n");
@@ -155,15 +155,15 @@ TEST_F(Lists, TextBoxSavesAndLoadsTextFiles)
     };
     for (const auto& [name, size] : { Refused { "un.txt", 1 }, { "long.txt", 70000 } }) {
         std::ofstream(folder / name, std::ios::binary) << std::string(size, 'a');
-        EXPECT_EQ(text('Z', { 1.0, 1.0, base::fileNameText(folder / name) }).result(0), 0) << name;
+        EXPECT_EQ(text('Z', { 1.0, 1.0, base::fileNameText(folder / name).bytes() }).result(0), 0) << name;
     }
     std::ofstream(folder / "bord.txt", std::ios::binary) << std::string(65000, 'b');
-    EXPECT_EQ(text('Z', { 1.0, 1.0, base::fileNameText(folder / "bord.txt") }).result(0), 1);
+    EXPECT_EQ(text('Z', { 1.0, 1.0, base::fileNameText(folder / "bord.txt").bytes() }).result(0), 1);
     EXPECT_EQ(host.element(kind::Text, 1)->property("Text").toText().size(), 64998u);
     for (double mode : { 0.0, 1.0, 2.0 })
         EXPECT_EQ(text('Z', { 1.0, mode, S("   ") }).result(0), 0);
     // A save that cannot be written reports it and leaves nothing behind.
-    EXPECT_EQ(text('Z', { 1.0, 0.0, base::fileNameText(folder / "absent" / "t.txt") }).result(0), 0);
+    EXPECT_EQ(text('Z', { 1.0, 0.0, base::fileNameText(folder / "absent" / "t.txt").bytes() }).result(0), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / "absent"));
 }
 
@@ -334,7 +334,7 @@ std::vector<std::string> items(const forms::Control* list)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < list->property("ListCount").toInt(); ++i)
-        texts.push_back(list->indexedProperty("List", i).toText());
+        texts.push_back(list->indexedProperty("List", i).toText().bytes());
     return texts;
 }
 
@@ -385,23 +385,23 @@ TEST_F(Lists, FolderListsFollowAndListSubFolders)
     forms::Control* list = host.element(kind::DirF, 1);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->tag(), "0:120:3");
-    folders('O', { 1.0, " " + base::fileNameText(folder / "Beta") + " " });
-    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), base::fileNameText(folder / "Beta"));
-    folders('O', { 1.0, base::fileNameText(folder / "absent") });
-    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), base::fileNameText(folder / "Beta"));
+    folders('O', { 1.0, " " + base::fileNameText(folder / "Beta").bytes() + " " });
+    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), base::fileNameText(folder / "Beta").bytes());
+    folders('O', { 1.0, base::fileNameText(folder / "absent").bytes() });
+    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), base::fileNameText(folder / "Beta").bytes());
     const auto last = folders('V', { 1.0 });
     EXPECT_EQ(last.textResult(0), "Beta");
     EXPECT_EQ(last.result(1), 1);
-    EXPECT_EQ(folders('W', { 1.0 }).textResult(0), base::fileNameText(folder));
+    EXPECT_EQ(folders('W', { 1.0 }).textResult(0), base::fileNameText(folder).bytes());
     // A folder outside the install folder names none: the list stays where it was.
     folders('O', { 1.0, S("/") });
-    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), base::fileNameText(folder / "Beta"));
+    EXPECT_EQ(folders('P', { 1.0 }).textResult(0), base::fileNameText(folder / "Beta").bytes());
 
     host.ensureElement(kind::Combo, 3);
     host.ensureElement(kind::List, 1);
-    folders('T', { " " + base::fileNameText(folder) + "/ ", 50.0 });
+    folders('T', { " " + base::fileNameText(folder).bytes() + "/ ", 50.0 });
     EXPECT_EQ(items(host.element(kind::Combo, 3)), (std::vector<std::string> { "alpha", "Beta" }));
-    folders('U', { base::fileNameText(folder / "absent"), 1.0 });
+    folders('U', { base::fileNameText(folder / "absent").bytes(), 1.0 });
     EXPECT_TRUE(items(host.element(kind::List, 1)).empty());
 
     folders('I', { 1.0, 200.0, 5.0 });
@@ -417,7 +417,7 @@ TEST_F(Lists, FileListsPatternsListingsAndEntries)
     forms::Control* list = host.element(kind::File, 1);
     ASSERT_TRUE(list);
     EXPECT_EQ(list->tag(), "120:3");
-    files('O', { 1.0, " " + base::fileNameText(folder) + " " });
+    files('O', { 1.0, " " + base::fileNameText(folder).bytes() + " " });
     EXPECT_EQ(items(list), (std::vector<std::string> { "image.png", "notes.TXT", "report.txt" }));
     for (const char* pattern : { "txt", ".txt", "  *.txt " })
         EXPECT_EQ(completedPattern(pattern), "*.txt") << pattern;
@@ -435,7 +435,7 @@ TEST_F(Lists, FileListsPatternsListingsAndEntries)
     const auto entry = files('X', { 1.0, 99.0 });
     EXPECT_EQ(entry.textResult(0), "report.txt");
     EXPECT_EQ(entry.result(1), 1);
-    files('O', { 0.0, base::fileNameText(folder / "Beta") }, Layer::Fixed);
+    files('O', { 0.0, base::fileNameText(folder / "Beta").bytes() }, Layer::Fixed);
     const auto none = files('X', { 0.0, 0.0 }, Layer::Fixed);
     EXPECT_EQ(none.textResult(0), "");
     EXPECT_EQ(none.result(1), 0);
@@ -448,10 +448,10 @@ TEST_F(Lists, FileListsPatternsListingsAndEntries)
     for (const auto& [extension, names] : { Listing { "txt", { "Notes", "Report" } }, { ".txt", { "Notes", "Report" } },
              { "*..txt", { "Notes", "Report" } }, { "", { "Image.png", "Notes.TXT", "Report.txt" } },
              { "*", { "Image.png", "Notes.TXT", "Report.txt" } } }) {
-        files('U', { base::fileNameText(folder), 9.0, S(extension) });
+        files('U', { base::fileNameText(folder).bytes(), 9.0, S(extension) });
         EXPECT_EQ(items(host.element(kind::List, 2)), names) << extension;
     }
-    files('T', { base::fileNameText(folder / "absent"), 0.0, S("txt") });
+    files('T', { base::fileNameText(folder / "absent").bytes(), 0.0, S("txt") });
     EXPECT_TRUE(items(host.element(kind::Combo, 0)).empty());
 }
 
@@ -462,14 +462,14 @@ TEST_F(Lists, AFolderIsFoundThoughThePathWritesTheInstallFolderInAnotherCase)
     sampleFolder(install);
     files('A', { 1.0, 10.0, 10.0, 150.0, 120.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0, 0.0, 0.0 });
     folders('A', { 1.0, 200.0, 10.0, 150.0, 120.0, S("Arial"), 9.0, 1.0, 16777215.0, 0.0, 0.0, 0.0 });
-    for (const std::string& written : { base::lowerCase(base::fileNameText(install)), base::upperCase(base::fileNameText(install)) }) {
+    for (const std::string& written : { base::lowerCase(base::fileNameText(install).bytes()), base::upperCase(base::fileNameText(install).bytes()) }) {
         const std::string folder = written + "/Dossier \xC9t\xE9";
         files('O', { 1.0, folder });
         EXPECT_EQ(items(host.element(kind::File, 1)), (std::vector<std::string> { "image.png", "notes.TXT", "report.txt" })) << written;
         folders('O', { 1.0, folder + "/Beta" });
         EXPECT_EQ(folders('V', { 1.0 }).textResult(0), "Beta") << written;
-        files('O', { 1.0, base::fileNameText(install) });
-        folders('O', { 1.0, base::fileNameText(install) });
+        files('O', { 1.0, base::fileNameText(install).bytes() });
+        folders('O', { 1.0, base::fileNameText(install).bytes() });
     }
 }
 

@@ -27,7 +27,7 @@ using namespace runwindow;
 
 struct Albums : test::WindowProgram {
     // The install folder as a program writes it; the paths below are written so too.
-    std::string root = base::fileNameText(install);
+    std::string root = base::fileNameText(install).bytes();
     std::vector<std::string> lines;
 
     std::string g(const char* name) { return run.global(name); }

@@ -22,7 +22,7 @@ constexpr int fixedPictures = 4;
 
 struct AnimatedPictures : test::WindowProgram {
     // The install folder as a program writes it.
-    std::string folder = base::fileNameText(install);
+    std::string folder = base::fileNameText(install).bytes();
 
     std::string g(const char* name) { return run.global(name); }
     AnimatedPicture* picture(int kind, int n) { return qobject_cast<AnimatedPicture*>(window->element(kind, n)); }
@@ -33,7 +33,7 @@ struct AnimatedPictures : test::WindowProgram {
         const std::filesystem::path path = install / "anim.gif";
         const int code = QProcess::execute("convert",
             { "-delay", "4", "-size", "20x10", "xc:red", "xc:blue", "-loop", "0", qttext::pathToQString(path) });
-        return code == 0 ? base::fileNameText(path) : std::string();
+        return code == 0 ? base::fileNameText(path).bytes() : std::string();
     }
 };
 
@@ -83,7 +83,7 @@ TEST_F(AnimatedPictures, ModesPlayStopAndUnloadAndSpeedIsHeld)
     EXPECT_TRUE(p->running());
     window->runProcedure(30, 0);
     EXPECT_FALSE(p->running());
-    EXPECT_EQ(p->tag(), path);
+    EXPECT_EQ(p->tag().bytes(), path);
 }
 
 // Under an X server the frames are taken from the screen, as a person sees the window.

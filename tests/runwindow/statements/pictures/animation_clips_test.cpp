@@ -24,7 +24,7 @@ constexpr int fixedClips = 6;
 
 struct AnimationClips : test::WindowProgram {
     // The install folder as a program writes it.
-    std::string folder = base::fileNameText(install);
+    std::string folder = base::fileNameText(install).bytes();
 
     std::string g(const char* name) { return run.global(name); }
     AnimationClip* clip(int kind, int n) { return qobject_cast<AnimationClip*>(window->element(kind, n)); }
@@ -36,7 +36,7 @@ struct AnimationClips : test::WindowProgram {
         const std::filesystem::path path = install / (std::string(pixelFormat) + ".avi");
         const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=40x30:rate=10 -frames:v 4 -c:v rawvideo -pix_fmt "
             + std::string(pixelFormat) + " '" + path.string() + "'";
-        return std::system(command.c_str()) == 0 ? base::fileNameText(path) : std::string();
+        return std::system(command.c_str()) == 0 ? base::fileNameText(path).bytes() : std::string();
     }
 };
 
@@ -59,10 +59,10 @@ TEST_F(AnimationClips, ClipsArePlacedOpenedPlayedStoppedAndClosed)
     EXPECT_EQ(g("fx") + "," + g("fy"), "100,30");
     EXPECT_FALSE(clip(fixedClips, 2)->property("Center").toBool());
     AnimationClip* played = clip(sheetClips, 0);
-    EXPECT_EQ(played->tag(), path);
+    EXPECT_EQ(played->tag().bytes(), path);
     EXPECT_TRUE(played->playing());
     // A file that is no clip keeps its path, though nothing is open or plays.
-    EXPECT_EQ(clip(sheetClips, 1)->tag(), folder + "/notes.txt");
+    EXPECT_EQ(clip(sheetClips, 1)->tag().bytes(), folder + "/notes.txt");
     EXPECT_FALSE(clip(sheetClips, 1)->isOpen());
     EXPECT_FALSE(clip(sheetClips, 1)->playing());
     // Frame by frame, then stopped where it is.
@@ -70,7 +70,7 @@ TEST_F(AnimationClips, ClipsArePlacedOpenedPlayedStoppedAndClosed)
     ASSERT_TRUE(QTest::qWaitFor([&] { return played->frameNumber() == 2; }, 3000));
     window->runProcedure(30, 0);
     EXPECT_FALSE(played->playing());
-    EXPECT_EQ(played->tag(), path);
+    EXPECT_EQ(played->tag().bytes(), path);
     EXPECT_TRUE(played->isOpen());
 }
 

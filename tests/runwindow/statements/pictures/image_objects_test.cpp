@@ -27,7 +27,7 @@ struct ImageObjects : ::testing::Test {
     test::TestHost& host = program.host;
 
     // A path inside the install folder, as a program writes it.
-    std::string path(const std::string& name) const { return base::fileNameText(folder) + "/" + name; }
+    std::string path(const std::string& name) const { return base::fileNameText(folder).bytes() + "/" + name; }
     void start(const std::vector<std::string>& blocks) { ASSERT_TRUE(program.start(blocks)); }
 
     QRgb objectPixel(int n, int x, int y) { return imageObject(host, n)->surface().image().pixel(x, y) | 0xFF000000; }
@@ -142,7 +142,7 @@ TEST_F(ImageObjects, APictureIsLoadedThroughTheInstallFolderWrittenInAnyCase)
     QImage redFile(8, 6, QImage::Format_RGB32);
     redFile.fill(red);
     ASSERT_TRUE(gfx::savePicture(redFile, folder / "Rouge \u00c9t\u00e9.png", gfx::Png));
-    const std::string install = base::fileNameText(folder);
+    const std::string install = base::fileNameText(folder).bytes();
     for (const std::string& written : { base::lowerCase(install), base::upperCase(install) }) {
         start({ procedureLines({ "!\tKIV", "OBJETX(A,1,1,0,0,5,5,0)", "OBJETX(J,1," + written + "/Rouge \xC9t\xE9.png)",
             "OBJETX(C,1,x,y,w,h)" }) });

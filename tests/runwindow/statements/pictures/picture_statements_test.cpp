@@ -32,7 +32,7 @@ struct Pictures : ::testing::Test {
     Pictures() { std::filesystem::create_directories(folder / "temp"); }
     bool start(const std::vector<std::string>& blocks) { return program.start(blocks); }
     // A path inside the install folder, as a program writes it.
-    std::string path(const std::string& name) const { return base::fileNameText(folder) + "/" + name; }
+    std::string path(const std::string& name) const { return base::fileNameText(folder).bytes() + "/" + name; }
 
     QRgb pixel(int frame, int x, int y) { return pictureTarget(host, frame)->surface().image().pixel(x, y) | 0xFF000000; }
 };
@@ -80,7 +80,7 @@ TEST_F(Pictures, PicturesAreLoadedAndSavedThroughTheInstallFolderWrittenInAnyCas
     QImage red(8, 6, QImage::Format_RGB32);
     red.fill(qRgb(255, 0, 0));
     ASSERT_TRUE(gfx::savePicture(red, folder / "Rouge \u00c9t\u00e9.png", gfx::Png));
-    const std::string install = base::fileNameText(folder);
+    const std::string install = base::fileNameText(folder).bytes();
     for (const std::string& written : { base::lowerCase(install), base::upperCase(install) }) {
         ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,3,0,0,60,40,0,0,0,16777215,0,0)", "IMAGE(W,5,1)",
             "IMAGE(M,5," + written + "/Rouge \xC9t\xE9.png)", "IMAGE(C,5,x,y,w,h)",

@@ -19,7 +19,7 @@ using namespace runwindow;
 
 struct VideoPlayer : test::WindowProgram {
     // The install folder as a program writes it.
-    std::string folder = base::fileNameText(install);
+    std::string folder = base::fileNameText(install).bytes();
 
     std::string g(const char* name) { return run.global(name); }
 
@@ -31,7 +31,7 @@ struct VideoPlayer : test::WindowProgram {
         const std::string tone = withSound ? "-f lavfi -i sine=frequency=440:duration=2 -c:a aac -shortest " : "";
         const std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=duration=2:size=160x120:rate=10 " + tone
             + "-pix_fmt yuv420p '" + path.string() + "'";
-        return std::system(command.c_str()) == 0 ? base::fileNameText(path) : std::string();
+        return std::system(command.c_str()) == 0 ? base::fileNameText(path).bytes() : std::string();
     }
 
     forms::Control* panel() { return window->control("Pvideo1", 0); }

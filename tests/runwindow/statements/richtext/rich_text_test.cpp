@@ -58,7 +58,7 @@ struct RichText : ::testing::Test {
     }
 
     // A file of the folder as a program names it.
-    std::string path(const char* name) const { return base::fileNameText(folder) + "/" + name; }
+    std::string path(const char* name) const { return base::fileNameText(folder).bytes() + "/" + name; }
 };
 
 TEST_F(RichText, BoxesAreFilledReadAndSearched)
@@ -278,7 +278,7 @@ TEST_F(RichText, ProgramDocumentationSections)
     std::filesystem::create_directories(folder / "prog-rla");
     std::ofstream(folder / "prog-rla/Doc.rtf", std::ios::binary)
         << "{\\rtf1 [DOC]Intro :\\par text {\\b one}\\par [DOC]Usage :\\par text two\\par}";
-    run.engine.RunningProgramPath = base::fileNameText(folder / "prog.bin");
+    run.engine.RunningProgramPath = base::fileNameText(folder / "prog.bin").bytes();
     start({ "AUTODOC(G,n)", "AUTODOC(H,h)", "AUTODOC(I,2,name$)", "AUTODOC(I,9,none$)", "AUTODOC(J,1)",
         "AUTODOC(M,view$)", "AUTODOC(K,usage)", "AUTODOC(M,view2$)", "AUTODOC(K,absent)", "AUTODOC(M,view3$)",
         "AUTODOC(A,10,20,300,200)", "AUTODOC(C,5)", "AUTODOC(D,vis)", "AUTODOC(B,bx,by,bw,bh)" });
@@ -299,7 +299,7 @@ TEST_F(RichText, ProgramDocumentationWrittenInLowerCase)
     // A restore of the resources writes every name in lower case.
     std::filesystem::create_directories(folder / "jeu-rla");
     std::ofstream(folder / "jeu-rla/doc.rtf", std::ios::binary) << "{\\rtf1 [DOC]Intro :\\par un\\par}";
-    run.engine.RunningProgramPath = base::fileNameText(folder / "Jeu.bin");
+    run.engine.RunningProgramPath = base::fileNameText(folder / "Jeu.bin").bytes();
     start({ "AUTODOC(G,n)", "AUTODOC(I,1,name$)" });
     EXPECT_EQ(run.global("n"), "1");
     EXPECT_EQ(run.global("name$"), "intro");
@@ -335,7 +335,7 @@ struct RichTextEmbedding : RichText {
     {
         std::ofstream(folder / "Photo \u00c9t\u00e9.JPG", std::ios::binary) << "x";
         start({ "EDITEUR(A,1,0,0,300,200,Arial,10,1,16777215,0,0)", "EDITEUR(A,2,0,210,300,200,Arial,10,1,16777215,0,0)",
-            "RTF(M,2,0)", "RTF(L,1,0,  " + base::fileNameText(name) + " )" });
+            "RTF(M,2,0)", "RTF(L,1,0,  " + base::fileNameText(name).bytes() + " )" });
         const QWidget* focused = box(kind::TextBox, 1)->window()->focusWidget();
         return focused == box(kind::TextBox, 1)->editor() ? 1 : focused == box(kind::TextBox, 2)->editor() ? 2 : 0;
     }
@@ -358,7 +358,7 @@ TEST_F(RichTextEmbedding, NoFileOfThatNameLeavesTheFocus)
 
 TEST_F(RichText, DocumentationOfAProgramWithoutPackageFolder)
 {
-    run.engine.RunningProgramPath = base::fileNameText(folder / "alone.bin");
+    run.engine.RunningProgramPath = base::fileNameText(folder / "alone.bin").bytes();
     start({ "AUTODOC(F)", "AUTODOC(G,n)", "AUTODOC(H,h)" });
     EXPECT_EQ(run.global("n"), "0");
     EXPECT_EQ(run.global("h"), "0");
@@ -394,7 +394,7 @@ TEST_F(RichText, ProgramDocumentationIsNeverReadThroughAFolderLinkSwappedIn)
     std::filesystem::create_directories(outside);
     std::ofstream(folder / "Jeu \u00c9t\u00e9-rla/Doc.rtf", std::ios::binary) << "{\\rtf1 [DOC]Dedans :\\par un\\par}";
     std::ofstream(outside / "Doc.rtf", std::ios::binary) << "{\\rtf1 [DOC]A :\\par a\\par [DOC]B :\\par b\\par [DOC]C :\\par c\\par}";
-    run.engine.RunningProgramPath = base::fileNameText(folder / "Jeu \u00c9t\u00e9.bin");
+    run.engine.RunningProgramPath = base::fileNameText(folder / "Jeu \u00c9t\u00e9.bin").bytes();
     start({ "x=0" }, "!\tListe\r\nAUTODOC(G,n)\r\nTERMINE(B)\r\n");
     int outsideRead = 0, insideRead = 0;
     {

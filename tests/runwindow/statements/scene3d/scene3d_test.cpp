@@ -38,7 +38,7 @@ struct Scene3D : ::testing::Test {
 
     bool start(std::initializer_list<std::string> lines) { return program.start({ block(lines) }); }
     // A path inside the install folder, as a program writes it.
-    std::string path(const std::string& name) const { return base::fileNameText(folder) + "/" + name; }
+    std::string path(const std::string& name) const { return base::fileNameText(folder).bytes() + "/" + name; }
     double number(const std::string& name)
     {
         std::string text = run.global(name);
@@ -203,7 +203,7 @@ TEST_F(Scene3D, FacesArePickedColouredDeletedAndSubdivided)
 
 TEST_F(Scene3D, AnObjectFileIsSavedAndLoadedThroughTheInstallFolderWrittenInAnyCase)
 {
-    const std::string install = base::fileNameText(folder);
+    const std::string install = base::fileNameText(folder).bytes();
     ASSERT_TRUE(start({ "SCENE3D(A,2)", "OBJET3D(A,boite,10,20,30,255,b)",
         "OBJET3D(Y,1," + base::lowerCase(install) + "/Bo\xEEte \xC9t\xE9.obj,y)",
         "OBJET3D(Z," + base::upperCase(install) + "/Bo\xEEte \xC9t\xE9.obj,z)", "OBJET3D(S,z,zn$)" }));

@@ -20,7 +20,7 @@ using namespace runwindow;
 struct AviProgram : ::testing::Test {
     std::filesystem::path folder = qaros::test::installFolder("avi_recording");
     // The install folder as a program writes it.
-    std::string folderText = base::fileNameText(folder);
+    std::string folderText = base::fileNameText(folder).bytes();
     test::HostProgram program { folder };
 
     // Answers the codec dialog as the user does, once it shows: picks the codec, then OK or Cancel.

@@ -38,7 +38,7 @@ struct SoundProgram : ::testing::Test {
     test::TestHost& host = program.host;
 
     // A path inside the install folder, as a program writes it.
-    std::string path(const std::string& name) const { return base::fileNameText(folder) + "/" + name; }
+    std::string path(const std::string& name) const { return base::fileNameText(folder).bytes() + "/" + name; }
 
     void SetUp() override { midiOutput().output = audio::MidiSynth::Output::Capture; }
     void TearDown() override
@@ -139,7 +139,7 @@ TEST_F(SoundProgram, AudioPlaysReadsMp3FactsAndSetsTheVolume)
 TEST_F(SoundProgram, ASongIsPlayedThroughTheInstallFolderWrittenInAnyCase)
 {
     writeMp3(folder / "Chanson \u00c9t\u00e9.mp3");
-    const std::string install = base::fileNameText(folder);
+    const std::string install = base::fileNameText(folder).bytes();
     for (const std::string& written : { base::lowerCase(install), base::upperCase(install) }) {
         ASSERT_TRUE(start({ "AUDIO(A," + written + "/Chanson \xC9t\xE9.mp3)", "AUDIO(C," + written + "/Chanson \xC9t\xE9.mp3,d,r,b)" }));
         EXPECT_EQ(host.mediaPlayer().url(), folder / "Chanson \u00c9t\u00e9.mp3") << written;

@@ -44,7 +44,7 @@ struct WaveEditorProgram : ::testing::Test {
     test::TestHost& host = program.host;
 
     // A path inside the install folder, as a program writes it.
-    std::string path(const std::string& name) const { return base::fileNameText(folder) + "/" + name; }
+    std::string path(const std::string& name) const { return base::fileNameText(folder).bytes() + "/" + name; }
 
     void SetUp() override { audio::SndSetOutput(audio::WaveOutput::Kind::Null); }
     void TearDown() override
@@ -364,7 +364,7 @@ namespace {
 TEST_F(WaveEditorProgram, ASoundIsLoadedAndSavedThroughTheInstallFolderWrittenInAnyCase)
 {
     writeRamp("Son \u00c9t\u00e9.wav", 5);
-    const std::string install = base::fileNameText(folder);
+    const std::string install = base::fileNameText(folder).bytes();
     ASSERT_TRUE(start({ "WAV(B,0,0," + base::lowerCase(install) + "/Son \xC9t\xE9.wav,ok)",
         "WAV(B,1,0," + base::upperCase(install) + "/Copie \xC9t\xE9.wav,saved)" }));
     EXPECT_EQ(global("ok") + global("saved"), "11");

@@ -38,7 +38,7 @@ struct Animation : ::testing::Test {
     test::KivRun& run = program.run;
     test::TestHost& host = program.host;
     // The sprite sheet, as a program names it.
-    std::string sheet = base::fileNameText(folder / "Balle \u00c9t\u00e9.bmp");
+    std::string sheet = base::fileNameText(folder / "Balle \u00c9t\u00e9.bmp").bytes();
 
     Animation() { EXPECT_TRUE(gfx::savePicture(sheetPicture(), folder / "Balle \u00c9t\u00e9.bmp", gfx::Bmp)); }
 
@@ -88,7 +88,7 @@ TEST_F(Animation, TheInterruptionTimerTicksWhileEnabled)
 
 TEST_F(Animation, ASpriteSheetIsLoadedThroughTheInstallFolderWrittenInAnyCase)
 {
-    const std::string install = base::fileNameText(folder);
+    const std::string install = base::fileNameText(folder).bytes();
     for (const std::string& written : { base::lowerCase(install), base::upperCase(install) }) {
         ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "IMAGE(A,0,0,0,120,60,0,0,0,16777215,0,0)", "SPRITE(A,0)",
             "SPRITE(C,1,2,1,16711935," + written + "/Balle \xC9t\xE9.bmp,a)" }) }));

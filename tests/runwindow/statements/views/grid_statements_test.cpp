@@ -47,7 +47,7 @@ struct Grids : ::testing::Test {
                 grid('S', { double(n), std::to_string(r) + std::to_string(c) }, layer);
             }
     }
-    std::string cell(int r, int c, int n = 1) { return element(n).cellText(r, c); }
+    std::string cell(int r, int c, int n = 1) { return element(n).cellText(r, c).bytes(); }
 
     void SetUp() override
     {
@@ -159,18 +159,18 @@ TEST_F(Grids, GridFileAndGridTextRoundTrip)
     grid('S', { 1.0, S("   ") });
     const std::filesystem::path file = install / "grille.grd";
     std::ofstream(file, std::ios::binary) << std::string(5000, 'z'); // a longer old file
-    grid('W', { 1.0, 1.0, " " + base::fileNameText(file) + " " });
+    grid('W', { 1.0, 1.0, " " + base::fileNameText(file).bytes() + " " });
     const base::GridCells written = element().cells();
 
     fill(6, 5, 2);
-    grid('W', { 2.0, 0.0, base::fileNameText(file) });
+    grid('W', { 2.0, 0.0, base::fileNameText(file).bytes() });
     forms::Grid& back = element(2);
     EXPECT_EQ(back.rows(), 3);
     EXPECT_EQ(back.columns(), 3);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) {
             const std::string expected = r == 1 && c == 1 ? "x" : (r == 2 && c == 2) || (r == 2 && c == 0) ? "" : std::to_string(r) + std::to_string(c);
-            EXPECT_EQ(back.cellText(r, c), expected) << r << c;
+            EXPECT_EQ(back.cellText(r, c).bytes(), expected) << r << c;
         }
     EXPECT_EQ(std::filesystem::file_size(file), base::encodeGridFile(written).size());
 
@@ -181,7 +181,7 @@ TEST_F(Grids, GridFileAndGridTextRoundTrip)
     EXPECT_EQ(grid('Y', { 3.0, 1.0, asText.textResult(0) }).result(0), 1);
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(element(3).cellText(r, c), r == 2 && c != 1 ? "" : element(1).cellText(r, c)) << r << c;
+            EXPECT_EQ(element(3).cellText(r, c), r == 2 && c != 1 ? base::Text() : element(1).cellText(r, c)) << r << c;
     EXPECT_EQ(grid('Y', { 3.0, 1.0, S("2|2|") }).result(0), 0);
     EXPECT_EQ(element(3).rows(), 3);
     EXPECT_EQ(grid('Y', { 3.0, 1.0, S("3|3|a") }).result(0), 1);
@@ -193,7 +193,7 @@ TEST_F(Grids, GridFilesThatDoNotFitAreRefused)
 {
     fill(2, 2);
     const std::filesystem::path file = install / "g.grd";
-    grid('W', { 1.0, 1.0, base::fileNameText(file) });
+    grid('W', { 1.0, 1.0, base::fileNameText(file).bytes() });
     std::string bytes;
     ASSERT_TRUE(base::readWholeFile(file, bytes));
     fill(3, 3, 2);
@@ -202,11 +202,11 @@ TEST_F(Grids, GridFilesThatDoNotFitAreRefused)
     tooMany[0] = '\x7F'; // 127 rows in a file of 4 cells
     for (const std::string& bad : { truncated, tooMany }) {
         ASSERT_TRUE(base::writeWholeFile(file, bad));
-        grid('W', { 2.0, 0.0, base::fileNameText(file) });
+        grid('W', { 2.0, 0.0, base::fileNameText(file).bytes() });
         EXPECT_EQ(element(2).rows(), 3);
         EXPECT_EQ(cell(1, 1, 2), "11"); // nothing lost
     }
-    grid('W', { 2.0, 0.0, base::fileNameText(install / "absent.grd") });
+    grid('W', { 2.0, 0.0, base::fileNameText(install / "absent.grd").bytes() });
     EXPECT_EQ(cell(1, 1, 2), "11");
 }
 
@@ -217,7 +217,7 @@ TEST_F(Grids, WritingIsRefusedInRestrictedMode)
         bool refusedInRestrictedMode() override { return ++refusals, true; }
         int refusals = 0;
     };
-    RestrictedIo io(install, 'W', { 1.0, 1.0, base::fileNameText(install / "g.grd") });
+    RestrictedIo io(install, 'W', { 1.0, 1.0, base::fileNameText(install / "g.grd").bytes() });
     execGrid(io, host, Layer::Sheet);
     EXPECT_EQ(io.refusals, 1);
     EXPECT_FALSE(std::filesystem::exists(install / "g.grd"));
@@ -237,14 +237,14 @@ TEST_F(Grids, CellPicturesComeFromFilesAndCanFitTheirCell)
     forms::Grid& g = element();
     grid('R', { 1.0, 1.0, 2.0 });
     const double width = g.indexedProperty("ColWidth", 1).toNumber();
-    grid('N', { 1.0, 0.0, base::fileNameText(install / "absent.png") });
+    grid('N', { 1.0, 0.0, base::fileNameText(install / "absent.png").bytes() });
     EXPECT_FALSE(g.property("CellPicture").toBool());
-    grid('N', { 1.0, 0.0, " " + base::fileNameText(file) + " " });
+    grid('N', { 1.0, 0.0, " " + base::fileNameText(file).bytes() + " " });
     EXPECT_TRUE(g.property("CellPicture").toBool());
     EXPECT_EQ(g.indexedProperty("ColWidth", 1).toNumber(), width); // which 0 keeps the size
     EXPECT_EQ(cell(2, 1), "21"); // the text stays beside the picture
     grid('R', { 1.0, 2.0, 1.0 });
-    grid('N', { 1.0, 7.0, base::fileNameText(file) }); // which clamped to 1 fits the cell
+    grid('N', { 1.0, 7.0, base::fileNameText(file).bytes() }); // which clamped to 1 fits the cell
     EXPECT_EQ(g.indexedProperty("ColWidth", 2).toNumber(), 40 * forms::twipsPerPixel);
     EXPECT_EQ(g.indexedProperty("RowHeight", 1).toNumber(), 30 * forms::twipsPerPixel);
     auto* table = g.findChild<QTableWidget*>();

@@ -32,7 +32,7 @@ struct Views : HostStatements {
         QImage red(8, 6, QImage::Format_RGB32);
         red.fill(Qt::red);
         EXPECT_TRUE(red.save(qttext::pathToQString(install / name)));
-        return base::fileNameText(install / name);
+        return base::fileNameText(install / name).bytes();
     }
     ScriptedIo list(char letter, std::vector<Operand> operands, Layer layer = Layer::Sheet)
     {
@@ -154,7 +154,7 @@ TEST_F(Views, BackgroundPicturesComeFromFilesAndFrames)
     createTowns();
     controls::ListView& v = element(kind::ListV);
     const std::string file = redPicture("Fond \u00c9t\u00e9.png");
-    const std::string absent = base::fileNameText(install / "absent.png");
+    const std::string absent = base::fileNameText(install / "absent.png").bytes();
 
     list('X', { 1.0, 4.0, absent });
     EXPECT_EQ(v.property("PictureAlignment").toNumber(), 0);
@@ -193,7 +193,7 @@ TEST_F(Views, BackgroundPicturesComeFromFilesAndFrames)
 TEST_F(Views, BackgroundPicturesAreFoundThoughThePathWritesTheInstallFolderInAnotherCase)
 {
     redPicture("Fond \u00c9t\u00e9.png");
-    const std::string written[] = { base::lowerCase(base::fileNameText(install)), base::upperCase(base::fileNameText(install)) };
+    const std::string written[] = { base::lowerCase(base::fileNameText(install).bytes()), base::upperCase(base::fileNameText(install).bytes()) };
     for (int n = 1; n <= 2; ++n) {
         const std::string file = written[n - 1] + "/Fond \xC9t\xE9.png";
         list('A', { double(n), 10.0, 20.0, 300.0, 200.0, 1.0, 0.0, S("Arial"), 9.0, 0.0, 0.0 });

@@ -112,7 +112,7 @@ TEST_F(Box, BackgroundIsCopiedOntoEveryPageAndCaptured)
     QImage red(64, 64, QImage::Format_RGB32);
     red.fill(Qt::red);
     ASSERT_TRUE(red.save(QString::fromStdString(picture.string())));
-    ASSERT_TRUE(start({ "BOX(A,2,100,0," + base::fileNameText(picture) + ",2,0,0,0,0)", "BOX(G,1)" }));
+    ASSERT_TRUE(start({ "BOX(A,2,100,0," + base::fileNameText(picture).bytes() + ",2,0,0,0,0)", "BOX(G,1)" }));
     auto* sheet = window->sheet();
     const int pageWidth = window->pages().pageWidth;
     const int pageHeight = window->viewport()->height();
@@ -139,7 +139,7 @@ TEST_F(Box, CompressedBackgroundPicturesAreExpanded)
     const std::filesystem::path cbm = folder / "fond.cbm";
     ASSERT_TRUE(green.save(QString::fromStdString(bmp.string())));
     ASSERT_TRUE(gfx::saveCbmFile(base::ConfinedFolder(folder), bmp, cbm, folder / "temp"));
-    ASSERT_TRUE(start({ "BOX(A,0,100,0," + base::fileNameText(cbm) + ",2,0,0,0,0)", "BOX(G,1)" }));
+    ASSERT_TRUE(start({ "BOX(A,0,100,0," + base::fileNameText(cbm).bytes() + ",2,0,0,0,0)", "BOX(G,1)" }));
     const QImage sheetImage = window->sheet()->grab().toImage();
     EXPECT_EQ(QColor(sheetImage.pixel(window->viewport()->width() / 2, 10)), QColor(Qt::green));
 }

@@ -46,7 +46,7 @@ struct Menus : ::testing::Test {
     }
 
     void choose(int menu, int item) { window->menus().item(menu, item)->action()->trigger(); }
-    std::string caption(forms::Control* c) { return c->property("Caption").toText(); }
+    std::string caption(forms::Control* c) { return c->property("Caption").toText().bytes(); }
 };
 
 TEST_F(Menus, LoadStateAndCaptionsTranslatedOnceAtActivation)
@@ -98,7 +98,7 @@ TEST_F(Menus, ResetItemsCallNothingAndHideThePanel)
     EXPECT_EQ(caption(menus.item(0, 0)), "a");
     EXPECT_TRUE(menus.item(0, 0)->property("Visible").toBool());
     for (int i = 0; i < menuItemCount; ++i)
-        EXPECT_EQ(menus.item(0, i)->tag(), i == 1 ? "5:3" : "0:0") << i;
+        EXPECT_EQ(menus.item(0, i)->tag().bytes(), i == 1 ? "5:3" : "0:0") << i;
     MessagePanel& panel = window->messagePanel();
     for (int item : { 0, 1 }) { // "0:0", and a key below 10
         panel.part(MessagePanel::Body)->setVisible(true);

@@ -45,7 +45,7 @@ struct Statements : ::testing::Test {
     MessagePanel& panel() { return window->messagePanel(); }
     forms::Control* part(Part p) { return panel().part(p); }
     bool shown(Part p) { return part(p)->isVisibleTo(window.get()); }
-    std::string text(Part p, const char* property) { return part(p)->property(property).toText(); }
+    std::string text(Part p, const char* property) { return part(p)->property(property).toText().bytes(); }
 };
 
 TEST_F(Statements, MessageStatesShowTheirParts)

@@ -179,7 +179,7 @@ TEST_F(Dialogs, FileChooserAcceptsTheClickedFileOrGivesBackTheInputs)
         click(button(form, "Label1", 3));
     });
     user.answers.push_back([](forms::Form& form) { click(button(form, "Label1", 4)); });
-    const std::string f = base::fileNameText(folder);
+    const std::string f = base::fileNameText(folder).bytes();
     ASSERT_TRUE(start({ "QAROS(F," + f + ",nom.txt,*.txt;*.png,*.txt,o,d$,f$)", "QAROS(F,  " + f + " , garde ,*.*,*.*,p,e$,g$)" }));
     EXPECT_EQ(run.global("o"), "2");
     EXPECT_EQ(run.global("d$"), f);
@@ -220,7 +220,7 @@ TEST_F(Dialogs, PictureChooserGivesTheNameInLowerCaseOrNothing)
         click(button(form, "Label1", 2));
     });
     user.answers.push_back([](forms::Form& form) { click(button(form, "Label1", 4)); });
-    const std::string f = base::fileNameText(folder);
+    const std::string f = base::fileNameText(folder).bytes();
     ASSERT_TRUE(start({ "QAROS(H," + f + ",x.bmp,o,d$,f$)", "QAROS(H," + f + ",x.bmp,p,e$,g$)" }));
     EXPECT_EQ(run.global("o"), "2");
     EXPECT_EQ(run.global("d$"), f);
