@@ -1,5 +1,6 @@
 #include "base/number_text.h"
 
+#include <array>
 #include <charconv>
 #include <clocale>
 
@@ -152,7 +153,9 @@ std::string numberToText(double value)
 std::string numberTextWithDecimals(double value, int decimals)
 {
     if (decimals > 0) {
-        const double scale = std::pow(10.0, decimals);
+        // Powers of ten up to 10^22 are exact doubles, as pow gives them.
+        static constexpr std::array<double, 16> powersOfTen { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+        const double scale = decimals < static_cast<int>(powersOfTen.size()) ? powersOfTen[static_cast<std::size_t>(decimals)] : std::pow(10.0, decimals);
         const double scaled = value * scale;
         const double rounded = std::isfinite(scaled) ? roundHalfEven(scaled) / scale : value;
         return FormatNumberText(numberToTrimmedText(rounded));

@@ -90,7 +90,8 @@ TEST(NumberText, TheRunsDecimals)
     struct Case { double value; int decimals; const char* text; };
     for (const auto& c : { Case { 2.0 / 3, 9, "0.666666667" }, Case { 2.0 / 3, 2, "0.67" }, Case { -0.125, 2, "-0.12" },
              Case { 0.375, 2, "0.38" }, Case { 12.9, 0, "12" }, Case { -12.9, 0, "-12" }, Case { 1e20, 15, "1E+20" },
-             Case { 5, 3, "5" }, Case { 0, 9, "0" }, Case { 1.5e-7, 9, "1.5E-07" } })
+             Case { 5, 3, "5" }, Case { 0, 9, "0" }, Case { 1.5e-7, 9, "1.5E-07" }, Case { 1.0 / 3, 15, "0.333333333333333" },
+             Case { 0.125, 1, "0.1" }, Case { 2.5, 16, "2.5" } })
         EXPECT_EQ(numberTextWithDecimals(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 

@@ -11,7 +11,6 @@
 #include <random>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace kiv {
 
@@ -174,15 +173,17 @@ void execChoix(Engine& engine, std::mt19937& random)
         const auto variable = in.textVariable();
         if (!variable)
             return;
-        std::vector<std::string> texts;
+        // Every text is read; only the chosen one is kept.
+        std::string chosen;
+        int position = 0;
         if (!readList(engine, [&] {
                 const auto text = in.text();
-                if (text)
-                    texts.push_back(text->bytes());
+                if (text && position++ == first)
+                    chosen = text->bytes();
                 return text.has_value();
             }))
             return;
-        engine.SetStrVar(variable->slot, variable->alias, static_cast<std::size_t>(first) < texts.size() ? texts[first] : std::string());
+        engine.SetStrVar(variable->slot, variable->alias, chosen);
         return;
     }
 

@@ -34,6 +34,17 @@ TEST(Values, NothingIsStoredWhenTheListIsTooLong)
     EXPECT_EQ(f.number("x"), 5);
 }
 
+// Each turn chooses position k of three texts, the target among them; past the last, the empty text.
+TEST(Values, TextChoiceGivesTheTextAtItsPosition)
+{
+    LanguageFixture f;
+    const std::string program = "k=1\nr$(X,)\nt$(X,Été)\nREPETE(I,5)\n\tCHOIX(A,k,t$,un,t$,deux mots)\n"
+        "\tr$(J,t$,/)\n\tk=MOD(k+1,4)\nREPETE(B)\n";
+    ASSERT_EQ(f.run({ program }), 0);
+    EXPECT_EQ(f.text("r$"), "Été/deux mots//un/un/");
+    EXPECT_EQ(f.text("t$"), "un");
+}
+
 TEST(Values, RandomChoiceReachesEveryPosition)
 {
     LanguageFixture f;
