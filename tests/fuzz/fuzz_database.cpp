@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (db.DatabaseCount() != 1)
         std::abort();
     auto& base = db.DatabaseCatalogue[0];
-    const std::string& name = base.TableCount() > 0 ? base.Tables[0].Name : std::string();
+    const std::string name = base.TableCount() > 0 ? base.Tables[0].Name.bytes() : std::string();
     if (name.empty() || !base::isBareName(name) || name.find('\0') != std::string::npos)
         return 0;
     if (!writeBytes(db.tableFile(0, 0), table) || !writeBytes(db.attachmentFolder(0, 0) / "s.dtl", columns)

@@ -27,7 +27,7 @@ std::set<std::string> filesBelow(const fs::path& folder)
         if (entry.is_regular_file()) {
             std::string name;
             for (const fs::path& part : fs::relative(entry.path(), folder))
-                name += (name.empty() ? "" : "\\") + base::fileNameText(part);
+                name += (name.empty() ? "" : "\\") + base::fileNameText(part).bytes();
             files.insert(base::lowerCase(name));
         }
     return files;

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static kiv::Compiler compiler(engine.memory(), keywords);
     static const bool registered = [] {
         engine.InstallFolder = folder.path();
-        engine.RunningProgramPath = base::fileNameText(folder.path() / "fuzz.bin");
+        engine.RunningProgramPath = base::fileNameText(folder.path() / "fuzz.bin").bytes();
         kiv::registerEngineStatements(engine);
         return true;
     }();
