@@ -15,4 +15,9 @@ namespace kiv::opcode {
 #undef KIV_TWIN
 #undef KIV_OWN_STEPS
 
+// The statements' opcodes run from the first to the last of the list; Count sizes a table indexed by opcode.
+inline constexpr int First = BLOC;
+inline constexpr int Last = CALCULATRICE;
+inline constexpr int Count = Last + 1;
+
 }

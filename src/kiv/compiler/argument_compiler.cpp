@@ -66,22 +66,22 @@ void Compiler::compileCommandArgs(int opcode)
 {
     m_error = 0;
     switch (opcode) {
-    case opcode::Bloc:
+    case opcode::BLOC:
         compileExpressionsUntilClose();
         return;
-    case opcode::Groupe:
+    case opcode::GROUPE:
         compileGroupe();
         return;
-    case opcode::Termine:
+    case opcode::TERMINE:
         compileTermine();
         return;
-    case opcode::Si:
+    case opcode::SI:
         compileSi();
         return;
-    case opcode::Table:
+    case opcode::TABLE:
         compileTable();
         return;
-    case opcode::Ressource:
+    case opcode::RESSOURCE:
         compileRessource();
         return;
     case 113:
@@ -90,7 +90,7 @@ void Compiler::compileCommandArgs(int opcode)
     case 142:
         compileChoix();
         return;
-    case opcode::Procedure:
+    case opcode::PROCEDURE:
         compileProcedureStatement();
         return;
     default:

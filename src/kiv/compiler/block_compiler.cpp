@@ -247,7 +247,7 @@ void Compiler::compileStatement(int opcode)
     if (m_error)
         return;
     patchLength(field);
-    if (opcode == opcode::Dscript)
+    if (opcode == opcode::DSCRIPT)
         m_pendingRawText = field;
     skipBlanks();
     if (charAt(m_position) != ')' && charAt(m_position) != 0)

@@ -98,7 +98,7 @@ Lister::Next Lister::statementRecord()
         const std::int16_t length = takeInt16();
         m_statementEnd = m_pc + length;
         m_line += m_keywords.name(opcode) + "(";
-        m_rawText = opcode == opcode::Dscript;
+        m_rawText = opcode == opcode::DSCRIPT;
         return Next::Argument;
     }
     case statement::Assignment:

@@ -2,6 +2,8 @@
 // Byte layout of compiled Kiv code, shared by the compiler, the installer,
 // the lister and the interpreter. All multi-byte fields are little-endian.
 
+#include "base/opcodes.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -22,22 +24,6 @@ inline constexpr int OpcodeOffset = 1;     // from the FF
 inline constexpr int LengthOffset = 2;     // from the FF
 inline constexpr int PayloadOffset = 4;    // from the FF
 } // namespace statement
-
-namespace opcode {
-inline constexpr int First = 31;
-inline constexpr int Last = 235;
-inline constexpr int Bloc = 31;
-inline constexpr int Repete = 32;
-inline constexpr int Groupe = 33;
-inline constexpr int Termine = 34;
-inline constexpr int Fin = 35;
-inline constexpr int Si = 36;
-inline constexpr int Table = 37;
-inline constexpr int Dscript = 52;
-inline constexpr int Ressource = 111; // data block, skipped by the dispatcher
-inline constexpr int Procedure = 147;
-inline constexpr int Count = Last + 1; // size of a table indexed by opcode
-} // namespace opcode
 
 // Operand bytes.
 namespace operand {

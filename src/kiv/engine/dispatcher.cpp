@@ -79,7 +79,7 @@ Engine::Engine(const EngineHost* host)
 
 void Engine::registerStatement(int opcode, StatementHandler handler)
 {
-    if (opcode < opcode::First || opcode > opcode::Last || opcode == opcode::Ressource || !handler)
+    if (opcode < opcode::First || opcode > opcode::Last || opcode == opcode::RESSOURCE || !handler)
         return;
     const auto* function = handler.target<void (*)(Engine&)>();
     m_directHandlers[opcode] = function ? *function : nullptr;
@@ -90,7 +90,7 @@ void Engine::registerStatement(int opcode, StatementHandler handler)
 
 bool Engine::hasStatement(int opcode) const
 {
-    if (opcode < opcode::First || opcode > opcode::Last || opcode == opcode::Ressource)
+    if (opcode < opcode::First || opcode > opcode::Last || opcode == opcode::RESSOURCE)
         return false;
     return m_registered.test(opcode);
 }
@@ -953,7 +953,7 @@ void Engine::runFetchLoop(int key, int argument)
                     form->fetch = DecodedExpression::Fetch::LoopEnd;
                 runLoopEnd(*this);
                 FixArgsFlag = 0;
-            } else if (op == opcode::Ressource) {
+            } else if (op == opcode::RESSOURCE) {
                 ProgramCounter += length;
             } else if (op >= opcode::First && op <= opcode::Last) {
                 if (const auto direct = m_directHandlers[op])

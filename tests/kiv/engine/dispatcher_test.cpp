@@ -222,7 +222,7 @@ TEST(Dispatcher, UnbuiltStatementsFailAndRessourceIsSkipped)
     DispatchMachine m;
     EXPECT_FALSE(m.engine.hasStatement(60));
     EXPECT_TRUE(m.engine.hasStatement(Trace));
-    m.install({ { 10, StatementNoLetter(opcode::Ressource, Code::of({ 0xFA, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 })) + trace(1)
+    m.install({ { 10, StatementNoLetter(opcode::RESSOURCE, Code::of({ 0xFA, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9 })) + trace(1)
                           + Statement(60, 'A', N(1)) + trace(2) } });
     m.run();
     EXPECT_EQ(m.trace, (std::vector<int> { 1 }));
@@ -282,7 +282,7 @@ TEST(Dispatcher, BadHeadersAndMalformedRecords)
     };
     const Case cases[] = {
         { "negative comment length", Code::of({ statement::Comment, 0xFE, 0xFF }), error::WrongKind },
-        { "negative data length", Code::of({ statement::Statement, opcode::Ressource, 0xF0, 0xFF }), error::WrongKind },
+        { "negative data length", Code::of({ statement::Statement, opcode::RESSOURCE, 0xF0, 0xFF }), error::WrongKind },
     };
     for (const auto& c : cases) {
         DispatchMachine m;

@@ -231,7 +231,7 @@ void execBloc(Engine& engine)
             }
         }
         Record record = recordAt(engine, end);
-        while (!record.end && record.opcode != opcode::Bloc)
+        while (!record.end && record.opcode != opcode::BLOC)
             record = recordAt(engine, record.next);
         if (record.end) {
             engine.ProgramCounter = end;

@@ -363,7 +363,7 @@ struct ChangingFixture : CallFixture {
     int runs = 0;
 };
 
-Address groupeRecord(CallFixture& f, int key) { return f.find(key, { statement::Statement, opcode::Groupe }); }
+Address groupeRecord(CallFixture& f, int key) { return f.find(key, { statement::Statement, opcode::GROUPE }); }
 
 // The indent after the GROUPE of procedure 10 rewritten into the procedure's end.
 void endOverIndentAfterCall(ChangingFixture& f)
@@ -420,7 +420,7 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
             "n=V0*2+n\r\nTERMINE(B)\r\n" },
           [](ChangingFixture& f) { f.engine.blocks().pokeDouble(numberLiteral(f, 20, 2), 5); }, 0, 18, 4 },
         { "the loop end rewritten into a return",
-          calls, [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::Repete, 1, 0, 'B' }) + 1, opcode::Termine); },
+          calls, [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::REPETE, 1, 0, 'B' }) + 1, opcode::TERMINE); },
           0, 2, 2 },
         // GROUPE(A,0,...) calls nothing and goes on past the indent after it.
         { "the indent after a call rewritten into the procedure's end",
@@ -430,12 +430,12 @@ TEST(DecodedCalls, ChangesToTheCodeOrTheProcedureTableWhileCallsRunAreSeenAtOnce
         // Turns 3 and 4 skip n=n+1.
         { "an SI without values rewritten into a skip",
           { "n=0\r\nREPETE(I,4)\r\n\tSI(F)\r\n\tn=n+1\r\n\tSI(F)\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n" },
-          [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::Si, 1, 0, 'F' }) + statement::PayloadOffset, 'D'); },
+          [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::SI, 1, 0, 'F' }) + statement::PayloadOffset, 'D'); },
           0, 2, 4 },
         // Turns 3 and 4 add 100 that the SI skipped before.
         { "an SI of all its values rewritten into one of any",
           { "n=0\r\nREPETE(I,4)\r\n\tSI(T,n<0,1)\r\n\t\tn=n+100\r\n\tSI(F)\r\n\tn=n+1\r\n\tVOCAL(H)\r\nREPETE(B)\r\nTERMINE(B)\r\n" },
-          [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::Si }) + statement::PayloadOffset, 'U'); },
+          [](ChangingFixture& f) { f.engine.blocks().pokeByte(f.find(10, { statement::Statement, opcode::SI }) + statement::PayloadOffset, 'U'); },
           0, 204, 4 },
         // The third entry of the inner loop turns five times.
         { "a loop's count rewritten",
@@ -505,7 +505,7 @@ TEST(DecodedCalls, TheProcedureEndAfterAReturnRewrittenIsReadAtOnce)
 {
     Address end = 0;
     ChangingFixture f([&end](ChangingFixture& f) {
-        const Address record = f.find(20, { statement::Statement, opcode::Termine });
+        const Address record = f.find(20, { statement::Statement, opcode::TERMINE });
         end = record + statement::PayloadOffset + f.engine.blocks().peekInt16(record + statement::LengthOffset);
         ASSERT_EQ(f.engine.blocks().peekByte(end), statement::ProcedureEnd);
         f.engine.blocks().pokeByte(end, operand::Number);
@@ -557,9 +557,9 @@ TEST(DecodedCalls, ALetterOrTableEntryChangedUnderARunningCallIsSeenAtOnce)
     const Case cases[] = {
         // TERMINE(C,0,...) returns without a value: n keeps what V0 kept.
         { "a return's letter rewritten into a condition", { caller, "TERMINE(A,0,V0+1)\r\n" },
-          [&](ChangingFixture& f) { f.engine.blocks().pokeByte(letterOf(f, 20, opcode::Termine), 'C'); }, 2 },
+          [&](ChangingFixture& f) { f.engine.blocks().pokeByte(letterOf(f, 20, opcode::TERMINE), 'C'); }, 2 },
         { "a return's letter rewritten into a plain return", { caller, "TERMINE(A,0,V0+1)\r\n" },
-          [&](ChangingFixture& f) { f.engine.blocks().pokeByte(letterOf(f, 20, opcode::Termine), 'B'); }, 2 },
+          [&](ChangingFixture& f) { f.engine.blocks().pokeByte(letterOf(f, 20, opcode::TERMINE), 'B'); }, 2 },
         // 20 jumps on to 30, which adds 100, until 30 leaves the table; then 20 returns.
         { "the table entry of a jump on's key emptied", { caller, "TERMINE(A,30,V0+1)\r\n", "TERMINE(A,0,V0+100)\r\n" },
           [](ChangingFixture& f) { f.engine.blocks().pokeInt16(procedureEntryAddr(2), 0); }, 204 },
@@ -744,7 +744,7 @@ TEST(DecodedCalls, AStatementRegisteredAgainRunsItsNewHandler)
     ASSERT_EQ(f.number("n"), 3);
     static int calls;
     calls = 0;
-    f.engine.registerStatement(opcode::Groupe, +[](Engine& e) {
+    f.engine.registerStatement(opcode::GROUPE, +[](Engine& e) {
         ++calls;
         // On to the payload's end, whose length lies before the letter.
         e.ProgramCounter += e.blocks().peekInt16(e.ProgramCounter - 2);

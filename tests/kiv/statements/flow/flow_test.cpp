@@ -57,7 +57,7 @@ struct FlowFixture {
     {
         std::vector<Address> sis;
         for (Record record = recordAt(engine, engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(engine, record.next))
-            if (record.opcode == opcode::Si)
+            if (record.opcode == opcode::SI)
                 sis.push_back(record.payload);
         return sis;
     }
@@ -305,7 +305,7 @@ TEST(FlowStatements, ASkipFollowsAnSiLetterWrittenAfterItWasRemembered)
     Address at = f.engine.procedureAddress(10) + header::Size;
     for (Record record = recordAt(f.engine, at);; record = recordAt(f.engine, record.next)) {
         ASSERT_FALSE(record.end);
-        if (record.opcode == opcode::Si && f.engine.blocks().peekByte(record.payload) == 'F') {
+        if (record.opcode == opcode::SI && f.engine.blocks().peekByte(record.payload) == 'F') {
             f.engine.blocks().pokeByte(record.payload, 'S');
             break;
         }
@@ -829,9 +829,9 @@ TEST(FlowStatements, ALoopEndWrittenAfterItRanFromItsFormRunsWhatWasWritten)
         double turns;
     };
     const Case cases[] = {
-        { "its opcode made an SI's, which does nothing with B", 1, opcode::Si, 1 },
+        { "its opcode made an SI's, which does nothing with B", 1, opcode::SI, 1 },
         { "the tab count of the indent after it", 6, 3, 3 },
-        { "its own opcode written again", 1, opcode::Repete, 3 },
+        { "its own opcode written again", 1, opcode::REPETE, 3 },
     };
     for (const Case& c : cases) {
         FlowFixture f;
@@ -841,7 +841,7 @@ TEST(FlowStatements, ALoopEndWrittenAfterItRanFromItsFormRunsWhatWasWritten)
         ASSERT_EQ(f.number("n"), 3) << c.name;
         Address loopEnd = 0;
         for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next))
-            if (record.opcode == opcode::Repete && f.engine.blocks().peekByte(record.payload) == 'B')
+            if (record.opcode == opcode::REPETE && f.engine.blocks().peekByte(record.payload) == 'B')
                 loopEnd = record.payload - statement::PayloadOffset;
         ASSERT_NE(loopEnd, 0) << c.name;
         ASSERT_NE(f.engine.decodedCode().statementForm(loopEnd), nullptr) << c.name;
@@ -883,9 +883,9 @@ TEST(FlowStatements, ALoopTurnGoesToTheIndentsAtItsStartOnceTheyAreWritten)
         Address increment = 0;
         Address writer = 0;
         for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next)) {
-            if (record.opcode == opcode::Repete && f.engine.blocks().peekByte(record.payload) == 'I')
+            if (record.opcode == opcode::REPETE && f.engine.blocks().peekByte(record.payload) == 'I')
                 loopStart = record.next;
-            if (record.opcode == opcode::Si)
+            if (record.opcode == opcode::SI)
                 writer = record.payload - statement::PayloadOffset;
             if (loopStart != 0 && increment == 0 && f.engine.blocks().peekByte(record.next) == statement::Assignment)
                 increment = record.next;
@@ -956,9 +956,9 @@ TEST(FlowStatements, ALoopTurnGoesOnAtItsFirstStatementAsItIsWritten)
             Address writer = 0;
             bool inLoop = false;
             for (Record record = recordAt(f.engine, f.engine.procedureAddress(10) + header::Size); !record.end; record = recordAt(f.engine, record.next)) {
-                if (record.opcode == opcode::Repete && f.engine.blocks().peekByte(record.payload) == 'I')
+                if (record.opcode == opcode::REPETE && f.engine.blocks().peekByte(record.payload) == 'I')
                     inLoop = true;
-                if (record.opcode == opcode::Si)
+                if (record.opcode == opcode::SI)
                     writer = record.payload - statement::PayloadOffset;
                 if (inLoop && increment == 0 && f.engine.blocks().peekByte(record.next) == statement::Assignment)
                     increment = record.next;

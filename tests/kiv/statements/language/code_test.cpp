@@ -88,7 +88,7 @@ TEST(Code, RefusedInRestrictedMode)
 TEST(Code, SourcesAndListingsUseTheRenamedKeywords)
 {
     base::KeywordTable renamed;
-    renamed.setName(opcode::Termine, "RETOUR");
+    renamed.setName(opcode::TERMINE, "RETOUR");
     base::LanguageTable texts;
     const base::SystemSettings settings;
     const SystemHost host(texts, settings, &renamed);
