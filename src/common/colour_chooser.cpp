@@ -42,12 +42,12 @@ std::string twoDigitHex(int value)
 }
 
 // The leading decimal number of a text, rounded halves to even, within 0..255.
-int level(const std::string& text)
+int level(const base::Text& text)
 {
     std::size_t used = 0;
     double value = 0;
     try {
-        value = std::stod(text, &used);
+        value = std::stod(text.bytes(), &used);
     } catch (...) {
         value = 0;
     }
@@ -302,7 +302,7 @@ private:
                 m_bars[i]->setProperty("Value", channel.scroll);
             m_levels[i]->setCaption(base::TextView(std::to_string(channel.level)));
             m_entries[i]->setText(base::TextView(channel.text));
-            m_hex[i]->setCaption(base::TextView(twoDigitHex(level(m_entries[i]->text().bytes()))));
+            m_hex[i]->setCaption(base::TextView(twoDigitHex(level(m_entries[i]->text()))));
         }
         m_fields.Colr = entry.colour & 0xFFFFFF;
         m_preview->setBackColor(static_cast<gfx::Rgb>(m_fields.Colr));
@@ -334,7 +334,7 @@ private:
 
     void showFields()
     {
-        const int r = level(m_entries[0]->text().bytes()), g = level(m_entries[1]->text().bytes()), b = level(m_entries[2]->text().bytes());
+        const int r = level(m_entries[0]->text()), g = level(m_entries[1]->text()), b = level(m_entries[2]->text());
         const bool rvb = m_order->caption() == "RVB";
         m_value->setCaption(base::TextView(std::to_string(rvb ? r + 256 * g + 65536 * b : b + 256 * g + 65536 * r)));
         m_hexValue->setCaption(base::TextView(rvb ? twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r) : twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b)));
@@ -342,7 +342,7 @@ private:
 
     void toggleOrder()
     {
-        const int r = level(m_entries[0]->text().bytes()), g = level(m_entries[1]->text().bytes()), b = level(m_entries[2]->text().bytes());
+        const int r = level(m_entries[0]->text()), g = level(m_entries[1]->text()), b = level(m_entries[2]->text());
         if (m_order->caption() == "RVB") {
             m_order->setCaption("BVR");
             m_value->setCaption(base::TextView(std::to_string(r + 256 * g + 65536 * b)));
@@ -381,7 +381,7 @@ private:
     {
         if (m_syncing)
             return;
-        const int v = level(m_entries[i]->text().bytes());
+        const int v = level(m_entries[i]->text());
         m_bars[i]->setProperty("Value", v);
         m_levels[i]->setCaption(base::TextView(std::to_string(barValue(i))));
         m_hex[i]->setCaption(base::TextView(twoDigitHex(v)));
@@ -403,7 +403,7 @@ private:
     void step(int direction)
     {
         for (int i = 0; i < 3; ++i) {
-            const int v = std::clamp(level(m_entries[i]->text().bytes()) + direction, 0, 255);
+            const int v = std::clamp(level(m_entries[i]->text()) + direction, 0, 255);
             m_entries[i]->setText(base::TextView(std::to_string(v)));
             m_bars[i]->setProperty("Value", v);
         }

@@ -19,7 +19,7 @@ using common::languageText;
 
 bool ProgramEditorPanel::homeSiteChosen() const
 {
-    return base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo18->currentText()).bytes())) == base::lowerCase(languageText(IntranetSite));
+    return base::equalsIgnoringCase(base::trimBlanks(qttext::fromQString(m_combo18->currentText())), languageText(IntranetSite));
 }
 
 void ProgramEditorPanel::layOutWebChoosers()

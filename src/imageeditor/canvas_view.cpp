@@ -90,7 +90,7 @@ void ImageEditorWindow::showSelectionBoxes()
         m_selectionBoxes[static_cast<std::size_t>(i)]->setText(QString::number(values[i]));
 }
 
-void ImageEditorWindow::typeSelection(int box, const std::string& typed)
+void ImageEditorWindow::typeSelection(int box, base::TextView typed)
 {
     // Kept on the picture: a corner inside it and a size that does not pass its edges.
     const int w = std::max(m_surfaces[1].width(), 1), h = std::max(m_surfaces[1].height(), 1);
@@ -164,7 +164,7 @@ void ImageEditorWindow::cancelTool()
 
 void ImageEditorWindow::percentageChanged()
 {
-    const int p = typedNumber(qttext::fromQString(m_text3->text()).bytes());
+    const int p = typedNumber(qttext::fromQString(m_text3->text()));
     m_text1->setText(QString::number(gfx::roundHalfEven(m_state.PictureWidthPx / 100.0 * p)));
     m_text2->setText(QString::number(gfx::roundHalfEven(m_state.PictureHeightPx / 100.0 * p)));
 }

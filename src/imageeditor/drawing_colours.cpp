@@ -16,14 +16,14 @@ void ImageEditorWindow::penModeClick()
 {
     // List entries 0 to 3: copy pen, mask pen, merge not pen, merge pen.
     constexpr int modes[] = { 13, 9, 12, 15 };
-    const std::optional<int> n = typedShort(qttext::fromQString(m_penModes->currentText()).bytes());
+    const std::optional<int> n = typedShort(qttext::fromQString(m_penModes->currentText()));
     if (n && *n >= 0 && *n <= 3)
         m_state.PenDrawMode = modes[*n];
 }
 
 void ImageEditorWindow::penWidthClick()
 {
-    m_state.PenWidth = typedNumber(qttext::fromQString(m_penWidths->currentText()).bytes());
+    m_state.PenWidth = typedNumber(qttext::fromQString(m_penWidths->currentText()));
     if (m_state.PenWidth == 0)
         m_state.PenWidth = 1;
 }

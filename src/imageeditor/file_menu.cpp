@@ -30,9 +30,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string boxText(const QLineEdit* box)
+base::Text boxText(const QLineEdit* box)
 {
-    return base::trimBlanks(qttext::fromQString(box->text()).bytes());
+    return base::trimBlanks(qttext::fromQString(box->text()));
 }
 
 std::string withClosingSlash(std::string folder)
@@ -78,7 +78,7 @@ void ImageEditorWindow::fileMenuClick(const std::string& key)
         key == "fichier" ? dialogs().showFileManager() : dialogs().showDocumentation();
         common::runPendingMessages();
     } else if (key.size() >= 2 && key[0] == 'n') {
-        const int k = typedNumber(key.substr(1));
+        const int k = typedNumber(std::string_view(key).substr(1));
         if (k >= 1 && k <= ExtensionEntryCount && key == "n" + std::to_string(k))
             runEditorMenuExtension(k);
     }
@@ -125,7 +125,7 @@ void ImageEditorWindow::reloadEditorPicture()
 void ImageEditorWindow::newEditorSheet()
 {
     unsetCursor();
-    const std::string width = boxText(m_text1), height = boxText(m_text2);
+    const base::Text width = boxText(m_text1), height = boxText(m_text2);
     if (width.empty() || height.empty())
         return;
     if (m_state.NewSheetNoPrompt != 1 && dialogs().choose({ 0, { languageText(305), languageText(18) } }) != 7)

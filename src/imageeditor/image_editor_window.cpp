@@ -318,7 +318,7 @@ void ImageEditorWindow::buildControls()
         auto* box = sizeEdit(m_selectionPanel, twips(0, 380 + i * 420, 1005, 340));
         box->setObjectName(QString("Text%1").arg(6 + i));
         connect(box, &QLineEdit::returnPressed, this, [this, i, box] {
-            typeSelection(i, qttext::fromQString(box->text()).bytes());
+            typeSelection(i, qttext::fromQString(box->text()));
         });
         m_selectionBoxes[static_cast<std::size_t>(i)] = box;
     }

@@ -102,7 +102,7 @@ public:
     bool guidesShown() const { return m_guidesShown; }
 
     // A typed selection coordinate validated with Enter: box 0 left, 1 top, 2 width, 3 height.
-    void typeSelection(int box, const std::string& text);
+    void typeSelection(int box, base::TextView text);
     bool selectionShown() const { return m_selectionShown; }
     bool selectionPanelShown() const;
     bool rubberBandShown() const { return m_rubberBandShown; }

@@ -10,10 +10,10 @@ namespace imageeditor {
 
 namespace {
 
-double typedValue(std::string_view text)
+double typedValue(base::TextView text)
 {
     std::string packed;
-    for (const char c : text)
+    for (const char c : text.bytes())
         if (c != ' ' && c != '\t')
             packed += c;
     return std::nearbyint(base::leadingNumber(packed));
@@ -21,7 +21,7 @@ double typedValue(std::string_view text)
 
 }
 
-int typedNumber(std::string_view text)
+int typedNumber(base::TextView text)
 {
     const double v = typedValue(text);
     if (v < -2147483648.0 || v > 2147483647.0)
@@ -29,7 +29,7 @@ int typedNumber(std::string_view text)
     return static_cast<int>(v);
 }
 
-std::optional<int> typedShort(std::string_view text)
+std::optional<int> typedShort(base::TextView text)
 {
     const double v = typedValue(text);
     if (v < -32768 || v > 32767)
@@ -37,12 +37,12 @@ std::optional<int> typedShort(std::string_view text)
     return static_cast<int>(v);
 }
 
-int typedShortWithin(std::string_view text, int previous, int low, int high)
+int typedShortWithin(base::TextView text, int previous, int low, int high)
 {
     return std::clamp(typedShort(text).value_or(previous), low, high);
 }
 
-int typedNumberWithin(std::string_view text, int low, int high)
+int typedNumberWithin(base::TextView text, int low, int high)
 {
     return std::clamp(typedNumber(text), low, high);
 }

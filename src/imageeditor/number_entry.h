@@ -4,19 +4,20 @@
 // start of the text (blanks skipped, also between digits; 0 when there is
 // none), rounded to the nearest integer with halves to the even neighbour.
 
+#include "base/text_encoding.h"
+
 #include <optional>
-#include <string_view>
 
 namespace imageeditor {
 
 // As a 32-bit value; a number beyond that range counts as 0.
-int typedNumber(std::string_view text);
+int typedNumber(base::TextView text);
 // As a 16-bit value; nullopt when the number is beyond -32768..32767.
-std::optional<int> typedShort(std::string_view text);
+std::optional<int> typedShort(base::TextView text);
 
 // A typed 16-bit number clamped to low..high; beyond 16 bits the previous value is clamped instead.
-int typedShortWithin(std::string_view text, int previous, int low, int high);
+int typedShortWithin(base::TextView text, int previous, int low, int high);
 // A typed 32-bit number clamped to low..high.
-int typedNumberWithin(std::string_view text, int low, int high);
+int typedNumberWithin(base::TextView text, int low, int high);
 
 }

@@ -85,8 +85,8 @@ void ImageEditorWindow::replacePictureFromSurface3()
 void ImageEditorWindow::createBlankPicture()
 {
     m_surfaces.freeAll();
-    const int width = typedNumber(qttext::fromQString(m_text1->text()).bytes());
-    const int height = typedNumber(qttext::fromQString(m_text2->text()).bytes());
+    const int width = typedNumber(qttext::fromQString(m_text1->text()));
+    const int height = typedNumber(qttext::fromQString(m_text2->text()));
     m_surfaces[1].create(width, height);
     m_surfaces[2].create(m_surfaces[1].width(), m_surfaces[1].height());
     m_canvasVisible = true;

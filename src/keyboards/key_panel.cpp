@@ -225,10 +225,10 @@ void KeyPanel::press(const Key& key)
 
 void KeyPanel::switchCase()
 {
-    const bool upper = shiftsToUpper(m_buttons.at(firstCaseKey)->caption().bytes());
+    const bool upper = shiftsToUpper(m_buttons.at(firstCaseKey)->caption());
     for (int index = firstCaseKey; index <= lastCaseKey; ++index) {
         controls::IsButton& b = *m_buttons.at(index);
-        b.setCaption(base::Text(letterCaption(b.caption().bytes(), upper)));
+        b.setCaption(letterCaption(b.caption(), upper));
     }
 }
 

@@ -69,14 +69,14 @@ std::string keyCharacter(std::string_view caption)
     return std::string(caption.substr(0, 1));
 }
 
-bool shiftsToUpper(std::string_view firstLetterCaption)
+bool shiftsToUpper(base::TextView firstLetterCaption)
 {
-    return firstLetterCaption == "a";
+    return firstLetterCaption.bytes() == "a";
 }
 
-std::string letterCaption(std::string_view caption, bool upper)
+base::Text letterCaption(base::TextView caption, bool upper)
 {
-    std::string out(caption);
+    base::Text out(caption);
     for (char& c : out) {
         if (upper && c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');

@@ -4,6 +4,8 @@
 // panel's arithmetic. A text is Windows-1252; a line break is CR LF, and the
 // caret counts it as two characters.
 
+#include "base/text_encoding.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -35,8 +37,8 @@ std::string keyCharacter(std::string_view caption);
 
 // The letter keys' captions after the case key: upper case when the first
 // letter key reads "a", else lower case. Only a to z change.
-bool shiftsToUpper(std::string_view firstLetterCaption);
-std::string letterCaption(std::string_view caption, bool upper);
+bool shiftsToUpper(base::TextView firstLetterCaption);
+base::Text letterCaption(base::TextView caption, bool upper);
 
 // The rich-text keyboard's key width for a digit panel of panelWidth twips:
 // eleven keys with ten gaps of 195 and margins of 240, halves to even.

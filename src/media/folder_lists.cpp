@@ -136,7 +136,7 @@ void MediaPanel::addOrRemoveFolder(int kind)
         if (name.empty())
             return;
         for (int i = 0; i < m_choosers[kind]->count(); ++i) {
-            if (base::lowerCase(base::trimBlanks(qttext::fromQString(m_choosers[kind]->itemText(i)).bytes())) == name) {
+            if (base::equalsIgnoringCase(base::trimBlanks(qttext::fromQString(m_choosers[kind]->itemText(i))), name)) {
                 m_context.dialogs->showLanguageText(400);
                 return;
             }

@@ -365,24 +365,24 @@ TableSettings TableBuilderWindow::settings() const
 {
     TableSettings s;
     auto t = [this](const char* name) { return text(name).text(); };
-    s.rows = t("Text1").bytes();
-    s.rowHeight = t("Text20").bytes();
-    s.width = t("Text2").bytes();
-    s.height = t("Text16").bytes();
-    s.border = t("Text4").bytes();
-    s.spacing = t("Text6").bytes();
-    s.padding = t("Text18").bytes();
+    s.rows = t("Text1");
+    s.rowHeight = t("Text20");
+    s.width = t("Text2");
+    s.height = t("Text16");
+    s.border = t("Text4");
+    s.spacing = t("Text6");
+    s.padding = t("Text18");
     for (std::size_t k = 0; k < 4; ++k)
-        s.columnWidths[k] = t(WidthBoxes[k]).bytes();
-    s.titleHeight = t("Text19").bytes();
-    s.layoutName = t("Text11").bytes();
+        s.columnWidths[k] = t(WidthBoxes[k]);
+    s.titleHeight = t("Text19");
+    s.layoutName = t("Text11");
     auto comboText = [this](int n) { return combo(n).property("Text").toText(); };
-    s.alignment = comboText(1).bytes();
-    s.tableKind = comboText(2).bytes();
+    s.alignment = comboText(1);
+    s.tableKind = comboText(2);
     for (int k = 0; k < 4; ++k)
-        s.columnKinds[static_cast<std::size_t>(k)] = comboText(3 + k).bytes();
-    s.repeatTitle = comboText(7).bytes();
-    s.titleKind = comboText(8).bytes();
+        s.columnKinds[static_cast<std::size_t>(k)] = comboText(3 + k);
+    s.repeatTitle = comboText(7);
+    s.titleKind = comboText(8);
     s.layout = m_layout;
     for (std::size_t k = 0; k < 4; ++k)
         s.titleSwitches[k] = m_titleSwitches[k]->caption();
@@ -591,7 +591,7 @@ void TableBuilderWindow::loadTemplate()
     applyLayout(layoutFromStored(s.layout));
     for (std::size_t k = 0; k < 4; ++k)
         m_titleSwitches[k]->setCaption(s.titleSwitches[k]);
-    auto set = [this](const char* name, const std::string& value) { text(name).setText(base::TextView(value)); };
+    auto set = [this](const char* name, const base::Text& value) { text(name).setText(value); };
     set("Text11", s.layoutName);
     set("Text1", s.rows);
     set("Text2", s.width);

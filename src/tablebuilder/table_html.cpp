@@ -22,9 +22,9 @@ constexpr int CentreText = 167;
 constexpr int PictureText = 531;
 constexpr int NoText = 534;
 
-std::string value(const std::string& typed)
+std::string value(const base::Text& typed)
 {
-    return base::htmlValue(base::trimBlanks(typed));
+    return base::htmlValue(base::trimBlanks(typed).bytes());
 }
 
 std::string hex(std::int32_t colour)
@@ -58,34 +58,33 @@ TitleForm titleForm(int columns, bool top)
 
 }
 
-int TableHtmlGenerator::rowCount(const std::string& text)
+int TableHtmlGenerator::rowCount(const base::Text& text)
 {
-    const double read = std::nearbyint(base::leadingNumber(text));
+    const double read = std::nearbyint(base::leadingNumber(text.bytes()));
     if (read >= std::numeric_limits<std::int16_t>::min() && read <= std::numeric_limits<std::int16_t>::max())
         m_lastRowCount = static_cast<std::int16_t>(read);
     return m_lastRowCount < 1 ? 1 : m_lastRowCount;
 }
 
-bool TableHtmlGenerator::meansPicture(const std::string& kind) const
+bool TableHtmlGenerator::meansPicture(const base::Text& kind) const
 {
-    return kind == m_texts.text(PictureText);
+    return kind == base::TextView(m_texts.text(PictureText));
 }
 
 std::string TableHtmlGenerator::table(const TableSettings& s)
 {
     const int rows = rowCount(s.rows);
-    const std::string& alignmentText = s.alignment;
-    const char* alignment = alignmentText == m_texts.text(CentreText) ? "center"
-        : alignmentText == m_texts.text(RightText)                    ? "left"
-                                                                      : "right";
+    const char* alignment = s.alignment == base::TextView(m_texts.text(CentreText)) ? "center"
+        : s.alignment == base::TextView(m_texts.text(RightText))                    ? "left"
+                                                                                    : "right";
     std::array<std::string, 4> widths;
     for (std::size_t k = 0; k < 4; ++k) {
-        const std::string typed = base::trimBlanks(s.columnWidths[k]);
-        widths[k] = base::htmlValue(typed) + (typed == "*" ? "" : "%");
+        const base::Text typed = base::trimBlanks(s.columnWidths[k]);
+        widths[k] = base::htmlValue(typed.bytes()) + (typed == "*" ? "" : "%");
     }
     const int columns = columnPreset(s.layout).columns;
     const bool topTitle = base::trimBlanks(s.titleSwitches[static_cast<std::size_t>(columns - 1)]) != m_texts.text(NoTitleText);
-    const bool repeatedTitle = s.repeatTitle != m_texts.text(NoText);
+    const bool repeatedTitle = s.repeatTitle != base::TextView(m_texts.text(NoText));
 
     std::string html = std::string("<table align=") + alignment + " border=" + value(s.border)
         + " bordercolor=#" + hex(s.borderColour) + " cellspacing=" + value(s.spacing)

@@ -36,8 +36,8 @@ public:
     static bool write(const std::filesystem::path& file, const std::string& text);
 
 private:
-    int rowCount(const std::string& text);
-    bool meansPicture(const std::string& kind) const;
+    int rowCount(const base::Text& text);
+    bool meansPicture(const base::Text& kind) const;
 
     const base::LanguageTable& m_texts;
     std::int16_t m_lastRowCount = 0;

@@ -37,7 +37,7 @@ std::filesystem::path templatePath(const std::filesystem::path& siteFolder, cons
 
 std::vector<std::string> templateLines(const TableSettings& s)
 {
-    auto t = [](const std::string& text) { return base::trimBlanks(text); };
+    auto t = [](const base::Text& text) { return base::trimBlanks(text).bytes(); };
     return {
         number(s.layout),
         s.titleSwitches[0], s.titleSwitches[1], s.titleSwitches[2], s.titleSwitches[3],
@@ -58,36 +58,37 @@ TableSettings settingsFromTemplateLines(const std::vector<std::string>& lines)
     TableSettings s;
     auto line = [&](int n) -> const std::string& { return lines[static_cast<std::size_t>(n - 1)]; };
     auto t = [&](int n) { return base::trimBlanks(line(n)); };
+    auto typed = [&](int n) { return base::Text(t(n)); };
     s.layout = readNumber(line(1));
     for (int k = 0; k < 4; ++k)
         s.titleSwitches[static_cast<std::size_t>(k)] = t(2 + k);
-    s.layoutName = t(6);
-    s.rows = t(7);
-    s.width = t(8);
-    s.height = t(9);
+    s.layoutName = typed(6);
+    s.rows = typed(7);
+    s.width = typed(8);
+    s.height = typed(9);
     s.tableColour = readNumber(line(10));
-    s.border = t(11);
-    s.alignment = t(12);
-    s.spacing = t(13);
-    s.padding = t(14);
+    s.border = typed(11);
+    s.alignment = typed(12);
+    s.spacing = typed(13);
+    s.padding = typed(14);
     s.cellColours[0] = readNumber(line(15));
     s.titleColour = readNumber(line(16));
     s.borderColour = readNumber(line(17));
-    s.columnWidths[0] = t(18);
+    s.columnWidths[0] = typed(18);
     s.cellColours[1] = readNumber(line(19));
-    s.columnWidths[1] = t(20);
+    s.columnWidths[1] = typed(20);
     s.cellColours[2] = readNumber(line(21));
-    s.columnWidths[2] = t(22);
+    s.columnWidths[2] = typed(22);
     s.cellColours[3] = readNumber(line(23));
-    s.columnWidths[3] = t(24);
-    s.repeatTitle = t(25);
-    s.titleHeight = t(26);
-    s.rowHeight = t(27);
+    s.columnWidths[3] = typed(24);
+    s.repeatTitle = typed(25);
+    s.titleHeight = typed(26);
+    s.rowHeight = typed(27);
     for (int k = 0; k < 6; ++k)
         s.pictures[static_cast<std::size_t>(k)] = t(28 + k);
-    s.tableKind = t(34);
+    s.tableKind = typed(34);
     for (int k = 0; k < 4; ++k)
-        s.columnKinds[static_cast<std::size_t>(k)] = t(35 + k);
+        s.columnKinds[static_cast<std::size_t>(k)] = typed(35 + k);
     s.titleKind.clear();
     return s;
 }

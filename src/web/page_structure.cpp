@@ -8,7 +8,7 @@ namespace {
 
 class Builder {
 public:
-    Builder(PageStructure& structure, const std::string& titleText, const std::string& addressText)
+    Builder(PageStructure& structure, const base::Text& titleText, const base::Text& addressText)
         : m_structure(structure)
         , m_titleText(titleText)
         , m_addressText(addressText)
@@ -16,7 +16,7 @@ public:
     }
 
     // Adds a node unless its key is taken; true when added.
-    bool add(const std::string& parent, const std::string& key, const std::string& text)
+    bool add(const std::string& parent, const std::string& key, const base::Text& text)
     {
         const bool taken = std::any_of(m_structure.nodes.begin(), m_structure.nodes.end(),
             [&](const PageStructureNode& node) { return node.key == key; });
@@ -26,7 +26,7 @@ public:
         return true;
     }
 
-    void addKept(const std::string& parent, const std::string& key, const std::string& text, const std::string& kept,
+    void addKept(const std::string& parent, const std::string& key, const base::Text& text, const base::Text& kept,
         bool readable)
     {
         if (add(parent, key, text) && readable)
@@ -49,7 +49,7 @@ public:
     {
         addKept(parent, key + "T", m_titleText, document.title, document.readable);
         addKept(parent, key + "U", m_addressText, document.address, document.readable);
-        addKept(parent, key + "H", "Html", document.html, document.readable);
+        addKept(parent, key + "H", base::Text("Html"), document.html, document.readable);
     }
 
     void addFrameNodes(const PageDocument& document, const std::string& parent, const std::string& prefix)
@@ -61,7 +61,7 @@ public:
             const PageDocument& frame = document.frames[std::size_t(i)];
             const std::string index = prefix + std::to_string(i);
             const std::string key = "F" + index;
-            add(parent, key, "FRAME(" + index + ")");
+            add(parent, key, base::Text("FRAME(" + index + ")"));
             addDocument(key, key, frame);
             if (frame.readable && !frame.frames.empty())
                 addFrameNodes(frame, key, index);
@@ -79,8 +79,8 @@ private:
     }
 
     PageStructure& m_structure;
-    const std::string& m_titleText;
-    const std::string& m_addressText;
+    const base::Text m_titleText;
+    const base::Text m_addressText;
 };
 
 }
@@ -89,15 +89,15 @@ PageStructure buildPageStructure(const PageDocument& page, const std::string& ma
     const std::string& frameText, const std::string& addressText)
 {
     PageStructure structure;
-    Builder builder(structure, titleText, addressText);
-    builder.add({}, "PP", mainPageText);
-    builder.addKept("PP", "PPT", titleText, page.title, page.readable);
-    builder.addKept("PP", "PPU", addressText, page.address, page.readable);
-    builder.addKept("PP", "PPH", "Html", page.html, page.readable);
+    Builder builder(structure, base::Text(titleText), base::Text(addressText));
+    builder.add({}, "PP", base::Text(mainPageText));
+    builder.addKept("PP", "PPT", base::Text(titleText), page.title, page.readable);
+    builder.addKept("PP", "PPU", base::Text(addressText), page.address, page.readable);
+    builder.addKept("PP", "PPH", base::Text("Html"), page.html, page.readable);
     builder.show("PPH");
     if (page.frames.empty() || !page.readable)
         return structure;
-    builder.add({}, "FP", frameText);
+    builder.add({}, "FP", base::Text(frameText));
     builder.addFrameNodes(page, "FP", {});
     return structure;
 }

@@ -7,6 +7,8 @@
 // frames holding it, then its own index, so two frames can get the same key:
 // the one met second in the depth-first walk, and its texts, are not added.
 
+#include "base/text_encoding.h"
+
 #include <map>
 #include <string>
 #include <vector>
@@ -16,22 +18,22 @@ namespace web {
 // What could be read of a document: a frame of another site cannot be read.
 struct PageDocument {
     bool readable = false;
-    std::string title;
-    std::string address;
-    std::string html;
+    base::Text title;
+    base::Text address;
+    base::Text html;
     std::vector<PageDocument> frames;
 };
 
 struct PageStructureNode {
     std::string key;
     std::string parent; // empty for a root
-    std::string text;
+    base::Text text;
     bool expanded = false;
 };
 
 struct PageStructure {
     std::vector<PageStructureNode> nodes; // in the order added
-    std::map<std::string, std::string> texts;
+    std::map<std::string, base::Text> texts;
 };
 
 // The frame index is one byte: no more frames are walked at one level.

@@ -43,9 +43,9 @@ PageDocument documentOf(const QVariantMap& value)
 {
     PageDocument document;
     document.readable = value.value("readable").toBool();
-    document.title = qttext::fromQString(value.value("title").toString()).bytes();
-    document.address = qttext::fromQString(value.value("address").toString()).bytes();
-    document.html = qttext::fromQString(value.value("html").toString()).bytes();
+    document.title = qttext::fromQString(value.value("title").toString());
+    document.address = qttext::fromQString(value.value("address").toString());
+    document.html = qttext::fromQString(value.value("html").toString());
     for (const QVariant& frame : value.value("frames").toList())
         document.frames.push_back(documentOf(frame.toMap()));
     return document;
@@ -142,7 +142,7 @@ void PageStructurePanel::showStructure(const PageDocument& document)
     for (const PageStructureNode& node : m_structure.nodes) {
         const auto parent = items.find(node.parent);
         auto* item = parent == items.end() ? new QTreeWidgetItem(m_tstopt) : new QTreeWidgetItem(parent->second);
-        item->setText(0, qttext::toQString(base::TextView(node.text)));
+        item->setText(0, qttext::toQString(node.text));
         item->setData(0, Qt::UserRole, qttext::toQString(base::TextView(node.key)));
         items[node.key] = item;
     }
@@ -156,7 +156,7 @@ void PageStructurePanel::clickNode(const QString& key)
 {
     common::runPendingMessages();
     const auto kept = m_structure.texts.find(qttext::fromQString(key).bytes());
-    m_tstsrc->setPlainText(kept == m_structure.texts.end() ? QString() : qttext::toQString(base::TextView(kept->second)));
+    m_tstsrc->setPlainText(kept == m_structure.texts.end() ? QString() : qttext::toQString(kept->second));
 }
 
 }

@@ -18,13 +18,13 @@ using tablebuilder::TableSettings;
 TableSettings freshDialog(const base::LanguageTable& texts)
 {
     TableSettings s;
-    s.alignment = texts.text(166);
-    s.tableKind = texts.text(532);
-    s.columnKinds.fill(texts.text(532));
-    s.titleKind = texts.text(532);
-    s.repeatTitle = texts.text(534);
+    s.alignment = base::Text(texts.text(166));
+    s.tableKind = base::Text(texts.text(532));
+    s.columnKinds.fill(base::Text(texts.text(532)));
+    s.titleKind = base::Text(texts.text(532));
+    s.repeatTitle = base::Text(texts.text(534));
     s.titleSwitches.fill(texts.text(515));
-    s.layoutName = texts.text(514);
+    s.layoutName = base::Text(texts.text(514));
     return s;
 }
 
@@ -33,7 +33,7 @@ void applyPreset(TableSettings& s, int layout)
     s.layout = layout;
     const auto& preset = tablebuilder::columnPreset(layout);
     for (std::size_t k = 0; k < 4; ++k)
-        s.columnWidths[k] = std::string(preset.widths[k]);
+        s.columnWidths[k] = base::Text(preset.widths[k]);
 }
 
 std::string lines(std::initializer_list<const char*> list)
@@ -50,14 +50,14 @@ TEST(TableHtml, TwoColumnsWithTitleColoursAndAPictureGiveTheTableOfTheExample)
     TableSettings s = freshDialog(texts);
     applyPreset(s, 1);
     s.titleSwitches[1] = texts.text(528);
-    s.border = "1";
-    s.spacing = "2";
-    s.padding = "3";
-    s.alignment = texts.text(167);
+    s.border = base::Text("1");
+    s.spacing = base::Text("2");
+    s.padding = base::Text("3");
+    s.alignment = base::Text(texts.text(167));
     s.tableColour = 0xFFFFFF;
     s.borderColour = 255;
     s.titleColour = 0xC0C0C0;
-    s.columnKinds[0] = texts.text(531);
+    s.columnKinds[0] = base::Text(texts.text(531));
     s.pictures[1] = "fond.jpg";
     s.cellColours[1] = 0xFF8000;
     TableHtmlGenerator generator(texts);
@@ -78,7 +78,7 @@ TEST(TableHtml, TwoColumnsWithTitleColoursAndAPictureGiveTheTableOfTheExample)
     EXPECT_EQ(generator.table(s), expected);
 
     // The title row repeated before the data row takes the plain row tag.
-    s.repeatTitle = texts.text(533);
+    s.repeatTitle = base::Text(texts.text(533));
     const std::string repeated = generator.table(s);
     EXPECT_NE(repeated.find("</tr>\r\n<tr>\r\n<td valign=top colspan=2 height=20 bgcolor=#C0C0C0 valign=top>\r\n</td>\r\n</tr>\r\n<tr>\r\n<td width=50%"),
         std::string::npos)
@@ -118,16 +118,16 @@ TEST(TableHtml, EachColumnLayoutWritesItsCellsTitlesAndColours)
         TableSettings s = freshDialog(texts);
         applyPreset(s, c.layout);
         s.titleSwitches[static_cast<std::size_t>(c.layout)] = texts.text(528);
-        s.border = "2";
+        s.border = base::Text("2");
         s.borderColour = 0x00FF00;
         s.cellColours = { 0xFF0000, 0x00FF00, 0x0000FF, 0 };
-        s.columnKinds[3] = texts.text(531);
+        s.columnKinds[3] = base::Text(texts.text(531));
         s.pictures[4] = "c.png";
-        s.titleKind = texts.text(531);
+        s.titleKind = base::Text(texts.text(531));
         s.pictures[5] = "t.gif";
-        s.tableKind = texts.text(531);
+        s.tableKind = base::Text(texts.text(531));
         s.pictures[0] = "fond.jpg";
-        s.rows = "2";
+        s.rows = base::Text("2");
         TableHtmlGenerator generator(texts);
         std::string row = "<tr>\r\n";
         for (const std::string& cell : c.cells)
@@ -153,11 +153,11 @@ TEST(TableHtml, RowCountsAlignmentsWidthsAndPictureKinds)
         TableSettings s = freshDialog(texts);
         const std::pair<const char*, int> counts[] = { { "", 1 }, { "0", 1 }, { "-3", 1 }, { "abc", 1 }, { "2.5", 2 }, { "3.5", 4 }, { " 3", 3 } };
         for (const auto& [text, rows] : counts) {
-            s.rows = text;
+            s.rows = base::Text(text);
             EXPECT_EQ(rowsOf(generator.table(s)), rows) << text;
         }
         // Out of 16 bits: the count read last stands.
-        s.rows = "70000";
+        s.rows = base::Text("70000");
         EXPECT_EQ(rowsOf(generator.table(s)), 3);
         TableHtmlGenerator fresh(texts);
         EXPECT_EQ(rowsOf(fresh.table(s)), 1);
@@ -165,21 +165,21 @@ TEST(TableHtml, RowCountsAlignmentsWidthsAndPictureKinds)
     TableHtmlGenerator generator(texts);
     TableSettings s = freshDialog(texts);
     EXPECT_NE(generator.table(s).find("<table align=left "), std::string::npos);
-    s.alignment = texts.text(168);
+    s.alignment = base::Text(texts.text(168));
     EXPECT_NE(generator.table(s).find("<table align=right "), std::string::npos);
-    s.alignment = "typed";
+    s.alignment = base::Text("typed");
     EXPECT_NE(generator.table(s).find("<table align=right "), std::string::npos);
 
     applyPreset(s, 3);
-    s.columnWidths = { "*", "", "50%", " 10 " };
+    s.columnWidths = { base::Text("*"), base::Text(""), base::Text("50%"), base::Text(" 10 ") };
     const std::string widths = generator.table(s);
     for (const char* cell : { "<td width=* ", "<td width=% ", "<td width=50%% ", "<td width=10% " })
         EXPECT_NE(widths.find(cell), std::string::npos) << cell;
 
     // A picture kind without a picture writes neither colour nor picture; a kind typed otherwise means colour.
-    s.tableKind = texts.text(531);
-    s.columnKinds[0] = texts.text(531);
-    s.columnKinds[1] = "image";
+    s.tableKind = base::Text(texts.text(531));
+    s.columnKinds[0] = base::Text(texts.text(531));
+    s.columnKinds[1] = base::Text("image");
     const std::string kinds = generator.table(s);
     EXPECT_NE(kinds.find("height=0>\r\n"), std::string::npos);
     EXPECT_NE(kinds.find("<td width=* height=20 valign=top>"), std::string::npos);
@@ -195,8 +195,8 @@ TEST(TableHtml, TypedValuesStayInsideTheirAttributes)
     base::LanguageTable texts;
     TableHtmlGenerator generator(texts);
     TableSettings s = freshDialog(texts);
-    s.width = "400 onmouseover=alert(1)";
-    s.tableKind = texts.text(531);
+    s.width = base::Text("400 onmouseover=alert(1)");
+    s.tableKind = base::Text(texts.text(531));
     s.pictures[0] = "a'><script>x</script>.jpg";
     const std::string html = generator.table(s);
     EXPECT_NE(html.find(" width=400&#32;onmouseover&#61;alert(1) "), std::string::npos) << html;

@@ -12,7 +12,7 @@ namespace {
 
 web::PageDocument document(const std::string& title, std::vector<web::PageDocument> frames = {})
 {
-    return { true, title, "http://serveur/" + title, "<html>" + title + "</html>", std::move(frames) };
+    return { true, base::Text(title), base::Text("http://serveur/" + title), base::Text("<html>" + title + "</html>"), std::move(frames) };
 }
 
 web::PageStructure build(const web::PageDocument& page)
