@@ -76,7 +76,7 @@ void KLBTab::readProperties(const forms::PropertyBag& bag)
     m_tabs.assign(std::size_t(count), {});
     for (int i = 0; i < count; ++i) {
         TabRecord& tab = m_tabs[std::size_t(i)];
-        tab.caption = bag.read(indexed("TabCaption(", i, ")"), defaultCaption(i)).toText().bytes();
+        tab.caption = bag.read(indexed("TabCaption(", i, ")"), defaultCaption(i)).toText();
         const int controls = std::max(0, int(bag.read(indexed("Tab(", i, ").ControlCount"), 0).toInt16()));
         for (int j = 0; j < controls; ++j)
             tab.controls.push_back({ bag.read(indexed("Tab(", i, ").Control(") + std::to_string(j) + ")", "").toText().bytes(), false });
@@ -164,10 +164,10 @@ void KLBTab::setCurrentTab(int tab)
     stored("CurrentTab");
 }
 
-std::string KLBTab::caption() const
+base::Text KLBTab::caption() const
 {
-    const std::string& text = m_tabs[std::size_t(m_current)].caption;
-    return text.empty() ? "KLBTab " + std::to_string(m_current) : text;
+    const base::Text& text = m_tabs[std::size_t(m_current)].caption;
+    return text.empty() ? base::Text("KLBTab " + std::to_string(m_current)) : text;
 }
 
 void KLBTab::setMouseIcon(const QImage& icon)
@@ -295,7 +295,7 @@ bool KLBTab::setOwnProperty(std::string_view name, const Value& v)
     if (is("Tabs")) setTabs(v.toInt16());
     else if (is("CurrentTab")) setCurrentTab(v.toInt16());
     else if (is("Caption")) {
-        m_tabs[std::size_t(m_current)].caption = v.toText().bytes();
+        m_tabs[std::size_t(m_current)].caption = v.toText();
         stored("Caption");
     } else if (is("TabHeight")) {
         m_tabHeight = v.toInt16();

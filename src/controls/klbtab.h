@@ -33,7 +33,7 @@ public:
         bool savedTabStop = false;
     };
     struct TabRecord {
-        std::string caption;
+        base::Text caption;
         std::vector<ControlEntry> controls;
         QRect hit; // where the tab was last drawn, in pixels; empty until the first paint
     };
@@ -56,7 +56,7 @@ public:
     void setTabs(int count);
     void setCurrentTab(int tab);
     // The current tab's caption as read: an empty one reads "KLBTab " and the tab's index.
-    std::string caption() const;
+    base::Text caption() const;
     const TabRecord& tab(int index) const { return m_tabs[std::size_t(index)]; }
 
     // Draws the panel and every tab on the surface and records where the tabs lie.
@@ -85,7 +85,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    static std::string defaultCaption(int index) { return "KLBTab " + std::to_string(index + 1); }
+    static base::Text defaultCaption(int index) { return base::Text("KLBTab " + std::to_string(index + 1)); }
     void stored(const char* name, bool repaint = true);
     void setMouseIcon(const QImage& icon);
     void applyPointer();

@@ -124,7 +124,7 @@ void KLBTab::drawEqualWidthTab(gfx::Canvas& canvas, int i)
     const gfx::Rgb fore = selected ? m_selectedTextColor : m_textColor;
     tab.hit = QRect(QPoint(b + 3, 0), QPoint(c - 3, t));
 
-    const QString text = qttext::toQString(base::TextView(tab.caption));
+    const QString text = qttext::toQString(tab.caption);
     if (!text.isEmpty()) {
         const unsigned format = m_wordWrap ? gfx::TextCenter | gfx::TextVCenter | gfx::TextWordBreak
                                            : gfx::TextCenter | gfx::TextVCenter | gfx::TextSingleLine;
@@ -208,7 +208,7 @@ void KLBTab::drawCaptionWidthTab(gfx::Canvas& canvas, int i)
     const gfx::Rgb fill = selected ? m_selectedTabColor : m_tabColor;
     const gfx::Rgb hi = m_highlight, lo = m_lowlight, dark = m_dark, back = backColor();
     TabRecord& tab = m_tabs[std::size_t(i)];
-    const QString text = qttext::toQString(base::TextView(tab.caption));
+    const QString text = qttext::toQString(tab.caption);
     const QFontMetrics metrics(font());
     const int tw = metrics.horizontalAdvance(text);
     const int th = metrics.height();

@@ -57,9 +57,9 @@ std::string CodeEditor::text() const
     return qttext::fromQString(m_view->text()).bytes();
 }
 
-void CodeEditor::setText(const std::string& text)
+void CodeEditor::setText(base::TextView text)
 {
-    m_view->setText(qttext::toQString(base::TextView(text)));
+    m_view->setText(qttext::toQString(text));
 }
 
 std::string CodeEditor::selectedText() const
@@ -67,9 +67,9 @@ std::string CodeEditor::selectedText() const
     return qttext::fromQString(m_view->selectedText()).bytes();
 }
 
-void CodeEditor::replaceSelection(const std::string& text)
+void CodeEditor::replaceSelection(base::TextView text)
 {
-    m_view->replaceSelectedText(qttext::toQString(base::TextView(text)));
+    m_view->replaceSelectedText(qttext::toQString(text));
 }
 
 void CodeEditor::applyLexer()
@@ -93,8 +93,8 @@ bool CodeEditor::getOwnProperty(std::string_view name, forms::Value& out) const
 bool CodeEditor::setOwnProperty(std::string_view name, const forms::Value& v)
 {
     auto is = [&](const char* n) { return forms::equalsIgnoringCase(name, n); };
-    if (is("Text")) setText(v.toText().bytes());
-    else if (is("SelText")) replaceSelection(v.toText().bytes());
+    if (is("Text")) setText(v.toText());
+    else if (is("SelText")) replaceSelection(v.toText());
     else if (is("BorderStyle")) {
         m_borderStyle = v.toInt();
         m_view->setFramed(m_borderStyle != 0);

@@ -19,9 +19,9 @@ public:
     Control* createSibling(QWidget* parent) const override { return new CodeEditor(parent); }
 
     std::string text() const;
-    void setText(const std::string& text);
+    void setText(base::TextView text);
     std::string selectedText() const;
-    void replaceSelection(const std::string& text);
+    void replaceSelection(base::TextView text);
     // The language whose syntax is coloured while ColorSyntax is on.
     const std::string& language() const { return m_language; }
 

@@ -232,7 +232,7 @@ void CCompilerPanel::chooseSource()
     if (!isPresent(file) || !base::readWholeFile(file, bytes))
         return;
     m_openFile = file;
-    m_codeEditor->setText(bytes);
+    m_codeEditor->setText(base::TextView(bytes));
 }
 
 bool CCompilerPanel::saveEditor(const fs::path& path)

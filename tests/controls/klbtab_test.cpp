@@ -24,7 +24,7 @@ std::vector<std::string> captions(KLBTab& strip)
 {
     std::vector<std::string> out;
     for (int i = 0; i < strip.tabs(); ++i)
-        out.push_back(strip.tab(i).caption);
+        out.push_back(strip.tab(i).caption.bytes());
     return out;
 }
 
