@@ -31,7 +31,7 @@ bool SubTablePlace::locate(database::Database& db)
     const auto& entry = db.table(b, t);
     if (entry.Fields[static_cast<std::size_t>(f)].FieldType != database::SubTableField)
         return false;
-    const std::int16_t r = db.FindRecordByKey(b, t, key.bytes());
+    const std::int16_t r = db.FindRecordByKey(b, t, key);
     if (r == NotFound)
         return false;
     database::TableAccess access(db, b, t);
