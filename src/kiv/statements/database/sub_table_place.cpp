@@ -53,7 +53,7 @@ void SubTablePlace::holdRows(database::Database& db)
         LoadSubTableRows(db, b, t, name);
 }
 
-std::string SubTablePlace::cut(const database::Database& db, const std::string& text) const
+base::Text SubTablePlace::cut(const database::Database& db, const base::Text& text) const
 {
     const auto capacity = static_cast<std::size_t>(db.SubTables.RecordLength - 2);
     return text.size() > capacity ? text.substr(0, capacity) : text;

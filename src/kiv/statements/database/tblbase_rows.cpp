@@ -85,7 +85,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             return;
         double result = 0;
         if (!row.empty() && place.locate(db) && place.described(db)) {
-            row = base::Text(trimSpaces(place.cut(db, row.bytes())));
+            row = trimSpaces(place.cut(db, row));
             place.holdRows(db);
             if (*mode == 0)
                 result = addRow(db, place, row);
@@ -102,7 +102,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             return;
         double result = 0;
         if (!row.empty() && !newKey.empty() && newKey != row && place.locate(db) && place.described(db)) {
-            newKey = base::Text(trimSpaces(place.cut(db, newKey.bytes())));
+            newKey = trimSpaces(place.cut(db, newKey));
             place.holdRows(db);
             const std::int16_t taken = database::FindSubTableRow(db, newKey);
             const std::int16_t k = database::FindSubTableRow(db, row);
@@ -175,7 +175,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             if (valuePlace(db, row, column, option == 'N', slot, x)) {
                 const auto file = rowFile(db, place);
                 if (option == 'N')
-                    done = file && file->writeText(slot, trimSpaces(place.cut(db, value.bytes())));
+                    done = file && file->writeText(slot, trimSpaces(place.cut(db, value)).bytes());
                 else
                     done = file && file->writeNumber(slot, numberFor(db.SubTables.Columns[static_cast<std::size_t>(x)], v));
             }
@@ -221,7 +221,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                 for (int j = 0; j < db.SubTables.ColumnCount && j < static_cast<int>(parts.size()); ++j) {
                     const auto& entry = db.SubTables.Columns[static_cast<std::size_t>(j)];
                     if (entry.Type == 1)
-                        done = file->writeText(k + 1 + j, place.cut(db, parts[static_cast<std::size_t>(j)])) && done;
+                        done = file->writeText(k + 1 + j, place.cut(db, base::Text(parts[static_cast<std::size_t>(j)])).bytes()) && done;
                     else if (entry.Type >= 2 && entry.Type <= 4)
                         done = file->writeNumber(k + 1 + j, numberFor(entry, base::leadingNumber(parts[static_cast<std::size_t>(j)], TextNumber))) && done;
                 }
