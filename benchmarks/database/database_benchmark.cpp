@@ -92,7 +92,7 @@ std::int32_t findRecord(database::Database& db, const std::string& recordKey, in
 {
     b = db.FindDatabaseBase("bench");
     t = db.FindDatabaseTable("bench", "clients");
-    const std::int16_t r = db.FindRecordByKey(b, t, recordKey);
+    const std::int16_t r = db.FindRecordByKey(b, t, base::TextView(recordKey));
     return r == database::NotFound ? 0 : db.table(b, t).SlotList[static_cast<std::size_t>(r)];
 }
 

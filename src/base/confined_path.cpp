@@ -169,13 +169,13 @@ std::optional<fs::path> ConfinedFolder::relativeOnDisk(const fs::path& path, Roo
     return std::nullopt;
 }
 
-std::optional<fs::path> ConfinedFolder::relativeFromText(const fs::path& start, std::string_view text) const
+std::optional<fs::path> ConfinedFolder::relativeFromText(const fs::path& start, TextView text) const
 {
-    if (!m_folder || text.empty() || holdsControlCharacter(text))
+    if (!m_folder || text.empty() || holdsControlCharacter(text.bytes()))
         return std::nullopt;
-    std::string slashed(text);
+    Text slashed(text);
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
-    const fs::path named = fileNamePath(base::TextView(slashed));
+    const fs::path named = fileNamePath(slashed);
     if (named.is_absolute())
         return relativeOnDisk(named);
     if (start.empty())
@@ -306,7 +306,7 @@ ConfinedFolder::Found ConfinedFolder::walk(const fs::path& relative, int flags) 
 
 FileDescriptor ConfinedFolder::open(const fs::path& start, TextView text, OpenFor use, IfMissing missing) const
 {
-    return openRelative(relativeFromText(start, text.bytes()), use, missing);
+    return openRelative(relativeFromText(start, text), use, missing);
 }
 
 FileDescriptor ConfinedFolder::openOnDisk(const fs::path& path, OpenFor use, IfMissing missing) const
@@ -341,7 +341,7 @@ FileDescriptor ConfinedFolder::openRelative(const std::optional<fs::path>& relat
 
 ConfinedEntry ConfinedFolder::openEntry(const fs::path& start, TextView text) const
 {
-    return entryRelative(relativeFromText(start, text.bytes()));
+    return entryRelative(relativeFromText(start, text));
 }
 
 ConfinedEntry ConfinedFolder::entryOnDisk(const fs::path& path) const
@@ -392,7 +392,7 @@ fs::path ConfinedFolder::foundPath(const fs::path& relative) const
 
 fs::path ConfinedFolder::path(const fs::path& start, TextView text) const
 {
-    const auto relative = relativeFromText(start, text.bytes());
+    const auto relative = relativeFromText(start, text);
     return relative ? foundPath(*relative) : fs::path();
 }
 

@@ -105,7 +105,7 @@ public:
 
 private:
     struct Found;
-    std::optional<std::filesystem::path> relativeFromText(const std::filesystem::path& start, std::string_view text) const;
+    std::optional<std::filesystem::path> relativeFromText(const std::filesystem::path& start, TextView text) const;
     // How a path on disk must write the root to lie under it: a path a program
     // names may write it in any letter case; a link's target as written.
     enum class RootCase { AsWritten, Any };

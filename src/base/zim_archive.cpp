@@ -225,11 +225,12 @@ WriteResult writeArchive(const ConfinedFolder& files, const std::filesystem::pat
 
 std::optional<Index> readIndex(const std::filesystem::path& archive, std::string* error)
 {
-    return readIndex(FileDescriptor(::open(archive.c_str(), O_RDONLY | O_CLOEXEC)), fileNameText(archive).bytes(), error);
+    return readIndex(FileDescriptor(::open(archive.c_str(), O_RDONLY | O_CLOEXEC)), fileNameText(archive), error);
 }
 
-std::optional<Index> readIndex(const FileDescriptor& held, const std::string& archive, std::string* error)
+std::optional<Index> readIndex(const FileDescriptor& held, TextView archiveName, std::string* error)
 {
+    const std::string archive(archiveName.bytes());
     struct stat status {};
     if (!held || ::fstat(held.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return fail(error, "cannot read " + archive);
@@ -270,19 +271,20 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
     const FileDescriptor held(::open(archive.c_str(), O_RDONLY | O_CLOEXEC));
     // A damaged archive makes no folder.
     FileDescriptor target;
-    if (readIndex(held, fileNameText(archive).bytes())) {
+    if (readIndex(held, fileNameText(archive))) {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         target = FileDescriptor(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     }
-    return extractArchive(held, fileNameText(archive).bytes(), target, folder, progress);
+    return extractArchive(held, fileNameText(archive), target, folder, progress);
 }
 
-ExtractResult extractArchive(const FileDescriptor& held, const std::string& archive, const FileDescriptor& into,
+ExtractResult extractArchive(const FileDescriptor& held, TextView archiveName, const FileDescriptor& into,
     const std::filesystem::path& folder, const Progress& progress)
 {
+    const std::string archive(archiveName.bytes());
     ExtractResult result;
-    const auto index = readIndex(held, archive, &result.error);
+    const auto index = readIndex(held, archiveName, &result.error);
     if (!index)
         return result;
     result.readable = true;

@@ -20,6 +20,7 @@
 // (base/compression.h) together writes nothing.
 
 #include "base/file_descriptor.h"
+#include "base/text_encoding.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -79,7 +80,7 @@ struct Index {
 // and lengths do not fit it (error says which).
 std::optional<Index> readIndex(const std::filesystem::path& archive, std::string* error = nullptr);
 // The same for an archive held open; archive names it in errors.
-std::optional<Index> readIndex(const FileDescriptor& held, const std::string& archive, std::string* error = nullptr);
+std::optional<Index> readIndex(const FileDescriptor& held, TextView archive, std::string* error = nullptr);
 
 struct ExtractResult {
     bool readable = false; // the archive exists and its table fits the file
@@ -95,7 +96,7 @@ ExtractResult extractArchive(const std::filesystem::path& archive, const std::fi
 // The same from an archive held open (named archive in errors) into the folder held
 // open as into (shown as folder): each part of a name is made and opened below the one
 // before it without following a link, and each file written beside and renamed there.
-ExtractResult extractArchive(const FileDescriptor& held, const std::string& archive, const FileDescriptor& into,
+ExtractResult extractArchive(const FileDescriptor& held, TextView archive, const FileDescriptor& into,
     const std::filesystem::path& folder, const Progress& progress = {});
 
 // Unpacks the first entry whose name equals name, ignoring case, into target.

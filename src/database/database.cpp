@@ -395,7 +395,7 @@ std::int16_t Database::LoadTableKeys(int mode, int b, int t)
     return count;
 }
 
-std::int16_t Database::FindRecordByKey(int b, int t, const std::string& key)
+std::int16_t Database::FindRecordByKey(int b, int t, base::TextView key)
 {
     DatabaseTable& entry = table(b, t);
     int count = entry.KeyCount;
@@ -409,11 +409,11 @@ std::int16_t Database::FindRecordByKey(int b, int t, const std::string& key)
             if (!entry.KeyIndex.emplace(base::lowerCase(entry.KeyList[static_cast<std::size_t>(i)]), static_cast<std::int16_t>(i)).second)
                 entry.KeysRepeat = true;
     }
-    const auto found = entry.KeyIndex.find(base::lowerCase(key));
+    const auto found = entry.KeyIndex.find(base::lowerCase(key.bytes()));
     return found == entry.KeyIndex.end() ? NotFound : found->second;
 }
 
-void Database::RenameListedKey(int b, int t, std::int16_t i, const std::string& newKey)
+void Database::RenameListedKey(int b, int t, std::int16_t i, base::TextView newKey)
 {
     DatabaseTable& entry = table(b, t);
     std::string& listed = entry.KeyList[static_cast<std::size_t>(i)];
@@ -422,9 +422,9 @@ void Database::RenameListedKey(int b, int t, std::int16_t i, const std::string& 
         entry.KeyIndex.clear();
     } else if (!entry.KeyIndex.empty()) {
         entry.KeyIndex.erase(base::lowerCase(listed));
-        entry.KeyIndex.emplace(base::lowerCase(newKey), i);
+        entry.KeyIndex.emplace(base::lowerCase(newKey.bytes()), i);
     }
-    listed = newKey;
+    listed = newKey.bytes();
 }
 
 TableAccess::TableAccess(Database& database, int b, int t)

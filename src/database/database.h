@@ -13,6 +13,7 @@
 #include "database/sub_tables.h"
 
 #include "base/confined_path.h"
+#include "base/text_encoding.h"
 
 #include <array>
 #include <filesystem>
@@ -107,10 +108,10 @@ public:
     // The record count of slot 1, held to the records the file reaches into.
     static std::int16_t recordCount(const SlotFile& file, int fieldCount);
     std::int16_t LoadTableKeys(int mode, int b, int t);
-    std::int16_t FindRecordByKey(int b, int t, const std::string& key);
+    std::int16_t FindRecordByKey(int b, int t, base::TextView key);
     // Gives record i of the loaded key list the key newKey, which no record
     // holds, in the list and in the key index.
-    void RenameListedKey(int b, int t, std::int16_t i, const std::string& newKey);
+    void RenameListedKey(int b, int t, std::int16_t i, base::TextView newKey);
     // The file number the table's file is kept open on, opened by its path when
     // it is not or when the file open was deleted or replaced; NoFile when it
     // cannot be opened. standing, when given, receives how that file stands.

@@ -21,7 +21,7 @@ bool addRecord(Database& database, int b, int t, std::string key)
     const auto capacity = static_cast<std::size_t>(entry.SlotLength - 2);
     if (key.size() > capacity)
         key = kiv::trimSpaces(key.substr(0, capacity));
-    if (database.FindRecordByKey(b, t, key) != NotFound)
+    if (database.FindRecordByKey(b, t, base::TextView(key)) != NotFound)
         return false;
     TableAccess file(database, b, t);
     if (!file)
@@ -61,7 +61,7 @@ bool addRecord(Database& database, int b, int t, std::string key)
     return written;
 }
 
-bool removeRecord(Database& database, int b, int t, const std::string& key)
+bool removeRecord(Database& database, int b, int t, base::TextView key)
 {
     if (!database.exists(database.tableFile(b, t)))
         return false;

@@ -1,6 +1,8 @@
 #pragma once
 // Adding and removing the records of a table.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ class Database;
 bool addRecord(Database& database, int b, int t, std::string key);
 // Removes the record of key with its attached files; false when there is none
 // or the table file could not be rewritten (it is then left as it was).
-bool removeRecord(Database& database, int b, int t, const std::string& key);
+bool removeRecord(Database& database, int b, int t, base::TextView key);
 
 // The values of the fields of the record at keySlot, read in one access:
 // numbers as value texts, texts trimmed; empty values when the file cannot be

@@ -139,10 +139,10 @@ std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t,
     return count <= 0 ? count : cache.ColumnCount;
 }
 
-std::int16_t FindSubTableColumn(const Database& database, const std::string& name)
+std::int16_t FindSubTableColumn(const Database& database, base::TextView name)
 {
     const auto& columns = database.SubTables.Columns;
-    const std::string wanted = base::lowerCase(kiv::trimSpaces(name));
+    const std::string wanted = base::lowerCase(kiv::trimSpaces(name.bytes()));
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (base::lowerCase(kiv::trimSpaces(columns[c].Name)) == wanted)
             return static_cast<std::int16_t>(c);
@@ -180,10 +180,10 @@ std::int16_t LoadSubTableRows(Database& database, int b, int t, const std::strin
     return count < 0 ? count : cache.RowCount();
 }
 
-std::int16_t FindSubTableRow(const Database& database, const std::string& key)
+std::int16_t FindSubTableRow(const Database& database, base::TextView key)
 {
     const SubTableCache& cache = database.SubTables;
-    const std::string wanted = base::lowerCase(key);
+    const std::string wanted = base::lowerCase(key.bytes());
     for (std::size_t i = 0; i < cache.RowKeys.size(); ++i)
         if (base::lowerCase(cache.RowKeys[i]) == wanted && cache.RowSlots[i] < NotFound)
             return static_cast<std::int16_t>(cache.RowSlots[i]);

@@ -4,6 +4,8 @@
 // like a table file, in the table's folder. One description and one row
 // index are held in memory at a time.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -43,13 +45,13 @@ bool createSubTableFiles(Database& database, int b, int t, const std::string& na
 // mode 1 reuses the held description of the same name. The column count, or
 // NotFound when the column file does not exist.
 std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t, const std::string& name);
-std::int16_t FindSubTableColumn(const Database& database, const std::string& name);
+std::int16_t FindSubTableColumn(const Database& database, base::TextView name);
 // Rewrites the column file from the cache (without a column named "-*vid*-"), then reloads it.
 bool WriteSubTableDescription(Database& database, int b, int t, const std::string& name);
 // The row count; 0 when a file is missing.
 std::int16_t LoadSubTableRows(Database& database, int b, int t, const std::string& name);
 // The key slot of the row, or NotFound.
-std::int16_t FindSubTableRow(const Database& database, const std::string& key);
+std::int16_t FindSubTableRow(const Database& database, base::TextView key);
 // Row file rewrites, replacing the file only when the new one is whole.
 bool AppendColumnToRows(Database& database, std::int16_t kind, int b, int t, const std::string& name);
 bool RemoveColumnFromRows(Database& database, int column, int b, int t, const std::string& name);

@@ -54,7 +54,7 @@ bool rewriteRecords(Database& database, int b, int t, const std::filesystem::pat
 
 }
 
-std::vector<std::filesystem::path> recordAttachmentFiles(Database& database, int b, int t, const std::string& key)
+std::vector<std::filesystem::path> recordAttachmentFiles(Database& database, int b, int t, base::TextView key)
 {
     DatabaseTable& entry = database.table(b, t);
     if (entry.FieldCount() < 1 || !hasAttachmentField(entry))
@@ -81,7 +81,7 @@ void deleteFiles(const Database& database, const std::vector<std::filesystem::pa
         database.removeFile(file);
 }
 
-void DeleteRecordAttachments(Database& database, int b, int t, const std::string& key)
+void DeleteRecordAttachments(Database& database, int b, int t, base::TextView key)
 {
     deleteFiles(database, recordAttachmentFiles(database, b, t, key));
 }
@@ -112,10 +112,10 @@ bool RemoveFieldFromTableFile(Database& database, int field, int b, int t, const
     });
 }
 
-bool RemoveRecordFromTableFile(Database& database, int b, int t, const std::string& key)
+bool RemoveRecordFromTableFile(Database& database, int b, int t, base::TextView key)
 {
     const int slotLength = database.table(b, t).SlotLength;
-    const std::string wanted = base::lowerCase(key);
+    const std::string wanted = base::lowerCase(key.bytes());
     bool removed = false;
     return rewriteRecords(database, b, t, database.tableFile(b, t), [&](std::vector<std::string>& record) {
         if (removed || base::lowerCase(kiv::trimSpaces(textOfSlot(record[0], slotLength))) != wanted)

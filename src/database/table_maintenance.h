@@ -4,6 +4,8 @@
 // and puts it in place only when it is whole; the caller closes the kept-open
 // table files first.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -14,8 +16,8 @@ namespace database {
 class Database;
 
 // The files the record of key attaches (a sub-table's two files).
-std::vector<std::filesystem::path> recordAttachmentFiles(Database& database, int b, int t, const std::string& key);
-void DeleteRecordAttachments(Database& database, int b, int t, const std::string& key);
+std::vector<std::filesystem::path> recordAttachmentFiles(Database& database, int b, int t, base::TextView key);
+void DeleteRecordAttachments(Database& database, int b, int t, base::TextView key);
 // Removes each file (a path of the database's), inside its root held open.
 void deleteFiles(const Database& database, const std::vector<std::filesystem::path>& files);
 // The table file with one slot more at the end of every record (0 for a number
@@ -27,6 +29,6 @@ bool AddFieldToTableFile(Database& database, std::int16_t type, int b, int t, co
 bool RemoveFieldFromTableFile(Database& database, int field, int b, int t, const std::filesystem::path& target,
     std::vector<std::filesystem::path>& attachments);
 // The table file without the records whose key equals key (case ignored).
-bool RemoveRecordFromTableFile(Database& database, int b, int t, const std::string& key);
+bool RemoveRecordFromTableFile(Database& database, int b, int t, base::TextView key);
 
 }

@@ -95,7 +95,7 @@ protected:
             EXPECT_EQ(access->readCount(1), Records) << when;
         }
         for (int n = 0; n < Records; ++n) {
-            const std::int16_t r = db.FindRecordByKey(0, 0, "k" + std::to_string(n));
+            const std::int16_t r = db.FindRecordByKey(0, 0, base::TextView("k" + std::to_string(n)));
             EXPECT_EQ(r, n) << when;
             if (r != n || age == NotFound)
                 continue;

@@ -60,11 +60,11 @@ TEST_F(DatabaseTest, ARenamedKeyIsFoundByItsNewNameOnly)
             bytes += record(key);
         writeBytes(m_db.tableFile("b", "t"), bytes);
         m_db.table(0, 0).dropKeys();
-        ASSERT_EQ(m_db.FindRecordByKey(0, 0, c.keys[0]), 0);
+        ASSERT_EQ(m_db.FindRecordByKey(0, 0, base::TextView(c.keys[0])), 0);
         m_db.RenameListedKey(0, 0, 0, "Th\xE9\xE2tre \xC9t\xE9");
         EXPECT_EQ(m_db.table(0, 0).KeyList[0], "Th\xE9\xE2tre \xC9t\xE9");
         for (const auto& [key, position] : c.found)
-            EXPECT_EQ(m_db.FindRecordByKey(0, 0, key), position) << key;
+            EXPECT_EQ(m_db.FindRecordByKey(0, 0, base::TextView(key)), position) << key;
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(DatabaseTest, ATableFileStaysOpenForTheRun)
     // Adding, finding and writing go through the file opened first.
     const std::string key = base::fromUtf8("Été").bytes();
     ASSERT_TRUE(addRecord(m_db, 0, 0, key));
-    ASSERT_EQ(m_db.FindRecordByKey(0, 0, base::fromUtf8("ÉTÉ").bytes()), 0);
+    ASSERT_EQ(m_db.FindRecordByKey(0, 0, base::fromUtf8("ÉTÉ")), 0);
     {
         TableAccess access(m_db, 0, 0);
         ASSERT_TRUE(access);

@@ -78,9 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     if (count > 0) {
         const std::string key = loaded.KeyList.front();
-        if (db.FindRecordByKey(0, 0, key) == database::NotFound)
+        if (db.FindRecordByKey(0, 0, base::TextView(key)) == database::NotFound)
             std::abort();
-        database::removeRecord(db, 0, 0, key);
+        database::removeRecord(db, 0, 0, base::TextView(key));
     }
     database::addRecord(db, 0, 0, "cle");
 

@@ -26,8 +26,8 @@ std::optional<base::Text> nameOperand(Engine& engine)
 
 // A class name, then a member letter, both trimmed and upper case.
 struct MemberName {
-    std::string name;
-    std::string letter;
+    base::Text name;
+    base::Text letter;
 };
 
 std::optional<MemberName> memberNameOperands(Engine& engine)
@@ -38,13 +38,13 @@ std::optional<MemberName> memberNameOperands(Engine& engine)
     auto letter = nameOperand(engine);
     if (!letter)
         return std::nullopt;
-    return MemberName { std::move(*name).bytes(), std::move(*letter).bytes() };
+    return MemberName { std::move(*name), std::move(*letter) };
 }
 
 bool used(const ClassSlot& slot) { return !slot[0].empty(); }
 
 // The class and member entry of C, D, H and I; nothing when refused.
-std::string* memberEntry(ClassTable& table, const std::string& name, const std::string& letter)
+std::string* memberEntry(ClassTable& table, const base::Text& name, const base::Text& letter)
 {
     const auto member = memberNumber(letter);
     if (name.empty() || !member)
@@ -81,7 +81,7 @@ void defineMember(Engine& engine, ClassTable& table)
     const int argument = wholeInRange(engine.ArgValues[1], 1, 65535);
     std::string* entry = memberEntry(table, operands->name, operands->letter);
     if (entry)
-        *entry = operands->letter + "|" + std::to_string(key) + "|" + std::to_string(argument);
+        *entry = operands->letter.bytes() + "|" + std::to_string(key) + "|" + std::to_string(argument);
     engine.StoreNumResult(entry ? 1 : 0);
 }
 
@@ -98,7 +98,7 @@ void addParameter(Engine& engine, ClassTable& table)
     bool done = false;
     if (!operands->name.empty() && member) {
         for (ClassSlot& slot : table) {
-            if (slot[0] == operands->name && !slot[*member].empty()) {
+            if (operands->name == base::TextView(slot[0]) && !slot[*member].empty()) {
                 slot[*member] += wholeInRange(*kind, 0, 1) == 0 ? "|0" : "|1";
                 done = true;
                 break;
@@ -147,7 +147,7 @@ void firstFreeMember(Engine& engine, ClassTable& table)
     if (!name)
         return;
     std::string letter;
-    if (const ClassSlot* slot = findClass(table, name->bytes())) {
+    if (const ClassSlot* slot = findClass(table, *name)) {
         for (int m = 1; m <= 26 && letter.empty(); ++m)
             if ((*slot)[m].empty())
                 letter = static_cast<char>('@' + m);
@@ -181,7 +181,7 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
         const auto name = nameOperand(engine);
         if (!name)
             return;
-        const ClassSlot* slot = findClass(table, name->bytes());
+        const ClassSlot* slot = findClass(table, *name);
         engine.StoreNumResult(slot ? static_cast<double>(std::count_if(slot->begin() + 1, slot->end(), [](const std::string& e) { return !e.empty(); })) : 0);
         return;
     }
@@ -214,18 +214,18 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
 
 }
 
-std::optional<int> memberNumber(const std::string& letter)
+std::optional<int> memberNumber(const base::Text& letter)
 {
-    const std::string upper = base::upperCase(trimSpaces(letter));
+    const base::Text upper = base::upperCase(trimSpaces(letter));
     if (upper.size() != 1 || upper[0] < 'A' || upper[0] > 'Z')
         return std::nullopt;
     return upper[0] - '@';
 }
 
-ClassSlot* findClass(ClassTable& table, const std::string& name)
+ClassSlot* findClass(ClassTable& table, const base::Text& name)
 {
     for (ClassSlot& slot : table)
-        if (slot[0] == name)
+        if (name == base::TextView(slot[0]))
             return &slot;
     return nullptr;
 }

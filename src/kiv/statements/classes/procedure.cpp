@@ -65,8 +65,8 @@ void execProcedure(Engine& engine, ClassTable& table)
     if (!letter)
         return;
     const base::Text className = base::upperCase(trimSpaces(*name));
-    const auto member = memberNumber(letter->bytes());
-    ClassSlot* slot = className.empty() ? nullptr : findClass(table, className.bytes());
+    const auto member = memberNumber(*letter);
+    ClassSlot* slot = className.empty() ? nullptr : findClass(table, className);
     std::string descriptor = slot && member ? trimSpaces((*slot)[*member]) : std::string();
     const std::vector<std::string> fields = SplitDescriptor(descriptor);
     const std::size_t n = fields.empty() ? 0 : fields.size() - 1;

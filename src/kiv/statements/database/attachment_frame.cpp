@@ -41,7 +41,7 @@ bool AttachmentFrame::reach(std::int16_t type, bool extraGuard)
     if (f == NotFound || m_db.table(b, t).Fields[static_cast<std::size_t>(f)].FieldType != type)
         return false;
     m_f = f;
-    const std::int16_t r = m_db.FindRecordByKey(b, t, m_key.bytes());
+    const std::int16_t r = m_db.FindRecordByKey(b, t, m_key);
     if (r == NotFound)
         return false;
     m_r = r;

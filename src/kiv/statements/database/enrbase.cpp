@@ -41,7 +41,7 @@ void addOrRemove(StatementOperands& in, Database& db)
         return;
     bool done = false;
     if (!key.empty() && names.find(db) && db.table(names.b, names.t).FieldCount() > 0)
-        done = *mode == 1 ? database::addRecord(db, names.b, names.t, key.bytes()) : database::removeRecord(db, names.b, names.t, key.bytes());
+        done = *mode == 1 ? database::addRecord(db, names.b, names.t, key.bytes()) : database::removeRecord(db, names.b, names.t, key);
     in.storeNumber(done ? 1 : 0);
 }
 
@@ -89,7 +89,7 @@ void execENRBASE(Engine& engine, Database& db)
             return;
         std::int16_t position = NotFound;
         if (!key.empty() && names.find(db))
-            position = db.FindRecordByKey(names.b, names.t, key.bytes());
+            position = db.FindRecordByKey(names.b, names.t, key);
         in.storeNumber(position == NotFound ? -1 : position);
         return;
     }
@@ -103,13 +103,13 @@ void execENRBASE(Engine& engine, Database& db)
             if (newKey.size() > static_cast<std::size_t>(table.SlotLength - 2))
                 newKey.resize(static_cast<std::size_t>(table.SlotLength - 2));
             // The new key must be free, also once it is cut to the slot.
-            if (db.FindRecordByKey(names.b, names.t, newKey.bytes()) == NotFound) {
-                const std::int16_t i = db.FindRecordByKey(names.b, names.t, key.bytes());
+            if (db.FindRecordByKey(names.b, names.t, newKey) == NotFound) {
+                const std::int16_t i = db.FindRecordByKey(names.b, names.t, key);
                 if (i != NotFound) {
                     database::TableAccess access(db, names.b, names.t);
                     done = access && access->writeText(table.SlotList[static_cast<std::size_t>(i)], newKey.bytes());
                     if (done)
-                        db.RenameListedKey(names.b, names.t, i, newKey.bytes());
+                        db.RenameListedKey(names.b, names.t, i, newKey);
                 }
             }
         }

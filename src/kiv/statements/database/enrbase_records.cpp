@@ -31,7 +31,7 @@ bool byKey(Database& db, const base::Text& base, const base::Text& table, const 
     place.t = db.FindDatabaseTable(base, table);
     if (place.b == NotFound || place.t == NotFound || db.table(place.b, place.t).FieldCount() == 0)
         return false;
-    const std::int16_t r = db.FindRecordByKey(place.b, place.t, key.bytes());
+    const std::int16_t r = db.FindRecordByKey(place.b, place.t, key);
     if (r == NotFound)
         return false;
     place.keySlot = db.table(place.b, place.t).SlotList[static_cast<std::size_t>(r)];

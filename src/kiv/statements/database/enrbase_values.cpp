@@ -31,7 +31,7 @@ bool byNames(Database& db, const base::Text& base, const base::Text& table, cons
     place.f = db.FindDatabaseField(base, table, field);
     if (place.b == NotFound || place.t == NotFound || place.f == NotFound)
         return false;
-    const std::int16_t r = db.FindRecordByKey(place.b, place.t, key.bytes());
+    const std::int16_t r = db.FindRecordByKey(place.b, place.t, key);
     if (r == NotFound)
         return false;
     place.slot = db.table(place.b, place.t).SlotList[static_cast<std::size_t>(r)] + place.f + 1;

@@ -106,7 +106,7 @@ bool restoreBase(Database& db, const base::Text& name)
     if (db.DatabaseRoot.empty() || !pathName(name) || listed(db, name) < 0 || !isFolder(db, archiveFolder(db)) || !pathExists(db, archiveFile(db, name)))
         return false;
     const base::FileDescriptor archive = db.openFile(archiveFile(db, name));
-    if (!base::zim::readIndex(archive, name.bytes()))
+    if (!base::zim::readIndex(archive, name))
         return false;
     db.CloseDatabaseFiles();
     const auto folder = db.baseFolder(name);
@@ -114,7 +114,7 @@ bool restoreBase(Database& db, const base::Text& name)
     db.makeFolder(fresh);
     // Unpacked into the new folder opened inside the root.
     const auto into = openFolder(db, fresh);
-    const auto result = into ? base::zim::extractArchive(archive, name.bytes(), into, fresh) : base::zim::ExtractResult {};
+    const auto result = into ? base::zim::extractArchive(archive, name, into, fresh) : base::zim::ExtractResult {};
     if (!result.readable || result.unpacked == 0 || result.unpacked < result.entries) {
         removeTree(db, fresh);
         return false;

@@ -31,7 +31,7 @@ bool SubTablePlace::locate(database::Database& db)
     const auto& entry = db.table(b, t);
     if (entry.Fields[static_cast<std::size_t>(f)].FieldType != database::SubTableField)
         return false;
-    const std::int16_t r = db.FindRecordByKey(b, t, key.bytes());
+    const std::int16_t r = db.FindRecordByKey(b, t, key);
     if (r == NotFound)
         return false;
     database::TableAccess access(db, b, t);
@@ -53,7 +53,7 @@ void SubTablePlace::holdRows(database::Database& db)
         LoadSubTableRows(db, b, t, name);
 }
 
-std::string SubTablePlace::cut(const database::Database& db, const std::string& text) const
+base::Text SubTablePlace::cut(const database::Database& db, const base::Text& text) const
 {
     const auto capacity = static_cast<std::size_t>(db.SubTables.RecordLength - 2);
     return text.size() > capacity ? text.substr(0, capacity) : text;

@@ -30,7 +30,7 @@ struct SubTablePlace {
     // The row index of this sub-table is held.
     void holdRows(database::Database& db);
     // A text cut to the row file's slot.
-    std::string cut(const database::Database& db, const std::string& text) const;
+    base::Text cut(const database::Database& db, const base::Text& text) const;
 };
 
 }

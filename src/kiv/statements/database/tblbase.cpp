@@ -21,17 +21,17 @@ void execTBLBASERow(Engine& engine, Database& db, char option);
 namespace {
 
 // A column name the column file can carry back.
-bool storableColumn(const std::string& name)
+bool storableColumn(const base::Text& name)
 {
-    return !name.empty() && name != database::RemovedFieldMark && name.find_first_of(",\"") == std::string::npos;
+    return !name.empty() && name != database::RemovedFieldMark && name.find_first_of(",\"") == base::Text::npos;
 }
 
-void addColumn(StatementOperands& in, Database& db, SubTablePlace& place, const std::string& column, std::int16_t type, double maximum, double minimum)
+void addColumn(StatementOperands& in, Database& db, SubTablePlace& place, const base::Text& column, std::int16_t type, double maximum, double minimum)
 {
     bool done = false;
     if (storableColumn(column) && place.locate(db) && place.described(db) && FindSubTableColumn(db, column) == NotFound
         && database::AppendColumnToRows(db, type, place.b, place.t, place.name)) {
-        db.SubTables.Columns.push_back({ column, type, maximum, minimum });
+        db.SubTables.Columns.push_back({ column.bytes(), type, maximum, minimum });
         db.SubTables.ColumnCount = static_cast<std::int16_t>(db.SubTables.Columns.size());
         done = database::WriteSubTableDescription(db, place.b, place.t, place.name);
         database::LoadSubTableRows(db, place.b, place.t, place.name);
@@ -51,18 +51,18 @@ void execTBLBASE(Engine& engine, Database& db)
     switch (option) {
     case 'A':
         if (place.read(in) && readNames(in, { &column }))
-            addColumn(in, db, place, column.bytes(), 1, 0, 0);
+            addColumn(in, db, place, column, 1, 0, 0);
         return;
     case 'B':
         if (place.read(in) && readNames(in, { &column }) && in.numbers(3, false))
-            addColumn(in, db, place, column.bytes(), static_cast<std::int16_t>(2 + clampedWhole(in.arg(0), 0, 2)), in.arg(1), in.arg(2));
+            addColumn(in, db, place, column, static_cast<std::int16_t>(2 + clampedWhole(in.arg(0), 0, 2)), in.arg(1), in.arg(2));
         return;
     case 'C': {
         if (!place.read(in) || !readNames(in, { &column }))
             return;
         bool done = false;
         if (!column.empty() && place.locate(db) && place.described(db)) {
-            const std::int16_t x = FindSubTableColumn(db, column.bytes());
+            const std::int16_t x = FindSubTableColumn(db, column);
             if (x != NotFound && database::RemoveColumnFromRows(db, x, place.b, place.t, place.name)) {
                 db.SubTables.Columns[static_cast<std::size_t>(x)].Name = database::RemovedFieldMark;
                 done = database::WriteSubTableDescription(db, place.b, place.t, place.name);
@@ -76,9 +76,9 @@ void execTBLBASE(Engine& engine, Database& db)
         if (!place.read(in) || !readNames(in, { &column, &newName }))
             return;
         bool done = false;
-        if (!column.empty() && storableColumn(newName.bytes()) && newName != column && place.locate(db) && place.described(db)
-            && FindSubTableColumn(db, newName.bytes()) == NotFound) {
-            const std::int16_t x = FindSubTableColumn(db, column.bytes());
+        if (!column.empty() && storableColumn(newName) && newName != column && place.locate(db) && place.described(db)
+            && FindSubTableColumn(db, newName) == NotFound) {
+            const std::int16_t x = FindSubTableColumn(db, column);
             if (x != NotFound) {
                 db.SubTables.Columns[static_cast<std::size_t>(x)].Name = newName.bytes();
                 done = database::WriteSubTableDescription(db, place.b, place.t, place.name);
@@ -112,7 +112,7 @@ void execTBLBASE(Engine& engine, Database& db)
             return;
         double maximum = 0, minimum = 0, found = 0;
         if (!column.empty() && place.locate(db) && place.described(db)) {
-            const std::int16_t x = FindSubTableColumn(db, column.bytes());
+            const std::int16_t x = FindSubTableColumn(db, column);
             if (x != NotFound) {
                 maximum = db.SubTables.Columns[static_cast<std::size_t>(x)].Maximum;
                 minimum = db.SubTables.Columns[static_cast<std::size_t>(x)].Minimum;
@@ -128,7 +128,7 @@ void execTBLBASE(Engine& engine, Database& db)
             return;
         bool done = false;
         if (!column.empty() && place.locate(db) && place.described(db)) {
-            const std::int16_t x = FindSubTableColumn(db, column.bytes());
+            const std::int16_t x = FindSubTableColumn(db, column);
             if (x != NotFound) {
                 db.SubTables.Columns[static_cast<std::size_t>(x)].Maximum = in.arg(0);
                 db.SubTables.Columns[static_cast<std::size_t>(x)].Minimum = in.arg(1);

@@ -32,7 +32,7 @@ std::unique_ptr<database::SlotFile> rowFile(Database& db, const SubTablePlace& p
 // I mode 0: a new row; the key slot of an existing row of that key, or 1 once added.
 double addRow(Database& db, const SubTablePlace& place, const base::Text& key)
 {
-    const std::int16_t existing = database::FindSubTableRow(db, key.bytes());
+    const std::int16_t existing = database::FindSubTableRow(db, key);
     if (existing != NotFound)
         return existing;
     const auto file = rowFile(db, place);
@@ -55,7 +55,7 @@ double addRow(Database& db, const SubTablePlace& place, const base::Text& key)
 
 // The row and column a value option names; false when either is missing or
 // the column is not of the kind wanted (text or number).
-bool valuePlace(Database& db, const std::string& row, const std::string& column, bool text, std::int64_t& slot, int& x)
+bool valuePlace(Database& db, const base::Text& row, const base::Text& column, bool text, std::int64_t& slot, int& x)
 {
     const std::int16_t k = database::FindSubTableRow(db, row);
     x = database::FindSubTableColumn(db, column);
@@ -85,11 +85,11 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             return;
         double result = 0;
         if (!row.empty() && place.locate(db) && place.described(db)) {
-            row = base::Text(trimSpaces(place.cut(db, row.bytes())));
+            row = trimSpaces(place.cut(db, row));
             place.holdRows(db);
             if (*mode == 0)
                 result = addRow(db, place, row);
-            else if (database::FindSubTableRow(db, row.bytes()) != NotFound)
+            else if (database::FindSubTableRow(db, row) != NotFound)
                 result = database::RemoveSubTableRow(db, row.bytes(), place.b, place.t, place.name) ? 1 : 0;
             database::LoadSubTableRows(db, place.b, place.t, place.name);
         }
@@ -102,10 +102,10 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             return;
         double result = 0;
         if (!row.empty() && !newKey.empty() && newKey != row && place.locate(db) && place.described(db)) {
-            newKey = base::Text(trimSpaces(place.cut(db, newKey.bytes())));
+            newKey = trimSpaces(place.cut(db, newKey));
             place.holdRows(db);
-            const std::int16_t taken = database::FindSubTableRow(db, newKey.bytes());
-            const std::int16_t k = database::FindSubTableRow(db, row.bytes());
+            const std::int16_t taken = database::FindSubTableRow(db, newKey);
+            const std::int16_t k = database::FindSubTableRow(db, row);
             if (taken != NotFound) {
                 result = taken;
             } else if (k != NotFound) {
@@ -140,7 +140,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
         int x = 0;
         if (!column.empty() && !row.empty() && place.locate(db) && place.described(db)) {
             place.holdRows(db);
-            if (valuePlace(db, row.bytes(), column.bytes(), option == 'M', slot, x)) {
+            if (valuePlace(db, row, column, option == 'M', slot, x)) {
                 if (const auto file = rowFile(db, place)) {
                     if (option == 'M')
                         text = base::Text(trimSpaces(file->readText(slot)));
@@ -172,10 +172,10 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
         int x = 0;
         if (!column.empty() && !row.empty() && place.locate(db) && place.described(db)) {
             place.holdRows(db);
-            if (valuePlace(db, row.bytes(), column.bytes(), option == 'N', slot, x)) {
+            if (valuePlace(db, row, column, option == 'N', slot, x)) {
                 const auto file = rowFile(db, place);
                 if (option == 'N')
-                    done = file && file->writeText(slot, trimSpaces(place.cut(db, value.bytes())));
+                    done = file && file->writeText(slot, trimSpaces(place.cut(db, value)).bytes());
                 else
                     done = file && file->writeNumber(slot, numberFor(db.SubTables.Columns[static_cast<std::size_t>(x)], v));
             }
@@ -190,7 +190,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
         double found = 0;
         if (!row.empty() && place.locate(db) && place.described(db)) {
             place.holdRows(db);
-            const std::int16_t k = database::FindSubTableRow(db, row.bytes());
+            const std::int16_t k = database::FindSubTableRow(db, row);
             const auto file = k == NotFound ? nullptr : rowFile(db, place);
             if (file) {
                 std::vector<std::string> values;
@@ -213,7 +213,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
         bool done = false;
         if (!row.empty() && parts.size() >= 2 && place.locate(db) && place.described(db)) {
             place.holdRows(db);
-            const std::int16_t k = database::FindSubTableRow(db, row.bytes());
+            const std::int16_t k = database::FindSubTableRow(db, row);
             const auto file = k == NotFound ? nullptr : rowFile(db, place);
             if (file) {
                 done = true;
@@ -221,7 +221,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                 for (int j = 0; j < db.SubTables.ColumnCount && j < static_cast<int>(parts.size()); ++j) {
                     const auto& entry = db.SubTables.Columns[static_cast<std::size_t>(j)];
                     if (entry.Type == 1)
-                        done = file->writeText(k + 1 + j, place.cut(db, parts[static_cast<std::size_t>(j)])) && done;
+                        done = file->writeText(k + 1 + j, place.cut(db, base::Text(parts[static_cast<std::size_t>(j)])).bytes()) && done;
                     else if (entry.Type >= 2 && entry.Type <= 4)
                         done = file->writeNumber(k + 1 + j, numberFor(entry, base::leadingNumber(parts[static_cast<std::size_t>(j)], TextNumber))) && done;
                 }

@@ -105,7 +105,7 @@ void execCompresser(Engine& engine, FilesState& state)
             in.storeNumber(0);
             return;
         }
-        in.storeNumber(base::zim::extractArchive(openSource(engine, *archive), archive->bytes(), into, target, archiveProgress(engine)).unpacked);
+        in.storeNumber(base::zim::extractArchive(openSource(engine, *archive), *archive, into, target, archiveProgress(engine)).unpacked);
         break;
     }
     case 'E': {
@@ -131,7 +131,7 @@ void execCompresser(Engine& engine, FilesState& state)
             return;
         state.collectedFiles.clear();
         const auto file = openSource(engine, *archive);
-        const auto index = scriptFileExists(file, *archive) ? base::zim::readIndex(file, archive->bytes()) : std::nullopt;
+        const auto index = scriptFileExists(file, *archive) ? base::zim::readIndex(file, *archive) : std::nullopt;
         if (index)
             for (const auto& entry : index->entries)
                 state.collectedFiles.push_back(entry.name);

@@ -41,11 +41,11 @@ std::size_t cipherBytesLeft(std::size_t parts)
     return std::min(maxProtectedText, (budget.limit() - std::min(budget.used(), budget.limit())) / parts);
 }
 
-std::string passwordText(const std::string& password)
+std::string passwordText(const base::Text& password)
 {
-    std::string text = base::trimBlanks(password);
+    base::Text text = base::trimBlanks(password);
     std::replace(text.begin(), text.end(), ' ', 'a');
-    return text;
+    return std::move(text).bytes();
 }
 
 base::TextCipher cipherOf(const Engine& engine)
@@ -157,8 +157,8 @@ void execCrypter(Engine& engine)
             in.storeNumber(0);
             return;
         }
-        const bool done = option == 'A' ? encryptFile(engine, *source, *target, passwordText(password->bytes()))
-                                        : decryptFile(engine, *source, *target, passwordText(password->bytes()));
+        const bool done = option == 'A' ? encryptFile(engine, *source, *target, passwordText(*password))
+                                        : decryptFile(engine, *source, *target, passwordText(*password));
         in.storeNumber(done ? 1 : 0);
         break;
     }

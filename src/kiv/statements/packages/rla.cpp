@@ -83,7 +83,7 @@ void execRla(Engine& engine)
             removeWholeFolder(engine, *folder);
             makeFoundFolder(engine, *folder);
             if (const auto into = openFoundFolder(engine, *folder))
-                count = base::zim::extractArchive(held, pathText(*archive), into, *folder).unpacked;
+                count = base::zim::extractArchive(held, base::TextView(pathText(*archive)), into, *folder).unpacked;
         }
         in.storeNumber(count);
         break;

@@ -27,11 +27,11 @@ fs::path commonFolder(const Engine& engine)
 }
 
 // The resource folder of a name; nothing for a name that would lead outside the common folder.
-std::optional<fs::path> resourceFolder(const Engine& engine, const std::string& name)
+std::optional<fs::path> resourceFolder(const Engine& engine, const base::Text& name)
 {
-    if (name.empty() || !base::isBareName(name))
+    if (name.empty() || !base::isBareName(name.bytes()))
         return std::nullopt;
-    return scriptPath(engine, base::TextView(pathText(commonFolder(engine)) + "/" + name));
+    return scriptPath(engine, base::Text(pathText(commonFolder(engine))) + "/" + name);
 }
 
 fs::path archiveOf(const Engine& engine, const fs::path& folder)
@@ -64,7 +64,7 @@ void execRlc(Engine& engine, PackagesState& state)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto folder = resourceFolder(engine, name->bytes());
+        const auto folder = resourceFolder(engine, *name);
         const bool found = folder && openFoundFile(engine, *folder, base::OpenFor::Facts);
         if (option == 'G')
             state.selectedResourceFolder = found ? pathText(*folder) : std::string();
@@ -75,7 +75,7 @@ void execRlc(Engine& engine, PackagesState& state)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto folder = resourceFolder(engine, name->bytes());
+        const auto folder = resourceFolder(engine, *name);
         if (!folder)
             return;
         if (option == 'C') {
@@ -94,7 +94,7 @@ void execRlc(Engine& engine, PackagesState& state)
         const auto name = in.trimmedText();
         if (!name)
             return;
-        const auto folder = resourceFolder(engine, name->bytes());
+        const auto folder = resourceFolder(engine, *name);
         int count = 0;
         const auto& root = scriptRoot(engine);
         if (folder && *mode == 0 && openFoundFile(engine, *folder, base::OpenFor::Facts)) {
@@ -110,7 +110,7 @@ void execRlc(Engine& engine, PackagesState& state)
                 removeWholeFolder(engine, *folder);
                 makeFoundFolder(engine, *folder);
                 if (const auto into = openFoundFolder(engine, *folder))
-                    count = base::zim::extractArchive(held, pathText(archive), into, *folder).unpacked;
+                    count = base::zim::extractArchive(held, base::TextView(pathText(archive)), into, *folder).unpacked;
             }
         }
         in.storeNumber(count);

@@ -62,7 +62,7 @@ std::optional<base::Text> StatementOperands::trimmedText()
     const auto value = text();
     if (!value)
         return std::nullopt;
-    return base::Text(base::trimBlanks(value->bytes()));
+    return base::trimBlanks(*value);
 }
 
 std::optional<base::Text> StatementOperands::name()
@@ -70,7 +70,7 @@ std::optional<base::Text> StatementOperands::name()
     const auto value = text();
     if (!value)
         return std::nullopt;
-    return base::Text(base::lowerCase(trimSpaces(value->bytes())));
+    return base::lowerCase(trimSpaces(*value));
 }
 
 std::optional<TextOperand> StatementOperands::textOperand()
