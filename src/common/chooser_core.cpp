@@ -2,6 +2,7 @@
 
 #include "base/confined_path.h"
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "common/choice_dialog.h"
 #include "common/common_dialog.h"
 #include "common/folder_lists.h"
@@ -69,7 +70,7 @@ void ChooserCore::showStart(const std::string& patterns, const std::string& fold
 {
     m_lists->setPatterns(patterns);
     // The user may browse anywhere from there: only the start follows the path rule of programs.
-    const auto start = base::confinedPath("/", m_installFolder, base::TextView(trimBlanks(folder)));
+    const auto start = base::confinedPath("/", m_installFolder, base::TextView(kiv::trimSpaces(folder)));
     m_lists->setFolder(start.empty() ? folder : base::fileNameText(start).bytes());
     m_lists->showDriveOfFolder();
     if (m_mode == 0)
@@ -86,7 +87,7 @@ void ChooserCore::editFavourites()
 
 void ChooserCore::favouriteChosen()
 {
-    const auto path = m_favourites.find(trimBlanks(m_favouriteBox->property("Text").toText().bytes()));
+    const auto path = m_favourites.find(kiv::trimSpaces(m_favouriteBox->property("Text").toText().bytes()));
     if (path && m_lists->setFolder(*path)) {
         m_lists->showDriveOfFolder();
         emptyNameInFolderMode();
@@ -117,7 +118,7 @@ int askTwo(const std::string& first, const std::string& second)
 
 std::string askName(int label, const std::string& initial)
 {
-    return trimBlanks(Frmrequete::ask(languageText(label), initial).value_or(std::string()));
+    return kiv::trimSpaces(Frmrequete::ask(languageText(label), initial).value_or(std::string()));
 }
 
 bool holdsExactly(const std::string& folder, const std::string& name)
@@ -155,7 +156,7 @@ void styleChooserButton(controls::FlatBtn& button)
 
 FileRenaming renameSelectedFile(FolderLists& lists, int label)
 {
-    const std::string old = trimBlanks(lists.selectedFile());
+    const std::string old = kiv::trimSpaces(lists.selectedFile());
     if (old.empty())
         return {};
     const std::string name = askName(label, old);
@@ -176,7 +177,7 @@ void renameHighlightedFolder(FolderLists& lists, int label)
     if (slash == std::string::npos || folder == "/")
         return;
     const std::string parent = folder.substr(0, slash + 1);
-    const std::string old = trimBlanks(folder.substr(slash + 1));
+    const std::string old = kiv::trimSpaces(folder.substr(slash + 1));
     const std::string name = askName(label, old);
     if (name.empty() || name == old || holdsExactly(parent, name))
         return;

@@ -1,6 +1,7 @@
 #include "common/file_chooser.h"
 
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "base/protected_folders.h"
 #include "base/trash.h"
 #include "common/chooser_core.h"
@@ -76,9 +77,9 @@ public:
         m_filters->addItem("*.*");
         std::string rest = m_fields.ffiltre;
         for (auto cut = rest.find(';'); cut != std::string::npos; cut = rest.find(';')) {
-            if (const std::string p = trimBlanks(rest.substr(0, cut)); p != "*.*")
+            if (const std::string p = kiv::trimSpaces(rest.substr(0, cut)); p != "*.*")
                 m_filters->addItem(base::TextView(p));
-            rest = trimBlanks(rest.substr(cut + 1));
+            rest = kiv::trimSpaces(rest.substr(cut + 1));
         }
         if (rest != "*.*")
             m_filters->addItem(base::TextView(rest));
@@ -96,7 +97,7 @@ private:
     {
         if (m_loading)
             return;
-        m_fields.ffiltre = trimBlanks(m_filters->property("Text").toText()).bytes();
+        m_fields.ffiltre = kiv::trimSpaces(m_filters->property("Text").toText()).bytes();
         m_lists->setPatterns(m_fields.ffiltre);
     }
 
@@ -143,14 +144,14 @@ private:
     {
         const int what = askTwo(languageText(FileText), languageText(FolderText));
         if (what == 1) {
-            if (const std::string name = trimBlanks(m_lists->selectedFile()); !name.empty()) {
+            if (const std::string name = kiv::trimSpaces(m_lists->selectedFile()); !name.empty()) {
                 std::error_code ignored;
                 std::filesystem::remove(base::fileNamePath(base::TextView(m_lists->pathOf(name))), ignored);
             }
             m_name->setText("");
             m_lists->refreshFiles();
         } else if (what == 2) {
-            const std::string folder = trimBlanks(m_lists->highlightedFolder());
+            const std::string folder = kiv::trimSpaces(m_lists->highlightedFolder());
             // The roots, mount points, home and the install folder are never deleted.
             if (folder.empty() || base::isProtectedFolder(base::fileNamePath(base::TextView(folder)), { m_fields.installFolder }))
                 return;

@@ -1,6 +1,7 @@
 #include "common/folder_lists.h"
 
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "forms/list_box.h"
 #include "qttext/qt_text.h"
 
@@ -33,17 +34,9 @@ std::string parentOf(const std::string& folder)
 
 }
 
-std::string trimBlanks(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 bool matchesPattern(const std::string& name, const std::string& pattern)
 {
-    const std::string p = trimBlanks(pattern);
+    const std::string p = kiv::trimSpaces(pattern);
     if (p == "*.*" || p == "*")
         return true;
     return !p.empty() && fnmatch(p.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0;
@@ -86,7 +79,7 @@ void FolderLists::setPatterns(const std::string& patterns)
     m_patterns.clear();
     std::string rest = patterns;
     for (auto cut = rest.find(';'); ; cut = rest.find(';')) {
-        if (const std::string p = trimBlanks(rest.substr(0, cut)); !p.empty())
+        if (const std::string p = kiv::trimSpaces(rest.substr(0, cut)); !p.empty())
             m_patterns.push_back(p);
         if (cut == std::string::npos)
             break;
@@ -99,7 +92,7 @@ void FolderLists::setPatterns(const std::string& patterns)
 
 bool FolderLists::setFolder(const std::string& folder)
 {
-    const std::string path = withoutFinalSlash(trimBlanks(folder));
+    const std::string path = withoutFinalSlash(kiv::trimSpaces(folder));
     std::error_code failed;
     if (path.empty() || !std::filesystem::is_directory(base::fileNamePath(base::TextView(path)), failed))
         return false;

@@ -17,9 +17,6 @@ class ListBox;
 
 namespace common {
 
-// A text without the blanks at both ends.
-std::string trimBlanks(const std::string& text);
-
 // True when a file name matches a pattern of "*" and "?", letters in any case; "*.*" matches
 // every name.
 bool matchesPattern(const std::string& name, const std::string& pattern);

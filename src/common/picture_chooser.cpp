@@ -1,6 +1,7 @@
 #include "common/picture_chooser.h"
 
 #include "base/install_folder.h"
+#include "base/number_text.h"
 #include "common/chooser_core.h"
 #include "common/user_messages.h"
 #include "controls/flat_button.h"
@@ -107,7 +108,7 @@ public:
         std::filesystem::create_directories(m_fields.installFolder / "image", ignored);
         if (m_fields.ffiltre.empty())
             m_fields.ffiltre = DefaultPatterns;
-        showStart(trimBlanks(m_fields.ffiltre), m_fields.fchemin, m_fields.ffichier);
+        showStart(kiv::trimSpaces(m_fields.ffiltre), m_fields.fchemin, m_fields.ffichier);
     }
 
 private:
@@ -133,7 +134,7 @@ private:
 
     void fileClicked()
     {
-        const std::string name = trimBlanks(m_lists->selectedFile());
+        const std::string name = kiv::trimSpaces(m_lists->selectedFile());
         if (name.empty())
             return;
         showPreview(m_lists->pathOf(name));
@@ -143,7 +144,7 @@ private:
     void showPreview(const std::string& path)
     {
         m_preview->setVisible(false);
-        const QImage picture = gfx::loadPicture(base::fileNamePath(base::TextView(trimBlanks(path))));
+        const QImage picture = gfx::loadPicture(base::fileNamePath(base::TextView(kiv::trimSpaces(path))));
         m_preview->setProperty("Stretch", true);
         m_preview->setPicture(picture);
         if (picture.isNull())
@@ -155,7 +156,7 @@ private:
 
     void switchFormat(const std::string& caption)
     {
-        const std::string name = trimBlanks(m_name->text()).bytes();
+        const std::string name = kiv::trimSpaces(m_name->text()).bytes();
         if (!name.empty())
             m_name->setText(base::TextView(withExtension(name, lowerCase(caption))));
     }
@@ -177,7 +178,7 @@ private:
 
     void deleteFile()
     {
-        const std::string name = trimBlanks(m_lists->selectedFile());
+        const std::string name = kiv::trimSpaces(m_lists->selectedFile());
         if (name.empty())
             return;
         if (askTwo(languageText(DeleteText) + " : " + name, languageText(AnnulerText)) != 1)
@@ -197,7 +198,7 @@ private:
         if (name.empty())
             return;
         // The folder as it is named: a folder of capital letters stays reachable.
-        const std::string path = trimBlanks(m_lists->folder());
+        const std::string path = kiv::trimSpaces(m_lists->folder());
         const std::string folder = (path.ends_with('/') ? path : path + "/") + name;
         std::error_code ignored;
         if (!std::filesystem::exists(base::fileNamePath(base::TextView(folder)), ignored))
