@@ -51,11 +51,19 @@ struct OperandRegister {
     Address fixed = 0;
 };
 
+// The registers an operand's last reads leave: StoreTargetAddr, OperandAddr,
+// the numeric record and ExprArrayAddr (the array's descriptor).
+struct LastReads {
+    OperandRegister storeTarget;
+    OperandRegister operandAddress;
+    Address numericRecord = 0;
+    Address arrayRecord = 0;
+};
+
 // One operand of a decoded text assignment: a literal, or a variable or local
 // whose kind is looked at when it is read, or an element of a text array or
 // a numeric expression run from its instructions in the assignment's
-// program, from code on, whose last reads leave the registers storeTarget,
-// operandAddress, numericRecord and arrayRecord (the array's descriptor).
+// program, from code on, whose last reads leave lastReads.
 struct DecodedTextOperand {
     enum class Kind : std::uint8_t { Number, Text, Global, Local, Element, Expression };
     Kind kind = Kind::Number;
@@ -67,10 +75,7 @@ struct DecodedTextOperand {
     const char* text = nullptr;     // a text literal's characters, in the code area
     std::uint8_t* record = nullptr; // a global's variable record
     std::uint8_t code = 0;
-    OperandRegister storeTarget;
-    OperandRegister operandAddress;
-    Address numericRecord = 0;
-    Address arrayRecord = 0;
+    LastReads lastReads;
 };
 
 // One numeric operand of a decoded list, run from its instructions in the
@@ -106,11 +111,7 @@ struct DecodedExpression {
     // The comparison byte between an operand's two sides (0 for none).
     std::uint8_t comparison = 0;
     // The registers an operand's last reads leave, worked out once.
-    using Register = OperandRegister;
-    Register storeTarget;
-    Register operandAddress;
-    Address numericRecord = 0;
-    Address arrayRecord = 0;
+    LastReads lastReads;
     // A list of numeric operands, kept by its statement's option letter: the
     // first operandCount operands after it, each on instructions of its own
     // in program.

@@ -26,20 +26,12 @@ void Engine::decodeOperandExpression(DecodedExpression& entry)
         return;
     entry.comparison = reads.comparison;
 
-    // The registers the interpreter's last reads leave, worked out once.
-    entry.storeTarget = storeTargetOf(reads);
-    entry.operandAddress = registerOf(reads.lastAddress);
-    entry.numericRecord = numericRecordOf(reads);
-    // An element's array record, found by its place in the variable table:
-    // a text element's own array is read last.
+    // The registers the interpreter's last reads leave, worked out once; an
+    // element's array record is found by its place in the variable table.
     const std::uint8_t* const table = std::as_const(blocks()).data(VariableTableAddr, 1);
     if (text && !table)
         return;
-    entry.arrayRecord = reads.lastElement.kind == regs::OperandRead::Kind::Element && table ? descriptorOf(reads.lastElement.record, table) : 0;
-    if (text) {
-        entry.arrayRecord = descriptorOf(entry.program.code[entry.program.count - 1].right.record, table);
-        entry.operandAddress = { OperandRegister::From::Fixed, 0, entry.arrayRecord };
-    }
+    entry.lastReads = lastReadsOf(reads, entry.program, table, text);
     entry.state = DecodedExpression::State::Decoded;
 }
 
@@ -53,12 +45,7 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
     if (!ran.ran)
         return false;
 
-    // Each read of the interpreter sets the registers; the last ones stay.
-    StoreTargetAddr = registerValue(entry.storeTarget, m_frame.address, ran.element);
-    m_numericRecord = entry.numericRecord;
-    if (entry.operandAddress.from != OperandRegister::From::Unchanged)
-        OperandAddr = registerValue(entry.operandAddress, m_frame.address, ran.element);
-    ExprArrayAddr = entry.arrayRecord;
+    leaveLastReads(entry.lastReads, ran.element);
     ExprStrSlot = 0;
     OperandKind = 240;
     NumAccumulator = value;

@@ -42,15 +42,7 @@ const std::uint8_t* Engine::decodeTextOperandProgram(DecodedExpression& entry, c
         return nullptr;
     decoded.kind = text ? DecodedTextOperand::Kind::Element : DecodedTextOperand::Kind::Expression;
     decoded.code = static_cast<std::uint8_t>(code);
-    decoded.storeTarget = storeTargetOf(reads);
-    decoded.operandAddress = registerOf(reads.lastAddress);
-    decoded.numericRecord = numericRecordOf(reads);
-    decoded.arrayRecord = reads.lastElement.kind == regs::OperandRead::Kind::Element ? descriptorOf(reads.lastElement.record, table) : 0;
-    // A text element's own array is read last.
-    if (text) {
-        decoded.arrayRecord = descriptorOf(entry.program.code[entry.program.count - 1].right.record, table);
-        decoded.operandAddress = { OperandRegister::From::Fixed, 0, decoded.arrayRecord };
-    }
+    decoded.lastReads = lastReadsOf(reads, entry.program, table, text);
     decoded.start = entry.start + static_cast<Address>(p - bytes);
     decoded.end = entry.start + static_cast<Address>(after - bytes);
     return after;
@@ -133,11 +125,7 @@ bool Engine::runDecodedTextOperandProgram(const regs::Program& program, const De
     if (!ran.ran)
         return false;
     // As the operand decoder and the interpreter's last reads leave them.
-    StoreTargetAddr = registerValue(operand.storeTarget, m_frame.address, ran.element);
-    m_numericRecord = operand.numericRecord;
-    if (operand.operandAddress.from != OperandRegister::From::Unchanged)
-        OperandAddr = registerValue(operand.operandAddress, m_frame.address, ran.element);
-    ExprArrayAddr = operand.arrayRecord;
+    leaveLastReads(operand.lastReads, ran.element);
     ExprStrSlot = 0;
     OperandKind = 240;
     NumAccumulator = value;

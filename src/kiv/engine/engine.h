@@ -610,6 +610,8 @@ private:
     bool expressionOperand(Address start);
     void decodeOperandExpression(DecodedExpression& entry);
     bool runDecodedOperand(const DecodedExpression& entry);
+    // Sets the registers an operand's last reads leave (operand_registers.h).
+    void leaveLastReads(const LastReads& reads, Address element);
     // The expression operand after its F8 from its decoded form, else interpreted; true.
     [[gnu::noinline]] bool runExpressionOperand(const DecodedExpression& entry);
     const DecodedExpression* decodeNumbers(Address letter);

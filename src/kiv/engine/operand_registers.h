@@ -5,6 +5,7 @@
 
 #include "kiv/engine/bytecode.h"
 #include "kiv/engine/decoded_code.h"
+#include "kiv/engine/engine.h"
 #include "kiv/engine/register_compiler.h"
 
 namespace kiv {
@@ -50,6 +51,30 @@ inline Address registerValue(const OperandRegister& r, Address frame, Address el
 {
     using From = OperandRegister::From;
     return r.from == From::Fixed ? r.fixed : r.from == From::Local ? frame + 8 * r.local : element;
+}
+
+// The registers the last reads of an operand compiled into program leave; table is the variable
+// table (nullptr: no element's array is found). A text element's own array is read last.
+inline LastReads lastReadsOf(const regs::ExpressionReads& reads, const regs::Program& program, const std::uint8_t* table, bool textElement)
+{
+    LastReads r { storeTargetOf(reads), registerOf(reads.lastAddress), numericRecordOf(reads), 0 };
+    if (reads.lastElement.kind == regs::OperandRead::Kind::Element && table)
+        r.arrayRecord = descriptorOf(reads.lastElement.record, table);
+    if (textElement) {
+        r.arrayRecord = descriptorOf(program.code[program.count - 1].right.record, table);
+        r.operandAddress = { OperandRegister::From::Fixed, 0, r.arrayRecord };
+    }
+    return r;
+}
+
+// Each read of the interpreter sets these registers; the last ones stay. element is the last element read.
+inline void Engine::leaveLastReads(const LastReads& reads, Address element)
+{
+    StoreTargetAddr = registerValue(reads.storeTarget, m_frame.address, element);
+    m_numericRecord = reads.numericRecord;
+    if (reads.operandAddress.from != OperandRegister::From::Unchanged)
+        OperandAddr = registerValue(reads.operandAddress, m_frame.address, element);
+    ExprArrayAddr = reads.arrayRecord;
 }
 
 } // namespace kiv
