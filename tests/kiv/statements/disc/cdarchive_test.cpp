@@ -65,6 +65,20 @@ protected:
         return readFile(path);
     }
 
+    // The image in raw sectors of 2,352 bytes: sync bytes, mode 1 and the 2,048 bytes of data each.
+    static std::string rawSectors(const std::string& image)
+    {
+        std::string raw;
+        for (std::size_t at = 0; at < image.size(); at += 2048) {
+            std::string sector(2352, '\0');
+            std::fill(sector.begin() + 1, sector.begin() + 11, '\xFF');
+            sector[15] = 1;
+            sector.replace(16, 2048, image.substr(at, 2048));
+            raw += sector;
+        }
+        return raw;
+    }
+
     void expectLines(const std::string& report, std::initializer_list<const char*> lines)
     {
         for (const char* line : lines)
@@ -200,14 +214,7 @@ TEST_F(Cdarchive, BurnsAnImageFile)
 TEST_F(Cdarchive, ConvertsARawImage)
 {
     const std::string image = makeImage(m_folder / "source.iso");
-    std::string raw;
-    for (std::size_t at = 0; at < image.size(); at += 2048) {
-        std::string sector(2352, '\0');
-        std::fill(sector.begin() + 1, sector.begin() + 11, '\xFF');
-        sector[15] = 1;
-        sector.replace(16, 2048, image.substr(at, 2048));
-        raw += sector;
-    }
+    const std::string raw = rawSectors(image);
     std::ofstream(m_folder / "disque.BIN", std::ios::binary) << raw;
     std::ofstream(m_folder / "disque.raw", std::ios::binary) << raw;
     const std::string report = run("CDARCHIVE(M,disque.BIN,sortie,m)\nCDARCHIVE(M,disque.raw,autre,m2)\n"
@@ -321,14 +328,7 @@ TEST_F(Cdarchive, OnlyARegularFileIsAdded)
 TEST_F(Cdarchive, TheInstallFolderIsFoundInAnyLetterCase)
 {
     const std::string image = makeImage(m_folder / "source.iso");
-    std::string raw;
-    for (std::size_t at = 0; at < image.size(); at += 2048) {
-        std::string sector(2352, '\0');
-        std::fill(sector.begin() + 1, sector.begin() + 11, '\xFF');
-        sector[15] = 1;
-        sector.replace(16, 2048, image.substr(at, 2048));
-        raw += sector;
-    }
+    const std::string raw = rawSectors(image);
     std::ofstream(m_folder / "Disque.BIN", std::ios::binary) << raw;
     const std::string written = base::fileNameText(m_folder).bytes();
     for (const std::string& folder : { base::lowerCase(written), base::upperCase(written) }) {
