@@ -2,19 +2,17 @@
 // accents: their files land under the names the program gives and come back whole.
 
 #include "capital_folder.h"
-#include "kiv_run.h"
 #include "support/file_bytes.h"
+#include "window_run.h"
 
 #include "kiv/statements/engine_statements.h"
 #include "media/media_player.h"
-#include "runwindow/run_window.h"
 #include "support/accented_names.h"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <fstream>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -83,32 +81,29 @@ void PrintTo(const Case& c, std::ostream* out)
     *out << c.family;
 }
 
-class AccentedInstallFolder : public ::testing::TestWithParam<Case> {
+// The folder is made before the run that has it as its install folder.
+struct InCapitalFolder {
+    const test::CapitalFolder dir;
+};
+
+class AccentedInstallFolder : public ::testing::TestWithParam<Case>, protected InCapitalFolder, protected test::WindowRun {
 protected:
     AccentedInstallFolder()
+        : WindowRun(dir.path)
     {
         kiv::registerEngineStatements(run.engine);
         writeFile(dir.path / "Lettre \u00c9t\u00e9.TXT", lettre);
         writeFile(dir.path / "Dossier No\u00ebl" / "Zeta.PHP", zeta);
         writeFile(dir.path / "Dossier No\u00ebl" / "Editions.php", editions);
     }
-    ~AccentedInstallFolder() override { window.reset(); }
-
     // Procedure 10 opens a window and runs the lines.
     bool start(const std::vector<std::string>& lines)
     {
         std::string body = "!\tKIV\r\nPAGE(A,640,480)\r\n";
         for (const std::string& line : lines)
             body += line + "\r\n";
-        EXPECT_TRUE(run.load({ body + "TERMINE(B)\r\n" }));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, dir.path });
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return WindowRun::start({ body + "TERMINE(B)\r\n" }, workInInstallFolder());
     }
-
-    const test::CapitalFolder dir;
-    test::KivRun run { dir.path };
-    std::unique_ptr<RunWindow> window;
 };
 
 TEST_P(AccentedInstallFolder, FilesLandUnderTheirNamesAndComeBackWhole)

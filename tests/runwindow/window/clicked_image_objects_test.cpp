@@ -1,14 +1,12 @@
 // Clicks on an image object, routed by the run window: a release runs the objects' shared click
 // procedure with the element's number.
 
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/pictures/image_objects.h"
 
 #include "forms/picture_box.h"
-#include "support/test_output.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,19 +17,12 @@ using runwindow::test::procedureLines;
 
 using namespace runwindow;
 
-struct ClickedImageObjects : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
-};
+struct ClickedImageObjects : ::testing::Test, test::WindowRun { };
 
 TEST_F(ClickedImageObjects, ReleasesRunTheSharedClickProcedure)
 {
-    ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "n=0", "w=-1", "PAGE(A,640,480)", "OBJETX(A,3,0,50,50,20,20,255)", "OBJETX(U,25,7)" }),
+    ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "n=0", "w=-1", "PAGE(A,640,480)", "OBJETX(A,3,0,50,50,20,20,255)", "OBJETX(U,25,7)" }),
         procedureLines({ "!\tClic", "n=n+V0", "OBJETX(W,w)" }) }));
-    window = std::make_unique<RunWindow>(run.interpreter);
-    run.engine.RunWindow = window.get();
-    ASSERT_TRUE(window->start());
-    window->show();
     QWidget* object = imageObject(*window, 3);
     QTest::mouseClick(object, Qt::RightButton, {}, QPoint(5, 5));
     EXPECT_EQ(run.global("n"), "7");

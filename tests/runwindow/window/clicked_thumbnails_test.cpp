@@ -1,14 +1,12 @@
 // Clicks on a thumbnail and its drop, routed by the run window: each hands the thumbnail's tag on
 // to its procedure.
 
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
 #include "runwindow/control_kind.h"
-#include "runwindow/run_window.h"
 
 #include "forms/control.h"
-#include "support/test_output.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -21,17 +19,8 @@ using runwindow::test::procedureLines;
 
 using namespace runwindow;
 
-struct ClickedThumbnails : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
-
-    bool start(const std::vector<std::string>& blocks)
-    {
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, run.engine.InstallFolder });
-        run.engine.RunWindow = window.get();
-        return window->start();
-    }
+struct ClickedThumbnails : ::testing::Test, test::WindowRun {
+    bool start(const std::vector<std::string>& blocks) { return WindowRun::start(blocks, workInInstallFolder()); }
 };
 
 // Procedure 20 counts its calls in c and keeps its argument in n; procedure 30 switches dragging on.

@@ -1,6 +1,4 @@
-#include "kiv_run.h"
-
-#include "runwindow/run_window.h"
+#include "window_run.h"
 
 #include "forms/control.h"
 #include "support/test_output.h"
@@ -60,14 +58,11 @@ TEST(ComboSkinOfPlainWindows, StylesZeroAndOneWearTheGreyFrameAndTheWindowsButto
         bool grey;
     };
     for (const Case c : { Case { "", 0, true }, Case { "PAGE(F,0,fond)", 1, true }, Case { "PAGE(F,1,fond)", 2, false } }) {
-        test::KivRun run { qaros::test::installFolder("combo_skin_style") };
+        test::WindowRun program { qaros::test::installFolder("combo_skin_style") };
         const std::vector<std::string> lines = { "!\tKIV", "PAGE(A,400,300)", c.pageStyle,
             "COMBO(A,1,10,10,150,Arial,9,16777215,0,0,0)", "COMBO(B,1,Pomme)", "FCOMBO(A,2,200,10,150,Arial,9,16777215,0,0,0)" };
-        ASSERT_TRUE(run.load({ block(lines) })) << c.pageStyle;
-        RunWindow window(run.interpreter, { skinFolder, {} });
-        run.engine.RunWindow = &window;
-        ASSERT_TRUE(window.start()) << c.frameStyle;
-        window.show();
+        ASSERT_TRUE(program.startShown({ block(lines) }, { skinFolder, {} })) << c.pageStyle;
+        RunWindow& window = *program.window;
         EXPECT_EQ(window.frameStyle(), c.frameStyle);
         for (const auto& [k, n] : { std::pair { kind::Combo, 1 }, { kind::FComb, 2 } }) {
             auto* combo = window.element(k, n)->findChild<QComboBox*>();

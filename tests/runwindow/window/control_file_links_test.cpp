@@ -2,15 +2,14 @@
 // load stay inside the install folder: a folder swapped again and again with a link to a folder outside is
 // never followed.
 
-#include "kiv_run.h"
-#include "window_program.h"
+#include "procedure_lines.h"
+#include "window_run.h"
 
 #include "base/grid_file.h"
 #include "base/replacing_file.h"
 #include "base/text_encoding.h"
 #include "forms/grid.h"
 #include "richtext/rich_text_box.h"
-#include "runwindow/run_window.h"
 #include "support/folder_swapper.h"
 #include "support/rounds_until_reached.h"
 #include "support/test_output.h"
@@ -26,10 +25,13 @@ namespace {
 using namespace runwindow;
 using runwindow::test::procedureLines;
 
-struct ControlFileLinks : ::testing::Test {
-    std::filesystem::path folder = qaros::test::installFolder("control_file_links");
-    test::KivRun run { folder };
-    std::unique_ptr<RunWindow> window;
+struct ControlFileLinks : ::testing::Test, test::WindowRun {
+    ControlFileLinks()
+        : WindowRun(qaros::test::installFolder("control_file_links"))
+    {
+    }
+
+    const std::filesystem::path folder = run.engine.InstallFolder;
     std::filesystem::path outside = folder.string() + "-dehors";
 
     ~ControlFileLinks() override
@@ -104,11 +106,7 @@ TEST_F(ControlFileLinks, SavesAndLoadsNeverGoThroughAFolderLinkSwappedIn)
         {
             const qaros::test::FolderSwapper swapper(folder / "bascule", outside);
             qaros::test::runRoundsUntilReached(1, [&] {
-                window.reset();
-                ASSERT_TRUE(run.load({ procedureLines(procedure) }));
-                window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-                run.engine.RunWindow = window.get();
-                ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
+                ASSERT_TRUE(start({ procedureLines(procedure) }, workInInstallFolder()));
                 EXPECT_EQ(c.shown(), c.expected) << "the file outside was loaded";
             }, [&] { return !std::filesystem::is_empty(swapper.folder()); });
         }

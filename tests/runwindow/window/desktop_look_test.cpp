@@ -1,12 +1,10 @@
-#include "kiv_run.h"
-#include "window_program.h"
+#include "procedure_lines.h"
+#include "window_run.h"
 
 #include "runwindow/desktop_look.h"
-#include "runwindow/run_window.h"
 
 #include "base/text_encoding.h"
 #include "forms/shapes.h"
-#include "support/test_output.h"
 
 #include <QDate>
 #include <QGuiApplication>
@@ -22,22 +20,17 @@ using namespace runwindow;
 using runwindow::test::procedureLines;
 
 // Procedure 10 runs the lines given; 20 records its argument and counts its calls.
-struct Look : ::testing::Test {
-    std::unique_ptr<RunWindow> window;
-    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
-    test::KivRun run { folder };
+struct Look : ::testing::Test, test::WindowRun {
+    const std::filesystem::path folder = run.engine.InstallFolder;
     LookTools tools;
 
     bool start(std::vector<std::string> lines)
     {
         lines.insert(lines.begin(), { "!\tKIV", "n=0", "c=0" });
-        EXPECT_TRUE(run.load({ procedureLines(lines), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
-        RunWindowSettings settings;
-        settings.installFolder = folder;
-        window = std::make_unique<RunWindow>(run.interpreter, settings);
+        if (!open({ procedureLines(lines), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }, workInInstallFolder()))
+            return false;
         window->setLookTools(tools);
-        run.engine.RunWindow = window.get();
-        if (!window->start())
+        if (!startWindow())
             return false;
         window->show();
         return true;

@@ -3,13 +3,12 @@
 // under each surface must show that surface's pixels once the procedure has returned. The
 // dialogs a program opens are driven and read back the same way.
 
-#include "kiv_run.h"
-#include "window_program.h"
+#include "procedure_lines.h"
+#include "window_run.h"
 
 #include "kiv/statements/clock/horloge.h"
 
 #include "runwindow/control_kind.h"
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/scene3d/scene3d_state.h"
@@ -51,9 +50,7 @@ std::vector<std::string> discTextGradient(const std::string& t)
         "DEGRADE(A," + t + ",0,80,50,100,40,65280,16776960)" };
 }
 
-struct OnScreen : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
+struct OnScreen : ::testing::Test, test::WindowRun {
 
     void SetUp() override
     {
@@ -64,10 +61,7 @@ struct OnScreen : ::testing::Test {
 
     void start(const std::vector<std::string>& blocks)
     {
-        ASSERT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start());
+        ASSERT_TRUE(WindowRun::start(blocks));
         window->move(0, 0);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), 5000));

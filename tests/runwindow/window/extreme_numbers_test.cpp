@@ -1,8 +1,6 @@
-#include "kiv_run.h"
+#include "window_run.h"
 
 #include "kiv/statements/engine_statements.h"
-#include "runwindow/run_window.h"
-#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -24,12 +22,8 @@ constexpr Special specials[] = {
     { "-2^31-1", "-2147483649" },
 };
 
-struct SpecialNumbers : ::testing::Test {
+struct SpecialNumbers : ::testing::Test, test::WindowRun {
     SpecialNumbers() { kiv::registerEngineStatements(run.engine); }
-
-    std::unique_ptr<RunWindow> window;
-    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
-    test::KivRun run { folder };
 
     // Runs the lines, each "@" standing for the variable v that holds the special number.
     bool start(const Special& special, const std::vector<std::string>& lines)
@@ -40,12 +34,7 @@ struct SpecialNumbers : ::testing::Test {
                 line.replace(at, 1, "v");
             text += line + "\r\n";
         }
-        EXPECT_TRUE(run.load({ text + "ok=1\r\nTERMINE(B)\r\n" }));
-        RunWindowSettings settings;
-        settings.installFolder = folder;
-        window = std::make_unique<RunWindow>(run.interpreter, settings);
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return WindowRun::start({ text + "ok=1\r\nTERMINE(B)\r\n" }, workInInstallFolder());
     }
 };
 

@@ -1,15 +1,13 @@
 // Selections edited with the mouse on a frame and on the sheet: the run window routes presses,
 // moves and releases to the edit, and its release runs the end procedure.
 
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "forms/picture_box.h"
-#include "support/test_output.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -21,17 +19,7 @@ using runwindow::test::procedureLines;
 
 using namespace runwindow;
 
-struct FrameEditByMouse : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
-
-    bool start(const std::vector<std::string>& blocks)
-    {
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        return window->start();
-    }
+struct FrameEditByMouse : ::testing::Test, test::WindowRun {
 
     double shape(int f, const char* name) { return selectionShape(*window, f)->property(name).toNumber(); }
     double line(int k, int f, const char* name) { return frameLine(*window, k, f)->property(name).toNumber(); }

@@ -1,12 +1,11 @@
 // The guide's timer chapter teaches a program that runs: its example, taken from the chapter's
 // text, beats in a real run window as the chapter says.
 
-#include "kiv_run.h"
+#include "window_run.h"
 
 #include "kiv/statements/engine_statements.h"
 
 #include "base/windows1252.h"
-#include "runwindow/run_window.h"
 #include "support/test_output.h"
 
 #include <QTest>
@@ -56,17 +55,13 @@ TEST(GuideTimerChapter, ItsExampleBeatsOnceTheTimerHasItsInterval)
 {
     const auto blocks = exampleBlocks(std::filesystem::path(QAROS_SOURCE_DIR) / "resources" / "guide" / "4 - une minuterie.txt");
     ASSERT_EQ(blocks.size(), 2u);
-    test::KivRun run { qaros::test::installFolder("guide_timer") };
-    kiv::registerEngineStatements(run.engine);
-    ASSERT_TRUE(run.load(blocks));
-    RunWindow window(run.interpreter);
-    run.engine.RunWindow = &window;
-    ASSERT_TRUE(window.start());
-    window.show();
-    EXPECT_EQ(run.global("battements"), "0");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return run.global("battements") == "1"; }, 2500)) 
-        << "the timer never called its procedure; the run ended with error " << window.session().endError();
-    EXPECT_EQ(run.global("etat"), "1");
+    test::WindowRun program { qaros::test::installFolder("guide_timer") };
+    kiv::registerEngineStatements(program.run.engine);
+    ASSERT_TRUE(program.startShown(blocks));
+    EXPECT_EQ(program.run.global("battements"), "0");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return program.run.global("battements") == "1"; }, 2500))
+        << "the timer never called its procedure; the run ended with error " << program.window->session().endError();
+    EXPECT_EQ(program.run.global("etat"), "1");
 }
 
 }

@@ -1,9 +1,7 @@
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
 #include "kiv/statements/clock/horloge.h"
-
-#include "runwindow/run_window.h"
 
 #include "forms/timer.h"
 #include "support/test_output.h"
@@ -19,18 +17,11 @@ using runwindow::test::procedureLines;
 
 using namespace runwindow;
 
-struct Input : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
-
+struct Input : ::testing::Test, test::WindowRun {
     void SetUp() override
     {
-        ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)" }), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }),
+        ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)" }), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }),
             procedureLines({ "!\tFin", "FIN(A)" }) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start());
-        window->show();
     }
 };
 
@@ -70,20 +61,19 @@ TEST_F(Input, ScriptTimersRunTheProcedureOfTheirTag)
 // interval: an interval alone starts one, and one the program has not touched reads as on.
 TEST(ProgramTimers, StartSwitchedOnWithNoInterval)
 {
-    test::KivRun run { qaros::test::installFolder("program_timers") };
+    test::WindowRun program { qaros::test::installFolder("program_timers") };
+    test::KivRun& run = program.run;
     kiv::registerClockStatements(run.engine);
-    ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "HORLOGE(H,3,h)", "HORLOGE(I,3,i)",
-                               "HORLOGE(G,4,20,9)", "HORLOGE(D,2,500,20,7)" }),
+    ASSERT_TRUE(program.open({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "HORLOGE(H,3,h)", "HORLOGE(I,3,i)",
+                                   "HORLOGE(G,4,20,9)", "HORLOGE(D,2,500,20,7)" }),
         procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
-    RunWindow window(run.interpreter);
-    run.engine.RunWindow = &window;
-    kiv::ScriptWindow& w = window;
+    kiv::ScriptWindow& w = *program.window;
     for (int n = 0; n < scriptTimerCount; ++n)
         EXPECT_EQ(w.timerOn(n), false) << n;
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(window.start());
-    window.show();
+    ASSERT_TRUE(program.startWindow());
+    program.window->show();
     EXPECT_EQ(run.global("h"), "1");
     EXPECT_EQ(run.global("i"), "0");
     ASSERT_TRUE(QTest::qWaitFor([&] { return run.global("c") == "2"; }, 3000)) << "calls: " << run.global("c");

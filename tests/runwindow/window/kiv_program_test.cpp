@@ -1,22 +1,19 @@
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
 #include "runwindow/message_panel.h"
 #include "runwindow/restricted_stop.h"
-#include "runwindow/run_window.h"
 
 #include "common/message_box.h"
 #include "common/user_messages.h"
 #include "forms/control.h"
 
 #include "clicks.h"
-#include "support/test_output.h"
 
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
-#include <iostream>
 #include <string_view>
 #include <utility>
 #include <gtest/gtest.h>
@@ -27,29 +24,13 @@ using runwindow::test::procedureLines;
 
 using namespace runwindow;
 
-struct Program : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
-
-    bool start(const std::vector<std::string>& blocks)
-    {
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        const bool opened = window->start();
-        if (!opened)
-            std::cerr << "run ended at start: ScriptError " << window->session().endError() << "\n";
-        if (opened)
-            window->show();
-        return opened;
-    }
-};
+struct Program : ::testing::Test, test::WindowRun { };
 
 const std::string clickProcedure = procedureLines({ "!\tClic", "n=V0", "c=c+1" });
 
 TEST_F(Program, StartWithoutPageEndsWithError1)
 {
-    EXPECT_FALSE(start({ procedureLines({ "!\tKIV", "x=1" }) }));
+    EXPECT_FALSE(startShown({ procedureLines({ "!\tKIV", "x=1" }) }));
     EXPECT_EQ(window->session().endError(), 1);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(run.engine.ProgramCounter, 0u);
@@ -57,7 +38,7 @@ TEST_F(Program, StartWithoutPageEndsWithError1)
 
 TEST_F(Program, ControlsOnTheSheetAndTheWindowAnswerTheirEvents)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
+    ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
                             "LABEL(A,1,10,10,200,20,Arial,10,Bonjour,0,0,0,16777215,0,20,5)",
                             "FLABEL(A,2,10,40,200,20,Arial,10,Fixe,0,0,0,16777215,0,25,-7)",
                             "LABEL(K,1,lu$)", "LABEL(J,1,x,y,w,h)", "FLABEL(Q,2,k,a)" }),
@@ -78,7 +59,7 @@ TEST_F(Program, ControlsOnTheSheetAndTheWindowAnswerTheirEvents)
 
 TEST_F(Program, InputBoxButtonAndChoices)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
+    ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)",
                             "SAISIE(A,1,10,10,200,22,Arial,9,texte,0,1,1,16777215,0,20,1)",
                             "FSAISIE(A,1,10,40,200,22,Arial,9,fixe,0,1,1,16777215,0,20,2)",
                             "COMMANDE(A,1,10,80,90,24,0,12632256,16777215,Arial,0,255,9,OK,20,3)",
@@ -156,7 +137,7 @@ TEST_F(Program, SheetFamiliesShareTheirCommonOptions)
         std::string program;
         for (const std::string& line : lines)
             program += line + "\r\n";
-        ASSERT_TRUE(start({ program + "TERMINE(B)\r\n" }));
+        ASSERT_TRUE(startShown({ program + "TERMINE(B)\r\n" }));
         const forms::Control* element = window->element(family.kind, 1);
         ASSERT_NE(element, nullptr);
         EXPECT_EQ(element->property("FontName").toText(), "Verdana");
@@ -171,7 +152,7 @@ TEST_F(Program, SheetFamiliesShareTheirCommonOptions)
 
 TEST_F(Program, FinInAnEventEndsTheRunAndASecondRunStartsClean)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "LABEL(A,9,10,10,100,20,Arial,10,Fin,0,0,0,0,0,20,0)" }),
+    ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "LABEL(A,9,10,10,100,20,Arial,10,Fin,0,0,0,0,0,20,0)" }),
         procedureLines({ "!\tFin", "FIN(A)" }) }));
     EXPECT_EQ(window->pool().upperBoundOfKind(kind::Label), 9);
     test::click(window->element(kind::Label, 9));
@@ -179,14 +160,14 @@ TEST_F(Program, FinInAnEventEndsTheRunAndASecondRunStartsClean)
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(run.engine.ProgramCounter, 0u);
 
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "LABEL(U,0,1,i)" }) }));
+    ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "LABEL(U,0,1,i)" }) }));
     EXPECT_EQ(window->pool().upperBoundOfKind(kind::Label), 0);
     EXPECT_EQ(run.global("i"), "-1");
 }
 
 TEST_F(Program, ErrorInAnEventEndsTheRun)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
+    ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
         procedureLines({ "!\tErreur", "GROUPE(A,70)" }) }));
     test::click(window->element(kind::SkLabel, 1));
     EXPECT_FALSE(window->session().loaded());
@@ -195,7 +176,7 @@ TEST_F(Program, ErrorInAnEventEndsTheRun)
 
 TEST_F(Program, CloseButtonEndsTheRunAndTheProgramStaysInstalled)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)" }), clickProcedure }));
+    ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "PAGE(A,400,300)" }), clickProcedure }));
     const auto procedures = run.engine.memory().CompiledProcedureCount;
     window->close();
     EXPECT_FALSE(window->session().loaded());
@@ -205,7 +186,7 @@ TEST_F(Program, CloseButtonEndsTheRunAndTheProgramStaysInstalled)
 
 TEST_F(Program, EndOfRunRollsBackProceduresInstalledDuringTheRun)
 {
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)" }) }));
+    ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "PAGE(A,400,300)" }) }));
     const auto count = run.engine.memory().CompiledProcedureCount;
     const auto codeEnd = run.engine.memory().CodeAreaUsedEnd;
     // What CODE does during a run: compile and install more procedures.
@@ -242,7 +223,7 @@ void registerRefusedStatement(kiv::Engine& engine)
 TEST_F(Program, RefusedStatementInRestrictedModeEndsTheRunAndTellsTheUser)
 {
     registerRefusedStatement(run.engine);
-    ASSERT_TRUE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
+    ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "PAGE(A,400,300)", "FLABEL(A,1,10,10,100,20,Arial,10,x,0,0,0,0,0,20,0)" }),
         procedureLines({ "!\tLance", "EXECUTE(B,ailleurs)" }) }));
     run.engine.RestrictedMode = 1;
     // The user closes the message box once it shows.

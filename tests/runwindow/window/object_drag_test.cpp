@@ -1,13 +1,11 @@
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
 #include "runwindow/object_drag.h"
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/sprites/mover.h"
 
 #include "forms/picture_box.h"
-#include "support/test_output.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -27,17 +25,10 @@ void dragTo(QWidget* widget, QPoint at, Qt::MouseButtons held)
     QApplication::sendEvent(widget, &move);
 }
 
-struct Drag : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
-
+struct Drag : ::testing::Test, test::WindowRun {
     void SetUp() override
     {
-        ASSERT_TRUE(run.load({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)" }), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start());
-        window->show();
+        ASSERT_TRUE(startShown({ procedureLines({ "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)" }), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
     }
 
     forms::PictureBox* frame(int n, QRect place)

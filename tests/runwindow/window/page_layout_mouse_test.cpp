@@ -2,10 +2,9 @@
 // mouse of its picture frame to the frame editor, which drags, resizes and edits frames in place,
 // and a frame's click runs its procedure.
 
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/frame_edit.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
@@ -18,7 +17,6 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace {
 
@@ -26,11 +24,11 @@ using runwindow::test::procedureLines;
 
 using namespace runwindow;
 
-struct PageLayoutMouse : ::testing::Test {
-    test::KivRun run { qaros::test::installFolder("page_layout_mouse") };
-    std::unique_ptr<RunWindow> window;
-
-    ~PageLayoutMouse() override { window.reset(); }
+struct PageLayoutMouse : ::testing::Test, test::WindowRun {
+    PageLayoutMouse()
+        : WindowRun(qaros::test::installFolder("page_layout_mouse"))
+    {
+    }
 
     // Procedure 10 opens a 640 × 480 window with picture frame 0 (300 × 200, white) and runs the lines.
     bool start(std::initializer_list<std::string> first, std::vector<std::string> more)
@@ -39,10 +37,7 @@ struct PageLayoutMouse : ::testing::Test {
         lines.insert(lines.end(), first.begin(), first.end());
         std::vector<std::string> blocks = { procedureLines(lines) };
         blocks.insert(blocks.end(), more.begin(), more.end());
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, run.engine.InstallFolder });
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return WindowRun::start(blocks, workInInstallFolder());
     }
 
     std::string g(const char* name) { return run.global(name); }

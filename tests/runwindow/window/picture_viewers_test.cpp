@@ -1,10 +1,9 @@
 // The sheet viewers of the run window: a picture loaded into a viewer's frame lays the viewer out,
 // with scroll bars the user moves the picture with.
 
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "base/install_folder.h"
@@ -22,18 +21,15 @@ using runwindow::test::procedureLines;
 
 using namespace runwindow;
 
-struct PictureViewers : ::testing::Test {
-    std::filesystem::path folder = qaros::test::installFolder("picture_viewers");
-    test::KivRun run { folder };
-    std::unique_ptr<RunWindow> window;
-
-    bool start(const std::vector<std::string>& blocks)
+struct PictureViewers : ::testing::Test, test::WindowRun {
+    PictureViewers()
+        : WindowRun(qaros::test::installFolder("picture_viewers"))
     {
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, run.engine.InstallFolder });
-        run.engine.RunWindow = window.get();
-        return window->start();
     }
+
+    const std::filesystem::path folder = run.engine.InstallFolder;
+
+    bool start(const std::vector<std::string>& blocks) { return WindowRun::start(blocks, workInInstallFolder()); }
 };
 
 // Frame 21 lies in sheet viewer 1: a picture larger than the viewer shows the scroll bars, which

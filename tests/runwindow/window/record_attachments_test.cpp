@@ -1,9 +1,8 @@
-#include "kiv_run.h"
-#include "window_program.h"
+#include "procedure_lines.h"
+#include "window_run.h"
 
 #include "kiv/statements/database/database_statements.h"
 
-#include "runwindow/run_window.h"
 
 #include "forms/picture_box.h"
 #include "media/media_player.h"
@@ -39,10 +38,13 @@ std::vector<std::filesystem::path> filesEndingIn(const std::filesystem::path& fo
 // A base with a text, a rich-text and a picture field (at most 40 x 30) and one record, a text box,
 // a rich-text box and two picture frames; procedure 20 stores the controls into the record's
 // fields, procedure 30 loads them back, procedures 60 and 70 store the rich text and the picture alone.
-struct RecordAttachments : ::testing::Test {
-    std::filesystem::path folder = qaros::test::installFolder("record_attachments");
-    test::KivRun run { folder };
-    std::unique_ptr<RunWindow> window;
+struct RecordAttachments : ::testing::Test, test::WindowRun {
+    RecordAttachments()
+        : WindowRun(qaros::test::installFolder("record_attachments"))
+    {
+    }
+
+    const std::filesystem::path folder = run.engine.InstallFolder;
 
     void SetUp() override
     {
@@ -65,7 +67,7 @@ struct RecordAttachments : ::testing::Test {
         wav += std::string(800, '\x80');
         std::ofstream(folder / "cri.wav", std::ios::binary) << wav;
         run.engine.RunningProgramPath = base::fileNameText(folder / "fiches.bin").bytes();
-        ASSERT_TRUE(run.load({
+        ASSERT_TRUE(start({
             procedureLines({ "!\tKIV", "PAGE(A,640,480)", "TEXTE(A,1,10,10,200,60,Arial,9,Premier texte,0,1,1,16777215,0,0,0)",
                 "EDITEUR(A,1,220,10,300,120,Arial,10,1,16777215,0,0)", "IMAGE(A,3,10,150,80,60,0,0,0,255,0,0)",
                 "IMAGE(A,5,100,150,20,20,0,0,0,16777215,0,0)", "BASEKIV(A,1,n)", "BASEKIV(B,0,b,x)",
@@ -79,10 +81,8 @@ struct RecordAttachments : ::testing::Test {
             procedureLines({ "!\tEfface", "OBJBASE(N,b,t,son,k,rn)", "OBJBASE(M,b,t,son,k,rm2)" }),
             procedureLines({ "!\tRiche", "OBJBASE(F,b,t,riche,k,0,1,rf)" }),
             procedureLines({ "!\tPhoto", "OBJBASE(I,b,t,photo,k,3,ri)" }),
-        }));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
+        },
+            workInInstallFolder()));
     }
 
     richtext::RichTextBox* richBox() const { return qobject_cast<richtext::RichTextBox*>(window->element(kind::TextBox, 1)); }

@@ -6,12 +6,10 @@
 //   QWidget tool;
 //   ASSERT_NO_FATAL_FAILURE(start({ procedureLines({ "!\tKIV", "PAGE(A,400,300)" }) }, tool));
 
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
 #include "kiv/statements/engine_statements.h"
-#include "runwindow/run_window.h"
-#include "support/test_output.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -20,16 +18,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace runwindow::test {
 
-struct RunOnScreen : ::testing::Test {
-    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
-    KivRun run { folder };
-    std::unique_ptr<RunWindow> window;
+struct RunOnScreen : ::testing::Test, WindowRun {
+    const std::filesystem::path folder = run.engine.InstallFolder;
 
     void SetUp() override
     {
@@ -47,11 +42,7 @@ struct RunOnScreen : ::testing::Test {
         tool.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool, 5000));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&tool, 5000));
-        window.reset();
-        ASSERT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start());
+        ASSERT_TRUE(WindowRun::start(blocks));
     }
 };
 

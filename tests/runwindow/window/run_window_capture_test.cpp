@@ -1,10 +1,9 @@
 // A run window with a picture, sprites over it and a filtered copy, captured as a person sees it:
 // from the screen under an X server.
 
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/sprites/periodic_actions.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/surfaces/sprite_family.h"
@@ -37,19 +36,19 @@ QImage spriteSheet()
     return sheet;
 }
 
-struct RunWindowCapture : ::testing::Test {
-    std::filesystem::path folder = qaros::test::installFolder("run_window_capture");
-    test::KivRun run { folder };
-    std::unique_ptr<RunWindow> window;
+struct RunWindowCapture : ::testing::Test, test::WindowRun {
+    RunWindowCapture()
+        : WindowRun(qaros::test::installFolder("run_window_capture"))
+    {
+    }
+
+    const std::filesystem::path folder = run.engine.InstallFolder;
     std::string sheet = base::fileNameText(folder / "Balle \u00c9t\u00e9.bmp").bytes();
 
     bool start(const std::vector<std::string>& blocks)
     {
         EXPECT_TRUE(gfx::savePicture(spriteSheet(), folder / "Balle \u00c9t\u00e9.bmp", gfx::Bmp));
-        EXPECT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return WindowRun::start(blocks, workInInstallFolder());
     }
     gfx::Sprite& sprite(int n) { return *spriteFamily(*window).usable(n); }
 };

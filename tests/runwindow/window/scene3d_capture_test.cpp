@@ -1,15 +1,13 @@
 // One scene of several objects in each render mode, in a run window captured as a person sees
 // it: from the screen under an X server.
 
-#include "kiv_run.h"
+#include "window_run.h"
 
 #include "render3d/maths.h"
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 #include "runwindow/statements/scene3d/scene3d_state.h"
 
 #include "forms/picture_box.h"
-#include "support/test_output.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,21 +22,15 @@ using namespace runwindow;
 // One scene of several objects in each render mode, kept as a capture per mode. The frame's
 // back colour shows where nothing is drawn; the box's front face, turned to the camera,
 // shows its colour at its centroid.
-struct Scene3DCapture : ::testing::Test {
+struct Scene3DCapture : ::testing::Test, test::WindowRun {
     static constexpr QRgb background = qRgb(0x33, 0x33, 0x33);
-
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
 
     bool start(std::initializer_list<std::string> lines)
     {
         std::string text = "!\tKIV\r\nPAGE(A,640,480)\r\n";
         for (const std::string& line : lines)
             text += line + "\r\n";
-        EXPECT_TRUE(run.load({ text + "TERMINE(B)\r\n" }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return WindowRun::start({ text + "TERMINE(B)\r\n" });
     }
     Scene3DState& state() { return scene3DState(); }
     ~Scene3DCapture() override

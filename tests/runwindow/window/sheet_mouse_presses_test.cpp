@@ -1,11 +1,8 @@
 // Mouse presses on a run window's sheet, as the window hands them to the mouse zones: recorded
 // relative to the page shown, and running their zone's procedure unless the sheet's zones are off.
 
-#include "kiv_run.h"
 #include "procedure_lines.h"
-
-#include "runwindow/run_window.h"
-#include "support/test_output.h"
+#include "window_run.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,18 +13,11 @@ using runwindow::test::procedureLines;
 
 using namespace runwindow;
 
-struct SheetMouse : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
-
+struct SheetMouse : ::testing::Test, test::WindowRun {
     void start(std::vector<std::string> lines)
     {
         lines.insert(lines.begin(), { "!\tKIV", "n=0", "c=0", "PAGE(A,640,480)", "PAGE(L,3)" });
-        ASSERT_TRUE(run.load({ procedureLines(lines), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start());
-        window->show();
+        ASSERT_TRUE(startShown({ procedureLines(lines), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
     }
 };
 

@@ -1,9 +1,6 @@
 // Keys pressed in a run window, as its key events hand them to the keyboard statement.
 
-#include "kiv_run.h"
-
-#include "runwindow/run_window.h"
-#include "support/test_output.h"
+#include "window_run.h"
 
 #include <QTest>
 #include <QTimer>
@@ -13,18 +10,8 @@ namespace {
 
 using namespace runwindow;
 
-struct WindowKeys : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(run.load({ "!\tKIV\r\nPAGE(A,640,480)\r\nTERMINE(B)\r\n" }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start());
-        window->show();
-    }
+struct WindowKeys : ::testing::Test, test::WindowRun {
+    void SetUp() override { ASSERT_TRUE(startShown({ "!\tKIV\r\nPAGE(A,640,480)\r\nTERMINE(B)\r\n" })); }
     void runLines(std::initializer_list<std::string> lines)
     {
         std::string text = "!\tTouches\r\n";

@@ -1,12 +1,9 @@
-#include "kiv_run.h"
-
-#include "runwindow/run_window.h"
+#include "window_run.h"
 
 #include "base/text_encoding.h"
 #include "common/host_window.h"
 #include "controls/isbutton.h"
 #include "gfx/color.h"
-#include "support/test_output.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -15,22 +12,15 @@ namespace {
 
 using namespace runwindow;
 
-struct Options : ::testing::Test {
-    std::unique_ptr<RunWindow> window;
-    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
-    test::KivRun run { folder };
+struct Options : ::testing::Test, test::WindowRun {
+    const std::filesystem::path folder = run.engine.InstallFolder;
 
     bool start(const std::vector<std::string>& lines)
     {
         std::string text = "!\tKIV\r\nPAGE(A,400,300)\r\n";
         for (const std::string& line : lines)
             text += line + "\r\n";
-        EXPECT_TRUE(run.load({ text + "TERMINE(B)\r\n" }));
-        RunWindowSettings settings;
-        settings.installFolder = folder;
-        window = std::make_unique<RunWindow>(run.interpreter, settings);
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return WindowRun::start({ text + "TERMINE(B)\r\n" }, workInInstallFolder());
     }
 };
 

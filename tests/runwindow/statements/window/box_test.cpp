@@ -1,15 +1,13 @@
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
 #include "runwindow/desktop_box.h"
-#include "runwindow/run_window.h"
 
 #include "common/host_window.h"
 #include "controls/cool_list.h"
 #include "base/confined_path.h"
 #include "base/text_encoding.h"
 #include "gfx/picture_path.h"
-#include "support/test_output.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -24,23 +22,15 @@ using runwindow::test::procedureLines;
 using namespace runwindow;
 
 // Procedure 10 opens the box with the lines given; 20 records its argument and counts calls.
-struct Box : ::testing::Test {
-    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
-    test::KivRun run { folder };
-    std::unique_ptr<RunWindow> window;
+struct Box : ::testing::Test, test::WindowRun {
+    const std::filesystem::path folder = run.engine.InstallFolder;
 
     Box() { std::filesystem::create_directories(folder / "temp"); }
 
     bool start(std::vector<std::string> first)
     {
         first.insert(first.begin(), { "!\tKIV", "n=0", "c=0" });
-        EXPECT_TRUE(run.load({ procedureLines(first), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
-        if (!window->start())
-            return false;
-        window->show();
-        return true;
+        return startShown({ procedureLines(first), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }) }, workInInstallFolder());
     }
     QSize screen() const { return QGuiApplication::primaryScreen()->geometry().size(); }
 };

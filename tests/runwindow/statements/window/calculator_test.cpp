@@ -1,11 +1,9 @@
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
 #include "runwindow/calculator_panel.h"
-#include "runwindow/run_window.h"
 
 #include "clicks.h"
-#include "support/test_output.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +13,12 @@ using runwindow::test::procedureLines;
 
 using namespace runwindow;
 
-struct Calculator : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
+struct Calculator : ::testing::Test, test::WindowRun {
 
     bool start(std::vector<std::string> first, std::vector<std::string> second = { "x=0" })
     {
         first.insert(first.begin(), { "!\tKIV", "PAGE(A,800,600)" });
-        EXPECT_TRUE(run.load({ procedureLines(first), procedureLines(second) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        if (!window->start())
-            return false;
-        window->show();
-        return true;
+        return startShown({ procedureLines(first), procedureLines(second) });
     }
     forms::Control* key(const char* name, int index = -1) { return window->control(name, index); }
 };

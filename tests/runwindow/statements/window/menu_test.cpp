@@ -1,13 +1,11 @@
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
 #include "runwindow/message_panel.h"
-#include "runwindow/run_window.h"
 
 #include "common/system_colours.h"
 #include "common/user_messages.h"
 #include "forms/menu.h"
-#include "support/test_output.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,9 +19,7 @@ using runwindow::test::procedureLines;
 
 using namespace runwindow;
 
-struct Menus : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
+struct Menus : ::testing::Test, test::WindowRun {
 
     // Procedure 10 opens the window with its own lines; 20 records its argument and counts
     // calls; 30, the close procedure, sets the menu-bar colour to 77; 40 runs the lines given.
@@ -35,14 +31,8 @@ struct Menus : ::testing::Test {
         for (const char* l : lines)
             first += std::string(l) + "\r\n";
         first += "TERMINE(B)\r\n";
-        EXPECT_TRUE(run.load({ first, procedureLines({ "!\tAppel", "n=V0", "c=c+1" }), procedureLines({ "!\tFermer", "MENU(O,77)" }),
-            procedureLines(procedure40) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        if (!window->start())
-            return false;
-        window->show();
-        return true;
+        return startShown({ first, procedureLines({ "!\tAppel", "n=V0", "c=c+1" }), procedureLines({ "!\tFermer", "MENU(O,77)" }),
+            procedureLines(procedure40) });
     }
 
     void choose(int menu, int item) { window->menus().item(menu, item)->action()->trigger(); }

@@ -1,11 +1,9 @@
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
 #include "runwindow/message_panel.h"
-#include "runwindow/run_window.h"
 
 #include "clicks.h"
-#include "support/test_output.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,9 +17,7 @@ using Part = MessagePanel::Part;
 
 // Procedure 10 opens the window and runs its lines; 20 records its argument and the choice
 // seen while it runs; 30 runs the lines given.
-struct Statements : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
+struct Statements : ::testing::Test, test::WindowRun {
 
     bool start(std::vector<const char*> lines, std::vector<const char*> procedure30 = { "x=0" })
     {
@@ -32,14 +28,8 @@ struct Statements : ::testing::Test {
         std::string third;
         for (const char* l : procedure30)
             third += std::string(l) + "\r\n";
-        EXPECT_TRUE(run.load({ first + "TERMINE(B)\r\n", procedureLines({ "!\tAppel", "n=V0", "c=c+1", "MESSAGE(L,vu)" }),
-            third + "TERMINE(B)\r\n" }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        if (!window->start())
-            return false;
-        window->show();
-        return true;
+        return startShown({ first + "TERMINE(B)\r\n", procedureLines({ "!\tAppel", "n=V0", "c=c+1", "MESSAGE(L,vu)" }),
+            third + "TERMINE(B)\r\n" });
     }
 
     MessagePanel& panel() { return window->messagePanel(); }

@@ -1,7 +1,6 @@
-#include "kiv_run.h"
-#include "window_program.h"
+#include "procedure_lines.h"
+#include "window_run.h"
 
-#include "runwindow/run_window.h"
 
 #include "controls/flat_button.h"
 #include "forms/form.h"
@@ -9,7 +8,6 @@
 #include "forms/scroll_bar.h"
 #include "forms/text_box.h"
 #include "base/text_encoding.h"
-#include "support/test_output.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -64,10 +62,8 @@ controls::FlatBtn* button(forms::Form& form, const char* name, int index = -1)
     return dynamic_cast<controls::FlatBtn*>(form.control(name, index));
 }
 
-struct Dialogs : ::testing::Test {
-    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
-    test::KivRun run { folder };
-    std::unique_ptr<RunWindow> window;
+struct Dialogs : ::testing::Test, test::WindowRun {
+    const std::filesystem::path folder = run.engine.InstallFolder;
     User user;
 
     std::filesystem::path path(const char* name) const { return folder / name; }
@@ -76,13 +72,10 @@ struct Dialogs : ::testing::Test {
     {
         std::vector<std::string> all { "!\tKIV", "PAGE(A,400,300)" };
         all.insert(all.end(), lines.begin(), lines.end());
-        EXPECT_TRUE(run.load({ procedureLines(all) }));
-        RunWindowSettings settings;
-        settings.installFolder = folder;
-        window = std::make_unique<RunWindow>(run.interpreter, settings);
-        run.engine.RunWindow = window.get();
+        if (!open({ procedureLines(all) }, workInInstallFolder()))
+            return false;
         user.follow();
-        return window->start();
+        return startWindow();
     }
 };
 

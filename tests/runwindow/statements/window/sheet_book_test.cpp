@@ -1,11 +1,9 @@
-#include "kiv_run.h"
 #include "procedure_lines.h"
+#include "window_run.h"
 
 #include "runwindow/message_panel.h"
-#include "runwindow/run_window.h"
 
 #include "controls/klbtab.h"
-#include "support/test_output.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -18,20 +16,12 @@ using namespace runwindow;
 
 // Procedure 10 opens the window and runs the lines given; 20 records its argument and counts
 // calls; 30 runs the lines given.
-struct SheetBook : ::testing::Test {
-    test::KivRun run { qaros::test::installFolderOfThisTest() };
-    std::unique_ptr<RunWindow> window;
+struct SheetBook : ::testing::Test, test::WindowRun {
 
     bool start(std::vector<std::string> first, std::vector<std::string> third = { "x=0" })
     {
         first.insert(first.begin(), { "!\tKIV", "n=0", "c=0", "PAGE(A,800,600)" });
-        EXPECT_TRUE(run.load({ procedureLines(first), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }), procedureLines(third) }));
-        window = std::make_unique<RunWindow>(run.interpreter);
-        run.engine.RunWindow = window.get();
-        if (!window->start())
-            return false;
-        window->show();
-        return true;
+        return startShown({ procedureLines(first), procedureLines({ "!\tAppel", "n=V0", "c=c+1" }), procedureLines(third) });
     }
 
     forms::Control* strip() { return window->sheetTabStrip(); }
