@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -180,9 +181,11 @@ TEST(SkinnedCaptionButtons, EachButtonShowsWhatItDoesInEveryStateAndDoesIt)
         QTest::mouseMove(&window, QPoint(40, 150));
         EXPECT_TRUE(s.ShowsSoon(Maximise, "-agrandir", Normal));
 
-        // Minimise takes the window off the screen.
+        // Minimise takes the window off the screen. The window is minimised as soon as it asks,
+        // but off the screen only once the window manager has unmapped it; shown again before
+        // that, it would be taken off after.
         QTest::mouseClick(&window, Qt::LeftButton, {}, s.Centre(Minimise));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized(); }, ScreenWait));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isMinimized() && !window.windowHandle()->isExposed(); }, ScreenWait));
         window.showNormal();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 5000));
         EXPECT_TRUE(s.ShowsSoon(Close, "", Normal));
