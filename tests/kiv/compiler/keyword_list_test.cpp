@@ -62,6 +62,32 @@ TEST(KeywordList, EachStatementsNameOpcodeAndSyntaxComeFromItsLine)
     }
 }
 
+// Within a line, the letters and the pairs agree: a letter the statement allows compiles with a
+// pair (its own or the one for any letter), but for the few that take no arguments and have none,
+// and a pair serves a letter it allows, once.
+TEST(KeywordList, EachAllowedLetterHasAPairAndEachPairAnAllowedLetter)
+{
+    const std::map<std::string, std::string> withoutPairs = { { "PAGEPAO", "YZ" } };
+    for (const ListedStatement& s : listedStatements()) {
+        if (!s.twinOf.empty() || s.ownSteps)
+            continue;
+        const StatementSyntax& syntax = statementSyntax(s.number);
+        std::string paired;
+        for (const SignaturePair& pair : syntax.pairs) {
+            if (pair.letter == AnyLetter)
+                continue;
+            EXPECT_NE(s.letters.find(pair.letter), std::string::npos) << s.name << " has a pair for " << pair.letter << ", a letter it does not allow";
+            EXPECT_EQ(paired.find(pair.letter), std::string::npos) << s.name << " has two pairs for " << pair.letter;
+            paired += pair.letter;
+        }
+        const auto listed = withoutPairs.find(s.name);
+        const std::string unpaired = listed == withoutPairs.end() ? "" : listed->second;
+        for (const char letter : s.letters)
+            EXPECT_EQ(findSignaturePair(syntax.pairs, letter) != nullptr, unpaired.find(letter) == std::string::npos)
+                << s.name << " allows " << letter << (unpaired.find(letter) == std::string::npos ? " with no pair for it" : " with a pair");
+    }
+}
+
 // A twin is the same control on the other layer (its name with or without the leading F), or one of
 // the two pairs of controls that share their statements' arguments.
 TEST(KeywordList, ATwinIsItsControlOnTheOtherLayerOrASharedControl)
