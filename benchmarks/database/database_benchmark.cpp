@@ -100,14 +100,14 @@ std::int32_t findRecord(database::Database& db, const std::string& recordKey, in
 // the values of a record text first stored and then updated.
 struct Rows {
     std::vector<std::string> keys, names;
-    std::vector<std::vector<std::string>> stored, updated;
+    std::vector<std::vector<base::Text>> stored, updated;
     explicit Rows(int records)
     {
         for (int i = 0; i < records; ++i) {
             keys.push_back(key(i));
             names.push_back(name(i));
-            stored.push_back({ name(i), database::valueText(i * 0.5) });
-            updated.push_back({ name(i), database::valueText(i * 2.0) });
+            stored.push_back({ base::Text(name(i)), base::Text(database::valueText(i * 0.5)) });
+            updated.push_back({ base::Text(name(i)), base::Text(database::valueText(i * 2.0)) });
         }
     }
     int count() const { return static_cast<int>(keys.size()); }
@@ -123,7 +123,7 @@ bool runOurs(const std::filesystem::path& folder, const Rows& rows, const Orders
 
     auto start = benchmarks::Clock::now();
     for (const int i : orders[0]) {
-        right = database::addRecord(db, db.FindDatabaseBase("bench"), db.FindDatabaseTable("bench", "clients"), rows.keys[i]) && right;
+        right = database::addRecord(db, db.FindDatabaseBase("bench"), db.FindDatabaseTable("bench", "clients"), base::TextView(rows.keys[i])) && right;
         const std::int32_t slot = findRecord(db, rows.keys[i], b, t);
         right = slot != 0 && database::writeRecordValues(db, b, t, slot, rows.stored[i]) && right;
     }

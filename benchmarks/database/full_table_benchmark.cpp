@@ -26,7 +26,7 @@ constexpr int SlotLength = 20;
 constexpr int Full = std::numeric_limits<std::int16_t>::max();
 constexpr int Tries = 200;
 
-std::string key(int i) { return "k" + std::to_string(i); }
+base::Text key(int i) { return base::Text("k" + std::to_string(i)); }
 
 // A table "t" of one text field holding count records.
 void writeTable(database::Database& db, int count)

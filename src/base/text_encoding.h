@@ -35,6 +35,7 @@ public:
 
     constexpr std::string_view bytes() const { return m_bytes; }
     constexpr bool empty() const { return m_bytes.empty(); }
+    constexpr std::size_t size() const { return m_bytes.size(); }
 
 private:
     std::string_view m_bytes;

@@ -26,17 +26,17 @@ std::string attachmentExtension(std::int16_t fieldType)
     }
 }
 
-std::vector<std::filesystem::path> attachmentFiles(const Database& database, int b, int t, std::int16_t fieldType, const std::string& value)
+std::vector<std::filesystem::path> attachmentFiles(const Database& database, int b, int t, std::int16_t fieldType, base::TextView value)
 {
-    const std::string name = kiv::trimSpaces(value);
-    if (fieldType < TextDocumentField || name.empty() || !base::isBareName(name))
+    const base::Text name = kiv::trimSpaces(base::Text(value));
+    if (fieldType < TextDocumentField || name.empty() || !base::isBareName(name.bytes()))
         return {};
-    const std::vector<std::string> fileNames = fieldType == SubTableField
-        ? std::vector<std::string> { name + ".tbl", name + ".dtl" }
-        : std::vector<std::string> { name + attachmentExtension(fieldType) };
+    const std::vector<base::Text> fileNames = fieldType == SubTableField
+        ? std::vector<base::Text> { name + ".tbl", name + ".dtl" }
+        : std::vector<base::Text> { name + base::TextView(attachmentExtension(fieldType)) };
     std::vector<std::filesystem::path> files;
-    for (const std::string& fileName : fileNames)
-        if (auto file = database.attachmentFile(b, t, base::TextView(fileName)); !file.empty())
+    for (const base::Text& fileName : fileNames)
+        if (auto file = database.attachmentFile(b, t, fileName); !file.empty())
             files.push_back(std::move(file));
     return files;
 }

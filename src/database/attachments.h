@@ -2,6 +2,8 @@
 // Files attached to record fields: the field's slot holds a name, the file
 // lies in the table's folder under that name and the extension of its kind.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -17,7 +19,7 @@ std::string attachmentExtension(std::int16_t fieldType);
 // The files a field value names in the folder of table t of base b (two for a
 // sub-table); none for an empty value, a kind without attachment or a value
 // that is no bare name or leads outside the bases' root.
-std::vector<std::filesystem::path> attachmentFiles(const Database& database, int b, int t, std::int16_t fieldType, const std::string& value);
+std::vector<std::filesystem::path> attachmentFiles(const Database& database, int b, int t, std::int16_t fieldType, base::TextView value);
 
 // A new attachment or sub-table name: the decimal texts of the parts given,
 // then a time value (hour * 21600 + minute * 360 + second * 60 +

@@ -50,12 +50,12 @@ struct DatabaseTable {
     std::vector<DatabaseField> Fields;
     std::int16_t SlotLength = 0;
     std::int16_t KeyCount = 0; // 0: the key list is not loaded
-    std::vector<std::string> KeyList;
+    std::vector<base::Text> KeyList;
     std::vector<std::int32_t> SlotList;
     std::int16_t FileNumber = NoFile; // the file number the table's file is kept open on
     // Lower-cased key to its first position in KeyList; made by the first
     // lookup, dropped with the list.
-    std::unordered_map<std::string, std::int16_t> KeyIndex;
+    std::unordered_map<base::Text, std::int16_t> KeyIndex;
     // Two keys of KeyList are equal without regard to case (a file written elsewhere).
     bool KeysRepeat = false;
 

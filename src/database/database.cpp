@@ -386,7 +386,7 @@ std::int16_t Database::LoadTableKeys(int mode, int b, int t)
     entry.KeyCount = count;
     std::int32_t slot = 2;
     for (int i = 0; i < count; ++i, slot += stride) {
-        std::string key = kiv::trimSpaces(access->readText(slot));
+        base::Text key = kiv::trimSpaces(access->readText(slot));
         if (mode == 1)
             Lists.Records.add(key, slot);
         entry.KeyList.push_back(std::move(key));
@@ -409,22 +409,22 @@ std::int16_t Database::FindRecordByKey(int b, int t, base::TextView key)
             if (!entry.KeyIndex.emplace(base::lowerCase(entry.KeyList[static_cast<std::size_t>(i)]), static_cast<std::int16_t>(i)).second)
                 entry.KeysRepeat = true;
     }
-    const auto found = entry.KeyIndex.find(base::lowerCase(key.bytes()));
+    const auto found = entry.KeyIndex.find(base::lowerCase(base::Text(key)));
     return found == entry.KeyIndex.end() ? NotFound : found->second;
 }
 
 void Database::RenameListedKey(int b, int t, std::int16_t i, base::TextView newKey)
 {
     DatabaseTable& entry = table(b, t);
-    std::string& listed = entry.KeyList[static_cast<std::size_t>(i)];
+    base::Text& listed = entry.KeyList[static_cast<std::size_t>(i)];
     if (entry.KeysRepeat) {
         // The old key's entry may pass to a later record holding it too: the next lookup makes the index again.
         entry.KeyIndex.clear();
     } else if (!entry.KeyIndex.empty()) {
         entry.KeyIndex.erase(base::lowerCase(listed));
-        entry.KeyIndex.emplace(base::lowerCase(newKey.bytes()), i);
+        entry.KeyIndex.emplace(base::lowerCase(base::Text(newKey)), i);
     }
-    listed = newKey.bytes();
+    listed = base::Text(newKey);
 }
 
 TableAccess::TableAccess(Database& database, int b, int t)

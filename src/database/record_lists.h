@@ -3,14 +3,15 @@
 // copy a program saves of it. The lists belong to no run: they live as long
 // as the engine, until the program empties them.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace database {
 
 struct RecordList {
-    std::vector<std::string> Keys;  // trimmed keys, in file order
+    std::vector<base::Text> Keys;  // trimmed keys, in file order
     std::vector<std::int32_t> Slots; // their key slots
 
     std::int32_t Count() const { return static_cast<std::int32_t>(Keys.size()); }
@@ -19,7 +20,7 @@ struct RecordList {
         Keys.clear();
         Slots.clear();
     }
-    void add(std::string key, std::int32_t slot)
+    void add(base::Text key, std::int32_t slot)
     {
         Keys.push_back(std::move(key));
         Slots.push_back(slot);

@@ -12,8 +12,9 @@
 
 namespace database {
 
-bool addRecord(Database& database, int b, int t, std::string key)
+bool addRecord(Database& database, int b, int t, base::TextView given)
 {
+    base::Text key(given);
     DatabaseTable& entry = database.table(b, t);
     const int fields = entry.FieldCount();
     if (fields <= 0)
@@ -37,7 +38,7 @@ bool addRecord(Database& database, int b, int t, std::string key)
             if (field.FieldType == SubTableField) {
                 // The files are named as the slot holds the name.
                 const std::string name = newObjectName({ b, t, SubTableField }).substr(0, capacity);
-                record += textSlot(name, entry.SlotLength);
+                record += textSlot(base::TextView(name), entry.SlotLength);
                 createSubTableFiles(database, b, t, name);
             } else {
                 record += isNumberSlot(field.FieldType) ? numberSlot(0, entry.SlotLength) : textSlot("", entry.SlotLength);
@@ -77,21 +78,21 @@ bool removeRecord(Database& database, int b, int t, base::TextView key)
     return removed;
 }
 
-std::vector<std::string> recordValues(Database& database, int b, int t, std::int32_t keySlot)
+std::vector<base::Text> recordValues(Database& database, int b, int t, std::int32_t keySlot)
 {
     const DatabaseTable& entry = database.table(b, t);
     TableAccess access(database, b, t);
     const std::string slots = access ? access->readSlots(keySlot + 1, entry.FieldCount()) : std::string();
     const auto length = static_cast<std::size_t>(entry.SlotLength);
-    std::vector<std::string> values;
+    std::vector<base::Text> values;
     std::size_t at = 0;
     for (const auto& field : entry.Fields) {
         if (field.FieldType <= 0)
             continue;
-        std::string value;
+        base::Text value;
         if (access) {
             const std::string slot = slots.substr(at, length);
-            value = isNumberSlot(field.FieldType) ? valueText(numberOfSlot(slot)) : kiv::trimSpaces(textOfSlot(slot, entry.SlotLength));
+            value = isNumberSlot(field.FieldType) ? base::Text(valueText(numberOfSlot(slot))) : kiv::trimSpaces(textOfSlot(slot, entry.SlotLength));
         }
         values.push_back(std::move(value));
         at += length;
@@ -99,7 +100,7 @@ std::vector<std::string> recordValues(Database& database, int b, int t, std::int
     return values;
 }
 
-bool writeRecordValues(Database& database, int b, int t, std::int32_t keySlot, const std::vector<std::string>& values)
+bool writeRecordValues(Database& database, int b, int t, std::int32_t keySlot, const std::vector<base::Text>& values)
 {
     const DatabaseTable& entry = database.table(b, t);
     if (values.size() != entry.Fields.size())
@@ -110,7 +111,7 @@ bool writeRecordValues(Database& database, int b, int t, std::int32_t keySlot, c
         if (field.FieldType <= 0)
             continue;
         slots += isNumberSlot(field.FieldType)
-            ? numberSlot(storedNumber(field.FieldType, base::leadingNumber(values[i], kiv::TextNumber), field.Limit1, field.Limit2), entry.SlotLength)
+            ? numberSlot(storedNumber(field.FieldType, base::leadingNumber(values[i].bytes(), kiv::TextNumber), field.Limit1, field.Limit2), entry.SlotLength)
             : textSlot(values[i], entry.SlotLength);
     }
     TableAccess access(database, b, t);

@@ -16,7 +16,7 @@ class Database;
 // sub-table slot. False when the key is taken, the table has no field or is
 // full (32,000 records, the positions that can be found), or the file could
 // not be written.
-bool addRecord(Database& database, int b, int t, std::string key);
+bool addRecord(Database& database, int b, int t, base::TextView key);
 // Removes the record of key with its attached files; false when there is none
 // or the table file could not be rewritten (it is then left as it was).
 bool removeRecord(Database& database, int b, int t, base::TextView key);
@@ -24,10 +24,10 @@ bool removeRecord(Database& database, int b, int t, base::TextView key);
 // The values of the fields of the record at keySlot, read in one access:
 // numbers as value texts, texts trimmed; empty values when the file cannot be
 // opened. A field of type 0 or below gives no value and takes no slot.
-std::vector<std::string> recordValues(Database& database, int b, int t, std::int32_t keySlot);
+std::vector<base::Text> recordValues(Database& database, int b, int t, std::int32_t keySlot);
 // Writes one value into each field of the record at keySlot in one access,
 // numbers by their field's rules, texts cut to the slot; false when the
 // values are not one per field or the file could not be written.
-bool writeRecordValues(Database& database, int b, int t, std::int32_t keySlot, const std::vector<std::string>& values);
+bool writeRecordValues(Database& database, int b, int t, std::int32_t keySlot, const std::vector<base::Text>& values);
 
 }

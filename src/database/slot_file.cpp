@@ -51,8 +51,9 @@ std::string numberSlot(double value, int slotLength)
     return bytes;
 }
 
-std::string textSlot(std::string_view text, int slotLength)
+std::string textSlot(base::TextView written, int slotLength)
 {
+    std::string_view text = written.bytes(); // the slot's field
     const auto capacity = static_cast<std::size_t>(slotLength - 2);
     if (text.size() > capacity)
         text = text.substr(0, capacity);
@@ -62,14 +63,14 @@ std::string textSlot(std::string_view text, int slotLength)
     return bytes;
 }
 
-std::string textOfSlot(const std::string& bytes, int slotLength)
+base::Text textOfSlot(const std::string& bytes, int slotLength)
 {
     if (bytes.size() < 2)
         return {};
     const int length = getInt16(bytes, 0);
     if (length <= 0 || length > slotLength - 2 || bytes.size() < 2 + static_cast<std::size_t>(length))
         return {};
-    return bytes.substr(2, static_cast<std::size_t>(length));
+    return base::Text(std::string_view(bytes).substr(2, static_cast<std::size_t>(length)));
 }
 
 double numberOfSlot(std::string_view bytes)
@@ -146,7 +147,7 @@ double SlotFile::readNumber(std::int64_t slot) const
     return numberOfSlot(readAt(slot, 8));
 }
 
-std::string SlotFile::readText(std::int64_t slot) const
+base::Text SlotFile::readText(std::int64_t slot) const
 {
     return textOfSlot(readRaw(slot), m_slotLength);
 }
@@ -171,7 +172,7 @@ bool SlotFile::writeNumber(std::int64_t slot, double value)
     return writeAt(slot, numberSlot(value, m_slotLength));
 }
 
-bool SlotFile::writeText(std::int64_t slot, std::string_view text)
+bool SlotFile::writeText(std::int64_t slot, base::TextView text)
 {
     return writeAt(slot, textSlot(text, m_slotLength));
 }

@@ -6,6 +6,7 @@
 // file, so two SlotFiles open on one path always see each other's writes.
 
 #include "base/file_descriptor.h"
+#include "base/text_encoding.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +37,7 @@ public:
     // reads as the empty text.
     std::int16_t readCount(std::int64_t slot) const;
     double readNumber(std::int64_t slot) const;
-    std::string readText(std::int64_t slot) const;
+    base::Text readText(std::int64_t slot) const;
     std::string readRaw(std::int64_t slot) const; // the whole slot, zero-padded
     std::string readSlots(std::int64_t first, int count) const; // count slots from first, zero-padded
 
@@ -45,7 +46,7 @@ public:
     // when the bytes could not be written.
     bool writeCount(std::int64_t slot, std::int16_t count);
     bool writeNumber(std::int64_t slot, double value);
-    bool writeText(std::int64_t slot, std::string_view text);
+    bool writeText(std::int64_t slot, base::TextView text);
     bool writeRaw(std::int64_t slot, const std::string& bytes); // whole slots from slot on
 
 private:
@@ -60,9 +61,9 @@ private:
 // The bytes of one slot holding a count, a number or a text.
 std::string countSlot(std::int16_t count, int slotLength);
 std::string numberSlot(double value, int slotLength);
-std::string textSlot(std::string_view text, int slotLength);
+std::string textSlot(base::TextView text, int slotLength);
 // The text a slot's bytes hold; empty when its length does not fit the slot.
-std::string textOfSlot(const std::string& bytes, int slotLength);
+base::Text textOfSlot(const std::string& bytes, int slotLength);
 // The number a slot's bytes hold (missing bytes taken as zeros).
 double numberOfSlot(std::string_view bytes);
 

@@ -89,7 +89,7 @@ std::string columnFileBytes(const std::vector<SubTableColumn>& columns, int reco
     for (const auto& column : columns) {
         if (column.Name == RemovedFieldMark)
             continue;
-        writer.write(column.Name);
+        writer.write(column.Name.bytes()); // a field of the column file
         writer.write(std::to_string(column.Type));
         writer.write(limitText(column.Maximum));
         writer.write(limitText(column.Minimum));
@@ -128,7 +128,7 @@ std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t,
         if (at + 3 >= lines.size())
             break;
         SubTableColumn column;
-        column.Name = kiv::trimSpaces(item(lines[at]));
+        column.Name = base::Text(kiv::trimSpaces(item(lines[at])));
         column.Type = wholeItem(lines[at + 1]);
         column.Maximum = readLimit(lines[at + 2]);
         column.Minimum = readLimit(lines[at + 3]);
@@ -142,7 +142,7 @@ std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t,
 std::int16_t FindSubTableColumn(const Database& database, base::TextView name)
 {
     const auto& columns = database.SubTables.Columns;
-    const std::string wanted = base::lowerCase(kiv::trimSpaces(name.bytes()));
+    const base::Text wanted = base::lowerCase(kiv::trimSpaces(base::Text(name)));
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (base::lowerCase(kiv::trimSpaces(columns[c].Name)) == wanted)
             return static_cast<std::int16_t>(c);
@@ -183,7 +183,7 @@ std::int16_t LoadSubTableRows(Database& database, int b, int t, const std::strin
 std::int16_t FindSubTableRow(const Database& database, base::TextView key)
 {
     const SubTableCache& cache = database.SubTables;
-    const std::string wanted = base::lowerCase(key.bytes());
+    const base::Text wanted = base::lowerCase(base::Text(key));
     for (std::size_t i = 0; i < cache.RowKeys.size(); ++i)
         if (base::lowerCase(cache.RowKeys[i]) == wanted && cache.RowSlots[i] < NotFound)
             return static_cast<std::int16_t>(cache.RowSlots[i]);
@@ -208,7 +208,7 @@ bool RemoveColumnFromRows(Database& database, int column, int b, int t, const st
     });
 }
 
-bool RemoveSubTableRow(Database& database, const std::string& key, int b, int t, const std::string& name)
+bool RemoveSubTableRow(Database& database, base::TextView key, int b, int t, const std::string& name)
 {
     const int length = database.SubTables.RecordLength;
     bool removed = false;

@@ -16,7 +16,7 @@ namespace database {
 class Database;
 
 struct SubTableColumn {
-    std::string Name;
+    base::Text Name;
     std::int16_t Type = 0; // 1 text, 2 number, 3 whole number, 4 percentage
     double Maximum = 0;
     double Minimum = 0;
@@ -28,7 +28,7 @@ struct SubTableCache {
     std::int16_t ColumnCount = 0;
     std::int16_t RecordLength = 0;
     std::string RowsName;
-    std::vector<std::string> RowKeys;
+    std::vector<base::Text> RowKeys;
     std::vector<std::int32_t> RowSlots;
 
     std::int16_t RowCount() const { return static_cast<std::int16_t>(RowKeys.size()); }
@@ -55,6 +55,6 @@ std::int16_t FindSubTableRow(const Database& database, base::TextView key);
 // Row file rewrites, replacing the file only when the new one is whole.
 bool AppendColumnToRows(Database& database, std::int16_t kind, int b, int t, const std::string& name);
 bool RemoveColumnFromRows(Database& database, int column, int b, int t, const std::string& name);
-bool RemoveSubTableRow(Database& database, const std::string& key, int b, int t, const std::string& name);
+bool RemoveSubTableRow(Database& database, base::TextView key, int b, int t, const std::string& name);
 
 }

@@ -115,7 +115,7 @@ bool RemoveFieldFromTableFile(Database& database, int field, int b, int t, const
 bool RemoveRecordFromTableFile(Database& database, int b, int t, base::TextView key)
 {
     const int slotLength = database.table(b, t).SlotLength;
-    const std::string wanted = base::lowerCase(key.bytes());
+    const base::Text wanted = base::lowerCase(base::Text(key));
     bool removed = false;
     return rewriteRecords(database, b, t, database.tableFile(b, t), [&](std::vector<std::string>& record) {
         if (removed || base::lowerCase(kiv::trimSpaces(textOfSlot(record[0], slotLength))) != wanted)

@@ -59,28 +59,44 @@ std::string valueText(double value)
     return limitText(value);
 }
 
-std::string joinValues(const std::vector<std::string>& values)
+namespace {
+
+// The value without the mark "*#*" anywhere in it.
+base::Text withoutEmptyMark(const base::Text& value)
 {
-    std::string text;
-    for (const auto& value : values) {
-        if (text.empty())
-            text = value.empty() ? "*#*" : value;
-        else
-            text += "|" + value;
+    constexpr base::TextView mark = "*#*";
+    base::Text kept;
+    std::size_t from = 0;
+    for (auto at = value.find(mark); at != base::Text::npos; at = value.find(mark, from)) {
+        kept += value.substr(from, at - from);
+        from = at + mark.size();
     }
-    return kiv::replaceAll(text, "*#*", "");
+    return kept + value.substr(from);
 }
 
-std::vector<std::string> splitValues(const std::string& text)
+}
+
+base::Text joinValues(const std::vector<base::Text>& values)
 {
-    std::vector<std::string> pieces;
+    base::Text text;
+    for (const auto& value : values) {
+        if (&value != &values.front())
+            text += '|';
+        text += withoutEmptyMark(value);
+    }
+    return text;
+}
+
+std::vector<base::Text> splitValues(const base::Text& text)
+{
+    std::vector<base::Text> pieces;
     if (text.empty())
         return pieces;
     std::size_t from = 0;
     for (;;) {
         const auto bar = text.find('|', from);
-        pieces.push_back(text.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
-        if (bar == std::string::npos)
+        pieces.push_back(text.substr(from, bar == base::Text::npos ? base::Text::npos : bar - from));
+        if (bar == base::Text::npos)
             break;
         from = bar + 1;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // How values go into number slots and out of them as texts.
 
+#include "base/text_encoding.h"
+
 #include <string>
 #include <vector>
 
@@ -18,8 +20,8 @@ std::string valueText(double value);
 
 // Values joined by "|" in order; an empty value gives an empty piece, and
 // "*#*" anywhere in a value is removed.
-std::string joinValues(const std::vector<std::string>& values);
+base::Text joinValues(const std::vector<base::Text>& values);
 // A text cut at every "|" (empty pieces kept); the empty text holds none.
-std::vector<std::string> splitValues(const std::string& text);
+std::vector<base::Text> splitValues(const base::Text& text);
 
 }

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace database::testing {
 
@@ -30,5 +33,14 @@ protected:
 std::string text(const std::string& value, int slotLength);
 std::string number(double value, int slotLength);
 std::string count(int value, int slotLength);
+
+// Texts written as literals, in order.
+inline std::vector<base::Text> texts(std::initializer_list<std::string_view> items)
+{
+    std::vector<base::Text> made;
+    for (const std::string_view item : items)
+        made.emplace_back(item);
+    return made;
+}
 
 }

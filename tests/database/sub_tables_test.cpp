@@ -18,7 +18,7 @@ protected:
 TEST_F(SubTableTest, ColumnFileKeepsItsFourLinesAColumn)
 {
     EXPECT_EQ(LoadSubTableDescription(m_db, 1, 0, 0, "s1"), 0);
-    m_db.SubTables.Columns = { { "nom", 1, 0, 0 }, { "prix", 2, 0.5, -0.25 }, { RemovedFieldMark, 1, 0, 0 } };
+    m_db.SubTables.Columns = { { base::Text("nom"), 1, 0, 0 }, { base::Text("prix"), 2, 0.5, -0.25 }, { base::Text(RemovedFieldMark), 1, 0, 0 } };
     ASSERT_TRUE(WriteSubTableDescription(m_db, 0, 0, "s1"));
     EXPECT_EQ(bytesOf(columns()), "2\r\n40\r\nnom\r\n1\r\n0\r\n0\r\nprix\r\n2\r\n0.5\r\n-0.25\r\n");
     EXPECT_EQ(m_db.SubTables.ColumnCount, 2);
@@ -43,7 +43,7 @@ TEST_F(SubTableTest, RowsFollowTheirColumns)
     ASSERT_TRUE(AppendColumnToRows(m_db, 2, 0, 0, "s1"));
     EXPECT_EQ(bytesOf(rows()), count(2, 40) + text("r1", 40) + text("x", 40) + number(1, 40) + number(0, 40)
             + text("R2", 40) + text("y", 40) + number(2, 40) + number(0, 40));
-    m_db.SubTables.Columns.push_back({ "c", 2, 0, 0 });
+    m_db.SubTables.Columns.push_back({ base::Text("c"), 2, 0, 0 });
     m_db.SubTables.ColumnCount = 3;
     ASSERT_TRUE(RemoveColumnFromRows(m_db, 1, 0, 0, "s1"));
     EXPECT_EQ(bytesOf(rows()), count(2, 40) + text("r1", 40) + text("x", 40) + number(0, 40) + text("R2", 40) + text("y", 40) + number(0, 40));

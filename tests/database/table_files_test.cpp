@@ -29,7 +29,7 @@ TEST_F(DatabaseTest, RecordsLieInFixedSlots)
         count(2, 30) + text("a", 30) + text("", 30) + number(0, 30) + text("b", 30) + text("", 30) + number(0, 30));
     EXPECT_EQ(m_db.LoadTableKeys(0, 0, 0), 2);
     const DatabaseTable& table = m_db.table(0, 0);
-    EXPECT_EQ(table.KeyList, (std::vector<std::string> { "a", "b" }));
+    EXPECT_EQ(table.KeyList, texts({ "a", "b" }));
     EXPECT_EQ(table.SlotList, (std::vector<std::int32_t> { 2, 5 }));
 }
 
@@ -135,7 +135,7 @@ TEST_F(DatabaseTest, RemovingARecordDeletesItsAttachmentsOnly)
     for (const char* key : { "a", "b", "c" })
         ASSERT_TRUE(addRecord(m_db, 0, 0, key));
     const auto folder = m_db.attachmentFolder("b", "t");
-    std::string subTable;
+    base::Text subTable;
     {
         TableAccess access(m_db, 0, 0);
         access->writeText(6, "doc-b");
@@ -144,15 +144,15 @@ TEST_F(DatabaseTest, RemovingARecordDeletesItsAttachmentsOnly)
     }
     for (const char* name : { "doc-b.txt", "doc-c.txt" })
         writeBytes(folder / name, "texte\r\n");
-    EXPECT_EQ(bytesOf(folder / (subTable + ".tbl")), count(0, 60));
-    EXPECT_EQ(bytesOf(folder / (subTable + ".dtl")), "0\r\n60\r\n");
+    EXPECT_EQ(bytesOf(folder / base::fileNamePath(subTable + ".tbl")), count(0, 60));
+    EXPECT_EQ(bytesOf(folder / base::fileNamePath(subTable + ".dtl")), "0\r\n60\r\n");
 
     ASSERT_TRUE(removeRecord(m_db, 0, 0, "b"));
     EXPECT_FALSE(std::filesystem::exists(folder / "doc-b.txt"));
-    EXPECT_FALSE(std::filesystem::exists(folder / (subTable + ".tbl")));
-    EXPECT_FALSE(std::filesystem::exists(folder / (subTable + ".dtl")));
+    EXPECT_FALSE(std::filesystem::exists(folder / base::fileNamePath(subTable + ".tbl")));
+    EXPECT_FALSE(std::filesystem::exists(folder / base::fileNamePath(subTable + ".dtl")));
     EXPECT_TRUE(std::filesystem::exists(folder / "doc-c.txt"));
-    EXPECT_EQ(m_db.table(0, 0).KeyList, (std::vector<std::string> { "a", "c" }));
+    EXPECT_EQ(m_db.table(0, 0).KeyList, texts({ "a", "c" }));
     EXPECT_FALSE(removeRecord(m_db, 0, 0, "b"));
 }
 
@@ -230,7 +230,7 @@ TEST_F(DatabaseTest, ATableFileStaysOpenForTheRun)
     ASSERT_NE(first, NoFile);
     EXPECT_EQ(table.FileNumber, first);
     // Adding, finding and writing go through the file opened first.
-    const std::string key = base::fromUtf8("Été").bytes();
+    const base::Text key = base::fromUtf8("Été");
     ASSERT_TRUE(addRecord(m_db, 0, 0, key));
     ASSERT_EQ(m_db.FindRecordByKey(0, 0, base::fromUtf8("ÉTÉ")), 0);
     {
@@ -240,7 +240,7 @@ TEST_F(DatabaseTest, ATableFileStaysOpenForTheRun)
     }
     EXPECT_EQ(table.FileNumber, first);
     EXPECT_EQ(m_db.OpenTableFile(0, 0), first);
-    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(1, 30) + text(key, 30) + text("", 30) + number(41, 30));
+    EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")), count(1, 30) + text(key.bytes(), 30) + text("", 30) + number(41, 30));
     // A write through another number is seen through the kept one.
     const std::int16_t other = m_db.openTableFile(0, 0);
     m_db.file(other)->writeCount(1, 5);
@@ -260,11 +260,11 @@ TEST_F(DatabaseTest, ATableFileRewrittenByARemovalIsOpenedAgain)
     makeTable(30, textAndNumber());
     ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
     ASSERT_TRUE(addRecord(m_db, 0, 0, "b"));
-    ASSERT_TRUE(writeRecordValues(m_db, 0, 0, 5, { "B", "7" }));
+    ASSERT_TRUE(writeRecordValues(m_db, 0, 0, 5, texts({ "B", "7" })));
     ASSERT_NE(m_db.OpenTableFile(0, 0), NoFile);
     ASSERT_TRUE(removeRecord(m_db, 0, 0, "a"));
     EXPECT_EQ(m_db.table(0, 0).SlotList, (std::vector<std::int32_t> { 2 }));
-    EXPECT_EQ(recordValues(m_db, 0, 0, 2), (std::vector<std::string> { "B", "7" }));
+    EXPECT_EQ(recordValues(m_db, 0, 0, 2), texts({ "B", "7" }));
     ASSERT_TRUE(addRecord(m_db, 0, 0, "c"));
     EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")),
         count(2, 30) + text("b", 30) + text("B", 30) + number(7, 30) + text("c", 30) + text("", 30) + number(0, 30));
@@ -277,7 +277,7 @@ TEST_F(DatabaseTest, ATableFileReplacedOrDeletedIsOpenedAgain)
     ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
     writeBytes(m_db.tableFile("b", "t"), count(1, 30) + text("b", 30) + text("", 30) + number(7, 30));
     EXPECT_EQ(m_db.LoadTableKeys(0, 0, 0), 1);
-    EXPECT_EQ(m_db.table(0, 0).KeyList, (std::vector<std::string> { "b" }));
+    EXPECT_EQ(m_db.table(0, 0).KeyList, texts({ "b" }));
     ASSERT_TRUE(addRecord(m_db, 0, 0, "c"));
     EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")),
         count(2, 30) + text("b", 30) + text("", 30) + number(7, 30) + text("c", 30) + text("", 30) + number(0, 30));
@@ -306,7 +306,7 @@ TEST_F(DatabaseTest, MoreTablesThanFileNumbersStillOpen)
         for (int i = 0; i < Tables; ++i) {
             const TableAccess access(m_db, 0, i);
             ASSERT_TRUE(access) << "table " << i;
-            ASSERT_EQ(access->readText(2), "k" + std::to_string(i));
+            ASSERT_EQ(access->readText(2), base::Text("k" + std::to_string(i)));
         }
 }
 
@@ -317,10 +317,10 @@ TEST_F(DatabaseTest, RecordValuesAreReadAndWrittenByField)
     ASSERT_TRUE(addRecord(m_db, 0, 0, "a"));
     ASSERT_TRUE(addRecord(m_db, 0, 0, "b"));
     const std::string longText(40, 'x');
-    ASSERT_TRUE(writeRecordValues(m_db, 0, 0, 6, { "  " + longText, "41.7 ans", "150" }));
-    EXPECT_FALSE(writeRecordValues(m_db, 0, 0, 6, { "deux", "2" })); // one value per field
-    EXPECT_EQ(recordValues(m_db, 0, 0, 6), (std::vector<std::string> { longText.substr(0, 26), "41", "50" }));
-    EXPECT_EQ(recordValues(m_db, 0, 0, 2), (std::vector<std::string> { "", "0", "0" }));
+    ASSERT_TRUE(writeRecordValues(m_db, 0, 0, 6, texts({ "  " + longText, "41.7 ans", "150" })));
+    EXPECT_FALSE(writeRecordValues(m_db, 0, 0, 6, texts({ "deux", "2" }))); // one value per field
+    EXPECT_EQ(recordValues(m_db, 0, 0, 6), texts({ longText.substr(0, 26), "41", "50" }));
+    EXPECT_EQ(recordValues(m_db, 0, 0, 2), texts({ "", "0", "0" }));
     EXPECT_EQ(bytesOf(m_db.tableFile("b", "t")).substr(0, 6 * 30), count(2, 30) + text("a", 30) + text("", 30) + number(0, 30) + number(0, 30) + text("b", 30));
 }
 

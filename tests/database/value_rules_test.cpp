@@ -1,5 +1,7 @@
 #include "database/value_rules.h"
 
+#include "database_fixture.h"
+
 #include <gtest/gtest.h>
 
 namespace database {
@@ -32,12 +34,16 @@ TEST(ValueRules, NumberTextsKeepFifteenDecimals)
 
 TEST(ValueRules, ValuesJoinAndSplitAtBars)
 {
-    EXPECT_EQ(joinValues({ "a", "", "2.5" }), "a||2.5");
-    EXPECT_EQ(joinValues({ "", "", "" }), "||");
-    EXPECT_EQ(joinValues({ "" }), "");
-    EXPECT_EQ(joinValues({ "ab*#*cd", "" }), "abcd|");
-    EXPECT_EQ(splitValues("a||c"), (std::vector<std::string> { "a", "", "c" }));
-    EXPECT_TRUE(splitValues("").empty());
+    using testing::texts;
+    EXPECT_EQ(joinValues(texts({ "a", "", "2.5" })), "a||2.5");
+    EXPECT_EQ(joinValues(texts({ "", "", "" })), "||");
+    EXPECT_EQ(joinValues(texts({ "" })), "");
+    EXPECT_TRUE(joinValues({}).empty());
+    EXPECT_EQ(joinValues(texts({ "ab*#*cd", "" })), "abcd|");
+    // A mark is taken out once, left to right: what closes up is kept.
+    EXPECT_EQ(joinValues(texts({ "**#*#*", "*#*#*#*" })), "*#*|#");
+    EXPECT_EQ(splitValues(base::Text("a||c")), texts({ "a", "", "c" }));
+    EXPECT_TRUE(splitValues(base::Text()).empty());
 }
 
 }

@@ -77,10 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (static_cast<std::size_t>(std::max<int>(count, 0)) != loaded.KeyList.size() || loaded.KeyList.size() != loaded.SlotList.size())
         std::abort();
     if (count > 0) {
-        const std::string key = loaded.KeyList.front();
-        if (db.FindRecordByKey(0, 0, base::TextView(key)) == database::NotFound)
+        const base::Text key = loaded.KeyList.front();
+        if (db.FindRecordByKey(0, 0, key) == database::NotFound)
             std::abort();
-        database::removeRecord(db, 0, 0, base::TextView(key));
+        database::removeRecord(db, 0, 0, key);
     }
     database::addRecord(db, 0, 0, "cle");
 

@@ -22,6 +22,7 @@
 #include "base/confined_path.h"
 #include "base/memory_budget.h"
 #include "base/text_cipher.h"
+#include "base/text_encoding.h"
 
 #include <algorithm>
 #include <array>
@@ -334,8 +335,8 @@ public:
     }
     void EvalNumArgs(int count, int fix);
     void StoreNumResult(double value);
-    void StoreStrResult(const std::string& text);
-    std::string GetStrVar(int slot, int alias);
+    void StoreStrResult(base::TextView text);
+    base::Text GetStrVar(int slot, int alias);
     // The slot's text itself when the variable is not bound to a control, else nullptr.
     const std::string* plainStrVar(int slot, int alias) const
     {
@@ -349,11 +350,11 @@ public:
     {
         return const_cast<std::string*>(std::as_const(*this).plainStrVar(slot, alias));
     }
-    void SetStrVar(int slot, int alias, std::string_view text);
+    void SetStrVar(int slot, int alias, base::TextView text);
     // Stores text in the slot itself, never in a control bound to it: a text
     // longer than TextLimit, or one that would pass the texts' memory budget, is
     // refused with a capacity error.
-    void storeText(int slot, std::string_view text);
+    void storeText(int slot, base::TextView text);
     // Whether what costs cost may take the place of what costs replaced within
     // the texts' budget, which the text slots and the texts kept elsewhere share
     // (costs as base::textCost counts them).

@@ -198,7 +198,7 @@ void Engine::decodeOperand(int request, bool readGlobalText)
                 if (!readGlobalText)
                     StrAccumulator.clear();
                 else if (StrVarBindings[StrVarAlias][0] != 0)
-                    StrAccumulator = GetStrVar(slot, StrVarAlias);
+                    StrAccumulator = GetStrVar(slot, StrVarAlias).bytes();
                 else
                     StrAccumulator = StringSlots[slot];
                 return;
@@ -293,22 +293,22 @@ void Engine::StoreNumResult(double value)
     }
 }
 
-void Engine::StoreStrResult(const std::string& text)
+void Engine::StoreStrResult(base::TextView text)
 {
     SetStrVar(StrSlotIndex, StrVarAlias, text);
 }
 
-std::string Engine::GetStrVar(int slot, int alias)
+base::Text Engine::GetStrVar(int slot, int alias)
 {
     if (const std::string* plain = plainStrVar(slot, alias))
-        return *plain;
+        return base::Text(*plain);
     if (slot < 0 || slot >= string_slots::Count)
         return {};
     const int kind = StrVarBindings[alias][0];
     if (kind > 20 || !RunWindow)
         return {};
     const auto& target = bindingTargets()[kind];
-    return RunWindow->controlText(target.array, StrVarBindings[alias][1], target.property).value_or(std::string());
+    return base::Text(RunWindow->controlText(target.array, StrVarBindings[alias][1], target.property).value_or(std::string()));
 }
 
 namespace {
@@ -331,8 +331,9 @@ bool Engine::textFits(std::size_t cost, std::size_t replaced) const
     return held <= budget.limit() && more <= budget.limit() - held;
 }
 
-void Engine::storeText(int slot, std::string_view text)
+void Engine::storeText(int slot, base::TextView stored)
 {
+    const std::string_view text = stored.bytes(); // the slots hold bytes
     if (slot < 0 || slot >= string_slots::Count)
         return;
     if (text.size() > TextLimit) {
@@ -361,7 +362,7 @@ void Engine::storeText(int slot, std::string_view text)
     }
 }
 
-void Engine::SetStrVar(int slot, int alias, std::string_view text)
+void Engine::SetStrVar(int slot, int alias, base::TextView text)
 {
     if (slot < 0 || slot >= string_slots::Count)
         return;
@@ -377,7 +378,7 @@ void Engine::SetStrVar(int slot, int alias, std::string_view text)
     if (kind > 20 || !RunWindow)
         return;
     const auto& target = bindingTargets()[kind];
-    RunWindow->setControlText(target.array, StrVarBindings[alias][1], target.property, text);
+    RunWindow->setControlText(target.array, StrVarBindings[alias][1], target.property, text.bytes());
 }
 
 } // namespace kiv

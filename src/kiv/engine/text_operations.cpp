@@ -137,7 +137,7 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedText(const regs::Program& progra
         } else if (const std::string* plain = plainStrVar(slot, alias)) {
             value = *plain;
         } else {
-            StrAccumulator = GetStrVar(slot, alias);
+            StrAccumulator = GetStrVar(slot, alias).bytes();
             value = StrAccumulator;
         }
     } else if (operand.kind == Kind::Element) {
@@ -195,7 +195,7 @@ public:
     {
         if (m_own)
             return *m_own;
-        m_engine.m_boundTarget = m_engine.GetStrVar(m_slot, m_alias);
+        m_engine.m_boundTarget = m_engine.GetStrVar(m_slot, m_alias).bytes();
         return m_engine.m_boundTarget;
     }
     KIV_FORCE_INLINE void write(std::string_view text)
@@ -261,7 +261,7 @@ public:
         if (e.ScriptError == 0 && e.OperandKind == 255 && e.StrSlotIndex >= 1 && e.StrSlotIndex <= variable::MaxNumber) {
             if (const std::string* plain = e.plainStrVar(e.StrSlotIndex, e.StrVarAlias))
                 return *plain;
-            e.StrAccumulator = e.GetStrVar(e.StrSlotIndex, e.StrVarAlias);
+            e.StrAccumulator = e.GetStrVar(e.StrSlotIndex, e.StrVarAlias).bytes();
         }
         return e.StrAccumulator;
     }

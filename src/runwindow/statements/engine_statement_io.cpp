@@ -46,7 +46,7 @@ bool EngineStatementIo::storeTextAppended(base::TextView tail)
     const auto target = kiv::StatementOperands(m_engine).textVariable();
     if (!target)
         return false;
-    m_engine.StoreStrResult(m_engine.GetStrVar(target->slot, target->alias) + std::string(tail.bytes()));
+    m_engine.StoreStrResult(m_engine.GetStrVar(target->slot, target->alias) + tail);
     return m_engine.ScriptError == 0;
 }
 

@@ -46,8 +46,8 @@ void exchange(Engine& engine, int mode)
         engine.fail(error::BadArgument);
         return;
     }
-    const std::string read = engine.GetStrVar(slot, alias);
-    const std::string stored = engine.StringSlots[slot];
+    const base::Text read = engine.GetStrVar(slot, alias);
+    const base::Text stored(engine.StringSlots[slot]);
     if (mode != 1)
         engine.storeText(slot, read);
     if (mode != 0)

@@ -174,12 +174,12 @@ void execChoix(Engine& engine, std::mt19937& random)
         if (!variable)
             return;
         // Every text is read; only the chosen one is kept.
-        std::string chosen;
+        base::Text chosen;
         int position = 0;
         if (!readList(engine, [&] {
-                const auto text = in.text();
+                auto text = in.text();
                 if (text && position++ == first)
-                    chosen = text->bytes();
+                    chosen = std::move(*text);
                 return text.has_value();
             }))
             return;

@@ -7,13 +7,12 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 namespace kiv {
 
 class Engine;
 
-using ClassSlot = std::array<std::string, 27>;
+using ClassSlot = std::array<base::Text, 27>;
 using ClassTable = std::array<ClassSlot, 65>;
 
 // The entry number (1..26) of a member text once trimmed and upper-cased.

@@ -44,7 +44,7 @@ std::optional<MemberName> memberNameOperands(Engine& engine)
 bool used(const ClassSlot& slot) { return !slot[0].empty(); }
 
 // The class and member entry of C, D, H and I; nothing when refused.
-std::string* memberEntry(ClassTable& table, const base::Text& name, const base::Text& letter)
+base::Text* memberEntry(ClassTable& table, const base::Text& name, const base::Text& letter)
 {
     const auto member = memberNumber(letter);
     if (name.empty() || !member)
@@ -59,11 +59,11 @@ void create(Engine& engine, ClassTable& table)
     if (!name)
         return;
     bool done = false;
-    if (!name->empty() && std::none_of(table.begin(), table.end(), [&](const ClassSlot& s) { return used(s) && *name == base::TextView(s[0]); })) {
+    if (!name->empty() && std::none_of(table.begin(), table.end(), [&](const ClassSlot& s) { return used(s) && *name == s[0]; })) {
         const auto free = std::find_if(table.begin(), table.end(), [](const ClassSlot& s) { return !used(s); });
         if (free != table.end()) {
             *free = ClassSlot {};
-            (*free)[0] = name->bytes();
+            (*free)[0] = *name;
             done = true;
         }
     }
@@ -79,9 +79,9 @@ void defineMember(Engine& engine, ClassTable& table)
         return;
     const int key = wholeInRange(engine.ArgValues[0], 10, 640);
     const int argument = wholeInRange(engine.ArgValues[1], 1, 65535);
-    std::string* entry = memberEntry(table, operands->name, operands->letter);
+    base::Text* entry = memberEntry(table, operands->name, operands->letter);
     if (entry)
-        *entry = operands->letter.bytes() + "|" + std::to_string(key) + "|" + std::to_string(argument);
+        *entry = operands->letter + "|" + base::TextView(std::to_string(key)) + "|" + base::TextView(std::to_string(argument));
     engine.StoreNumResult(entry ? 1 : 0);
 }
 
@@ -98,7 +98,7 @@ void addParameter(Engine& engine, ClassTable& table)
     bool done = false;
     if (!operands->name.empty() && member) {
         for (ClassSlot& slot : table) {
-            if (operands->name == base::TextView(slot[0]) && !slot[*member].empty()) {
+            if (operands->name == slot[0] && !slot[*member].empty()) {
                 slot[*member] += wholeInRange(*kind, 0, 1) == 0 ? "|0" : "|1";
                 done = true;
                 break;
@@ -113,7 +113,7 @@ void readMember(Engine& engine, ClassTable& table)
     const auto operands = memberNameOperands(engine);
     if (!operands)
         return;
-    const std::string* entry = memberEntry(table, operands->name, operands->letter);
+    const base::Text* entry = memberEntry(table, operands->name, operands->letter);
     if (!StatementOperands(engine).textVariable())
         return;
     if (!entry) {
@@ -132,12 +132,12 @@ void setMember(Engine& engine, ClassTable& table)
     const auto value = in.text();
     if (!value)
         return;
-    std::string* entry = memberEntry(table, operands->name, operands->letter);
+    base::Text* entry = memberEntry(table, operands->name, operands->letter);
     if (!entry || value->empty()) {
         engine.fail(error::BadArgument);
         return;
     }
-    *entry = value->bytes();
+    *entry = *value;
 }
 
 void firstFreeMember(Engine& engine, ClassTable& table)
@@ -174,7 +174,7 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
     case 'E': {
         const auto name = nameOperand(engine);
         if (name)
-            engine.StoreNumResult(std::any_of(table.begin(), table.end(), [&](const ClassSlot& s) { return used(s) && *name == base::TextView(s[0]); }) ? 1 : 0);
+            engine.StoreNumResult(std::any_of(table.begin(), table.end(), [&](const ClassSlot& s) { return used(s) && *name == s[0]; }) ? 1 : 0);
         return;
     }
     case 'F': {
@@ -182,7 +182,7 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
         if (!name)
             return;
         const ClassSlot* slot = findClass(table, *name);
-        engine.StoreNumResult(slot ? static_cast<double>(std::count_if(slot->begin() + 1, slot->end(), [](const std::string& e) { return !e.empty(); })) : 0);
+        engine.StoreNumResult(slot ? static_cast<double>(std::count_if(slot->begin() + 1, slot->end(), [](const base::Text& e) { return !e.empty(); })) : 0);
         return;
     }
     case 'G':
@@ -198,7 +198,7 @@ void execOption(Engine& engine, ClassTable& table, std::uint8_t letter)
         const auto wanted = in.name();
         if (!wanted)
             return;
-        const auto slot = std::find_if(table.begin(), table.end(), [&](const ClassSlot& s) { return *wanted == base::TextView(base::lowerCase(s[0])); });
+        const auto slot = std::find_if(table.begin(), table.end(), [&](const ClassSlot& s) { return *wanted == base::lowerCase(s[0]); });
         if (slot != table.end())
             *slot = ClassSlot {};
         engine.StoreNumResult(slot != table.end() ? 1 : 0);
@@ -225,7 +225,7 @@ std::optional<int> memberNumber(const base::Text& letter)
 ClassSlot* findClass(ClassTable& table, const base::Text& name)
 {
     for (ClassSlot& slot : table)
-        if (name == base::TextView(slot[0]))
+        if (name == slot[0])
             return &slot;
     return nullptr;
 }

@@ -43,7 +43,7 @@ bool takeParameters(Engine& engine, const std::vector<std::string>& fields, int 
             if (!text)
                 return false;
             erase(*text, '"');
-            engine.storeText(textBase + texts, text->bytes());
+            engine.storeText(textBase + texts, *text);
             if (++texts == 10) {
                 engine.fail(error::BadArgument);
                 return false;
@@ -67,7 +67,7 @@ void execProcedure(Engine& engine, ClassTable& table)
     const base::Text className = base::upperCase(trimSpaces(*name));
     const auto member = memberNumber(*letter);
     ClassSlot* slot = className.empty() ? nullptr : findClass(table, className);
-    std::string descriptor = slot && member ? trimSpaces((*slot)[*member]) : std::string();
+    std::string descriptor = slot && member ? trimSpaces((*slot)[*member]).bytes() : std::string();
     const std::vector<std::string> fields = SplitDescriptor(descriptor);
     const std::size_t n = fields.empty() ? 0 : fields.size() - 1;
     if (n == 0) {

@@ -251,7 +251,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (text && text->size() >= 2)
             text->resize(text->size() - 2);
         const auto [slot, binding] = operands->second;
-        engine.SetStrVar(slot, binding, text.value_or(std::string()));
+        engine.SetStrVar(slot, binding, base::TextView(text.value_or(std::string())));
         result(engine, text ? 1 : 0);
         return;
     }
@@ -290,7 +290,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
             return;
         const auto text = readBlock(engine, operands->first);
         const auto [slot, binding] = operands->second;
-        engine.SetStrVar(slot, binding, text.value_or(std::string()));
+        engine.SetStrVar(slot, binding, base::TextView(text.value_or(std::string())));
         result(engine, text ? 1 : 0);
         return;
     }
@@ -321,7 +321,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
     case 'R':
         if (const auto operands = numberAndVariable(engine)) {
             const auto [slot, binding] = operands->second;
-            engine.SetStrVar(slot, binding, state.blockTexts[wholeInRange(operands->first, 1, 64)]);
+            engine.SetStrVar(slot, binding, base::TextView(state.blockTexts[wholeInRange(operands->first, 1, 64)]));
         }
         return;
     default: { // S
@@ -353,7 +353,7 @@ void execCode(Engine& engine, CodeState& state)
     case 'T':
         if (const auto operands = numberAndVariable(engine)) {
             const auto [slot, binding] = operands->second;
-            engine.SetStrVar(slot, binding, engine.memory().ProcedureNames[wholeInRange(operands->first, 10, 640) / 10]);
+            engine.SetStrVar(slot, binding, base::TextView(engine.memory().ProcedureNames[wholeInRange(operands->first, 10, 640) / 10]));
         }
         return;
     case 'U': {

@@ -77,7 +77,7 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
     }
     case 'I':
         if (const auto variable = in.textVariable())
-            engine.storeText(variable->slot, own[wholeInRange(*number, 0, lastSet)]);
+            engine.storeText(variable->slot, base::TextView(own[wholeInRange(*number, 0, lastSet)]));
         return;
     case 'J':
         if (const auto text = in.text())

@@ -92,7 +92,7 @@ void storeChoice(Engine& engine, StatementOperands& in, bool textResult, bool ho
     if (!otherwise)
         return;
     if (const auto variable = in.textVariable())
-        engine.storeText(variable->slot, holds ? then->bytes() : otherwise->bytes());
+        engine.storeText(variable->slot, holds ? *then : *otherwise);
 }
 
 void runChoice(Engine& engine, std::uint8_t letter)

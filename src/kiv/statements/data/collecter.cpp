@@ -94,7 +94,7 @@ void execCollecter(Engine& engine, DataCursors& cursors)
             const Address next = engine.ProgramCounter;
             if (!readValue(engine, cursor, 3, frame))
                 return;
-            std::string text = engine.StrAccumulator;
+            base::Text text(engine.StrAccumulator);
             if (engine.OperandKind == literalKind && engine.StrSlotIndex == 0 && text.size() >= 2)
                 text = text.substr(1, text.size() - 2);
             engine.SetStrVar(slot, alias, text);

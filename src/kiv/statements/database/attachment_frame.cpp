@@ -49,7 +49,7 @@ bool AttachmentFrame::reach(std::int16_t type, bool extraGuard)
     m_access = std::make_unique<database::TableAccess>(m_db, b, t);
     if (!*m_access)
         return false;
-    m_name = trimSpaces((*m_access)->readText(m_slot));
+    m_name = trimSpaces((*m_access)->readText(m_slot)).bytes(); // a file name the record holds
     if (!m_name.empty() && !base::isBareName(m_name)) {
         release();
         return false;
@@ -68,7 +68,7 @@ bool AttachmentFrame::ensureName(const std::string& suffix)
         return true;
     const std::string name = database::newObjectName({ m_r, m_f, m_slot }) + suffix;
     const auto capacity = static_cast<std::size_t>(m_db.table(m_b, m_t).SlotLength - 2);
-    if (name.size() > capacity || !m_access || !*m_access || !(*m_access)->writeText(m_slot, name))
+    if (name.size() > capacity || !m_access || !*m_access || !(*m_access)->writeText(m_slot, base::TextView(name)))
         return false;
     m_name = name;
     return true;

@@ -41,7 +41,7 @@ void addOrRemove(StatementOperands& in, Database& db)
         return;
     bool done = false;
     if (!key.empty() && names.find(db) && db.table(names.b, names.t).FieldCount() > 0)
-        done = *mode == 1 ? database::addRecord(db, names.b, names.t, key.bytes()) : database::removeRecord(db, names.b, names.t, key);
+        done = *mode == 1 ? database::addRecord(db, names.b, names.t, key) : database::removeRecord(db, names.b, names.t, key);
     in.storeNumber(done ? 1 : 0);
 }
 
@@ -107,7 +107,7 @@ void execENRBASE(Engine& engine, Database& db)
                 const std::int16_t i = db.FindRecordByKey(names.b, names.t, key);
                 if (i != NotFound) {
                     database::TableAccess access(db, names.b, names.t);
-                    done = access && access->writeText(table.SlotList[static_cast<std::size_t>(i)], newKey.bytes());
+                    done = access && access->writeText(table.SlotList[static_cast<std::size_t>(i)], newKey);
                     if (done)
                         db.RenameListedKey(names.b, names.t, i, newKey);
                 }

@@ -18,12 +18,12 @@ using database::NotFound;
 
 namespace {
 
-bool passes(char option, std::int64_t mode, const std::string& stored, double value, const std::string& wanted, double v, double lower, double upper)
+bool passes(char option, std::int64_t mode, const base::Text& stored, double value, const base::Text& wanted, double v, double lower, double upper)
 {
     switch (option) {
     case 'S': {
-        const std::string text = base::lowerCase(trimSpaces(stored));
-        return mode == 0 ? text == wanted : mode == 1 ? text != wanted : text.find(wanted) != std::string::npos;
+        const base::Text text = base::lowerCase(trimSpaces(stored));
+        return mode == 0 ? text == wanted : mode == 1 ? text != wanted : text.contains(wanted);
     }
     case 'T':
         return compareByMode(static_cast<int>(mode), value, v);
@@ -78,7 +78,7 @@ void search(StatementOperands& in, Database& db, char option)
                     if (keySlot < 2 || (keySlot - 2) % stride != 0 || (keySlot - 2) / stride >= count)
                         continue;
                     const std::int64_t slot = keySlot + 1 + f;
-                    const bool ok = option == 'S' ? passes(option, mode, access->readText(slot), 0, wanted.bytes(), 0, 0, 0)
+                    const bool ok = option == 'S' ? passes(option, mode, access->readText(slot), 0, wanted, 0, 0, 0)
                                                   : passes(option, mode, {}, access->readNumber(slot), {}, v, lower, upper);
                     if (ok)
                         lists.Found.add(lists.Records.Keys[static_cast<std::size_t>(i)], keySlot);
@@ -115,7 +115,7 @@ void execENRBASEList(Engine& engine, Database& db, char option)
         if (!index)
             return;
         const bool there = *index < lists.Records.Count();
-        if (in.storeTextResult(base::TextView(there ? lists.Records.Keys[static_cast<std::size_t>(*index)] : std::string())))
+        if (in.storeTextResult(there ? lists.Records.Keys[static_cast<std::size_t>(*index)] : base::Text()))
             in.storeNumber(there ? lists.Records.Slots[static_cast<std::size_t>(*index)] : -1);
         return;
     }

@@ -85,7 +85,7 @@ void execENRBASERecord(Engine& engine, Database& db, char option)
                 return;
             found = byPositions(db, in, place);
         }
-        if (in.storeTextResult(base::TextView(found ? database::joinValues(database::recordValues(db, place.b, place.t, place.keySlot)) : std::string())))
+        if (in.storeTextResult(found ? database::joinValues(database::recordValues(db, place.b, place.t, place.keySlot)) : base::Text()))
             in.storeNumber(found ? 1 : 0);
         return;
     }
@@ -102,7 +102,7 @@ void execENRBASERecord(Engine& engine, Database& db, char option)
             found = byPositions(db, in, place);
         }
         // A one-field table takes a text without "|" as its one piece.
-        in.storeNumber(found && !text.empty() && database::writeRecordValues(db, place.b, place.t, place.keySlot, database::splitValues(text.bytes())) ? 1 : 0);
+        in.storeNumber(found && !text.empty() && database::writeRecordValues(db, place.b, place.t, place.keySlot, database::splitValues(text)) ? 1 : 0);
         return;
     }
     case 'Y': {

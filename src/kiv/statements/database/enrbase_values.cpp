@@ -96,13 +96,13 @@ void execENRBASEValue(Engine& engine, Database& db, char option)
         if (!writes) {
             done = true;
             if (access && textKind)
-                text = base::Text(trimSpaces(access->readText(place.slot)));
+                text = trimSpaces(access->readText(place.slot));
             else if (access)
                 number = access->readNumber(place.slot);
         } else if (textKind) {
             if (textValue.size() > capacity)
                 textValue = trimSpaces(textValue.substr(0, capacity));
-            done = access && access->writeText(place.slot, textValue.bytes());
+            done = access && access->writeText(place.slot, textValue);
         } else {
             done = access && access->writeNumber(place.slot, database::storedNumber(entry->FieldType, numberValue, entry->Limit1, entry->Limit2));
         }

@@ -31,7 +31,7 @@ void addColumn(StatementOperands& in, Database& db, SubTablePlace& place, const 
     bool done = false;
     if (storableColumn(column) && place.locate(db) && place.described(db) && FindSubTableColumn(db, column) == NotFound
         && database::AppendColumnToRows(db, type, place.b, place.t, place.name)) {
-        db.SubTables.Columns.push_back({ column.bytes(), type, maximum, minimum });
+        db.SubTables.Columns.push_back({ column, type, maximum, minimum });
         db.SubTables.ColumnCount = static_cast<std::int16_t>(db.SubTables.Columns.size());
         done = database::WriteSubTableDescription(db, place.b, place.t, place.name);
         database::LoadSubTableRows(db, place.b, place.t, place.name);
@@ -64,7 +64,7 @@ void execTBLBASE(Engine& engine, Database& db)
         if (!column.empty() && place.locate(db) && place.described(db)) {
             const std::int16_t x = FindSubTableColumn(db, column);
             if (x != NotFound && database::RemoveColumnFromRows(db, x, place.b, place.t, place.name)) {
-                db.SubTables.Columns[static_cast<std::size_t>(x)].Name = database::RemovedFieldMark;
+                db.SubTables.Columns[static_cast<std::size_t>(x)].Name = base::Text(database::RemovedFieldMark);
                 done = database::WriteSubTableDescription(db, place.b, place.t, place.name);
                 database::LoadSubTableRows(db, place.b, place.t, place.name);
             }
@@ -80,7 +80,7 @@ void execTBLBASE(Engine& engine, Database& db)
             && FindSubTableColumn(db, newName) == NotFound) {
             const std::int16_t x = FindSubTableColumn(db, column);
             if (x != NotFound) {
-                db.SubTables.Columns[static_cast<std::size_t>(x)].Name = newName.bytes();
+                db.SubTables.Columns[static_cast<std::size_t>(x)].Name = newName;
                 done = database::WriteSubTableDescription(db, place.b, place.t, place.name);
             }
         }
@@ -103,7 +103,7 @@ void execTBLBASE(Engine& engine, Database& db)
         const std::int64_t n = *index;
         const auto& columns = db.SubTables.Columns;
         const bool there = n < db.SubTables.ColumnCount && n < static_cast<std::int64_t>(columns.size());
-        if (in.storeTextResult(base::TextView(there ? columns[static_cast<std::size_t>(n)].Name : std::string())))
+        if (in.storeTextResult(there ? columns[static_cast<std::size_t>(n)].Name : base::Text()))
             in.storeNumber(there ? columns[static_cast<std::size_t>(n)].Type : 0);
         return;
     }

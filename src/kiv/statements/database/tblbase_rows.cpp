@@ -44,7 +44,7 @@ double addRow(Database& db, const SubTablePlace& place, const base::Text& key)
     // Beyond the last countable row a row could never be found again.
     if (count == std::numeric_limits<std::int16_t>::max() || keySlot >= NotFound)
         return 0;
-    bool written = file->writeText(keySlot, key.bytes());
+    bool written = file->writeText(keySlot, key);
     for (int j = 0; j < columns; ++j) {
         const bool text = db.SubTables.Columns[static_cast<std::size_t>(j)].Type == 1;
         written = (text ? file->writeText(keySlot + 1 + j, "") : file->writeNumber(keySlot + 1 + j, 0)) && written;
@@ -90,7 +90,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             if (*mode == 0)
                 result = addRow(db, place, row);
             else if (database::FindSubTableRow(db, row) != NotFound)
-                result = database::RemoveSubTableRow(db, row.bytes(), place.b, place.t, place.name) ? 1 : 0;
+                result = database::RemoveSubTableRow(db, row, place.b, place.t, place.name) ? 1 : 0;
             database::LoadSubTableRows(db, place.b, place.t, place.name);
         }
         in.storeNumber(result);
@@ -110,7 +110,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                 result = taken;
             } else if (k != NotFound) {
                 const auto file = rowFile(db, place);
-                result = file && file->writeText(k, newKey.bytes()) ? 1 : 0;
+                result = file && file->writeText(k, newKey) ? 1 : 0;
                 database::LoadSubTableRows(db, place.b, place.t, place.name);
             }
         }
@@ -127,7 +127,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             return;
         const std::int64_t n = *index;
         const auto& keys = db.SubTables.RowKeys;
-        in.storeTextResult(base::TextView(!db.SubTables.RowsName.empty() && n < static_cast<std::int64_t>(keys.size()) ? keys[static_cast<std::size_t>(n)] : std::string()));
+        in.storeTextResult(!db.SubTables.RowsName.empty() && n < static_cast<std::int64_t>(keys.size()) ? keys[static_cast<std::size_t>(n)] : base::Text());
         return;
     }
     case 'M':
@@ -175,7 +175,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             if (valuePlace(db, row, column, option == 'N', slot, x)) {
                 const auto file = rowFile(db, place);
                 if (option == 'N')
-                    done = file && file->writeText(slot, trimSpaces(place.cut(db, value)).bytes());
+                    done = file && file->writeText(slot, trimSpaces(place.cut(db, value)));
                 else
                     done = file && file->writeNumber(slot, numberFor(db.SubTables.Columns[static_cast<std::size_t>(x)], v));
             }
@@ -193,12 +193,12 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
             const std::int16_t k = database::FindSubTableRow(db, row);
             const auto file = k == NotFound ? nullptr : rowFile(db, place);
             if (file) {
-                std::vector<std::string> values;
+                std::vector<base::Text> values;
                 for (int j = 0; j < db.SubTables.ColumnCount; ++j) {
                     const bool isText = db.SubTables.Columns[static_cast<std::size_t>(j)].Type == 1;
-                    values.push_back(isText ? trimSpaces(file->readText(k + 1 + j)) : database::valueText(file->readNumber(k + 1 + j)));
+                    values.push_back(isText ? trimSpaces(file->readText(k + 1 + j)) : base::Text(database::valueText(file->readNumber(k + 1 + j))));
                 }
-                text = base::Text(database::joinValues(values));
+                text = database::joinValues(values);
                 found = 1;
             }
         }
@@ -209,7 +209,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
     case 'R': {
         if (!place.read(in) || !readNames(in, { &row, &value }))
             return;
-        const auto parts = database::splitValues(value.bytes());
+        const auto parts = database::splitValues(value);
         bool done = false;
         if (!row.empty() && parts.size() >= 2 && place.locate(db) && place.described(db)) {
             place.holdRows(db);
@@ -221,9 +221,9 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                 for (int j = 0; j < db.SubTables.ColumnCount && j < static_cast<int>(parts.size()); ++j) {
                     const auto& entry = db.SubTables.Columns[static_cast<std::size_t>(j)];
                     if (entry.Type == 1)
-                        done = file->writeText(k + 1 + j, place.cut(db, base::Text(parts[static_cast<std::size_t>(j)])).bytes()) && done;
+                        done = file->writeText(k + 1 + j, place.cut(db, parts[static_cast<std::size_t>(j)])) && done;
                     else if (entry.Type >= 2 && entry.Type <= 4)
-                        done = file->writeNumber(k + 1 + j, numberFor(entry, base::leadingNumber(parts[static_cast<std::size_t>(j)], TextNumber))) && done;
+                        done = file->writeNumber(k + 1 + j, numberFor(entry, base::leadingNumber(parts[static_cast<std::size_t>(j)].bytes(), TextNumber))) && done;
                 }
             }
         }

@@ -58,7 +58,7 @@ void copyParameters(Engine& engine, const Link& link, bool toLinked, bool number
             const Address to = (toLinked ? linked : own) + header::LocalsOffset + 8 * n;
             blocks.pokeDouble(to, blocks.peekDouble(from));
         } else if (link.fields[p] == "1" && texts) {
-            engine.storeText((toLinked ? linkedTexts : ownTexts) + n, engine.StringSlots[(toLinked ? ownTexts : linkedTexts) + n]);
+            engine.storeText((toLinked ? linkedTexts : ownTexts) + n, base::TextView(engine.StringSlots[(toLinked ? ownTexts : linkedTexts) + n]));
         }
     }
 }

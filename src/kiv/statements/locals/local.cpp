@@ -87,7 +87,7 @@ void singleLocal(Engine& engine, std::uint8_t letter)
         return;
     case 'B':
         if (const auto variable = in.textVariable())
-            engine.storeText(variable->slot, engine.StringSlots[slot]);
+            engine.storeText(variable->slot, base::TextView(engine.StringSlots[slot]));
         return;
     case 'C':
         if (const auto value = in.number())
@@ -95,7 +95,7 @@ void singleLocal(Engine& engine, std::uint8_t letter)
         return;
     default:
         if (const auto text = in.text())
-            engine.storeText(slot, text->bytes());
+            engine.storeText(slot, *text);
         return;
     }
 }
@@ -132,7 +132,7 @@ void allLocals(Engine& engine, SaveArea& save, bool texts)
             break;
         default:
             if (texts)
-                engine.storeText(procedure->texts + n, save.texts[index]);
+                engine.storeText(procedure->texts + n, base::TextView(save.texts[index]));
             else
                 blocks.pokeDouble(number, save.numbers[index]);
             break;
@@ -156,7 +156,7 @@ void oneSaved(Engine& engine, SaveArea& save, bool texts)
         else if (mode == 1)
             save.keep(engine, index, engine.StringSlots[procedure->texts + n]);
         else if (mode == 3)
-            engine.storeText(procedure->texts + n, save.texts[index]);
+            engine.storeText(procedure->texts + n, base::TextView(save.texts[index]));
         return;
     }
     const Address number = procedure->numbers + 8 * n;
@@ -189,9 +189,9 @@ void copyLocals(Engine& engine)
             const int own = string_slots::textLocal(engine.CurrentProcKey, n);
             const int other = string_slots::textLocal(key / 10 * 10, n);
             if (direction == 0)
-                engine.storeText(other, engine.StringSlots[static_cast<std::size_t>(own)]);
+                engine.storeText(other, base::TextView(engine.StringSlots[static_cast<std::size_t>(own)]));
             else
-                engine.storeText(own, engine.StringSlots[static_cast<std::size_t>(other)]);
+                engine.storeText(own, base::TextView(engine.StringSlots[static_cast<std::size_t>(other)]));
         }
         if (what != 2) {
             const Address own = ownHeader + header::LocalsOffset + 8 * n;

@@ -83,8 +83,8 @@ void inWords(Engine& engine)
     const auto variable = in.textVariable();
     if (!variable || !in.textVariable())
         return;
-    engine.SetStrVar(variable->slot, variable->alias, prefix + (whole != 0 ? trimSpaces(NumberToWords(whole, texts)) : languageText(engine, zeroWord)));
-    engine.StoreStrResult(fraction != 0 ? trimSpaces(NumberToWords(fraction, texts)) : std::string());
+    engine.SetStrVar(variable->slot, variable->alias, base::TextView(prefix + (whole != 0 ? trimSpaces(NumberToWords(whole, texts)) : languageText(engine, zeroWord))));
+    engine.StoreStrResult(base::TextView(fraction != 0 ? trimSpaces(NumberToWords(fraction, texts)) : std::string()));
 }
 
 void bits(Engine& engine, std::uint8_t letter)

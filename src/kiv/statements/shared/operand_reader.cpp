@@ -150,7 +150,7 @@ bool StatementOperands::storeResult(double value)
 void StatementOperands::storeText(const TextTarget& target, base::TextView value)
 {
     if (!failed())
-        m_engine.SetStrVar(target.slot, target.alias, value.bytes());
+        m_engine.SetStrVar(target.slot, target.alias, value);
 }
 
 bool StatementOperands::storeTextResult(base::TextView value)
@@ -158,7 +158,7 @@ bool StatementOperands::storeTextResult(base::TextView value)
     if (!textVariable())
         return false;
     // As StoreStrResult, without a copy of the text.
-    m_engine.SetStrVar(m_engine.StrSlotIndex, m_engine.StrVarAlias, value.bytes());
+    m_engine.SetStrVar(m_engine.StrSlotIndex, m_engine.StrVarAlias, value);
     return !failed();
 }
 

@@ -4,6 +4,8 @@
 // emptied text by text at each run start, which costs far less than a zeroed
 // or a new table. A run that never uses the family never makes its table.
 
+#include "base/text_encoding.h"
+
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -15,7 +17,8 @@ template<typename Table>
 void emptyTexts(Table& table)
 {
     for (auto& entry : table) {
-        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(entry)>, std::string>)
+        using Entry = std::remove_cvref_t<decltype(entry)>;
+        if constexpr (std::is_same_v<Entry, std::string> || std::is_same_v<Entry, base::Text>)
             entry.clear();
         else
             emptyTexts(entry);

@@ -190,7 +190,7 @@ void textCompression(Engine& engine, StatementOperands& in)
         result = compressedText(text->bytes(), *mode == 1);
     }
     // Straight into the variable's slot: a control bound to it is not updated.
-    engine.storeText(target->slot, result);
+    engine.storeText(target->slot, base::TextView(result));
 }
 
 } // namespace
