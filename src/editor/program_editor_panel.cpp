@@ -80,7 +80,7 @@ void ProgramEditorPanel::buildControls()
     // The title tab is never wider than the frame: the frame takes its built size first.
     leftFrame->resize(12720 / forms::twipsPerPixel, 8895 / forms::twipsPerPixel);
     leftFrame->setTitre(6000);
-    leftFrame->setCaption(base::upperCase(common::languageText(12)));
+    leftFrame->setCaption(base::TextView(base::upperCase(common::languageText(12))));
     m_leftFrame = leftFrame;
     m_rightFrame = new QFrame(this);
     m_rightFrame->setObjectName("Cadres2");

@@ -193,7 +193,7 @@ void FileManagerWindow::loadWindow()
     m_menuButton->setToolTip(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(212)))));
     m_entries[0]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(2)))));
     m_entries[33]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(160)))));
-    m_frames[0]->setCaption(base::upperCase(languageText(645)));
+    m_frames[0]->setCaption(base::TextView(base::upperCase(languageText(645))));
     m_movie = new QMovie(qttext::pathToQString(m_services.installFolder / "ani1.gif"), {}, m_animation);
     m_animation->setMovie(m_movie);
     listAddOns();

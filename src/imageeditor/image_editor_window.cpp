@@ -425,7 +425,7 @@ void ImageEditorWindow::load(int osas)
     layOut();
     m_foreSwatch->setToolTip(qttext::toQString(base::TextView(languageText(282))));
     m_backSwatch->setToolTip(qttext::toQString(base::TextView(languageText(283))));
-    m_frame1->setCaption(base::upperCase(languageText(200)));
+    m_frame1->setCaption(base::TextView(base::upperCase(languageText(200))));
     const auto animation = m_settings.launch.installFolder / "ani1.gif";
     std::error_code error;
     if (std::filesystem::is_regular_file(animation, error)) {

@@ -80,7 +80,7 @@ controls::Cadres* MediaPanel::makeFrame(QWidget* parent, const char* name, int t
     auto* frame = new controls::Cadres(parent);
     frame->setObjectName(name);
     frame->setTypeCadre(type);
-    frame->setCaption(base::upperCase(common::languageText(7)));
+    frame->setCaption(base::TextView(base::upperCase(common::languageText(7))));
     frame->setALCap(2);
     // The title tab is never wider than the frame: the frame takes its built size first.
     frame->resize(10000 / TwipsPerPixel, 4875 / TwipsPerPixel);

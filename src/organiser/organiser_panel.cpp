@@ -58,7 +58,7 @@ controls::Cadres* OrganiserPanel::makeTitledFrame(QWidget* parent, const QString
 {
     auto* frame = new controls::Cadres(parent);
     frame->setObjectName(name);
-    frame->setCaption(base::upperCase(common::languageText(637)));
+    frame->setCaption(base::TextView(base::upperCase(common::languageText(637))));
     frame->setALCap(2);
     // The title tab is never wider than the frame: the frame takes its built size first.
     frame->resize(width / TwipsPerPixel, height / TwipsPerPixel);

@@ -232,7 +232,7 @@ void PageEditorWindow::load()
     m_addOnRunBusy = false;
     if (const auto* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
-    m_frame->setCaption(base::upperCase(languageText(558)));
+    m_frame->setCaption(base::TextView(base::upperCase(languageText(558))));
     fillMainMenu();
     m_managementButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
     for (QAction* item : m_management->actions()) {

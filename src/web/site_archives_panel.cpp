@@ -89,7 +89,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     m_cadres14->setALCap(2);
     m_cadres14->setTitre(6000);
     m_cadres14->setMDCad(1);
-    m_cadres14->setCaption(base::upperCase(archiveText(388)));
+    m_cadres14->setCaption(base::TextView(base::upperCase(archiveText(388))));
     m_cadres20 = new controls::Cadres(this);
     m_cadres20->setGeometry(panel::pixels(15360), panel::pixels(480), panel::pixels(4300), panel::pixels(6255));
     m_cadres20->setTypeCadre(29);
