@@ -141,7 +141,7 @@ void ProgramEditorPanel::buildControls()
     const int captions[4] = { Run, Compile, StoreInPlace, Reload };
     for (int i = 0; i < 4; ++i) {
         m_commands[i] = new controls::FlatBtn(this);
-        m_commands[i]->setCaption(common::CapitalizeFirst(languageText(captions[i])));
+        m_commands[i]->setCaption(base::TextView(common::CapitalizeFirst(languageText(captions[i]))));
     }
     m_closeButton = new controls::FlatBtn(this);
     m_closeButton->setCaption("X");

@@ -81,7 +81,7 @@ FileManagerWindow::FileManagerWindow(FileManagerServices services)
         button->setBcouleur(0xC0C0C0);
         button->setHColor(1);
         const int caption = index < 10 ? topCaptions[static_cast<std::size_t>(index % 5)] : bottomCaptions[static_cast<std::size_t>((index - 10) % 3)];
-        button->setCaption("!" + std::to_string(caption));
+        button->setCaption(base::TextView("!" + std::to_string(caption)));
         button->on("Click", [this, index](forms::Event&) { pressCommand(index); });
         m_commands[static_cast<std::size_t>(index)] = button;
     }

@@ -299,7 +299,7 @@ void ImageEditorWindow::buildControls()
         auto* button = new controls::FlatBtn(this);
         button->setObjectName(QString("FlatBtn4_%1").arg(i));
         // "Undo" is the system's own text, which a translation changes.
-        button->setCaption(i == 0 ? std::string("Init") : common::languageText(627));
+        button->setCaption(base::TextView(i == 0 ? std::string("Init") : common::languageText(627)));
         button->setGeometry(twips(13080, i == 0 ? 6200 : 6570, 1005, 315));
         button->on("Click", [this, i](forms::Event&) { undoButtonClick(i); });
         m_undoButtons[static_cast<std::size_t>(i)] = button;

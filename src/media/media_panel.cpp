@@ -108,7 +108,7 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
     for (int i = 0; i < CommandCount; ++i) {
         m_scom[i] = new controls::FlatBtn(this);
         m_scom[i]->setObjectName(QString("Scom%1").arg(i));
-        m_scom[i]->setCaption(CommandTexts[i] < 0 ? std::string("ECR") : text(CommandTexts[i]));
+        m_scom[i]->setCaption(base::TextView(CommandTexts[i] < 0 ? std::string("ECR") : text(CommandTexts[i])));
         m_scom[i]->on("Click", [this, i](forms::Event&) { clickCommand(i); });
     }
     buildMusicPane();

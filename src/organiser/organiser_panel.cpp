@@ -95,7 +95,7 @@ OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
     for (int i = 0; i < 8; ++i) {
         m_xLabel1[i] = new controls::FlatBtn(this);
         m_xLabel1[i]->setObjectName(QString("xLabel1_%1").arg(i));
-        m_xLabel1[i]->setCaption(text(PanelCommandTexts[i]));
+        m_xLabel1[i]->setCaption(base::TextView(text(PanelCommandTexts[i])));
         m_xLabel1[i]->on("Click", [this, i](forms::Event&) { clickCommand(i); });
     }
     buildArchivePane();

@@ -259,7 +259,7 @@ void PageEditorWindow::load()
     const int viewTexts[6] = { 403, 404, 405, 40, 482, 483 };
     for (int i = 0; i < 6; ++i) {
         const std::string caption = languageText(viewTexts[i]);
-        m_viewButtons[static_cast<std::size_t>(i)]->setCaption(i < 3 ? base::upperCase(caption) : common::CapitalizeFirst(caption));
+        m_viewButtons[static_cast<std::size_t>(i)]->setCaption(base::TextView(i < 3 ? base::upperCase(caption) : common::CapitalizeFirst(caption)));
     }
 
     const fs::path root = webRoot();

@@ -160,7 +160,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
         button->setButtonBackColor(0xFFFFFF);
         button->setButtonForeColor(0);
         button->setBcouleur(0xC0C0C0);
-        button->setCaption(common::CapitalizeFirst(archiveText(i < 6 ? commandTexts[i] : 139)));
+        button->setCaption(base::TextView(common::CapitalizeFirst(archiveText(i < 6 ? commandTexts[i] : 139))));
         button->setGeometry(panel::pixels(places[i].x()), panel::pixels(places[i].y()), panel::pixels(places[i].width()), panel::pixels(places[i].height()));
         button->on("Click", [this, i](forms::Event&) { runCommand(i); });
         m_commands[i] = button;
