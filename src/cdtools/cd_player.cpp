@@ -26,7 +26,7 @@ CdPlayer::CdPlayer(CdToolContext context, QWidget* parent)
     tracks->setStyleSheet("background: white;");
     for (int i = 0; i < MaximumTracks; ++i) {
         auto* button = new controls::FlatBtn(tracks);
-        button->setCaption(std::to_string(i + 1));
+        button->setCaption(base::TextView(std::to_string(i + 1)));
         button->setGeometry((i % 9) * 480 / 15, (i / 9) * 390 / 15, 420 / 15, 345 / 15);
         button->hide();
         button->on("Click", [this, i](forms::Event&) {

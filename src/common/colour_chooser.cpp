@@ -235,8 +235,8 @@ public:
 
     void load()
     {
-        m_close->setCaption(CapitalizeFirst(languageText(2)));
-        m_confirm->setCaption(CapitalizeFirst(languageText(3)));
+        m_close->setCaption(base::TextView(CapitalizeFirst(languageText(2))));
+        m_confirm->setCaption(base::TextView(CapitalizeFirst(languageText(3))));
         for (int i = 0; i < 3; ++i)
             m_names[i]->setCaption(base::TextView(CapitalizeFirst(languageText(4 + i))));
         m_fields.memory.clear(MemoryDefault);

@@ -89,7 +89,7 @@ public:
             small.setPointSizeF(6.75);
             button->setCaptionFont(small);
             button->setCaption(formats[k].caption);
-            button->on("Click", [this, button](forms::Event&) { switchFormat(button->caption()); });
+            button->on("Click", [this, button](forms::Event&) { switchFormat(button->caption().bytes()); });
         }
         auto* scroll = add<forms::PictureBox>("Picscrollbox");
         place(*scroll, 6880, 600, 7280, 6210);

@@ -57,7 +57,7 @@ void Cadres::initProperties()
 void Cadres::readProperties(const forms::PropertyBag& bag)
 {
     // Stored values are taken as they are; the layout copes with any of them.
-    m_fields.caption = bag.read("Caption", "").toText().bytes();
+    m_fields.caption = bag.read("Caption", "").toText();
     m_fields.alCap = bag.read("ALCap", 0).toInt16();
     m_fields.titre = bag.read("Titre", 0).toInt16();
     m_fields.typeCadre = bag.read("TypeCadre", 0).toInt16();
@@ -95,9 +95,9 @@ void Cadres::setTitre(int twips)
     stored("Titre");
 }
 
-void Cadres::setCaption(std::string caption)
+void Cadres::setCaption(base::TextView caption)
 {
-    m_fields.caption = std::move(caption);
+    m_fields.caption = base::Text(caption);
     stored("Caption");
 }
 
@@ -148,7 +148,7 @@ bool Cadres::setOwnProperty(std::string_view name, const Value& v)
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("Titre")) setTitre(v.toInt());
-    else if (is("Caption")) setCaption(v.toText().bytes());
+    else if (is("Caption")) setCaption(v.toText());
     else if (is("TypeCadre")) setTypeCadre(v.toInt16());
     else if (is("Transparence")) setTransparence(v.toInt16());
     else if (is("MDCad")) setMDCad(v.toInt16());
@@ -196,7 +196,7 @@ void Cadres::paintEvent(QPaintEvent*)
             p.setPen(gfx::toQColor(m_scene.label2Text));
             p.setFont(font());
             const int align = m_scene.captionAlign == 1 ? Qt::AlignRight : m_scene.captionAlign == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-            p.drawText(target, align | Qt::AlignTop | Qt::TextShowMnemonic, qttext::toQString(base::TextView(m_scene.caption)));
+            p.drawText(target, align | Qt::AlignTop | Qt::TextShowMnemonic, qttext::toQString(m_scene.caption));
             break;
         }
         }

@@ -27,7 +27,7 @@ public:
 
     const CadresFields& fields() const { return m_fields; }
     void setTitre(int twips);
-    void setCaption(std::string caption);
+    void setCaption(base::TextView caption);
     void setTypeCadre(int type);
     void setTransparence(int value);
     void setMDCad(int set);

@@ -5,6 +5,7 @@
 // keeps no state beyond what a layout leaves in it, so running the layout
 // again on the same fields and size gives the same picture.
 
+#include "base/text_encoding.h"
 #include "gfx/color.h"
 
 #include <QLineF>
@@ -18,7 +19,7 @@ namespace controls {
 
 struct CadresFields {
     int titre = 0;
-    std::string caption;
+    base::Text caption;
     int typeCadre = 0;
     int transparence = 0;
     int mdCad = 0;
@@ -65,7 +66,7 @@ public:
     gfx::Rgb label2Back = 0xEDEDED;
     gfx::Rgb label2Text = 0x000000;
     gfx::Rgb lineColor = 0x8E8E8E;
-    std::string caption;
+    base::Text caption;
     int captionAlign = 0;
 
 private:

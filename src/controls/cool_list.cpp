@@ -35,7 +35,6 @@ bool readsAsZero(const forms::Value& value)
     return text.empty() || (end && *end == '\0' && number == 0);
 }
 
-std::string lowerCased(const std::string& text) { return base::lowerCase(text); }
 
 }
 
@@ -171,24 +170,24 @@ void CoolList::setImageList(PictureSource pictures)
     repaintList();
 }
 
-bool CoolList::addItem(const std::string& text, std::int16_t icon, std::int16_t iconSelected)
+bool CoolList::addItem(base::TextView text, std::int16_t icon, std::int16_t iconSelected)
 {
     if (listCount() >= maxItems)
         return false;
-    m_items.push_back({ text, icon, iconSelected });
+    m_items.push_back({ base::Text(text), icon, iconSelected });
     m_selected.push_back(false);
     updateScrollBar();
     repaintList();
     return true;
 }
 
-bool CoolList::insertItem(int index, const std::string& text, std::int16_t icon, std::int16_t iconSelected)
+bool CoolList::insertItem(int index, base::TextView text, std::int16_t icon, std::int16_t iconSelected)
 {
     if (m_items.empty() || index < 0 || index > listCount() || listCount() >= maxItems) {
         reportError("381");
         return false;
     }
-    m_items.insert(m_items.begin() + index, { text, icon, iconSelected });
+    m_items.insert(m_items.begin() + index, CoolListItem { base::Text(text), icon, iconSelected });
     m_selected.insert(m_selected.begin() + index, false);
     updateScrollBar();
     m_autoScrollOnSelect = false;
@@ -209,7 +208,7 @@ bool CoolList::modifyItem(int index, const forms::Value& text, std::int16_t icon
     }
     CoolListItem& item = m_items[std::size_t(index)];
     if (!readsAsZero(text))
-        item.text = text.toText().bytes();
+        item.text = text.toText();
     if (icon >= 0)
         item.icon = icon;
     if (iconSelected >= 0)
@@ -239,15 +238,15 @@ bool CoolList::removeItem(int index)
     return true;
 }
 
-int CoolList::findFirst(const std::string& text, int start, bool startWith) const
+int CoolList::findFirst(base::TextView text, int start, bool startWith) const
 {
     if (m_items.empty())
         return -1;
-    const std::string wanted = lowerCased(text);
+    const base::Text wanted = base::lowerCase(base::Text(text));
     for (int i = std::max(0, start); i < listCount(); ++i) {
-        const std::string itemText = lowerCased(m_items[std::size_t(i)].text);
+        const base::Text itemText = base::lowerCase(m_items[std::size_t(i)].text);
         const std::size_t at = itemText.find(wanted, startWith ? 0 : 1);
-        if (startWith ? at == 0 : at != std::string::npos)
+        if (startWith ? at == 0 : at != base::Text::npos)
             return i;
     }
     return -1;
@@ -371,7 +370,7 @@ bool CoolList::setIndexedProperty(std::string_view name, int index, const forms:
     CoolListItem& it = m_items[std::size_t(index)];
     if (is("ItemSelected"))
         return setItemSelected(index, value.toBool());
-    if (is("ItemText")) it.text = value.toText().bytes();
+    if (is("ItemText")) it.text = value.toText();
     else if (is("ItemIcon")) it.icon = static_cast<std::int16_t>(value.toInt());
     else it.iconSelected = static_cast<std::int16_t>(value.toInt());
     repaintList();
@@ -396,11 +395,11 @@ bool CoolList::call(std::string_view method, std::vector<forms::Value>& args, fo
             reportError("6");
             return true;
         }
-        if (is("AddItem")) addItem(arg(0).toText().bytes(), *a, *b);
-        else if (is("InsertItem")) insertItem(arg(0).toInt(), arg(1).toText().bytes(), *a, *b);
+        if (is("AddItem")) addItem(arg(0).toText(), *a, *b);
+        else if (is("InsertItem")) insertItem(arg(0).toInt(), arg(1).toText(), *a, *b);
         else modifyItem(arg(0).toInt(), arg(1), *a, *b);
     } else if (is("RemoveItem")) removeItem(arg(0).toInt());
-    else if (is("FindFirst")) result = findFirst(arg(0).toText().bytes(), arg(1).toInt(), arg(2).toBool());
+    else if (is("FindFirst")) result = findFirst(arg(0).toText(), arg(1).toInt(), arg(2).toBool());
     else if (is("Clear")) clear();
     else if (is("order")) order();
     else if (is("StartEdit")) startEdit();

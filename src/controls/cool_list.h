@@ -33,7 +33,7 @@ class QTextEdit;
 namespace controls {
 
 struct CoolListItem {
-    std::string text;
+    base::Text text;
     std::int16_t icon = 0;
     std::int16_t iconSelected = 0;
 };
@@ -54,14 +54,14 @@ public:
     // Item operations; false when refused.
     void setImageList(PictureSource pictures);
     const PictureSource& imageList() const { return m_pictures; }
-    bool addItem(const std::string& text, std::int16_t icon, std::int16_t iconSelected);
-    bool insertItem(int index, const std::string& text, std::int16_t icon, std::int16_t iconSelected);
+    bool addItem(base::TextView text, std::int16_t icon, std::int16_t iconSelected);
+    bool insertItem(int index, base::TextView text, std::int16_t icon, std::int16_t iconSelected);
     // The text is kept when it reads as the number 0, an icon when its number is negative.
     bool modifyItem(int index, const forms::Value& text, std::int16_t icon, std::int16_t iconSelected);
     bool removeItem(int index);
     // The first item from start on whose lower-cased text begins with (startWith) or holds past
     // its first character (otherwise) the lower-cased text; -1 when none, or on an empty list.
-    int findFirst(const std::string& text, int start, bool startWith) const;
+    int findFirst(base::TextView text, int start, bool startWith) const;
     void clear();
     void order();
 

@@ -242,7 +242,7 @@ void CoolList::paintItem(QPainter& painter, int i) const
     text.setLeft(captionLeft(icon, m_itemOffset, text.left()));
     painter.setFont(f);
     painter.setPen(textColour);
-    const QString shown = qttext::toQString(base::TextView(m_items[std::size_t(i)].text));
+    const QString shown = qttext::toQString(m_items[std::size_t(i)].text);
     painter.save();
     painter.setClipRect(area(text));
     if (m_wordWrap) {

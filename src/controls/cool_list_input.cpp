@@ -293,7 +293,7 @@ void CoolList::startEdit()
     const int rowRight = row >= 0 && row < m_visibleRows ? m_rowRects[std::size_t(row)].right() : contentsRect().width();
     const int left = m_itemTextLeft + m_itemOffset;
     const int editWidth = rowRight - m_itemTextLeft - 2 * m_itemOffset;
-    m_edit->setPlainText(qttext::toQString(base::TextView(m_items[std::size_t(m_listIndex)].text)));
+    m_edit->setPlainText(qttext::toQString(m_items[std::size_t(m_listIndex)].text));
     if (m_wordWrap) {
         m_edit->setLineWrapMode(QTextEdit::WidgetWidth);
         m_edit->setGeometry(contentsRect().left() + left, contentsRect().top() + row * m_rowHeight + m_itemOffset, editWidth, m_rowHeight - 2 * m_itemOffset);
@@ -313,7 +313,7 @@ void CoolList::startEdit()
 void CoolList::closeEditor(bool commit)
 {
     if (commit && m_listIndex >= 0)
-        m_items[std::size_t(m_listIndex)].text = qttext::fromQString(m_edit->toPlainText()).bytes();
+        m_items[std::size_t(m_listIndex)].text = qttext::fromQString(m_edit->toPlainText());
     if (!editing()) {
         if (commit)
             repaintList();

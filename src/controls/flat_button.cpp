@@ -74,7 +74,7 @@ void FlatBtn::initProperties()
     m_bcouleur = 0;
     m_checkBox = false;
     m_value = false;
-    setCaption(typeName());
+    setCaption(base::TextView(typeName()));
     setShowFocus(true);
 }
 
@@ -90,7 +90,7 @@ void FlatBtn::readProperties(const forms::PropertyBag& bag)
     m_foreColorValue = bag.read("ForeColor", 0).toColor();
     m_selectedColor = bag.read("SelectedColor", defaultSelectedColor()).toColor();
     setFont(bag.readFont("Font", font()));
-    m_caption = bag.read("Caption", typeName()).toText().bytes();
+    m_caption = bag.read("Caption", typeName()).toText();
     m_storedStyle = bag.read("Style", 0).toInt();
     m_showFocus = bag.read("ShowFocus", false).toBool();
     m_icone = bag.read("Icone", 0).toInt16();
@@ -141,7 +141,7 @@ void FlatBtn::setMouseOnColor(gfx::Rgb c) { m_mouseOnColor = c; changed("MouseOn
 void FlatBtn::setSelectedColor(gfx::Rgb c) { m_selectedColor = c; changed("SelectedColor"); }
 void FlatBtn::setBordure(bool on) { m_bordure = on; changed("Bordure"); }
 void FlatBtn::setButtonEnabled(bool on) { m_enabled = on; changed("Enabled"); }
-void FlatBtn::setCaption(std::string caption) { m_caption = std::move(caption); changed("Caption"); }
+void FlatBtn::setCaption(base::TextView caption) { m_caption = base::Text(caption); changed("Caption"); }
 void FlatBtn::setIcone(int index) { m_icone = clampTo(index, 0, largeIconCount); changed("icone"); }
 void FlatBtn::setPicone(int placement) { m_picone = clampTo(placement, 0, 2); changed("picone"); }
 void FlatBtn::setTicone(int size) { m_ticone = clampTo(size, 0, 1); changed("ticone"); }
@@ -187,9 +187,9 @@ gfx::Rgb FlatBtn::faceColor() const
     return face;
 }
 
-int FlatBtn::textHeight(const std::string& text, int width) const
+int FlatBtn::textHeight(base::TextView text, int width) const
 {
-    const gfx::Box measured = gfx::measureText(qttext::toQString(base::TextView(text)), gfx::Box { 0, 0, width, 0 }, gfx::TextWordBreak, font());
+    const gfx::Box measured = gfx::measureText(qttext::toQString(text), gfx::Box { 0, 0, width, 0 }, gfx::TextWordBreak, font());
     return text.empty() ? 0 : measured.height();
 }
 
@@ -285,7 +285,7 @@ void FlatBtn::refresh()
         draw = false;
     }
     if (draw)
-        pic.drawText(qttext::toQString(base::TextView(m_caption)), box, flags, font(), m_foreColorValue);
+        pic.drawText(qttext::toQString(m_caption), box, flags, font(), m_foreColorValue);
 
     if (m_iconVisible && !m_iconPicture.isNull())
         pic.drawImage(m_iconPicture, m_iconRect);
@@ -437,7 +437,7 @@ bool FlatBtn::setOwnProperty(std::string_view name, const Value& v)
     else if (is("SelectedColor")) setSelectedColor(v.toColor());
     else if (is("Bordure")) setBordure(v.toBool());
     else if (is("Enabled")) setButtonEnabled(v.toBool());
-    else if (is("Caption")) setCaption(v.toText().bytes());
+    else if (is("Caption")) setCaption(v.toText());
     else if (is("icone")) setIcone(v.toInt16());
     else if (is("picone")) setPicone(v.toInt16());
     else if (is("ticone")) setTicone(v.toInt16());

@@ -48,8 +48,8 @@ public:
     void setBordure(bool on);
     bool buttonEnabled() const { return m_enabled; }
     void setButtonEnabled(bool on);
-    const std::string& caption() const { return m_caption; }
-    void setCaption(std::string caption);
+    const base::Text& caption() const { return m_caption; }
+    void setCaption(base::TextView caption);
     int icone() const { return m_icone; }
     void setIcone(int index);
     int picone() const { return m_picone; }
@@ -76,7 +76,7 @@ public:
     int buttonState() const { return m_state; }
 
     // Height the text takes in the button's font, its lines broken to fit the width.
-    int textHeight(const std::string& text, int width) const;
+    int textHeight(base::TextView text, int width) const;
 
 protected:
     bool getOwnProperty(std::string_view name, forms::Value& out) const override;
@@ -109,7 +109,7 @@ private:
     gfx::Rgb m_selectedColor = 0;
     bool m_bordure = true;
     bool m_enabled = true;
-    std::string m_caption;
+    base::Text m_caption;
     int m_icone = 0;
     int m_picone = 0;
     int m_ticone = 0;

@@ -96,7 +96,7 @@ void applyFrameCaptions(QWidget& window)
     auto capitals = [](int n) { return base::upperCase(common::languageText(n)); };
     for (const auto& [name, text] : frames)
         for (auto* frame : window.findChildren<controls::Cadres*>(name))
-            frame->setCaption(capitals(text));
+            frame->setCaption(base::TextView(capitals(text)));
     for (auto* notice : window.findChildren<QLabel*>("Label28"))
         notice->setText(qttext::toQString(base::TextView(capitals(635))));
 }

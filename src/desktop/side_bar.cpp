@@ -99,7 +99,7 @@ SideBar::SideBar(fs::path installFolder, std::string& currentDesktopFolder, Edit
     connect(m_themeList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseTheme(m_themeList->row(item)); });
     connect(m_programList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseProgram(m_programList->row(item)); });
     m_bmenu = new controls::FlatBtn(this);
-    m_bmenu->setCaption(languageText(546));
+    m_bmenu->setCaption(base::TextView(languageText(546)));
     m_bmenu->setGeometry(pixels(1245, 5980, 2335, 330));
     m_bmenu->on("Click", [this](forms::Event&) { emit wallpaperChosen(); });
     hide();

@@ -61,7 +61,7 @@ QComboBox* makeCombo(QWidget* parent, int left, int top, int width, int height)
 controls::FlatBtn* makeButton(QWidget* parent, int left, int top, int width, int height, const std::string& caption)
 {
     auto* button = new controls::FlatBtn(parent);
-    button->setCaption(caption);
+    button->setCaption(base::TextView(caption));
     button->setGeometry(px(left), px(top), px(width), px(height));
     return button;
 }
@@ -228,7 +228,7 @@ void InstructionAssistant::resetAssistant()
     m_commnote->move(m_commnote->x(), notesTop);
     hideRows(false);
     layOutWithoutRows();
-    m_command8->setCaption(languageText(Extract));
+    m_command8->setCaption(base::TextView(languageText(Extract)));
     m_combo8->setEditText({});
     m_combo7->setEditText({});
     m_combo9->clear();
@@ -394,7 +394,7 @@ void InstructionAssistant::showSection(char letter)
     m_command7->show();
     m_command8->move(m_command8->x(), px(top));
     placeSelectors(top + 460);
-    m_command8->setCaption(languageText(Extract));
+    m_command8->setCaption(base::TextView(languageText(Extract)));
     placeWorkText(top + 880);
     m_doc2->setPlainText(qttext::toQString(base::TextView(section->workText)));
 }

@@ -88,7 +88,7 @@ FrmLpa3::FrmLpa3(fs::path installFolder, const base::KeywordTable& keywords, Pro
     for (int i = 0; i < 7; ++i) {
         const auto& b = buttons[i];
         auto* button = addButton(("Label1_" + std::to_string(i)).c_str(), b.left, b.top, b.width, 345);
-        button->setCaption(languageText(b.text));
+        button->setCaption(base::TextView(languageText(b.text)));
         button->on("Click", [this, i](forms::Event&) { clickButton(i); });
     }
     Res = 0;

@@ -81,7 +81,7 @@ FileManagerWindow::FileManagerWindow(FileManagerServices services)
         button->setBcouleur(0xC0C0C0);
         button->setHColor(1);
         const int caption = index < 10 ? topCaptions[static_cast<std::size_t>(index % 5)] : bottomCaptions[static_cast<std::size_t>((index - 10) % 3)];
-        button->setCaption("!" + std::to_string(caption));
+        button->setCaption(base::TextView("!" + std::to_string(caption)));
         button->on("Click", [this, index](forms::Event&) { pressCommand(index); });
         m_commands[static_cast<std::size_t>(index)] = button;
     }
@@ -193,7 +193,7 @@ void FileManagerWindow::loadWindow()
     m_menuButton->setToolTip(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(212)))));
     m_entries[0]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(2)))));
     m_entries[33]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(160)))));
-    m_frames[0]->setCaption(base::upperCase(languageText(645)));
+    m_frames[0]->setCaption(base::TextView(base::upperCase(languageText(645))));
     m_movie = new QMovie(qttext::pathToQString(m_services.installFolder / "ani1.gif"), {}, m_animation);
     m_animation->setMovie(m_movie);
     listAddOns();

@@ -95,7 +95,7 @@ LibraryWindow::LibraryWindow(const char* name, int height, LibraryServices servi
         button->setButtonForeColor(0);
         button->setBcouleur(0xC0C0C0);
         button->setCaptionFont(captionFont);
-        button->setCaption("!" + std::to_string(at.caption));
+        button->setCaption(base::TextView("!" + std::to_string(at.caption)));
         button->on("Click", [this, index](forms::Event&) { pressButton(index); });
         m_buttons.push_back(button);
     }

@@ -35,17 +35,16 @@ void TreeView::clearNodes()
     m_nodes.clear();
 }
 
-std::optional<int> TreeView::addNode(const std::optional<std::string>& parentKey, const std::string& key,
-    const std::string& text, int picture)
+std::optional<int> TreeView::addNode(const std::optional<base::Text>& parentKey, base::TextView key, base::TextView text, int picture)
 {
-    const QString wanted = qttext::toQString(base::TextView(key));
+    const QString wanted = qttext::toQString(key);
     if (!key.empty())
         for (const QTreeWidgetItem* existing : m_nodes)
             if (existing->data(0, KeyRole).toString() == wanted)
                 return std::nullopt;
     QTreeWidgetItem* parent = nullptr;
     if (parentKey) {
-        const QString parentText = qttext::toQString(base::TextView(*parentKey));
+        const QString parentText = qttext::toQString(*parentKey);
         const auto found = std::find_if(m_nodes.begin(), m_nodes.end(),
             [&](const QTreeWidgetItem* item) { return !parentKey->empty() && item->data(0, KeyRole).toString() == parentText; });
         if (found == m_nodes.end())
@@ -53,7 +52,7 @@ std::optional<int> TreeView::addNode(const std::optional<std::string>& parentKey
         parent = *found;
     }
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
-    item->setText(0, qttext::toQString(base::TextView(text)));
+    item->setText(0, qttext::toQString(text));
     item->setData(0, KeyRole, wanted);
     item->setData(0, PictureRole, picture);
     if (parent)
@@ -69,15 +68,15 @@ std::optional<TreeNode> TreeView::node(int number) const
     if (number < 1 || number > nodeCount())
         return std::nullopt;
     const QTreeWidgetItem* item = m_nodes[static_cast<std::size_t>(number - 1)];
-    return TreeNode { qttext::fromQString(item->data(0, KeyRole).toString()).bytes(), qttext::fromQString(item->text(0)).bytes(),
-        qttext::fromQString(item->data(0, TagRole).toString()).bytes(), item->data(0, PictureRole).toInt() };
+    return TreeNode { qttext::fromQString(item->data(0, KeyRole).toString()), qttext::fromQString(item->text(0)),
+        qttext::fromQString(item->data(0, TagRole).toString()), item->data(0, PictureRole).toInt() };
 }
 
-bool TreeView::setNodeTag(int number, const std::string& tag)
+bool TreeView::setNodeTag(int number, base::TextView tag)
 {
     if (number < 1 || number > nodeCount())
         return false;
-    m_nodes[static_cast<std::size_t>(number - 1)]->setData(0, TagRole, qttext::toQString(base::TextView(tag)));
+    m_nodes[static_cast<std::size_t>(number - 1)]->setData(0, TagRole, qttext::toQString(tag));
     return true;
 }
 

@@ -16,9 +16,9 @@ class QTreeWidgetItem;
 namespace forms {
 
 struct TreeNode {
-    std::string key;
-    std::string text;
-    std::string tag;
+    base::Text key;
+    base::Text text;
+    base::Text tag;
     int picture = 0;
 };
 
@@ -33,12 +33,11 @@ public:
     void clearNodes();
     // A new last node at the top (no parent key) or under the node of the parent key; its number,
     // or nothing when the key is taken or the parent key names no node.
-    std::optional<int> addNode(const std::optional<std::string>& parentKey, const std::string& key,
-        const std::string& text, int picture);
+    std::optional<int> addNode(const std::optional<base::Text>& parentKey, base::TextView key, base::TextView text, int picture);
     int nodeCount() const { return static_cast<int>(m_nodes.size()); }
     // Node 1..nodeCount(); nothing for another number.
     std::optional<TreeNode> node(int number) const;
-    bool setNodeTag(int number, const std::string& tag);
+    bool setNodeTag(int number, base::TextView tag);
 
     // The selected node's number, parent's and root's number, and child count.
     std::optional<int> selectedNode() const;

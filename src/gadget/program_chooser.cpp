@@ -104,7 +104,7 @@ ProgramChooserWindow::ProgramChooserWindow(Frmgadget1& fields)
 void ProgramChooserWindow::loadWindow()
 {
     move(m_fields.gadgetLeft - width() - toPixels(120), toPixels(120));
-    static_cast<controls::FlatBtn*>(control("Bmenu"))->setCaption(common::CapitalizeFirst(languageText(2)));
+    static_cast<controls::FlatBtn*>(control("Bmenu"))->setCaption(base::TextView(common::CapitalizeFirst(languageText(2))));
     m_desktopIndex = 0;
     m_listMode = 0;
     m_themePage = 0;
@@ -158,7 +158,7 @@ void ProgramChooserWindow::showPageButtons(const Page& page, int pageIndex)
     m_pageButtons[0]->setVisible(page.toolbarShown && page.backShown);
     m_pageButtons[1]->setVisible(page.toolbarShown);
     m_pageButtons[2]->setVisible(page.toolbarShown && page.forwardShown);
-    m_pageButtons[1]->setCaption(std::to_string(pageIndex + 1));
+    m_pageButtons[1]->setCaption(base::TextView(std::to_string(pageIndex + 1)));
 }
 
 std::string ProgramChooserWindow::selectedTheme() const
@@ -210,7 +210,7 @@ void ProgramChooserWindow::pressDesktopButton(int button)
         ++m_desktopIndex;
     }
     m_desktopFolder = desktopFolderName(m_desktopIndex);
-    m_desktopButtons[1]->setCaption(m_desktopIndex == 0 ? "S" : std::to_string(m_desktopIndex));
+    m_desktopButtons[1]->setCaption(base::TextView(m_desktopIndex == 0 ? "S" : std::to_string(m_desktopIndex)));
     std::error_code error;
     fs::create_directories(m_fields.installFolder / m_desktopFolder, error);
     if (m_programs->isShownFlag()) {

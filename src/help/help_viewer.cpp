@@ -67,7 +67,7 @@ HelpViewer::HelpViewer(HelpViewerSettings settings, QWidget* parent)
     m_textFrame->setALCap(2);
     m_textFrame->setTitre(6000);
     m_textFrame->setMDCad(1);
-    m_textFrame->setCaption(base::upperCase(languageText(160)));
+    m_textFrame->setCaption(base::TextView(base::upperCase(languageText(160))));
     m_listFrame = new controls::Cadres(this);
     m_listFrame->setGeometry(px(9840), px(480), px(4035), px(7095));
     m_listFrame->setTypeCadre(29);

@@ -47,7 +47,7 @@ GradientColoursDialog::GradientColoursDialog(std::uint32_t start, std::uint32_t 
     auto button = [this](QWidget* parent, const char* name, int text, QRect place) {
         auto* b = new controls::FlatBtn(parent);
         b->setObjectName(name);
-        b->setCaption(common::languageText(text));
+        b->setCaption(base::TextView(common::languageText(text)));
         b->setGeometry(place);
         return b;
     };

@@ -299,7 +299,7 @@ void ImageEditorWindow::buildControls()
         auto* button = new controls::FlatBtn(this);
         button->setObjectName(QString("FlatBtn4_%1").arg(i));
         // "Undo" is the system's own text, which a translation changes.
-        button->setCaption(i == 0 ? std::string("Init") : common::languageText(627));
+        button->setCaption(base::TextView(i == 0 ? std::string("Init") : common::languageText(627)));
         button->setGeometry(twips(13080, i == 0 ? 6200 : 6570, 1005, 315));
         button->on("Click", [this, i](forms::Event&) { undoButtonClick(i); });
         m_undoButtons[static_cast<std::size_t>(i)] = button;
@@ -425,7 +425,7 @@ void ImageEditorWindow::load(int osas)
     layOut();
     m_foreSwatch->setToolTip(qttext::toQString(base::TextView(languageText(282))));
     m_backSwatch->setToolTip(qttext::toQString(base::TextView(languageText(283))));
-    m_frame1->setCaption(base::upperCase(languageText(200)));
+    m_frame1->setCaption(base::TextView(base::upperCase(languageText(200))));
     const auto animation = m_settings.launch.installFolder / "ani1.gif";
     std::error_code error;
     if (std::filesystem::is_regular_file(animation, error)) {

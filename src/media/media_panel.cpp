@@ -80,7 +80,7 @@ controls::Cadres* MediaPanel::makeFrame(QWidget* parent, const char* name, int t
     auto* frame = new controls::Cadres(parent);
     frame->setObjectName(name);
     frame->setTypeCadre(type);
-    frame->setCaption(base::upperCase(common::languageText(7)));
+    frame->setCaption(base::TextView(base::upperCase(common::languageText(7))));
     frame->setALCap(2);
     // The title tab is never wider than the frame: the frame takes its built size first.
     frame->resize(10000 / TwipsPerPixel, 4875 / TwipsPerPixel);
@@ -108,7 +108,7 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
     for (int i = 0; i < CommandCount; ++i) {
         m_scom[i] = new controls::FlatBtn(this);
         m_scom[i]->setObjectName(QString("Scom%1").arg(i));
-        m_scom[i]->setCaption(CommandTexts[i] < 0 ? std::string("ECR") : text(CommandTexts[i]));
+        m_scom[i]->setCaption(base::TextView(CommandTexts[i] < 0 ? std::string("ECR") : text(CommandTexts[i])));
         m_scom[i]->on("Click", [this, i](forms::Event&) { clickCommand(i); });
     }
     buildMusicPane();

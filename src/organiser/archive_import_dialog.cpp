@@ -62,7 +62,7 @@ ArchiveImportDialog::ArchiveImportDialog(fs::path installFolder, media::PanelDia
         auto* button = add<controls::FlatBtn>("Label1", i);
         place(*button, 600, i == 0 ? 600 : m_table.importTop, 5535, 345);
         common::styleChooserButton(*button);
-        button->setCaption("!" + std::to_string(captions[i]));
+        button->setCaption(base::TextView("!" + std::to_string(captions[i])));
         button->on("Click", [this, i](forms::Event&) {
             if (i == 0)
                 closeDialog();

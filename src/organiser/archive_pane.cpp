@@ -77,7 +77,7 @@ void OrganiserPanel::buildArchivePane()
     for (int i = 0; i < 8; ++i) {
         m_xLabel2[i] = new controls::FlatBtn(m_picture13);
         m_xLabel2[i]->setObjectName(QString("xLabel2_%1").arg(i));
-        m_xLabel2[i]->setCaption(text(ArchiveCommandTexts[i]));
+        m_xLabel2[i]->setCaption(base::TextView(text(ArchiveCommandTexts[i])));
         m_xLabel2[i]->on("Click", [this, i](forms::Event&) { clickArchiveCommand(i); });
     }
     clearArchiveDetails();

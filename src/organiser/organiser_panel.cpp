@@ -58,7 +58,7 @@ controls::Cadres* OrganiserPanel::makeTitledFrame(QWidget* parent, const QString
 {
     auto* frame = new controls::Cadres(parent);
     frame->setObjectName(name);
-    frame->setCaption(base::upperCase(common::languageText(637)));
+    frame->setCaption(base::TextView(base::upperCase(common::languageText(637))));
     frame->setALCap(2);
     // The title tab is never wider than the frame: the frame takes its built size first.
     frame->resize(width / TwipsPerPixel, height / TwipsPerPixel);
@@ -95,7 +95,7 @@ OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
     for (int i = 0; i < 8; ++i) {
         m_xLabel1[i] = new controls::FlatBtn(this);
         m_xLabel1[i]->setObjectName(QString("xLabel1_%1").arg(i));
-        m_xLabel1[i]->setCaption(text(PanelCommandTexts[i]));
+        m_xLabel1[i]->setCaption(base::TextView(text(PanelCommandTexts[i])));
         m_xLabel1[i]->on("Click", [this, i](forms::Event&) { clickCommand(i); });
     }
     buildArchivePane();

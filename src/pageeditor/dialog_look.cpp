@@ -76,7 +76,7 @@ controls::FlatBtn& DialogLook::addButton(const QString& name, const QString& cap
     button->setSelectedColor(0);
     button->setHColor(1);
     button->setCaptionFont(arial(8.25));
-    button->setCaption(qttext::fromQString(caption).bytes());
+    button->setCaption(qttext::fromQString(caption));
     button->on("Click", [clicked = std::move(clicked)](forms::Event&) { clicked(); });
     return *button;
 }

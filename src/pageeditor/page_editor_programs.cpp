@@ -84,7 +84,7 @@ void PageEditorWindow::buildProgramsPanel()
         button->setObjectName(QString("Xcomm1_%1").arg(i));
         button->setGeometry(px(left), px(top), px(4030), px(330));
         button->setButtonBackColor(0xFFFFFF);
-        button->setCaption(common::CapitalizeFirst(languageText(text)) + (text == 3 ? "  >>>" : ""));
+        button->setCaption(base::TextView(common::CapitalizeFirst(languageText(text)) + (text == 3 ? "  >>>" : "")));
         button->on("Click", [action = action](forms::Event&) { action(); });
     }
 }

@@ -232,7 +232,7 @@ void PageEditorWindow::load()
     m_addOnRunBusy = false;
     if (const auto* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
-    m_frame->setCaption(base::upperCase(languageText(558)));
+    m_frame->setCaption(base::TextView(base::upperCase(languageText(558))));
     fillMainMenu();
     m_managementButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
     for (QAction* item : m_management->actions()) {
@@ -259,7 +259,7 @@ void PageEditorWindow::load()
     const int viewTexts[6] = { 403, 404, 405, 40, 482, 483 };
     for (int i = 0; i < 6; ++i) {
         const std::string caption = languageText(viewTexts[i]);
-        m_viewButtons[static_cast<std::size_t>(i)]->setCaption(i < 3 ? base::upperCase(caption) : common::CapitalizeFirst(caption));
+        m_viewButtons[static_cast<std::size_t>(i)]->setCaption(base::TextView(i < 3 ? base::upperCase(caption) : common::CapitalizeFirst(caption)));
     }
 
     const fs::path root = webRoot();

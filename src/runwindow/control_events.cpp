@@ -67,15 +67,15 @@ bool runsWithText(int kind, std::string_view event)
 void classEvent(RunWindow& window, forms::Control& source, int kind, const forms::Event& event)
 {
     if (runsWithText(kind, event.name)) {
-        const std::string text = source.property("Text").toText().bytes();
-        if (!(kind == 36 ? trimSpaces(text) : std::string_view(text)).empty())
-            window.session().forwardTag(source.tag().bytes());
+        const base::Text text = source.property("Text").toText();
+        if (!(kind == 36 ? trimSpaces(text) : text).empty())
+            window.session().forwardTag(source.tag());
         return;
     }
     const ControlClass controlClass = controlKindInfo(kind)->controlClass;
     if ((event.name == "Click" && clickRuns(controlClass)) || (event.name == "DblClick" && doubleClickRuns(controlClass))
         || (event.name == "Change" && changeRuns(controlClass) && window.firstActivationDone()))
-        window.session().forwardTag(source.tag().bytes());
+        window.session().forwardTag(source.tag());
 }
 
 // Picture frame n (0 to 24), the sheet or the window; -1 for any other control.
@@ -102,17 +102,17 @@ void routeControlEvent(RunWindow& window, forms::Control& source, const forms::E
         }
         // A double click on a picture frame hands its tag on.
         if (event.name == "DblClick" && target < sheetMouseTarget) {
-            window.session().forwardTag(source.tag().bytes());
+            window.session().forwardTag(source.tag());
             return;
         }
     }
     if (datePicked(source, event)) {
-        window.session().forwardTag(source.tag().bytes());
+        window.session().forwardTag(source.tag());
         return;
     }
     if (window.isMultiColumnList(source)) {
         if (event.name == "Click" && !source.property("Text").toText().empty())
-            window.session().forwardTag(source.tag().bytes());
+            window.session().forwardTag(source.tag());
         return;
     }
     const int kind = window.kindOf(source);

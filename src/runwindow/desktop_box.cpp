@@ -45,7 +45,7 @@ void DesktopBox::layOut(int innerWidth, int innerHeight, int listHeight)
     m_items->setGeometry(0, 34, m_panel->width(), std::max(0, listHeight - 34));
 }
 
-bool DesktopBox::addItem(const std::string& text, std::int16_t icon, std::int16_t key, std::int16_t argument)
+bool DesktopBox::addItem(base::TextView text, std::int16_t icon, std::int16_t key, std::int16_t argument)
 {
     const int n = m_items->listCount();
     if (text.empty() || n >= boxItemLimit)

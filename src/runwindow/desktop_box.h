@@ -4,6 +4,8 @@
 // Image20, bar strip Image22 and list button Image18, and the box item list Picture3 above it,
 // whose items, drawn with the host window's large icons, call the program's procedures.
 
+#include "base/text_encoding.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -37,7 +39,7 @@ public:
     void layOut(int innerWidth, int innerHeight, int listHeight);
     // An item showing icon n of the large icons, selected or not; false when the text is empty
     // or the list is full.
-    bool addItem(const std::string& text, std::int16_t icon, std::int16_t key, std::int16_t argument);
+    bool addItem(base::TextView text, std::int16_t icon, std::int16_t key, std::int16_t argument);
     struct Handler {
         std::int16_t key = 0;
         std::int16_t argument = 0;

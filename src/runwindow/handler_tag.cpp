@@ -33,21 +33,21 @@ base::Text trimSpaces(const base::Text& text)
     return base::Text(trimSpaces(text.bytes()));
 }
 
-std::int16_t tagNumber16(std::string_view text)
+std::int16_t tagNumber16(base::TextView text)
 {
-    return toInt16(base::leadingNumber(text, TagNumber));
+    return toInt16(base::leadingNumber(text.bytes(), TagNumber));
 }
 
-TagNumbers readTagNumbers(std::string_view tag)
+TagNumbers readTagNumbers(base::TextView tag)
 {
-    const std::string_view trimmed = trimSpaces(tag);
+    const std::string_view trimmed = trimSpaces(tag.bytes());
     const auto colon = trimmed.find(':');
     if (colon == std::string_view::npos)
         return { 0, base::leadingNumber(trimmed, TagNumber) };
     return { base::leadingNumber(trimmed.substr(0, colon), TagNumber), base::leadingNumber(trimmed.substr(colon + 1), TagNumber) };
 }
 
-HandlerTag parseHandlerTag(std::string_view tag)
+HandlerTag parseHandlerTag(base::TextView tag)
 {
     const TagNumbers numbers = readTagNumbers(tag);
     return { toInt16(numbers.key), toInt16(numbers.argument) };

@@ -13,7 +13,7 @@ namespace runwindow {
 // A tag number: the decimal number the text starts with (blanks skipped, an optional sign,
 // digits, an optional point and fraction, an optional exponent "E" with sign and digits), as a
 // signed 16-bit integer: rounded halves to even; outside -32768..32767 gives 0.
-std::int16_t tagNumber16(std::string_view text);
+std::int16_t tagNumber16(base::TextView text);
 
 struct TagNumbers {
     double key = 0;
@@ -22,7 +22,7 @@ struct TagNumbers {
 
 // The raw numbers of a tag (blanks around it removed) split at its first ":". Without ":" the
 // key is 0 and the argument is the number of the whole text.
-TagNumbers readTagNumbers(std::string_view tag);
+TagNumbers readTagNumbers(base::TextView tag);
 
 struct HandlerTag {
     std::int16_t key = 0;
@@ -30,7 +30,7 @@ struct HandlerTag {
 };
 
 // The tag as the run window's event procedures read it: both numbers as 16-bit values.
-HandlerTag parseHandlerTag(std::string_view tag);
+HandlerTag parseHandlerTag(base::TextView tag);
 
 // The tag text of a key and an argument: both truncated toward zero, written in decimal
 // digits and joined by ":".

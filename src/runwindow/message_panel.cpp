@@ -187,7 +187,7 @@ void MessagePanel::answer(Part part, RunSession& session)
     forms::Control* element = m_parts[part];
     if (!element || part == ProgressBar || trimSpaces(element->tag()).empty())
         return;
-    const HandlerTag tag = parseHandlerTag(element->tag().bytes());
+    const HandlerTag tag = parseHandlerTag(element->tag());
     element->setTag("0:0");
     hide();
     session.forward(tag.key, tag.argument);

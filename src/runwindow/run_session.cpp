@@ -45,9 +45,9 @@ void RunSession::forward(int key, int argument)
         end();
 }
 
-void RunSession::forwardTag(std::string_view tag)
+void RunSession::forwardTag(base::TextView tag)
 {
-    if (trimSpaces(tag).empty())
+    if (trimSpaces(tag.bytes()).empty())
         return;
     const HandlerTag handler = parseHandlerTag(tag);
     forward(handler.key, handler.argument);

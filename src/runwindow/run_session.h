@@ -4,6 +4,7 @@
 // procedures one at a time (an event that arrives while a procedure runs is dropped, not
 // queued), and the one teardown that every way of ending the run goes through.
 
+#include "base/text_encoding.h"
 #include "runwindow/interpreter.h"
 
 #include <string_view>
@@ -35,7 +36,7 @@ public:
     // Runs the procedure of an event unless one is running or no program runs.
     void forward(int key, int argument);
     // Reads a HandlerTag and forwards it; an empty tag does nothing.
-    void forwardTag(std::string_view tag);
+    void forwardTag(base::TextView tag);
 
     // A close of the window by any means. While a procedure runs, the program is stopped and the
     // run ends as soon as that procedure has returned.

@@ -188,7 +188,7 @@ public:
     SpeechPlayer& speechPlayer() override;
     void hideMessagePanel() override;
     void runEventProcedure(int key, int argument) override { m_session.forward(key, argument); }
-    void runTagProcedure(std::string_view tag) override { m_session.forwardTag(tag); }
+    void runTagProcedure(base::TextView tag) override { m_session.forwardTag(tag); }
     bool eventProcedureRunning() const override { return m_session.eventBusy(); }
     void dragObject(forms::Control& object, Dragged what, int index, int buttons, double x, double y) override;
     void releaseDraggedObject() override { m_drag->releaseGrip(); }

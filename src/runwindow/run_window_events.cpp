@@ -106,14 +106,14 @@ void RunWindow::dragObject(forms::Control& object, Dragged what, int index, int 
 void RunWindow::onTimer(forms::Timer& timer)
 {
     if (m_timers->indexOf(timer) >= 0)
-        m_session.forwardTag(timer.tag().bytes());
+        m_session.forwardTag(timer.tag());
     else if (&timer == &m_timers->joystickPoll())
         pollJoystick(m_joystick, m_joystickDevice, [this](int key, int argument) { m_session.forward(key, argument); });
 }
 
 void RunWindow::onMenuItem(const forms::Control& item)
 {
-    const std::string_view tag = trimSpaces(item.tag().bytes());
+    const base::Text tag = trimSpaces(item.tag());
     if (tag.empty())
         return;
     const HandlerTag handler = parseHandlerTag(tag);
@@ -148,7 +148,7 @@ void RunWindow::onBoxEvent(const forms::Control& source)
         pumpMessages();
         return;
     }
-    const std::string_view tag = trimSpaces(source.tag().bytes());
+    const base::Text tag = trimSpaces(source.tag());
     if (tag.empty())
         return;
     const HandlerTag handler = parseHandlerTag(tag);
@@ -162,7 +162,7 @@ void RunWindow::onLookButton(const forms::Control& button, bool titleBar)
 {
     if (!m_look->chromeOn || m_session.eventBusy())
         return;
-    const std::string tag(trimSpaces(button.tag().bytes()));
+    const base::Text tag = trimSpaces(button.tag());
     if (tag != "0:0") {
         const HandlerTag handler = parseHandlerTag(tag);
         m_session.forward(handler.key, handler.argument);

@@ -147,7 +147,7 @@ void AudioImporterWindow::loadWindow()
 {
     attachComboSkin();
     for (int index = 0; index < 7; ++index)
-        m_buttons[std::size_t(index)]->setCaption(captionText(ImporterButtons[std::size_t(index)].text));
+        m_buttons[std::size_t(index)]->setCaption(base::TextView(captionText(ImporterButtons[std::size_t(index)].text)));
     for (const auto& [name, text] : { std::pair { "Label2", 37 }, std::pair { "Label3", 630 }, std::pair { "Label4", 603 },
              std::pair { "Label5", 604 } })
         static_cast<forms::Label*>(control(name))->setCaption(base::TextView(captionText(text)));

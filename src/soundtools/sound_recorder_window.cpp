@@ -92,7 +92,7 @@ void SoundRecorderWindow::loadWindow()
 {
     for (int index = 0; index < 16; ++index) {
         const ButtonPlace& b = RecorderButtons[std::size_t(index)];
-        m_buttons[std::size_t(index)]->setCaption(captionText(b.text) + b.suffix);
+        m_buttons[std::size_t(index)]->setCaption(base::TextView(captionText(b.text) + b.suffix));
     }
     static_cast<forms::Label*>(control("Label3"))->setCaption(base::TextView(captionText(603)));
     static_cast<forms::Label*>(control("Label4"))->setCaption(base::TextView(captionText(604)));

@@ -44,7 +44,7 @@ controls::FlatBtn* addCommandButton(common::CommonDialog& window, int index, int
     font.setPointSizeF(8.25);
     button->setCaptionFont(font);
     button->setTag("b");
-    button->setCaption(caption);
+    button->setCaption(base::TextView(caption));
     return button;
 }
 

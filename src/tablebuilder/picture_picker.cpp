@@ -122,7 +122,7 @@ void PicturePickerWindow::loadDialog()
     common::ApplyLanguageCaptions(*this);
     for (int index : { 4, 5, 6, 7 }) {
         auto* button = static_cast<controls::FlatBtn*>(control("Label1", index));
-        button->setCaption(common::CapitalizeFirst(button->caption()));
+        button->setCaption(base::TextView(common::CapitalizeFirst(button->caption().bytes())));
     }
     std::error_code error;
     if (!m_fields.installFolder.empty())

@@ -238,7 +238,7 @@ void TableBuilderWindow::buildRightBlock()
         const int top = 1320 + 360 * static_cast<int>(row);
         auto* layout = addButton(layoutButtonNames[row], 7545, top, 3410, ButtonHeight);
         layout->setBcouleur(12632256);
-        layout->setCaption("!" + std::to_string(LayoutCaptionTexts[row]));
+        layout->setCaption(base::TextView("!" + std::to_string(LayoutCaptionTexts[row])));
         layout->on("Click", [this, row](forms::Event&) { applyLayout(static_cast<int>(row)); });
         m_layoutButtons[row] = layout;
         auto* title = addButton(titleSwitchNames[row], 11010, top, 3410, ButtonHeight);
@@ -311,7 +311,7 @@ void TableBuilderWindow::loadDialog()
     m_fields.okk4 = 0;
     fillCombos();
     listTemplates();
-    text("Text11").setText(base::TextView(layoutButton(0).caption()));
+    text("Text11").setText(layoutButton(0).caption());
     // A picture the generator would use is shown, the title's kept from the last use included.
     for (int n = 1; n <= 6; ++n)
         showPicture(n);
@@ -385,7 +385,7 @@ TableSettings TableBuilderWindow::settings() const
     s.titleKind = comboText(8);
     s.layout = m_layout;
     for (std::size_t k = 0; k < 4; ++k)
-        s.titleSwitches[k] = m_titleSwitches[k]->caption();
+        s.titleSwitches[k] = m_titleSwitches[k]->caption().bytes();
     s.tableColour = m_colours[0];
     s.borderColour = m_colours[1];
     for (std::size_t k = 0; k < 4; ++k)
@@ -416,7 +416,7 @@ void TableBuilderWindow::applyLayout(int layout)
     m_layout = layout;
     const ColumnPreset& preset = columnPreset(layout);
     const int columns = preset.columns;
-    text("Text11").setText(base::TextView(layoutButton(layout).caption()));
+    text("Text11").setText(layoutButton(layout).caption());
     for (std::size_t k = 0; k < 4; ++k) {
         text(WidthBoxes[k]).setText(base::TextView(preset.widths[k]));
         text(WidthBoxes[k]).setEnabled(columns > 1 && static_cast<int>(k) < columns);
@@ -430,7 +430,7 @@ void TableBuilderWindow::applyLayout(int layout)
                 pictureButton(column + 1, index).setButtonEnabled(inUse);
         }
     }
-    if (titleSwitch(layout).caption() == languageText(NoTitleText)) {
+    if (titleSwitch(layout).caption() == base::TextView(languageText(NoTitleText))) {
         enableTitleControls(false);
         dropPicture(6);
     }
@@ -441,8 +441,8 @@ void TableBuilderWindow::applyLayout(int layout)
 void TableBuilderWindow::switchTitle(int layout)
 {
     controls::FlatBtn& button = titleSwitch(layout);
-    const bool turnOn = button.caption() == languageText(NoTitleText);
-    button.setCaption(languageText(turnOn ? WithTitleText : NoTitleText));
+    const bool turnOn = button.caption() == base::TextView(languageText(NoTitleText));
+    button.setCaption(base::TextView(languageText(turnOn ? WithTitleText : NoTitleText)));
     enableTitleControls(turnOn);
     dropPicture(6);
 }
@@ -590,7 +590,7 @@ void TableBuilderWindow::loadTemplate()
     const TableSettings s = settingsFromTemplateLines(*lines);
     applyLayout(layoutFromStored(s.layout));
     for (std::size_t k = 0; k < 4; ++k)
-        m_titleSwitches[k]->setCaption(s.titleSwitches[k]);
+        m_titleSwitches[k]->setCaption(base::TextView(s.titleSwitches[k]));
     auto set = [this](const char* name, const base::Text& value) { text(name).setText(value); };
     set("Text11", s.layoutName);
     set("Text1", s.rows);
@@ -626,7 +626,7 @@ void TableBuilderWindow::loadTemplate()
             field.clear();
         }
     }
-    enableTitleControls(titleSwitch(m_layout).caption() != languageText(NoTitleText));
+    enableTitleControls(titleSwitch(m_layout).caption() != base::TextView(languageText(NoTitleText)));
 }
 
 void TableBuilderWindow::deleteTemplate()

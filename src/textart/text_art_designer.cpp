@@ -242,17 +242,17 @@ void TextArtDesigner::buildControls()
     placeTwips(m_text3, 570, 6360, 2565, 345);
 
     m_delete = addButton("FlatBtn4", 570, 6840, 1245, 375);
-    m_delete->setCaption(languageText(25));
+    m_delete->setCaption(base::TextView(languageText(25)));
     m_delete->on("Click", [this](forms::Event&) { deleteStyle(); });
     m_store = addButton("FlatBtn3", 1890, 6840, 1245, 375);
-    m_store->setCaption(languageText(40));
+    m_store->setCaption(base::TextView(languageText(40)));
     m_store->on("Click", [this](forms::Event&) { storeStyle(); });
     m_close = addButton("ferm", 3720, 6840, 8550, 375);
-    m_close->setCaption(languageText(2));
+    m_close->setCaption(base::TextView(languageText(2)));
     m_close->on("Click", [this](forms::Event&) { closeDialog(); });
     common::closeOnEscape(*this, *m_close);
     m_export = addButton("Bouton1", 12405, 6840, 1500, 375);
-    m_export->setCaption(languageText(3));
+    m_export->setCaption(base::TextView(languageText(3)));
     m_export->on("Click", [this](forms::Event&) { exportTextArt(); });
 
     QWidget* captions = whiteBox(area, "Picture1", 3735, 3480, 1815, 3240);

@@ -108,7 +108,7 @@ FavouritesPanel::FavouritesPanel(FavouritesHooks hooks, QWidget* parent)
     m_cadres6->setALCap(2);
     m_cadres6->setTitre(6000);
     m_cadres6->setMDCad(1);
-    m_cadres6->setCaption(base::upperCase(common::languageText(342)));
+    m_cadres6->setCaption(base::TextView(base::upperCase(common::languageText(342))));
 
     m_docfav = new controls::ToolboxBar(this);
     m_docfav->setObjectName("Docfav");
@@ -289,7 +289,7 @@ void FavouritesPanel::showFavouritesPage()
     const int first = m_favouritesPage * n;
     const int last = std::min(first + n - 1, m_lastFavouriteIndex);
     for (int k = first; k <= last; ++k)
-        m_bbureau3->addItem(common::CapitalizeFirst(m_entries[std::size_t(k)].title), 1, 1);
+        m_bbureau3->addItem(base::TextView(common::CapitalizeFirst(m_entries[std::size_t(k)].title)), 1, 1);
     m_toolbar25->setVisible(m_lastFavouriteIndex >= n);
     m_previousPage->setVisible(m_favouritesPage > 0);
     m_text5->move(m_favouritesPage > 0 ? toPixels(580) : 0, m_text5->y());
@@ -308,7 +308,7 @@ std::string FavouritesPanel::chosenTitle() const
     const int index = m_bbureau3->listIndex();
     if (index < 0 || index >= m_bbureau3->listCount())
         return {};
-    return base::lowerCase(base::trimBlanks(m_bbureau3->item(index).text));
+    return base::lowerCase(base::trimBlanks(m_bbureau3->item(index).text)).bytes();
 }
 
 void FavouritesPanel::openChosenEntry()

@@ -35,7 +35,7 @@ LocalSitesPanel::LocalSitesPanel(LocalSitesHooks hooks, QWidget* parent)
     m_cadres11->setALCap(2);
     m_cadres11->setTitre(6000);
     m_cadres11->setMDCad(1);
-    m_cadres11->setCaption(base::upperCase(common::languageText(544)));
+    m_cadres11->setCaption(base::TextView(base::upperCase(common::languageText(544))));
     m_cadres10 = new controls::Cadres(this);
     m_cadres10->setGeometry(panel::pixels(10560), panel::pixels(480), panel::pixels(3915), panel::pixels(6255));
     m_cadres10->setTypeCadre(29);
@@ -118,7 +118,7 @@ void LocalSitesPanel::listSiteProjects()
         return;
     m_bbureau4->clear();
     for (const SiteFolder& project : listSiteFolders(m_chosenSitePath))
-        m_bbureau4->addItem(project.caption, 2, 2);
+        m_bbureau4->addItem(base::TextView(project.caption), 2, 2);
 }
 
 std::string LocalSitesPanel::siteAddressBase() const
@@ -136,7 +136,7 @@ void LocalSitesPanel::openProjectPage()
     if (m_chosenSiteFolder.empty())
         return;
     const int index = m_bbureau4->listIndex();
-    const std::string chosen = index >= 0 && index < m_bbureau4->listCount() ? m_bbureau4->item(index).text : std::string();
+    const std::string chosen = index >= 0 && index < m_bbureau4->listCount() ? m_bbureau4->item(index).text.bytes() : std::string();
     const auto project = projectFolder(m_chosenSitePath, chosen);
     if (!project)
         return;

@@ -73,7 +73,7 @@ PageStructurePanel::PageStructurePanel(std::function<void()> closed, QWidget* pa
     m_cadres8->setALCap(2);
     m_cadres8->setTitre(6000);
     m_cadres8->setMDCad(1);
-    m_cadres8->setCaption(base::upperCase(common::languageText(333)));
+    m_cadres8->setCaption(base::TextView(base::upperCase(common::languageText(333))));
 
     m_tstopt = new QTreeWidget(this);
     m_tstopt->setObjectName("Tstopt");

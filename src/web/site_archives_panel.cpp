@@ -89,7 +89,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     m_cadres14->setALCap(2);
     m_cadres14->setTitre(6000);
     m_cadres14->setMDCad(1);
-    m_cadres14->setCaption(base::upperCase(archiveText(388)));
+    m_cadres14->setCaption(base::TextView(base::upperCase(archiveText(388))));
     m_cadres20 = new controls::Cadres(this);
     m_cadres20->setGeometry(panel::pixels(15360), panel::pixels(480), panel::pixels(4300), panel::pixels(6255));
     m_cadres20->setTypeCadre(29);
@@ -160,7 +160,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
         button->setButtonBackColor(0xFFFFFF);
         button->setButtonForeColor(0);
         button->setBcouleur(0xC0C0C0);
-        button->setCaption(common::CapitalizeFirst(archiveText(i < 6 ? commandTexts[i] : 139)));
+        button->setCaption(base::TextView(common::CapitalizeFirst(archiveText(i < 6 ? commandTexts[i] : 139))));
         button->setGeometry(panel::pixels(places[i].x()), panel::pixels(places[i].y()), panel::pixels(places[i].width()), panel::pixels(places[i].height()));
         button->on("Click", [this, i](forms::Event&) { runCommand(i); });
         m_commands[i] = button;

@@ -87,7 +87,7 @@ CCompilerPanel::CCompilerPanel(WorkshopState& state, QWidget* parent)
     const int captions[6] = { Create, Delete, Rename, Store, Compile, Include };
     for (int i = 0; i < 6; ++i) {
         m_buttons[i] = new controls::FlatBtn(this);
-        m_buttons[i]->setCaption(captionText(captions[i]));
+        m_buttons[i]->setCaption(base::TextView(captionText(captions[i])));
     }
     button(11)->on("Click", [this](forms::Event&) { newSource(); });
     button(12)->on("Click", [this](forms::Event&) { deleteSource(); });
@@ -123,7 +123,7 @@ void CCompilerPanel::emptyEditor()
 void CCompilerPanel::open()
 {
     m_headerView->hide();
-    button(16)->setCaption(captionText(Include));
+    button(16)->setCaption(base::TextView(captionText(Include)));
     emptyEditor();
     listCSources();
     if (const auto compiler = findCCompiler(m_state.installFolder))
@@ -186,7 +186,7 @@ void CCompilerPanel::chooseHeaderFile()
     if (name.empty() || folderName.empty())
         return;
     if (m_headerView->isHidden()) {
-        button(16)->setCaption(captionText(Script));
+        button(16)->setCaption(base::TextView(captionText(Script)));
         m_headerView->show();
     }
     const fs::path root = includeFolder(m_state.installFolder);
@@ -207,10 +207,10 @@ void CCompilerPanel::chooseHeaderFile()
 void CCompilerPanel::switchView()
 {
     if (m_headerView->isVisible()) {
-        button(16)->setCaption(captionText(Include));
+        button(16)->setCaption(base::TextView(captionText(Include)));
         m_headerView->hide();
     } else {
-        button(16)->setCaption(captionText(Script));
+        button(16)->setCaption(base::TextView(captionText(Script)));
         m_headerView->show();
         m_headerView->raise();
     }

@@ -38,7 +38,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent)
     for (std::size_t i = 0; i < KeyCaptions.size(); ++i) {
         const std::string caption = KeyCaptions[i];
         m_keys[i] = new controls::FlatBtn(this);
-        m_keys[i]->setCaption(caption);
+        m_keys[i]->setCaption(base::TextView(caption));
         m_keys[i]->setObjectName(qttext::toQString(base::TextView(caption)));
         m_keys[i]->on("Click", [this, caption](forms::Event&) { press(caption); });
     }
@@ -48,7 +48,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent)
 controls::FlatBtn* CalculatorPanel::key(const std::string& caption) const
 {
     for (auto* key : m_keys)
-        if (key->caption() == caption)
+        if (key->caption() == base::TextView(caption))
             return key;
     return nullptr;
 }

@@ -59,7 +59,7 @@ Frmlocal1::Frmlocal1(fs::path installFolder, base::KeywordTable& keywords)
     const int captions[5] = { Close, Rename, Rename, Store, Reload };
     for (int i = 0; i < 5; ++i) {
         m_commands[i] = addButton(places[i].name, places[i].left, places[i].top, 1440, 360);
-        m_commands[i]->setCaption(captionText(captions[i]));
+        m_commands[i]->setCaption(base::TextView(captionText(captions[i])));
         m_commands[i]->on("Click", [this, i](forms::Event&) {
             switch (i) {
             case 0: closeDialog(); break;

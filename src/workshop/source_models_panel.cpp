@@ -52,7 +52,7 @@ std::array<controls::FlatBtn*, 7> makeTreePanelButtons(QWidget* parent, const st
     std::array<controls::FlatBtn*, 7> made {};
     for (std::size_t i = 0; i < made.size(); ++i) {
         made[i] = new controls::FlatBtn(parent);
-        made[i]->setCaption(captionText(buttons[i].caption));
+        made[i]->setCaption(base::TextView(captionText(buttons[i].caption)));
         made[i]->on("Click", [click = buttons[i].click](forms::Event&) { click(); });
     }
     return made;

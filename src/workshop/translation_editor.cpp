@@ -72,7 +72,7 @@ void Frmlocal::setCaptions()
 {
     const int captions[4] = { Close, Store, Restore, Search };
     for (int i = 0; i < 4; ++i)
-        m_commands[i]->setCaption(languageText(captions[i]));
+        m_commands[i]->setCaption(base::TextView(languageText(captions[i])));
 }
 
 void Frmlocal::fillTextGrid()

@@ -83,7 +83,7 @@ TEST(DesktopIconErrors, AProgramThatCannotStartSaysWhy)
         Seen seen;
         const QPointer<QTimer> answer = common::test::whenModal("fmsgbox", [&](forms::Form& box) {
             seen.message = true;
-            seen.text = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+            seen.text = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption().bytes();
             seen.wheelShown = desk.busyAnimation()->isVisible();
             // The box's own pointer says that it waits; the launch's busy pointer is gone.
             seen.busyPointer = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;

@@ -137,7 +137,7 @@ TEST(DesktopStart, SplashComesBeforeTheFolderIsPreparedAndTheDesktopAfter)
     std::string shown;
     common::test::whenModal("fmsgbox", [&](forms::Form& box) {
         auto& button = *static_cast<controls::FlatBtn*>(box.control("Command1"));
-        shown = button.caption();
+        shown = button.caption().bytes();
         common::test::click(button);
     });
     ASSERT_TRUE(controls::KLBTab::refusalPresenter());

@@ -247,7 +247,7 @@ TEST(FirstHour, StoreADocumentStartAProgramReadAnErrorPlayASong)
     std::string storeQuestion;
     whenModal("Frmopt1", [&album, &storeQuestion](forms::Form& choice) {
         album.take(choice, "typed-text-question");
-        storeQuestion = static_cast<controls::FlatBtn*>(choice.control("Command1"))->caption();
+        storeQuestion = static_cast<controls::FlatBtn*>(choice.control("Command1"))->caption().bytes();
         clickMiddle(*choice.control("Command2"));
     });
     desk.closePanelButton(2);

@@ -246,7 +246,7 @@ TEST(ToolRuns, ARunThatEndsOnAnErrorShowsWhereAndWhy)
     });
     clicker.start();
     common::test::whenModal("fmsgbox", [&](forms::Form& box) {
-        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption().bytes();
         QTest::keyClick(&box, Qt::Key_Escape);
     });
     // Closes what still shows too late; ends with this test.
@@ -370,7 +370,7 @@ void answerForm(const QString& name, const QString& caption)
 {
     common::test::whenModal(name, [caption](forms::Form& form) {
         for (auto* button : form.findChildren<controls::FlatBtn*>())
-            if (button->isVisible() && QString::fromStdString(button->caption()).startsWith(caption, Qt::CaseInsensitive)) {
+            if (button->isVisible() && QString::fromStdString(button->caption().bytes()).startsWith(caption, Qt::CaseInsensitive)) {
                 windowClick(*button);
                 return;
             }

@@ -29,7 +29,7 @@ std::string reportOf(int report)
     std::string shown;
     whenModal("fmsgbox", [&](forms::Form& box) {
         auto& button = *static_cast<controls::FlatBtn*>(box.control("Command1"));
-        shown = button.caption();
+        shown = button.caption().bytes();
         click(button);
     });
     common::CleanBrowserCaches(report);

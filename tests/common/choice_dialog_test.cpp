@@ -69,7 +69,7 @@ TEST(ChoiceDialog, EachLayoutShowsItsButtonsAndEachButtonAnswersItsCode)
                 for (int n = 1; n <= 9; ++n) {
                     if (command(window, n).isVisible()) {
                         shown.push_back(n);
-                        captions[n] = command(window, n).caption();
+                        captions[n] = command(window, n).caption().bytes();
                     }
                 }
                 click(command(window, pressed));

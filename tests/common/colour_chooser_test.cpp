@@ -55,12 +55,12 @@ TEST(ColourChooser, ChannelsFieldsAndTheOrderToggle)
         seen.push_back(caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
         auto& order = *static_cast<controls::FlatBtn*>(window.control("FlatBtn2"));
         order.raiseEvent("Click");
-        seen.push_back(order.caption() + " " + caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
+        seen.push_back(order.caption().bytes() + " " + caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
         entry(window, 1).setText("1");
         seen.push_back(caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
         order.raiseEvent("Click");
         entry(window, 1).setText("2");
-        seen.push_back(order.caption() + " " + caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
+        seen.push_back(order.caption().bytes() + " " + caption(window, "Label4", 3) + " " + caption(window, "Label4", 4));
         entry(window, 0).setText("300");
         seen.push_back(caption(window, "Label4", 0));
         window.control("FlatBtn1")->raiseEvent("Click");

@@ -33,7 +33,7 @@ TEST(MessageBox, ShowsTheLanguageTextCapitalisedUntilTheButtonIsClicked)
     std::string shown;
     QSize size;
     whenModal("fmsgbox", [&](forms::Form& box) {
-        shown = command1(box).caption();
+        shown = command1(box).caption().bytes();
         size = box.size();
         click(command1(box));
     });
@@ -64,7 +64,7 @@ TEST(MessageBox, ClosesByItsButtonByEnterAndByEscape)
         bool closed = false;
         whenModal("fmsgbox", [&](forms::Form& box) {
             auto& close = *static_cast<controls::FlatBtn*>(box.control("Command2"));
-            closeCaption = close.caption();
+            closeCaption = close.caption().bytes();
             closeButton = close.isVisible() ? close.geometry() : QRect();
             size = box.size();
             way.close(box);
@@ -115,7 +115,7 @@ TEST(MessageBox, AnEmptyMessageShowsAnEmptyButton)
 {
     std::string shown = "x";
     whenModal("fmsgbox", [&](forms::Form& box) {
-        shown = command1(box).caption();
+        shown = command1(box).caption().bytes();
         click(command1(box));
     });
     fmsgbox::instance().lemes = "   ";

@@ -135,7 +135,7 @@ TEST(Prompt, DoubleEntryDifferingInLetterCaseIsRefusedWithText157)
         typeInto(text2, "secret");
         whenModal("fmsgbox", [&](forms::Form& box) {
             auto* command1 = static_cast<controls::FlatBtn*>(box.control("Command1"));
-            refusal = command1->caption();
+            refusal = command1->caption().bytes();
             click(*command1);
         });
         QTest::keyClick(&text2, Qt::Key_Return); // returns when the box is closed

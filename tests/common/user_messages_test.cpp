@@ -71,7 +71,7 @@ TEST(LanguageCaption, AWindowTakesTheTextsOfItsCaptions)
 
     ApplyLanguageCaptions(window);
     const auto& texts = LanguageTexts();
-    EXPECT_EQ(button->caption(), texts.text(2));
+    EXPECT_EQ(button->caption().bytes(), texts.text(2));
     EXPECT_EQ(label->caption().bytes(), texts.text(316));
     EXPECT_EQ(plain->caption(), "Nom :");
     EXPECT_EQ(menu->title(), qttext::toQString(base::TextView(texts.text(1))));

@@ -152,7 +152,7 @@ TEST(CadresLayout, TabNeedsRoomAndComesBackWhenWidened)
     CadresScene s;
     CadresFields f;
     f.titre = 6000;
-    f.caption = "TITRE";
+    f.caption = base::Text("TITRE");
     f.mdCad = 1;
     controls::arrangePieces(f, 5000, 3000, s);
     EXPECT_FALSE(s.piece(CadresScene::imageSlot(17, 1)).visible);
@@ -184,7 +184,7 @@ TEST(CadresLayout, TabWithoutCaptionAndCaptionWithoutTab)
     EXPECT_TRUE(s.piece(CadresScene::lineSlot(3)).visible);
     EXPECT_TRUE(s.piece(CadresScene::lineSlot(4)).visible);
     f.titre = 0;
-    f.caption = "Sans onglet";
+    f.caption = base::Text("Sans onglet");
     controls::arrangePieces(f, 5000, 3000, s);
     EXPECT_FALSE(s.piece(CadresScene::labelSlot(2)).visible);
     EXPECT_FALSE(s.piece(CadresScene::labelSlot(1)).visible);
@@ -304,7 +304,7 @@ TEST(CadresLayout, LowFrameWithTabKeepsSizesAtZero)
     controls::arrangePieces(f, 3000, 300, s);
     EXPECT_EQ(s.piece(CadresScene::imageSlot(8, 0)).rect.height(), 0);
     f.titre = 100; // stored below the store rule's minimum
-    f.caption = "x";
+    f.caption = base::Text("x");
     controls::arrangePieces(f, 3000, 3000, s);
     EXPECT_EQ(s.piece(CadresScene::labelSlot(2)).rect.width(), 0);
 }

@@ -37,13 +37,13 @@ struct CoolLists : ::testing::Test {
     void fill(int count)
     {
         for (int i = 0; i < count; ++i)
-            list.addItem("item " + std::to_string(i), std::int16_t(i), std::int16_t(100 + i));
+            list.addItem(base::TextView("item " + std::to_string(i)), std::int16_t(i), std::int16_t(100 + i));
     }
     std::vector<std::string> texts() const
     {
         std::vector<std::string> out;
         for (int i = 0; i < list.listCount(); ++i)
-            out.push_back(list.item(i).text);
+            out.push_back(list.item(i).text.bytes());
         return out;
     }
     QPoint rowCentre(int row) const { return QPoint(60, row * 38 + 19); }

@@ -337,7 +337,7 @@ TEST(DesktopWindow, BrokenOrMissingBankProgramsDoNotRun)
             if (auto* box = qobject_cast<forms::Form*>(QApplication::activeModalWidget());
                 box && box->objectName() == "fmsgbox" && box->isActiveWindow()) {
                 answer.stop();
-                shown = static_cast<controls::FlatBtn*>(box->control("Command1"))->caption();
+                shown = static_cast<controls::FlatBtn*>(box->control("Command1"))->caption().bytes();
                 QTest::keyClick(box, Qt::Key_Escape);
             }
         });

@@ -345,7 +345,7 @@ TEST(ProgramEditor, CommandButtonsCarryTheirTexts)
     EditorFixture f("editor-captions");
     std::vector<std::string> captions;
     for (int i = 0; i < 4; ++i)
-        captions.push_back(f.panel->command(i)->caption());
+        captions.push_back(f.panel->command(i)->caption().bytes());
     EXPECT_EQ(captions, (std::vector<std::string> { "Executer", "Encoder", "Mise a jours", "Recharger" }));
 }
 

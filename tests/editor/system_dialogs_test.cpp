@@ -16,7 +16,7 @@ using common::test::whenModal;
 
 std::string captionOf(forms::Form& window, const char* name)
 {
-    return static_cast<controls::FlatBtn*>(window.control(name))->caption();
+    return static_cast<controls::FlatBtn*>(window.control(name))->caption().bytes();
 }
 
 TEST(SystemDialogs, TheQuestionIsOnTheFirstButtonOfTheChoiceDialog)

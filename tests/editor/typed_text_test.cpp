@@ -40,7 +40,7 @@ void answer(const char* button, std::vector<std::string>& captions)
 {
     common::test::whenModal("Frmopt1", [button, &captions](forms::Form& dialog) {
         for (const char* name : { "Command1", "Command2" })
-            captions.push_back(static_cast<controls::FlatBtn*>(dialog.control(name))->caption());
+            captions.push_back(static_cast<controls::FlatBtn*>(dialog.control(name))->caption().bytes());
         common::test::click(*dialog.control(button));
     });
 }
@@ -178,7 +178,7 @@ TEST(TypedText, ANewBlockAsksBeforeItReplacesTheTypedText)
     std::vector<std::string> captions;
     // "Nouveau groupe" first, then the typed text's question, answered in turn.
     common::test::whenModal("Frmopt1", [&captions](forms::Form& dialog) {
-        captions.push_back(static_cast<controls::FlatBtn*>(dialog.control("Command1"))->caption());
+        captions.push_back(static_cast<controls::FlatBtn*>(dialog.control("Command1"))->caption().bytes());
         common::test::click(*dialog.control("Command1"));
         answer("Command1", captions);
     });

@@ -254,7 +254,7 @@ TEST(FileManager, ATrashThatRefusesAFileSaysSoAndKeepsIt)
     select(w.fileList(Left), "Photo \xC9t\xE9.JPG");
     std::string shown;
     whenModal("fmsgbox", [&](forms::Form& box) {
-        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption().bytes();
         box.close();
     });
     answerChoices({ true });
@@ -337,7 +337,7 @@ TEST(FileManager, OpensFilesWithTheirProgramThroughAnArgumentList)
     std::ofstream(m.a / "image.xyz") << "x";
     std::string shown;
     whenModal("fmsgbox", [&](forms::Form& box) {
-        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption().bytes();
         box.close();
     });
     w.openFile(Left, "image.xyz");
@@ -482,7 +482,7 @@ TEST(FileManager, AProgramOfTheTerminalWithoutATerminalIsSaid)
     const EnvironmentValue configDirs("XDG_CONFIG_DIRS", (m.root / "aucun").string());
     std::string shown;
     whenModal("fmsgbox", [&](forms::Form& box) {
-        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption().bytes();
         box.close();
     });
     ASSERT_GE(clickRow(m.window->fileList(Left), "lettre.txt", true), 0);

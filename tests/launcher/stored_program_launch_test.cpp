@@ -103,7 +103,7 @@ std::string shownMessage(const std::function<void()>& launch)
 {
     std::string shown;
     const QPointer<QTimer> watch = common::test::whenModal("fmsgbox", [&](forms::Form& box) {
-        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption();
+        shown = static_cast<controls::FlatBtn*>(box.control("Command1"))->caption().bytes();
         QTest::keyClick(&box, Qt::Key_Escape);
     });
     launch();

@@ -392,7 +392,7 @@ TEST(CharacterPalette, EachButtonGivesItsText)
         EXPECT_EQ(pageeditor::chooseSpecialCharacter(), expected) << index;
     }
     EXPECT_EQ(repeated("&nbsp;", 14).size(), 84u);
-    whenDialog("Frmtexte6", [](QDialog& d) { EXPECT_EQ(QString::fromStdString(child<controls::FlatBtn>(d, "Label4_14").caption()), text(441)); d.reject(); });
+    whenDialog("Frmtexte6", [](QDialog& d) { EXPECT_EQ(QString::fromStdString(child<controls::FlatBtn>(d, "Label4_14").caption().bytes()), text(441)); d.reject(); });
     EXPECT_EQ(pageeditor::chooseSpecialCharacter(), "");
 }
 
@@ -592,7 +592,7 @@ TEST(ElementDialogLook, BorderlessRoundedOnGreyWithFlatButtonsAndSkinnedLists)
             EXPECT_TRUE(d.findChild<controls::Cadres*>("Cadres6"));
             const auto& button = child<controls::FlatBtn>(d, c.button);
             EXPECT_EQ(button.geometry(), inPixels(c.buttonTwips));
-            EXPECT_EQ(QString::fromStdString(button.caption()), c.caption);
+            EXPECT_EQ(QString::fromStdString(button.caption().bytes()), c.caption);
             if (c.combo) {
                 const QImage combo = child<QComboBox>(d, c.combo).grab().toImage();
                 int face = 0;

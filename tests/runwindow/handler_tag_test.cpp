@@ -62,7 +62,7 @@ TEST(HandlerTag, WritesWholeDecimalTexts)
     // Past the 64-bit range a key is still its own digits, and still reads as no procedure.
     const std::string huge = runwindow::formatHandlerTag(1e20, 2);
     EXPECT_EQ(huge, "100000000000000000000:2");
-    EXPECT_EQ(runwindow::parseHandlerTag(huge).key, 0);
+    EXPECT_EQ(runwindow::parseHandlerTag(base::TextView(huge)).key, 0);
 }
 
 TEST(HandlerTag, RawNumbersKeepTheirRange)
@@ -85,7 +85,7 @@ TEST(HandlerTag, ARawNumberIsTheDecimalNumberItsPartStartsWith)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(runwindow::readTagNumbers(c.part).argument, c.number) << c.part;
-        EXPECT_EQ(runwindow::readTagNumbers(std::string(c.part) + ":1").key, c.number) << c.part;
+        EXPECT_EQ(runwindow::readTagNumbers(base::TextView(std::string(c.part) + ":1")).key, c.number) << c.part;
     }
 }
 

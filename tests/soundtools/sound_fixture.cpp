@@ -63,7 +63,7 @@ void closeNextMessage(std::string* text)
         // The message is the caption of its one button.
         auto& button = static_cast<controls::FlatBtn&>(*window.control("Command1"));
         if (text)
-            *text = button.caption();
+            *text = button.caption().bytes();
         common::test::click(button);
     });
 }

@@ -154,7 +154,7 @@ TEST(PicturePicker, DeletesTheChosenPictureAfterTheQuestion)
     w.previewItem(p.indexOf("b.gif"));
     std::string asked;
     common::test::whenModal("Frmopt1", [&](forms::Form& window) {
-        asked = static_cast<controls::FlatBtn*>(window.control("Command1"))->caption();
+        asked = static_cast<controls::FlatBtn*>(window.control("Command1"))->caption().bytes();
         window.close();
     });
     w.pressButton(7);

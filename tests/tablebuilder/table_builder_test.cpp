@@ -80,7 +80,7 @@ TEST(TableBuilder, OpensWithItsDefaults)
     for (int n : { 2, 3, 4, 5, 6, 8 })
         EXPECT_EQ(w.combo(n).property("Text").toText().bytes(), text(532)) << n;
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(w.titleSwitch(k).caption(), text(515));
+        EXPECT_EQ(w.titleSwitch(k).caption().bytes(), text(515));
     EXPECT_EQ(b.fields.okk4, 0);
 }
 
@@ -152,7 +152,7 @@ TEST(TableBuilder, ColumnLayoutsSetWidthsEnableColumnsAndDropPictures)
     EXPECT_FALSE(w.colourButton(6).buttonEnabled());
     b.fields.rimage6 = "titre.gif";
     w.switchTitle(3);
-    EXPECT_EQ(w.titleSwitch(3).caption(), text(528));
+    EXPECT_EQ(w.titleSwitch(3).caption().bytes(), text(528));
     EXPECT_TRUE(w.colourButton(6).buttonEnabled());
     EXPECT_TRUE(w.combo(8).isEnabledFlag());
     EXPECT_EQ(b.fields.rimage6, "");
@@ -160,7 +160,7 @@ TEST(TableBuilder, ColumnLayoutsSetWidthsEnableColumnsAndDropPictures)
     EXPECT_TRUE(w.pictureButton(6, 0).buttonEnabled());
     w.titleSwitch(1).setCaption("With title");
     w.switchTitle(1);
-    EXPECT_EQ(w.titleSwitch(1).caption(), text(515));
+    EXPECT_EQ(w.titleSwitch(1).caption().bytes(), text(515));
     EXPECT_FALSE(w.pictureButton(6, 2).buttonEnabled());
 }
 
@@ -247,7 +247,7 @@ TEST(TableBuilder, StoresAndReloadsATemplate)
     EXPECT_EQ(v.text("Text10").text(), "bleu");
     EXPECT_EQ(v.text("Text2").text(), "12,5");
     EXPECT_EQ(v.text("Text13").text(), "40");
-    EXPECT_EQ(v.titleSwitch(2).caption(), text(528));
+    EXPECT_EQ(v.titleSwitch(2).caption().bytes(), text(528));
     EXPECT_TRUE(v.colourButton(6).buttonEnabled());
     EXPECT_EQ(other.fields.rimage1, "fond.png");
     EXPECT_FALSE(v.pictureBox(1).picture().isNull());

@@ -95,7 +95,7 @@ struct Favourites {
     {
         std::vector<std::string> titles;
         for (int i = 0; i < list().listCount(); ++i)
-            titles.push_back(list().item(i).text);
+            titles.push_back(list().item(i).text.bytes());
         return titles;
     }
 };

@@ -127,7 +127,7 @@ struct ModalClicker {
             if (clicking || !box || box->objectName() != name || !box->isVisible() || !box->isActiveWindow())
                 return;
             auto& button = *static_cast<controls::FlatBtn*>(box->control("Command1"));
-            shown.push_back(button.caption());
+            shown.push_back(button.caption().bytes());
             clicking = true;
             common::test::click(button);
             clicking = false;

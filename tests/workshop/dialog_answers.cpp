@@ -26,7 +26,7 @@ DialogAnswers& DialogAnswers::choose(bool first)
 {
     m_answers.push_back({ "Frmopt1", [this, first](QWidget& window) {
         auto& form = static_cast<forms::Form&>(window);
-        questions.push_back(static_cast<controls::FlatBtn*>(form.control("Command1"))->caption());
+        questions.push_back(static_cast<controls::FlatBtn*>(form.control("Command1"))->caption().bytes());
         static_cast<controls::FlatBtn*>(form.control(first ? "Command1" : "Command2"))->raiseEvent("Click");
     } });
     return *this;
@@ -48,7 +48,7 @@ DialogAnswers& DialogAnswers::acknowledge()
 {
     m_answers.push_back({ "fmsgbox", [this](QWidget& window) {
         auto* button = static_cast<controls::FlatBtn*>(static_cast<forms::Form&>(window).control("Command1"));
-        messages.push_back(button->caption());
+        messages.push_back(button->caption().bytes());
         button->raiseEvent("Click");
     } });
     return *this;

@@ -63,7 +63,7 @@ DocumentsPanel::DocumentsPanel(DocumentsPanelSettings settings, QWidget* parent)
 
     m_editorFrame = new controls::Cadres(this);
     m_editorFrame->setObjectName("Cadres1");
-    m_editorFrame->setCaption(base::upperCase(languageText(321)));
+    m_editorFrame->setCaption(base::TextView(base::upperCase(languageText(321))));
     m_editorFrame->setALCap(2);
     // The title tab is never wider than the frame: the frame takes its built size first.
     m_editorFrame->resize(10080 / forms::twipsPerPixel, 7680 / forms::twipsPerPixel);

@@ -39,7 +39,7 @@ FavouritesPane::FavouritesPane(fs::path root, PanelDialogs*& dialogs, QWidget* p
 
     m_folderFrame = new controls::Cadres(this);
     m_folderFrame->setObjectName("Cadres9");
-    m_folderFrame->setCaption(base::upperCase(languageText(321)));
+    m_folderFrame->setCaption(base::TextView(base::upperCase(languageText(321))));
     m_folderFrame->setALCap(2);
     // The title tab is never wider than the frame: the frame takes its built size first.
     m_folderFrame->resize(7080 / forms::twipsPerPixel, 7680 / forms::twipsPerPixel);

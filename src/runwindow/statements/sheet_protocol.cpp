@@ -62,12 +62,12 @@ void bindHandlerTag(forms::Control* element, double key, double argument)
 
 TagValues readHandlerTag(const forms::Control* element)
 {
-    return element ? readTagText(element->tag().bytes()) : TagValues {};
+    return element ? readTagText(element->tag()) : TagValues {};
 }
 
-TagValues readTagText(std::string_view text)
+TagValues readTagText(base::TextView text)
 {
-    const std::string_view tag = trimSpaces(text);
+    const std::string_view tag = trimSpaces(text.bytes());
     const auto colon = tag.find(':');
     if (colon == std::string_view::npos)
         return { 0, rounded(base::leadingNumber(tag, kiv::TextNumber)) };

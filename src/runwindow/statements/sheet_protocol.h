@@ -40,7 +40,7 @@ struct TagValues {
 // leading-number value of its text, rounded halves to even.
 TagValues readHandlerTag(const forms::Control* element);
 // A tag text read the same way.
-TagValues readTagText(std::string_view tag);
+TagValues readTagText(base::TextView tag);
 // Stores key, then argument.
 bool storeHandlerTag(StatementIo& io, const forms::Control* element);
 // Runs the procedure of key with argument after the statement when key is not 0, both taken

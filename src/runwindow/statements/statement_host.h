@@ -7,6 +7,7 @@
 //   forms::Control* label = host.ensuredElement(kind, n);
 
 #include "base/file_descriptor.h"
+#include "base/text_encoding.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -103,7 +104,7 @@ public:
     // Runs the procedure of an event, by key and argument or by a handler tag ("key:argument"),
     // unless one is running or no program runs.
     virtual void runEventProcedure(int key, int argument) = 0;
-    virtual void runTagProcedure(std::string_view tag) = 0;
+    virtual void runTagProcedure(base::TextView tag) = 0;
     // True while the procedure of an event runs.
     virtual bool eventProcedureRunning() const = 0;
 

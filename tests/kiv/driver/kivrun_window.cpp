@@ -188,9 +188,9 @@ void answerDialogs(int answer, bool answerGiven)
         }
         // The message box shows its message on its first button, above its "Fermer".
         if (auto* message = form->name() == "fmsgbox" ? qobject_cast<controls::FlatBtn*>(form->control("Command1")) : nullptr; text.empty() && message)
-            text = message->caption();
+            text = message->caption().bytes();
         else if (text.empty() && buttons.size() == 1)
-            text = static_cast<controls::FlatBtn*>(buttons.front())->caption();
+            text = static_cast<controls::FlatBtn*>(buttons.front())->caption().bytes();
         if (!again)
             std::cout << kivdriver::dialogLine(text) << std::flush;
         if (buttons.empty()) {

@@ -155,7 +155,7 @@ public:
     void pumpMessages() override { QCoreApplication::processEvents(); }
     void pumpIfInputWaiting() override { QCoreApplication::processEvents(); }
     void runEventProcedure(int key, int argument) override { procedures.push_back(std::to_string(key) + ":" + std::to_string(argument)); }
-    void runTagProcedure(std::string_view tag) override { procedures.emplace_back(tag); }
+    void runTagProcedure(base::TextView tag) override { procedures.emplace_back(tag.bytes()); }
     // No procedure runs while a statement does; nothing is dragged without the window.
     bool eventProcedureRunning() const override { return false; }
     void dragObject(forms::Control&, Dragged, int, int, double, double) override { }

@@ -184,7 +184,7 @@ struct MenuToolbarStatement {
 
     static HandlerTag tagOf(const controls::Toolbar::Entry& e)
     {
-        return parseHandlerTag(e.tag);
+        return parseHandlerTag(base::TextView(e.tag));
     }
 
     void storeEntryTag()

@@ -210,7 +210,7 @@ void chartPointSelected(StatementHost& host, const forms::Control& chart, int se
         all[std::size_t(index)] = { static_cast<std::int16_t>(series), static_cast<std::int16_t>(point) };
     }
     if (!chart.tag().empty())
-        host.runTagProcedure(chart.tag().bytes());
+        host.runTagProcedure(chart.tag());
 }
 
 }

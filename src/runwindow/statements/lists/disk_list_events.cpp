@@ -17,14 +17,14 @@ namespace runwindow {
 namespace {
 
 // The handler part of a linked tag: the tag without its link and separator.
-void runLinkedTag(StatementHost& host, const std::string& tag)
+void runLinkedTag(StatementHost& host, const base::Text& tag)
 {
     if (tag.size() > 2)
-        host.runTagProcedure(std::string_view(tag).substr(2));
+        host.runTagProcedure(tag.substr(2));
 }
 
 // Element d - 1 of the linked array, when d names one that exists.
-forms::Control* linkedElement(const StatementHost& host, int linkedKind, const std::string& tag)
+forms::Control* linkedElement(const StatementHost& host, int linkedKind, const base::Text& tag)
 {
     const int d = linkNumber(tag);
     return d > 0 ? host.element(linkedKind, d - 1) : nullptr;
@@ -51,14 +51,14 @@ bool driveListEvent(StatementHost& host, forms::Control& drives, int kind, const
     }
     if (drives.tag().empty())
         return true;
-    if (forms::Control* folders = linkedElement(host, sheet ? kind::DirF : kind::DirFF, drives.tag().bytes())) {
+    if (forms::Control* folders = linkedElement(host, sheet ? kind::DirF : kind::DirFF, drives.tag())) {
         // Setting the path raises the folder list's own Change, which moves its file list.
         setProperty(folders, "Path", driveOf(textProperty(&drives, "Text")));
         refresh(folders);
         if (!folders->tag().empty())
-            follow(linkedElement(host, sheet ? kind::File : kind::FileF, folders->tag().bytes()), *folders);
+            follow(linkedElement(host, sheet ? kind::File : kind::FileF, folders->tag()), *folders);
     }
-    runLinkedTag(host, drives.tag().bytes());
+    runLinkedTag(host, drives.tag());
     return true;
 }
 
@@ -66,15 +66,15 @@ bool folderListEvent(StatementHost& host, forms::Control& folders, int kind, con
 {
     if (event.name != "Change" || !host.firstActivationDone() || folders.tag().empty())
         return true;
-    follow(linkedElement(host, kind == kind::DirF ? kind::File : kind::FileF, folders.tag().bytes()), folders);
-    runLinkedTag(host, folders.tag().bytes());
+    follow(linkedElement(host, kind == kind::DirF ? kind::File : kind::FileF, folders.tag()), folders);
+    runLinkedTag(host, folders.tag());
     return true;
 }
 
 bool fileListEvent(StatementHost& host, forms::Control& files, int, const forms::Event& event)
 {
     if (event.name == "DblClick" && !trimSpaces(textProperty(&files, "FileName")).empty())
-        host.runTagProcedure(files.tag().bytes());
+        host.runTagProcedure(files.tag());
     return true;
 }
 

@@ -7,14 +7,14 @@
 
 namespace runwindow {
 
-int linkNumber(std::string_view tag)
+int linkNumber(const base::Text& tag)
 {
     return !tag.empty() && tag[0] >= '0' && tag[0] <= '9' ? tag[0] - '0' : 0;
 }
 
-TagValues readLinkedTag(std::string_view tag)
+TagValues readLinkedTag(base::TextView tag)
 {
-    const std::string_view trimmed = trimSpaces(tag);
+    const std::string_view trimmed = trimSpaces(tag.bytes());
     return readTagText(trimmed.size() > 2 ? trimmed.substr(2) : std::string_view());
 }
 
@@ -43,14 +43,14 @@ void setLink(forms::Control* element, double link, int highest)
 
 bool storeLinkedTag(StatementIo& io, const forms::Control* element)
 {
-    const TagValues tag = element ? readLinkedTag(element->tag().bytes()) : TagValues {};
+    const TagValues tag = element ? readLinkedTag(element->tag()) : TagValues {};
     return io.storeNumber(tag.key) && io.storeNumber(tag.argument);
 }
 
 void runLinkedTag(StatementIo& io, const forms::Control* element)
 {
     if (element)
-        runTagValues(io, readLinkedTag(element->tag().bytes()));
+        runTagValues(io, readLinkedTag(element->tag()));
 }
 
 }

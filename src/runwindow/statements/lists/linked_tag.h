@@ -14,9 +14,9 @@ class Control;
 namespace runwindow {
 
 // The link of a linked tag: its first character as a digit, 0 for any other character.
-int linkNumber(std::string_view tag);
+int linkNumber(const base::Text& tag);
 // The key and argument of a linked tag (trimmed, its first two characters dropped).
-TagValues readLinkedTag(std::string_view tag);
+TagValues readLinkedTag(base::TextView tag);
 
 // Tag := "0:" key ":" argument.
 void writeUnlinkedTag(forms::Control* element, double key, double argument);

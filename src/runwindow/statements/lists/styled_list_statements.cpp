@@ -60,7 +60,7 @@ struct StyledList : SheetStatement {
     struct ItemOperands {
         controls::CoolList* list = nullptr;
         int position = 0;
-        std::string text;
+        base::Text text;
         std::optional<std::int16_t> icon;
         std::optional<std::int16_t> iconSelected;
     };
@@ -76,7 +76,7 @@ struct StyledList : SheetStatement {
         auto text = io.text();
         if (!text)
             return std::nullopt;
-        item.text = std::move(*text).bytes();
+        item.text = std::move(*text);
         const auto icons = io.numbers(2, true);
         if (!icons)
             return std::nullopt;
@@ -90,7 +90,7 @@ struct StyledList : SheetStatement {
         const auto item = itemOperands(false);
         if (!item || !item->list || !item->icon || !item->iconSelected)
             return;
-        const std::string text(trimSpaces(item->text));
+        const base::Text text = trimSpaces(item->text);
         if (!text.empty())
             item->list->addItem(text, *item->icon, *item->iconSelected);
     }
@@ -100,7 +100,7 @@ struct StyledList : SheetStatement {
         const auto item = itemOperands(true);
         if (!item)
             return;
-        const std::string text(trimSpaces(item->text));
+        const base::Text text = trimSpaces(item->text);
         controls::CoolList* l = item->list;
         const bool fits = l && !text.empty() && l->listCount() > 0 && item->position < l->listCount() && item->icon && item->iconSelected;
         const bool inserted = fits && l->insertItem(item->position, text, *item->icon, *item->iconSelected);
@@ -137,7 +137,7 @@ struct StyledList : SheetStatement {
         controls::CoolListItem item;
         if (l && index >= 0 && index < l->listCount())
             item = l->item(index);
-        return io.storeText(base::TextView(item.text)) && io.storeNumber(item.icon) && io.storeNumber(item.iconSelected);
+        return io.storeText(item.text) && io.storeNumber(item.icon) && io.storeNumber(item.iconSelected);
     }
 
     void findText()
@@ -149,11 +149,11 @@ struct StyledList : SheetStatement {
         if (!text)
             return;
         const controls::CoolList* l = list(*found);
-        const std::string wanted = base::upperCase(std::string(trimSpaces(text->bytes())));
+        const base::Text wanted = base::upperCase(trimSpaces(*text));
         int result = -1;
         if (l && !wanted.empty())
             for (int i = 0; i < l->listCount() && result < 0; ++i)
-                if (base::upperCase(std::string(trimSpaces(l->item(i).text))) == wanted)
+                if (base::upperCase(trimSpaces(l->item(i).text)) == wanted)
                     result = i;
         io.storeNumber(result);
     }

@@ -108,7 +108,7 @@ void fitImage(forms::Image* image, int limitW, int limitH)
 void pickCell(StatementHost& host, bool fixed, int i)
 {
     const AlbumControls album = albumControls(host, fixed);
-    const std::string tag = album.frame ? album.frame->tag().bytes() : std::string();
+    const base::Text tag = album.frame ? album.frame->tag() : base::Text();
     if (base::trimBlanks(tag).empty())
         return;
     AlbumState& state = albumState(host, fixed);

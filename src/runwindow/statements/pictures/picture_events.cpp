@@ -55,9 +55,9 @@ bool thumbnailEvent(StatementHost& host, forms::Control& thumbnail, int, const f
     } else if (event.name == "MouseUp") {
         host.releaseDraggedObject();
         if (moveSettings(host).dragEnabled == 1)
-            host.runTagProcedure(thumbnail.tag().bytes());
+            host.runTagProcedure(thumbnail.tag());
     } else if (event.name == "Click" && moveSettings(host).dragEnabled == 0) {
-        host.runTagProcedure(thumbnail.tag().bytes());
+        host.runTagProcedure(thumbnail.tag());
     }
     return true;
 }
@@ -91,7 +91,7 @@ void surfaceMouseEvent(StatementHost& host, int target, const forms::Event& even
         if (release.endedEdit)
             host.runEventProcedure(release.procedure.key, release.procedure.argument);
         else if (frame && moveSettings(host).dragEnabled == 1)
-            host.runTagProcedure(pictureFrame(host, target)->tag().bytes()); // the drop of a dragged frame
+            host.runTagProcedure(pictureFrame(host, target)->tag()); // the drop of a dragged frame
         return;
     }
     if (event.name != "MouseDown" || host.eventProcedureRunning() || pressForSelectionEdit(host))

@@ -24,7 +24,7 @@ bool inputBoxEvent(StatementHost& host, forms::Control& box, int, const forms::E
     if (event.name != "KeyPress")
         return false;
     if (!event.args.empty() && event.args[0].toInt() == 13)
-        host.runTagProcedure(box.tag().bytes());
+        host.runTagProcedure(box.tag());
     return true;
 }
 

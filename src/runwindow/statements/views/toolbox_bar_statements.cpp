@@ -334,7 +334,7 @@ void toolboxBarClicked(StatementHost& host, int kind, forms::Control& source, co
         r->itemText2.clear();
         r->itemText1.clear();
         r->itemNumber = 0;
-        host.runTagProcedure(entry->tag);
+        host.runTagProcedure(base::TextView(entry->tag));
         return;
     }
     const int i = event.args.size() > 1 ? event.args[1].toInt() : 0;
@@ -345,7 +345,7 @@ void toolboxBarClicked(StatementHost& host, int kind, forms::Control& source, co
     r->itemText1 = it->caption;
     r->itemNumber = static_cast<std::int16_t>(i);
     if (it->enabled)
-        host.runTagProcedure(it->tag);
+        host.runTagProcedure(base::TextView(it->tag));
 }
 
 }

@@ -57,12 +57,12 @@ struct TreeView : SheetStatement {
             return;
         const int index = host.ensureElement(kind, toInt32(truncated(*n)));
         forms::TreeView* t = tree(host.element(kind, index));
-        std::optional<std::string> parentKey;
+        std::optional<base::Text> parentKey;
         if (child) {
             const auto parent = io.text();
             if (!parent)
                 return;
-            parentKey = std::string(trimSpaces(parent->bytes()));
+            parentKey = trimSpaces(*parent);
         }
         const auto key = io.text();
         if (!key)
@@ -74,10 +74,10 @@ struct TreeView : SheetStatement {
         if (!rest || !t)
             return;
         const int picture = kiv::wholeInRange((*rest)[0], 1, highestPicture);
-        const auto added = t->addNode(parentKey, std::string(trimSpaces(key->bytes())), std::string(trimSpaces(text->bytes())), picture);
+        const auto added = t->addNode(parentKey, trimSpaces(*key), trimSpaces(*text), picture);
         if (!added)
             return;
-        t->setNodeTag(*added, formatHandlerTag((*rest)[1], (*rest)[2]));
+        t->setNodeTag(*added, base::TextView(formatHandlerTag((*rest)[1], (*rest)[2])));
         if (TreeSide* side = sideOf(host, kind, index))
             side->lastNode = *added;
     }
@@ -111,7 +111,7 @@ struct TreeView : SheetStatement {
             return;
         forms::TreeView* t = tree(element((*a)[0]));
         const int which = kiv::wholeInRange((*a)[1], 0, 3);
-        std::string result;
+        base::Text result;
         if (const auto selected = t ? t->selectedNode() : std::nullopt) {
             std::optional<int> number = selected;
             if (which == 2)
@@ -121,7 +121,7 @@ struct TreeView : SheetStatement {
             if (number)
                 result = which == 1 ? t->node(*number)->key : t->node(*number)->text;
         }
-        io.storeText(base::TextView(result));
+        io.storeText(result);
     }
 
     void run(char option)
@@ -157,7 +157,7 @@ struct TreeView : SheetStatement {
             if (const auto a = io.numbers(3, true))
                 if (forms::TreeView* t = tree(element((*a)[0])))
                     if (const auto selected = t->selectedNode())
-                        t->setNodeTag(*selected, formatHandlerTag((*a)[1], (*a)[2]));
+                        t->setNodeTag(*selected, base::TextView(formatHandlerTag((*a)[1], (*a)[2])));
             return;
         case 'T':
             if (const auto found = elementAlone()) {
@@ -203,7 +203,7 @@ struct TreeView : SheetStatement {
                     io.text(); // the variable keeps its value
                     return;
                 }
-                io.storeText(base::TextView(key ? found->key : found->text));
+                io.storeText(key ? found->key : found->text);
             }
             return;
         default: return;
@@ -219,14 +219,14 @@ void execTreeView(StatementIo& io, StatementHost& host, Layer layer)
     tree.run(io.option());
 }
 
-std::string treeClickTag(StatementHost& host, int kind, const forms::Control& tree)
+base::Text treeClickTag(StatementHost& host, int kind, const forms::Control& tree)
 {
     const TreeSide* side = sideOf(host, kind, tree.index());
     if (!side || side->nodeTagMode != 1)
-        return tree.tag().bytes();
+        return tree.tag();
     const auto* view = dynamic_cast<const forms::TreeView*>(&tree);
     const auto selected = view ? view->selectedNode() : std::nullopt;
-    return selected ? view->node(*selected)->tag : std::string();
+    return selected ? view->node(*selected)->tag : base::Text();
 }
 
 }

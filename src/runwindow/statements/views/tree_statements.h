@@ -18,6 +18,6 @@ void execTreeView(StatementIo& io, StatementHost& host, Layer layer);
 
 // The tag a click on tree element `index` forwards: the selected node's in node mode (empty when
 // none is selected), else the tree's own.
-std::string treeClickTag(StatementHost& host, int kind, const forms::Control& tree);
+base::Text treeClickTag(StatementHost& host, int kind, const forms::Control& tree);
 
 }

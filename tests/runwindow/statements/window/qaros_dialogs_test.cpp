@@ -104,7 +104,7 @@ TEST_F(Dialogs, ChoiceDialogsGiveThePositionOfThePressedCaption)
             user.answers.push_back([&k, pressed](forms::Form& form) {
                 auto* b = button(form, k.buttons[static_cast<std::size_t>(pressed - 1)]);
                 ASSERT_NE(b, nullptr);
-                EXPECT_EQ(b->caption(), "c" + std::to_string(pressed));
+                EXPECT_EQ(b->caption().bytes(), "c" + std::to_string(pressed));
                 click(b);
             });
         }
