@@ -2,9 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
+
+constexpr std::string_view IncludeLine = "#include \"";
+
+// The file an include line names, as written: "runwindow/run_window.h".
+std::string includedFile(const std::string& line)
+{
+    const std::string name = line.substr(IncludeLine.size());
+    return name.substr(0, name.find('"'));
+}
+
+// The names of the test headers that bring run_window.h in, themselves or through others.
+std::set<std::string> headersBringingTheWindow(const std::vector<sources::Line>& includes)
+{
+    std::set<std::string> bringing;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const sources::Line& line : includes) {
+            const std::string header = line.file.filename().string();
+            if (line.file.extension() != ".h" || bringing.contains(header))
+                continue;
+            const std::string included = includedFile(line.text);
+            if (included == "runwindow/run_window.h" || bringing.contains(std::filesystem::path(included).filename().string())) {
+                bringing.insert(header);
+                grew = true;
+            }
+        }
+    }
+    return bringing;
+}
 
 // The window's own files and the host that opens it for a run.
 bool holdsTheWindow(const std::filesystem::path& file)
@@ -29,13 +59,19 @@ TEST(RunWindowHeader, NoFileOutsideTheWindowAndItsHostIncludesIt)
                                    << sources::listed(including);
 }
 
+// Neither itself nor through a test header such as a window fixture.
 TEST(RunWindowHeader, NoFamilyTestIncludesIt)
 {
-    const auto including = sources::linesWhere(
-        [](const sources::Line& line) {
-            return line.text.starts_with("#include \"runwindow/run_window.h\"") && testsAFamily(line.file);
-        },
-        "tests");
+    const auto includes = sources::linesWhere([](const sources::Line& line) { return line.text.starts_with(IncludeLine); }, "tests");
+    const std::set<std::string> bringing = headersBringingTheWindow(includes);
+    EXPECT_TRUE(bringing.contains("window_run.h")) << "the window fixture is not seen to bring run_window.h in";
+    std::vector<sources::Line> including;
+    for (const sources::Line& line : includes) {
+        const std::string included = includedFile(line.text);
+        if (testsAFamily(line.file)
+            && (included == "runwindow/run_window.h" || bringing.contains(std::filesystem::path(included).filename().string())))
+            including.push_back(line);
+    }
     EXPECT_TRUE(including.empty()) << "family tests that include run_window.h in place of the test host:\n"
                                    << sources::listed(including);
 }
