@@ -11,6 +11,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace kiv {
 
@@ -177,9 +178,11 @@ void execChoix(Engine& engine, std::mt19937& random)
         std::string chosen;
         int position = 0;
         if (!readList(engine, [&] {
-                const auto text = in.text();
-                if (text && position++ == first)
-                    chosen = text->bytes();
+                if (position++ != first)
+                    return in.skipText();
+                auto text = in.text();
+                if (text)
+                    chosen = std::move(*text).bytes();
                 return text.has_value();
             }))
             return;
