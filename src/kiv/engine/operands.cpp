@@ -96,7 +96,9 @@ bool Engine::readPlainOperand(int request)
         const auto length = static_cast<std::size_t>(zero - bytes.data());
         setPlainRegisters(254, 0, 0, 0);
         OperandAddr = ProgramCounter + 1;
-        StrAccumulator.assign(reinterpret_cast<const char*>(bytes.data()), length);
+        // Appended into the emptied room: nothing to weigh for an overlap.
+        StrAccumulator.clear();
+        StrAccumulator.append(reinterpret_cast<const char*>(bytes.data()), length);
         ProgramCounter += static_cast<Address>(length) + 2;
         return true;
     }
