@@ -693,10 +693,18 @@ void Engine::runFetchLoop(int key, int argument)
                 goto noErrorSet;
             }
             fetchTextAssignment:
+            {
                 ProgramCounter = entry->start + 1;
-                if (!runDecodedTextAssignment(*entry))
+                const std::uint32_t drops = m_decoded.drops();
+                if (!runDecodedTextAssignment(*entry)) {
                     ExecAssignment();
+                    continue;
+                }
+                // Run without an error, its entry kept: on at the entry after it.
+                if (ScriptError == 0 && m_decoded.drops() == drops && (entry = m_decoded.following(*entry)))
+                    goto goOnAtEntry;
                 continue;
+            }
             fetchAssignment:
                 ProgramCounter = entry->start + 1;
                 if (entry->state == DecodedExpression::State::Decoded ? runDecodedAssignment(*entry)

@@ -551,7 +551,7 @@ private:
     // EvalOperand; a global text variable's text is read into StrAccumulator
     // only when readGlobalText is set.
     void decodeOperand(int request, bool readGlobalText);
-    // EvalOperand of a number literal, a numeric local or variable, or an
+    // EvalOperand of a number or text literal, a numeric local or variable, or an
     // expression with a decoded form, wholly in the code area: the registers
     // as decodeOperand leaves them. False, nothing changed, for any other.
     bool readPlainOperand(int request);
@@ -579,6 +579,8 @@ private:
     // The letter's operation; its operands are read from the decoded text
     // assignment decoded while it lasts and they have a decoded form (nullptr: none).
     void runTextOperation(std::uint8_t letter, Address end, const DecodedExpression* decoded);
+    // The less frequent letters, out of line.
+    [[gnu::noinline]] void runOtherTextOperation(std::uint8_t letter, TextOperation& op);
     void decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* bytes, std::int32_t length);
     bool runDecodedTextAssignment(const DecodedExpression& entry);
     // A text assignment's text element or numeric expression at p, before

@@ -85,6 +85,23 @@ bool Engine::readPlainOperand(int request)
         ProgramCounter += 2;
         return true;
     }
+    case operand::Text: {
+        // A literal ended in the code area; any other read is decodeOperand's.
+        if (request != 3 || ScriptError != 0)
+            return false;
+        const auto bytes = std::as_const(mem).tail(ProgramCounter + 1);
+        const auto* zero = static_cast<const std::uint8_t*>(std::memchr(bytes.data(), 0, bytes.size()));
+        if (!zero)
+            return false;
+        const auto length = static_cast<std::size_t>(zero - bytes.data());
+        setPlainRegisters(254, 0, 0, 0);
+        OperandAddr = ProgramCounter + 1;
+        // Appended into the emptied room: nothing to weigh for an overlap.
+        StrAccumulator.clear();
+        StrAccumulator.append(reinterpret_cast<const char*>(bytes.data()), length);
+        ProgramCounter += static_cast<Address>(length) + 2;
+        return true;
+    }
     case operand::Expression: {
         // As decodeOperand runs it: from its decoded form, or interpreted when that cannot.
         const DecodedExpression* entry = m_decoded.find(ProgramCounter);

@@ -383,46 +383,6 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
 {
     TextOperation op(*this, end, decoded);
     switch (letter) {
-    case 'A': {
-        const int mode = static_cast<int>(op.whole(0, 3));
-        if (!op.ok())
-            return;
-        const std::string path = op.target();
-        if (path.empty())
-            return;
-        if (mode == 0) {
-            if (const auto folder = folderPart(path))
-                op.write(*folder);
-        } else if (mode == 1) {
-            op.write(openScriptFile(*this, base::TextView(path), base::OpenFor::Facts, base::IfMissing::Fail) ? path : std::string());
-        } else if (mode == 2) {
-            op.write(ExpandLongPath(*this, path));
-        } else {
-            const std::string trimmed = trimSpaces(path);
-            if (!trimmed.empty()) {
-                ScriptCipherObject.setKey(CipherKey);
-                op.write(ScriptCipherObject.encrypt(trimmed));
-            }
-        }
-        return;
-    }
-    case 'B': {
-        EvalNumArgs(2, 1);
-        if (!op.ok())
-            return;
-        const int kind = static_cast<int>(clampedWhole(ArgValues[0], 0, 6));
-        const auto count = static_cast<std::size_t>(clampedWhole(ArgValues[1], 1, 65535));
-        static const char* const before[] = { "", "", "\t", "\t", " ", "", " " };
-        static const char* const after[] = { "\r\n", "\t", "", "\t", "", " ", " " };
-        std::string result;
-        for (std::size_t i = 0; i < count; ++i)
-            result += before[kind];
-        result += op.target();
-        for (std::size_t i = 0; i < count; ++i)
-            result += after[kind];
-        op.write(result);
-        return;
-    }
     case 'C': {
         const auto caseless = op.whole(0, 1);
         const std::string_view other = op.text();
@@ -458,14 +418,6 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         op.storeNumber(static_cast<double>(found));
         return;
     }
-    case 'E': {
-        std::string trimmed = trimSpaces(op.target());
-        if (trimmed.empty())
-            return;
-        trimmed[0] = base::upperCase(trimmed[0]);
-        op.write(trimmed);
-        return;
-    }
     case 'F': {
         const auto side = op.whole(0, 1);
         const double count = op.number();
@@ -489,28 +441,6 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
                 op.write(m_textResult);
             }
         }
-        return;
-    }
-    case 'G': {
-        // A literal target's text is in the accumulator, a variable's in its slot.
-        std::string formula = trimSpaces(OperandKind == 254 ? StrAccumulator : op.target());
-        if (formula.empty()) {
-            op.storeNumber(0);
-            return;
-        }
-        formula = replaceAll(replaceAll(formula, "(", "["), ")", "]");
-        const auto opens = std::count(formula.begin(), formula.end(), '[');
-        const auto closes = std::count(formula.begin(), formula.end(), ']');
-        const double value = opens == closes ? EvalFormula(formula, 1) : 0;
-        op.storeNumber(value);
-        return;
-    }
-    case 'H': {
-        const std::string_view find = op.keptText();
-        const std::string_view replacement = op.text();
-        if (!op.ok())
-            return;
-        op.writeWithin(replaceAllWithin(op.target(), find, replacement, TextLimit));
         return;
     }
     case 'I': {
@@ -569,39 +499,9 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         op.write(result);
         return;
     }
-    case 'K': {
-        const auto mode = op.whole(0, 3);
-        if (!op.ok())
-            return;
-        std::string mine = op.target();
-        if (!mine.empty()) {
-            if (mode == 0)
-                mine.clear();
-            else if (mode == 1)
-                mine = trimSpaces(mine);
-            else if (mode == 2)
-                mine = trimLeftSpaces(mine);
-            else
-                mine = trimRightSpaces(mine);
-        }
-        op.write(mine);
-        return;
-    }
     case 'L':
         op.storeNumber(static_cast<double>(op.target().size()));
         return;
-    case 'M':
-    case 'N': {
-        const auto changeCase = [upper = letter == 'M'](char c) { return upper ? base::upperCase(c) : base::lowerCase(c); };
-        if (std::string* own = op.own()) {
-            std::transform(own->begin(), own->end(), own->begin(), changeCase);
-        } else if (const std::string& mine = op.target(); !mine.empty()) {
-            std::string changed(mine);
-            std::transform(changed.begin(), changed.end(), changed.begin(), changeCase);
-            op.write(changed);
-        }
-        return;
-    }
     case 'O': {
         const auto count = static_cast<int>(op.whole(1, 4));
         if (!op.ok())
@@ -639,13 +539,6 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         op.write(std::string_view(bytes, static_cast<std::size_t>(count)));
         return;
     }
-    case 'Q': {
-        const auto mode = static_cast<int>(op.whole(0, 13));
-        if (!op.ok())
-            return;
-        op.writeWithin(applyQ(op.target(), mode, TextLimit));
-        return;
-    }
     case 'R': {
         const auto caseless = op.whole(0, 1);
         std::string_view sought = op.text();
@@ -670,6 +563,133 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         op.storeNumber(found);
         return;
     }
+    case 'T': {
+        const double value = op.number();
+        if (!op.ok())
+            return;
+        op.write(numberText(value));
+        return;
+    }
+    case 'U':
+        op.storeNumber(op.target().empty() ? 0 : 1);
+        return;
+    default:
+        runOtherTextOperation(letter, op);
+        return;
+    }
+}
+
+// The operations the frequent ones above leave: their set-up is theirs alone.
+void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
+{
+    switch (letter) {
+    case 'A': {
+        const int mode = static_cast<int>(op.whole(0, 3));
+        if (!op.ok())
+            return;
+        const std::string path = op.target();
+        if (path.empty())
+            return;
+        if (mode == 0) {
+            if (const auto folder = folderPart(path))
+                op.write(*folder);
+        } else if (mode == 1) {
+            op.write(openScriptFile(*this, base::TextView(path), base::OpenFor::Facts, base::IfMissing::Fail) ? path : std::string());
+        } else if (mode == 2) {
+            op.write(ExpandLongPath(*this, path));
+        } else {
+            const std::string trimmed = trimSpaces(path);
+            if (!trimmed.empty()) {
+                ScriptCipherObject.setKey(CipherKey);
+                op.write(ScriptCipherObject.encrypt(trimmed));
+            }
+        }
+        return;
+    }
+    case 'B': {
+        EvalNumArgs(2, 1);
+        if (!op.ok())
+            return;
+        const int kind = static_cast<int>(clampedWhole(ArgValues[0], 0, 6));
+        const auto count = static_cast<std::size_t>(clampedWhole(ArgValues[1], 1, 65535));
+        static const char* const before[] = { "", "", "\t", "\t", " ", "", " " };
+        static const char* const after[] = { "\r\n", "\t", "", "\t", "", " ", " " };
+        std::string result;
+        for (std::size_t i = 0; i < count; ++i)
+            result += before[kind];
+        result += op.target();
+        for (std::size_t i = 0; i < count; ++i)
+            result += after[kind];
+        op.write(result);
+        return;
+    }
+    case 'E': {
+        std::string trimmed = trimSpaces(op.target());
+        if (trimmed.empty())
+            return;
+        trimmed[0] = base::upperCase(trimmed[0]);
+        op.write(trimmed);
+        return;
+    }
+    case 'G': {
+        // A literal target's text is in the accumulator, a variable's in its slot.
+        std::string formula = trimSpaces(OperandKind == 254 ? StrAccumulator : op.target());
+        if (formula.empty()) {
+            op.storeNumber(0);
+            return;
+        }
+        formula = replaceAll(replaceAll(formula, "(", "["), ")", "]");
+        const auto opens = std::count(formula.begin(), formula.end(), '[');
+        const auto closes = std::count(formula.begin(), formula.end(), ']');
+        const double value = opens == closes ? EvalFormula(formula, 1) : 0;
+        op.storeNumber(value);
+        return;
+    }
+    case 'H': {
+        const std::string_view find = op.keptText();
+        const std::string_view replacement = op.text();
+        if (!op.ok())
+            return;
+        op.writeWithin(replaceAllWithin(op.target(), find, replacement, TextLimit));
+        return;
+    }
+    case 'K': {
+        const auto mode = op.whole(0, 3);
+        if (!op.ok())
+            return;
+        std::string mine = op.target();
+        if (!mine.empty()) {
+            if (mode == 0)
+                mine.clear();
+            else if (mode == 1)
+                mine = trimSpaces(mine);
+            else if (mode == 2)
+                mine = trimLeftSpaces(mine);
+            else
+                mine = trimRightSpaces(mine);
+        }
+        op.write(mine);
+        return;
+    }
+    case 'M':
+    case 'N': {
+        const auto changeCase = [upper = letter == 'M'](char c) { return upper ? base::upperCase(c) : base::lowerCase(c); };
+        if (std::string* own = op.own()) {
+            std::transform(own->begin(), own->end(), own->begin(), changeCase);
+        } else if (const std::string& mine = op.target(); !mine.empty()) {
+            std::string changed(mine);
+            std::transform(changed.begin(), changed.end(), changed.begin(), changeCase);
+            op.write(changed);
+        }
+        return;
+    }
+    case 'Q': {
+        const auto mode = static_cast<int>(op.whole(0, 13));
+        if (!op.ok())
+            return;
+        op.writeWithin(applyQ(op.target(), mode, TextLimit));
+        return;
+    }
     case 'S': {
         const auto mode = op.whole(0, 3);
         const std::string s = trimSpaces(op.text());
@@ -689,16 +709,6 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
             swap(LineBreak, s);
         return;
     }
-    case 'T': {
-        const double value = op.number();
-        if (!op.ok())
-            return;
-        op.write(numberText(value));
-        return;
-    }
-    case 'U':
-        op.storeNumber(op.target().empty() ? 0 : 1);
-        return;
     case 'V':
         op.storeNumber(base::leadingNumber(op.target(), TextNumber));
         return;

@@ -126,6 +126,41 @@ TEST(Operands, ProgramCounterStandsAfterEachOperand)
     EXPECT_EQ(m.engine.StrAccumulator, literal);
 }
 
+TEST(Operands, ALiteralTextLeavesNoRegisterOfTheReadBefore)
+{
+    struct Registers {
+        int error = -1, kind = 0, slot = -1, alias = -1;
+        double number = -1;
+        std::string text;
+        Address storeTarget = -1, saved = -1, operand = 0, counter = 0, start = 0;
+    } seen;
+    OperandMachine m;
+    m.engine.registerStatement(Probe, [&](Engine& e) {
+        e.ReadOptionLetter();
+        seen.start = e.ProgramCounter;
+        // A numeric variable read first sets the store target, the operand address and the number.
+        e.EvalOperand(2);
+        e.SavedAddr = 99;
+        e.EvalOperand(3);
+        seen = { e.ScriptError, e.OperandKind, e.StrSlotIndex, e.StrVarAlias, e.NumAccumulator, e.StrAccumulator,
+            e.StoreTargetAddr, e.SavedAddr, e.OperandAddr, e.ProgramCounter, seen.start };
+    });
+    m.install({ { 10, Statement(Probe, 'A', V(1) + T("abc")) } });
+    m.setNumber(m.x, 7);
+    m.run();
+    EXPECT_EQ(seen.error, 0);
+    EXPECT_EQ(seen.kind, 254);
+    EXPECT_EQ(seen.text, "abc");
+    EXPECT_EQ(seen.number, 0);
+    EXPECT_EQ(seen.slot, 0);
+    EXPECT_EQ(seen.alias, 0);
+    EXPECT_EQ(seen.storeTarget, 0);
+    EXPECT_EQ(seen.saved, 0);
+    // The literal's first character, past the variable's two bytes and the text mark; then past its end.
+    EXPECT_EQ(seen.operand, seen.start + 3);
+    EXPECT_EQ(seen.counter, seen.start + 2 + 5);
+}
+
 TEST(Operands, LiteralsLongerThan255CharactersDecodeWhole)
 {
     OperandMachine m;

@@ -11,6 +11,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace kiv {
 
@@ -177,8 +178,10 @@ void execChoix(Engine& engine, std::mt19937& random)
         base::Text chosen;
         int position = 0;
         if (!readList(engine, [&] {
+                if (position++ != first)
+                    return in.skipText();
                 auto text = in.text();
-                if (text && position++ == first)
+                if (text)
                     chosen = std::move(*text);
                 return text.has_value();
             }))

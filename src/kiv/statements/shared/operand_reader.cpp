@@ -57,6 +57,14 @@ std::optional<base::Text> StatementOperands::text()
     return base::Text(m_engine.StrAccumulator);
 }
 
+bool StatementOperands::skipText()
+{
+    if (failed())
+        return false;
+    m_engine.EvalOperand(3);
+    return !failed();
+}
+
 std::optional<base::Text> StatementOperands::trimmedText()
 {
     const auto value = text();

@@ -66,6 +66,8 @@ public:
     // Truncated toward zero, then clamped to low..high.
     std::optional<std::int64_t> whole(std::int64_t low, std::int64_t high);
     std::optional<base::Text> text();
+    // Reads a text operand and keeps none of it; false on an error.
+    bool skipText();
     // The text without blanks at either end (paths, names, addresses).
     std::optional<base::Text> trimmedText();
     // A name: spaces trimmed at either end, in lower case, so that names match

@@ -45,6 +45,14 @@ TEST(Values, TextChoiceGivesTheTextAtItsPosition)
     EXPECT_EQ(f.text("t$"), "un");
 }
 
+// Every text is read, those after the chosen one too: one that cannot be read stops the run, nothing stored.
+TEST(Values, TextChoiceReadsEveryText)
+{
+    LanguageFixture f;
+    EXPECT_EQ(f.run({ "TABLE(A,t$,1)\nz$(X,avant)\nCHOIX(A,0,z$,un,t$[5],trois)\n" }), error::BadExpression);
+    EXPECT_EQ(f.text("z$"), "avant");
+}
+
 TEST(Values, RandomChoiceReachesEveryPosition)
 {
     LanguageFixture f;
