@@ -770,7 +770,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         else if (usable) {
             const std::string text = trimSpaces(op.target());
             VarTableTexts.replace(*this, base::textHeapCost(text.size()), base::textHeapCost(table[index]));
-            base::keepText(table[index], text);
+            base::keepText(table[index], base::TextView(text));
         }
         return;
     }
