@@ -4,8 +4,9 @@
 
 namespace base {
 
-bool isBareName(std::string_view name)
+bool isBareName(TextView text)
 {
+    const std::string_view name = text.bytes(); // looked at byte by byte, as a path takes it
     if (name == "." || name == "..")
         return false;
     // The system ends a file name at a NUL character: such a name would stand for another file.

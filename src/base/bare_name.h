@@ -2,6 +2,8 @@
 // Names that become one part of a path: a name read from a program or a file
 // is used in a path only when it names an entry of one folder.
 
+#include "base/text_encoding.h"
+
 #include <string>
 #include <string_view>
 
@@ -9,7 +11,7 @@ namespace base {
 
 // False for a name holding "\", "/", ":" or a NUL character, and for "." and "..". The empty
 // name passes: callers that need a name test for it themselves.
-bool isBareName(std::string_view name);
+bool isBareName(TextView name);
 
 // A name typed by the user (an artist and a title) made the name of a file the
 // user sees: the characters no file name may hold become "_", the blanks at

@@ -503,13 +503,13 @@ DesktopEntry associatedEntry(const fs::path& path, const ApplicationFolders& fol
 
 }
 
-std::string findAssociatedProgram(std::string_view file, std::string_view folder, const ApplicationFolders& folders)
+Text findAssociatedProgram(TextView file, TextView folder, const ApplicationFolders& folders)
 {
     auto path = fileNamePath(file);
     if (path.is_relative())
         path = fileNamePath(folder) / path;
     const DesktopEntry entry = associatedEntry(path, folders);
-    return entry.program ? fileNameText(*entry.program).bytes() : std::string();
+    return entry.program ? fileNameText(*entry.program) : Text();
 }
 
 FileOpening openingCommand(const fs::path& file, const ApplicationFolders& folders)
@@ -622,7 +622,7 @@ int driveTypeOf(const Mount& mount)
 
 }
 
-int driveTypeTextNumber(std::string_view drive)
+int driveTypeTextNumber(TextView drive)
 {
     const bool letter = !drive.empty() && std::isalpha(static_cast<unsigned char>(drive[0]))
         && (drive.size() == 1 || (drive[1] == ':' && (drive.size() == 2 || (drive.size() == 3 && (drive[2] == '\\' || drive[2] == '/')))));

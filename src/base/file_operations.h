@@ -8,6 +8,7 @@
 
 #include "base/confined_path.h"
 #include "base/file_descriptor.h"
+#include "base/text_encoding.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -70,7 +71,7 @@ ApplicationFolders userApplicationFolders();
 
 // The program that opens file (relative to folder unless absolute), as the
 // desktop's default application of its type says; empty when there is none.
-std::string findAssociatedProgram(std::string_view file, std::string_view folder,
+Text findAssociatedProgram(TextView file, TextView folder,
     const ApplicationFolders& folders = userApplicationFolders());
 
 // How the desktop opens a file: the default application of its type with the
@@ -92,7 +93,7 @@ bool launchProgram(std::string_view commandLine);
 // path does not exist. A drive letter ("C", "C:", "C:\") stands for "/".
 std::string driveTypeText(std::string_view drive, const LanguageTable& texts);
 // The number of that language text.
-int driveTypeTextNumber(std::string_view drive);
+int driveTypeTextNumber(TextView drive);
 
 // Whether a mounted volume holds path, or its nearest existing folder when path does not exist.
 bool isOnMountedVolume(const std::filesystem::path& path);

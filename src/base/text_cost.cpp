@@ -70,8 +70,9 @@ std::size_t textCost(const std::vector<std::string>& texts)
     return listCost<std::string>(texts.capacity()) + textHeapCost(texts);
 }
 
-void keepText(std::string& kept, std::string_view text)
+void keepText(std::string& kept, TextView given)
 {
+    const std::string_view text = given.bytes(); // kept as the bytes of a std::string
     // Room that is too small would grow by doubling, room too large would stay: both go first.
     const std::size_t room = kept.capacity();
     if (room > inlineCapacity && (room < text.size() || room > std::max(text.size(), firstAllocation)))

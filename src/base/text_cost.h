@@ -5,6 +5,8 @@
 // rounds it with its header. Texts stored through keepText cost exactly
 // textCost(length); a text grown in place costs what its capacity takes.
 
+#include "base/text_encoding.h"
+
 #include <cstddef>
 #include <span>
 #include <string>
@@ -37,6 +39,6 @@ std::size_t listCost(std::size_t capacity)
 
 // Stores text in kept without spare room, an earlier larger allocation given
 // back, so that kept costs textCost(text.size()).
-void keepText(std::string& kept, std::string_view text);
+void keepText(std::string& kept, TextView text);
 
 }

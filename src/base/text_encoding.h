@@ -36,6 +36,12 @@ public:
     constexpr std::string_view bytes() const { return m_bytes; }
     constexpr bool empty() const { return m_bytes.empty(); }
     constexpr std::size_t size() const { return m_bytes.size(); }
+    constexpr char operator[](std::size_t i) const { return m_bytes[i]; }
+    constexpr std::string_view::const_iterator begin() const { return m_bytes.begin(); }
+    constexpr std::string_view::const_iterator end() const { return m_bytes.end(); }
+    constexpr char back() const { return m_bytes.back(); }
+    constexpr std::size_t find_last_of(TextView chars) const { return m_bytes.find_last_of(chars.m_bytes); }
+    constexpr TextView substr(std::size_t from, std::size_t count = std::string_view::npos) const { return m_bytes.substr(from, count); }
 
 private:
     std::string_view m_bytes;

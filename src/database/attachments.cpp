@@ -29,7 +29,7 @@ std::string attachmentExtension(std::int16_t fieldType)
 std::vector<std::filesystem::path> attachmentFiles(const Database& database, int b, int t, std::int16_t fieldType, base::TextView value)
 {
     const base::Text name = kiv::trimSpaces(base::Text(value));
-    if (fieldType < TextDocumentField || name.empty() || !base::isBareName(name.bytes()))
+    if (fieldType < TextDocumentField || name.empty() || !base::isBareName(name))
         return {};
     const std::vector<base::Text> fileNames = fieldType == SubTableField
         ? std::vector<base::Text> { name + ".tbl", name + ".dtl" }

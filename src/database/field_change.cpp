@@ -109,13 +109,13 @@ void finishFieldChanges(const Database& database)
         const std::string schemaName = pending ? name.substr(0, name.size() - PendingSuffix.size()) : name;
         const std::string baseName = schemaName.substr(0, schemaName.size() - schemaSuffix.size());
         std::string bytes;
-        if (!base::isBareName(baseName) || !database.readFile(file, bytes))
+        if (!base::isBareName(base::TextView(baseName)) || !database.readFile(file, bytes))
             continue;
         // A schema with no pending one beside it is in place: a pending table file is a change not committed.
         if (!pending && database.exists(pendingFile(file)))
             continue;
         for (const DatabaseTable& table : parseSchema(bytes).tables) {
-            const fs::path tableFile = base::isBareName(kiv::trimSpaces(table.Name).bytes()) ? database.tableFile(base::TextView(baseName), table.Name) : fs::path();
+            const fs::path tableFile = base::isBareName(kiv::trimSpaces(table.Name)) ? database.tableFile(base::TextView(baseName), table.Name) : fs::path();
             if (tableFile.empty())
                 continue;
             if (!pending)

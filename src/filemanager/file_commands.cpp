@@ -33,7 +33,7 @@ fs::path parentOf(const fs::path& folder)
 
 bool createFolder(const fs::path& parent, const std::string& name)
 {
-    if (name.empty() || !base::isBareName(name))
+    if (name.empty() || !base::isBareName(base::TextView(name)))
         return false;
     const fs::path path = parent / base::fileNamePath(base::TextView(name));
     std::error_code error;
@@ -52,7 +52,7 @@ bool moveToTrash(const fs::path& item)
 
 bool renameEntry(const fs::path& item, const std::string& newName)
 {
-    if (newName.empty() || !base::isBareName(newName))
+    if (newName.empty() || !base::isBareName(base::TextView(newName)))
         return false;
     return base::renameWithShell(item, item.parent_path() / base::fileNamePath(base::TextView(newName))) == 0;
 }

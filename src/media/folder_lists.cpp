@@ -226,7 +226,7 @@ void MediaPanel::createPictureSubfolder()
         return;
     const std::string name = base::trimBlanks(*answer);
     // A sub-folder is one folder of the picture folder.
-    if (name.empty() || !base::isBareName(name))
+    if (name.empty() || !base::isBareName(base::TextView(name)))
         return;
     const fs::path folder = base::fileNamePath(base::TextView(m_currentFolders[2])) / base::fileNamePath(base::TextView(name));
     std::error_code error;
@@ -247,7 +247,7 @@ void MediaPanel::deletePictureSubfolder()
     if (m_currentPictureSubfolder == "\\")
         return;
     const std::string name = m_currentPictureSubfolder.substr(1);
-    if (!base::isBareName(name))
+    if (!base::isBareName(base::TextView(name)))
         return;
     const fs::path target = base::fileNamePath(base::TextView(m_currentFolders[2])) / base::fileNamePath(base::TextView(name));
     std::error_code error;

@@ -249,7 +249,7 @@ void MediaPanel::renameMusicFile()
     if (newText.empty() || newText == base::lowerCase(rowText))
         return;
     // The new name is one file of the music folder.
-    if (!base::isBareName(newText + ".mp3"))
+    if (!base::isBareName(base::TextView(newText + ".mp3")))
         return;
     const fs::path newPath = path.parent_path() / base::fileNamePath(base::TextView(newText + ".mp3"));
     std::error_code error;

@@ -200,7 +200,7 @@ void MediaPanel::createPlaylistGroup()
         return;
     const std::string name = base::trimBlanks(*answer);
     // A group is one folder of "media/son".
-    if (name.empty() || !base::isBareName(name))
+    if (name.empty() || !base::isBareName(base::TextView(name)))
         return;
     const fs::path folder = m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(name));
     std::error_code error;
@@ -220,7 +220,7 @@ void MediaPanel::deletePlaylistGroup()
         return;
     const fs::path folder = m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(m_selectedPlaylistGroup));
     std::error_code error;
-    if (base::isBareName(m_selectedPlaylistGroup) && fs::is_directory(folder, error)) {
+    if (base::isBareName(base::TextView(m_selectedPlaylistGroup)) && fs::is_directory(folder, error)) {
         base::emptyFolder(folder);
         if (fs::exists(folder, error))
             base::removeFolderTree(folder);
@@ -280,7 +280,7 @@ void MediaPanel::createPlaylist()
         return;
     const std::string name = base::trimBlanks(*answer);
     // A playlist is one file of its group.
-    if (name.empty() || !base::isBareName(name + ".dat"))
+    if (name.empty() || !base::isBareName(base::TextView(name + ".dat")))
         return;
     const fs::path file = m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(m_selectedPlaylistGroup))
         / base::fileNamePath(base::TextView(name + ".dat"));

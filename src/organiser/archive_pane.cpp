@@ -316,7 +316,7 @@ void OrganiserPanel::renameArchive()
         return;
     const std::string newName = m_archiveName.substr(0, 4) + *typed;
     // An archive is one file of its kind's folder.
-    if (base::equalsIgnoringCase(newName, m_archiveName) || !base::isBareName(newName + ".kkg"))
+    if (base::equalsIgnoringCase(newName, m_archiveName) || !base::isBareName(base::TextView(newName + ".kkg")))
         return;
     if (!organiser::renameArchive(selectedArchivePath(), newName)) {
         m_context.dialogs->showLanguageText(183);
@@ -339,7 +339,7 @@ namespace {
 std::optional<fs::path> newArchivePath(const fs::path& installFolder, ArchiveKind kind, const std::string& name)
 {
     const std::string file = base::lowerCase(std::string(kindInfo(kind).prefix) + name + ".kkg");
-    if (!base::isBareName(file))
+    if (!base::isBareName(base::TextView(file)))
         return std::nullopt;
     return archiveFolder(installFolder, kind) / base::fileNamePath(base::TextView(file));
 }
@@ -441,7 +441,7 @@ void OrganiserPanel::installArchive()
         target = desktop;
     } else if (*kind == ArchiveKind::Theme) {
         const auto name = askName(common::LanguageTexts().text(392), m_archiveName.substr(4));
-        if (!name || !base::isBareName(*name))
+        if (!name || !base::isBareName(base::TextView(*name)))
             return;
         if (base::entryIgnoringCase(desktop, base::TextView(*name))) {
             m_context.dialogs->showLanguageText(400);

@@ -369,7 +369,7 @@ void OrganiserPanel::renameTheme()
         return;
     const auto name = askName(common::LanguageTexts().text(37) + " : " + common::CapitalizeFirst(m_themeKeys[0]), m_themeKeys[0]);
     // A theme is one folder of its desktop.
-    if (!name || base::equalsIgnoringCase(*name, m_themeKeys[0]) || !base::isBareName(*name))
+    if (!name || base::equalsIgnoringCase(*name, m_themeKeys[0]) || !base::isBareName(base::TextView(*name)))
         return;
     const fs::path desktop = themeFolder(0).parent_path();
     if (base::entryIgnoringCase(desktop, base::TextView(*name)))
@@ -416,7 +416,7 @@ void OrganiserPanel::renameProgram()
         return;
     const auto newName = askName(common::LanguageTexts().text(37) + " : " + common::CapitalizeFirst(name), name);
     // A program's parts are files of its theme.
-    if (!newName || base::equalsIgnoringCase(*newName, name) || !base::isBareName(*newName + "-rla.bin"))
+    if (!newName || base::equalsIgnoringCase(*newName, name) || !base::isBareName(base::TextView(*newName + "-rla.bin")))
         return;
     organiser::renameProgram(themeFolder(0), name, *newName);
     listPrograms(0);
@@ -456,7 +456,7 @@ void OrganiserPanel::emptyDesktop()
 void OrganiserPanel::createTheme()
 {
     const auto name = askName(common::LanguageTexts().text(23), {});
-    if (!name || !base::isBareName(*name))
+    if (!name || !base::isBareName(base::TextView(*name)))
         return;
     const auto desktop = desktopFolder(m_context.installFolder, m_desktopKeys[0]);
     if (!desktop)

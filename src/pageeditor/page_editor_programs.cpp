@@ -246,7 +246,7 @@ void PageEditorWindow::cleanPagePrograms()
     std::error_code error;
     for (int i = 0; i < m_pagePrograms->count(); ++i) {
         const std::string name = web::markerProgramName(qttext::fromQString(m_pagePrograms->item(i)->text()).bytes());
-        if (!name.empty() && base::isBareName(name) && fs::exists(m_pageFolder / base::fileNamePath(base::TextView(name + ".bin")), error))
+        if (!name.empty() && base::isBareName(base::TextView(name)) && fs::exists(m_pageFolder / base::fileNamePath(base::TextView(name + ".bin")), error))
             kept.push_back(name);
     }
     if (const auto page = web::rewriteProgramMarker(designText(), kept))

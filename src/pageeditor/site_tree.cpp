@@ -79,7 +79,7 @@ std::optional<std::string> typedEntryName(std::string_view typed, bool lowerCase
     if (lowerCase)
         name = base::lowerCase(name);
     std::replace(name.begin(), name.end(), ' ', '_');
-    if (name.empty() || !base::isBareName(name) || name.starts_with('.'))
+    if (name.empty() || !base::isBareName(base::TextView(name)) || name.starts_with('.'))
         return std::nullopt;
     return name;
 }
@@ -219,7 +219,7 @@ bool copyProgramToSite(const fs::path& folder, std::string_view programName, con
 {
     const std::string name = base::trimBlanks(programName);
     const std::string target = web::markerProgramName(name);
-    if (!base::isBareName(name) || name.empty() || !base::isBareName(target))
+    if (!base::isBareName(base::TextView(name)) || name.empty() || !base::isBareName(base::TextView(target)))
         return false;
     std::error_code error;
     const fs::path source = folder / base::fileNamePath(base::TextView(name + ".bin"));
@@ -236,7 +236,7 @@ bool copyProgramToSite(const fs::path& folder, std::string_view programName, con
 void deleteSiteProgram(const fs::path& site, std::string_view markerName)
 {
     const std::string name = web::markerProgramName(markerName);
-    if (name.empty() || !base::isBareName(name))
+    if (name.empty() || !base::isBareName(base::TextView(name)))
         return;
     std::error_code error;
     fs::remove(site / base::fileNamePath(base::TextView(name + ".bin")), error);

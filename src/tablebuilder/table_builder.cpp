@@ -455,7 +455,7 @@ fs::path TableBuilderWindow::sitePath(const std::string& name) const
 void TableBuilderWindow::showPicture(int picture)
 {
     const std::string& name = m_fields.picture(picture);
-    if (name.empty() || !base::isBareName(name))
+    if (name.empty() || !base::isBareName(base::TextView(name)))
         return;
     const QImage image = gfx::loadPicture(sitePath(name));
     if (!image.isNull())
@@ -487,7 +487,7 @@ void TableBuilderWindow::pressPictureButton(int picture, int index)
         pictureBox(picture).update();
         field.clear();
     } else if (index == 2) {
-        if (field.empty() || !base::isBareName(field))
+        if (field.empty() || !base::isBareName(base::TextView(field)))
             return;
         setCursor(Qt::WaitCursor);
         const bool edited = editPicture(sitePath(field));
@@ -619,7 +619,7 @@ void TableBuilderWindow::loadTemplate()
         if (field.empty())
             continue;
         std::error_code error;
-        if (base::isBareName(field) && fs::is_regular_file(sitePath(field), error)) {
+        if (base::isBareName(base::TextView(field)) && fs::is_regular_file(sitePath(field), error)) {
             showPicture(n);
         } else {
             pictureBox(n).setPicture(QImage());

@@ -27,7 +27,7 @@ std::int32_t readNumber(const std::string& value)
 
 bool isTemplateName(const std::string& name)
 {
-    return !name.empty() && base::isBareName(name);
+    return !name.empty() && base::isBareName(base::TextView(name));
 }
 
 std::filesystem::path templatePath(const std::filesystem::path& siteFolder, const std::string& name)

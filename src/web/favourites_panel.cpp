@@ -72,7 +72,7 @@ std::optional<std::string> askEntry(int prompt)
 std::optional<std::string> askName(int prompt)
 {
     auto name = askEntry(prompt);
-    if (!name || name->empty() || !base::isBareName(*name))
+    if (!name || name->empty() || !base::isBareName(base::TextView(*name)))
         return std::nullopt;
     return name;
 }

@@ -19,7 +19,7 @@ constexpr SiteArchiveKindInfo Kinds[2] = {
 
 std::optional<fs::path> entryOfName(const fs::path& folder, const std::string& file)
 {
-    if (!base::isBareName(file))
+    if (!base::isBareName(base::TextView(file)))
         return std::nullopt;
     if (auto found = base::entryIgnoringCase(folder, base::TextView(file)))
         return found;

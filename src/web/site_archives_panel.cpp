@@ -348,7 +348,7 @@ void SiteArchivesPanel::createArchive(SiteArchiveKind kind)
     const std::string name = base::trimBlanks(*typed);
     // An archive is one file of its kind's folder.
     const std::string file = base::lowerCase(siteArchiveKind(kind).prefix + name + ".kkg");
-    if (name.empty() || !base::isBareName(file))
+    if (name.empty() || !base::isBareName(base::TextView(file)))
         return;
     const fs::path folder = siteArchiveFolder(m_hooks.installFolder, kind);
     if (base::entryIgnoringCase(folder, base::TextView(file))) {
@@ -378,8 +378,8 @@ void SiteArchivesPanel::renameArchive()
     const std::string name = base::trimBlanks(*typed);
     const SiteArchiveKind kind = chosenKind();
     const std::string prefix = siteArchiveKind(kind).prefix;
-    if (name.empty() || base::equalsIgnoringCase(name, m_chosenArchiveName) || !base::isBareName(prefix + name + ".kkg")
-        || !base::isBareName(name + ".txt"))
+    if (name.empty() || base::equalsIgnoringCase(name, m_chosenArchiveName) || !base::isBareName(base::TextView(prefix + name + ".kkg"))
+        || !base::isBareName(base::TextView(name + ".txt")))
         return;
     const fs::path folder = siteArchiveFolder(m_hooks.installFolder, kind);
     if (base::entryIgnoringCase(folder, base::TextView(prefix + name + ".kkg"))) {
@@ -443,7 +443,7 @@ void SiteArchivesPanel::installArchive()
     for (char& c : name)
         if (c == ' ')
             c = '_';
-    if (name.empty() || !base::isBareName(name + "-qar"))
+    if (name.empty() || !base::isBareName(base::TextView(name + "-qar")))
         return;
     const fs::path parent = kind == SiteArchiveKind::Park ? editor::webRoot(m_hooks.installFolder, m_hooks.iisWebRoot) : m_sourceSiteFolder;
     // A new site or project only: an existing one, in any case, is left as it is.

@@ -16,7 +16,7 @@ std::string entryCaption(const std::string& fileName)
 
 bool isTypedName(const std::string& name)
 {
-    return !base::trimBlanks(name).empty() && base::isBareName(name);
+    return !base::trimBlanks(name).empty() && base::isBareName(base::TextView(name));
 }
 
 std::string fillFolderTree(ToolboxTree& tree, const std::filesystem::path& root, FolderTreeKind kind)

@@ -195,7 +195,7 @@ void Frmlocal1::renameCategory()
     const std::string newName = base::trimBlanks(*typed);
     if (base::equalsIgnoringCase(newName, oldName))
         return;
-    if (newName.empty() || !base::isBareName(newName)) {
+    if (newName.empty() || !base::isBareName(base::TextView(newName))) {
         showLanguageText(Error);
         return;
     }

@@ -199,7 +199,7 @@ fs::path ResourcesPanel::entryPath(const std::string& key) const
 fs::path ResourcesPanel::groupFolder() const
 {
     const std::string name = common::CapitalizeFirst(base::lowerCase(m_groupKey));
-    if (name.empty() || !base::isBareName(name))
+    if (name.empty() || !base::isBareName(base::TextView(name)))
         return {};
     return base::entryPath(m_state.resourceFolder, base::TextView(base::lowerCase(name)));
 }

@@ -232,7 +232,7 @@ void SourceModelsPanel::deleteGroup()
     if (m_groupNumber == 0)
         return;
     const std::string name = common::CapitalizeFirst(base::lowerCase(m_groupKey));
-    if (name.empty() || !base::isBareName(name))
+    if (name.empty() || !base::isBareName(base::TextView(name)))
         return;
     if (!confirmAction(languageText(Delete) + " : " + name))
         return;
@@ -250,7 +250,7 @@ void SourceModelsPanel::storeModel()
     if (m_groupNumber == 0)
         return;
     const std::string group = common::CapitalizeFirst(base::lowerCase(m_groupKey));
-    if (group.empty() || !base::isBareName(group))
+    if (group.empty() || !base::isBareName(base::TextView(group)))
         return;
     const auto typed = askText(languageText(StoreText), m_modelCaption);
     if (!typed)

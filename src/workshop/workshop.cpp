@@ -105,7 +105,7 @@ std::optional<fs::path> Workshop::packageFolder(const std::string& chosen, bool 
                 c = '_';
     if (name.ends_with(".bin"))
         name.resize(name.size() - 4);
-    if (name.empty() || !base::isBareName(name))
+    if (name.empty() || !base::isBareName(base::TextView(name)))
         return std::nullopt;
     std::error_code error;
     if (!fs::is_regular_file(base::entryPath(folder, base::TextView(name + ".bin")), error))

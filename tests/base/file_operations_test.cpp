@@ -170,12 +170,12 @@ TEST(FileOperations, FindsTheProgramOfADocumentType)
     touch(root / "docs" / "prog.kiv");
     touch(root / "docs" / "picture.xyz");
 
-    const auto program = base::findAssociatedProgram("notes.TXT", (root / "docs").string(), folders);
-    EXPECT_EQ(fs::path(program).filename(), "sh");
-    EXPECT_TRUE(fs::path(program).is_absolute());
-    EXPECT_EQ(base::findAssociatedProgram("prog.kiv", (root / "docs").string(), folders), "");
-    EXPECT_EQ(base::findAssociatedProgram("picture.xyz", (root / "docs").string(), folders), "");
-    EXPECT_EQ(base::findAssociatedProgram("absent.txt", (root / "docs").string(), folders), "");
+    const auto program = base::findAssociatedProgram("notes.TXT", base::fileNameText(root / "docs"), folders);
+    EXPECT_EQ(base::fileNamePath(program).filename(), "sh");
+    EXPECT_TRUE(base::fileNamePath(program).is_absolute());
+    EXPECT_EQ(base::findAssociatedProgram("prog.kiv", base::fileNameText(root / "docs"), folders), "");
+    EXPECT_EQ(base::findAssociatedProgram("picture.xyz", base::fileNameText(root / "docs"), folders), "");
+    EXPECT_EQ(base::findAssociatedProgram("absent.txt", base::fileNameText(root / "docs"), folders), "");
 }
 
 // A program of the terminal opens its file in the session's terminal, as the desktop opens it.

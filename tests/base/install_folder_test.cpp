@@ -50,7 +50,7 @@ TEST(BareName, OnlyANameOfOneFolderEntryIsBare)
         { "a/b", false }, { "c:", false }, { "table\0.dat"s, false }, { "\0"s, false },
     };
     for (const auto& [name, bare] : cases)
-        EXPECT_EQ(base::isBareName(name), bare) << name;
+        EXPECT_EQ(base::isBareName(base::TextView(name)), bare) << name;
 }
 
 TEST(BareName, ATypedNameBecomesTheNameOfAFileTheUserSees)

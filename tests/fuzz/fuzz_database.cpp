@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (db.DatabaseCount() != 1)
         std::abort();
     auto& base = db.DatabaseCatalogue[0];
-    const std::string name = base.TableCount() > 0 ? base.Tables[0].Name.bytes() : std::string();
-    if (name.empty() || !base::isBareName(name) || name.find('\0') != std::string::npos)
+    const base::Text name = base.TableCount() > 0 ? base.Tables[0].Name : base::Text();
+    if (name.empty() || !base::isBareName(name) || name.contains('\0'))
         return 0;
     if (!writeBytes(db.tableFile(0, 0), table) || !writeBytes(db.attachmentFolder(0, 0) / "s.dtl", columns)
         || !writeBytes(db.attachmentFolder(0, 0) / "s.tbl", rows))

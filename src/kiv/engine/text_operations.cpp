@@ -780,7 +780,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         else if (usable) {
             const std::string text = trimSpaces(op.target());
             VarTableTexts.replace(*this, base::textHeapCost(text.size()), base::textHeapCost(table[index]));
-            base::keepText(table[index], text);
+            base::keepText(table[index], base::TextView(text));
         }
         return;
     }

@@ -50,7 +50,7 @@ bool AttachmentFrame::reach(std::int16_t type, bool extraGuard)
     if (!*m_access)
         return false;
     m_name = trimSpaces((*m_access)->readText(m_slot)).bytes(); // a file name the record holds
-    if (!m_name.empty() && !base::isBareName(m_name)) {
+    if (!m_name.empty() && !base::isBareName(base::TextView(m_name))) {
         release();
         return false;
     }

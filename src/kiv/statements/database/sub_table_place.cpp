@@ -39,7 +39,7 @@ bool SubTablePlace::locate(database::Database& db)
         return false;
     name = trimSpaces(access->readText(entry.SlotList[static_cast<std::size_t>(r)] + f + 1)).bytes(); // a file name the record holds
     // The name comes from a file: it names a file of the table's folder only when bare.
-    return !name.empty() && base::isBareName(name);
+    return !name.empty() && base::isBareName(base::TextView(name));
 }
 
 bool SubTablePlace::described(database::Database& db)

@@ -376,7 +376,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto target = in.textVariable();
         if (!target)
             return;
-        const int text = base::driveTypeTextNumber(drive->bytes());
+        const int text = base::driveTypeTextNumber(*drive);
         in.storeText(*target, base::TextView(engine.host() ? engine.host()->languageText(text) : std::string()));
         break;
     }
@@ -407,10 +407,10 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         const auto separator = *part == 2 ? path->rfind('.') : path->find_last_of("/\\");
-        std::string result;
-        if (separator != std::string::npos)
-            result = *part == 0 ? path->substr(0, separator).bytes() : path->substr(separator + 1).bytes();
-        in.storeText(*target, base::TextView(base::trimBlanks(result)));
+        base::Text result;
+        if (separator != base::Text::npos)
+            result = *part == 0 ? path->substr(0, separator) : path->substr(separator + 1);
+        in.storeText(*target, base::trimBlanks(result));
         break;
     }
     case 'Y': {
@@ -419,7 +419,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto target = in.textVariable();
         if (!target)
             return;
-        in.storeText(*target, base::TextView(base::findAssociatedProgram(file->bytes(), files::withoutClosingSeparator(*folder))));
+        in.storeText(*target, base::findAssociatedProgram(*file, base::TextView(files::withoutClosingSeparator(*folder))));
         break;
     }
     case 'Z': {

@@ -64,10 +64,10 @@ void returnStep(Engine& engine)
 }
 
 // The message panel's line; without a run window there is nothing to show.
-void showMessage(Engine& engine, const std::string& text)
+void showMessage(Engine& engine, base::TextView text)
 {
     if (engine.RunWindow)
-        engine.RunWindow->showMessagePanel(text);
+        engine.RunWindow->showMessagePanel(text.bytes());
 }
 
 bool modeHolds(Engine& engine)
@@ -297,7 +297,7 @@ void returnFromPlainForm(Engine& engine)
         const auto n = in.number();
         const auto message = in.text();
         if (n && message && std::nearbyint(*n) == 0) {
-            showMessage(engine, message->bytes());
+            showMessage(engine, *message);
             returnStep(engine);
         }
         return;
@@ -309,7 +309,7 @@ void returnFromPlainForm(Engine& engine)
             const bool holds = modeHolds(engine);
             const auto message = in.text();
             if (message && holds) {
-                showMessage(engine, message->bytes());
+                showMessage(engine, *message);
                 returnStep(engine);
             }
         }

@@ -32,7 +32,7 @@ void execSaut(Engine& engine)
     const std::uint8_t letter = engine.ReadOptionLetter();
     int mode = 0;
     double number = 0;
-    std::string text;
+    base::Text text;
     StatementOperands in(engine);
     switch (letter) {
     case 'A': // a label: its operand is stepped over
@@ -55,7 +55,7 @@ void execSaut(Engine& engine)
         if (!flag || !label)
             return;
         mode = wholeInRange(*flag, 0, 1);
-        text = base::upperCase(label->bytes());
+        text = base::upperCase(*label);
         break;
     }
     case 'H':
@@ -88,7 +88,7 @@ void execSaut(Engine& engine)
             fits = value && labelNumberFits(mode, *value, number);
         } else {
             const auto value = in.text();
-            fits = value && (base::upperCase(*value) == base::TextView(text)) == (mode == 0);
+            fits = value && (base::upperCase(*value) == text) == (mode == 0);
         }
         if (engine.ScriptError != 0)
             return;

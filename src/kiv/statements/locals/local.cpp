@@ -34,7 +34,7 @@ struct SaveArea {
             return;
         }
         share.track(share.size() - base::textHeapCost(kept) + cost);
-        base::keepText(kept, text);
+        base::keepText(kept, base::TextView(text));
     }
     void drop(int index)
     {

@@ -36,7 +36,7 @@ double roundTo(double v, int decimals)
 
 // The value of the hexadecimal digits a text starts with: up to FFFF as a
 // signed 16-bit number, up to FFFFFFFF as a signed 32-bit number.
-double hexValue(const std::string& text)
+double hexValue(base::TextView text)
 {
     std::uint64_t value = 0;
     for (const char c : text) {
@@ -138,7 +138,7 @@ void execMath(Engine& engine)
         return;
     case 'F':
         if (const auto t = in.text())
-            engine.StoreNumResult(readsAsNumber(trimSpaces(*t).bytes()) ? 1 : 0);
+            engine.StoreNumResult(readsAsNumber(trimSpaces(*t)) ? 1 : 0);
         return;
     case 'G':
         inWords(engine);
@@ -159,7 +159,7 @@ void execMath(Engine& engine)
         return;
     case 'N':
         if (const auto t = in.text())
-            engine.StoreNumResult(hexValue(trimSpaces(*t).bytes()));
+            engine.StoreNumResult(hexValue(trimSpaces(*t)));
         return;
     default:
         return;
@@ -168,7 +168,7 @@ void execMath(Engine& engine)
 
 }
 
-bool readsAsNumber(std::string_view text)
+bool readsAsNumber(base::TextView text)
 {
     std::size_t i = 0;
     if (text.size() >= 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {

@@ -4,7 +4,7 @@
 // constants, rounding, number tests, numbers in words, distances, bit
 // operations and hexadecimal texts.
 
-#include <string_view>
+#include "base/text_encoding.h"
 
 namespace kiv {
 
@@ -12,7 +12,7 @@ class Engine;
 
 // Whether a trimmed text reads as a number: a sign, digits with one decimal
 // separator, an exponent, or "&H" and hexadecimal digits.
-bool readsAsNumber(std::string_view text);
+bool readsAsNumber(base::TextView text);
 
 void registerMathStatements(Engine& engine);
 

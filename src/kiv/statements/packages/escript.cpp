@@ -43,12 +43,12 @@ void execEscript(Engine& engine, PackagesState& state)
         return;
     if (option == 'F') {
         if (const auto text = in.trimmedText())
-            state.pageExtension = base::trimBlanks(text->starts_with('.') ? text->bytes() : "." + text->bytes());
+            state.pageExtension = base::trimBlanks(text->starts_with('.') ? *text : "." + *text);
         return;
     }
     if (option == 'G') {
         if (const auto target = in.textVariable())
-            in.storeText(*target, base::TextView(state.pageExtension));
+            in.storeText(*target, state.pageExtension);
         return;
     }
     if (option < 'A' || option > 'E')

@@ -3,6 +3,8 @@
 // The statements of shared resource folders and program packages: RLC, RLA,
 // DSCRIPT and ESCRIPT.
 
+#include "base/text_encoding.h"
+
 #include <string>
 
 namespace kiv {
@@ -12,7 +14,7 @@ class Engine;
 // What the statements keep for a run; emptied at start-up and after every run.
 struct PackagesState {
     std::string selectedResourceFolder; // RLC G
-    std::string pageExtension = ".dat"; // the third page kind of DSCRIPT and ESCRIPT
+    base::Text pageExtension { ".dat" }; // the third page kind of DSCRIPT and ESCRIPT
 };
 
 void registerPackageStatements(Engine& engine);

@@ -29,7 +29,7 @@ fs::path commonFolder(const Engine& engine)
 // The resource folder of a name; nothing for a name that would lead outside the common folder.
 std::optional<fs::path> resourceFolder(const Engine& engine, const base::Text& name)
 {
-    if (name.empty() || !base::isBareName(name.bytes()))
+    if (name.empty() || !base::isBareName(name))
         return std::nullopt;
     return scriptPath(engine, base::Text(pathText(commonFolder(engine))) + "/" + name);
 }

@@ -17,8 +17,8 @@ std::optional<std::filesystem::path> pagePath(const Engine& engine, const Packag
     const auto folder = packageFolder(engine);
     if (!folder)
         return std::nullopt;
-    const std::string extension = kind < 2 ? extensions[kind] : state.pageExtension;
-    return scriptPath(engine, base::TextView(pathText(*folder) + "/www/code" + std::to_string(page) + extension));
+    const base::Text extension = kind < 2 ? base::Text(extensions[kind]) : state.pageExtension;
+    return scriptPath(engine, base::Text(pathText(*folder) + "/www/code" + std::to_string(page)) + extension);
 }
 
 void makePageFolders(const Engine& engine)

@@ -196,7 +196,7 @@ void execMicrobase(Engine& engine)
                 return;
             std::string& kept = (*records)[static_cast<std::size_t>(*record)];
             held.replace(engine, base::textHeapCost(value->size()), base::textHeapCost(kept));
-            base::keepText(kept, value->bytes());
+            base::keepText(kept, *value);
         } else if (const auto target = in.textVariable()) {
             in.storeText(*target, base::TextView(inside ? (*records)[static_cast<std::size_t>(*record)] : std::string()));
         }

@@ -329,7 +329,7 @@ void execPile(Engine& engine, TablesState& state)
         if (!value || pile.capacity == 0 || pile.textCount == 0)
             return;
         held.replace(engine, base::textHeapCost(value->size()), base::textHeapCost(at(pile.texts, *position)));
-        base::keepText(at(pile.texts, *position), value->bytes());
+        base::keepText(at(pile.texts, *position), *value);
         break;
     }
     case 'M':

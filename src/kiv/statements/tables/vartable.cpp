@@ -221,7 +221,7 @@ void execVartable(Engine& engine, TablesState& state)
         if (std::string* entry = entryAt(*t, *index)) {
             const std::string number = numberTextRoundedTo(*value, engine.NumberTextDecimals);
             held.replace(engine, base::textHeapCost(number.size()), base::textHeapCost(*entry));
-            base::keepText(*entry, number);
+            base::keepText(*entry, base::TextView(number));
         }
         break;
     }
@@ -258,7 +258,7 @@ void execVartable(Engine& engine, TablesState& state)
         if (std::string* entry = entryAt(*t, *index)) {
             const base::Text value = replace ? *text : base::Text(*entry) + *text;
             held.replace(engine, base::textHeapCost(value.size()), base::textHeapCost(*entry));
-            base::keepText(*entry, value.bytes());
+            base::keepText(*entry, value);
         }
         break;
     }
@@ -329,7 +329,7 @@ void execVartable(Engine& engine, TablesState& state)
             if (upperBound(*t) > 0) {
                 std::string joined = joinEntries(*t);
                 slotsHeld.replace(engine, base::textHeapCost(joined.size()), base::textHeapCost(text));
-                base::keepText(text, joined);
+                base::keepText(text, base::TextView(joined));
             }
         } else {
             TextList fields = splitFields(text);
@@ -360,7 +360,7 @@ void execVartable(Engine& engine, TablesState& state)
             return;
         const std::string joined = to.empty() ? from : to + "|" + from;
         slotsHeld.replace(engine, base::textHeapCost(joined.size()), base::textHeapCost(to) + base::textHeapCost(from));
-        base::keepText(to, joined);
+        base::keepText(to, base::TextView(joined));
         base::keepText(from, {});
         break;
     }
@@ -379,7 +379,7 @@ void execVartable(Engine& engine, TablesState& state)
             return;
         std::string& kept = slots[static_cast<std::size_t>(*slot)];
         slotsHeld.replace(engine, base::textHeapCost(text->size()), base::textHeapCost(kept));
-        base::keepText(kept, text->bytes());
+        base::keepText(kept, *text);
         break;
     }
     case 'Y': {
