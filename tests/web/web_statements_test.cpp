@@ -1,8 +1,7 @@
 // NAVIGATEUR, FNAVIGATEUR and WYSIWYG on real web views in a run window.
 
-#include "kiv_run.h"
+#include "window_run.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/web/web_controls.h"
 
 #include "base/install_folder.h"
@@ -40,10 +39,13 @@ std::string block(const std::vector<std::string>& lines)
     return text + "TERMINE(B)\r\n";
 }
 
-struct WebStatements {
-    fs::path install = qaros::test::installFolder("web_statements");
-    test::KivRun run { install };
-    std::unique_ptr<RunWindow> window;
+struct WebStatements : test::WindowRun {
+    WebStatements()
+        : WindowRun(qaros::test::installFolder("web_statements"))
+    {
+    }
+
+    const fs::path install = run.engine.InstallFolder;
 
     void start(const std::vector<std::string>& first, const std::vector<std::string>& second = {},
         const std::vector<std::string>& third = {})
@@ -55,10 +57,7 @@ struct WebStatements {
             blocks.push_back(block(second));
         if (!third.empty())
             blocks.push_back(block(third));
-        ASSERT_TRUE(run.load(blocks));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, install });
-        run.engine.RunWindow = window.get();
-        ASSERT_TRUE(window->start()) << "ScriptError " << window->session().endError();
+        ASSERT_TRUE(WindowRun::start(blocks, workInInstallFolder()));
     }
 
     // Runs block 2 as an event of the window would.

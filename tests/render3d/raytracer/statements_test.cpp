@@ -1,9 +1,8 @@
 // Kiv programs build ray-traced scenes with every statement in an offscreen run window,
 // read the values back and render them.
 
-#include "../../runwindow/window/kiv_run.h"
+#include "window_run.h"
 
-#include "runwindow/run_window.h"
 #include "runwindow/statements/surfaces/picture_frames.h"
 
 #include "base/text_encoding.h"
@@ -32,18 +31,13 @@ std::string block(const std::vector<std::string>& lines)
     return text + "TERMINE(B)\r\n";
 }
 
-struct RayStatements : ::testing::Test {
-    std::filesystem::path folder = qaros::test::installFolderOfThisTest();
-    test::KivRun run { folder };
-    std::unique_ptr<RunWindow> window;
+struct RayStatements : ::testing::Test, test::WindowRun {
+    const std::filesystem::path folder = run.engine.InstallFolder;
 
     bool start(const std::vector<std::string>& lines)
     {
         std::filesystem::create_directories(folder / "temp");
-        EXPECT_TRUE(run.load({ block(lines) }));
-        window = std::make_unique<RunWindow>(run.interpreter, RunWindowSettings { {}, folder });
-        run.engine.RunWindow = window.get();
-        return window->start();
+        return WindowRun::start({ block(lines) }, workInInstallFolder());
     }
     void expect(std::initializer_list<std::pair<const char*, const char*>> values)
     {
