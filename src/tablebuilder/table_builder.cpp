@@ -430,7 +430,7 @@ void TableBuilderWindow::applyLayout(int layout)
                 pictureButton(column + 1, index).setButtonEnabled(inUse);
         }
     }
-    if (titleSwitch(layout).caption() == languageText(NoTitleText)) {
+    if (languageText(NoTitleText) == base::TextView(titleSwitch(layout).caption())) {
         enableTitleControls(false);
         dropPicture(6);
     }
@@ -441,8 +441,8 @@ void TableBuilderWindow::applyLayout(int layout)
 void TableBuilderWindow::switchTitle(int layout)
 {
     controls::FlatBtn& button = titleSwitch(layout);
-    const bool turnOn = button.caption() == languageText(NoTitleText);
-    button.setCaption(languageText(turnOn ? WithTitleText : NoTitleText));
+    const bool turnOn = languageText(NoTitleText) == base::TextView(button.caption());
+    button.setCaption(languageText(turnOn ? WithTitleText : NoTitleText).bytes());
     enableTitleControls(turnOn);
     dropPicture(6);
 }
@@ -626,7 +626,7 @@ void TableBuilderWindow::loadTemplate()
             field.clear();
         }
     }
-    enableTitleControls(titleSwitch(m_layout).caption() != languageText(NoTitleText));
+    enableTitleControls(languageText(NoTitleText) != base::TextView(titleSwitch(m_layout).caption()));
 }
 
 void TableBuilderWindow::deleteTemplate()
