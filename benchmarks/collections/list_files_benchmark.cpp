@@ -32,7 +32,7 @@ bool timePlaylist(const fs::path& folder, int count)
         const fs::path song = folder / ("chanson " + std::to_string(i % 50) + ".mp3");
         if (i < 50)
             std::ofstream(song) << "x";
-        entries.push_back({ "chanson " + std::to_string(i), "Titre " + std::to_string(i), song.string() });
+        entries.push_back({ base::Text("chanson " + std::to_string(i)), base::Text("Titre " + std::to_string(i)), base::Text(song.string()) });
     }
     const fs::path file = folder / "liste.dat";
     auto start = Clock::now();

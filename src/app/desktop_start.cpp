@@ -184,7 +184,7 @@ void DesktopSession::startEngine(StartupState& state)
     common::frmTol::instance();
     controls::KLBTab::refusalPresenter() = [](QWidget*, const std::string& text) {
         auto& box = common::fmsgbox::instance();
-        box.lemes = text;
+        box.lemes = base::Text(text);
         box.Show();
     };
     QCoreApplication::processEvents();

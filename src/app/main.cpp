@@ -52,7 +52,7 @@ int main(int argc, char** argv)
 
     app::Startup startup(line->installFolder, [](const std::string& message) {
         auto& box = common::fmsgbox::instance();
-        box.lemes = message;
+        box.lemes = base::Text(message);
         box.Show();
     });
     startup.setInstanceLock(std::move(instanceLock));

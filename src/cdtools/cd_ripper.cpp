@@ -65,13 +65,13 @@ CdRipper::CdRipper(CdToolContext context, const std::filesystem::path& musicFold
     m_speeds->setToolTip("Readspeed");
     m_tracks = new QListWidget(this);
     m_tracks->setGeometry(px(600), px(1275), px(3945), px(4845));
-    auto* artistLabel = new QLabel(qttext::toQString(base::TextView(common::CapitalizeFirst(common::languageText(text::Artist)))), this);
+    auto* artistLabel = new QLabel(qttext::toQString(common::CapitalizeFirst(common::languageText(text::Artist))), this);
     artistLabel->setGeometry(px(4800), px(1275), px(3840), px(300));
     m_artist = new QLineEdit(this);
     m_artist->setGeometry(px(4800), px(1600), px(2700), px(345));
     m_artist->setAlignment(Qt::AlignCenter);
     m_buttons[4] = makeToolButton(this, text::All, 7560, 1600, 1080, 345);
-    auto* titleLabel = new QLabel(qttext::toQString(base::TextView(common::CapitalizeFirst(common::languageText(text::Title)))), this);
+    auto* titleLabel = new QLabel(qttext::toQString(common::CapitalizeFirst(common::languageText(text::Title))), this);
     titleLabel->setGeometry(px(4800), px(2160), px(3840), px(300));
     m_title = new QLineEdit(this);
     m_title->setGeometry(px(4800), px(2485), px(3840), px(345));
@@ -168,7 +168,7 @@ void CdRipper::itemSelected()
         m_artist->clear();
         m_title->clear();
     } else if (text.find('-') == std::string::npos) {
-        m_artist->setText(qttext::toQString(base::TextView(common::languageText(text::Unknown))));
+        m_artist->setText(qttext::toQString(common::languageText(text::Unknown)));
         m_title->setText(qttext::toQString(base::TextView(text)));
     } else {
         m_artist->setText(qttext::toQString(base::TextView(artistOf(text))));
@@ -196,7 +196,7 @@ void CdRipper::artistForAll()
             continue;
         const std::string title = text.find('-') == std::string::npos ? text : titleOf(text);
         m_tracks->item(i)->setText(
-            qttext::toQString(base::TextView(common::CapitalizeFirst(artist) + " - " + common::CapitalizeFirst(title))));
+            qttext::toQString(common::CapitalizeFirst(base::TextView(artist)) + " - " + common::CapitalizeFirst(base::TextView(title))));
     }
 }
 
@@ -271,9 +271,9 @@ void CdRipper::grab()
         m_bars[2]->setValue(0);
         std::string name = base::trimBlanks(itemText(m_tracks->item(t - 1)));
         if (name.find('-') == std::string::npos) {
-            m_artist->setText(qttext::toQString(base::TextView(common::languageText(text::Unknown))));
+            m_artist->setText(qttext::toQString(common::languageText(text::Unknown)));
             m_title->setText(qttext::toQString(base::TextView(name)));
-            name = common::languageText(text::Unknown) + " - " + name;
+            name = (common::languageText(text::Unknown) + " - " + base::TextView(name)).bytes();
         } else {
             m_artist->setText(qttext::toQString(base::TextView(artistOf(name))));
             m_title->setText(qttext::toQString(base::TextView(titleOf(name))));

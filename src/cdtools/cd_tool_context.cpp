@@ -46,7 +46,7 @@ void fillDriveList(QComboBox& list, bool writableOnly)
 controls::FlatBtn* makeToolButton(QWidget* parent, int text, int left, int top, int width, int height)
 {
     auto* button = new controls::FlatBtn(parent);
-    button->setCaption(base::TextView(common::CapitalizeFirst(common::languageText(text))));
+    button->setCaption(common::CapitalizeFirst(common::languageText(text)));
     button->setGeometry(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
     return button;
 }

@@ -57,7 +57,7 @@ void CleanBrowserCaches(int report)
     else if (base::deletedFileCount() == 0 && emptied)
         ShowLanguageText(337);
     else
-        ShowMessageText(languageText(338) + " : " + std::to_string(base::deletedFileCount()));
+        ShowMessageText(languageText(338) + " : " + base::TextView(std::to_string(base::deletedFileCount())));
 }
 
 }

@@ -76,13 +76,13 @@ public:
                 show(9, m_fields.bouton8);
             }
         } else if (typ == 0) {
-            command(1).setCaption(base::TextView(m_fields.Bouton2));
-            command(2).setCaption(base::TextView(m_fields.bouton3));
+            command(1).setCaption(m_fields.Bouton2);
+            command(2).setCaption(m_fields.bouton3);
         } else {
             command(1).setVisible(false);
             show(4, m_fields.Bouton2);
             show(5, m_fields.bouton5);
-            command(2).setCaption(base::TextView(m_fields.bouton3));
+            command(2).setCaption(m_fields.bouton3);
         }
         m_fields.result9 = 0;
         m_fields.hchaine.clear();
@@ -93,9 +93,9 @@ public:
 private:
     controls::FlatBtn& command(int number) { return *m_buttons[static_cast<std::size_t>(number - 1)]; }
 
-    void show(int number, const std::string& caption)
+    void show(int number, const base::Text& caption)
     {
-        command(number).setCaption(base::TextView(caption));
+        command(number).setCaption(caption);
         command(number).setVisible(true);
     }
 
@@ -105,7 +105,7 @@ private:
         if (index == 1 && !command(1).isShownFlag())
             code = 8;
         m_fields.result9 = code;
-        m_fields.hchaine = m_buttons[index]->caption().bytes();
+        m_fields.hchaine = m_buttons[index]->caption();
         closeDialog();
     }
 

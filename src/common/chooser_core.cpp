@@ -66,15 +66,15 @@ void ChooserCore::connectLists()
     });
 }
 
-void ChooserCore::showStart(const std::string& patterns, const std::string& folder, const std::string& name)
+void ChooserCore::showStart(const base::Text& patterns, const base::Text& folder, const base::Text& name)
 {
     m_lists->setPatterns(patterns);
     // The user may browse anywhere from there: only the start follows the path rule of programs.
-    const auto start = base::confinedPath("/", m_installFolder, base::TextView(kiv::trimSpaces(folder)));
-    m_lists->setFolder(start.empty() ? folder : base::fileNameText(start).bytes());
+    const auto start = base::confinedPath("/", m_installFolder, kiv::trimSpaces(folder));
+    m_lists->setFolder(start.empty() ? folder : base::fileNameText(start));
     m_lists->showDriveOfFolder();
     if (m_mode == 0)
-        m_name->setText(base::TextView(name));
+        m_name->setText(name);
     m_favourites.load(*m_favouriteBox);
     runPendingMessages();
     roundCorners();
@@ -87,7 +87,7 @@ void ChooserCore::editFavourites()
 
 void ChooserCore::favouriteChosen()
 {
-    const auto path = m_favourites.find(kiv::trimSpaces(m_favouriteBox->property("Text").toText().bytes()));
+    const auto path = m_favourites.find(kiv::trimSpaces(m_favouriteBox->property("Text").toText()));
     if (path && m_lists->setFolder(*path)) {
         m_lists->showDriveOfFolder();
         emptyNameInFolderMode();
@@ -100,13 +100,13 @@ void ChooserCore::emptyNameInFolderMode()
         m_name->setText("");
 }
 
-void ChooserCore::takeChoice(std::string& name, std::string& folder) const
+void ChooserCore::takeChoice(base::Text& name, base::Text& folder) const
 {
-    name = m_name->text().bytes();
+    name = m_name->text();
     folder = m_lists->folder();
 }
 
-int askTwo(const std::string& first, const std::string& second)
+int askTwo(const base::Text& first, const base::Text& second)
 {
     Frmopt1& choice = Frmopt1::instance();
     choice.typ = 0;
@@ -116,17 +116,17 @@ int askTwo(const std::string& first, const std::string& second)
     return choice.result9 == 7 ? 1 : choice.result9 == 6 ? 2 : 0;
 }
 
-std::string askName(int label, const std::string& initial)
+base::Text askName(int label, base::TextView initial)
 {
-    return kiv::trimSpaces(Frmrequete::ask(languageText(label), initial).value_or(std::string()));
+    return kiv::trimSpaces(Frmrequete::ask(languageText(label), initial).value_or(base::Text()));
 }
 
-bool holdsExactly(const std::string& folder, const std::string& name)
+bool holdsExactly(const base::Text& folder, const base::Text& name)
 {
     std::error_code failed;
-    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(base::TextView(folder)), failed);
+    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(folder), failed);
          !failed && it != std::filesystem::directory_iterator(); it.increment(failed))
-        if (base::fileNameText(it->path().filename()).bytes() == name)
+        if (base::fileNameText(it->path().filename()) == name)
             return true;
     return false;
 }
@@ -156,33 +156,33 @@ void styleChooserButton(controls::FlatBtn& button)
 
 FileRenaming renameSelectedFile(FolderLists& lists, int label)
 {
-    const std::string old = kiv::trimSpaces(lists.selectedFile());
+    const base::Text old = kiv::trimSpaces(lists.selectedFile());
     if (old.empty())
         return {};
-    const std::string name = askName(label, old);
+    const base::Text name = askName(label, old);
     if (name.empty() || name == old)
         return {};
     if (holdsExactly(lists.folder(), name))
         return { false, name };
     std::error_code ignored;
-    std::filesystem::rename(base::fileNamePath(base::TextView(lists.pathOf(old))), base::fileNamePath(base::TextView(lists.pathOf(name))), ignored);
+    std::filesystem::rename(base::fileNamePath(lists.pathOf(old)), base::fileNamePath(lists.pathOf(name)), ignored);
     lists.refreshFiles();
     return { true, {} };
 }
 
 void renameHighlightedFolder(FolderLists& lists, int label)
 {
-    const std::string folder = lists.highlightedFolder();
-    const auto slash = folder.find_last_of('/');
-    if (slash == std::string::npos || folder == "/")
+    const base::Text folder = lists.highlightedFolder();
+    const auto slash = folder.rfind('/');
+    if (slash == base::Text::npos || folder == "/")
         return;
-    const std::string parent = folder.substr(0, slash + 1);
-    const std::string old = kiv::trimSpaces(folder.substr(slash + 1));
-    const std::string name = askName(label, old);
+    const base::Text parent = folder.substr(0, slash + 1);
+    const base::Text old = kiv::trimSpaces(folder.substr(slash + 1));
+    const base::Text name = askName(label, old);
     if (name.empty() || name == old || holdsExactly(parent, name))
         return;
     std::error_code ignored;
-    std::filesystem::rename(base::fileNamePath(base::TextView(folder)), base::fileNamePath(base::TextView(parent + name)), ignored);
+    std::filesystem::rename(base::fileNamePath(folder), base::fileNamePath(parent + name), ignored);
     if (folder == lists.folder())
         lists.setFolder(parent + name);
     else

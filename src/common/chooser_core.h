@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
 
 namespace controls {
 class FlatBtn;
@@ -41,14 +40,14 @@ protected:
 
     // The start: the patterns, the folder (a relative one under the install folder) and its
     // drive, the name (file mode only), the favourites; then the corners are rounded.
-    void showStart(const std::string& patterns, const std::string& folder, const std::string& name);
+    void showStart(const base::Text& patterns, const base::Text& folder, const base::Text& name);
     // The favourite-folder button: memorise the open folder or erase a favourite.
     void editFavourites();
     // Opens the favourite chosen in the favourites box.
     virtual void favouriteChosen();
     void emptyNameInFolderMode();
     // The name box's text and the open folder, as the chooser hands them back.
-    void takeChoice(std::string& name, std::string& folder) const;
+    void takeChoice(base::Text& name, base::Text& folder) const;
 
     FavouriteFolders m_favourites;
     forms::ComboBox* m_drives = nullptr;
@@ -64,14 +63,14 @@ private:
 };
 
 // Asks with the two-button choice dialog: 1 for the first button, 2 for the second, 0 for none.
-int askTwo(const std::string& first, const std::string& second);
+int askTwo(const base::Text& first, const base::Text& second);
 
 // Prompts for a name under the text of that number; the trimmed entry, or empty when it was not
 // validated.
-std::string askName(int label, const std::string& initial);
+base::Text askName(int label, base::TextView initial);
 
 // True when the folder holds an entry carrying exactly that name.
-bool holdsExactly(const std::string& folder, const std::string& name);
+bool holdsExactly(const base::Text& folder, const base::Text& name);
 
 // Places a white borderless box holding a list 10 twips up and left inside it, 30 twips wider
 // than the box and listHeight high.
@@ -83,7 +82,7 @@ void styleChooserButton(controls::FlatBtn& button);
 
 struct FileRenaming {
     bool renamed = false;
-    std::string takenName; // the name asked for when the folder holds it already
+    base::Text takenName;  // the name asked for when the folder holds it already
 };
 
 // Renames the selected file to a name asked under the text label; the file list follows.

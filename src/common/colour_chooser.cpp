@@ -235,10 +235,10 @@ public:
 
     void load()
     {
-        m_close->setCaption(base::TextView(CapitalizeFirst(languageText(2))));
-        m_confirm->setCaption(base::TextView(CapitalizeFirst(languageText(3))));
+        m_close->setCaption(CapitalizeFirst(languageText(2)));
+        m_confirm->setCaption(CapitalizeFirst(languageText(3)));
         for (int i = 0; i < 3; ++i)
-            m_names[i]->setCaption(base::TextView(CapitalizeFirst(languageText(4 + i))));
+            m_names[i]->setCaption(CapitalizeFirst(languageText(4 + i)));
         m_fields.memory.clear(MemoryDefault);
         std::error_code error;
         if (std::filesystem::is_regular_file(m_fields.colourFilePath(), error))

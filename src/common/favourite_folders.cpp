@@ -16,12 +16,12 @@ constexpr int MemoriseText = 175;
 constexpr int EraseText = 176;
 constexpr int NameText = 178;
 
-std::string trimmed(std::string line)
+base::Text trimmed(base::Text line)
 {
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     const auto first = line.find_first_not_of(" \t");
-    if (first == std::string::npos)
+    if (first == base::Text::npos)
         return {};
     return line.substr(first, line.find_last_not_of(" \t") - first + 1);
 }
@@ -30,7 +30,7 @@ bool writePairs(const std::filesystem::path& file, const std::vector<FavouriteFo
 {
     std::ofstream out(file, std::ios::binary | mode);
     for (const FavouriteFolder& pair : pairs)
-        out << pair.label << "\r\n" << pair.path << "\r\n";
+        out << pair.label.bytes() << "\r\n" << pair.path.bytes() << "\r\n";
     out.close();
     return static_cast<bool>(out);
 }
@@ -49,18 +49,18 @@ std::vector<FavouriteFolder> FavouriteFolders::read() const
     std::ifstream in(m_file, std::ios::binary);
     std::string line;
     while (std::getline(in, line)) {
-        std::string label = trimmed(line);
+        base::Text label = trimmed(base::Text(line));
         if (label.empty())
             continue;
-        std::string path;
+        base::Text path;
         if (std::getline(in, line))
-            path = trimmed(line);
+            path = trimmed(base::Text(line));
         pairs.push_back({ std::move(label), std::move(path) });
     }
     return pairs;
 }
 
-std::optional<std::string> FavouriteFolders::find(const std::string& label) const
+std::optional<base::Text> FavouriteFolders::find(base::TextView label) const
 {
     for (const FavouriteFolder& pair : read())
         if (pair.label == label)
@@ -68,12 +68,12 @@ std::optional<std::string> FavouriteFolders::find(const std::string& label) cons
     return std::nullopt;
 }
 
-bool FavouriteFolders::memorise(const std::string& label, const std::string& path) const
+bool FavouriteFolders::memorise(base::TextView label, base::TextView path) const
 {
-    return writePairs(m_file, { { label, path } }, std::ios::app);
+    return writePairs(m_file, { { base::Text(label), base::Text(path) } }, std::ios::app);
 }
 
-bool FavouriteFolders::erase(const std::string& label) const
+bool FavouriteFolders::erase(base::TextView label) const
 {
     std::error_code ignored;
     if (label.empty() || !std::filesystem::exists(m_file, ignored))
@@ -93,10 +93,10 @@ void FavouriteFolders::load(forms::ComboBox& box) const
 {
     box.clear();
     for (const FavouriteFolder& pair : read())
-        box.addItem(base::TextView(pair.label));
+        box.addItem(pair.label);
 }
 
-void FavouriteFolders::edit(forms::ComboBox& box, const std::string& folder) const
+void FavouriteFolders::edit(forms::ComboBox& box, const base::Text& folder) const
 {
     Frmopt1& choice = Frmopt1::instance();
     choice.typ = 0;
@@ -104,13 +104,13 @@ void FavouriteFolders::edit(forms::ComboBox& box, const std::string& folder) con
     choice.bouton3 = languageText(EraseText);
     choice.Show();
     if (choice.result9 == 7) {
-        const std::string label = trimmed(Frmrequete::ask(languageText(NameText), {}).value_or(std::string()));
+        const base::Text label = trimmed(Frmrequete::ask(languageText(NameText), {}).value_or(base::Text()));
         if (label.empty())
             return;
         memorise(label, trimmed(folder));
         load(box);
     } else if (choice.result9 == 6) {
-        if (erase(trimmed(box.property("Text").toText().bytes())))
+        if (erase(trimmed(box.property("Text").toText())))
             load(box);
     }
 }

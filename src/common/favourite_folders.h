@@ -15,8 +15,8 @@ class ComboBox;
 namespace common {
 
 struct FavouriteFolder {
-    std::string label;
-    std::string path;
+    base::Text label;
+    base::Text path;
 };
 
 class FavouriteFolders {
@@ -26,17 +26,17 @@ public:
     // Every pair of the file; empty label lines are skipped on their own.
     std::vector<FavouriteFolder> read() const;
     // The path of the first pair with exactly that label.
-    std::optional<std::string> find(const std::string& label) const;
+    std::optional<base::Text> find(base::TextView label) const;
     // Appends a pair; false when the file cannot be written.
-    bool memorise(const std::string& label, const std::string& path) const;
+    bool memorise(base::TextView label, base::TextView path) const;
     // Removes every pair with exactly that label, through "temp.dat"; false when nothing was
     // rewritten.
-    bool erase(const std::string& label) const;
+    bool erase(base::TextView label) const;
 
     // LoadFavouriteFolders: the labels into the favourites box.
     void load(forms::ComboBox& box) const;
     // EditFavouriteFolders: asks whether to memorise the folder or erase the box's favourite.
-    void edit(forms::ComboBox& box, const std::string& folder) const;
+    void edit(forms::ComboBox& box, const base::Text& folder) const;
 
 private:
     std::filesystem::path m_file;

@@ -56,8 +56,8 @@ public:
 
         m_filters->on("Click", [this](forms::Event&) { filterChosen(); });
         m_files->on("Click", [this](forms::Event&) {
-            if (const std::string name = m_lists->selectedFile(); !name.empty())
-                m_name->setText(base::TextView(name));
+            if (const base::Text name = m_lists->selectedFile(); !name.empty())
+                m_name->setText(name);
         });
         onItemDoubleClick(*m_files, [this] {
             if (!m_lists->selectedFile().empty())
@@ -71,19 +71,19 @@ public:
         runPendingMessages();
         m_confirmed = false;
         if (m_fields.ffiltre.empty())
-            m_fields.ffiltre = "*.*";
+            m_fields.ffiltre = base::Text("*.*");
         m_loading = true;
         m_filters->clear();
         m_filters->addItem("*.*");
-        std::string rest = m_fields.ffiltre;
-        for (auto cut = rest.find(';'); cut != std::string::npos; cut = rest.find(';')) {
-            if (const std::string p = kiv::trimSpaces(rest.substr(0, cut)); p != "*.*")
-                m_filters->addItem(base::TextView(p));
+        base::Text rest = m_fields.ffiltre;
+        for (auto cut = rest.find(';'); cut != base::Text::npos; cut = rest.find(';')) {
+            if (const base::Text p = kiv::trimSpaces(rest.substr(0, cut)); p != "*.*")
+                m_filters->addItem(p);
             rest = kiv::trimSpaces(rest.substr(cut + 1));
         }
         if (rest != "*.*")
-            m_filters->addItem(base::TextView(rest));
-        const std::string selected = m_fields.ffiltre1.empty() ? "*.*" : m_fields.ffiltre1;
+            m_filters->addItem(rest);
+        const base::Text selected = m_fields.ffiltre1.empty() ? base::Text("*.*") : m_fields.ffiltre1;
         m_filters->setProperty("Text", selected);
         m_fields.ffiltre = selected;
         m_loading = false;
@@ -97,7 +97,7 @@ private:
     {
         if (m_loading)
             return;
-        m_fields.ffiltre = kiv::trimSpaces(m_filters->property("Text").toText()).bytes();
+        m_fields.ffiltre = kiv::trimSpaces(m_filters->property("Text").toText());
         m_lists->setPatterns(m_fields.ffiltre);
     }
 
@@ -121,11 +121,11 @@ private:
 
     void createSubfolder()
     {
-        const std::string name = askName(FolderText, "");
+        const base::Text name = askName(FolderText, "");
         if (name.empty())
             return;
         std::error_code ignored;
-        std::filesystem::create_directory(base::fileNamePath(base::TextView(m_lists->pathOf(name))), ignored);
+        std::filesystem::create_directory(base::fileNamePath(m_lists->pathOf(name)), ignored);
         m_lists->refreshFolders();
     }
 
@@ -144,28 +144,28 @@ private:
     {
         const int what = askTwo(languageText(FileText), languageText(FolderText));
         if (what == 1) {
-            if (const std::string name = kiv::trimSpaces(m_lists->selectedFile()); !name.empty()) {
+            if (const base::Text name = kiv::trimSpaces(m_lists->selectedFile()); !name.empty()) {
                 std::error_code ignored;
-                std::filesystem::remove(base::fileNamePath(base::TextView(m_lists->pathOf(name))), ignored);
+                std::filesystem::remove(base::fileNamePath(m_lists->pathOf(name)), ignored);
             }
             m_name->setText("");
             m_lists->refreshFiles();
         } else if (what == 2) {
-            const std::string folder = kiv::trimSpaces(m_lists->highlightedFolder());
+            const base::Text folder = kiv::trimSpaces(m_lists->highlightedFolder());
             // The roots, mount points, home and the install folder are never deleted.
-            if (folder.empty() || base::isProtectedFolder(base::fileNamePath(base::TextView(folder)), { m_fields.installFolder }))
+            if (folder.empty() || base::isProtectedFolder(base::fileNamePath(folder), { m_fields.installFolder }))
                 return;
             const int how = askTwo(languageText(DeleteText), languageText(TrashText));
             if (how == 0)
                 return;
             std::error_code ignored;
             if (how == 1)
-                std::filesystem::remove_all(base::fileNamePath(base::TextView(folder)), ignored);
+                std::filesystem::remove_all(base::fileNamePath(folder), ignored);
             else
-                base::moveToTrash(base::fileNamePath(base::TextView(folder)));
+                base::moveToTrash(base::fileNamePath(folder));
             if (folder == m_lists->folder() || m_lists->folder().starts_with(folder + "/")) {
-                const auto slash = folder.find_last_of('/');
-                m_lists->setFolder(slash == 0 ? "/" : folder.substr(0, slash));
+                const auto slash = folder.rfind('/');
+                m_lists->setFolder(slash == 0 ? base::Text("/") : folder.substr(0, slash));
             } else {
                 m_lists->refreshFolders();
             }

@@ -17,18 +17,18 @@ namespace {
 
 constexpr const char* ParentEntry = "..";
 
-std::string withoutFinalSlash(std::string path)
+base::Text withoutFinalSlash(base::Text path)
 {
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;
 }
 
-std::string parentOf(const std::string& folder)
+base::Text parentOf(const base::Text& folder)
 {
-    const auto slash = folder.find_last_of('/');
-    if (slash == std::string::npos || slash == 0)
-        return "/";
+    const auto slash = folder.rfind('/');
+    if (slash == base::Text::npos || slash == 0)
+        return base::Text("/");
     return folder.substr(0, slash);
 }
 
@@ -64,39 +64,39 @@ void FolderLists::reloadDrives()
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!volume.isValid() || !volume.isReady())
             continue;
-        const std::string root = base::fileNameText(qttext::pathFromQString(volume.rootPath())).bytes();
-        const std::string name = qttext::fromQString(volume.displayName()).bytes();
+        const base::Text root = base::fileNameText(qttext::pathFromQString(volume.rootPath()));
+        const base::Text name = qttext::fromQString(volume.displayName());
         m_driveRoots.push_back(root);
         m_driveNames.push_back(name.empty() || name == root ? root : root + " [" + name + "]");
-        m_drives.addItem(base::TextView(m_driveNames.back()));
+        m_drives.addItem(m_driveNames.back());
     }
     if (!m_folder.empty())
         showDriveOfFolder();
 }
 
-void FolderLists::setPatterns(const std::string& patterns)
+void FolderLists::setPatterns(base::TextView patterns)
 {
     m_patterns.clear();
-    std::string rest = patterns;
+    base::Text rest(patterns);
     for (auto cut = rest.find(';'); ; cut = rest.find(';')) {
-        if (const std::string p = kiv::trimSpaces(rest.substr(0, cut)); !p.empty())
-            m_patterns.push_back(p);
-        if (cut == std::string::npos)
+        if (base::Text p = kiv::trimSpaces(rest.substr(0, cut)); !p.empty())
+            m_patterns.push_back(std::move(p));
+        if (cut == base::Text::npos)
             break;
         rest = rest.substr(cut + 1);
     }
     if (m_patterns.empty())
-        m_patterns.push_back("*.*");
+        m_patterns.push_back(base::Text("*.*"));
     refreshFiles();
 }
 
-bool FolderLists::setFolder(const std::string& folder)
+bool FolderLists::setFolder(base::TextView folder)
 {
-    const std::string path = withoutFinalSlash(kiv::trimSpaces(folder));
+    base::Text path = withoutFinalSlash(kiv::trimSpaces(base::Text(folder)));
     std::error_code failed;
-    if (path.empty() || !std::filesystem::is_directory(base::fileNamePath(base::TextView(path)), failed))
+    if (path.empty() || !std::filesystem::is_directory(base::fileNamePath(path), failed))
         return false;
-    m_folder = path;
+    m_folder = std::move(path);
     refreshFolders();
     refreshFiles();
     showDriveOfFolder();
@@ -108,7 +108,7 @@ void FolderLists::showDriveOfFolder()
     std::size_t best = 0;
     int chosen = -1;
     for (std::size_t i = 0; i < m_driveRoots.size(); ++i) {
-        const std::string& root = m_driveRoots[i];
+        const base::Text& root = m_driveRoots[i];
         const bool holds = root == "/" || m_folder == root || m_folder.starts_with(root + "/");
         if (holds && root.size() >= best) {
             best = root.size();
@@ -138,66 +138,66 @@ bool FolderLists::openEntry(int index)
 {
     if (index < 0 || index >= m_folders.count())
         return false;
-    const std::string entry = m_folders.item(index);
+    const base::Text entry(m_folders.item(index));
     if (entry == ParentEntry)
         return setFolder(parentOf(m_folder));
     return setFolder(pathOf(entry));
 }
 
-std::string FolderLists::highlightedFolder() const
+base::Text FolderLists::highlightedFolder() const
 {
     const int index = m_folders.listIndex();
     if (index < 0 || m_folders.item(index) == ParentEntry)
         return m_folder;
-    return pathOf(m_folders.item(index));
+    return pathOf(base::TextView(m_folders.item(index)));
 }
 
-std::string FolderLists::selectedFile() const
+base::Text FolderLists::selectedFile() const
 {
     const int index = m_files.listIndex();
-    return index < 0 ? std::string() : m_files.item(index);
+    return index < 0 ? base::Text() : base::Text(m_files.item(index));
 }
 
-std::string FolderLists::pathOf(const std::string& name) const
+base::Text FolderLists::pathOf(base::TextView name) const
 {
     return (m_folder == "/" ? m_folder : m_folder + "/") + name;
 }
 
 void FolderLists::refreshFolders()
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code failed;
-    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(base::TextView(m_folder)), failed);
+    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(m_folder), failed);
          !failed && it != std::filesystem::directory_iterator(); it.increment(failed)) {
         std::error_code ignored;
         if (it->is_directory(ignored))
-            names.push_back(base::fileNameText(it->path().filename()).bytes());
+            names.push_back(base::fileNameText(it->path().filename()));
     }
     std::sort(names.begin(), names.end());
     m_folders.clear();
-    if (m_folder != "/")
+    if (m_folder != base::TextView("/"))
         m_folders.addItem(ParentEntry);
-    for (const std::string& name : names)
-        m_folders.addItem(base::TextView(name));
+    for (const base::Text& name : names)
+        m_folders.addItem(name);
 }
 
 void FolderLists::refreshFiles()
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code failed;
-    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(base::TextView(m_folder)), failed);
+    for (auto it = std::filesystem::directory_iterator(base::fileNamePath(m_folder), failed);
          !m_folder.empty() && !failed && it != std::filesystem::directory_iterator(); it.increment(failed)) {
         std::error_code ignored;
         if (!it->is_regular_file(ignored))
             continue;
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
-        if (std::any_of(m_patterns.begin(), m_patterns.end(), [&](const std::string& p) { return matchesPattern(name, p); }))
-            names.push_back(name);
+        base::Text name = base::fileNameText(it->path().filename());
+        if (std::any_of(m_patterns.begin(), m_patterns.end(), [&](const base::Text& p) { return matchesPattern(name.bytes(), p.bytes()); }))
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     m_files.clear();
-    for (const std::string& name : names)
-        m_files.addItem(base::TextView(name));
+    for (const base::Text& name : names)
+        m_files.addItem(name);
 }
 
 }

@@ -5,6 +5,8 @@
 // file list the files of that folder matching its patterns. Paths are texts as the programs see
 // them: "/" between names, no final "/" except for the root.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -31,9 +33,9 @@ public:
     // Lists the mounted volumes again.
     void reloadDrives();
     // ";"-separated patterns applied together.
-    void setPatterns(const std::string& patterns);
+    void setPatterns(base::TextView patterns);
     // Opens a folder; false (nothing changes) when it is not one.
-    bool setFolder(const std::string& folder);
+    bool setFolder(base::TextView folder);
     // The drive list on the volume that holds the open folder, which its entry shows.
     void showDriveOfFolder();
     // True while the drive list is being set from the open folder (its Click is no choice).
@@ -43,13 +45,13 @@ public:
     // Opens the folder list's entry (the parent entry or a sub-folder).
     bool openEntry(int index);
 
-    const std::string& folder() const { return m_folder; }
+    const base::Text& folder() const { return m_folder; }
     // The folder highlighted in the folder list, or the open folder when none is.
-    std::string highlightedFolder() const;
+    base::Text highlightedFolder() const;
     // The file list's selected name, or empty.
-    std::string selectedFile() const;
+    base::Text selectedFile() const;
     // The open folder with a file name appended.
-    std::string pathOf(const std::string& name) const;
+    base::Text pathOf(base::TextView name) const;
 
     void refreshFolders();
     void refreshFiles();
@@ -58,10 +60,10 @@ private:
     forms::ComboBox& m_drives;
     forms::ListBox& m_folders;
     forms::ListBox& m_files;
-    std::vector<std::string> m_driveRoots;
-    std::vector<std::string> m_driveNames;
-    std::vector<std::string> m_patterns { "*.*" };
-    std::string m_folder;
+    std::vector<base::Text> m_driveRoots;
+    std::vector<base::Text> m_driveNames;
+    std::vector<base::Text> m_patterns { base::Text("*.*") };
+    base::Text m_folder;
     bool m_settingDrive = false;
 };
 

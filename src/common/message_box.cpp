@@ -49,18 +49,18 @@ void fmsgbox::Show()
     }
 
     runPendingMessages();
-    const std::string message = CapitalizeFirst(lemes);
+    const base::Text message = CapitalizeFirst(lemes);
     // A message longer than a line makes the button, its frame and the box taller, so that
     // every line shows on the button.
     constexpr int twipsPerPixel = 15;
-    const int textTwips = twipsPerPixel * command1->textHeight(base::TextView(message), command1->width());
+    const int textTwips = twipsPerPixel * command1->textHeight(message, command1->width());
     if (const int grow = std::max(0, textTwips + 120 - 420); grow > 0) {
         CommonDialog::place(*command1, 480, 500, 8040, 420 + grow);
         CommonDialog::place(*close, (8955 - closeWidth) / 2, 500 + 420 + 60 + grow, closeWidth, closeHeight);
         window.frame().setProperty("Height", 930 + closeRow + grow);
         window.setHeightTwips(1395 + closeRow + grow);
     }
-    command1->setCaption(base::TextView(message));
+    command1->setCaption(message);
     runPendingMessages();
     window.roundCorners();
     window.showModal();

@@ -5,7 +5,7 @@
 // message of several lines. A click on it or on the "Fermer" button below,
 // Enter or Escape closes the box.
 
-#include <string>
+#include "base/text_encoding.h"
 
 namespace common {
 
@@ -13,7 +13,7 @@ class fmsgbox {
 public:
     static fmsgbox& instance();
 
-    std::string lemes; // in: the message
+    base::Text lemes; // in: the message
 
     // Shows the box modally with lemes capitalised; returns when it is closed.
     void Show();

@@ -107,7 +107,7 @@ public:
         std::error_code ignored;
         std::filesystem::create_directories(m_fields.installFolder / "image", ignored);
         if (m_fields.ffiltre.empty())
-            m_fields.ffiltre = DefaultPatterns;
+            m_fields.ffiltre = base::Text(DefaultPatterns);
         showStart(kiv::trimSpaces(m_fields.ffiltre), m_fields.fchemin, m_fields.ffichier);
     }
 
@@ -120,7 +120,7 @@ private:
 
     void goToPictureFolder()
     {
-        m_lists->setFolder(base::fileNameText(m_fields.installFolder / "image").bytes());
+        m_lists->setFolder(base::fileNameText(m_fields.installFolder / "image"));
         m_lists->showDriveOfFolder();
         clearPreview();
         emptyNameInFolderMode();
@@ -134,17 +134,17 @@ private:
 
     void fileClicked()
     {
-        const std::string name = kiv::trimSpaces(m_lists->selectedFile());
+        const base::Text name = kiv::trimSpaces(m_lists->selectedFile());
         if (name.empty())
             return;
         showPreview(m_lists->pathOf(name));
-        m_name->setText(base::TextView(name));
+        m_name->setText(name);
     }
 
-    void showPreview(const std::string& path)
+    void showPreview(const base::Text& path)
     {
         m_preview->setVisible(false);
-        const QImage picture = gfx::loadPicture(base::fileNamePath(base::TextView(kiv::trimSpaces(path))));
+        const QImage picture = gfx::loadPicture(base::fileNamePath(kiv::trimSpaces(path)));
         m_preview->setProperty("Stretch", true);
         m_preview->setPicture(picture);
         if (picture.isNull())
@@ -156,9 +156,9 @@ private:
 
     void switchFormat(const std::string& caption)
     {
-        const std::string name = kiv::trimSpaces(m_name->text()).bytes();
+        const base::Text name = kiv::trimSpaces(m_name->text());
         if (!name.empty())
-            m_name->setText(base::TextView(withExtension(name, lowerCase(caption))));
+            m_name->setText(withExtension(name, base::TextView(lowerCase(caption))));
     }
 
     void pressed(int button)
@@ -178,13 +178,13 @@ private:
 
     void deleteFile()
     {
-        const std::string name = kiv::trimSpaces(m_lists->selectedFile());
+        const base::Text name = kiv::trimSpaces(m_lists->selectedFile());
         if (name.empty())
             return;
         if (askTwo(languageText(DeleteText) + " : " + name, languageText(AnnulerText)) != 1)
             return;
         std::error_code ignored;
-        std::filesystem::remove(base::fileNamePath(base::TextView(m_lists->pathOf(name))), ignored);
+        std::filesystem::remove(base::fileNamePath(m_lists->pathOf(name)), ignored);
         m_lists->refreshFiles();
         clearPreview();
         m_name->setText("");
@@ -194,15 +194,15 @@ private:
     {
         if (askTwo(languageText(CreateText), languageText(AnnulerText)) != 1)
             return;
-        const std::string name = askName(FolderNameText, "");
+        const base::Text name = askName(FolderNameText, "");
         if (name.empty())
             return;
         // The folder as it is named: a folder of capital letters stays reachable.
-        const std::string path = kiv::trimSpaces(m_lists->folder());
-        const std::string folder = (path.ends_with('/') ? path : path + "/") + name;
+        const base::Text path = kiv::trimSpaces(m_lists->folder());
+        const base::Text folder = (path.ends_with('/') ? path : path + "/") + name;
         std::error_code ignored;
-        if (!std::filesystem::exists(base::fileNamePath(base::TextView(folder)), ignored))
-            std::filesystem::create_directory(base::fileNamePath(base::TextView(folder)), ignored);
+        if (!std::filesystem::exists(base::fileNamePath(folder), ignored))
+            std::filesystem::create_directory(base::fileNamePath(folder), ignored);
         m_lists->refreshFolders();
         m_lists->refreshFiles();
     }
@@ -258,9 +258,10 @@ PreviewPlace fitPreview(int width, int height)
     return place;
 }
 
-std::string withExtension(const std::string& name, const std::string& extension)
+base::Text withExtension(base::TextView name, base::TextView extension)
 {
-    const std::string stem = name.size() < 4 ? name : name.substr(0, name.size() - 4);
+    const std::string_view bytes = name.bytes();
+    const base::Text stem(bytes.size() < 4 ? bytes : bytes.substr(0, bytes.size() - 4));
     return stem + "." + extension;
 }
 

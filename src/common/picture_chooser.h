@@ -4,9 +4,10 @@
 // patterns at once, a click previews a picture fitted into a 485 x 414 box, and format buttons
 // switch the name's extension. Same protocol as Frmchfichier, without ffiltre1.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <string>
 
 class QSize;
 class QPoint;
@@ -17,9 +18,9 @@ class Frmfichier2 {
 public:
     static Frmfichier2& instance();
 
-    std::string ffiltre;   // in: patterns applied together (empty: "*.bmp;*.jpg;*.gif;*.png")
-    std::string fchemin;   // in: start folder; out: the chosen folder
-    std::string ffichier;  // in: the name box's text in file mode; out: the name box's text
+    base::Text ffiltre;      // in: patterns applied together (empty: "*.bmp;*.jpg;*.gif;*.png")
+    base::Text fchemin;      // in: start folder; out: the chosen folder
+    base::Text ffichier;     // in: the name box's text in file mode; out: the name box's text
     std::int16_t fopt = 0; // in: 0 file mode, 1 folder mode; out: 2 accepted, 0 otherwise
 
     // Where the favourites file and the picture folder "image" lie.
@@ -39,6 +40,6 @@ struct PreviewPlace {
 PreviewPlace fitPreview(int width, int height);
 
 // A name with its last four characters replaced by "." and the extension.
-std::string withExtension(const std::string& name, const std::string& extension);
+base::Text withExtension(base::TextView name, base::TextView extension);
 
 }

@@ -73,7 +73,7 @@ public:
         const int texts[4] = { 2, 43, 138, 137 };
         for (int i = 0; i < 4; ++i) {
             m_buttons[i] = addButton(("Label1_" + std::to_string(i)).c_str(), 600 + 1560 * i, 600, 1455, 330);
-            m_buttons[i]->setCaption(base::TextView(CapitalizeFirst(languageText(texts[i]))));
+            m_buttons[i]->setCaption(CapitalizeFirst(languageText(texts[i])));
         }
         m_buttons[0]->on("Click", [this](forms::Event&) { closeDialog(); });
         m_buttons[1]->on("Click", [this](forms::Event&) { print(); });
@@ -172,7 +172,7 @@ private:
     {
         QPrinter printer;
         QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(qttext::toQString(base::TextView(languageText(43))));
+        dialog.setWindowTitle(qttext::toQString(languageText(43)));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange);
         dialog.setMinMax(1, pageCount());
         if (dialog.exec() != QDialog::Accepted)

@@ -55,16 +55,16 @@ public:
         if (!m_fields.pas.empty()) {
             for (QLineEdit* entry : { m_text1, m_text2 }) {
                 entry->setEchoMode(QLineEdit::Password);
-                const QString mask = qttext::toQString(base::TextView(m_fields.pas.substr(0, 1)));
+                const QString mask = qttext::toQString(m_fields.pas.substr(0, 1));
                 entry->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: %1; }").arg(mask.at(0).unicode()));
             }
         }
         m_fields.cod = 0;
-        m_label->setCaption(base::TextView(m_fields.legende1));
+        m_label->setCaption(m_fields.legende1);
         m_text1->clear();
         if (!m_fields.leno.empty()) {
-            m_text1->setText(qttext::toQString(base::TextView(m_fields.leno)));
-            m_text2->setText(qttext::toQString(base::TextView(m_fields.leno)));
+            m_text1->setText(qttext::toQString(m_fields.leno));
+            m_text2->setText(qttext::toQString(m_fields.leno));
         }
         m_fields.Chaine.clear();
         runPendingMessages();
@@ -122,7 +122,7 @@ private:
             return;
         }
         m_fields.cod = 1;
-        m_fields.Chaine = first.bytes();
+        m_fields.Chaine = first;
         closeDialog();
     }
 
@@ -149,12 +149,12 @@ void Frmrequete::Show()
     window.showModal();
 }
 
-std::optional<std::string> Frmrequete::ask(const std::string& caption, const std::string& initial, PromptEntry entry)
+std::optional<base::Text> Frmrequete::ask(base::TextView caption, base::TextView initial, PromptEntry entry)
 {
     Frmrequete& prompt = instance();
-    prompt.legende1 = caption;
-    prompt.leno = initial;
-    prompt.pas.assign(entry.masked ? 1 : 0, '*');
+    prompt.legende1 = base::Text(caption);
+    prompt.leno = base::Text(initial);
+    prompt.pas = base::Text(entry.masked ? 1 : 0, '*');
     prompt.cod = entry.twice ? 1 : 0;
     prompt.Show();
     if (prompt.cod == 0)

@@ -4,9 +4,10 @@
 // for the text twice (password entry). It closes only when the entry is
 // validated with Enter.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace common {
 
@@ -19,18 +20,18 @@ class Frmrequete {
 public:
     static Frmrequete& instance();
 
-    std::string legende1;  // in: the prompt, shown as given
-    std::string leno;      // in: the text the box or boxes start with
-    std::string pas;       // in: masking character; empty for none
+    base::Text legende1;   // in: the prompt, shown as given
+    base::Text leno;       // in: the text the box or boxes start with
+    base::Text pas;        // in: masking character; empty for none
     std::int16_t cod = 0;  // in: not 0 asks for the text twice; out: 1 when validated
-    std::string Chaine;    // out: the validated text, blanks at both ends removed
+    base::Text Chaine;     // out: the validated text, blanks at both ends removed
 
     // Shows the prompt modally; returns when it has closed.
     void Show();
 
     // Shows the prompt with caption over boxes starting with initial; the
     // validated text, or nothing when it closed without validation.
-    static std::optional<std::string> ask(const std::string& caption, const std::string& initial, PromptEntry entry = {});
+    static std::optional<base::Text> ask(base::TextView caption, base::TextView initial, PromptEntry entry = {});
 };
 
 }

@@ -17,45 +17,47 @@ base::LanguageTable& LanguageTexts()
     return table;
 }
 
-const std::string& languageText(int n)
+base::Text languageText(int n)
 {
-    return LanguageTexts().text(n);
+    return base::Text(LanguageTexts().text(n));
 }
 
-std::string CapitalizeFirst(std::string_view text)
+base::Text CapitalizeFirst(base::TextView text)
 {
-    const auto first = text.find_first_not_of(' ');
+    const std::string_view bytes = text.bytes();
+    const auto first = bytes.find_first_not_of(' ');
     if (first == std::string_view::npos)
         return {};
-    const auto last = text.find_last_not_of(' ');
-    std::string result(text.substr(first, last - first + 1));
+    const auto last = bytes.find_last_not_of(' ');
+    base::Text result(bytes.substr(first, last - first + 1));
     result[0] = base::upperCase(result[0]);
     return result;
 }
 
 void ShowLanguageText(std::int16_t n)
 {
-    ShowMessageText(LanguageTexts().text(n));
+    ShowMessageText(languageText(n));
 }
 
-void ShowMessageText(std::string_view text)
+void ShowMessageText(base::TextView text)
 {
     fmsgbox& box = fmsgbox::instance();
     box.lemes = CapitalizeFirst(text);
     box.Show();
 }
 
-std::string LanguageCaption(std::string_view caption)
+base::Text LanguageCaption(base::TextView caption)
 {
-    if (!caption.starts_with('!'))
-        return std::string(caption);
+    const std::string_view bytes = caption.bytes();
+    if (!bytes.starts_with('!'))
+        return base::Text(caption);
     std::string rest;
-    std::copy_if(caption.begin(), caption.end(), std::back_inserter(rest), [](char c) { return c != '!'; });
+    std::copy_if(bytes.begin(), bytes.end(), std::back_inserter(rest), [](char c) { return c != '!'; });
     const auto start = rest.find_first_not_of(' ');
     int number = 0;
     if (start != std::string::npos)
         std::from_chars(rest.data() + start, rest.data() + rest.size(), number);
-    return LanguageTexts().text(number);
+    return languageText(number);
 }
 
 void ApplyLanguageCaptions(forms::Form& window)
@@ -64,14 +66,14 @@ void ApplyLanguageCaptions(forms::Form& window)
         const std::string type = control->typeName();
         if (type != "FlatBtn" && type != "Label" && type != "CheckBox" && type != "Menu")
             continue;
-        const std::string caption = control->property("Caption").toText().bytes();
+        const base::Text caption = control->property("Caption").toText();
         if (caption.starts_with('!'))
             control->setProperty("Caption", LanguageCaption(caption));
     }
     for (QAction* item : window.findChildren<QAction*>()) {
-        const std::string caption = qttext::fromQString(item->text()).bytes();
+        const base::Text caption = qttext::fromQString(item->text());
         if (caption.starts_with('!'))
-            item->setText(qttext::toQString(base::TextView(LanguageCaption(caption))));
+            item->setText(qttext::toQString(LanguageCaption(caption)));
     }
 }
 

@@ -4,10 +4,9 @@
 // message box, and captions written "!" and a text number.
 
 #include "base/language_table.h"
+#include "base/text_encoding.h"
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace forms {
 class Form;
@@ -20,23 +19,23 @@ namespace common {
 base::LanguageTable& LanguageTexts();
 
 // Interface text n of that table.
-const std::string& languageText(int n);
+base::Text languageText(int n);
 
 // The text without the spaces at both ends (tabs stay), its first character
 // in capitals; empty for a text of spaces only.
-std::string CapitalizeFirst(std::string_view text);
+base::Text CapitalizeFirst(base::TextView text);
 
 // Shows interface text n, capitalised, in the message box; returns when the
 // user has closed it.
 void ShowLanguageText(std::int16_t n);
 
 // Shows a text built by the caller, capitalised, in the message box.
-void ShowMessageText(std::string_view text);
+void ShowMessageText(base::TextView text);
 
 // A caption beginning with "!" stands for an interface text: every "!" is
 // removed and the number the rest starts with (blanks skipped; none is 0)
 // names the text, taken unchanged. Other captions come back as they are.
-std::string LanguageCaption(std::string_view caption);
+base::Text LanguageCaption(base::TextView caption);
 
 // Gives every menu item, flat button, label and check box of the window whose
 // caption begins with "!" its interface text, when it loads or the language

@@ -122,7 +122,7 @@ BankPanel::BankPanel(int bank, QWidget* parent)
     setPalette(back);
     m_menuButton = new QToolButton(this);
     m_menuButton->setText(QStringLiteral("Menu    "));
-    m_menuButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
+    m_menuButton->setToolTip(qttext::toQString(languageText(212)));
     m_menuButton->setProperty("toolTipText", 212);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     // The organiser's menu lies over the top of its middle frame, the others at the top left.
@@ -130,7 +130,7 @@ BankPanel::BankPanel(int bank, QWidget* parent)
     m_menuButton->setGeometry(menuLeft / forms::twipsPerPixel, 200 / forms::twipsPerPixel, 1380 / forms::twipsPerPixel,
         330 / forms::twipsPerPixel);
     m_menu = new QMenu(m_menuButton);
-    auto* close = m_menu->addAction(qttext::toQString(base::TextView(languageText(2))));
+    auto* close = m_menu->addAction(qttext::toQString(languageText(2)));
     close->setObjectName("fermer");
     close->setProperty("languageText", 2);
     connect(close, &QAction::triggered, this, &BankPanel::closeChosen);
@@ -144,7 +144,7 @@ BankPanel::BankPanel(int bank, QWidget* parent)
     }
     m_separator = m_menu->addSeparator();
     m_separator->setVisible(false);
-    auto* doc = m_menu->addAction(qttext::toQString(base::TextView(languageText(160))));
+    auto* doc = m_menu->addAction(qttext::toQString(languageText(160)));
     doc->setObjectName("doc");
     doc->setProperty("languageText", 160);
     m_menuButton->setMenu(m_menu);
@@ -232,7 +232,7 @@ void DesktopWindow::load()
     for (auto* icon : m_icons) {
         const std::string tip = qttext::fromQString(icon->toolTip()).bytes();
         if (tip.starts_with('!'))
-            icon->setToolTip(qttext::toQString(base::TextView(common::LanguageCaption(tip))));
+            icon->setToolTip(qttext::toQString(common::LanguageCaption(base::TextView(tip))));
     }
     m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
     m_sliderSkin = tarvel::CreateInstance<tarvel::_clsRCMSlider>(tarvel::CLSID_clsRCMSlider);

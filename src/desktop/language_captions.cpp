@@ -49,10 +49,10 @@ bool hasCaption(const forms::Control& control)
 
 std::string desktopCaption(std::string_view caption)
 {
-    std::string result = common::LanguageCaption(caption);
+    std::string result = common::LanguageCaption(caption).bytes();
     const std::string rest = caption.starts_with('!') ? without(caption, '!') : std::string(caption);
     if (rest.starts_with('#'))
-        result = base::upperCase(common::LanguageCaption("!" + without(rest, '#')));
+        result = base::upperCase(common::LanguageCaption(base::TextView("!" + without(rest, '#')))).bytes();
     return result;
 }
 
@@ -96,7 +96,7 @@ void applyFrameCaptions(QWidget& window)
     auto capitals = [](int n) { return base::upperCase(common::languageText(n)); };
     for (const auto& [name, text] : frames)
         for (auto* frame : window.findChildren<controls::Cadres*>(name))
-            frame->setCaption(base::TextView(capitals(text)));
+            frame->setCaption(capitals(text));
     for (auto* notice : window.findChildren<QLabel*>("Label28"))
         notice->setText(qttext::toQString(base::TextView(capitals(635))));
 }

@@ -98,7 +98,7 @@ std::vector<std::string> listInstructionHelpFiles(const fs::path& folder)
     for (const auto& file : files) {
         const std::string name = withoutAll(base::lowerCase(base::trimBlanks(file)), ".txt");
         if (!name.empty())
-            names.push_back(common::CapitalizeFirst(name));
+            names.push_back(common::CapitalizeFirst(base::TextView(name)).bytes());
     }
     return names;
 }

@@ -92,18 +92,18 @@ void DesktopWindow::retranslate()
     for (int i = 0; i < StartBarIconCount - 1; ++i) {
         const std::string tip = qttext::fromQString(m_icons[i]->toolTip()).bytes();
         if (tip.starts_with('!'))
-            m_icons[i]->setToolTip(qttext::toQString(base::TextView(common::LanguageCaption(tip))));
+            m_icons[i]->setToolTip(qttext::toQString(common::LanguageCaption(base::TextView(tip))));
     }
     // The panel menus' first buttons and entries: those that carry the number of their text.
     for (QAction* item : findChildren<QAction*>()) {
         const QVariant number = item->property("languageText");
         if (number.isValid())
-            item->setText(qttext::toQString(base::TextView(common::languageText(number.toInt()))));
+            item->setText(qttext::toQString(common::languageText(number.toInt())));
     }
     for (QWidget* widget : findChildren<QWidget*>()) {
         const QVariant number = widget->property("toolTipText");
         if (number.isValid())
-            widget->setToolTip(qttext::toQString(base::TextView(common::languageText(number.toInt()))));
+            widget->setToolTip(qttext::toQString(common::languageText(number.toInt())));
     }
     QApplication::restoreOverrideCursor();
 }

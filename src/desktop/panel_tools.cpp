@@ -64,7 +64,7 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
     if (tool == "importer") {
         soundtools::AudioImporterServices services { m_context.installFolder, {}, [this] { openDocumentation({}); }, m_tools.fileManager,
             m_context.skinPictureFolder };
-        return soundtools::showAudioImporter(std::move(services), input);
+        return soundtools::showAudioImporter(std::move(services), base::TextView(input));
     }
     if (tool == "burner" || tool == "ripper" || tool == "cdplayer")
         return openCdTool(tool, input);

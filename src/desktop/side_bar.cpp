@@ -99,7 +99,7 @@ SideBar::SideBar(fs::path installFolder, std::string& currentDesktopFolder, Edit
     connect(m_themeList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseTheme(m_themeList->row(item)); });
     connect(m_programList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseProgram(m_programList->row(item)); });
     m_bmenu = new controls::FlatBtn(this);
-    m_bmenu->setCaption(base::TextView(languageText(546)));
+    m_bmenu->setCaption(languageText(546));
     m_bmenu->setGeometry(pixels(1245, 5980, 2335, 330));
     m_bmenu->on("Click", [this](forms::Event&) { emit wallpaperChosen(); });
     hide();
@@ -119,13 +119,13 @@ void SideBar::collectThemes()
 {
     m_mode = 0;
     m_themePage = 0;
-    m_themes = { languageText(17) };
+    m_themes = { languageText(17).bytes() };
     for (const auto& entry : editor::listFolderNames(desktopFolder())) {
         const auto name = base::lowerCase(base::trimBlanks(entry));
         if (name.empty() || name.ends_with("-rla") || name.starts_with("bank-")
             || !editor::isListableFolder(desktopFolder() / base::fileNamePath(base::TextView(entry))))
             continue;
-        m_themes.push_back(common::CapitalizeFirst(name));
+        m_themes.push_back(common::CapitalizeFirst(base::TextView(name)).bytes());
         if (static_cast<int>(m_themes.size()) > SideBarEntryLimit)
             break;
     }
@@ -139,7 +139,7 @@ void SideBar::showPage(QListWidget* list, const std::vector<std::string>& entrie
     const int count = static_cast<int>(entries.size()) - 1;
     const auto shown = sideBarPage(page, perPage, count);
     for (int i = shown.first; i <= shown.last; ++i) {
-        auto text = common::CapitalizeFirst(entries[i]);
+        auto text = common::CapitalizeFirst(base::TextView(entries[i]));
         if (programs)
             text = base::trimBlanks(text);
         // Entry 0 leads back (programs) or is the desktop itself (themes).
@@ -162,11 +162,11 @@ void SideBar::collectPrograms()
 {
     m_mode = 1;
     m_programPage = 0;
-    m_programs = { languageText(9) };
+    m_programs = { languageText(9).bytes() };
     const auto* chosen = m_themeList->currentItem();
     const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()).bytes())) : std::string();
     fs::path folder = desktopFolder();
-    if (!theme.empty() && theme != base::lowerCase(languageText(17))) {
+    if (!theme.empty() && base::lowerCase(languageText(17)) != base::TextView(theme)) {
         if (!editor::isPlainName(theme)) {
             showProgramPage();
             return;
@@ -181,7 +181,7 @@ void SideBar::collectPrograms()
         std::error_code error;
         if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(entry)), error))
             continue;
-        m_programs.push_back(common::CapitalizeFirst(name.substr(0, name.size() - 4)));
+        m_programs.push_back(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4))).bytes());
         if (static_cast<int>(m_programs.size()) > SideBarEntryLimit)
             break;
     }
@@ -269,7 +269,7 @@ void SideBar::chooseProgram(int row)
     const auto name = base::lowerCase(base::trimBlanks(qttext::fromQString(m_programList->item(row)->text()).bytes()));
     if (name.empty())
         return;
-    if (name == base::lowerCase(languageText(9))) {
+    if (base::lowerCase(languageText(9)) == base::TextView(name)) {
         m_programList->hide();
         m_programList->clear();
         showThemePage();
@@ -281,7 +281,7 @@ void SideBar::chooseProgram(int row)
     const auto* chosen = m_themeList->currentItem();
     const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()).bytes())) : std::string();
     fs::path folder = desktopFolder();
-    if (theme != base::lowerCase(languageText(17)) && !theme.empty())
+    if (base::lowerCase(languageText(17)) != base::TextView(theme) && !theme.empty())
         folder = editor::isPlainName(theme) ? editor::foundEntry(folder, theme) : fs::path();
     std::error_code error;
     if (folder.empty() || !editor::isPlainName(name) || !fs::is_regular_file(editor::foundEntry(folder, name + ".bin"), error)) {

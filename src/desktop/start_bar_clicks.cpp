@@ -95,7 +95,7 @@ void DesktopWindow::clickStartBarIcon(int index)
         return;
     case 2:
         if (!base::emptyTrash())
-            common::ShowMessageText(base::fromUtf8("La corbeille n'a pas pu être vidée entièrement : ce qu'elle garde encore y reste").bytes());
+            common::ShowMessageText(base::fromUtf8("La corbeille n'a pas pu être vidée entièrement : ce qu'elle garde encore y reste"));
         return;
     case 3:
         sideBar().show();
@@ -180,9 +180,9 @@ void DesktopWindow::clickStartBarIcon(int index)
         }
         QApplication::restoreOverrideCursor();
         if (failed)
-            m_dialogs.showMessage(webServerFailureText(server));
+            m_dialogs.showMessage(base::TextView(webServerFailureText(server)));
         else if (server.running() && server.portLeft() != 0)
-            m_dialogs.showMessage(webServerMovedText(server));
+            m_dialogs.showMessage(base::TextView(webServerMovedText(server)));
         showWebServerState();
         return;
     }

@@ -6,9 +6,9 @@
 // "-rla.bin") an entry; the group named like the miscellany stands for the folder itself. Names
 // are the files' names as text; keys are the names in capitals, an entry's key "GROUP:NAME".
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace documents {
@@ -16,11 +16,11 @@ namespace documents {
 enum class FolderMode { Library = 0, Favourites = 1 };
 
 struct TreeEntry {
-    std::string key, caption, name;
+    base::Text key, caption, name;
 };
 
 struct TreeGroup {
-    std::string key, caption, name;
+    base::Text key, caption, name;
     std::vector<TreeEntry> entries;
 };
 
@@ -28,26 +28,26 @@ struct TreeGroup {
 bool isListedFolder(const std::filesystem::directory_entry& entry);
 
 // The names of the sub-folders of folder that count, in listing order.
-std::vector<std::string> listedFolders(const std::filesystem::path& folder);
+std::vector<base::Text> listedFolders(const std::filesystem::path& folder);
 
 // Blanks removed at both ends, the first letter in capitals.
-std::string capitalizeFirst(std::string_view name);
+base::Text capitalizeFirst(base::TextView name);
 // The name in capitals, accented letters included.
-std::string keyOf(std::string_view name);
+base::Text keyOf(base::TextView name);
 // Whether two names are the same, letters compared without case.
-bool sameName(std::string_view a, std::string_view b);
+bool sameName(base::TextView a, base::TextView b);
 
-std::vector<TreeGroup> readDocumentTree(const std::filesystem::path& root, FolderMode mode, std::string_view miscellany);
+std::vector<TreeGroup> readDocumentTree(const std::filesystem::path& root, FolderMode mode, base::TextView miscellany);
 
 // A group's folder: for the miscellany in mode 1, the favourites folder itself.
-std::filesystem::path groupFolder(const std::filesystem::path& root, FolderMode mode, std::string_view group, std::string_view miscellany);
+std::filesystem::path groupFolder(const std::filesystem::path& root, FolderMode mode, base::TextView group, base::TextView miscellany);
 
 // The document an entry opens: mode 0 the ".rtf" file, mode 1 the program's "Doc.rtf" inside its
 // package folder.
 std::filesystem::path entryDocument(
-    const std::filesystem::path& root, FolderMode mode, std::string_view group, std::string_view entry, std::string_view miscellany);
+    const std::filesystem::path& root, FolderMode mode, base::TextView group, base::TextView entry, base::TextView miscellany);
 
 // A program's companion document: root / group / name ".rtf", the miscellany's own name included.
-std::filesystem::path companionDocument(const std::filesystem::path& root, std::string_view group, std::string_view name);
+std::filesystem::path companionDocument(const std::filesystem::path& root, base::TextView group, base::TextView name);
 
 }

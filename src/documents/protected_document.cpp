@@ -46,9 +46,9 @@ std::string_view nextLine(std::string_view& text)
 
 }
 
-std::string transformedPassword(std::string_view typed)
+std::string transformedPassword(base::TextView typed)
 {
-    std::string password = base::trimBlanks(typed);
+    std::string password = base::trimBlanks(typed.bytes());
     for (char& c : password) {
         if (c == ' ')
             c = 'a';

@@ -7,13 +7,15 @@
 
 #include "base/text_cipher.h"
 
+#include "base/text_encoding.h"
+
 #include <string>
 #include <string_view>
 
 namespace documents {
 
 // The password as typed, blanks removed at both ends, inner blanks made "a", in capitals.
-std::string transformedPassword(std::string_view typed);
+std::string transformedPassword(base::TextView typed);
 
 // A plain document begins with "{\rtf"; any other file is taken for a protected one.
 bool isPlainDocument(std::string_view fileBytes);

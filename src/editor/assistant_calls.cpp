@@ -144,7 +144,7 @@ void InstructionAssistant::apply()
             }
         }
         if (!valid) {
-            m_dialogs.showMessage(languageText(ErrorIn) + " : " + qttext::fromQString(m_label19[k]->text()).bytes());
+            m_dialogs.showMessage(languageText(ErrorIn) + " : " + qttext::fromQString(m_label19[k]->text()));
             return;
         }
         add(value);

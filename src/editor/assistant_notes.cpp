@@ -55,7 +55,7 @@ void InstructionAssistant::listNoteCategories()
     }
     for (const auto& name : listFolderNames(root))
         if (isListableFolder(root / base::fileNamePath(base::TextView(name))))
-            m_combo6->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(base::trimBlanks(name)))));
+            m_combo6->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))));
 }
 
 void InstructionAssistant::listNotes()
@@ -72,7 +72,7 @@ void InstructionAssistant::listNotes()
             std::string shown = lower;
             for (auto at = shown.find(".txt"); at != std::string::npos; at = shown.find(".txt"))
                 shown.erase(at, 4);
-            m_combo5->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(shown))));
+            m_combo5->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(shown))));
         }
     }
 }
@@ -130,8 +130,8 @@ void InstructionAssistant::runNotesCommand()
         return text + "\r\n";
     };
     auto askName = [this](int caption, const std::string& initial) -> std::string {
-        const auto typed = m_dialogs.askName(languageText(caption), initial);
-        return typed ? base::trimBlanks(*typed) : std::string();
+        const auto typed = m_dialogs.askName(languageText(caption), base::TextView(initial));
+        return typed ? base::trimBlanks(*typed).bytes() : std::string();
     };
     const auto root = notesFolder();
     const auto category = shownText(m_combo6);
@@ -158,7 +158,7 @@ void InstructionAssistant::runNotesCommand()
                 listNoteCategories();
                 return;
             }
-            if (!m_dialogs.choose(languageText(Delete) + " : " + category, languageText(Cancel)))
+            if (!m_dialogs.choose(languageText(Delete) + " : " + base::TextView(category), languageText(Cancel)))
                 return;
             base::emptyFolder(folder);
             if (fs::exists(folder, error))
@@ -173,7 +173,7 @@ void InstructionAssistant::runNotesCommand()
                 listNoteCategories();
                 return;
             }
-            if (!m_dialogs.choose(languageText(Rename) + " : " + category, languageText(Cancel)))
+            if (!m_dialogs.choose(languageText(Rename) + " : " + base::TextView(category), languageText(Cancel)))
                 return;
             const auto name = askName(Rename, category);
             if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, category))
@@ -219,7 +219,7 @@ void InstructionAssistant::runNotesCommand()
     case 7:
         if (note.empty() || !isPlainName(note))
             return;
-        if (!m_dialogs.choose(languageText(Store) + " : " + note, languageText(Cancel)))
+        if (!m_dialogs.choose(languageText(Store) + " : " + base::TextView(note), languageText(Cancel)))
             return;
         base::writeWholeFile(noteFile(note), noteText());
         reselectNoteCategory(category);
@@ -232,7 +232,7 @@ void InstructionAssistant::runNotesCommand()
             listNoteCategories();
             return;
         }
-        if (!m_dialogs.choose(languageText(Rename) + " : " + note, languageText(Cancel)))
+        if (!m_dialogs.choose(languageText(Rename) + " : " + base::TextView(note), languageText(Cancel)))
             return;
         const auto name = askName(Rename, note);
         if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, note))
@@ -249,7 +249,7 @@ void InstructionAssistant::runNotesCommand()
             listNoteCategories();
             return;
         }
-        if (!m_dialogs.choose(languageText(Delete) + " : " + note, languageText(Cancel)))
+        if (!m_dialogs.choose(languageText(Delete) + " : " + base::TextView(note), languageText(Cancel)))
             return;
         fs::remove(noteFile(note), error);
         m_doc2->clear();

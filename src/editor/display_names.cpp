@@ -34,20 +34,20 @@ bool hasProgramExtension(std::string_view fileName)
 
 std::string bankProgramDisplayName(std::string_view fileName)
 {
-    return common::CapitalizeFirst(removeAll(base::lowerCase(base::trimBlanks(fileName)), ".bin"));
+    return common::CapitalizeFirst(base::TextView(removeAll(base::lowerCase(base::trimBlanks(fileName)), ".bin"))).bytes();
 }
 
 std::string themeProgramDisplayName(std::string_view fileName)
 {
     const auto name = base::trimBlanks(fileName);
-    return common::CapitalizeFirst(std::string_view(name).substr(0, name.size() >= 4 ? name.size() - 4 : 0));
+    return common::CapitalizeFirst(std::string_view(name).substr(0, name.size() >= 4 ? name.size() - 4 : 0)).bytes();
 }
 
 std::string webDisplayName(std::string_view name, std::string_view suffix)
 {
     auto shown = removeAll(base::lowerCase(base::trimBlanks(name)), suffix);
     std::replace(shown.begin(), shown.end(), '_', ' ');
-    return common::CapitalizeFirst(shown);
+    return common::CapitalizeFirst(base::TextView(shown)).bytes();
 }
 
 std::string webStoredName(std::string_view shownName)

@@ -25,7 +25,7 @@ std::vector<std::string> bookmarkList(std::string_view text)
 {
     std::vector<std::string> list;
     for (const auto& bookmark : findBookmarks(text))
-        list.push_back(common::CapitalizeFirst(bookmark.mark));
+        list.push_back(common::CapitalizeFirst(base::TextView(bookmark.mark)).bytes());
     return list;
 }
 

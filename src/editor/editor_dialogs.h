@@ -2,6 +2,8 @@
 
 // The questions and messages of the program editor, shown modally.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,15 +16,15 @@ public:
     virtual ~EditorDialogs() = default;
 
     // A message, as it stands.
-    virtual void showMessage(const std::string& text) = 0;
+    virtual void showMessage(base::TextView text) = 0;
     // Two buttons; true when the first was pressed.
-    virtual bool choose(const std::string& firstButton, const std::string& secondButton) = 0;
+    virtual bool choose(base::TextView firstButton, base::TextView secondButton) = 0;
     // A name to enter, starting from initial; nullopt when not validated.
-    virtual std::optional<std::string> askName(const std::string& caption, const std::string& initial) = 0;
+    virtual std::optional<base::Text> askName(base::TextView caption, base::TextView initial) = 0;
     // The choice dialog in layout typ with the captions Bouton2, bouton3,
     // bouton5, bouton6, bouton7 in that order; the code of the button
     // pressed, 0 when closed without one.
-    virtual std::int16_t chooseAmong(std::int16_t typ, const std::vector<std::string>& captions)
+    virtual std::int16_t chooseAmong(std::int16_t typ, const std::vector<base::Text>& captions)
     {
         (void)typ;
         (void)captions;
@@ -33,10 +35,10 @@ public:
 // The dialogs as the system's own message box, choice dialog and prompt.
 class SystemDialogs : public EditorDialogs {
 public:
-    void showMessage(const std::string& text) override;
-    bool choose(const std::string& firstButton, const std::string& secondButton) override;
-    std::optional<std::string> askName(const std::string& caption, const std::string& initial) override;
-    std::int16_t chooseAmong(std::int16_t typ, const std::vector<std::string>& captions) override;
+    void showMessage(base::TextView text) override;
+    bool choose(base::TextView firstButton, base::TextView secondButton) override;
+    std::optional<base::Text> askName(base::TextView caption, base::TextView initial) override;
+    std::int16_t chooseAmong(std::int16_t typ, const std::vector<base::Text>& captions) override;
 };
 
 }

@@ -29,12 +29,12 @@ void ProgramEditorPanel::buildMenus()
 {
     m_menuButton = new QToolButton(this);
     m_menuButton->setText(QStringLiteral("Menu    "));
-    m_menuButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
+    m_menuButton->setToolTip(qttext::toQString(languageText(212)));
     m_menuButton->setProperty("toolTipText", 212);
     m_menuButton->setPopupMode(QToolButton::InstantPopup);
     m_menu = new QMenu(m_menuButton);
     auto entry = [this](const char* key, int text, auto action) {
-        auto* item = m_menu->addAction(qttext::toQString(base::TextView(languageText(text))));
+        auto* item = m_menu->addAction(qttext::toQString(languageText(text)));
         item->setObjectName(key);
         item->setProperty("languageText", text);
         connect(item, &QAction::triggered, this, action);
@@ -84,7 +84,7 @@ void ProgramEditorPanel::buildMenus()
     m_desktopMenuButton->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(9)) + "  ")));
     m_desktopMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_desktopMenu = new QMenu(m_desktopMenuButton);
-    auto desktopEntry = [this](const QString& key, const std::string& text) {
+    auto desktopEntry = [this](const QString& key, const base::Text& text) {
         auto* item = m_desktopMenu->addAction(qttext::toQString(base::TextView(text)));
         item->setObjectName(key);
         connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(qttext::fromQString(key).bytes()); });
@@ -94,7 +94,7 @@ void ProgramEditorPanel::buildMenus()
     desktopEntry("qaros", common::CapitalizeFirst(base::lowerCase(languageText(641))));
     m_desktopMenu->addSeparator()->setObjectName("ef");
     for (int n = 1; n <= 15; ++n)
-        desktopEntry(QString("bur%1").arg(n), common::CapitalizeFirst(languageText(9)) + " " + std::to_string(n));
+        desktopEntry(QString("bur%1").arg(n), common::CapitalizeFirst(languageText(9)) + " " + base::TextView(std::to_string(n)));
     m_desktopMenuButton->setMenu(m_desktopMenu);
 }
 
@@ -204,7 +204,7 @@ void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
     if (!m_context.currentDesktopFolder)
         return;
     *m_context.currentDesktopFolder = number ? "projet" + std::to_string(number) : "projets";
-    m_label14->setText(qttext::toQString(base::TextView(number ? base::upperCase(languageText(9)) + " " + std::to_string(number) + " :"
+    m_label14->setText(qttext::toQString(base::TextView(number ? base::upperCase(languageText(9)) + " " + base::TextView(std::to_string(number)) + " :"
                                                                : base::upperCase(languageText(641)) + " :")));
     reloadDesktopFolder();
 }

@@ -119,7 +119,7 @@ bool ProgramEditorPanel::compileEditorBlock()
         m_text1->setFocus();
     } else {
         m_errorSelection = errorLineSelection(blockText(), result.errorLine);
-        m_dialogs.showMessage(compileErrorMessage(languageText(ScriptErrorAtLine), result.errorLine));
+        m_dialogs.showMessage(base::TextView(compileErrorMessage(languageText(ScriptErrorAtLine).bytes(), result.errorLine)));
     }
     if (result.error == 0) {
         m_unstoredEdits = true;

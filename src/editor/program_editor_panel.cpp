@@ -80,7 +80,7 @@ void ProgramEditorPanel::buildControls()
     // The title tab is never wider than the frame: the frame takes its built size first.
     leftFrame->resize(12720 / forms::twipsPerPixel, 8895 / forms::twipsPerPixel);
     leftFrame->setTitre(6000);
-    leftFrame->setCaption(base::TextView(base::upperCase(common::languageText(12))));
+    leftFrame->setCaption(base::upperCase(common::languageText(12)));
     m_leftFrame = leftFrame;
     m_rightFrame = new QFrame(this);
     m_rightFrame->setObjectName("Cadres2");
@@ -141,7 +141,7 @@ void ProgramEditorPanel::buildControls()
     const int captions[4] = { Run, Compile, StoreInPlace, Reload };
     for (int i = 0; i < 4; ++i) {
         m_commands[i] = new controls::FlatBtn(this);
-        m_commands[i]->setCaption(base::TextView(common::CapitalizeFirst(languageText(captions[i]))));
+        m_commands[i]->setCaption(common::CapitalizeFirst(languageText(captions[i])));
     }
     m_closeButton = new controls::FlatBtn(this);
     m_closeButton->setCaption("X");
@@ -297,7 +297,7 @@ void ProgramEditorPanel::prepareForShow()
     if (desktop == "projets")
         m_label14->setText(qttext::toQString(base::TextView(bureau + " QAR OS :")));
     else
-        m_label14->setText(qttext::toQString(base::TextView(base::upperCase(removeAll(base::lowerCase(desktop), "projet")).insert(0, bureau) + " :")));
+        m_label14->setText(qttext::toQString(bureau + base::TextView(base::upperCase(removeAll(base::lowerCase(desktop), "projet"))) + " :"));
     hideBlockToolsIfNoProgram();
     m_workshop->panelOpened();
 }

@@ -44,9 +44,9 @@ std::string loadFailureReport(const CompileOutcome& outcome, int blockKey, bool 
 {
     using common::languageText;
     if (outcome.error == 0)
-        return languageText(ownVersion ? BlockFull : VersionMismatch) + " : bloc " + std::to_string(blockKey);
+        return (languageText(ownVersion ? BlockFull : VersionMismatch) + " : bloc " + base::TextView(std::to_string(blockKey))).bytes();
     const SharedText text = !ownVersion ? VersionMismatch : outcome.error == 2 ? MemoryFull : ProgramError;
-    return programErrorReport(base::trimBlanks(languageText(text)), outcome.error, blockKey, outcome.errorLine + 1);
+    return programErrorReport(base::trimBlanks(languageText(text)).bytes(), outcome.error, blockKey, outcome.errorLine + 1);
 }
 
 }

@@ -53,8 +53,8 @@ std::optional<fs::path> ProgramEditorPanel::chosenProgramFolder() const
 {
     if (webProjectMode)
         return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), qttext::fromQString(m_combo18->currentText()).bytes(),
-            qttext::fromQString(m_combo19->currentText()).bytes(), languageText(IntranetSite));
-    return themeProgramFolder(desktopFolder(), qttext::fromQString(m_combo4->currentText()).bytes(), languageText(Divers));
+            qttext::fromQString(m_combo19->currentText()).bytes(), languageText(IntranetSite).bytes());
+    return themeProgramFolder(desktopFolder(), qttext::fromQString(m_combo4->currentText()).bytes(), languageText(Divers).bytes());
 }
 
 std::string ProgramEditorPanel::programChooserText() const
@@ -71,7 +71,7 @@ void ProgramEditorPanel::listThemeFolders()
 {
     const QString remembered = m_combo4->currentText();
     m_combo4->clear();
-    setItems(m_combo4, editor::listThemeFolders(desktopFolder(), languageText(Divers)));
+    setItems(m_combo4, editor::listThemeFolders(desktopFolder(), languageText(Divers).bytes()));
     m_combo4->setEditText(remembered);
 }
 
@@ -169,7 +169,7 @@ void ProgramEditorPanel::openProgramFile()
         if (result.error != 0 || result.blockFull || !result.installed) {
             const int blockKey = 10 * (m_combo1->count() + 1);
             razlpa1();
-            m_dialogs.showMessage(loadFailureReport(result, blockKey, file.program.version == kiv::ProgramFileVersion));
+            m_dialogs.showMessage(base::TextView(loadFailureReport(result, blockKey, file.program.version == kiv::ProgramFileVersion)));
             updateGauge();
             return;
         }
@@ -194,10 +194,10 @@ void ProgramEditorPanel::storeProgramFile()
 {
     std::string name = base::trimBlanks(programChooserText());
     if (!silentBlockKey) {
-        const auto typed = m_dialogs.askName(languageText(KivProject), name);
+        const auto typed = m_dialogs.askName(languageText(KivProject), base::TextView(name));
         if (!typed)
             return;
-        name = base::trimBlanks(*typed);
+        name = base::trimBlanks(*typed).bytes();
     }
     if (name.empty())
         return;
@@ -222,7 +222,7 @@ void ProgramEditorPanel::storeProgramFile()
     }
     std::string why;
     if (!kiv::writeProgramFile(target, blocks, &why)) {
-        m_dialogs.showMessage(common::CapitalizeFirst(languageText(ProgramError)) + " : " + why);
+        m_dialogs.showMessage(common::CapitalizeFirst(languageText(ProgramError)) + " : " + base::TextView(why));
         return;
     }
     m_programFileName = *fileName;
@@ -272,7 +272,7 @@ void ProgramEditorPanel::deleteProgram()
         showLanguageText(ChooseProgram);
         return;
     }
-    if (!m_dialogs.choose(languageText(Delete) + " : " + name, languageText(Cancel)))
+    if (!m_dialogs.choose(languageText(Delete) + " : " + base::TextView(name), languageText(Cancel)))
         return;
     const auto fileName = programFileName(name, webProjectMode);
     std::error_code error;

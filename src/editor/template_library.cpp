@@ -88,7 +88,7 @@ FrmLpa3::FrmLpa3(fs::path installFolder, const base::KeywordTable& keywords, Pro
     for (int i = 0; i < 7; ++i) {
         const auto& b = buttons[i];
         auto* button = addButton(("Label1_" + std::to_string(i)).c_str(), b.left, b.top, b.width, 345);
-        button->setCaption(base::TextView(languageText(b.text)));
+        button->setCaption(languageText(b.text));
         button->on("Click", [this, i](forms::Event&) { clickButton(i); });
     }
     Res = 0;
@@ -129,7 +129,7 @@ void FrmLpa3::listTemplateGroups()
     m_list2->clear();
     for (const auto& name : listFolderNames(visualFolder()))
         if (isListableFolder(visualFolder() / base::fileNamePath(base::TextView(name))))
-            m_list1->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(base::trimBlanks(name)))));
+            m_list1->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))));
 }
 
 void FrmLpa3::listTemplates()
@@ -142,7 +142,7 @@ void FrmLpa3::listTemplates()
         const auto name = base::trimBlanks(entry);
         std::error_code error;
         if (base::lowerCase(name).ends_with(".dat") && fs::is_regular_file(*folder / base::fileNamePath(base::TextView(entry)), error))
-            m_list2->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name.substr(0, name.size() - 4)))));
+            m_list2->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4)))));
     }
 }
 
@@ -177,7 +177,7 @@ void FrmLpa3::clickButton(int index)
             return;
         kiv::keywordNamesToNumbers(text, m_keywords);
         const auto typed = m_dialogs.askName(languageText(107), "");
-        const auto newName = typed ? base::trimBlanks(*typed) : std::string();
+        const std::string newName = typed ? base::trimBlanks(*typed).bytes() : std::string();
         if (newName.empty() || !isPlainName(newName))
             return;
         writeTemplateFile(foundEntry(*group, newName + ".dat"), text);
@@ -186,7 +186,7 @@ void FrmLpa3::clickButton(int index)
     }
     case 2: {
         const auto typed = m_dialogs.askName(languageText(108), "");
-        const auto newName = typed ? base::trimBlanks(*typed) : std::string();
+        const std::string newName = typed ? base::trimBlanks(*typed).bytes() : std::string();
         if (newName.empty() || !isPlainName(newName) || fs::exists(foundEntry(visualFolder(), newName), error))
             return;
         fs::create_directory(visualFolder() / base::fileNamePath(base::TextView(newName)), error);
@@ -200,7 +200,7 @@ void FrmLpa3::clickButton(int index)
             listTemplateGroups();
             return;
         }
-        if (!m_dialogs.choose(languageText(25) + " : " + chosen(m_list1), languageText(18)))
+        if (!m_dialogs.choose(languageText(25) + " : " + base::TextView(chosen(m_list1)), languageText(18)))
             return;
         base::emptyFolder(*group);
         if (fs::exists(*group, error))
@@ -211,8 +211,8 @@ void FrmLpa3::clickButton(int index)
         const auto file = templateFile();
         if (!file || !fs::is_regular_file(*file, error))
             return;
-        const auto typed = m_dialogs.askName(languageText(37), name);
-        const auto newName = typed ? base::trimBlanks(*typed) : std::string();
+        const auto typed = m_dialogs.askName(languageText(37), base::TextView(name));
+        const std::string newName = typed ? base::trimBlanks(*typed).bytes() : std::string();
         if (newName.empty() || !isPlainName(newName) || base::equalsIgnoringCase(newName, name))
             return;
         base::renameWithShell(*file, *group / base::fileNamePath(base::TextView(newName + ".dat")));
@@ -227,7 +227,7 @@ void FrmLpa3::clickButton(int index)
             listTemplates();
             return;
         }
-        if (!m_dialogs.choose(languageText(25) + " : " + name, languageText(18)))
+        if (!m_dialogs.choose(languageText(25) + " : " + base::TextView(name), languageText(18)))
             return;
         fs::remove(*file, error);
         listTemplates();

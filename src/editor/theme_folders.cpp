@@ -38,7 +38,7 @@ void ProgramEditorPanel::createTheme()
     const auto typed = m_dialogs.askName(languageText(NewGroup), "");
     if (!typed)
         return;
-    const auto name = base::trimBlanks(*typed);
+    const std::string name = base::trimBlanks(*typed).bytes();
     // A theme is one folder of the desktop folder: no separator, no "..".
     if (name.empty() || !isPlainName(name)) {
         showLanguageText(NeedGroupName);
@@ -57,13 +57,13 @@ void ProgramEditorPanel::createTheme()
 void ProgramEditorPanel::deleteTheme()
 {
     const auto theme = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo4->currentText()).bytes()));
-    if (theme.empty() || theme == base::lowerCase(languageText(Divers)))
+    if (theme.empty() || base::lowerCase(languageText(Divers)) == base::TextView(theme))
         return;
     // Only a theme of the list is deleted, never a typed path.
-    const auto themes = editor::listThemeFolders(desktopFolder(), languageText(Divers));
+    const auto themes = editor::listThemeFolders(desktopFolder(), languageText(Divers).bytes());
     if (!isPlainName(theme) || std::find(themes.begin() + 1, themes.end(), theme) == themes.end())
         return;
-    if (!m_dialogs.choose(languageText(Delete) + " : " + common::CapitalizeFirst(theme), languageText(Cancel)))
+    if (!m_dialogs.choose(languageText(Delete) + " : " + common::CapitalizeFirst(base::TextView(theme)), languageText(Cancel)))
         return;
     const auto folder = foundEntry(desktopFolder(), theme);
     std::error_code error;
@@ -72,7 +72,7 @@ void ProgramEditorPanel::deleteTheme()
         if (fs::exists(folder, error))
             base::removeFolderTree(folder);
     }
-    m_combo4->setEditText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(Divers)))));
+    m_combo4->setEditText(qttext::toQString(common::CapitalizeFirst(languageText(Divers))));
     listThemeFolders();
     m_programFolder = desktopFolder();
     m_combo2->setEditText({});
@@ -97,7 +97,7 @@ void ProgramEditorPanel::reloadDesktopFolder()
     m_engine.setLastProcedureKey(0);
     m_programFolder = desktopFolder();
     listThemeFolders();
-    m_combo4->setEditText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(Divers)))));
+    m_combo4->setEditText(qttext::toQString(common::CapitalizeFirst(languageText(Divers))));
     m_combo2->setEditText({});
     listThemePrograms();
     emit sideBarThemesWanted();

@@ -46,7 +46,7 @@ bool moveToTrash(const fs::path& item)
 {
     if (base::moveToTrash(item))
         return true;
-    common::ShowMessageText((base::fileNameText(item.filename()) + base::fromUtf8(" n'a pas pu être mis à la corbeille : il reste à sa place")).bytes());
+    common::ShowMessageText((base::fileNameText(item.filename()) + base::fromUtf8(" n'a pas pu être mis à la corbeille : il reste à sa place")));
     return false;
 }
 

@@ -190,15 +190,15 @@ void FileManagerWindow::loadWindow()
         move(m_services.workArea.topLeft());
     }
     common::ApplyLanguageCaptions(*this);
-    m_menuButton->setToolTip(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(212)))));
-    m_entries[0]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(2)))));
-    m_entries[33]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(160)))));
-    m_frames[0]->setCaption(base::TextView(base::upperCase(languageText(645))));
+    m_menuButton->setToolTip(qttext::toQString(common::CapitalizeFirst(languageText(212))));
+    m_entries[0]->setText(qttext::toQString(common::CapitalizeFirst(languageText(2))));
+    m_entries[33]->setText(qttext::toQString(common::CapitalizeFirst(languageText(160))));
+    m_frames[0]->setCaption(base::upperCase(languageText(645)));
     m_movie = new QMovie(qttext::pathToQString(m_services.installFolder / "ani1.gif"), {}, m_animation);
     m_animation->setMovie(m_movie);
     listAddOns();
     common::runPendingMessages();
-    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder).bytes() : m_services.startFolder;
+    const base::Text start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : base::Text(m_services.startFolder);
     for (int p : { RightPane, LeftPane }) {
         pane(p).setFolder(start);
         pane(p).showDriveOfFolder();
@@ -251,7 +251,7 @@ void FileManagerWindow::layOut()
 
 std::uint64_t FileManagerWindow::updateDriveSpace(int p)
 {
-    const DiskSpace space = diskSpace(base::fileNamePath(base::TextView(pane(p).folder())));
+    const DiskSpace space = diskSpace(base::fileNamePath(pane(p).folder()));
     auto& bar = usageBar(p);
     constexpr double MiB = 1024.0 * 1024.0;
     if (space.total > 0)
@@ -322,7 +322,7 @@ void FileManagerWindow::runMenuAddOn(int position)
 
 void FileManagerWindow::openFile(int p, const std::string& name)
 {
-    const fs::path file = base::fileNamePath(base::TextView(pane(p).pathOf(name)));
+    const fs::path file = base::fileNamePath(pane(p).pathOf(base::TextView(name)));
     auto start = m_services.startProgram ? m_services.startProgram
                                          : [](const std::vector<std::string>& arguments) { return base::startDetached(arguments); };
     if (isExecutableFile(file)) {
@@ -331,8 +331,7 @@ void FileManagerWindow::openFile(int p, const std::string& name)
     }
     const auto opening = m_services.openingCommand ? m_services.openingCommand(file) : base::openingCommand(file);
     if (opening.terminalMissingFor) {
-        showMessage("Aucun terminal n'est install\xE9 pour ouvrir ce fichier avec "
-            + base::fileNameText(opening.terminalMissingFor->filename()).bytes());
+        showMessage("Aucun terminal n'est install\xE9 pour ouvrir ce fichier avec " + base::fileNameText(opening.terminalMissingFor->filename()));
         common::runPendingMessages();
         return;
     }

@@ -138,8 +138,8 @@ void LibraryWindow::loadDiskSide()
     m_currentLibraryFolder.clear();
     roundCorners();
     common::ApplyLanguageCaptions(*this);
-    m_disk->setPatterns(m_patterns);
-    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder).bytes() : m_services.startFolder;
+    m_disk->setPatterns(base::TextView(m_patterns));
+    const base::Text start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : base::Text(m_services.startFolder);
     m_disk->setFolder(start);
     m_disk->showDriveOfFolder();
     common::runPendingMessages();
@@ -151,7 +151,7 @@ void LibraryWindow::readLibraryFolders(const char* listFile, forms::ComboBox& co
     m_folderPaths.clear();
     for (const media::MediaFolder& entry : media::readMediaFolderList(m_services.installFolder / listFile)) {
         m_folderPaths.push_back(base::trimBlanks(entry.path));
-        combo.addItem(base::TextView(common::CapitalizeFirst(base::trimBlanks(entry.name))));
+        combo.addItem(base::TextView(common::CapitalizeFirst(base::TextView(base::trimBlanks(entry.name)))));
     }
 }
 
@@ -171,7 +171,7 @@ void LibraryWindow::pressButton(int index)
     switch (index) {
     case 0: common::runPendingMessages(); close(); return;
     case 1:
-        if (createFolderIn(base::fileNamePath(base::TextView(m_disk->folder())))) {
+        if (createFolderIn(base::fileNamePath(m_disk->folder()))) {
             m_disk->refreshFolders();
             relistLibrary();
             common::runPendingMessages();
@@ -179,21 +179,21 @@ void LibraryWindow::pressButton(int index)
         return;
     case 2: renameDiskFolder(); return;
     case 3: {
-        const std::string target = base::trimBlanks(m_disk->highlightedFolder());
+        const base::Text target = base::trimBlanks(m_disk->highlightedFolder());
         if (target.empty())
             return;
         const fs::path folder = base::fileNamePath(base::TextView(target));
-        deleteFolder(folder, [this, folder] { m_disk->setFolder(base::fileNameText(parentOf(folder)).bytes()); });
+        deleteFolder(folder, [this, folder] { m_disk->setFolder(base::fileNameText(parentOf(folder))); });
         return;
     }
     case 5: {
         const int row = m_diskFiles->listIndex();
         const std::string name = row >= 0 ? base::trimBlanks(m_diskFiles->item(row)) : std::string();
-        renameFile(base::fileNamePath(base::TextView(m_disk->folder())), name, name, [this] { m_disk->refreshFiles(); });
+        renameFile(base::fileNamePath(m_disk->folder()), name, name, [this] { m_disk->refreshFiles(); });
         return;
     }
     case 6:
-        deleteSelectedFiles(*m_diskFiles, base::fileNamePath(base::TextView(m_disk->folder())), [this](int row) { return m_diskFiles->item(row); },
+        deleteSelectedFiles(*m_diskFiles, base::fileNamePath(m_disk->folder()), [this](int row) { return m_diskFiles->item(row); },
             [this] { m_disk->refreshFiles(); });
         return;
     default:
@@ -208,22 +208,22 @@ bool LibraryWindow::createFolderIn(const fs::path& base)
     if (!confirm(languageText(375)))
         return false;
     const auto name = askName(375, {});
-    return name && !name->empty() && createFolder(base, *name);
+    return name && !name->empty() && createFolder(base, name->bytes());
 }
 
 void LibraryWindow::renameDiskFolder()
 {
-    const std::string selected = base::trimBlanks(m_disk->highlightedFolder());
+    const base::Text selected = base::trimBlanks(m_disk->highlightedFolder());
     if (selected.empty() || !confirm(languageText(21)))
         return;
     const fs::path folder = base::fileNamePath(base::TextView(selected));
     const std::string name = base::fileNameText(folder.filename()).bytes();
-    const auto newName = askName(37, name);
-    if (!newName || newName->empty() || *newName == name || holdsEntryNamed(folder.parent_path(), *newName))
+    const auto newName = askName(37, base::TextView(name));
+    if (!newName || newName->empty() || *newName == base::TextView(name) || holdsEntryNamed(folder.parent_path(), newName->bytes()))
         return;
-    renameEntry(folder, *newName);
+    renameEntry(folder, newName->bytes());
     common::runPendingMessages();
-    m_disk->setFolder(base::fileNameText(parentOf(folder)).bytes());
+    m_disk->setFolder(base::fileNameText(parentOf(folder)));
 }
 
 void LibraryWindow::deleteFolder(const fs::path& folder, const std::function<void()>& relist)
@@ -249,7 +249,7 @@ void LibraryWindow::copySelectedFilesInto(const fs::path& target, std::uint64_t 
 {
     if (!confirm(languageText(648)) || m_diskFiles->count() == 0)
         return;
-    const std::string sourceText = base::trimBlanks(m_disk->folder());
+    const base::Text sourceText = base::trimBlanks(m_disk->folder());
     if (base::equalsIgnoringCase(sourceText, base::fileNameText(target)))
         return;
     setCursor(Qt::WaitCursor);
@@ -279,10 +279,10 @@ void LibraryWindow::renameFile(const fs::path& folder, const std::string& name, 
 {
     if (!confirm(languageText(22)) || name.empty())
         return;
-    const auto newName = askName(37, shownName);
+    const auto newName = askName(37, base::TextView(shownName));
     if (!newName || newName->empty() || base::equalsIgnoringCase(*newName, name))
         return;
-    renameEntry(folder / base::fileNamePath(base::TextView(name)), *newName);
+    renameEntry(folder / base::fileNamePath(base::TextView(name)), newName->bytes());
     common::runPendingMessages();
     relist();
 }

@@ -65,11 +65,11 @@ void FileManagerWindow::createFolder(int p)
 {
     if (!confirm(languageText(375)))
         return;
-    const fs::path folder = base::fileNamePath(base::TextView(pane(p).folder()));
+    const fs::path folder = base::fileNamePath(pane(p).folder());
     const auto name = askName(375, {});
     if (!name || name->empty())
         return;
-    if (filemanager::createFolder(folder, *name)) {
+    if (filemanager::createFolder(folder, name->bytes())) {
         refreshFolders();
         common::runPendingMessages();
     }
@@ -77,7 +77,7 @@ void FileManagerWindow::createFolder(int p)
 
 void FileManagerWindow::deleteFolder(int p)
 {
-    const std::string selected = base::trimBlanks(pane(p).highlightedFolder());
+    const base::Text selected = base::trimBlanks(pane(p).highlightedFolder());
     if (selected.empty())
         return;
     const fs::path folder = base::fileNamePath(base::TextView(selected));
@@ -92,7 +92,7 @@ void FileManagerWindow::deleteFolder(int p)
     common::runPendingMessages();
     filemanager::moveToTrash(folder);
     common::runPendingMessages();
-    pane(p).setFolder(base::fileNameText(parentOf(folder)).bytes());
+    pane(p).setFolder(base::fileNameText(parentOf(folder)));
     refreshFolders();
     unsetCursor();
     common::runPendingMessages();
@@ -101,26 +101,26 @@ void FileManagerWindow::deleteFolder(int p)
 
 void FileManagerWindow::renameFolder(int p)
 {
-    const std::string selected = base::trimBlanks(pane(p).highlightedFolder());
+    const base::Text selected = base::trimBlanks(pane(p).highlightedFolder());
     if (selected.empty() || !confirm(languageText(21)))
         return;
     const fs::path folder = base::fileNamePath(base::TextView(selected));
     const std::string name = base::fileNameText(folder.filename()).bytes();
-    const auto newName = askName(37, name);
-    if (!newName || newName->empty() || *newName == name)
+    const auto newName = askName(37, base::TextView(name));
+    if (!newName || newName->empty() || *newName == base::TextView(name))
         return;
-    if (holdsEntryNamed(folder.parent_path(), *newName))
+    if (holdsEntryNamed(folder.parent_path(), newName->bytes()))
         return;
-    renameEntry(folder, *newName);
+    renameEntry(folder, newName->bytes());
     common::runPendingMessages();
-    pane(p).setFolder(base::fileNameText(parentOf(folder)).bytes());
+    pane(p).setFolder(base::fileNameText(parentOf(folder)));
     refreshFolders();
 }
 
 void FileManagerWindow::copyFolder(int p)
 {
-    const std::string source = base::trimBlanks(pane(p).highlightedFolder());
-    const std::string target = base::trimBlanks(pane(1 - p).highlightedFolder());
+    const base::Text source = base::trimBlanks(pane(p).highlightedFolder());
+    const base::Text target = base::trimBlanks(pane(1 - p).highlightedFolder());
     if (base::equalsIgnoringCase(source, target))
         return;
     if (!confirm(languageText(646)))
@@ -139,7 +139,7 @@ void FileManagerWindow::deleteFiles(int p)
     if (!confirm(languageText(647)) || fileList(p).count() == 0)
         return;
     setCursor(Qt::WaitCursor);
-    const fs::path folder = base::fileNamePath(base::TextView(pane(p).folder()));
+    const fs::path folder = base::fileNamePath(pane(p).folder());
     for (const std::string& name : selectedFiles(p)) {
         setStatus(p, name);
         filemanager::moveToTrash(folder / base::fileNamePath(base::TextView(name)));
@@ -154,14 +154,14 @@ void FileManagerWindow::renameFile(int p)
 {
     if (!confirm(languageText(22)))
         return;
-    const fs::path folder = base::fileNamePath(base::TextView(pane(p).folder()));
-    const std::string name = base::trimBlanks(pane(p).selectedFile());
+    const fs::path folder = base::fileNamePath(pane(p).folder());
+    const base::Text name = base::trimBlanks(pane(p).selectedFile());
     if (name.empty())
         return;
     const auto newName = askName(37, name);
     if (!newName || newName->empty() || base::equalsIgnoringCase(*newName, name))
         return;
-    renameEntry(folder / base::fileNamePath(base::TextView(name)), *newName);
+    renameEntry(folder / base::fileNamePath(base::TextView(name)), newName->bytes());
     common::runPendingMessages();
     refreshFiles();
 }
@@ -169,10 +169,10 @@ void FileManagerWindow::renameFile(int p)
 void FileManagerWindow::copyFiles(int p)
 {
     std::uint64_t freeSpace = updateDriveSpace(1 - p);
-    const std::string targetText = base::trimBlanks(pane(1 - p).folder());
+    const base::Text targetText = base::trimBlanks(pane(1 - p).folder());
     if (!confirm(languageText(648)) || fileList(p).count() == 0)
         return;
-    const std::string sourceText = base::trimBlanks(pane(p).folder());
+    const base::Text sourceText = base::trimBlanks(pane(p).folder());
     if (base::equalsIgnoringCase(sourceText, targetText))
         return;
     setCursor(Qt::WaitCursor);
@@ -194,7 +194,7 @@ void FileManagerWindow::copyFiles(int p)
         }
         const fs::path destination = target / base::fileNamePath(base::TextView(name));
         // An existing file is replaced only when the user says so.
-        if (fs::exists(destination, error) && !confirm(languageText(33) + " : " + name))
+        if (fs::exists(destination, error) && !confirm(languageText(33) + " : " + base::TextView(name)))
             continue;
         if (copyFileReplacing(source / base::fileNamePath(base::TextView(name)), destination))
             freeSpace -= size;

@@ -9,19 +9,19 @@
 namespace filemanager {
 
 
-bool confirm(const std::string& action)
+bool confirm(base::TextView action)
 {
     common::Frmopt1& choice = common::Frmopt1::instance();
     choice.typ = 0;
-    choice.Bouton2 = action;
+    choice.Bouton2 = base::Text(action);
     choice.bouton3 = common::languageText(18);
     choice.Show();
     return choice.result9 == 7;
 }
 
-std::optional<std::string> askName(int label, const std::string& initial)
+std::optional<base::Text> askName(int label, base::TextView initial)
 {
-    const auto typed = common::Frmrequete::ask(common::CapitalizeFirst(common::languageText(label)), initial);
+    const auto typed = common::Frmrequete::ask(common::CapitalizeFirst(common::languageText(label)), base::TextView(initial));
     if (!typed)
         return std::nullopt;
     return base::trimBlanks(*typed);
@@ -32,10 +32,10 @@ void showText(int n)
     showMessage(common::languageText(n));
 }
 
-void showMessage(const std::string& text)
+void showMessage(base::TextView text)
 {
     common::fmsgbox& box = common::fmsgbox::instance();
-    box.lemes = text;
+    box.lemes = base::Text(text);
     box.Show();
 }
 

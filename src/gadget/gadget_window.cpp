@@ -147,7 +147,7 @@ void GadgetWindow::runChosenProgram()
     if (desktop.empty() || theme.empty() || program.empty())
         return;
     m_runBusy = true;
-    const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(desktop)), theme, base::trimBlanks(languageText(17)));
+    const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(desktop)), theme, base::trimBlanks(languageText(17)).bytes());
     std::optional<fs::path> path;
     // Names as the chooser shows them find their files whatever the letter case on disk.
     if (editor::isPlainName(desktop) && editor::isPlainName(program) && folder)

@@ -28,7 +28,7 @@ std::vector<std::string> listThemes(const fs::path& desktopFolder)
             continue;
         if (!editor::isListableFolder(desktopFolder / base::fileNamePath(base::TextView(entry))))
             continue;
-        themes.push_back(common::CapitalizeFirst(name));
+        themes.push_back(common::CapitalizeFirst(base::TextView(name)).bytes());
     }
     return themes;
 }

@@ -27,7 +27,7 @@ constexpr int ListHeight = 5700;
 
 std::string divers()
 {
-    return base::lowerCase(base::trimBlanks(languageText(17)));
+    return base::lowerCase(base::trimBlanks(languageText(17))).bytes();
 }
 
 void styleButton(controls::FlatBtn& button)
@@ -104,7 +104,7 @@ ProgramChooserWindow::ProgramChooserWindow(Frmgadget1& fields)
 void ProgramChooserWindow::loadWindow()
 {
     move(m_fields.gadgetLeft - width() - toPixels(120), toPixels(120));
-    static_cast<controls::FlatBtn*>(control("Bmenu"))->setCaption(base::TextView(common::CapitalizeFirst(languageText(2))));
+    static_cast<controls::FlatBtn*>(control("Bmenu"))->setCaption(common::CapitalizeFirst(languageText(2)));
     m_desktopIndex = 0;
     m_listMode = 0;
     m_themePage = 0;
@@ -124,7 +124,7 @@ void ProgramChooserWindow::collectThemes()
 {
     m_listMode = 0;
     m_themePage = 0;
-    m_themeNames = { languageText(17) };
+    m_themeNames = { languageText(17).bytes() };
     for (std::string& theme : listThemes(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder))))
         m_themeNames.push_back(std::move(theme));
     showThemePage();
@@ -137,7 +137,7 @@ void ProgramChooserWindow::showThemePage()
     const int count = static_cast<int>(m_themeNames.size()) - 1;
     const Page page = listPage(count, m_themePage, rows());
     for (int entry = page.first; entry <= page.last; ++entry)
-        m_themes->addItem(base::TextView(common::CapitalizeFirst(m_themeNames[static_cast<std::size_t>(entry)])));
+        m_themes->addItem(common::CapitalizeFirst(base::TextView(m_themeNames[static_cast<std::size_t>(entry)])));
     showPageButtons(page, m_themePage);
 }
 
@@ -148,7 +148,7 @@ void ProgramChooserWindow::showProgramPage()
     const int count = static_cast<int>(m_programNames.size()) - 1;
     const Page page = listPage(count, m_programPage, rows());
     for (int entry = page.first; entry <= page.last; ++entry)
-        m_programs->addItem(base::TextView(base::trimBlanks(common::CapitalizeFirst(m_programNames[static_cast<std::size_t>(entry)]))));
+        m_programs->addItem(base::trimBlanks(common::CapitalizeFirst(base::TextView(m_programNames[static_cast<std::size_t>(entry)]))));
     showPageButtons(page, m_programPage);
 }
 
@@ -171,7 +171,7 @@ void ProgramChooserWindow::collectThemePrograms()
 {
     m_listMode = 1;
     m_programPage = 0;
-    m_programNames = { languageText(9) };
+    m_programNames = { languageText(9).bytes() };
     const std::string theme = selectedTheme();
     const auto folder = editor::themeProgramFolder(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder)), theme, divers());
     std::error_code error;
@@ -237,7 +237,7 @@ void ProgramChooserWindow::chooseProgram(int index)
     const std::string name = base::lowerCase(base::trimBlanks(shown));
     if (name.empty())
         return;
-    if (name == base::lowerCase(base::trimBlanks(languageText(9)))) {
+    if (base::lowerCase(base::trimBlanks(languageText(9))) == base::TextView(name)) {
         m_programs->setVisible(false);
         m_programs->clear();
         showThemePage();

@@ -33,9 +33,9 @@ int px(double twipsValue)
     return static_cast<int>(std::lround(twipsValue / twips));
 }
 
-QString caption(const std::string& name)
+QString caption(base::TextView name)
 {
-    return qttext::toQString(base::TextView(common::CapitalizeFirst(name)));
+    return qttext::toQString(common::CapitalizeFirst(name));
 }
 
 using common::languageText;
@@ -67,7 +67,7 @@ HelpViewer::HelpViewer(HelpViewerSettings settings, QWidget* parent)
     m_textFrame->setALCap(2);
     m_textFrame->setTitre(6000);
     m_textFrame->setMDCad(1);
-    m_textFrame->setCaption(base::TextView(base::upperCase(languageText(160))));
+    m_textFrame->setCaption(base::upperCase(languageText(160)));
     m_listFrame = new controls::Cadres(this);
     m_listFrame->setGeometry(px(9840), px(480), px(4035), px(7095));
     m_listFrame->setTypeCadre(29);
@@ -93,7 +93,7 @@ HelpViewer::HelpViewer(HelpViewerSettings settings, QWidget* parent)
     auto* menuButton = new QToolButton(this);
     menuButton->setObjectName("MMenub");
     menuButton->setText(QStringLiteral("Menu    "));
-    menuButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
+    menuButton->setToolTip(qttext::toQString(languageText(212)));
     menuButton->setGeometry(px(200), px(200), px(1380), px(330));
     menuButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(menuButton);
@@ -188,23 +188,23 @@ void HelpViewer::fillTopics()
     }
     std::sort(groups.begin(), groups.end());
     for (const std::filesystem::path& group : groups) {
-        const std::string name = base::fileNameText(group.filename()).bytes();
-        const QString key = qttext::toQString(base::TextView(name)).toUpper();
+        const base::Text name = base::fileNameText(group.filename());
+        const QString key = qttext::toQString(name).toUpper();
         auto* list = new QListWidget;
         list->setObjectName(key);
         list->setFrameShape(QFrame::NoFrame);
-        std::vector<std::string> documents;
+        std::vector<base::Text> documents;
         for (std::filesystem::directory_iterator it(group, error), end; !error && it != end; it.increment(error)) {
             const auto& entry = *it;
             std::error_code entryError;
-            const std::string file = base::fileNameText(entry.path().filename()).bytes();
+            const base::Text file = base::fileNameText(entry.path().filename());
             if (entry.is_regular_file(entryError) && file.size() > 4 && base::lowerCase(file.substr(file.size() - 4)) == ".rtf")
                 documents.push_back(base::trimBlanks(file.substr(0, file.size() - 4)));
         }
         std::sort(documents.begin(), documents.end());
-        for (const std::string& document : documents) {
+        for (const base::Text& document : documents) {
             auto* item = new QListWidgetItem(caption(document), list);
-            item->setData(Qt::UserRole, key + ':' + qttext::toQString(base::TextView(document)).toUpper());
+            item->setData(Qt::UserRole, key + ':' + qttext::toQString(document).toUpper());
             item->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
         }
         connect(list, &QListWidget::itemClicked, this,

@@ -16,12 +16,12 @@
 
 namespace imageeditor {
 
-ChoiceButtons::ChoiceButtons(int typ, std::initializer_list<std::string> captions)
+ChoiceButtons::ChoiceButtons(int typ, std::initializer_list<base::Text> captions)
     : layout(typ)
 {
-    std::string* fields[] = { &button2, &button3, &button5, &button6, &button7, &button8 };
+    base::Text* fields[] = { &button2, &button3, &button5, &button6, &button7, &button8 };
     std::size_t i = 0;
-    for (const std::string& caption : captions)
+    for (const base::Text& caption : captions)
         if (i < std::size(fields))
             *fields[i++] = caption;
 }
@@ -47,18 +47,18 @@ int CommonEditorDialogs::choose(const ChoiceButtons& b)
     return dialog.result9;
 }
 
-std::optional<std::string> CommonEditorDialogs::prompt(const std::string& label, const std::string& initial)
+std::optional<base::Text> CommonEditorDialogs::prompt(base::TextView label, base::TextView initial)
 {
     return common::Frmrequete::ask(label, initial);
 }
 
-std::optional<ChosenFile> CommonEditorDialogs::choosePicture(const std::string& folder, const std::string& name, const std::string& patterns)
+std::optional<ChosenFile> CommonEditorDialogs::choosePicture(base::TextView folder, base::TextView name, base::TextView patterns)
 {
     auto& chooser = common::Frmfichier2::instance();
     chooser.installFolder = m_installFolder;
-    chooser.fchemin = folder;
-    chooser.ffichier = name;
-    chooser.ffiltre = patterns;
+    chooser.fchemin = base::Text(folder);
+    chooser.ffichier = base::Text(name);
+    chooser.ffiltre = base::Text(patterns);
     chooser.fopt = 0;
     chooser.Show();
     if (chooser.fopt != 2)
@@ -123,7 +123,7 @@ void CommonEditorDialogs::showDocumentation()
     help::showHelpViewer(settings, m_owner);
 }
 
-void CommonEditorDialogs::showMessage(const std::string& text)
+void CommonEditorDialogs::showMessage(base::TextView text)
 {
     common::ShowMessageText(text);
 }

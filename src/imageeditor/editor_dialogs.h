@@ -5,6 +5,7 @@
 // the file manager and the documentation. The common dialogs by default; a
 // test gives its own answers.
 
+#include "base/text_encoding.h"
 #include "imageeditor/extension_programs.h"
 
 #include <QFont>
@@ -22,15 +23,15 @@ namespace imageeditor {
 
 struct ChoiceButtons {
     // The captions in the order button2, button3, button5, button6, button7, button8.
-    ChoiceButtons(int typ, std::initializer_list<std::string> captions);
+    ChoiceButtons(int typ, std::initializer_list<base::Text> captions);
 
     int layout = 0; // the choice dialog's typ
-    std::string button2, button3, button5, button6, button7, button8;
+    base::Text button2, button3, button5, button6, button7, button8;
 };
 
 struct ChosenFile {
-    std::string folder; // as the chooser gives it, without a closing "/"
-    std::string name;
+    base::Text folder; // as the chooser gives it, without a closing "/"
+    base::Text name;
 };
 
 struct GradientColours {
@@ -45,9 +46,9 @@ public:
     // The code of the button pressed (6 to 11); 0 when closed without one.
     virtual int choose(const ChoiceButtons& buttons) = 0;
     // The validated entry, trimmed; nullopt when the prompt was closed.
-    virtual std::optional<std::string> prompt(const std::string& label, const std::string& initial) = 0;
+    virtual std::optional<base::Text> prompt(base::TextView label, base::TextView initial) = 0;
     // A picture file; nullopt when not confirmed.
-    virtual std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) = 0;
+    virtual std::optional<ChosenFile> choosePicture(base::TextView folder, base::TextView name, base::TextView patterns) = 0;
     // The two colours of a gradient; nullopt when cancelled.
     virtual std::optional<GradientColours> chooseGradientColours(const GradientColours& start) = 0;
     // A colour picked in the colour chooser, starting from current; nullopt when not confirmed.
@@ -57,7 +58,7 @@ public:
     virtual void showFileManager() = 0;
     virtual void showDocumentation() = 0;
     // A message, as it stands.
-    virtual void showMessage(const std::string& text) = 0;
+    virtual void showMessage(base::TextView text) = 0;
 };
 
 // The system's own dialogs.
@@ -66,14 +67,14 @@ public:
     CommonEditorDialogs(LaunchContext launch, QWidget* owner);
 
     int choose(const ChoiceButtons& buttons) override;
-    std::optional<std::string> prompt(const std::string& label, const std::string& initial) override;
-    std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) override;
+    std::optional<base::Text> prompt(base::TextView label, base::TextView initial) override;
+    std::optional<ChosenFile> choosePicture(base::TextView folder, base::TextView name, base::TextView patterns) override;
     std::optional<GradientColours> chooseGradientColours(const GradientColours& start) override;
     std::optional<std::uint32_t> chooseColour(std::uint32_t current) override;
     void designTextArt(QImage& canvas, QFont& canvasFont, int x, int y) override;
     void showFileManager() override;
     void showDocumentation() override;
-    void showMessage(const std::string& text) override;
+    void showMessage(base::TextView text) override;
 
 private:
     LaunchContext m_launch;

@@ -92,13 +92,13 @@ void ImageEditorWindow::openEditorPicture()
         m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image").bytes());
         m_state.CurrentPictureName.clear();
     }
-    const auto chosen = dialogs().choosePicture(m_state.CurrentPictureFolder, m_state.CurrentPictureName, "*.cbm;*.jpg;*.bmp;*.gif;*.png");
+    const auto chosen = dialogs().choosePicture(base::TextView(m_state.CurrentPictureFolder), base::TextView(m_state.CurrentPictureName), "*.cbm;*.jpg;*.bmp;*.gif;*.png");
     if (!chosen)
         return;
-    const std::string name = base::trimBlanks(chosen->name);
+    const std::string name = base::trimBlanks(chosen->name).bytes();
     if (name.empty() || !isPictureExtension(pictureExtension(name)))
         return;
-    m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder));
+    m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder).bytes());
     m_state.CurrentPictureName = name;
     m_state.CurrentPicturePath = base::trimBlanks(m_state.CurrentPictureFolder + name);
     resetScrollBars();
@@ -179,13 +179,13 @@ void ImageEditorWindow::saveEditorPicture()
         fs::create_directories(m_settings.launch.installFolder / "image", error);
     }
     if (choice == 6) {
-        const auto chosen = dialogs().choosePicture(m_state.CurrentPictureFolder, m_state.CurrentPictureName, "*.cbm;*.jpg;*.bmp;*.png;*.gif");
+        const auto chosen = dialogs().choosePicture(base::TextView(m_state.CurrentPictureFolder), base::TextView(m_state.CurrentPictureName), "*.cbm;*.jpg;*.bmp;*.png;*.gif");
         if (!chosen)
             return;
-        const std::string name = base::trimBlanks(chosen->name);
+        const std::string name = base::trimBlanks(chosen->name).bytes();
         if (name.empty())
             return;
-        m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder));
+        m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder).bytes());
         m_state.CurrentPictureName = name;
         m_state.CurrentPicturePath = base::trimBlanks(m_state.CurrentPictureFolder + name);
     }
@@ -197,7 +197,7 @@ void ImageEditorWindow::saveEditorPicture()
     unsetCursor();
     // A name whose extension names no format it writes is refused as a failed store is.
     if (outcome != SaveOutcome::Saved)
-        dialogs().showMessage(languageText(359) + " : " + target);
+        dialogs().showMessage(languageText(359) + " : " + base::TextView(target));
 }
 
 void ImageEditorWindow::listEditorExtensions()
@@ -205,7 +205,7 @@ void ImageEditorWindow::listEditorExtensions()
     const auto entries = imageeditor::listEditorExtensions(m_settings.launch.installFolder);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QAction* entry = m_extensionEntries[i];
-        entry->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(entries[i].text))));
+        entry->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(entries[i].text))));
         entry->setProperty("tag", qttext::toQString(base::TextView(entries[i].tag)));
         entry->setVisible(true);
     }

@@ -47,7 +47,7 @@ GradientColoursDialog::GradientColoursDialog(std::uint32_t start, std::uint32_t 
     auto button = [this](QWidget* parent, const char* name, int text, QRect place) {
         auto* b = new controls::FlatBtn(parent);
         b->setObjectName(name);
-        b->setCaption(base::TextView(common::languageText(text)));
+        b->setCaption(common::languageText(text));
         b->setGeometry(place);
         return b;
     };
@@ -62,7 +62,7 @@ GradientColoursDialog::GradientColoursDialog(std::uint32_t start, std::uint32_t 
     QFont bold("Arial", 9);
     bold.setBold(true);
     auto title = [&](int text, int top) {
-        auto* label = new QLabel(qttext::toQString(base::TextView(common::languageText(text))), rows);
+        auto* label = new QLabel(qttext::toQString(common::languageText(text)), rows);
         label->setFont(bold);
         label->move(0, top / TwipsPerPixel);
     };

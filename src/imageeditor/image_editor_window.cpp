@@ -299,7 +299,7 @@ void ImageEditorWindow::buildControls()
         auto* button = new controls::FlatBtn(this);
         button->setObjectName(QString("FlatBtn4_%1").arg(i));
         // "Undo" is the system's own text, which a translation changes.
-        button->setCaption(base::TextView(i == 0 ? std::string("Init") : common::languageText(627)));
+        button->setCaption(i == 0 ? base::Text("Init") : common::languageText(627));
         button->setGeometry(twips(13080, i == 0 ? 6200 : 6570, 1005, 315));
         button->on("Click", [this, i](forms::Event&) { undoButtonClick(i); });
         m_undoButtons[static_cast<std::size_t>(i)] = button;
@@ -357,13 +357,13 @@ void ImageEditorWindow::buildMenus()
     addRows(m_toolMenus[3], ToolRows4);
     addRows(m_toolMenus[4], ToolRows5);
     for (int n = 0; n < 5; ++n)
-        m_toolButtons[static_cast<std::size_t>(n)]->setToolTip(qttext::toQString(base::TextView(languageText(ToolTips[n]))));
+        m_toolButtons[static_cast<std::size_t>(n)]->setToolTip(qttext::toQString(languageText(ToolTips[n])));
 
-    m_menuButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
+    m_menuButton->setToolTip(qttext::toQString(languageText(212)));
     const MenuRow before[] = { { "fermer", 2 }, { "lg1", 0 }, { "charge", 209 }, { "recharge", 144 }, { "stocke", 40 },
         { "lg4", 0 }, { "nouveau", 305 }, { "imprimer", 43 }, { "pln", 0 }, { "fichier", 189 }, { "lg2", 0 } };
     auto addFileRow = [this](const MenuRow& row) {
-        QAction* entry = row.text == 0 ? m_mainMenu->addSeparator() : m_mainMenu->addAction(qttext::toQString(base::TextView(languageText(row.text))));
+        QAction* entry = row.text == 0 ? m_mainMenu->addSeparator() : m_mainMenu->addAction(qttext::toQString(languageText(row.text)));
         entry->setData(qttext::toQString(row.key));
         if (row.text != 0) {
             const std::string key = row.key;
@@ -423,9 +423,9 @@ void ImageEditorWindow::load(int osas)
             area = screen->availableGeometry();
     setGeometry(area);
     layOut();
-    m_foreSwatch->setToolTip(qttext::toQString(base::TextView(languageText(282))));
-    m_backSwatch->setToolTip(qttext::toQString(base::TextView(languageText(283))));
-    m_frame1->setCaption(base::TextView(base::upperCase(languageText(200))));
+    m_foreSwatch->setToolTip(qttext::toQString(languageText(282)));
+    m_backSwatch->setToolTip(qttext::toQString(languageText(283)));
+    m_frame1->setCaption(base::upperCase(languageText(200)));
     const auto animation = m_settings.launch.installFolder / "ani1.gif";
     std::error_code error;
     if (std::filesystem::is_regular_file(animation, error)) {

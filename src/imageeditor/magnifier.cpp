@@ -67,7 +67,7 @@ void ImageEditorWindow::toggleMagnifier()
     cancelTool();
     if (m_state.PictureLoaded == 0)
         return;
-    const std::string pixels = common::languageText(208);
+    const base::Text pixels = common::languageText(208);
     const int result = dialogs().choose({ 1, { "25 " + pixels, "50 " + pixels, "75 " + pixels, "100 " + pixels } });
     if (result < 6 || result > 9)
         return;

@@ -201,7 +201,7 @@ void ImageEditorWindow::chooseGrid()
     if (!rate)
         return;
     m_state.ToolParameter = typedShortWithin(base::TextView(*rate), m_state.ToolParameter, 4, 128);
-    const auto distance = dialogs().prompt(languageText(285) + " (2 - 256)", std::to_string(m_state.GridSpacing));
+    const auto distance = dialogs().prompt(languageText(285) + " (2 - 256)", base::TextView(std::to_string(m_state.GridSpacing)));
     if (!distance)
         return;
     m_state.GridSpacing = typedShortWithin(base::TextView(*distance), m_state.GridSpacing, 2, 256);
@@ -216,7 +216,7 @@ void ImageEditorWindow::chooseRectangle()
     m_state.ShapeFilled = choice == 7 ? -1 : 0;
     if (choice == 8) {
         m_state.ToolKind = RoundedRectangleTool;
-        const auto radius = dialogs().prompt(languageText(291) + " (4-100)", std::to_string(m_state.CornerRadius));
+        const auto radius = dialogs().prompt(languageText(291) + " (4-100)", base::TextView(std::to_string(m_state.CornerRadius)));
         if (!radius)
             return;
         m_state.CornerRadius = typedNumberWithin(base::TextView(*radius), 4, 100);
@@ -273,7 +273,7 @@ void ImageEditorWindow::resizeToTypedSize()
 {
     resetSelection();
     unsetCursor();
-    const int choice = dialogs().choose({ 0, { (boxText(m_text1) + " x " + boxText(m_text2)).bytes(), languageText(18) } });
+    const int choice = dialogs().choose({ 0, { boxText(m_text1) + " x " + boxText(m_text2), languageText(18) } });
     if (choice != 7)
         return;
     setCursor(Qt::WaitCursor);

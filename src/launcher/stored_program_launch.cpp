@@ -47,7 +47,7 @@ LaunchOutcome launchStoredProgram(const LaunchContext& context, const LaunchRequ
         // A block too large to install would leave the program without it: it does not run either.
         if (result.error != 0 || result.blockFull || !result.installed) {
             engine.reset();
-            common::ShowMessageText(editor::loadFailureReport(result, 10 * static_cast<int>(k + 1), file.program.version == kiv::ProgramFileVersion));
+            common::ShowMessageText(base::TextView(editor::loadFailureReport(result, 10 * static_cast<int>(k + 1), file.program.version == kiv::ProgramFileVersion)));
             return finish(LaunchOutcome::CompileError);
         }
     }

@@ -66,7 +66,7 @@ void MediaPanel::readFolderList(int kind)
     const auto entries = readMediaFolderList(folderListFile(kind));
     for (const auto& entry : entries) {
         m_folders[kind].push_back(entry.path);
-        const QString name = qttext::toQString(base::TextView(common::CapitalizeFirst(entry.name)));
+        const QString name = qttext::toQString(common::CapitalizeFirst(base::TextView(entry.name)));
         m_choosers[kind]->addItem(name);
         m_configCombos[kind]->addItem(name);
     }
@@ -121,10 +121,10 @@ void MediaPanel::addOrRemoveFolder(int kind)
     if (choice == 0 || choice == 8)
         return;
     if (choice == 6) {
-        const auto chosen = m_context.dialogs->chooseFolder(base::fileNameText(fs::path("/")).bytes());
+        const auto chosen = m_context.dialogs->chooseFolder(base::fileNameText(fs::path("/")));
         if (!chosen)
             return;
-        const std::string folder = base::trimBlanks(*chosen);
+        const base::Text folder = base::trimBlanks(*chosen);
         if (folder.size() < 4) {
             m_context.dialogs->showLanguageText(590);
             return;
@@ -132,7 +132,7 @@ void MediaPanel::addOrRemoveFolder(int kind)
         const auto answer = m_context.dialogs->ask(text(551), {});
         if (!answer)
             return;
-        const std::string name = base::lowerCase(base::trimBlanks(*answer));
+        const base::Text name = base::lowerCase(base::trimBlanks(*answer));
         if (name.empty())
             return;
         for (int i = 0; i < m_choosers[kind]->count(); ++i) {
@@ -144,10 +144,10 @@ void MediaPanel::addOrRemoveFolder(int kind)
         // A list holds at most MaxMediaFolders entries; a folder beyond them is not added.
         if (m_folders[kind].size() >= MaxMediaFolders)
             return;
-        const QString shown = qttext::toQString(base::TextView(kind == 1 ? common::CapitalizeFirst(name) : name));
+        const QString shown = qttext::toQString(kind == 1 ? common::CapitalizeFirst(name) : name);
         m_choosers[kind]->addItem(shown);
         m_configCombos[kind]->addItem(shown);
-        m_folders[kind].push_back(folder);
+        m_folders[kind].push_back(folder.bytes());
         writeFolderList(kind);
         return;
     }
@@ -185,7 +185,7 @@ void MediaPanel::listPictureSubfolders()
             names.push_back(base::fileNameText(it->path().filename()).bytes());
     std::sort(names.begin(), names.end());
     for (const auto& name : names) {
-        auto* item = new QListWidgetItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))), m_picliste);
+        auto* item = new QListWidgetItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name))), m_picliste);
         item->setData(Qt::UserRole, qttext::toQString(base::TextView(name)));
     }
     if (m_picliste->count() == 0) {
@@ -224,9 +224,9 @@ void MediaPanel::createPictureSubfolder()
     const auto answer = m_context.dialogs->ask(text(375), {});
     if (!answer || answer->empty())
         return;
-    const std::string name = base::trimBlanks(*answer);
+    const base::Text name = base::trimBlanks(*answer);
     // A sub-folder is one folder of the picture folder.
-    if (name.empty() || !base::isBareName(base::TextView(name)))
+    if (name.empty() || !base::isBareName(name))
         return;
     const fs::path folder = base::fileNamePath(base::TextView(m_currentFolders[2])) / base::fileNamePath(base::TextView(name));
     std::error_code error;

@@ -80,7 +80,7 @@ controls::Cadres* MediaPanel::makeFrame(QWidget* parent, const char* name, int t
     auto* frame = new controls::Cadres(parent);
     frame->setObjectName(name);
     frame->setTypeCadre(type);
-    frame->setCaption(base::TextView(base::upperCase(common::languageText(7))));
+    frame->setCaption(base::upperCase(common::languageText(7)));
     frame->setALCap(2);
     // The title tab is never wider than the frame: the frame takes its built size first.
     frame->resize(10000 / TwipsPerPixel, 4875 / TwipsPerPixel);
@@ -108,7 +108,7 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
     for (int i = 0; i < CommandCount; ++i) {
         m_scom[i] = new controls::FlatBtn(this);
         m_scom[i]->setObjectName(QString("Scom%1").arg(i));
-        m_scom[i]->setCaption(base::TextView(CommandTexts[i] < 0 ? std::string("ECR") : text(CommandTexts[i])));
+        m_scom[i]->setCaption(CommandTexts[i] < 0 ? base::Text("ECR") : text(CommandTexts[i]));
         m_scom[i]->on("Click", [this, i](forms::Event&) { clickCommand(i); });
     }
     buildMusicPane();
@@ -131,7 +131,7 @@ MediaPanel::MediaPanel(MediaContext context, QWidget* parent)
     animation->setObjectName("Animat2");
     m_busyMovie = new QMovie(qttext::pathToQString(m_context.installFolder / "ani3.gif"), {}, this);
     animation->setMovie(m_busyMovie);
-    m_label28 = new QLabel(qttext::toQString(base::TextView(base::upperCase(common::languageText(635)))), m_busy);
+    m_label28 = new QLabel(qttext::toQString(base::upperCase(common::languageText(635))), m_busy);
     m_label28->setObjectName("Label28");
     auto* row = new QHBoxLayout(m_busy);
     row->addWidget(animation);
@@ -152,7 +152,7 @@ void MediaPanel::setToolboxPictures(const controls::PictureSource& pictures)
         list->setPictures(pictures);
 }
 
-std::string MediaPanel::text(int n) const
+base::Text MediaPanel::text(int n) const
 {
     return common::CapitalizeFirst(common::languageText(n));
 }
@@ -236,9 +236,9 @@ void MediaPanel::buildVideoPane()
     QPalette black = m_screenBox->palette();
     black.setColor(QPalette::Window, Qt::black);
     m_screenBox->setPalette(black);
-    m_check1 = new QCheckBox(qttext::toQString(base::TextView(text(651))), m_videoPane);
+    m_check1 = new QCheckBox(qttext::toQString(text(651)), m_videoPane);
     m_check1->setObjectName("Check1");
-    m_check2 = new QCheckBox(qttext::toQString(base::TextView(text(652))), m_videoPane);
+    m_check2 = new QCheckBox(qttext::toQString(text(652)), m_videoPane);
     m_check2->setObjectName("Check2");
     connect(m_check1, &QCheckBox::clicked, this, &MediaPanel::endOfPlaybackBox);
     connect(m_check2, &QCheckBox::clicked, this, &MediaPanel::endOfPlaybackBox);
@@ -253,7 +253,7 @@ void MediaPanel::buildConfigPane()
     m_configPane->setAutoFillBackground(true);
     const int labels[3] = { 579, 580, 581 };
     for (int kind = 0; kind < 3; ++kind) {
-        m_configLabels[kind] = new QLabel(qttext::toQString(base::TextView(text(labels[kind]))), m_configPane);
+        m_configLabels[kind] = new QLabel(qttext::toQString(text(labels[kind])), m_configPane);
         m_configLabels[kind]->setObjectName(QString("Label%1").arg(25 + kind));
         m_configCombos[kind] = new QComboBox(m_configPane);
         m_configCombos[kind]->setObjectName(QString("Combo%1").arg(24 + kind));

@@ -5,6 +5,7 @@
 // and configuration panes laid over it, one player for all of them, one
 // command handler for the 42 buttons and the panel's menu entries.
 
+#include "base/text_encoding.h"
 #include "media/media_player.h"
 #include "media/music_names.h"
 
@@ -153,8 +154,8 @@ public:
 
     const std::string& currentFolder(int kind) const { return m_currentFolders[kind]; }
     const std::string& currentPictureSubfolder() const { return m_currentPictureSubfolder; }
-    const std::string& selectedPlaylistGroup() const { return m_selectedPlaylistGroup; }
-    const std::string& selectedPlaylistName() const { return m_selectedPlaylistName; }
+    const base::Text& selectedPlaylistGroup() const { return m_selectedPlaylistGroup; }
+    const base::Text& selectedPlaylistName() const { return m_selectedPlaylistName; }
     int playingList() const { return m_playingList; }
     int fullScreenState() const { return m_fullScreenState; }
     int currentPictureItem() const { return m_currentPictureItem; }
@@ -193,7 +194,7 @@ private:
     void resetMusicGrid();
     void deleteMusicFile();
     void renameMusicFile();
-    bool musicCommandStart(int& row, std::filesystem::path& path, std::string& rowText);
+    bool musicCommandStart(int& row, std::filesystem::path& path, base::Text& rowText);
     // The playlists.
     void clearPlaylistTree();
     void clearPlaylistGrid();
@@ -234,7 +235,7 @@ private:
     void printShownPicture();
     void printPlaylistCover();
 
-    std::string text(int n) const;
+    base::Text text(int n) const;
     void showBusy(bool shown);
     // A pane's left frame of outline type, captioned in capitals.
     static controls::Cadres* makeFrame(QWidget* parent, const char* name, int type);
@@ -256,9 +257,9 @@ private:
     bool m_pictureSubfolderFilling = false;
 
     // Playlists.
-    std::string m_selectedPlaylistGroup;
-    std::string m_selectedPlaylistName;
-    std::string m_selectedPlaylistKey;
+    base::Text m_selectedPlaylistGroup;
+    base::Text m_selectedPlaylistName;
+    base::Text m_selectedPlaylistKey;
 
     // Pictures.
     int m_currentPictureItem = 0;

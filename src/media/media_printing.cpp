@@ -84,10 +84,10 @@ int coverEntryFontSize(int rows)
     return rows >= 30 ? 7 : rows >= 23 ? 8 : 10;
 }
 
-std::string coverEntryLine(int number, std::string_view name, std::string_view title)
+base::Text coverEntryLine(int number, base::TextView name, base::TextView title)
 {
     const std::string digits = (number < 10 ? "0" : "") + std::to_string(number);
-    return digits + "   " + common::CapitalizeFirst(name) + " - " + common::CapitalizeFirst(title);
+    return base::Text(digits) + "   " + common::CapitalizeFirst(name) + " - " + common::CapitalizeFirst(title);
 }
 
 void paintCover(QPainter& painter, const CoverText& text, const QImage& badge)
@@ -103,8 +103,8 @@ void paintCover(QPainter& painter, const CoverText& text, const QImage& badge)
 
     painter.setPen(Qt::black);
     painter.setFont(coverFont(10));
-    print(painter, 34, 30, qttext::toQString(base::TextView(base::upperCase(text.group))));
-    const QString title = qttext::toQString(base::TextView(base::upperCase(text.playlist)));
+    print(painter, 34, 30, qttext::toQString(base::upperCase(text.group)));
+    const QString title = qttext::toQString(base::upperCase(text.playlist));
     const QFontMetrics titleMetrics(painter.font());
     print(painter, 450 - titleMetrics.horizontalAdvance(title), 440 - titleMetrics.height(), title);
 
@@ -114,7 +114,7 @@ void paintCover(QPainter& painter, const CoverText& text, const QImage& badge)
     for (std::size_t i = 0; i < text.entries.size(); ++i) {
         const auto& [name, entryTitle] = text.entries[i];
         y += lineMetrics.height() + 1;
-        print(painter, 490, y, qttext::toQString(base::TextView(coverEntryLine(static_cast<int>(i) + 1, name, entryTitle))));
+        print(painter, 490, y, qttext::toQString(coverEntryLine(static_cast<int>(i) + 1, name, entryTitle)));
     }
 }
 

@@ -4,6 +4,8 @@
 // centred, and a playlist as the two-panel cover of a CD case on A4 landscape.
 // Sizes on the page are in points.
 
+#include "base/text_encoding.h"
+
 #include <QImage>
 
 #include <string>
@@ -31,12 +33,12 @@ double pointsOfPixels(int pixels);
 // The cover's entry lines: the font size for a playlist grid of rows rows
 // (its heading row counted), and the line of entry number.
 int coverEntryFontSize(int rows);
-std::string coverEntryLine(int number, std::string_view name, std::string_view title);
+base::Text coverEntryLine(int number, base::TextView name, base::TextView title);
 
 struct CoverText {
-    std::string group;
-    std::string playlist;
-    std::vector<std::pair<std::string, std::string>> entries; // name, title
+    base::Text group;
+    base::Text playlist;
+    std::vector<std::pair<base::Text, base::Text>> entries; // name, title
 };
 
 // The cover: 935 x 475 pixels with the two panels, the picture badge, the

@@ -30,9 +30,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QTableWidgetItem* cell(const std::string& text, Qt::Alignment alignment)
+QTableWidgetItem* cell(base::TextView text, Qt::Alignment alignment)
 {
-    auto* item = new QTableWidgetItem(qttext::toQString(base::TextView(text)));
+    auto* item = new QTableWidgetItem(qttext::toQString(text));
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     return item;
 }
@@ -144,22 +144,22 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
         MusicName split = splitMusicName(musicDisplayText(file.lowerName));
         if (tab == DigitTab)
             split.name = "M " + split.name;
-        m_listemp3->setItem(row - 1, 0, cell(runningNumber(row), Qt::AlignHCenter));
-        m_listemp3->setItem(row - 1, 1, cell(common::CapitalizeFirst(split.name), Qt::AlignLeft));
-        m_listemp3->setItem(row - 1, 2, cell(common::CapitalizeFirst(split.title), Qt::AlignLeft));
-        m_listemp3->setItem(row - 1, 3, cell(playingTime(duration), Qt::AlignHCenter));
+        m_listemp3->setItem(row - 1, 0, cell(base::TextView(runningNumber(row)), Qt::AlignHCenter));
+        m_listemp3->setItem(row - 1, 1, cell(common::CapitalizeFirst(base::TextView(split.name)), Qt::AlignLeft));
+        m_listemp3->setItem(row - 1, 2, cell(common::CapitalizeFirst(base::TextView(split.title)), Qt::AlignLeft));
+        m_listemp3->setItem(row - 1, 3, cell(base::TextView(playingTime(duration)), Qt::AlignHCenter));
         // The path keeps the file's own letter case: Linux file names are case-sensitive.
-        m_listemp3->setItem(row - 1, 4, cell(base::fileNameText(file.path).bytes(), Qt::AlignLeft));
+        m_listemp3->setItem(row - 1, 4, cell(base::fileNameText(file.path), Qt::AlignLeft));
         names.push_back(split.name);
     }
     if (!artistMode) {
-        std::vector<std::string> items;
+        std::vector<base::Text> items;
         for (const auto& run : nameRuns(names))
-            items.push_back(common::CapitalizeFirst(run.name) + " (" + std::to_string(run.count) + ")");
+            items.push_back(common::CapitalizeFirst(base::TextView(run.name)) + " (" + base::TextView(std::to_string(run.count)) + ")");
         std::stable_sort(items.begin(), items.end(),
-            [](const std::string& a, const std::string& b) { return base::lowerCase(a) < base::lowerCase(b); });
+            [](const base::Text& a, const base::Text& b) { return base::lowerCase(a) < base::lowerCase(b); });
         for (const auto& item : items)
-            m_combo27->addItem(qttext::toQString(base::TextView(item)));
+            m_combo27->addItem(qttext::toQString(item));
     }
     QApplication::restoreOverrideCursor();
     m_listemp3->show();
@@ -195,12 +195,12 @@ void MediaPanel::chooseName(const std::string& item)
         listMusicFiles(true, name);
 }
 
-bool MediaPanel::musicCommandStart(int& row, fs::path& path, std::string& rowText)
+bool MediaPanel::musicCommandStart(int& row, fs::path& path, base::Text& rowText)
 {
     row = m_listemp3->currentRow() + 1;
     if (row < 1)
         return false;
-    path = base::fileNamePath(base::TextView(base::trimBlanks(cellText(m_listemp3, row, 4))));
+    path = base::fileNamePath(base::trimBlanks(cellText(m_listemp3, row, 4)));
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return false;
@@ -216,7 +216,7 @@ void MediaPanel::deleteMusicFile()
 {
     int row = 0;
     fs::path path;
-    std::string rowText;
+    base::Text rowText;
     if (!musicCommandStart(row, path, rowText))
         return;
     if (!m_context.dialogs->confirm(text(25) + " : " + rowText, text(18)))
@@ -237,7 +237,7 @@ void MediaPanel::renameMusicFile()
 {
     int row = 0;
     fs::path path;
-    std::string rowText;
+    base::Text rowText;
     if (!musicCommandStart(row, path, rowText))
         return;
     if (!m_context.dialogs->confirm(text(37) + " : " + rowText, text(18)))
@@ -245,11 +245,11 @@ void MediaPanel::renameMusicFile()
     const auto answer = m_context.dialogs->ask(text(37), rowText);
     if (!answer)
         return;
-    const std::string newText = base::lowerCase(base::trimBlanks(*answer));
+    const base::Text newText = base::lowerCase(base::trimBlanks(*answer));
     if (newText.empty() || newText == base::lowerCase(rowText))
         return;
     // The new name is one file of the music folder.
-    if (!base::isBareName(base::TextView(newText + ".mp3")))
+    if (!base::isBareName(newText + ".mp3"))
         return;
     const fs::path newPath = path.parent_path() / base::fileNamePath(base::TextView(newText + ".mp3"));
     std::error_code error;
@@ -262,9 +262,9 @@ void MediaPanel::renameMusicFile()
     // A refused rename leaves the row as it was.
     if (failure != 0)
         return;
-    const MusicName split = splitRenamedMusicName(newText);
-    m_listemp3->item(row - 1, 1)->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(split.name))));
-    m_listemp3->item(row - 1, 2)->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(split.title))));
+    const MusicName split = splitRenamedMusicName(newText.bytes());
+    m_listemp3->item(row - 1, 1)->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(split.name))));
+    m_listemp3->item(row - 1, 2)->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(split.title))));
     m_listemp3->item(row - 1, 4)->setText(qttext::toQString(base::fileNameText(newPath)));
 }
 

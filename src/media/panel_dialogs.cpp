@@ -14,44 +14,44 @@ void CommonDialogs::showLanguageText(int n)
     common::ShowLanguageText(static_cast<std::int16_t>(n));
 }
 
-void CommonDialogs::showMessage(const std::string& text)
+void CommonDialogs::showMessage(base::TextView text)
 {
     common::ShowMessageText(text);
 }
 
-bool CommonDialogs::confirm(const std::string& firstButton, const std::string& secondButton)
+bool CommonDialogs::confirm(base::TextView firstButton, base::TextView secondButton)
 {
     auto& dialog = common::Frmopt1::instance();
     dialog.typ = 0;
-    dialog.Bouton2 = firstButton;
-    dialog.bouton3 = secondButton;
+    dialog.Bouton2 = base::Text(firstButton);
+    dialog.bouton3 = base::Text(secondButton);
     dialog.Show();
     return dialog.result9 == 7;
 }
 
-int CommonDialogs::chooseOfThree(const std::string& first, const std::string& second, const std::string& third)
+int CommonDialogs::chooseOfThree(base::TextView first, base::TextView second, base::TextView third)
 {
     auto& dialog = common::Frmopt1::instance();
     dialog.typ = 2;
-    dialog.Bouton2 = first;
-    dialog.bouton5 = second;
-    dialog.bouton3 = third;
+    dialog.Bouton2 = base::Text(first);
+    dialog.bouton5 = base::Text(second);
+    dialog.bouton3 = base::Text(third);
     dialog.Show();
     return dialog.result9;
 }
 
-std::optional<std::string> CommonDialogs::ask(const std::string& label, const std::string& initial)
+std::optional<base::Text> CommonDialogs::ask(base::TextView label, base::TextView initial)
 {
     return common::Frmrequete::ask(label, initial);
 }
 
-std::optional<std::string> CommonDialogs::chooseFolder(const std::string& start)
+std::optional<base::Text> CommonDialogs::chooseFolder(base::TextView start)
 {
     auto& chooser = common::Frmchfichier::instance();
-    chooser.fchemin = start;
+    chooser.fchemin = base::Text(start);
     chooser.ffichier.clear();
-    chooser.ffiltre1 = "*.*";
-    chooser.ffiltre = "*.*";
+    chooser.ffiltre1 = base::Text("*.*");
+    chooser.ffiltre = base::Text("*.*");
     chooser.fopt = 0;
     chooser.installFolder = m_installFolder;
     chooser.Show();
@@ -60,20 +60,20 @@ std::optional<std::string> CommonDialogs::chooseFolder(const std::string& start)
     return base::trimBlanks(chooser.fchemin);
 }
 
-std::optional<std::filesystem::path> CommonDialogs::chooseFile(const std::string& start, const std::string& pattern)
+std::optional<std::filesystem::path> CommonDialogs::chooseFile(base::TextView start, base::TextView pattern)
 {
     auto& chooser = common::Frmchfichier::instance();
-    chooser.fchemin = start;
+    chooser.fchemin = base::Text(start);
     chooser.ffichier.clear();
-    chooser.ffiltre1 = pattern;
-    chooser.ffiltre = pattern;
+    chooser.ffiltre1 = base::Text(pattern);
+    chooser.ffiltre = base::Text(pattern);
     chooser.fopt = 0;
     chooser.installFolder = m_installFolder;
     chooser.Show();
     if (chooser.fopt != 2 || base::trimBlanks(chooser.ffichier).empty())
         return std::nullopt;
-    std::filesystem::path folder = base::fileNamePath(base::TextView(base::trimBlanks(chooser.fchemin)));
-    return folder / base::fileNamePath(base::TextView(base::trimBlanks(chooser.ffichier)));
+    std::filesystem::path folder = base::fileNamePath(base::trimBlanks(chooser.fchemin));
+    return folder / base::fileNamePath(base::trimBlanks(chooser.ffichier));
 }
 
 }

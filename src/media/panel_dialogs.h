@@ -3,6 +3,8 @@
 // The modal questions and messages of the media centre and the desktop
 // organiser, so that a panel can be driven without a person in front of it.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,17 +18,17 @@ public:
     // Interface text n in the message box.
     virtual void showLanguageText(int n) = 0;
     // A message of the media centre's own in the message box.
-    virtual void showMessage(const std::string& text) = 0;
+    virtual void showMessage(base::TextView text) = 0;
     // Two buttons (the choice dialog's layout 0): true for the first.
-    virtual bool confirm(const std::string& firstButton, const std::string& secondButton) = 0;
+    virtual bool confirm(base::TextView firstButton, base::TextView secondButton) = 0;
     // Three buttons (layout 2): 6, 7 or 8 for the button pressed, 0 when closed.
-    virtual int chooseOfThree(const std::string& first, const std::string& second, const std::string& third) = 0;
+    virtual int chooseOfThree(base::TextView first, base::TextView second, base::TextView third) = 0;
     // A text to enter; nullopt when not validated with Enter.
-    virtual std::optional<std::string> ask(const std::string& label, const std::string& initial) = 0;
+    virtual std::optional<base::Text> ask(base::TextView label, base::TextView initial) = 0;
     // A folder chosen from start; nullopt when the chooser was not accepted.
-    virtual std::optional<std::string> chooseFolder(const std::string& start) = 0;
+    virtual std::optional<base::Text> chooseFolder(base::TextView start) = 0;
     // A file of the pattern chosen from start; nullopt when none was.
-    virtual std::optional<std::filesystem::path> chooseFile(const std::string& start, const std::string& pattern) = 0;
+    virtual std::optional<std::filesystem::path> chooseFile(base::TextView start, base::TextView pattern) = 0;
 };
 
 // The dialogs as the common dialogs of the system.
@@ -35,12 +37,12 @@ public:
     explicit CommonDialogs(std::filesystem::path installFolder) : m_installFolder(std::move(installFolder)) { }
 
     void showLanguageText(int n) override;
-    void showMessage(const std::string& text) override;
-    bool confirm(const std::string& firstButton, const std::string& secondButton) override;
-    int chooseOfThree(const std::string& first, const std::string& second, const std::string& third) override;
-    std::optional<std::string> ask(const std::string& label, const std::string& initial) override;
-    std::optional<std::string> chooseFolder(const std::string& start) override;
-    std::optional<std::filesystem::path> chooseFile(const std::string& start, const std::string& pattern) override;
+    void showMessage(base::TextView text) override;
+    bool confirm(base::TextView firstButton, base::TextView secondButton) override;
+    int chooseOfThree(base::TextView first, base::TextView second, base::TextView third) override;
+    std::optional<base::Text> ask(base::TextView label, base::TextView initial) override;
+    std::optional<base::Text> chooseFolder(base::TextView start) override;
+    std::optional<std::filesystem::path> chooseFile(base::TextView start, base::TextView pattern) override;
 
 private:
     std::filesystem::path m_installFolder;

@@ -172,14 +172,14 @@ void MediaPanel::listPictures()
         pictures.emplace_back(group, file);
     }
     for (const auto& group : groups) {
-        m_lstimage->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(group));
+        m_lstimage->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(base::TextView(group)).bytes());
         const int bar = m_lstimage->barCount();
         for (const auto& [owner, file] : pictures) {
             if (owner != group)
                 continue;
             const std::string name = base::fileNameText(file.filename()).bytes();
             // The key is the file's own path: Linux file names are case-sensitive.
-            m_lstimage->addItem(bar, base::fileNameText(file).bytes(), common::CapitalizeFirst(name.substr(0, name.size() - 4)), PictureItemIcon);
+            m_lstimage->addItem(bar, base::fileNameText(file).bytes(), common::CapitalizeFirst(std::string_view(name).substr(0, name.size() - 4)).bytes(), PictureItemIcon);
         }
     }
     m_lstimage->show();
@@ -375,7 +375,7 @@ void MediaPanel::showPictureThumbnails(int n)
             continue;
         QLabel* cell = m_imagez[c];
         cell->setProperty("Tag", qttext::toQString(base::TextView(pathText)));
-        cell->setToolTip(qttext::toQString(base::TextView(common::CapitalizeFirst(entry->caption))));
+        cell->setToolTip(qttext::toQString(common::CapitalizeFirst(base::TextView(entry->caption))));
         const QImage picture = gfx::loadPicture(path);
         Size shown { picture.width(), picture.height() };
         if (!picture.isNull()) {

@@ -22,9 +22,9 @@ bool isVisibleFile(const fs::path& file)
 
 }
 
-fs::path mediaPath(const std::string& text)
+fs::path mediaPath(const base::Text& text)
 {
-    return base::fileNamePath(base::TextView(base::trimBlanks(text)));
+    return base::fileNamePath(base::trimBlanks(text));
 }
 
 std::vector<PlaylistEntry> readPlaylist(const fs::path& file)
@@ -39,9 +39,11 @@ std::vector<PlaylistEntry> readPlaylist(const fs::path& file)
     std::vector<PlaylistEntry> entries;
     for (std::size_t i = 1; i < lines.size() && double(i) <= count; ++i) {
         const auto fields = splitFields(lines[i], '|');
-        if (fields.size() != 3 || !isVisibleFile(mediaPath(fields[2])))
+        if (fields.size() != 3)
             continue;
-        entries.push_back({ fields[0], fields[1], fields[2] });
+        PlaylistEntry entry { base::Text(fields[0]), base::Text(fields[1]), base::Text(fields[2]) };
+        if (isVisibleFile(mediaPath(entry.path)))
+            entries.push_back(std::move(entry));
     }
     return entries;
 }
@@ -55,7 +57,7 @@ bool writePlaylist(const fs::path& file, const std::vector<PlaylistEntry>& entri
     base::DataFileWriter writer;
     writer.writeLine(std::to_string(kept.size()));
     for (const auto* entry : kept)
-        writer.writeLine(entry->name + "|" + entry->title + "|" + entry->path);
+        writer.writeLine((entry->name + "|" + entry->title + "|" + entry->path).bytes());
     return writer.commit(file);
 }
 

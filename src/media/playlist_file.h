@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/text_encoding.h"
+
 namespace media {
 
 struct PlaylistEntry {
-    std::string name;
-    std::string title;
-    std::string path; // the media file, as text of the file
+    base::Text name;
+    base::Text title;
+    base::Text path; // the media file, as text of the file
 };
 
 // The entries of the first N lines after the count whose line holds exactly
@@ -25,6 +27,6 @@ std::vector<PlaylistEntry> readPlaylist(const std::filesystem::path& file);
 bool writePlaylist(const std::filesystem::path& file, const std::vector<PlaylistEntry>& entries);
 
 // The file a playlist entry's path names.
-std::filesystem::path mediaPath(const std::string& text);
+std::filesystem::path mediaPath(const base::Text& text);
 
 }

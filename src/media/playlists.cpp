@@ -36,9 +36,9 @@ namespace {
 constexpr int GaugeLimit = 4680;    // 78 minutes: the most the gauge shows
 constexpr int CdCapacity = 4740;    // 79 minutes: the most a playlist takes
 
-void setCell(QTableWidget* grid, int row, int column, const std::string& text)
+void setCell(QTableWidget* grid, int row, int column, base::TextView text)
 {
-    auto* item = new QTableWidgetItem(qttext::toQString(base::TextView(text)));
+    auto* item = new QTableWidgetItem(qttext::toQString(text));
     item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grid->setItem(row - 1, column, item);
 }
@@ -76,8 +76,8 @@ std::string minutesAndSeconds(int seconds)
 
 fs::path MediaPanel::playlistPath() const
 {
-    return m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(m_selectedPlaylistGroup))
-        / base::fileNamePath(base::TextView(m_selectedPlaylistName + ".dat"));
+    return m_context.installFolder / "media" / "son" / base::fileNamePath(m_selectedPlaylistGroup)
+        / base::fileNamePath(m_selectedPlaylistName + ".dat");
 }
 
 void MediaPanel::clearPlaylistTree()
@@ -96,8 +96,8 @@ void MediaPanel::clearPlaylistGrid()
     m_lstlecture->clearContents();
     m_lstlecture->setRowCount(0);
     m_lstlecture->setColumnCount(4);
-    m_lstlecture->setHorizontalHeaderLabels({ QString(), qttext::toQString(base::TextView(common::languageText(568))),
-        qttext::toQString(base::TextView("  " + common::languageText(569))), QString() });
+    m_lstlecture->setHorizontalHeaderLabels({ QString(), qttext::toQString(common::languageText(568)),
+        qttext::toQString("  " + common::languageText(569)), QString() });
     m_lstlecture->setColumnHidden(0, true);
     m_lstlecture->setColumnHidden(3, true);
     m_lstlecture->setCurrentCell(-1, -1);
@@ -110,19 +110,19 @@ void MediaPanel::listPlaylists()
     for (const auto& folder : visibleEntries(root, true)) {
         if (!isWritableFolder(folder))
             continue;
-        const std::string name = base::fileNameText(folder.filename()).bytes();
-        m_listlec->addBar(base::lowerCase(name), common::CapitalizeFirst(name));
+        const base::Text name = base::fileNameText(folder.filename());
+        m_listlec->addBar(base::lowerCase(name).bytes(), common::CapitalizeFirst(name).bytes());
         auto& group = *m_listlec->bar(m_listlec->barCount());
         // The group folder as it is on disk, so that playlists are found whatever the case.
-        group.tag = name;
+        group.tag = name.bytes();
         for (const auto& file : visibleEntries(folder, false)) {
-            const std::string fileName = base::fileNameText(file.filename()).bytes();
-            if (!base::matchesFileMask(fileName, "*.dat"))
+            const base::Text fileName = base::fileNameText(file.filename());
+            if (!base::matchesFileMask(fileName.bytes(), "*.dat"))
                 continue;
-            const std::string playlist = fileName.substr(0, fileName.size() - 4);
-            m_listlec->addItem(m_listlec->barCount(), base::lowerCase(name + "\\" + playlist), common::CapitalizeFirst(playlist),
+            const base::Text playlist = fileName.substr(0, fileName.size() - 4);
+            m_listlec->addItem(m_listlec->barCount(), base::lowerCase(name + "\\" + playlist).bytes(), common::CapitalizeFirst(playlist).bytes(),
                 PlaylistItemIcon);
-            group.items.back().tag = playlist;
+            group.items.back().tag = playlist.bytes();
         }
     }
 }
@@ -133,7 +133,7 @@ void MediaPanel::choosePlaylistGroup(int group)
     const auto* bar = m_listlec->bar(group);
     if (!bar)
         return;
-    m_selectedPlaylistGroup = bar->tag;
+    m_selectedPlaylistGroup = base::Text(bar->tag);
     m_selectedPlaylistName.clear();
     m_selectedPlaylistKey.clear();
     clearPlaylistGrid();
@@ -145,9 +145,9 @@ void MediaPanel::choosePlaylist(int group, int playlist)
     const auto* item = m_listlec->item(group, playlist);
     if (!item)
         return;
-    m_selectedPlaylistKey = item->key;
-    m_selectedPlaylistName = item->tag;
-    m_selectedPlaylistGroup = m_listlec->bar(group)->tag;
+    m_selectedPlaylistKey = base::Text(item->key);
+    m_selectedPlaylistName = base::Text(item->tag);
+    m_selectedPlaylistGroup = base::Text(m_listlec->bar(group)->tag);
     readPlaylist();
 }
 
@@ -198,11 +198,11 @@ void MediaPanel::createPlaylistGroup()
     const auto answer = m_context.dialogs->ask(text(573), {});
     if (!answer)
         return;
-    const std::string name = base::trimBlanks(*answer);
+    const base::Text name = base::trimBlanks(*answer);
     // A group is one folder of "media/son".
-    if (name.empty() || !base::isBareName(base::TextView(name)))
+    if (name.empty() || !base::isBareName(name))
         return;
-    const fs::path folder = m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(name));
+    const fs::path folder = m_context.installFolder / "media" / "son" / base::fileNamePath(name);
     std::error_code error;
     if (fs::exists(folder, error))
         return;
@@ -218,9 +218,9 @@ void MediaPanel::deletePlaylistGroup()
         return;
     if (!m_context.dialogs->confirm(text(25) + " : " + common::CapitalizeFirst(m_selectedPlaylistGroup), text(18)))
         return;
-    const fs::path folder = m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(m_selectedPlaylistGroup));
+    const fs::path folder = m_context.installFolder / "media" / "son" / base::fileNamePath(m_selectedPlaylistGroup);
     std::error_code error;
-    if (base::isBareName(base::TextView(m_selectedPlaylistGroup)) && fs::is_directory(folder, error)) {
+    if (base::isBareName(m_selectedPlaylistGroup) && fs::is_directory(folder, error)) {
         base::emptyFolder(folder);
         if (fs::exists(folder, error))
             base::removeFolderTree(folder);
@@ -235,10 +235,10 @@ void MediaPanel::importIntoPlaylist()
     const int musicRow = m_listemp3->currentRow() + 1;
     if (m_selectedPlaylistName.empty() || musicRow < 1)
         return;
-    const std::string name = cellText(m_listemp3, musicRow, 1);
-    const std::string title = cellText(m_listemp3, musicRow, 2);
+    const base::Text name = cellText(m_listemp3, musicRow, 1);
+    const base::Text title = cellText(m_listemp3, musicRow, 2);
     // The path keeps its letter case (Linux file names are case-sensitive); it is compared ignoring case.
-    const std::string path = base::trimBlanks(cellText(m_listemp3, musicRow, 4));
+    const base::Text path = base::trimBlanks(cellText(m_listemp3, musicRow, 4));
     const int duration = audio::readMp3Info(mediaPath(path)).duration;
     if (m_capmp3->value() + duration > CdCapacity) {
         m_context.dialogs->showLanguageText(592);
@@ -278,12 +278,12 @@ void MediaPanel::createPlaylist()
     const auto answer = m_context.dialogs->ask(text(574), {});
     if (!answer)
         return;
-    const std::string name = base::trimBlanks(*answer);
+    const base::Text name = base::trimBlanks(*answer);
     // A playlist is one file of its group.
-    if (name.empty() || !base::isBareName(base::TextView(name + ".dat")))
+    if (name.empty() || !base::isBareName(name + ".dat"))
         return;
-    const fs::path file = m_context.installFolder / "media" / "son" / base::fileNamePath(base::TextView(m_selectedPlaylistGroup))
-        / base::fileNamePath(base::TextView(name + ".dat"));
+    const fs::path file = m_context.installFolder / "media" / "son" / base::fileNamePath(m_selectedPlaylistGroup)
+        / base::fileNamePath(name + ".dat");
     std::error_code error;
     if (fs::exists(file, error))
         return;
@@ -315,7 +315,7 @@ void MediaPanel::movePlaylistEntry(int by)
         return;
     const int other = row + by;
     for (int column = 1; column <= 3; ++column) {
-        const std::string a = cellText(m_lstlecture, row, column);
+        const base::Text a = cellText(m_lstlecture, row, column);
         setCell(m_lstlecture, row, column, cellText(m_lstlecture, other, column));
         setCell(m_lstlecture, other, column, a);
     }

@@ -30,10 +30,10 @@ struct BusyPointer {
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-std::string cellText(const QTableWidget& grid, int row, int column)
+base::Text cellText(const QTableWidget& grid, int row, int column)
 {
     const QTableWidgetItem* item = grid.item(row, column);
-    return item ? qttext::fromQString(item->text()).bytes() : std::string();
+    return item ? qttext::fromQString(item->text()) : base::Text();
 }
 
 }

@@ -6,10 +6,10 @@
 
 namespace media {
 
-std::string cellText(const QTableWidget* grid, int row, int column)
+base::Text cellText(const QTableWidget* grid, int row, int column)
 {
     const auto* item = grid->item(row - 1, column);
-    return item ? qttext::fromQString(item->text()).bytes() : std::string();
+    return item ? qttext::fromQString(item->text()) : base::Text();
 }
 
 }

@@ -9,6 +9,6 @@ class QTableWidget;
 namespace media {
 
 // The text of the cell at row (from 1) and column; empty where there is no cell.
-std::string cellText(const QTableWidget* grid, int row, int column);
+base::Text cellText(const QTableWidget* grid, int row, int column);
 
 }

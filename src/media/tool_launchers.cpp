@@ -31,19 +31,19 @@ bool MediaPanel::openToolWindow(const std::string& tool, const std::string& inpu
 
 void MediaPanel::launchTool(int index)
 {
-    const std::string cancel = common::languageText(18);
-    auto confirmed = [&](int n, const std::string& more = {}) {
+    const base::Text cancel = common::languageText(18);
+    auto confirmed = [&](int n, const base::Text& more = {}) {
         return m_context.dialogs->confirm(common::languageText(n) + more, cancel);
     };
     switch (index) {
     case 21: {
         int row = 0;
         fs::path path;
-        std::string label;
+        base::Text label;
         if (!musicCommandStart(row, path, label) || !confirmed(632, " : " + label))
             return;
-        const std::string pathText = base::fileNameText(path).bytes();
-        if (!m_context.openTool || !m_context.openTool("wave", pathText + "|" + label))
+        const base::Text pathText = base::fileNameText(path);
+        if (!m_context.openTool || !m_context.openTool("wave", (pathText + "|" + label).bytes()))
             return;
         if (auto* cell = m_listemp3->item(row - 1, 3))
             cell->setText(qttext::toQString(base::TextView(playingTime(audio::readMp3Info(path).duration))));
@@ -84,7 +84,7 @@ std::string MediaPanel::playlistFiles() const
 {
     std::string files;
     for (int row = 1; row <= m_lstlecture->rowCount(); ++row)
-        files += (row > 1 ? "\n" : "") + cellText(m_lstlecture, row, 3);
+        files += (row > 1 ? "\n" : "") + cellText(m_lstlecture, row, 3).bytes();
     return files;
 }
 

@@ -70,23 +70,23 @@ void MediaPanel::listVideos()
         videos.push_back({ group, relative, file });
     }
     for (const auto& group : groups) {
-        m_listvid->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(group));
+        m_listvid->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(base::TextView(group)).bytes());
         const int bar = m_listvid->barCount();
         const auto captionOf = [](const Video& video) {
-            const std::string name = base::fileNameText(video.path.filename()).bytes();
+            const base::Text name = base::fileNameText(video.path.filename());
             return common::CapitalizeFirst(name.substr(0, name.size() - 4));
         };
         for (const auto& video : videos) {
             if (video.group != group)
                 continue;
-            std::string caption = captionOf(video);
+            base::Text caption = captionOf(video);
             // Two videos of the group that would read alike show their path below the group.
             const auto alike = std::count_if(videos.begin(), videos.end(),
                 [&](const Video& other) { return other.group == group && captionOf(other) == caption; });
             if (alike > 1)
-                caption = common::CapitalizeFirst(base::fileNameText(video.relative.lexically_relative(video.group)).bytes());
+                caption = common::CapitalizeFirst(base::fileNameText(video.relative.lexically_relative(video.group)));
             // The key is the file's own path: Linux file names are case-sensitive.
-            m_listvid->addItem(bar, base::fileNameText(video.path).bytes(), caption, VideoItemIcon);
+            m_listvid->addItem(bar, base::fileNameText(video.path).bytes(), caption.bytes(), VideoItemIcon);
         }
     }
     m_listvid->show();

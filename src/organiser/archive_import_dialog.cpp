@@ -79,7 +79,7 @@ ArchiveImportDialog::ArchiveImportDialog(fs::path installFolder, media::PanelDia
 
 ArchiveImportDialog::~ArchiveImportDialog() = default;
 
-void ArchiveImportDialog::load(const std::string& startFolder)
+void ArchiveImportDialog::load(base::TextView startFolder)
 {
     common::ApplyLanguageCaptions(*this);
     m_lists->setFolder(startFolder);
@@ -89,20 +89,20 @@ void ArchiveImportDialog::load(const std::string& startFolder)
 
 void ArchiveImportDialog::importChosen()
 {
-    const std::string chosen = m_lists->selectedFile();
+    const base::Text chosen = m_lists->selectedFile();
     if (chosen.empty())
         return;
-    const std::string name = base::lowerCase(chosen);
-    const std::string shown = common::CapitalizeFirst(name.size() > 4 ? name.substr(4) : std::string());
-    const auto text = [](int n) { return common::LanguageTexts().text(n); };
+    const base::Text name = base::lowerCase(chosen);
+    const base::Text shown = common::CapitalizeFirst(name.size() > 4 ? name.substr(4) : base::Text());
+    const auto text = [](int n) { return common::languageText(n); };
     if (!m_dialogs.confirm(text(ImportText) + " : " + shown, text(CancelText)))
         return;
     const auto row = std::find_if(m_table.rows.begin(), m_table.rows.end(),
-        [&](const ArchiveImportTable::Row& r) { return name.starts_with(r.prefix); });
+        [&](const ArchiveImportTable::Row& r) { return name.starts_with(base::TextView(r.prefix)); });
     if (row == m_table.rows.end())
         return;
     // An archive of that name in any letter case is the one replaced.
-    const fs::path target = base::entryPath(m_installFolder / "archive" / row->folder, base::TextView(name));
+    const fs::path target = base::entryPath(m_installFolder / "archive" / row->folder, name);
     std::error_code error;
     if (fs::exists(target, error)) {
         m_dialogs.showLanguageText(ExistsText);
@@ -112,7 +112,7 @@ void ArchiveImportDialog::importChosen()
     // The copy replaces the old archive only once it is whole.
     fs::create_directories(target.parent_path(), error);
     std::string bytes;
-    if (base::readWholeFile(base::fileNamePath(base::TextView(m_lists->pathOf(chosen))), bytes) && base::writeWholeFile(target, bytes))
+    if (base::readWholeFile(base::fileNamePath(m_lists->pathOf(chosen)), bytes) && base::writeWholeFile(target, bytes))
         m_dialogs.showLanguageText(InstalledText);
     m_lists->refreshFiles();
 }

@@ -7,6 +7,7 @@
 // The organiser's table (Frmarcimport) takes desktop, theme and program
 // archives; the browser's (Frmarcsite) park and site archives.
 
+#include "base/text_encoding.h"
 #include "common/common_dialog.h"
 
 #include <filesystem>
@@ -51,7 +52,7 @@ public:
     ~ArchiveImportDialog() override;
 
     // Captions, and the lists opened on startFolder.
-    void load(const std::string& startFolder);
+    void load(base::TextView startFolder);
 
     common::FolderLists& lists() const { return *m_lists; }
 

@@ -169,7 +169,7 @@ void OrganiserPanel::listArchives()
     for (int kind = 0; kind < 3; ++kind) {
         m_bur3->removeItems(kind + 1);
         for (const auto& archive : organiser::listArchives(m_context.installFolder, static_cast<ArchiveKind>(kind)))
-            addArchiveItem(m_bur3, kind + 1, archive.key, common::CapitalizeFirst(archive.name.substr(4)), ArchiveItemIcon, archive.name);
+            addArchiveItem(m_bur3, kind + 1, archive.key, common::CapitalizeFirst(std::string_view(archive.name).substr(4)).bytes(), ArchiveItemIcon, archive.name);
     }
 }
 
@@ -199,11 +199,11 @@ void OrganiserPanel::fillArchiveThemeList()
         const int bar = m_bur5->barCount();
         m_bur5->bar(bar)->tag = name;
         for (const auto& program : organiser::listPrograms(folder))
-            addArchiveItem(m_bur5, bar, base::lowerCase(program.name), common::CapitalizeFirst(program.name), ProgramItemIcon, program.name);
+            addArchiveItem(m_bur5, bar, base::lowerCase(program.name), common::CapitalizeFirst(base::TextView(program.name)).bytes(), ProgramItemIcon, program.name);
     };
     addBar(DesktopOwnTheme, text(17), {}, *desktop);
     for (const auto& theme : organiser::listThemes(*desktop))
-        addBar(theme.key, common::CapitalizeFirst(theme.name), theme.name, *desktop / base::fileNamePath(base::TextView(theme.name)));
+        addBar(theme.key, common::CapitalizeFirst(base::TextView(theme.name)).bytes(), theme.name, *desktop / base::fileNamePath(base::TextView(theme.name)));
 }
 
 void OrganiserPanel::clickArchiveKind(int kind)
@@ -233,8 +233,8 @@ void OrganiserPanel::clickArchive(int kind, int index)
             return;
         m_text7->setPlainText(qttext::toQString(base::TextView(*description)));
     }
-    m_label13[0]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(m_archiveKind))));
-    m_label13[1]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(m_archiveName.substr(4)))));
+    m_label13[0]->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(m_archiveKind))));
+    m_label13[1]->setText(qttext::toQString(common::CapitalizeFirst(std::string_view(m_archiveName).substr(4))));
     const auto size = fs::file_size(archive, error);
     m_label13[2]->setText(qttext::toQString(base::TextView(archiveSizeText(error ? 0 : size))));
     const QFileInfo info(qttext::pathToQString(archive));
@@ -482,7 +482,7 @@ void OrganiserPanel::importArchive()
     common::runPendingMessages();
     {
         ArchiveImportDialog dialog(m_context.installFolder, *m_context.dialogs);
-        dialog.load(base::fileNameText(m_context.installFolder).bytes());
+        dialog.load(base::fileNameText(m_context.installFolder));
         dialog.showModal();
     }
     common::runPendingMessages();

@@ -58,7 +58,7 @@ controls::Cadres* OrganiserPanel::makeTitledFrame(QWidget* parent, const QString
 {
     auto* frame = new controls::Cadres(parent);
     frame->setObjectName(name);
-    frame->setCaption(base::TextView(base::upperCase(common::languageText(637))));
+    frame->setCaption(base::upperCase(common::languageText(637)));
     frame->setALCap(2);
     // The title tab is never wider than the frame: the frame takes its built size first.
     frame->resize(width / TwipsPerPixel, height / TwipsPerPixel);
@@ -104,7 +104,7 @@ OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
 
 std::string OrganiserPanel::text(int n) const
 {
-    return common::CapitalizeFirst(common::LanguageTexts().text(n));
+    return common::CapitalizeFirst(common::languageText(n)).bytes();
 }
 
 std::string OrganiserPanel::desktopCaption(int number) const
@@ -283,7 +283,7 @@ void OrganiserPanel::listThemes(int pane)
     if (!desktop)
         return;
     for (const auto& theme : organiser::listThemes(*desktop))
-        addItem(m_thm[pane], theme.key, common::CapitalizeFirst(theme.name), theme.name);
+        addItem(m_thm[pane], theme.key, common::CapitalizeFirst(base::TextView(theme.name)).bytes(), theme.name);
 }
 
 void OrganiserPanel::listPrograms(int pane)
@@ -295,7 +295,7 @@ void OrganiserPanel::listPrograms(int pane)
     const auto programs = organiser::listPrograms(themeFolder(pane));
     grid->setRowCount(static_cast<int>(programs.size()));
     for (int row = 0; row < static_cast<int>(programs.size()); ++row) {
-        auto* name = new QTableWidgetItem(qttext::toQString(base::TextView(common::CapitalizeFirst(programs[row].name))));
+        auto* name = new QTableWidgetItem(qttext::toQString(common::CapitalizeFirst(base::TextView(programs[row].name))));
         // The name as on disk: Linux file names are case-sensitive.
         name->setData(Qt::UserRole, qttext::toQString(base::TextView(programs[row].name)));
         grid->setItem(row, 1, name);
@@ -312,16 +312,15 @@ std::string OrganiserPanel::selectedProgram() const
 
 bool OrganiserPanel::confirmed(int action, const std::string& object)
 {
-    return m_context.dialogs->confirm(common::LanguageTexts().text(action) + " : " + common::CapitalizeFirst(object),
-        common::LanguageTexts().text(18));
+    return m_context.dialogs->confirm(common::languageText(action) + " : " + common::CapitalizeFirst(base::TextView(object)), common::languageText(18));
 }
 
 std::optional<std::string> OrganiserPanel::askName(const std::string& label, const std::string& initial)
 {
-    const auto answer = m_context.dialogs->ask(label, initial);
+    const auto answer = m_context.dialogs->ask(base::TextView(label), base::TextView(initial));
     if (!answer)
         return std::nullopt;
-    std::string name = base::trimBlanks(*answer);
+    std::string name = base::trimBlanks(*answer).bytes();
     if (name.empty())
         return std::nullopt;
     return name;
@@ -367,7 +366,7 @@ void OrganiserPanel::renameTheme()
         return;
     if (!confirmed(37, m_themeKeys[0]))
         return;
-    const auto name = askName(common::LanguageTexts().text(37) + " : " + common::CapitalizeFirst(m_themeKeys[0]), m_themeKeys[0]);
+    const auto name = askName((common::languageText(37) + " : " + common::CapitalizeFirst(base::TextView(m_themeKeys[0]))).bytes(), m_themeKeys[0]);
     // A theme is one folder of its desktop.
     if (!name || base::equalsIgnoringCase(*name, m_themeKeys[0]) || !base::isBareName(base::TextView(*name)))
         return;
@@ -414,7 +413,7 @@ void OrganiserPanel::renameProgram()
     const std::string name = selectedProgram();
     if (name.empty() || !confirmed(37, name))
         return;
-    const auto newName = askName(common::LanguageTexts().text(37) + " : " + common::CapitalizeFirst(name), name);
+    const auto newName = askName((common::languageText(37) + " : " + common::CapitalizeFirst(base::TextView(name))).bytes(), name);
     // A program's parts are files of its theme.
     if (!newName || base::equalsIgnoringCase(*newName, name) || !base::isBareName(base::TextView(*newName + "-rla.bin")))
         return;

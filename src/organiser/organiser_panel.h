@@ -3,6 +3,8 @@
 // The desktop organiser panel: two panes of desktops, themes and programs
 // with the eight commands between them, and the archive pane laid over them.
 
+#include "base/text_encoding.h"
+
 #include <QWidget>
 
 #include <array>

@@ -62,7 +62,7 @@ std::pair<int, int> paletteCell(std::size_t i)
 
 QString dialogText(int n)
 {
-    return qttext::toQString(base::TextView(common::languageText(n)));
+    return qttext::toQString(common::languageText(n));
 }
 
 }
@@ -245,8 +245,8 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
             c = ' ';
     PictureAttributes attributes { typed(rows[0]), typed(rows[1]), {}, base::trimBlanks(legend), typed(rows[3]), typed(rows[4]), typed(rows[5]) };
     // The list's first entry stands for no alignment.
-    if (const std::string shown = base::trimBlanks(qttext::fromQString(alignment->currentText()).bytes()); shown != common::languageText(473))
-        attributes.alignment = shown;
+    if (const base::Text shown = base::trimBlanks(qttext::fromQString(alignment->currentText())); shown != common::languageText(473))
+        attributes.alignment = shown.bytes();
     return attributes;
 }
 
@@ -281,9 +281,9 @@ std::string askPage(const std::string& folder, QWidget* parent)
         taken = name;
         dialog.accept();
     };
-    look.addButton("FlatBtn1", qttext::toQString(base::TextView(common::CapitalizeFirst(common::languageText(2)))), 540, 540, 2135, 330,
+    look.addButton("FlatBtn1", qttext::toQString(common::CapitalizeFirst(common::languageText(2))), 540, 540, 2135, 330,
         [&dialog] { dialog.reject(); });
-    look.addButton("Label3", qttext::toQString(base::TextView(common::CapitalizeFirst(common::languageText(3)))), 2720, 540, 2130, 330, takeCurrent);
+    look.addButton("Label3", qttext::toQString(common::CapitalizeFirst(common::languageText(3))), 2720, 540, 2130, 330, takeCurrent);
     QObject::connect(pages, &QListWidget::itemDoubleClicked, &dialog, takeCurrent);
     look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)

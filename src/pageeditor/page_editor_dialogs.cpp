@@ -20,11 +20,11 @@ CommonPageEditorDialogs::CommonPageEditorDialogs(std::filesystem::path installFo
     setDialogSkinFolder(m_installFolder / "tarvel");
 }
 
-bool CommonPageEditorDialogs::confirm(const std::string& caption)
+bool CommonPageEditorDialogs::confirm(base::TextView caption)
 {
     auto& dialog = common::Frmopt1::instance();
     dialog.typ = 0;
-    dialog.Bouton2 = caption;
+    dialog.Bouton2 = base::Text(caption);
     dialog.bouton3 = languageText(18);
     dialog.Show();
     return dialog.result9 == 7;
@@ -41,7 +41,7 @@ int CommonPageEditorDialogs::chooseSiteKind()
     return dialog.result9;
 }
 
-std::optional<std::string> CommonPageEditorDialogs::askName(const std::string& label, const std::string& initial)
+std::optional<base::Text> CommonPageEditorDialogs::askName(base::TextView label, base::TextView initial)
 {
     return common::Frmrequete::ask(label, initial);
 }
@@ -73,17 +73,17 @@ std::string CommonPageEditorDialogs::specialCharacter()
     return chooseSpecialCharacter();
 }
 
-int CommonPageEditorDialogs::choose(int typ, const std::vector<std::string>& captions)
+int CommonPageEditorDialogs::choose(int typ, const std::vector<base::Text>& captions)
 {
     auto& dialog = common::Frmopt1::instance();
     dialog.typ = static_cast<std::int16_t>(typ);
     // The fields of the buttons answering 6, 7, 8 and 9 in each layout.
-    std::string* layout1[] = { &dialog.Bouton2, &dialog.bouton3, &dialog.bouton5, &dialog.bouton6 };
-    std::string* layout2[] = { &dialog.Bouton2, &dialog.bouton5, &dialog.bouton3 };
-    std::string* const* fields = typ == 2 ? layout2 : layout1;
+    base::Text* layout1[] = { &dialog.Bouton2, &dialog.bouton3, &dialog.bouton5, &dialog.bouton6 };
+    base::Text* layout2[] = { &dialog.Bouton2, &dialog.bouton5, &dialog.bouton3 };
+    base::Text* const* fields = typ == 2 ? layout2 : layout1;
     const std::size_t count = typ == 2 ? std::size(layout2) : std::size(layout1);
     for (std::size_t i = 0; i < count; ++i)
-        *fields[i] = i < captions.size() ? captions[i] : std::string();
+        *fields[i] = i < captions.size() ? captions[i] : base::Text();
     dialog.Show();
     return dialog.result9;
 }

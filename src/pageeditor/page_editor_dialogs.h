@@ -6,6 +6,8 @@
 
 #include "pageeditor/element_markup.h"
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,11 +20,11 @@ class PageEditorDialogs {
 public:
     virtual ~PageEditorDialogs() = default;
     // A confirmation whose button carries caption; true when it was pressed.
-    virtual bool confirm(const std::string& caption) = 0;
+    virtual bool confirm(base::TextView caption) = 0;
     // 6 blank site, 7 site from a model, anything else cancelled.
     virtual int chooseSiteKind() = 0;
     // A name; nothing when the entry was not validated.
-    virtual std::optional<std::string> askName(const std::string& label, const std::string& initial) = 0;
+    virtual std::optional<base::Text> askName(base::TextView label, base::TextView initial) = 0;
     // Interface text n in the message box.
     virtual void showText(int n) = 0;
     // A colour chosen from initial, the chooser's memory kept in folder;
@@ -39,7 +41,7 @@ public:
     virtual std::string specialCharacter() { return {}; }
     // The choice dialog in layout typ, captions[i] on the button that answers
     // 6 + i; the answer, 0 when closed without one.
-    virtual int choose(int typ, const std::vector<std::string>& captions)
+    virtual int choose(int typ, const std::vector<base::Text>& captions)
     {
         (void)typ;
         (void)captions;
@@ -99,14 +101,14 @@ public:
     // whose "tarvel" folder holds the dialogs' skin pictures.
     explicit CommonPageEditorDialogs(std::filesystem::path installFolder);
 
-    bool confirm(const std::string& caption) override;
+    bool confirm(base::TextView caption) override;
     int chooseSiteKind() override;
-    std::optional<std::string> askName(const std::string& label, const std::string& initial) override;
+    std::optional<base::Text> askName(base::TextView label, base::TextView initial) override;
     void showText(int n) override;
     std::optional<std::int32_t> chooseColour(const std::string& folder, std::int32_t initial) override;
     std::string paragraphHtml() override;
     std::string specialCharacter() override;
-    int choose(int typ, const std::vector<std::string>& captions) override;
+    int choose(int typ, const std::vector<base::Text>& captions) override;
     std::optional<PageProperties> pageProperties(const std::string& folder) override;
     std::optional<std::string> choosePicture(const std::string& folder) override;
     std::optional<PictureAttributes> pictureAttributes(const std::string& picture) override;

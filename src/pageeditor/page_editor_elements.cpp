@@ -55,7 +55,7 @@ void PageEditorWindow::insertLink()
         const auto typed = dialogs.askName(languageText(490), {});
         if (!typed)
             return;
-        address = *typed;
+        address = typed->bytes();
     } else if (kind == 8) {
         address = "javascript:history.go(-1)";
     } else {

@@ -145,7 +145,7 @@ void PageEditorWindow::fillFontBoxes()
         m_fontSizeBox->addItem(QString::number(size));
     m_fontSizeBox->setCurrentIndex(0);
     for (int i = 0; i < ToolbarButtons; ++i)
-        m_toolbar->actions()[i]->setToolTip(qttext::toQString(base::TextView(common::languageText(Buttons[static_cast<std::size_t>(i)].tooltip))));
+        m_toolbar->actions()[i]->setToolTip(qttext::toQString(common::languageText(Buttons[static_cast<std::size_t>(i)].tooltip)));
 
     m_fontBox->clear();
     QStringList names;
@@ -305,7 +305,7 @@ void PageEditorWindow::clickViewButton(int index)
     std::string name = base::lowerCase(m_pageFileName);
     for (auto at = name.find(".php"); at != std::string::npos; at = name.find(".php"))
         name.erase(at, 4);
-    if (!m_context.dialogs->confirm(common::languageText(40) + " : " + common::CapitalizeFirst(name)))
+    if (!m_context.dialogs->confirm(common::languageText(40) + " : " + common::CapitalizeFirst(base::TextView(name))))
         return;
     storePage();
 }

@@ -84,7 +84,7 @@ void PageEditorWindow::buildProgramsPanel()
         button->setObjectName(QString("Xcomm1_%1").arg(i));
         button->setGeometry(px(left), px(top), px(4030), px(330));
         button->setButtonBackColor(0xFFFFFF);
-        button->setCaption(base::TextView(common::CapitalizeFirst(languageText(text)) + (text == 3 ? "  >>>" : "")));
+        button->setCaption(common::CapitalizeFirst(languageText(text)) + (text == 3 ? "  >>>" : ""));
         button->on("Click", [action = action](forms::Event&) { action(); });
     }
 }
@@ -92,9 +92,9 @@ void PageEditorWindow::buildProgramsPanel()
 fs::path PageEditorWindow::desktopFolder() const
 {
     const std::string shown = base::lowerCase(qttext::fromQString(m_desktops->currentText()).bytes());
-    if (shown == base::lowerCase(common::CapitalizeFirst(languageText(17))) || shown == base::lowerCase(languageText(17)))
+    if (base::lowerCase(common::CapitalizeFirst(languageText(17))) == base::TextView(shown) || base::lowerCase(languageText(17)) == base::TextView(shown))
         return m_context.installFolder / "projets";
-    const std::string prefix = base::lowerCase(languageText(9)) + " ";
+    const std::string prefix = (base::lowerCase(languageText(9)) + " ").bytes();
     if (shown.starts_with(prefix)) {
         const std::string number = base::trimBlanks(shown.substr(prefix.size()));
         if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
@@ -132,7 +132,7 @@ void PageEditorWindow::listPagePrograms()
 {
     m_pagePrograms->clear();
     for (const auto& name : web::readProgramMarker(designText()))
-        m_pagePrograms->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(withBlanks(name)))));
+        m_pagePrograms->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(withBlanks(name)))));
 }
 
 void PageEditorWindow::listDesktopThemes()
@@ -143,7 +143,7 @@ void PageEditorWindow::listDesktopThemes()
     std::error_code error;
     if (desktop.empty() || !fs::is_directory(desktop, error))
         return;
-    m_themes->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(17)))));
+    m_themes->addItem(qttext::toQString(common::CapitalizeFirst(languageText(17))));
     std::vector<std::string> names;
     for (fs::directory_iterator it(desktop, error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
@@ -154,7 +154,7 @@ void PageEditorWindow::listDesktopThemes()
     }
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
-        m_themes->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))));
+        m_themes->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name))));
 }
 
 void PageEditorWindow::listThemePrograms()
@@ -175,14 +175,14 @@ void PageEditorWindow::listThemePrograms()
     }
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
-        m_themePrograms->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))));
+        m_themePrograms->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name))));
 }
 
 void PageEditorWindow::listSitePrograms()
 {
     m_sitePrograms->clear();
     for (const auto& name : pageeditor::listSitePrograms(m_pageFolder))
-        m_sitePrograms->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(withBlanks(name)))));
+        m_sitePrograms->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(withBlanks(name)))));
 }
 
 void PageEditorWindow::exportProgramToSite()
@@ -192,7 +192,7 @@ void PageEditorWindow::exportProgramToSite()
     if (!item || folder.empty() || m_pageFolder.empty())
         return;
     const std::string program = base::trimBlanks(qttext::fromQString(item->text()).bytes());
-    if (!m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(program)))
+    if (!m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(base::TextView(program))))
         return;
     // The program files are named in lower case on disk; the list shows them capitalised.
     std::string onDisk = program;
@@ -220,7 +220,7 @@ void PageEditorWindow::attachSiteProgram()
     if (!item || m_pageFileName.empty())
         return;
     const std::string name = base::lowerCase(base::trimBlanks(qttext::fromQString(item->text()).bytes()));
-    if (name.empty() || !m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(name)))
+    if (name.empty() || !m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(base::TextView(name))))
         return;
     if (const auto page = web::attachProgram(designText(), name))
         writeAndReload(*page);
@@ -232,7 +232,7 @@ void PageEditorWindow::detachPageProgram()
     std::string text = designText();
     if (item) {
         const std::string name = base::trimBlanks(qttext::fromQString(item->text()).bytes());
-        if (!name.empty() && m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
+        if (!name.empty() && m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(base::TextView(name))))
             text = web::detachProgram(text, name);
     }
     writeAndReload(text);
@@ -259,7 +259,7 @@ void PageEditorWindow::deleteSiteProgram()
     if (!item)
         return;
     const std::string name = base::trimBlanks(qttext::fromQString(item->text()).bytes());
-    if (name.empty() || !m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
+    if (name.empty() || !m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(base::TextView(name))))
         return;
     pageeditor::deleteSiteProgram(m_pageFolder, name);
     listSitePrograms();

@@ -107,12 +107,12 @@ void PageEditorWindow::manage(const QString& key)
         if (!dialogs.confirm(languageText(23)))
             return;
         if (const auto name = dialogs.askName(languageText(23), {}))
-            createAndList(createSiteFolder(webRoot(), *name));
+            createAndList(createSiteFolder(webRoot(), name->bytes()));
     } else if (key == "suptheme" || key == "supsite") {
         const fs::path folder = key == "suptheme" ? m_themeFolder : m_siteFolder;
         if (folder.empty())
             return;
-        if (!dialogs.confirm(languageText(25) + " : " + displayName(base::fileNameText(folder.filename()).bytes())))
+        if (!dialogs.confirm(languageText(25) + " : " + base::TextView(displayName(base::fileNameText(folder.filename()).bytes()))))
             return;
         deleteSiteFolder(webRoot(), folder);
         listSites();
@@ -125,7 +125,7 @@ void PageEditorWindow::manage(const QString& key)
         if (kind != 6)
             return;
         if (const auto name = dialogs.askName(languageText(402), {}))
-            createAndList(createSiteFolder(m_themeFolder, *name));
+            createAndList(createSiteFolder(m_themeFolder, name->bytes()));
     } else if (key == "crpage") {
         if (m_siteFolder.empty() || !dialogs.confirm(languageText(415)))
             return;
@@ -133,7 +133,7 @@ void PageEditorWindow::manage(const QString& key)
         if (!fs::is_directory(m_siteFolder, error))
             return;
         if (const auto name = dialogs.askName(languageText(415), {})) {
-            const auto result = createPage(m_siteFolder, *name);
+            const auto result = createPage(m_siteFolder, name->bytes());
             report(result, 183);
             if (result == CreateResult::Created) {
                 m_pageFileName.clear();
@@ -146,17 +146,17 @@ void PageEditorWindow::manage(const QString& key)
         std::string current = base::lowerCase(m_pageFileName);
         current = base::trimBlanks(current.substr(0, current.size() - 4));
         const int verb = key == "renpage" ? 37 : 25;
-        if (!dialogs.confirm(languageText(verb) + " : " + common::CapitalizeFirst(withBlanks(current))))
+        if (!dialogs.confirm(languageText(verb) + " : " + common::CapitalizeFirst(base::TextView(withBlanks(current)))))
             return;
         const fs::path page = m_pageFolder / base::fileNamePath(base::TextView(m_pageFileName));
         std::error_code error;
         if (!fs::is_regular_file(page, error))
             return;
         if (key == "renpage") {
-            const auto name = dialogs.askName(languageText(37), current);
+            const auto name = dialogs.askName(languageText(37), base::TextView(current));
             if (!name)
                 return;
-            const auto result = renamePage(page, *name);
+            const auto result = renamePage(page, name->bytes());
             report(result, 183);
             if (result != CreateResult::Created)
                 return;

@@ -232,13 +232,13 @@ void PageEditorWindow::load()
     m_addOnRunBusy = false;
     if (const auto* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
-    m_frame->setCaption(base::TextView(base::upperCase(languageText(558))));
+    m_frame->setCaption(base::upperCase(languageText(558)));
     fillMainMenu();
-    m_managementButton->setToolTip(qttext::toQString(base::TextView(languageText(212))));
+    m_managementButton->setToolTip(qttext::toQString(languageText(212)));
     for (QAction* item : m_management->actions()) {
         const int text = item->data().toInt();
         if (text != 0)
-            item->setText(qttext::toQString(base::TextView(languageText(text))));
+            item->setText(qttext::toQString(languageText(text)));
         // Home-page mode offers the page commands only.
         const int position = static_cast<int>(m_management->actions().indexOf(item));
         item->setVisible(tpediteur != 1 || position >= 6);
@@ -253,13 +253,13 @@ void PageEditorWindow::load()
         m_fontSizeBox->hide();
     }
     layOutEditor();
-    m_pagesBar->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(418)))));
+    m_pagesBar->setText(qttext::toQString(common::CapitalizeFirst(languageText(418))));
     m_documentReady = false;
     fillFontBoxes();
     const int viewTexts[6] = { 403, 404, 405, 40, 482, 483 };
     for (int i = 0; i < 6; ++i) {
-        const std::string caption = languageText(viewTexts[i]);
-        m_viewButtons[static_cast<std::size_t>(i)]->setCaption(base::TextView(i < 3 ? base::upperCase(caption) : common::CapitalizeFirst(caption)));
+        const base::Text caption = languageText(viewTexts[i]);
+        m_viewButtons[static_cast<std::size_t>(i)]->setCaption(i < 3 ? base::upperCase(caption) : common::CapitalizeFirst(caption));
     }
 
     const fs::path root = webRoot();
@@ -281,10 +281,10 @@ void PageEditorWindow::load()
     }
 
     m_desktops->clear();
-    m_desktops->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(17)))));
+    m_desktops->addItem(qttext::toQString(common::CapitalizeFirst(languageText(17))));
     for (int n = 1; n <= 15; ++n)
         if (fs::is_directory(m_context.installFolder / ("projet" + std::to_string(n)), error))
-            m_desktops->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(9)) + " " + std::to_string(n))));
+            m_desktops->addItem(qttext::toQString(common::CapitalizeFirst(languageText(9)) + " " + base::TextView(std::to_string(n))));
     m_movie->setFileName(pathText(m_context.installFolder / "ani1.gif"));
     listPageEditorAddOns();
     dropTabStops();

@@ -28,7 +28,7 @@ namespace {
 
 QString caption(int n)
 {
-    return qttext::toQString(base::TextView(common::languageText(n)));
+    return qttext::toQString(common::languageText(n));
 }
 
 std::string entered(const QLineEdit* edit)
@@ -82,11 +82,11 @@ bool showPicture(QPushButton& box, const std::string& folder, const std::string&
 }
 
 // The choice dialog with its buttons as given; the code of the one pressed, 0 for none.
-int chooseAmong(std::int16_t typ, std::initializer_list<std::pair<std::string*, int>> captions)
+int chooseAmong(std::int16_t typ, std::initializer_list<std::pair<base::Text*, int>> captions)
 {
     auto& choice = common::Frmopt1::instance();
     choice.typ = typ;
-    for (std::string* field : { &choice.Bouton2, &choice.bouton3, &choice.bouton5, &choice.bouton6, &choice.bouton7, &choice.bouton8 })
+    for (base::Text* field : { &choice.Bouton2, &choice.bouton3, &choice.bouton5, &choice.bouton6, &choice.bouton7, &choice.bouton8 })
         field->clear();
     for (const auto& [field, caption] : captions)
         *field = common::languageText(caption);
@@ -164,11 +164,11 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
                 link->setText(qttext::toQString(base::TextView(file)));
             answer.toLayer = false;
         } else if (kind == 6 || kind == 8) {
-            const auto given = common::Frmrequete::ask(common::languageText(kind == 6 ? 490 : 511), kind == 6 ? entered(link) : std::string());
+            const auto given = common::Frmrequete::ask(common::languageText(kind == 6 ? 490 : 511), base::TextView(kind == 6 ? entered(link) : std::string()));
             if (!given)
                 return;
-            if (const std::string value = base::trimBlanks(*given); !value.empty())
-                link->setText(qttext::toQString(base::TextView(value)));
+            if (const base::Text value = base::trimBlanks(*given); !value.empty())
+                link->setText(qttext::toQString(value));
             answer.toLayer = kind == 8;
         }
     });

@@ -35,7 +35,7 @@ void PageEditorWindow::buildSiteModelPanel()
         button->setObjectName(QString("Xcomm1_%1").arg(6 + i));
         button->setGeometry(buttons[i].first / 15, 600 / 15, 2560 / 15, 330 / 15);
         button->setButtonBackColor(0xFFFFFF);
-        button->setCaption(base::TextView(common::CapitalizeFirst(common::languageText(buttons[i].second))));
+        button->setCaption(common::CapitalizeFirst(common::languageText(buttons[i].second)));
         button->on("Click", [this, i](forms::Event&) {
             if (i == 0)
                 m_modelPanel->hide();
@@ -70,7 +70,7 @@ void PageEditorWindow::installSiteModel()
     if (!typed)
         return;
     const fs::path folder = parts::pathOf(model->data(Qt::UserRole).toString());
-    const CreateResult result = createSiteFromModel(m_themeFolder, folder, *typed);
+    const CreateResult result = createSiteFromModel(m_themeFolder, folder, typed->bytes());
     if (result == CreateResult::BadName)
         return;
     if (result == CreateResult::Exists) {

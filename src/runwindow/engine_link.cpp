@@ -48,7 +48,7 @@ EngineInterpreter::EngineInterpreter(kiv::Engine& engine)
 {
     m_engine.ShowMessageBox = [](const std::string& text) {
         common::fmsgbox& box = common::fmsgbox::instance();
-        box.lemes = text;
+        box.lemes = base::Text(text);
         box.Show();
     };
 }

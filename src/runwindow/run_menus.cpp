@@ -43,7 +43,7 @@ void RunMenus::translateCaptions()
     auto translate = [](forms::Menu* menu) {
         const std::string caption = menu->property("Caption").toText().bytes();
         if (caption.starts_with('!'))
-            menu->setProperty("Caption", common::LanguageCaption(caption));
+            menu->setProperty("Caption", common::LanguageCaption(base::TextView(caption)));
     };
     for (forms::Menu* menu : m_menus)
         translate(menu);

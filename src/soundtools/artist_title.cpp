@@ -45,20 +45,21 @@ std::string filtered(std::string_view lowerText)
     return text;
 }
 
-std::string shown(const std::string& part)
+base::Text shown(const std::string& part)
 {
     // Two blanks become one in a single pass.
     const std::string text = replaced(trimmed(filtered(part)), "  ", " ");
-    return text.empty() ? "??" : common::CapitalizeFirst(text);
+    return text.empty() ? base::Text("??") : common::CapitalizeFirst(base::TextView(text));
 }
 
 }
 
-ArtistTitle splitArtistTitle(const std::string& fileName)
+ArtistTitle splitArtistTitle(base::TextView fileName)
 {
     ArtistTitle result;
-    result.parsedName = trimmed(base::lowerCase(fileName));
-    std::string s = trimmed(replaced(replaced(replaced(result.parsedName, ".mp3", ""), "_", " "), ".", " "));
+    const std::string parsedName = trimmed(base::lowerCase(fileName.bytes()));
+    result.parsedName = base::Text(parsedName);
+    std::string s = trimmed(replaced(replaced(replaced(parsedName, ".mp3", ""), "_", " "), ".", " "));
     // A track number in front goes, unless the name is digits alone.
     std::size_t digits = 0;
     while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9')

@@ -5,16 +5,16 @@
 // and "Title". A part that cannot be found is "??"; an accented letter is
 // proposed as its plain letter ("noël" gives "Noel").
 
-#include <string>
+#include "base/text_encoding.h"
 
 namespace soundtools {
 
 struct ArtistTitle {
-    std::string parsedName; // the file name lower-cased and trimmed
-    std::string artist;
-    std::string title;
+    base::Text parsedName; // the file name lower-cased and trimmed
+    base::Text artist;
+    base::Text title;
 };
 
-ArtistTitle splitArtistTitle(const std::string& fileName);
+ArtistTitle splitArtistTitle(base::TextView fileName);
 
 }

@@ -147,12 +147,12 @@ void AudioImporterWindow::loadWindow()
 {
     attachComboSkin();
     for (int index = 0; index < 7; ++index)
-        m_buttons[std::size_t(index)]->setCaption(base::TextView(captionText(ImporterButtons[std::size_t(index)].text)));
+        m_buttons[std::size_t(index)]->setCaption(captionText(ImporterButtons[std::size_t(index)].text));
     for (const auto& [name, text] : { std::pair { "Label2", 37 }, std::pair { "Label3", 630 }, std::pair { "Label4", 603 },
              std::pair { "Label5", 604 } })
-        static_cast<forms::Label*>(control(name))->setCaption(base::TextView(captionText(text)));
+        static_cast<forms::Label*>(control(name))->setCaption(captionText(text));
     m_lists->setPatterns("*.mp3");
-    const std::string start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder).bytes() : m_services.startFolder;
+    const base::Text start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : m_services.startFolder;
     m_lists->setFolder(start);
     m_lists->showDriveOfFolder();
     m_parsedName.clear();
@@ -170,7 +170,7 @@ void AudioImporterWindow::resetProposal()
 
 void AudioImporterWindow::fileChosen()
 {
-    const std::string name = m_lists->selectedFile();
+    const base::Text name = m_lists->selectedFile();
     if (name.empty())
         return;
     const ArtistTitle proposal = splitArtistTitle(name);
@@ -230,12 +230,12 @@ void AudioImporterWindow::importFiles()
         m_importBar->setProperty("Value", 0);
         m_importBar->setVisible(true);
         common::runPendingMessages();
-        const fs::path target = base::fileNamePath(base::TextView(fchemin));
+        const fs::path target = base::fileNamePath(fchemin);
         for (int i = 0; i < n; ++i) {
             m_importBar->setProperty("Value", i);
-            const std::string name = m_files->item(i);
-            const fs::path from = base::fileNamePath(base::TextView(m_lists->pathOf(name)));
-            const fs::path to = target / base::fileNamePath(base::TextView(name));
+            const base::Text name(m_files->item(i));
+            const fs::path from = base::fileNamePath(m_lists->pathOf(name));
+            const fs::path to = target / base::fileNamePath(name);
             std::error_code error;
             // A file already in the music folder stays as it is.
             if (fs::equivalent(from, to, error))
@@ -260,15 +260,15 @@ void AudioImporterWindow::importFiles()
 
 void AudioImporterWindow::renameFile()
 {
-    const std::string chosen = m_lists->selectedFile();
+    const base::Text chosen = m_lists->selectedFile();
     if (m_parsedName.empty() || chosen.empty())
         return;
-    const std::string artist = base::trimBlanks(m_artist->property("Text").toText()).bytes();
-    const std::string title = base::trimBlanks(m_title->property("Text").toText()).bytes();
+    const base::Text artist = base::trimBlanks(m_artist->property("Text").toText());
+    const base::Text title = base::trimBlanks(m_title->property("Text").toText());
     if (artist.empty() || title.empty() || artist == Unknown || title == Unknown)
         return;
-    const fs::path from = base::fileNamePath(base::TextView(m_lists->pathOf(chosen)));
-    const fs::path to = base::fileNamePath(base::TextView(m_lists->pathOf(base::plainFileName(artist + " - " + title + ".mp3"))));
+    const fs::path from = base::fileNamePath(m_lists->pathOf(chosen));
+    const fs::path to = base::fileNamePath(m_lists->pathOf(base::TextView(base::plainFileName((artist + " - " + title + ".mp3").bytes()))));
     std::error_code error;
     if (fs::exists(to, error)) {
         common::ShowLanguageText(183);
@@ -281,9 +281,9 @@ void AudioImporterWindow::renameFile()
     m_parsedName.clear();
 }
 
-bool AudioImporterWindow::normaliseFile(const std::string& name)
+bool AudioImporterWindow::normaliseFile(const base::Text& name)
 {
-    const fs::path mp3 = base::fileNamePath(base::TextView(m_lists->pathOf(name)));
+    const fs::path mp3 = base::fileNamePath(m_lists->pathOf(name));
     auto samples = decodeMp3ToSamples(mp3);
     if (!samples)
         return false;
@@ -307,7 +307,7 @@ bool AudioImporterWindow::normaliseFile(const std::string& name)
 
 void AudioImporterWindow::normaliseChosen()
 {
-    const std::string chosen = m_lists->selectedFile();
+    const base::Text chosen = m_lists->selectedFile();
     if (m_parsedName.empty() || chosen.empty())
         return;
     bool stored = false;
@@ -330,7 +330,7 @@ void AudioImporterWindow::normaliseAll()
     {
         const BusyWindow busy(*this);
         for (int i = 0; i < n; ++i)
-            complete = normaliseFile(m_files->item(i)) && complete;
+            complete = normaliseFile(base::Text(m_files->item(i))) && complete;
     }
     common::ShowLanguageText(complete ? 644 : 110);
 }
@@ -353,10 +353,10 @@ void AudioImporterWindow::unload()
     m_comboSkin.reset();
 }
 
-bool showAudioImporter(AudioImporterServices services, const std::string& musicFolder)
+bool showAudioImporter(AudioImporterServices services, base::TextView musicFolder)
 {
     AudioImporterWindow window(std::move(services));
-    window.fchemin = musicFolder;
+    window.fchemin = base::Text(musicFolder);
     window.loadWindow();
     window.showModal();
     return window.opt == 1;

@@ -5,6 +5,7 @@
 // artist and title it proposes from the file name, and normalises the
 // loudness of one or every listed file, encoding each back under its name.
 
+#include "base/text_encoding.h"
 #include "common/common_dialog.h"
 #include "soundtools/sound_work_files.h"
 
@@ -34,7 +35,7 @@ namespace soundtools {
 struct AudioImporterServices {
     std::filesystem::path installFolder;
     // The folder the lists open on; the install folder when empty.
-    std::string startFolder {};
+    base::Text startFolder {};
     std::function<void()> showDocumentation {};
     std::function<void()> showFileManager {};
     // The skin pictures; the install folder's "tarvel" folder when empty.
@@ -47,7 +48,7 @@ public:
     explicit AudioImporterWindow(AudioImporterServices services);
     ~AudioImporterWindow() override;
 
-    std::string fchemin; // in: the music folder the import copies into
+    base::Text fchemin;  // in: the music folder the import copies into
     std::int16_t opt = 0; // out: 1 once an import has run
 
     void loadWindow();
@@ -60,7 +61,7 @@ public:
     forms::TextBox& artistBox() const { return *m_artist; }
     forms::TextBox& titleBox() const { return *m_title; }
     controls::FlatBtn& button(int index) const { return *m_buttons.at(std::size_t(index)); }
-    const std::string& parsedName() const { return m_parsedName; }
+    const base::Text& parsedName() const { return m_parsedName; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,7 +74,7 @@ private:
     void normaliseChosen();
     void normaliseAll();
     // Normalises the MP3 file name of the open folder; false when it cannot be decoded or stored anew.
-    bool normaliseFile(const std::string& name);
+    bool normaliseFile(const base::Text& name);
     void unload();
 
     AudioImporterServices m_services;
@@ -88,11 +89,11 @@ private:
     forms::ProgressBar* m_progress = nullptr;
     std::array<controls::FlatBtn*, 7> m_buttons {};
     std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
-    std::string m_parsedName;
+    base::Text m_parsedName;
     bool m_unloaded = false;
 };
 
 // Shows the importer modally for the music folder; true when it imported files.
-bool showAudioImporter(AudioImporterServices services, const std::string& musicFolder);
+bool showAudioImporter(AudioImporterServices services, base::TextView musicFolder);
 
 }

@@ -92,10 +92,10 @@ void SoundRecorderWindow::loadWindow()
 {
     for (int index = 0; index < 16; ++index) {
         const ButtonPlace& b = RecorderButtons[std::size_t(index)];
-        m_buttons[std::size_t(index)]->setCaption(base::TextView(captionText(b.text) + b.suffix));
+        m_buttons[std::size_t(index)]->setCaption(captionText(b.text) + b.suffix);
     }
-    static_cast<forms::Label*>(control("Label3"))->setCaption(base::TextView(captionText(603)));
-    static_cast<forms::Label*>(control("Label4"))->setCaption(base::TextView(captionText(604)));
+    static_cast<forms::Label*>(control("Label3"))->setCaption(captionText(603));
+    static_cast<forms::Label*>(control("Label4"))->setCaption(captionText(604));
     audio::RecordingActive = 0;
     m_progress->setProperty("Value", 0);
     showEncodingProgressOn(RecorderProgressTarget, *m_progress);
@@ -272,12 +272,12 @@ void SoundRecorderWindow::reset()
 
 void SoundRecorderWindow::buildMp3Path()
 {
-    m_artistName = common::CapitalizeFirst(m_artist->property("Text").toText().bytes());
-    m_titleName = common::CapitalizeFirst(m_title->property("Text").toText().bytes());
+    m_artistName = common::CapitalizeFirst(m_artist->property("Text").toText());
+    m_titleName = common::CapitalizeFirst(m_title->property("Text").toText());
     std::string folder = m_musicFolder;
     if (folder.empty() || (folder.back() != '/' && folder.back() != '\\'))
         folder += '/';
-    m_mp3Path = folder + base::plainFileName(m_artistName + " - " + m_titleName + ".mp3");
+    m_mp3Path = folder + base::plainFileName((m_artistName + " - " + m_titleName + ".mp3").bytes());
 }
 
 bool SoundRecorderWindow::prepareMp3Export()

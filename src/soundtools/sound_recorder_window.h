@@ -80,8 +80,8 @@ private:
     bool m_busyPointer = false;
     bool m_finishing = false;
     bool m_unloaded = false;
-    std::string m_artistName;
-    std::string m_titleName;
+    base::Text m_artistName;
+    base::Text m_titleName;
     std::string m_mp3Path;
 };
 

@@ -25,7 +25,7 @@ bool confirmedWith(int n)
     return question.result9 == 7;
 }
 
-std::string captionText(int n)
+base::Text captionText(int n)
 {
     return common::CapitalizeFirst(common::languageText(n));
 }

@@ -3,6 +3,8 @@
 // What the sound tools' windows share: their command buttons and
 // labelled boxes, and the progress bar that the MP3 encoding moves.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <string>
 
@@ -40,7 +42,7 @@ bool confirmedWith(int n);
 // Button index of the array Label1, captioned with the capitalised text.
 controls::FlatBtn* addCommandButton(common::CommonDialog& window, int index, int left, int top, int width, const std::string& caption);
 // The capitalised interface text n.
-std::string captionText(int n);
+base::Text captionText(int n);
 // A white box without border holding a transparent label.
 forms::PictureBox* addWhiteBox(common::CommonDialog& window, const char* name, int left, int top, int width, int height);
 forms::Label* addLabel(common::CommonDialog& window, const char* name, QWidget* box, int left, int top, int width, int height,

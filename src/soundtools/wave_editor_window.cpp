@@ -72,9 +72,9 @@ void WaveEditorWindow::loadWindow()
 {
     m_activated = false;
     for (const ButtonPlace& b : EditorButtons)
-        m_buttons[std::size_t(b.index)]->setCaption(base::TextView(captionText(b.text) + b.suffix));
-    static_cast<forms::Label*>(control("Label3"))->setCaption(base::TextView(base::upperCase(common::languageText(633))));
-    static_cast<forms::Label*>(control("Label2"))->setCaption(base::TextView(common::CapitalizeFirst(chemin1)));
+        m_buttons[std::size_t(b.index)]->setCaption(captionText(b.text) + b.suffix);
+    static_cast<forms::Label*>(control("Label3"))->setCaption(base::upperCase(common::languageText(633)));
+    static_cast<forms::Label*>(control("Label2"))->setCaption(common::CapitalizeFirst(base::TextView(chemin1)));
     showEncodingProgressOn(EditorProgressTarget, *m_progress);
     audio::SndAttachWindow(this);
     roundCorners();

@@ -122,7 +122,7 @@ void PicturePickerWindow::loadDialog()
     common::ApplyLanguageCaptions(*this);
     for (int index : { 4, 5, 6, 7 }) {
         auto* button = static_cast<controls::FlatBtn*>(control("Label1", index));
-        button->setCaption(base::TextView(common::CapitalizeFirst(button->caption().bytes())));
+        button->setCaption(common::CapitalizeFirst(button->caption()));
     }
     std::error_code error;
     if (!m_fields.installFolder.empty())
@@ -145,7 +145,7 @@ void PicturePickerWindow::fillList()
     const QIcon icon = common::largeIcon(PictureIcon);
     m_list->setPictureSize(common::frmTol::instance().ImageList3.imageSize());
     for (const std::string& name : m_names)
-        m_list->setItemPicture(m_list->addItem(base::TextView(common::CapitalizeFirst(name))), icon);
+        m_list->setItemPicture(m_list->addItem(base::TextView(common::CapitalizeFirst(base::TextView(name)))), icon);
     m_list->setVisible(true);
 }
 
@@ -233,9 +233,9 @@ void PicturePickerWindow::pressButton(int index)
 void PicturePickerWindow::importPicture()
 {
     common::Frmfichier2& chooser = common::Frmfichier2::instance();
-    chooser.fchemin = base::fileNameText(m_fields.installFolder / "image").bytes();
+    chooser.fchemin = base::fileNameText(m_fields.installFolder / "image");
     chooser.ffichier.clear();
-    chooser.ffiltre = "*.jpg;*.gif;*.png";
+    chooser.ffiltre = base::Text("*.jpg;*.gif;*.png");
     chooser.fopt = 0;
     chooser.installFolder = m_fields.installFolder;
     chooser.Show();
@@ -262,7 +262,7 @@ void PicturePickerWindow::deletePicture()
         return;
     common::Frmopt1& choice = common::Frmopt1::instance();
     choice.typ = 0;
-    choice.Bouton2 = common::languageText(25) + " : " + common::CapitalizeFirst(name);
+    choice.Bouton2 = common::languageText(25) + " : " + common::CapitalizeFirst(base::TextView(name));
     choice.bouton3 = common::languageText(18);
     choice.Show();
     if (choice.result9 != 7)

@@ -430,7 +430,7 @@ void TableBuilderWindow::applyLayout(int layout)
                 pictureButton(column + 1, index).setButtonEnabled(inUse);
         }
     }
-    if (titleSwitch(layout).caption() == base::TextView(languageText(NoTitleText))) {
+    if (titleSwitch(layout).caption() == languageText(NoTitleText)) {
         enableTitleControls(false);
         dropPicture(6);
     }
@@ -441,8 +441,8 @@ void TableBuilderWindow::applyLayout(int layout)
 void TableBuilderWindow::switchTitle(int layout)
 {
     controls::FlatBtn& button = titleSwitch(layout);
-    const bool turnOn = button.caption() == base::TextView(languageText(NoTitleText));
-    button.setCaption(base::TextView(languageText(turnOn ? WithTitleText : NoTitleText)));
+    const bool turnOn = button.caption() == languageText(NoTitleText);
+    button.setCaption(languageText(turnOn ? WithTitleText : NoTitleText));
     enableTitleControls(turnOn);
     dropPicture(6);
 }
@@ -626,7 +626,7 @@ void TableBuilderWindow::loadTemplate()
             field.clear();
         }
     }
-    enableTitleControls(titleSwitch(m_layout).caption() != base::TextView(languageText(NoTitleText)));
+    enableTitleControls(titleSwitch(m_layout).caption() != languageText(NoTitleText));
 }
 
 void TableBuilderWindow::deleteTemplate()

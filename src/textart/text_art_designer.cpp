@@ -118,7 +118,7 @@ protected:
 
 class CommonTextArtDialogs : public TextArtDialogs {
 public:
-    int confirm(const std::string& button2, const std::string& button3) override
+    int confirm(const base::Text& button2, const base::Text& button3) override
     {
         auto& choice = common::Frmopt1::instance();
         choice.typ = 0;
@@ -242,23 +242,23 @@ void TextArtDesigner::buildControls()
     placeTwips(m_text3, 570, 6360, 2565, 345);
 
     m_delete = addButton("FlatBtn4", 570, 6840, 1245, 375);
-    m_delete->setCaption(base::TextView(languageText(25)));
+    m_delete->setCaption(languageText(25));
     m_delete->on("Click", [this](forms::Event&) { deleteStyle(); });
     m_store = addButton("FlatBtn3", 1890, 6840, 1245, 375);
-    m_store->setCaption(base::TextView(languageText(40)));
+    m_store->setCaption(languageText(40));
     m_store->on("Click", [this](forms::Event&) { storeStyle(); });
     m_close = addButton("ferm", 3720, 6840, 8550, 375);
-    m_close->setCaption(base::TextView(languageText(2)));
+    m_close->setCaption(languageText(2));
     m_close->on("Click", [this](forms::Event&) { closeDialog(); });
     common::closeOnEscape(*this, *m_close);
     m_export = addButton("Bouton1", 12405, 6840, 1500, 375);
-    m_export->setCaption(base::TextView(languageText(3)));
+    m_export->setCaption(languageText(3));
     m_export->on("Click", [this](forms::Event&) { exportTextArt(); });
 
     QWidget* captions = whiteBox(area, "Picture1", 3735, 3480, 1815, 3240);
     const std::pair<int, int> rows[] = { { 202, 40 }, { 203, 600 }, { 204, 1180 }, { 205, 1910 }, { 206, 2740 } };
     for (const auto& [text, top] : rows) {
-        auto* label = new QLabel(qttext::toQString(base::TextView(languageText(text))), captions);
+        auto* label = new QLabel(qttext::toQString(languageText(text)), captions);
         label->setFont(fontOf("Arial", 9, true));
         // Room for a second line where the face is wider than the one designed for.
         label->setWordWrap(true);
@@ -510,29 +510,29 @@ void TextArtDesigner::fillStyleList()
 {
     m_list->clear();
     m_text3->clear();
-    for (const std::string& name : TextArtStyles(m_fields.installFolder).names())
-        m_list->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))));
+    for (const base::Text& name : TextArtStyles(m_fields.installFolder).names())
+        m_list->addItem(qttext::toQString(common::CapitalizeFirst(name)));
 }
 
 void TextArtDesigner::selectStyle(int row)
 {
     const QListWidgetItem* item = m_list->item(row);
     if (item)
-        m_text3->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(styleKey(qttext::fromQString(item->text()).bytes())))));
+        m_text3->setText(qttext::toQString(common::CapitalizeFirst(styleKey(qttext::fromQString(item->text())))));
 }
 
 void TextArtDesigner::applyStyle(int row)
 {
     m_text3->clear();
     const QListWidgetItem* item = m_list->item(row);
-    const std::string name = item ? styleKey(qttext::fromQString(item->text()).bytes()) : std::string();
+    const base::Text name = item ? styleKey(qttext::fromQString(item->text())) : base::Text();
     if (name.empty())
         return;
     const TextArtStyles styles(m_fields.installFolder);
     std::error_code error;
     if (!std::filesystem::exists(styles.file(), error))
         return;
-    m_text3->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(name))));
+    m_text3->setText(qttext::toQString(common::CapitalizeFirst(name)));
     if (const auto values = styles.values(name)) {
         const std::vector<std::string>& v = *values;
         auto line = [&v](std::size_t n) -> const std::string* { return n < v.size() ? &v[n] : nullptr; };
@@ -558,12 +558,12 @@ void TextArtDesigner::applyStyle(int row)
 
 void TextArtDesigner::storeStyle()
 {
-    const std::string name = styleKey(qttext::fromQString(m_text3->text()).bytes());
+    const base::Text name = styleKey(qttext::fromQString(m_text3->text()));
     if (name.empty())
         return;
     const TextArtStyles styles(m_fields.installFolder);
     if (styles.contains(name)) {
-        const std::string button = languageText(32) + " : " + common::CapitalizeFirst(name);
+        const base::Text button = languageText(32) + " : " + common::CapitalizeFirst(name);
         if (dialogs().confirm(button, languageText(18)) != 7)
             return;
     }
@@ -590,8 +590,8 @@ void TextArtDesigner::storeStyle()
 void TextArtDesigner::deleteStyle()
 {
     const QListWidgetItem* item = m_list->currentItem();
-    const std::string listed = item ? qttext::fromQString(item->text()).bytes() : std::string();
-    const std::string name = styleKey(listed);
+    const base::Text listed = item ? qttext::fromQString(item->text()) : base::Text();
+    const base::Text name = styleKey(listed);
     if (name.empty())
         return;
     if (dialogs().confirm(languageText(25) + " : " + listed, languageText(18)) != 7)

@@ -50,7 +50,7 @@ class TextArtDialogs {
 public:
     virtual ~TextArtDialogs() = default;
     // The choice dialog of layout 0; the code of the button pressed (7 the first), 0 when closed.
-    virtual int confirm(const std::string& button2, const std::string& button3) = 0;
+    virtual int confirm(const base::Text& button2, const base::Text& button3) = 0;
     // A colour built from start; nullopt when not confirmed.
     virtual std::optional<std::uint32_t> chooseColour(std::uint32_t start) = 0;
 };

@@ -10,9 +10,9 @@ namespace textart {
 
 namespace fs = std::filesystem;
 
-std::string styleKey(const std::string& name)
+base::Text styleKey(base::TextView name)
 {
-    return base::lowerCase(base::trimBlanks(name));
+    return base::lowerCase(base::trimBlanks(base::Text(name)));
 }
 
 std::array<std::string, StyleValueCount> styleValueLines(const TextArtStyle& s)
@@ -59,7 +59,7 @@ std::vector<TextArtStyles::Record> TextArtStyles::read() const
     }
     std::vector<Record> records;
     for (std::size_t i = 0; i < lines.size();) {
-        std::string name = styleKey(lines[i++]);
+        base::Text name = styleKey(base::TextView(lines[i++]));
         if (name.empty())
             continue;
         Record record { std::move(name), {} };
@@ -77,29 +77,29 @@ bool TextArtStyles::write(const std::vector<Record>& records) const
         return fs::remove(m_file, error) || !fs::exists(m_file, error);
     std::string bytes;
     for (const Record& record : records) {
-        bytes += record.name + "\r\n";
+        bytes += record.name.bytes() + "\r\n";
         for (const std::string& line : record.lines)
             bytes += line + "\r\n";
     }
     return base::writeWholeFile(m_file, bytes);
 }
 
-std::vector<std::string> TextArtStyles::names() const
+std::vector<base::Text> TextArtStyles::names() const
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     for (Record& record : read())
         names.push_back(std::move(record.name));
     return names;
 }
 
-bool TextArtStyles::contains(const std::string& name) const
+bool TextArtStyles::contains(base::TextView name) const
 {
     return values(name).has_value();
 }
 
-std::optional<std::vector<std::string>> TextArtStyles::values(const std::string& name) const
+std::optional<std::vector<std::string>> TextArtStyles::values(base::TextView name) const
 {
-    const std::string key = styleKey(name);
+    const base::Text key = styleKey(name);
     for (Record& record : read())
         if (record.name == key) {
             for (std::string& line : record.lines)
@@ -109,9 +109,9 @@ std::optional<std::vector<std::string>> TextArtStyles::values(const std::string&
     return std::nullopt;
 }
 
-bool TextArtStyles::store(const std::string& name, const TextArtStyle& style) const
+bool TextArtStyles::store(base::TextView name, const TextArtStyle& style) const
 {
-    const std::string key = styleKey(name);
+    const base::Text key = styleKey(name);
     if (key.empty())
         return false;
     const auto lines = styleValueLines(style);
@@ -128,9 +128,9 @@ bool TextArtStyles::store(const std::string& name, const TextArtStyle& style) co
     return write(records);
 }
 
-bool TextArtStyles::remove(const std::string& name) const
+bool TextArtStyles::remove(base::TextView name) const
 {
-    const std::string key = styleKey(name);
+    const base::Text key = styleKey(name);
     std::vector<Record> records = read();
     const auto before = records.size();
     std::erase_if(records, [&](const Record& record) { return record.name == key; });

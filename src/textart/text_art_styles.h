@@ -6,6 +6,8 @@
 // stored. Names compare trimmed and in lower case; a blank line where a name
 // is expected is passed over on its own.
 
+#include "base/text_encoding.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -48,20 +50,20 @@ public:
     const std::filesystem::path& file() const { return m_file; }
 
     // The names in file order, trimmed and in lower case.
-    std::vector<std::string> names() const;
-    bool contains(const std::string& name) const;
+    std::vector<base::Text> names() const;
+    bool contains(base::TextView name) const;
     // The value lines of the named style, trimmed; fewer than 16 when the file ends first;
     // nullopt when there is no such style or no file.
-    std::optional<std::vector<std::string>> values(const std::string& name) const;
+    std::optional<std::vector<std::string>> values(base::TextView name) const;
     // Adds the style at the end, or replaces the style of that name in its place. False when
     // the name is blank or the file could not be written (the old file then stays).
-    bool store(const std::string& name, const TextArtStyle& style) const;
+    bool store(base::TextView name, const TextArtStyle& style) const;
     // Removes the named style; the file goes when no style is left. False when nothing changed.
-    bool remove(const std::string& name) const;
+    bool remove(base::TextView name) const;
 
 private:
     struct Record {
-        std::string name;
+        base::Text name;
         std::vector<std::string> lines; // as read
     };
     std::vector<Record> read() const;
@@ -71,6 +73,6 @@ private:
 };
 
 // A name as the file keeps it.
-std::string styleKey(const std::string& name);
+base::Text styleKey(base::TextView name);
 
 }

@@ -55,7 +55,7 @@ void BrowserWindow::readProgramMarker(const std::string& pageText)
     for (const auto& name : web::readProgramMarker(pageText)) {
         if (static_cast<int>(m_programNames.size()) == MaxListedPrograms)
             break;
-        m_programNames.push_back(common::CapitalizeFirst(name));
+        m_programNames.push_back(common::CapitalizeFirst(base::TextView(name)).bytes());
     }
     m_lastProgramIndex = static_cast<int>(m_programNames.size()) - 1;
     showProgramListPage();
@@ -74,7 +74,7 @@ void BrowserWindow::showProgramListPage()
         for (char& c : shown)
             if (c == '_')
                 c = ' ';
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), qttext::toQString(base::TextView(common::CapitalizeFirst(shown))));
+        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), qttext::toQString(common::CapitalizeFirst(base::TextView(shown))));
         item->setSizeHint(QSize(0, 49));
         m_programList->addItem(item);
     }
@@ -115,7 +115,7 @@ void BrowserWindow::showRestrictedMode()
 {
     const bool on = BrowserRestrictedMode != 0;
     m_restrictedSwitch->setChecked(on);
-    m_restrictedSwitch->setToolTip(qttext::toQString(base::TextView(common::languageText(on ? RestrictedOnText : RestrictedOffText))));
+    m_restrictedSwitch->setToolTip(qttext::toQString(common::languageText(on ? RestrictedOnText : RestrictedOffText)));
     m_restrictedSwitch->setIcon(padlockIcon(on));
 }
 

@@ -54,7 +54,7 @@ using common::languageText;
 
 QString text(int n)
 {
-    return qttext::toQString(base::TextView(languageText(n)));
+    return qttext::toQString(languageText(n));
 }
 
 std::string withBlanks(std::string address)
@@ -323,8 +323,8 @@ void BrowserWindow::load()
         m_addressItems[i]->setText({});
         m_addressItems[i]->setData({});
     }
-    m_cadres1->setCaption(base::TextView(base::upperCase(languageText(322))));
-    m_cadres7->setCaption(base::TextView(base::upperCase(languageText(351))));
+    m_cadres1->setCaption(base::upperCase(languageText(322)));
+    m_cadres7->setCaption(base::upperCase(languageText(351)));
 
     m_busyMovie->stop();
     m_busyMovie->setFileName(qttext::pathToQString(m_context.installFolder / "ani1.gif"));

@@ -37,7 +37,7 @@ int toPixels(double twipsValue)
 
 QString panelText(int n)
 {
-    return qttext::toQString(base::TextView(common::languageText(n)));
+    return qttext::toQString(common::languageText(n));
 }
 
 QToolButton* makeButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& tip)
@@ -65,7 +65,7 @@ std::optional<std::string> askEntry(int prompt)
     request.Show();
     if (request.cod == 0)
         return std::nullopt;
-    return base::trimBlanks(request.Chaine);
+    return base::trimBlanks(request.Chaine).bytes();
 }
 
 // A name typed for a theme or a book: one entry of one folder.
@@ -81,7 +81,7 @@ bool confirmDeletion(const std::string& name)
 {
     auto& choice = common::Frmopt1::instance();
     choice.typ = 0;
-    choice.Bouton2 = common::languageText(25) + " : " + name;
+    choice.Bouton2 = common::languageText(25) + " : " + base::TextView(name);
     choice.bouton3 = common::languageText(18);
     choice.Show();
     return choice.result9 == 7;
@@ -108,7 +108,7 @@ FavouritesPanel::FavouritesPanel(FavouritesHooks hooks, QWidget* parent)
     m_cadres6->setALCap(2);
     m_cadres6->setTitre(6000);
     m_cadres6->setMDCad(1);
-    m_cadres6->setCaption(base::TextView(base::upperCase(common::languageText(342))));
+    m_cadres6->setCaption(base::upperCase(common::languageText(342)));
 
     m_docfav = new controls::ToolboxBar(this);
     m_docfav->setObjectName("Docfav");
@@ -225,7 +225,7 @@ void FavouritesPanel::fillAddressBookTree()
     for (const fs::path& theme : listFavouriteThemes(m_hooks.installFolder / "adresses")) {
         const std::string name = base::trimBlanks(base::fileNameText(theme.filename()).bytes());
         if (!name.empty())
-            m_docfav->addBar(base::upperCase(name), common::CapitalizeFirst(name));
+            m_docfav->addBar(base::upperCase(name), common::CapitalizeFirst(base::TextView(name)).bytes());
     }
     if (m_docfav->barCount() == 0)
         return;
@@ -238,7 +238,7 @@ void FavouritesPanel::fillAddressBookTree()
         for (const fs::path& book : listAddressBooks(themeFolder(key))) {
             const std::string name = base::fileNameText(book.filename()).bytes();
             m_docfav->addItem(b, base::trimBlanks(base::fileNameText(book).bytes()),
-                base::trimBlanks(common::CapitalizeFirst(name.substr(0, name.size() - 4))), 1);
+                base::trimBlanks(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4)))).bytes(), 1);
         }
     }
 }
@@ -289,7 +289,7 @@ void FavouritesPanel::showFavouritesPage()
     const int first = m_favouritesPage * n;
     const int last = std::min(first + n - 1, m_lastFavouriteIndex);
     for (int k = first; k <= last; ++k)
-        m_bbureau3->addItem(base::TextView(common::CapitalizeFirst(m_entries[std::size_t(k)].title)), 1, 1);
+        m_bbureau3->addItem(common::CapitalizeFirst(base::TextView(m_entries[std::size_t(k)].title)), 1, 1);
     m_toolbar25->setVisible(m_lastFavouriteIndex >= n);
     m_previousPage->setVisible(m_favouritesPage > 0);
     m_text5->move(m_favouritesPage > 0 ? toPixels(580) : 0, m_text5->y());
@@ -338,7 +338,7 @@ void FavouritesPanel::addCurrentAddress()
     const auto typed = askEntry(319);
     if (!typed)
         return;
-    const std::string title = common::CapitalizeFirst(base::lowerCase(*typed));
+    const std::string title = common::CapitalizeFirst(base::TextView(base::lowerCase(*typed))).bytes();
     if (title.empty())
         return;
     const std::string address = base::trimBlanks(m_hooks.currentAddress ? m_hooks.currentAddress() : std::string());
@@ -380,7 +380,7 @@ void FavouritesPanel::createTheme()
         return;
     std::error_code error;
     fs::create_directories(folder, error);
-    m_docfav->addBar(base::upperCase(*name), common::CapitalizeFirst(*name));
+    m_docfav->addBar(base::upperCase(*name), common::CapitalizeFirst(base::TextView(*name)).bytes());
     clearSelection();
     m_bbureau3->clear();
 }
@@ -389,7 +389,7 @@ void FavouritesPanel::deleteTheme()
 {
     if (m_selectedThemeIndex == 0)
         return;
-    const std::string name = common::CapitalizeFirst(base::lowerCase(m_selectedThemeKey));
+    const std::string name = common::CapitalizeFirst(base::TextView(base::lowerCase(m_selectedThemeKey))).bytes();
     if (name.empty() || !confirmDeletion(name))
         return;
     const fs::path folder = themeFolder(m_selectedThemeKey);
@@ -411,7 +411,7 @@ void FavouritesPanel::createBook()
     const fs::path book = themeFolder(m_selectedThemeKey) / base::fileNamePath(base::TextView(*name + ".dat"));
     if (entryExists(book))
         return;
-    m_docfav->addItem(m_selectedThemeIndex, base::trimBlanks(base::fileNameText(book).bytes()), common::CapitalizeFirst(*name), 1);
+    m_docfav->addItem(m_selectedThemeIndex, base::trimBlanks(base::fileNameText(book).bytes()), common::CapitalizeFirst(base::TextView(*name)).bytes(), 1);
     createAddressBook(book);
     m_bbureau3->clear();
 }

@@ -35,7 +35,7 @@ LocalSitesPanel::LocalSitesPanel(LocalSitesHooks hooks, QWidget* parent)
     m_cadres11->setALCap(2);
     m_cadres11->setTitre(6000);
     m_cadres11->setMDCad(1);
-    m_cadres11->setCaption(base::TextView(base::upperCase(common::languageText(544))));
+    m_cadres11->setCaption(base::upperCase(common::languageText(544)));
     m_cadres10 = new controls::Cadres(this);
     m_cadres10->setGeometry(panel::pixels(10560), panel::pixels(480), panel::pixels(3915), panel::pixels(6255));
     m_cadres10->setTypeCadre(29);
@@ -44,7 +44,7 @@ LocalSitesPanel::LocalSitesPanel(LocalSitesHooks hooks, QWidget* parent)
     m_bur1 = controls::makePanelToolbox(this, "bur1");
     m_bur1->setGeometry(panel::pixels(10800), panel::pixels(800), panel::pixels(3460), panel::pixels(3735));
     m_bur1->setPictures(panel::sameIcon(style()->standardIcon(QStyle::SP_DirHomeIcon), 2));
-    m_bur1->addBar("sites", common::CapitalizeFirst(common::languageText(544)));
+    m_bur1->addBar("sites", common::CapitalizeFirst(common::languageText(544)).bytes());
     m_bur1->on("ItemClick", [this](forms::Event& event) { chooseSite(event.args.at(1).toInt()); });
 
     m_bbureau4 = new controls::CoolList(this);
@@ -61,7 +61,7 @@ LocalSitesPanel::LocalSitesPanel(LocalSitesHooks hooks, QWidget* parent)
     m_toolbar12->setObjectName("Toolbar12");
     m_toolbar12->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_toolbar12->setAutoRaise(true);
-    m_toolbar12->setToolTip(qttext::toQString(base::TextView(common::languageText(2))));
+    m_toolbar12->setToolTip(qttext::toQString(common::languageText(2)));
     m_toolbar12->setGeometry(panel::pixels(480), panel::pixels(740), panel::pixels(600), panel::pixels(570));
     connect(m_toolbar12, &QToolButton::clicked, this, [this] {
         hide();
@@ -96,7 +96,7 @@ void LocalSitesPanel::listLocalSites()
 {
     clearLocalSiteLists();
     for (const SiteFolder& site : listSiteFolders(editor::webRoot(m_hooks.installFolder, m_hooks.iisWebRoot))) {
-        m_bur1->addItem(1, site.key, site.caption, 1);
+        m_bur1->addItem(1, site.key.bytes(), site.caption.bytes(), 1);
         m_bur1->item(1, m_bur1->bar(1)->items.size())->tag = base::fileNameText(site.path).bytes();
     }
 }
@@ -118,7 +118,7 @@ void LocalSitesPanel::listSiteProjects()
         return;
     m_bbureau4->clear();
     for (const SiteFolder& project : listSiteFolders(m_chosenSitePath))
-        m_bbureau4->addItem(base::TextView(project.caption), 2, 2);
+        m_bbureau4->addItem(project.caption, 2, 2);
 }
 
 std::string LocalSitesPanel::siteAddressBase() const

@@ -85,8 +85,8 @@ private:
 
 }
 
-PageStructure buildPageStructure(const PageDocument& page, const std::string& mainPageText, const std::string& titleText,
-    const std::string& frameText, const std::string& addressText)
+PageStructure buildPageStructure(const PageDocument& page, base::TextView mainPageText, base::TextView titleText,
+    base::TextView frameText, base::TextView addressText)
 {
     PageStructure structure;
     Builder builder(structure, base::Text(titleText), base::Text(addressText));

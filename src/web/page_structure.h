@@ -40,7 +40,7 @@ struct PageStructure {
 inline constexpr int MaxFramesPerLevel = 256;
 
 // texts: the language texts 323 to 326.
-PageStructure buildPageStructure(const PageDocument& page, const std::string& mainPageText, const std::string& titleText,
-    const std::string& frameText, const std::string& addressText);
+PageStructure buildPageStructure(const PageDocument& page, base::TextView mainPageText, base::TextView titleText,
+    base::TextView frameText, base::TextView addressText);
 
 }

@@ -73,7 +73,7 @@ PageStructurePanel::PageStructurePanel(std::function<void()> closed, QWidget* pa
     m_cadres8->setALCap(2);
     m_cadres8->setTitre(6000);
     m_cadres8->setMDCad(1);
-    m_cadres8->setCaption(base::TextView(base::upperCase(common::languageText(333))));
+    m_cadres8->setCaption(base::upperCase(common::languageText(333)));
 
     m_tstopt = new QTreeWidget(this);
     m_tstopt->setObjectName("Tstopt");
@@ -96,7 +96,7 @@ PageStructurePanel::PageStructurePanel(std::function<void()> closed, QWidget* pa
     m_toolbar8->setObjectName("Toolbar8");
     m_toolbar8->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_toolbar8->setAutoRaise(true);
-    m_toolbar8->setToolTip(qttext::toQString(base::TextView(common::languageText(2))));
+    m_toolbar8->setToolTip(qttext::toQString(common::languageText(2)));
     m_toolbar8->setGeometry(panel::pixels(440), panel::pixels(740), panel::pixels(600), panel::pixels(570));
     connect(m_toolbar8, &QToolButton::clicked, this, [this] {
         closePanel();

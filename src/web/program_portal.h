@@ -5,6 +5,8 @@
 // run in the run window. A page that is not one of the local web server's
 // own sites gets its program run restricted.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -47,7 +49,7 @@ struct PortalServices {
     // True for a page of the local web server's own sites.
     std::function<bool(std::string_view pageAddress)> isLocalSite;
     // The text of an interface text number, for the run window's caption.
-    std::function<std::string(int n)> languageText;
+    std::function<base::Text(int n)> languageText;
 };
 
 struct PortalRun {

@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* NoDetail = "----";
 
-std::string archiveText(int n)
+base::Text archiveText(int n)
 {
     return common::languageText(n);
 }
@@ -89,7 +89,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     m_cadres14->setALCap(2);
     m_cadres14->setTitre(6000);
     m_cadres14->setMDCad(1);
-    m_cadres14->setCaption(base::TextView(base::upperCase(archiveText(388))));
+    m_cadres14->setCaption(base::upperCase(archiveText(388)));
     m_cadres20 = new controls::Cadres(this);
     m_cadres20->setGeometry(panel::pixels(15360), panel::pixels(480), panel::pixels(4300), panel::pixels(6255));
     m_cadres20->setTypeCadre(29);
@@ -99,7 +99,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     m_bur5->setGeometry(panel::pixels(960), panel::pixels(1200), panel::pixels(3675), panel::pixels(5295));
     m_bur5->setPictures(panel::sameIcon(style()->standardIcon(QStyle::SP_DriveFDIcon), 1));
     for (const auto kind : { SiteArchiveKind::Park, SiteArchiveKind::Site })
-        m_bur5->addBar(siteArchiveKind(kind).barKey, common::CapitalizeFirst(archiveText(siteArchiveKind(kind).caption)));
+        m_bur5->addBar(siteArchiveKind(kind).barKey, common::CapitalizeFirst(base::TextView(archiveText(siteArchiveKind(kind).caption))).bytes());
     m_bur5->on("BarClick", [this](forms::Event& event) { clickArchiveKind(event.args.at(0).toInt()); });
     m_bur5->on("ItemClick", [this](forms::Event& event) {
         showArchiveDetails(event.args.at(0).toInt(), event.args.at(1).toInt());
@@ -160,7 +160,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
         button->setButtonBackColor(0xFFFFFF);
         button->setButtonForeColor(0);
         button->setBcouleur(0xC0C0C0);
-        button->setCaption(base::TextView(common::CapitalizeFirst(archiveText(i < 6 ? commandTexts[i] : 139))));
+        button->setCaption(common::CapitalizeFirst(archiveText(i < 6 ? commandTexts[i] : 139)));
         button->setGeometry(panel::pixels(places[i].x()), panel::pixels(places[i].y()), panel::pixels(places[i].width()), panel::pixels(places[i].height()));
         button->on("Click", [this, i](forms::Event&) { runCommand(i); });
         m_commands[i] = button;
@@ -221,12 +221,12 @@ void SiteArchivesPanel::listArchiveSources()
     m_sourceProjectFolder.clear();
     m_sourceProjectCaption.clear();
     for (const SiteFolder& site : listSiteFolders(editor::webRoot(m_hooks.installFolder, m_hooks.iisWebRoot))) {
-        m_bur4->addBar(site.key + "/", site.caption);
+        m_bur4->addBar((site.key + "/").bytes(), site.caption.bytes());
         m_bur4->bar(m_bur4->barCount())->tag = base::fileNameText(site.path).bytes();
     }
     for (int b = 1; b <= m_bur4->barCount(); ++b) {
         for (const SiteFolder& project : listSiteFolders(base::fileNamePath(base::TextView(m_bur4->bar(b)->tag)))) {
-            m_bur4->addItem(b, project.key, project.caption, 1);
+            m_bur4->addItem(b, project.key.bytes(), project.caption.bytes(), 1);
             m_bur4->item(b, static_cast<int>(m_bur4->bar(b)->items.size()))->tag = base::fileNameText(project.path).bytes();
         }
     }
@@ -245,7 +245,7 @@ void SiteArchivesPanel::listSiteArchives()
     for (const auto kind : { SiteArchiveKind::Park, SiteArchiveKind::Site }) {
         const int bar = static_cast<int>(kind);
         for (const SiteArchive& archive : web::listSiteArchives(m_hooks.installFolder, kind))
-            m_bur5->addItem(bar, archive.key, common::CapitalizeFirst(archive.name), 1);
+            m_bur5->addItem(bar, archive.key, common::CapitalizeFirst(base::TextView(archive.name)).bytes(), 1);
     }
 }
 
@@ -292,7 +292,7 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
     if (!archive)
         return;
     clearArchiveDetails();
-    const bool park = base::lowerCase(m_bur5->bar(bar)->caption) == base::lowerCase(common::CapitalizeFirst(archiveText(619)));
+    const bool park = base::lowerCase(common::CapitalizeFirst(archiveText(619))) == base::TextView(base::lowerCase(m_bur5->bar(bar)->caption));
     m_chosenArchiveKind = park ? 1 : 2;
     m_chosenArchivePath = archive->key;
     m_chosenArchiveName = archive->caption;
@@ -303,8 +303,8 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
             return;
         m_text7->setPlainText(qttext::toQString(base::TextView(*shown)));
     }
-    m_label11[0]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(archiveText(siteArchiveKind(kind).caption)))));
-    m_label11[1]->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(m_chosenArchiveName))));
+    m_label11[0]->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(archiveText(siteArchiveKind(kind).caption)))));
+    m_label11[1]->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(m_chosenArchiveName))));
     const auto file = siteArchivePath(m_hooks.installFolder, kind, m_chosenArchiveName);
     std::error_code error;
     const auto size = file ? fs::file_size(*file, error) : 0;
@@ -317,7 +317,7 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
 
 bool SiteArchivesPanel::confirmed(int command, const std::string& name)
 {
-    return m_dialogs->confirm(archiveText(command) + " : " + common::CapitalizeFirst(name), archiveText(18));
+    return m_dialogs->confirm(archiveText(command) + " : " + common::CapitalizeFirst(base::TextView(name)), archiveText(18));
 }
 
 void SiteArchivesPanel::runCommand(int index)
@@ -342,10 +342,10 @@ void SiteArchivesPanel::createArchive(SiteArchiveKind kind)
     const std::string caption = park ? m_sourceSiteCaption : m_sourceProjectCaption;
     if (source.empty() || !confirmed(396, caption))
         return;
-    const auto typed = m_dialogs->ask(archiveText(392), caption);
+    const auto typed = m_dialogs->ask(base::TextView(archiveText(392)), base::TextView(caption));
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed);
+    const std::string name = base::trimBlanks(*typed).bytes();
     // An archive is one file of its kind's folder.
     const std::string file = base::lowerCase(siteArchiveKind(kind).prefix + name + ".kkg");
     if (name.empty() || !base::isBareName(base::TextView(file)))
@@ -372,10 +372,10 @@ void SiteArchivesPanel::renameArchive()
 {
     if (!confirmed(37, m_chosenArchiveName))
         return;
-    const auto typed = m_dialogs->ask(archiveText(37), common::CapitalizeFirst(m_chosenArchiveName));
+    const auto typed = m_dialogs->ask(base::TextView(archiveText(37)), common::CapitalizeFirst(base::TextView(m_chosenArchiveName)));
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed);
+    const std::string name = base::trimBlanks(*typed).bytes();
     const SiteArchiveKind kind = chosenKind();
     const std::string prefix = siteArchiveKind(kind).prefix;
     if (name.empty() || base::equalsIgnoringCase(name, m_chosenArchiveName) || !base::isBareName(base::TextView(prefix + name + ".kkg"))
@@ -436,10 +436,10 @@ void SiteArchivesPanel::installArchive()
         return;
     if (!confirmed(395, m_chosenArchiveName))
         return;
-    const auto typed = m_dialogs->ask(archiveText(392), m_chosenArchiveName);
+    const auto typed = m_dialogs->ask(base::TextView(archiveText(392)), base::TextView(m_chosenArchiveName));
     if (!typed)
         return;
-    std::string name = base::lowerCase(base::trimBlanks(*typed));
+    std::string name = base::lowerCase(base::trimBlanks(*typed)).bytes();
     for (char& c : name)
         if (c == ' ')
             c = '_';
@@ -465,7 +465,7 @@ void SiteArchivesPanel::importArchives()
     common::runPendingMessages();
     {
         organiser::ArchiveImportDialog dialog(m_hooks.installFolder, *m_dialogs, siteArchiveImports());
-        dialog.load(base::fileNameText(m_hooks.installFolder).bytes());
+        dialog.load(base::fileNameText(m_hooks.installFolder));
         dialog.showModal();
     }
     common::runPendingMessages();

@@ -52,7 +52,7 @@ std::vector<SiteFolder> listSiteFolders(const fs::path& folder)
         if (!editor::isListableFolder(path))
             continue;
         const std::string bare = base::trimBlanks(name.substr(0, name.size() - SiteSuffix.size()));
-        sites.push_back({ path, base::lowerCase(base::fileNameText(path).bytes()), common::CapitalizeFirst(blanksForUnderscores(bare)) });
+        sites.push_back({ path, base::lowerCase(base::fileNameText(path)), common::CapitalizeFirst(base::TextView(blanksForUnderscores(bare))) });
     }
     return sites;
 }

@@ -4,6 +4,8 @@
 // web root are its sites, the "*-qar" folders of a site its projects; a
 // project opens at its start page, "index.html", else "index.php".
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +15,8 @@ namespace web {
 
 struct SiteFolder {
     std::filesystem::path path; // as on disk
-    std::string key;            // the lower-cased path
-    std::string caption;        // the name less "-qar", "_" shown as blanks, capitalised
+    base::Text key;             // the lower-cased path
+    base::Text caption;         // the name less "-qar", "_" shown as blanks, capitalised
 };
 
 // The listable "*-qar" folders of folder (not hidden, not read-only, no link), by name.

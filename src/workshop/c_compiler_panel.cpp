@@ -29,7 +29,7 @@ namespace {
 
 QString shown(const std::string& name)
 {
-    return qttext::toQString(base::TextView(common::CapitalizeFirst(name)));
+    return qttext::toQString(common::CapitalizeFirst(base::TextView(name)));
 }
 
 std::string blanksToUnderscores(std::string name)
@@ -87,7 +87,7 @@ CCompilerPanel::CCompilerPanel(WorkshopState& state, QWidget* parent)
     const int captions[6] = { Create, Delete, Rename, Store, Compile, Include };
     for (int i = 0; i < 6; ++i) {
         m_buttons[i] = new controls::FlatBtn(this);
-        m_buttons[i]->setCaption(base::TextView(captionText(captions[i])));
+        m_buttons[i]->setCaption(captionText(captions[i]));
     }
     button(11)->on("Click", [this](forms::Event&) { newSource(); });
     button(12)->on("Click", [this](forms::Event&) { deleteSource(); });
@@ -123,7 +123,7 @@ void CCompilerPanel::emptyEditor()
 void CCompilerPanel::open()
 {
     m_headerView->hide();
-    button(16)->setCaption(base::TextView(captionText(Include)));
+    button(16)->setCaption(captionText(Include));
     emptyEditor();
     listCSources();
     if (const auto compiler = findCCompiler(m_state.installFolder))
@@ -186,7 +186,7 @@ void CCompilerPanel::chooseHeaderFile()
     if (name.empty() || folderName.empty())
         return;
     if (m_headerView->isHidden()) {
-        button(16)->setCaption(base::TextView(captionText(Script)));
+        button(16)->setCaption(captionText(Script));
         m_headerView->show();
     }
     const fs::path root = includeFolder(m_state.installFolder);
@@ -207,10 +207,10 @@ void CCompilerPanel::chooseHeaderFile()
 void CCompilerPanel::switchView()
 {
     if (m_headerView->isVisible()) {
-        button(16)->setCaption(base::TextView(captionText(Include)));
+        button(16)->setCaption(captionText(Include));
         m_headerView->hide();
     } else {
-        button(16)->setCaption(base::TextView(captionText(Script)));
+        button(16)->setCaption(captionText(Script));
         m_headerView->show();
         m_headerView->raise();
     }
@@ -247,7 +247,7 @@ void CCompilerPanel::newSource()
     const auto typed = askText(languageText(Name));
     if (!typed || base::trimBlanks(*typed).empty())
         return;
-    const std::string name = blanksToUnderscores(base::trimBlanks(*typed));
+    const std::string name = blanksToUnderscores(base::trimBlanks(*typed).bytes());
     if (name.find('/') != std::string::npos || name == "." || name == "..")
         return;
     const fs::path file = m_state.workshopFolder / base::fileNamePath(base::TextView(name + ".c"));
@@ -267,7 +267,7 @@ void CCompilerPanel::deleteSource()
         return;
     const fs::path source = base::entryPath(m_state.workshopFolder, base::TextView(name + ".c"));
     if (isPresent(source)) {
-        if (!confirmAction(languageText(Delete) + " : " + common::CapitalizeFirst(name)))
+        if (!confirmAction(languageText(Delete) + " : " + common::CapitalizeFirst(base::TextView(name))))
             return;
         std::error_code error;
         fs::remove(source, error);
@@ -287,12 +287,12 @@ void CCompilerPanel::renameSource()
         return;
     const fs::path source = base::entryPath(m_state.workshopFolder, base::TextView(oldName + ".c"));
     if (isPresent(source)) {
-        if (!confirmAction(languageText(Rename) + " : " + common::CapitalizeFirst(oldName)))
+        if (!confirmAction(languageText(Rename) + " : " + common::CapitalizeFirst(base::TextView(oldName))))
             return;
-        const auto typed = askText(languageText(Rename), oldName);
+        const auto typed = askText(languageText(Rename), base::TextView(oldName));
         if (!typed || base::trimBlanks(*typed).empty())
             return;
-        const std::string newName = blanksToUnderscores(base::trimBlanks(*typed));
+        const std::string newName = blanksToUnderscores(base::trimBlanks(*typed).bytes());
         if (base::equalsIgnoringCase(newName, oldName) || newName.find('/') != std::string::npos || newName == "." || newName == "..")
             return;
         const fs::path target = m_state.workshopFolder / base::fileNamePath(base::TextView(newName + ".c"));
@@ -319,7 +319,7 @@ void CCompilerPanel::storeSource()
     std::string name = base::lowerCase(base::fileNameText(m_openFile.lexically_relative(m_state.workshopFolder)).bytes());
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
-    if (confirmAction(languageText(Store) + " : " + common::CapitalizeFirst(base::trimBlanks(name))))
+    if (confirmAction(languageText(Store) + " : " + common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))))
         saveEditor(m_openFile);
 }
 
@@ -331,7 +331,7 @@ void CCompilerPanel::compileSource()
     std::string name = base::lowerCase(base::fileNameText(source.filename()).bytes());
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
-    if (!confirmAction(languageText(Create) + " : " + common::CapitalizeFirst(base::trimBlanks(name))))
+    if (!confirmAction(languageText(Create) + " : " + common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     common::runPendingMessages();
@@ -342,7 +342,7 @@ void CCompilerPanel::compileSource()
     common::runPendingMessages();
     switch (result.outcome) {
     case CompileResult::Outcome::CompilerSaid:
-        showMessage(result.output);
+        showMessage(base::TextView(result.output));
         common::runPendingMessages();
         return;
     case CompileResult::Outcome::NotRun:

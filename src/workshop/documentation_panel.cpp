@@ -78,7 +78,7 @@ DocumentationPanel::DocumentationPanel(WorkshopState& state, QWidget* parent)
     const int captions[3] = { Store, Reload, Title };
     for (int i = 0; i < 3; ++i) {
         m_buttons[i] = new controls::FlatBtn(this);
-        m_buttons[i]->setCaption(base::TextView(captionText(captions[i])));
+        m_buttons[i]->setCaption(captionText(captions[i]));
     }
     button(7)->on("Click", [this](forms::Event&) { store(); });
     button(8)->on("Click", [this](forms::Event&) { reload(); });
@@ -157,7 +157,7 @@ void DocumentationPanel::insertSectionHead()
     if (!name || base::trimBlanks(*name).empty())
         return;
     m_text->editor()->setFocus();
-    m_text->replaceSelection("[DOC]" + base::trimBlanks(*name) + " :");
+    m_text->replaceSelection(("[DOC]" + base::trimBlanks(*name) + " :").bytes());
     m_text->editor()->update();
 }
 

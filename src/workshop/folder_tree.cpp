@@ -11,7 +11,7 @@ namespace workshop {
 
 std::string entryCaption(const std::string& fileName)
 {
-    return common::CapitalizeFirst(fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string());
+    return common::CapitalizeFirst(base::TextView(fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string())).bytes();
 }
 
 bool isTypedName(const std::string& name)
@@ -24,7 +24,7 @@ std::string fillFolderTree(ToolboxTree& tree, const std::filesystem::path& root,
     const bool models = kind == FolderTreeKind::SourceModels;
     for (const auto& folder : listFolders(root)) {
         const std::string name = base::trimBlanks(folder);
-        tree.addGroup(base::upperCase(name), common::CapitalizeFirst(models ? name : base::lowerCase(name)), -1);
+        tree.addGroup(base::upperCase(name), common::CapitalizeFirst(base::TextView(models ? name : base::lowerCase(name))).bytes(), -1);
     }
     if (tree.groupCount() == 0)
         return {};
@@ -36,7 +36,7 @@ std::string fillFolderTree(ToolboxTree& tree, const std::filesystem::path& root,
         for (const auto& file : listFiles(folder, models ? "*.txt" : "*.*")) {
             const std::string name = base::trimBlanks(file);
             const std::string part = models ? base::trimBlanks(name.substr(0, name.size() >= 4 ? name.size() - 4 : 0)) : name;
-            tree.addEntry(group, key + ":" + base::upperCase(part), models ? common::CapitalizeFirst(part) : entryCaption(name), 1);
+            tree.addEntry(group, key + ":" + base::upperCase(part), models ? common::CapitalizeFirst(base::TextView(part)).bytes() : entryCaption(name), 1);
         }
     }
     return tree.groupKey(1);

@@ -98,7 +98,7 @@ void IconLibraryPanel::showIconSet(int set)
     m_view->setIconSize(QSize(size, size));
     std::set<std::string> keys;
     for (int n = 1; n <= host.ImageL.count(); ++n) {
-        const std::string caption = common::CapitalizeFirst(withoutJpg(names[static_cast<std::size_t>(n - 1)]));
+        const std::string caption = common::CapitalizeFirst(base::TextView(withoutJpg(names[static_cast<std::size_t>(n - 1)]))).bytes();
         if (!keys.insert("ico" + caption).second)
             continue;
         auto* item = new QListWidgetItem(QIcon(host.ImageL.ListImages(n)), qttext::toQString(base::TextView(caption)), m_view);

@@ -28,7 +28,7 @@ namespace {
 
 std::string pageFileName(const std::string& statement)
 {
-    return common::CapitalizeFirst(base::lowerCase(statement)) + ".rtf";
+    return (common::CapitalizeFirst(base::TextView(base::lowerCase(statement))) + ".rtf").bytes();
 }
 
 }
@@ -59,7 +59,7 @@ Frmlocal1::Frmlocal1(fs::path installFolder, base::KeywordTable& keywords)
     const int captions[5] = { Close, Rename, Rename, Store, Reload };
     for (int i = 0; i < 5; ++i) {
         m_commands[i] = addButton(places[i].name, places[i].left, places[i].top, 1440, 360);
-        m_commands[i]->setCaption(base::TextView(captionText(captions[i])));
+        m_commands[i]->setCaption(captionText(captions[i]));
         m_commands[i]->on("Click", [this, i](forms::Event&) {
             switch (i) {
             case 0: closeDialog(); break;
@@ -105,7 +105,7 @@ void Frmlocal1::fillCategoryList()
     m_categories->clear();
     m_statements->clear();
     for (const auto& name : listFolders(helpFolder()))
-        m_categories->addItem(qttext::toQString(base::TextView(common::CapitalizeFirst(name))));
+        m_categories->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name))));
 }
 
 int Frmlocal1::findStatementNumber(const std::string& name) const
@@ -189,10 +189,10 @@ void Frmlocal1::renameCategory()
     const std::string oldName = selectedCategory();
     if (oldName.empty())
         return;
-    const auto typed = askText(languageText(Rename), oldName);
+    const auto typed = askText(languageText(Rename), base::TextView(oldName));
     if (!typed)
         return;
-    const std::string newName = base::trimBlanks(*typed);
+    const std::string newName = base::trimBlanks(*typed).bytes();
     if (base::equalsIgnoringCase(newName, oldName))
         return;
     if (newName.empty() || !base::isBareName(base::TextView(newName))) {
@@ -220,10 +220,10 @@ void Frmlocal1::renameStatement()
     const int n = findStatementNumber(oldName);
     if (n == 0)
         return;
-    const auto typed = askText(languageText(Rename), oldName);
+    const auto typed = askText(languageText(Rename), base::TextView(oldName));
     if (!typed)
         return;
-    const std::string newName = base::upperCase(base::trimBlanks(*typed));
+    const std::string newName = base::upperCase(base::trimBlanks(*typed)).bytes();
     if (base::equalsIgnoringCase(newName, oldName))
         return;
     if (findStatementNumber(newName) != 0) {
@@ -260,7 +260,7 @@ void Frmlocal1::renameStatement()
     }
     m_keywords.setName(n, newName);
     const bool stored = m_keywords.save(m_installFolder / "kiv.dat");
-    m_statements->currentItem()->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(newName))));
+    m_statements->currentItem()->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(newName))));
     showLanguageText(stored ? Updated : EndedOnError);
     resultat = 2;
 }

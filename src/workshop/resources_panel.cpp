@@ -198,8 +198,8 @@ fs::path ResourcesPanel::entryPath(const std::string& key) const
 
 fs::path ResourcesPanel::groupFolder() const
 {
-    const std::string name = common::CapitalizeFirst(base::lowerCase(m_groupKey));
-    if (name.empty() || !base::isBareName(base::TextView(name)))
+    const base::Text name = common::CapitalizeFirst(base::TextView(base::lowerCase(m_groupKey)));
+    if (name.empty() || !base::isBareName(name))
         return {};
     return base::entryPath(m_state.resourceFolder, base::TextView(base::lowerCase(name)));
 }
@@ -264,7 +264,7 @@ void ResourcesPanel::deleteFile()
     const fs::path path = entryPath(m_entryKey);
     if (path.empty() || !base::isFile(path))
         return;
-    if (!confirmAction(languageText(Delete) + " : " + m_entryCaption))
+    if (!confirmAction(languageText(Delete) + " : " + base::TextView(m_entryCaption)))
         return;
     std::error_code error;
     fs::remove(path, error);
@@ -285,7 +285,7 @@ void ResourcesPanel::emptyGroup()
     const fs::path folder = groupFolder();
     if (folder.empty() || !base::isFolder(folder))
         return;
-    if (!confirmAction(languageText(Clean) + " : " + common::CapitalizeFirst(base::lowerCase(base::trimBlanks(m_groupKey)))))
+    if (!confirmAction(languageText(Clean) + " : " + common::CapitalizeFirst(base::TextView(base::lowerCase(base::trimBlanks(m_groupKey))))))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     wipeFolder(folder);
@@ -339,7 +339,7 @@ void ResourcesPanel::newGroup()
     const auto typed = askText(languageText(CreateTheme));
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed);
+    const std::string name = base::trimBlanks(*typed).bytes();
     if (!isTypedName(name))
         return;
     const fs::path folder = m_state.resourceFolder / base::fileNamePath(base::TextView(name));
@@ -348,7 +348,7 @@ void ResourcesPanel::newGroup()
         return;
     if (!fs::create_directories(folder, error))
         return;
-    m_tree->addGroup(base::upperCase(name), common::CapitalizeFirst(base::lowerCase(name)), -1);
+    m_tree->addGroup(base::upperCase(name), common::CapitalizeFirst(base::TextView(base::lowerCase(name))).bytes(), -1);
     clearSelection();
 }
 
@@ -360,7 +360,7 @@ void ResourcesPanel::deleteGroup()
     const fs::path folder = groupFolder();
     if (folder.empty())
         return;
-    if (!confirmAction(languageText(Delete) + " : " + common::CapitalizeFirst(base::lowerCase(m_groupKey))))
+    if (!confirmAction(languageText(Delete) + " : " + common::CapitalizeFirst(base::TextView(base::lowerCase(m_groupKey)))))
         return;
     wipeFolder(folder);
     m_tree->removeGroup(m_groupNumber);
@@ -373,10 +373,10 @@ void ResourcesPanel::importChosenFile()
     if (m_groupNumber == 0 || groupFolder().empty())
         return;
     auto& chooser = common::Frmchfichier::instance();
-    chooser.fchemin = base::fileNameText(qttext::pathFromQString(QDir::homePath())).bytes();
+    chooser.fchemin = base::fileNameText(qttext::pathFromQString(QDir::homePath()));
     chooser.ffichier.clear();
-    chooser.ffiltre1 = "*.*";
-    chooser.ffiltre = "*.*";
+    chooser.ffiltre1 = base::Text("*.*");
+    chooser.ffiltre = base::Text("*.*");
     chooser.fopt = 0;
     chooser.installFolder = m_state.installFolder;
     chooser.Show();

@@ -52,7 +52,7 @@ std::array<controls::FlatBtn*, 7> makeTreePanelButtons(QWidget* parent, const st
     std::array<controls::FlatBtn*, 7> made {};
     for (std::size_t i = 0; i < made.size(); ++i) {
         made[i] = new controls::FlatBtn(parent);
-        made[i]->setCaption(base::TextView(captionText(buttons[i].caption)));
+        made[i]->setCaption(captionText(buttons[i].caption));
         made[i]->on("Click", [click = buttons[i].click](forms::Event&) { click(); });
     }
     return made;
@@ -165,7 +165,7 @@ void SourceModelsPanel::deleteModel()
     std::error_code error;
     if (path.empty() || !fs::is_regular_file(path, error))
         return;
-    if (!confirmAction(languageText(Delete) + " : " + m_modelCaption))
+    if (!confirmAction(languageText(Delete) + " : " + base::TextView(m_modelCaption)))
         return;
     fs::remove(path, error);
     // The entry goes from the group that holds it, whichever group was clicked since.
@@ -214,7 +214,7 @@ void SourceModelsPanel::newGroup()
     const auto typed = askText(languageText(CreateTheme));
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed);
+    const std::string name = base::trimBlanks(*typed).bytes();
     if (!isTypedName(name))
         return;
     const fs::path folder = library() / base::fileNamePath(base::TextView(name));
@@ -223,7 +223,7 @@ void SourceModelsPanel::newGroup()
         return;
     if (!fs::create_directories(folder, error))
         return;
-    m_tree->addGroup(base::upperCase(name), common::CapitalizeFirst(name), -1);
+    m_tree->addGroup(base::upperCase(name), common::CapitalizeFirst(base::TextView(name)).bytes(), -1);
     clearSelection();
 }
 
@@ -231,10 +231,10 @@ void SourceModelsPanel::deleteGroup()
 {
     if (m_groupNumber == 0)
         return;
-    const std::string name = common::CapitalizeFirst(base::lowerCase(m_groupKey));
-    if (name.empty() || !base::isBareName(base::TextView(name)))
+    const base::Text name = common::CapitalizeFirst(base::TextView(base::lowerCase(m_groupKey)));
+    if (name.empty() || !base::isBareName(name))
         return;
-    if (!confirmAction(languageText(Delete) + " : " + name))
+    if (!confirmAction(languageText(Delete) + " : " + base::TextView(name)))
         return;
     const fs::path folder = base::entryPath(library(), base::TextView(name));
     base::emptyFolder(folder);
@@ -249,20 +249,20 @@ void SourceModelsPanel::storeModel()
 {
     if (m_groupNumber == 0)
         return;
-    const std::string group = common::CapitalizeFirst(base::lowerCase(m_groupKey));
-    if (group.empty() || !base::isBareName(base::TextView(group)))
+    const base::Text group = common::CapitalizeFirst(base::TextView(base::lowerCase(m_groupKey)));
+    if (group.empty() || !base::isBareName(group))
         return;
-    const auto typed = askText(languageText(StoreText), m_modelCaption);
+    const auto typed = askText(languageText(StoreText), base::TextView(m_modelCaption));
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed);
+    const std::string name = base::trimBlanks(*typed).bytes();
     if (!isTypedName(name))
         return;
     const fs::path folder = base::entryPath(library(), base::TextView(group));
     const fs::path existing = base::entryPath(folder, base::TextView(name + ".txt"));
     std::error_code error;
     if (!fs::exists(existing, error)) {
-        m_tree->addEntry(m_groupNumber, base::upperCase(group) + ":" + base::upperCase(name), common::CapitalizeFirst(name), 1);
+        m_tree->addEntry(m_groupNumber, base::upperCase(group.bytes()) + ":" + base::upperCase(name), common::CapitalizeFirst(base::TextView(name)).bytes(), 1);
         m_tree->update();
     }
     std::string crlf;

@@ -11,22 +11,22 @@ namespace {
 constexpr int CancelText = 18;
 }
 
-std::string captionText(int n)
+base::Text captionText(int n)
 {
     return common::CapitalizeFirst(languageText(n));
 }
 
-bool confirmAction(const std::string& caption)
+bool confirmAction(base::TextView caption)
 {
     auto& choice = common::Frmopt1::instance();
     choice.typ = 0;
-    choice.Bouton2 = caption;
+    choice.Bouton2 = base::Text(caption);
     choice.bouton3 = languageText(CancelText);
     choice.Show();
     return choice.result9 == 7;
 }
 
-std::optional<std::string> askText(const std::string& label, const std::string& initial)
+std::optional<base::Text> askText(base::TextView label, base::TextView initial)
 {
     return common::Frmrequete::ask(label, initial);
 }
@@ -36,10 +36,10 @@ void showLanguageText(int n)
     common::ShowLanguageText(static_cast<std::int16_t>(n));
 }
 
-void showMessage(const std::string& text)
+void showMessage(base::TextView text)
 {
     auto& box = common::fmsgbox::instance();
-    box.lemes = text;
+    box.lemes = base::Text(text);
     box.Show();
 }
 

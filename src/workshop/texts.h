@@ -59,17 +59,17 @@ enum Text {
 
 // Interface text n as it stands, and capitalised as captions show it.
 using common::languageText;
-std::string captionText(int n);
+base::Text captionText(int n);
 
 // Frmopt1 with the action's caption and "Annuler": true when the action was chosen.
-bool confirmAction(const std::string& caption);
+bool confirmAction(base::TextView caption);
 
 // Frmrequete asking once; the validated text without its blanks at both ends,
 // nothing when it was closed otherwise.
-std::optional<std::string> askText(const std::string& label, const std::string& initial = {});
+std::optional<base::Text> askText(base::TextView label, base::TextView initial = {});
 
 // fmsgbox with interface text n, or with a text as it stands.
 void showLanguageText(int n);
-void showMessage(const std::string& text);
+void showMessage(base::TextView text);
 
 }

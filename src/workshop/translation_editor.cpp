@@ -72,7 +72,7 @@ void Frmlocal::setCaptions()
 {
     const int captions[4] = { Close, Store, Restore, Search };
     for (int i = 0; i < 4; ++i)
-        m_commands[i]->setCaption(base::TextView(languageText(captions[i])));
+        m_commands[i]->setCaption(languageText(captions[i]));
 }
 
 void Frmlocal::fillTextGrid()
@@ -88,7 +88,7 @@ void Frmlocal::fillTextGrid()
         number->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         number->setBackground(QColor(0xE0, 0xE0, 0xE0));
         m_grid->setItem(row, 0, number);
-        auto* text = new QTableWidgetItem(qttext::toQString(base::TextView(languageText(row + 1))));
+        auto* text = new QTableWidgetItem(qttext::toQString(languageText(row + 1)));
         text->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_grid->setItem(row, 1, text);
     }
@@ -101,10 +101,10 @@ void Frmlocal::editText(int row)
         return;
     m_grid->setCurrentCell(row, 1);
     const std::string old = base::trimBlanks(qttext::fromQString(m_grid->item(row, 1)->text()).bytes());
-    const auto typed = askText(languageText(Language), old);
+    const auto typed = askText(languageText(Language), base::TextView(old));
     if (!typed)
         return;
-    const std::string text = base::trimBlanks(*typed);
+    const std::string text = base::trimBlanks(*typed).bytes();
     if (text == old)
         return;
     m_grid->item(row, 1)->setText(qttext::toQString(base::TextView(text)));
@@ -137,7 +137,7 @@ void Frmlocal::findText()
     for (int row = 0; row < base::LanguageTextCount; ++row) {
         m_grid->setCurrentCell(row, 1);
         if (base::equalsIgnoringCase(qttext::fromQString(m_grid->item(row, 1)->text()), wording)) {
-            showMessage(languageText(Language) + " : " + std::to_string(row + 1));
+            showMessage(languageText(Language) + " : " + base::TextView(std::to_string(row + 1)));
             common::runPendingMessages();
             return;
         }

@@ -279,7 +279,7 @@ TEST(DesktopStart, TheStartBarRunsTheServerOfTheInstallFolderAndSaysWhenItCannot
     ASSERT_TRUE(other.listen(QHostAddress::LocalHost, static_cast<quint16>(port)));
     std::string shown;
     common::test::whenModal("fmsgbox", [&](forms::Form& box) {
-        shown = common::fmsgbox::instance().lemes;
+        shown = common::fmsgbox::instance().lemes.bytes();
         common::test::click(*static_cast<controls::FlatBtn*>(box.control("Command1")));
     });
     common::test::click(icon);
@@ -310,7 +310,7 @@ TEST(DesktopStart, TheStartBarSaysWhenTheServersProgramIsMissing)
 
     std::string shown;
     common::test::whenModal("fmsgbox", [&](forms::Form& box) {
-        shown = common::fmsgbox::instance().lemes;
+        shown = common::fmsgbox::instance().lemes.bytes();
         common::test::click(*static_cast<controls::FlatBtn*>(box.control("Command1")));
     });
     common::test::click(icon);

@@ -45,7 +45,7 @@ TEST(PanelTools, EachPanelsFileEntryOpensTheFileManagerOnTheInstallFolderNotTheW
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* manager = qobject_cast<filemanager::FileManagerWindow*>(QApplication::activeModalWidget())) {
-            shown.emplace_back(manager->pane(0).folder(), manager->pane(1).folder());
+            shown.emplace_back(manager->pane(0).folder().bytes(), manager->pane(1).folder().bytes());
             manager->chooseMenuEntry("fermer");
         }
     });
@@ -115,7 +115,7 @@ TEST(PanelTools, TheManageButtonOpensThePictureLibraryAndThePanelShowsWhatWasCop
         if (!library)
             return;
         driver.stop();
-        library->diskSide().setFolder(disk.string());
+        library->diskSide().setFolder(base::TextView(disk.string()));
         for (int k = 0; k < library->albums().count(); ++k)
             albums.push_back(library->albums().item(k));
         auto* files = listViewOf(library->diskFiles());

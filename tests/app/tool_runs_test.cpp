@@ -386,7 +386,7 @@ void answerConfirmation()
 
 QString text(int n)
 {
-    return QString::fromStdString(common::languageText(n));
+    return QString::fromStdString(common::languageText(n).bytes());
 }
 
 void clickListItem(QListWidget& list, const QString& shown)

@@ -43,12 +43,12 @@ using disc::testing::SoftwareDrives;
 class AnsweringDialogs : public media::PanelDialogs {
 public:
     void showLanguageText(int n) override { texts.push_back(n); }
-    void showMessage(const std::string&) override {}
-    bool confirm(const std::string&, const std::string&) override { return ++confirmations, answer; }
-    int chooseOfThree(const std::string&, const std::string&, const std::string&) override { return 0; }
-    std::optional<std::string> ask(const std::string&, const std::string&) override { return std::nullopt; }
-    std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
-    std::optional<fs::path> chooseFile(const std::string&, const std::string&) override { return std::nullopt; }
+    void showMessage(base::TextView) override {}
+    bool confirm(base::TextView, base::TextView) override { return ++confirmations, answer; }
+    int chooseOfThree(base::TextView, base::TextView, base::TextView) override { return 0; }
+    std::optional<base::Text> ask(base::TextView, base::TextView) override { return std::nullopt; }
+    std::optional<base::Text> chooseFolder(base::TextView) override { return std::nullopt; }
+    std::optional<fs::path> chooseFile(base::TextView, base::TextView) override { return std::nullopt; }
 
     std::vector<int> texts;
     int confirmations = 0;

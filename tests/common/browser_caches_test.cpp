@@ -86,18 +86,18 @@ TEST_F(Caches, EveryListedFolderIsEmptiedAndTheCountReported)
     auto& caches = common::TheBrowserCaches();
     caches.folders = { "cache", (root / "cookies").string(), outside.string() };
 
-    EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::LanguageTexts().text(338) + " : 3"));
+    EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::languageText(338) + " : 3").bytes());
     EXPECT_TRUE(fs::is_directory(root / "cache")) << "the folders stay";
     EXPECT_TRUE(fs::is_empty(root / "cache"));
     EXPECT_TRUE(fs::is_empty(root / "cookies"));
     EXPECT_TRUE(fs::exists(outside / "d.txt")) << "nothing outside the deletable roots is touched";
 
-    EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::LanguageTexts().text(338) + " : 0"))
+    EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::languageText(338) + " : 0").bytes())
         << "a folder still holds a file: the caches were not emptied";
     caches.folders.pop_back();
-    EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::LanguageTexts().text(337))) << "nothing left to delete";
+    EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::languageText(337)).bytes()) << "nothing left to delete";
     caches.folders.clear();
-    EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::LanguageTexts().text(336))) << "no list";
+    EXPECT_EQ(reportOf(1), common::CapitalizeFirst(common::languageText(336)).bytes()) << "no list";
 }
 
 TEST_F(Caches, WithoutAReportOnlyAnEnabledListIsCleanedAndNothingIsShown)

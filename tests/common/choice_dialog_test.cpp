@@ -27,12 +27,12 @@ Frmopt1& prepare(std::int16_t typ)
 {
     Frmopt1& choice = Frmopt1::instance();
     choice.typ = typ;
-    choice.Bouton2 = "un";
-    choice.bouton3 = "deux";
-    choice.bouton5 = "trois";
-    choice.bouton6 = "quatre";
-    choice.bouton7 = "cinq";
-    choice.bouton8 = "six";
+    choice.Bouton2 = base::Text("un");
+    choice.bouton3 = base::Text("deux");
+    choice.bouton5 = base::Text("trois");
+    choice.bouton6 = base::Text("quatre");
+    choice.bouton7 = base::Text("cinq");
+    choice.bouton8 = base::Text("six");
     return choice;
 }
 
@@ -85,7 +85,7 @@ TEST(ChoiceDialog, EachLayoutShowsItsButtonsAndEachButtonAnswersItsCode)
             }
             EXPECT_EQ(shown, expectedShown);
             EXPECT_EQ(choice.result9, expected.second);
-            EXPECT_EQ(choice.hchaine, expected.first);
+            EXPECT_EQ(choice.hchaine, base::TextView(expected.first));
         }
     }
 }

@@ -143,10 +143,10 @@ TEST_F(Choosers, FileChooserOffersItsFiltersAndAcceptsTheName)
     touch("c.doc");
     Frmchfichier& chooser = Frmchfichier::instance();
     chooser.installFolder = root();
-    chooser.fchemin = dir.path().toStdString() + "/";
-    chooser.ffichier = "nouveau.txt";
-    chooser.ffiltre = " *.txt ; *.*;*.png";
-    chooser.ffiltre1 = "*.png";
+    chooser.fchemin = base::Text(dir.path().toStdString() + "/");
+    chooser.ffichier = base::Text("nouveau.txt");
+    chooser.ffiltre = base::Text(" *.txt ; *.*;*.png");
+    chooser.ffiltre1 = base::Text("*.png");
     chooser.fopt = 0;
     std::vector<std::string> filters, files, folders;
     std::string name;
@@ -167,7 +167,7 @@ TEST_F(Choosers, FileChooserOffersItsFiltersAndAcceptsTheName)
     EXPECT_EQ(folders, (std::vector<std::string> { "..", "sous" }));
     EXPECT_EQ(name, "nouveau.txt");
     EXPECT_EQ(chooser.fopt, 2);
-    EXPECT_EQ(chooser.fchemin, dir.path().toStdString());
+    EXPECT_EQ(chooser.fchemin, base::TextView(dir.path().toStdString()));
     EXPECT_EQ(chooser.ffichier, "a.txt");
     EXPECT_EQ(chooser.ffiltre, "*.txt");
 }
@@ -178,10 +178,10 @@ TEST_F(Choosers, FileChooserClosedGivesBackItsFieldsAndFolderModeEmptiesTheName)
     std::filesystem::create_directory(root() / "sous");
     Frmchfichier& chooser = Frmchfichier::instance();
     chooser.installFolder = root();
-    chooser.fchemin = dir.path().toStdString();
-    chooser.ffichier = "garde";
-    chooser.ffiltre = "";
-    chooser.ffiltre1 = "";
+    chooser.fchemin = base::Text(dir.path().toStdString());
+    chooser.ffichier = base::Text("garde");
+    chooser.ffiltre = base::Text("");
+    chooser.ffiltre1 = base::Text("");
     chooser.fopt = 1;
     std::string name = "?";
     std::vector<std::string> opened;
@@ -200,7 +200,7 @@ TEST_F(Choosers, FileChooserClosedGivesBackItsFieldsAndFolderModeEmptiesTheName)
     EXPECT_EQ(name, "");
     EXPECT_EQ(opened, (std::vector<std::string> { ".." })); // inside the empty "sous"
     EXPECT_EQ(chooser.fopt, 0);
-    EXPECT_EQ(chooser.fchemin, dir.path().toStdString());
+    EXPECT_EQ(chooser.fchemin, base::TextView(dir.path().toStdString()));
     EXPECT_EQ(chooser.ffichier, "garde");
     EXPECT_EQ(chooser.ffiltre, "*.*");
 }
@@ -215,9 +215,9 @@ TEST_F(Choosers, PictureChooserShowsPicturesAndPreviewsTheClickedOne)
     touch("vue.JPG");
     Frmfichier2& chooser = Frmfichier2::instance();
     chooser.installFolder = root();
-    chooser.fchemin = dir.path().toStdString();
-    chooser.ffichier = "";
-    chooser.ffiltre = "";
+    chooser.fchemin = base::Text(dir.path().toStdString());
+    chooser.ffichier = base::Text("");
+    chooser.ffiltre = base::Text("");
     chooser.fopt = 0;
     std::vector<std::string> files;
     QRect preview;
@@ -244,9 +244,9 @@ TEST_F(Choosers, PictureChooserMakesASubfolderInAFolderWithCapitals)
     std::filesystem::create_directory(root() / "Photos");
     Frmfichier2& chooser = Frmfichier2::instance();
     chooser.installFolder = root();
-    chooser.fchemin = (root() / "Photos").string();
-    chooser.ffichier = "";
-    chooser.ffiltre = "";
+    chooser.fchemin = base::Text((root() / "Photos").string());
+    chooser.ffichier = base::Text("");
+    chooser.ffiltre = base::Text("");
     chooser.fopt = 0;
     whenModal("Frmfichier2", [&](forms::Form& form) {
         answerInTurn({ "Command1" }, "Vacances");
@@ -266,10 +266,10 @@ TEST_F(Choosers, FileChooserDeletesFoldersButNeverTheInstallFolder)
         std::filesystem::create_directory(root() / folder);
     Frmchfichier& chooser = Frmchfichier::instance();
     chooser.installFolder = root() / "qaros";
-    chooser.fchemin = root().string();
-    chooser.ffichier = "";
-    chooser.ffiltre = "";
-    chooser.ffiltre1 = "";
+    chooser.fchemin = base::Text(root().string());
+    chooser.ffichier = base::Text("");
+    chooser.ffiltre = base::Text("");
+    chooser.ffiltre1 = base::Text("");
     chooser.fopt = 1;
     whenModal("Frmchfichier", [&](forms::Form& form) {
         clickFolder(form, "vieux");

@@ -38,10 +38,10 @@ TEST(MessageBox, ShowsTheLanguageTextCapitalisedUntilTheButtonIsClicked)
         click(command1(box));
     });
     ShowLanguageText(595);
-    EXPECT_EQ(shown, CapitalizeFirst(LanguageTexts().text(595)));
+    EXPECT_EQ(shown, CapitalizeFirst(languageText(595)).bytes());
     EXPECT_EQ(shown.substr(0, 3), "Le ");
     EXPECT_EQ(size, QSize(597, 125)); // 8955 x 1875 twips
-    EXPECT_EQ(fmsgbox::instance().lemes, shown);
+    EXPECT_EQ(fmsgbox::instance().lemes, base::TextView(shown));
 }
 
 // Each way out closes the box: its "Fermer" button clicked, Enter, Escape.
@@ -118,7 +118,7 @@ TEST(MessageBox, AnEmptyMessageShowsAnEmptyButton)
         shown = command1(box).caption().bytes();
         click(command1(box));
     });
-    fmsgbox::instance().lemes = "   ";
+    fmsgbox::instance().lemes = base::Text("   ");
     fmsgbox::instance().Show();
     EXPECT_EQ(shown, "");
 }

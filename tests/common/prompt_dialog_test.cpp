@@ -34,11 +34,11 @@ void typeInto(QLineEdit& box, const QString& text)
 Frmrequete& prepare(std::string legende, std::string leno, std::string pas, std::int16_t cod)
 {
     Frmrequete& prompt = Frmrequete::instance();
-    prompt.legende1 = std::move(legende);
-    prompt.leno = std::move(leno);
-    prompt.pas = std::move(pas);
+    prompt.legende1 = base::Text(std::move(legende));
+    prompt.leno = base::Text(std::move(leno));
+    prompt.pas = base::Text(std::move(pas));
     prompt.cod = cod;
-    prompt.Chaine = "stale";
+    prompt.Chaine = base::Text("stale");
     return prompt;
 }
 
@@ -146,7 +146,7 @@ TEST(Prompt, DoubleEntryDifferingInLetterCaseIsRefusedWithText157)
         QTest::keyClick(&text2, Qt::Key_Return);
     });
     prompt.Show();
-    EXPECT_EQ(refusal, CapitalizeFirst(LanguageTexts().text(157)));
+    EXPECT_EQ(refusal, CapitalizeFirst(languageText(157)).bytes());
     EXPECT_EQ(refusal, "Vous devez entrer deux fois le m\xEAme mot de passe");
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(codWhileOpen, 0);
@@ -191,7 +191,7 @@ TEST(Prompt, AskShowsCaptionAndStartTextAndGivesTheValidatedText)
         typeInto(entry(window, "Text1"), " resultat ");
         QTest::keyClick(&entry(window, "Text1"), Qt::Key_Return);
     });
-    EXPECT_EQ(Frmrequete::ask("nom", "d\xE9" "but"), std::optional<std::string>("resultat"));
+    EXPECT_EQ(Frmrequete::ask("nom", "d\xE9" "but"), std::optional<base::Text>(base::Text("resultat")));
     EXPECT_EQ(label, "nom");
     EXPECT_EQ(started, QStringLiteral("d\u00E9but"));
     EXPECT_TRUE(plain);
@@ -207,7 +207,7 @@ TEST(Prompt, AskMaskedTwiceAsksForTheTextTwiceBehindTheMask)
         typeInto(text2, "secret");
         QTest::keyClick(&text2, Qt::Key_Return);
     });
-    EXPECT_EQ(Frmrequete::ask("mot de passe", "secret", { .masked = true, .twice = true }), std::optional<std::string>("secret"));
+    EXPECT_EQ(Frmrequete::ask("mot de passe", "secret", { .masked = true, .twice = true }), std::optional<base::Text>(base::Text("secret")));
     EXPECT_TRUE(maskedTwice);
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 using common::CapitalizeFirst;
+using common::languageText;
 using common::ApplyLanguageCaptions;
 using common::LanguageCaption;
 using common::LanguageTexts;
@@ -19,8 +20,8 @@ using common::LanguageTexts;
 TEST(CapitalizeFirst, TrimsSpacesAndCapitalisesTheFirstCharacterOnly)
 {
     struct Case {
-        std::string text;
-        std::string expected;
+        const char* text;
+        const char* expected;
     };
     const Case cases[] = {
         { "le CD a \xE9t\xE9 cr\xE9\x65 avec succ\xE9s", "Le CD a \xE9t\xE9 cr\xE9\x65 avec succ\xE9s" },
@@ -40,17 +41,17 @@ TEST(CapitalizeFirst, TrimsSpacesAndCapitalisesTheFirstCharacterOnly)
 
 TEST(CapitalizeFirst, BuiltInTextsOfTheExamples)
 {
-    EXPECT_EQ(CapitalizeFirst(LanguageTexts().text(595)).substr(0, 3), "Le ");
-    EXPECT_EQ(CapitalizeFirst(LanguageTexts().text(366)), ".. M\xE9moire pleine ..");
+    EXPECT_EQ(CapitalizeFirst(languageText(595)).substr(0, 3), "Le ");
+    EXPECT_EQ(CapitalizeFirst(languageText(366)), ".. M\xE9moire pleine ..");
 }
 
 TEST(LanguageCaption, ExclamationMarkAndNumberNameAnInterfaceText)
 {
     const auto& texts = LanguageTexts();
-    EXPECT_EQ(LanguageCaption("!316"), texts.text(316));
-    EXPECT_EQ(LanguageCaption("!!2"), texts.text(2));
-    EXPECT_EQ(LanguageCaption("! 12"), texts.text(12));
-    EXPECT_EQ(LanguageCaption("!12x"), texts.text(12));
+    EXPECT_EQ(LanguageCaption("!316"), base::TextView(texts.text(316)));
+    EXPECT_EQ(LanguageCaption("!!2"), base::TextView(texts.text(2)));
+    EXPECT_EQ(LanguageCaption("! 12"), base::TextView(texts.text(12)));
+    EXPECT_EQ(LanguageCaption("!12x"), base::TextView(texts.text(12)));
     EXPECT_EQ(LanguageCaption("!"), "");
     EXPECT_EQ(LanguageCaption("!999"), "");
     EXPECT_EQ(LanguageCaption("Fermer !2"), "Fermer !2");

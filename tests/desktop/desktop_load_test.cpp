@@ -35,9 +35,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct NoDialogs : editor::EditorDialogs {
-    void showMessage(const std::string&) override { }
-    bool choose(const std::string&, const std::string&) override { return false; }
-    std::optional<std::string> askName(const std::string&, const std::string&) override { return std::nullopt; }
+    void showMessage(base::TextView) override { }
+    bool choose(base::TextView, base::TextView) override { return false; }
+    std::optional<base::Text> askName(base::TextView, base::TextView) override { return std::nullopt; }
 };
 
 std::string text(int n)

@@ -63,13 +63,13 @@ struct Dialogs : editor::EditorDialogs {
     std::vector<std::string> messages;
     bool answer = true;
     std::vector<std::string> questions;
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    bool choose(const std::string& first, const std::string& second) override
+    void showMessage(base::TextView text) override { messages.push_back(std::string(text.bytes())); }
+    bool choose(base::TextView first, base::TextView second) override
     {
-        questions.push_back(first + " / " + second);
+        questions.push_back((base::Text(first) + " / " + second).bytes());
         return answer;
     }
-    std::optional<std::string> askName(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<base::Text> askName(base::TextView, base::TextView) override { return std::nullopt; }
 };
 
 struct Runner : editor::ProgramRunner {

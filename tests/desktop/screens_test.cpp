@@ -37,9 +37,9 @@ namespace fs = std::filesystem;
 struct ScreenDialogs : editor::EditorDialogs {
     std::vector<std::string> messages;
     std::string name;
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    bool choose(const std::string&, const std::string&) override { return true; }
-    std::optional<std::string> askName(const std::string&, const std::string&) override { return name; }
+    void showMessage(base::TextView text) override { messages.push_back(std::string(text.bytes())); }
+    bool choose(base::TextView, base::TextView) override { return true; }
+    std::optional<base::Text> askName(base::TextView, base::TextView) override { return base::Text(name); }
 };
 
 void saveScreen(QWidget& window, const char* name)

@@ -37,9 +37,9 @@ std::vector<std::string> flattened(const std::vector<TreeGroup>& groups)
 {
     std::vector<std::string> keys;
     for (const TreeGroup& g : groups) {
-        keys.push_back(g.key + "=" + g.caption);
+        keys.push_back((g.key + "=" + g.caption).bytes());
         for (const TreeEntry& e : g.entries)
-            keys.push_back(e.key + "=" + e.caption);
+            keys.push_back((e.key + "=" + e.caption).bytes());
     }
     std::sort(keys.begin(), keys.end());
     return keys;
@@ -84,7 +84,7 @@ TEST(DocumentTree, ReadOnlyAndHiddenFoldersAreNoGroups)
     f.file(".cache/c.rtf");
     fs::permissions(f.root / "ferme", fs::perms::owner_write, fs::perm_options::remove);
     fs::create_directory_symlink(f.root / "ouvert", f.root / "lien");
-    EXPECT_EQ(listedFolders(f.root), std::vector<std::string> { "ouvert" });
+    EXPECT_EQ(listedFolders(f.root), std::vector<base::Text> { base::Text("ouvert") });
     fs::permissions(f.root / "ferme", fs::perms::owner_write, fs::perm_options::add);
 }
 
@@ -105,7 +105,7 @@ TEST(DocumentTree, NamesAndKeys)
     for (const auto& k : keys) {
         EXPECT_EQ(keyOf(k.name), k.key) << k.name;
         EXPECT_TRUE(sameName(k.name, k.key)) << k.name;
-        EXPECT_EQ(keyOf(k.key), keyOf(base::lowerCase(k.key))) << k.name;
+        EXPECT_EQ(keyOf(k.key), keyOf(base::TextView(base::lowerCase(k.key)))) << k.name;
     }
 }
 

@@ -34,32 +34,37 @@ struct ScriptedDialogs : EditorDialogs {
     std::deque<std::int16_t> codes;
     std::vector<std::vector<std::string>> offered; // the captions of each chooseAmong
 
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    bool choose(const std::string& firstButton, const std::string&) override
+    void showMessage(base::TextView text) override { messages.push_back(std::string(text.bytes())); }
+    bool choose(base::TextView firstButton, base::TextView) override
     {
-        questions.push_back(firstButton);
+        questions.push_back(std::string(firstButton.bytes()));
         if (choices.empty())
             return false;
         const bool first = choices.front();
         choices.pop_front();
         return first;
     }
-    std::int16_t chooseAmong(std::int16_t, const std::vector<std::string>& captions) override
+    std::int16_t chooseAmong(std::int16_t, const std::vector<base::Text>& captions) override
     {
-        offered.push_back(captions);
+        std::vector<std::string> shown;
+        for (const base::Text& caption : captions)
+            shown.push_back(caption.bytes());
+        offered.push_back(shown);
         if (codes.empty())
             return 0;
         const auto code = codes.front();
         codes.pop_front();
         return code;
     }
-    std::optional<std::string> askName(const std::string&, const std::string&) override
+    std::optional<base::Text> askName(base::TextView, base::TextView) override
     {
         if (names.empty())
             return std::nullopt;
         auto name = names.front();
         names.pop_front();
-        return name;
+        if (!name)
+            return std::nullopt;
+        return base::Text(*name);
     }
 };
 

@@ -61,7 +61,7 @@ TEST(SystemDialogs, NamesAreAskedInThePrompt)
         QTest::keyClicks(&box, "  nouveau ");
         QTest::keyClick(&box, Qt::Key_Return);
     });
-    EXPECT_EQ(dialogs.askName("Projet KIV", "ancien"), std::optional<std::string>("nouveau"));
+    EXPECT_EQ(dialogs.askName("Projet KIV", "ancien"), std::optional<base::Text>(base::Text("nouveau")));
     EXPECT_EQ(label, "Projet KIV");
 }
 

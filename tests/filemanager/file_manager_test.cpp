@@ -134,14 +134,14 @@ Manager::Manager(const fs::path& place)
     window = std::make_unique<FileManagerWindow>(services);
     window->loadWindow();
     window->show();
-    window->pane(Right).setFolder(base::fileNameText(b).bytes());
+    window->pane(Right).setFolder(base::fileNameText(b));
 }
 
 TEST(FileManager, ShowsTwoFoldersWithTheirDriveUsage)
 {
     Manager m;
     auto& w = *m.window;
-    EXPECT_EQ(w.pane(Left).folder(), m.a.string());
+    EXPECT_EQ(w.pane(Left).folder(), base::TextView(m.a.string()));
     EXPECT_EQ(w.fileList(Left).count(), 2);
     EXPECT_EQ(w.fileList(Right).count(), 1);
     EXPECT_EQ(w.command(0).caption(), "Creer");
@@ -172,7 +172,7 @@ TEST(FileManager, TheDriveListShowsTheFolderTheUserIsIn)
             QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, place.center());
             QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, place.center());
         }
-    ASSERT_EQ(w.pane(Left).folder(), (m.a / "sous").string());
+    ASSERT_EQ(w.pane(Left).folder(), base::TextView((m.a / "sous").string()));
     const auto texts = [&] {
         std::set<std::string> all;
         for (auto* list : w.findChildren<forms::ComboBox*>())
@@ -225,7 +225,7 @@ TEST(FileManager, MovesRenamesAndDeletesFilesToTheTrash)
     EXPECT_TRUE(fs::exists(m.root / "data" / "Trash" / "files" / "lettre.txt"));
 
     w.fileList(Right).setListIndex(0);
-    ASSERT_EQ(w.pane(Right).selectedFile(), "lettre.txt");
+    ASSERT_EQ(w.pane(Right).selectedFile(), base::TextView("lettre.txt"));
     answerChoices({ true });
     answerPrompt("courrier.txt");
     w.pressCommand(14);
@@ -278,7 +278,7 @@ TEST(FileManager, CreatesCopiesAndDeletesFoldersButNeverTheSystemsOwn)
         for (int k = 0; k < folders.count(); ++k)
             if (folders.item(k) == "sous")
                 folders.setListIndex(k);
-        ASSERT_EQ(w.pane(Left).highlightedFolder(), (m.a / "sous").string());
+        ASSERT_EQ(w.pane(Left).highlightedFolder(), base::TextView((m.a / "sous").string()));
     };
     highlightSous();
     std::ofstream(m.a / "sous" / "f.txt") << "f";
@@ -291,7 +291,7 @@ TEST(FileManager, CreatesCopiesAndDeletesFoldersButNeverTheSystemsOwn)
     w.pressCommand(1);
     EXPECT_FALSE(fs::exists(m.a / "sous"));
     EXPECT_TRUE(fs::exists(m.a / "lettre.txt"));
-    EXPECT_EQ(w.pane(Left).folder(), m.a.string());
+    EXPECT_EQ(w.pane(Left).folder(), base::TextView(m.a.string()));
     EXPECT_TRUE(fs::exists(m.root / "data" / "Trash" / "files" / "sous" / "f.txt"));
 
     // The install folder and the roots are refused before any question.
@@ -304,7 +304,7 @@ TEST(FileManager, CreatesCopiesAndDeletesFoldersButNeverTheSystemsOwn)
     if (const char* home = std::getenv("HOME"))
         refused.emplace_back(home);
     for (const fs::path& folder : refused) {
-        w.pane(Left).setFolder(folder.string());
+        w.pane(Left).setFolder(base::TextView(folder.string()));
         w.pressCommand(1);
         EXPECT_TRUE(fs::exists(folder));
     }
@@ -427,12 +427,12 @@ TEST(FileManager, NamesAreListedOpenedCopiedAndRenamedAsThemselves)
         written.insert(name.text);
     }
     w.pane(Left).refreshFiles();
-    EXPECT_EQ(w.pane(Left).folder(), base::fileNameText(m.a).bytes());
+    EXPECT_EQ(w.pane(Left).folder(), base::fileNameText(m.a));
     for (const auto& name : qaros::test::accentedNames) {
         SCOPED_TRACE(name.utf8);
         const QString shown = QString::fromUtf8(name.utf8);
         ASSERT_GE(clickRow(w.fileList(Left), shown, true), 0);
-        EXPECT_EQ(w.pane(Left).selectedFile(), name.text);
+        EXPECT_EQ(w.pane(Left).selectedFile(), base::TextView(name.text));
         ASSERT_FALSE(m.started.empty());
         EXPECT_EQ(m.started.back(), (std::vector<std::string> { "/usr/bin/editeur", base::pathUtf8(m.a / name.utf8).bytes() }));
         m.started.clear();

@@ -231,7 +231,7 @@ TEST(PictureLibrary, ACategoryMadeOnTheDiskSideIsListedAtOnce)
 {
     Library library;
     auto& window = *library.window;
-    window.diskSide().setFolder(base::fileNameText(library.photos).bytes());
+    window.diskSide().setFolder(base::fileNameText(library.photos));
     chooseNext(window.categories());
     ASSERT_EQ(window.categories().listIndex(), 1);
     confirmNext();
@@ -293,7 +293,7 @@ TEST(PictureLibrary, CopiesTheSelectedPicturesIntoTheChosenAlbumReplacingOldOnes
         (std::vector<std::string> { "A.JPG", "B.cbm", "Carte.cbm", "Dune.png", "Mer.png", "Plage.jpg" }));
 
     // Into the folder the disk side shows, nothing is copied after the question.
-    ASSERT_TRUE(window.diskSide().setFolder(library.summer.string()));
+    ASSERT_TRUE(window.diskSide().setFolder(base::TextView(library.summer.string())));
     std::ofstream(library.summer / "x.gif") << "gif";
     window.diskSide().refreshFiles();
     clickItem(window.diskFiles(), "x.gif");
@@ -371,14 +371,14 @@ TEST(PictureLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
         const fs::path album = category / name.utf8;
         EXPECT_TRUE(shownRows(window.albums()).contains(capitalised(QString::fromUtf8(name.utf8))));
         EXPECT_TRUE(shownRows(window.diskFiles()).contains(QString::fromUtf8(pictureUtf8.c_str())));
-        clickItem(window.albums(), common::CapitalizeFirst(name.text));
+        clickItem(window.albums(), common::CapitalizeFirst(name.text).bytes());
         clickItem(window.diskFiles(), picture);
         confirmNext();
         click(window.button(4));
         EXPECT_EQ(fileBytes(album / pictureUtf8), fileBytes(library.disk / pictureUtf8));
         EXPECT_EQ(shownRows(window.pictures()), QStringList { capitalised(QString::fromUtf8(pictureUtf8.c_str())) });
 
-        clickItem(window.pictures(), common::CapitalizeFirst(picture));
+        clickItem(window.pictures(), common::CapitalizeFirst(base::TextView(picture)).bytes());
         confirmNext();
         answerPrompt(QString::fromUtf8(("2 " + pictureUtf8).c_str()));
         click(window.button(9));

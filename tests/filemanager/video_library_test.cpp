@@ -213,20 +213,20 @@ TEST(VideoLibrary, TheDiskSideRenamesForLetterCaseAndDeletesTheOpenFolder)
     VideoLibrary library;
     auto& window = *library.window;
     fs::create_directories(library.disk / "sous");
-    ASSERT_TRUE(window.diskSide().setFolder((library.disk / "sous").string()));
+    ASSERT_TRUE(window.diskSide().setFolder(base::TextView((library.disk / "sous").string())));
     confirmNext();
     answerPrompt(QStringLiteral("SOUS"));
     click(window.button(2));
     EXPECT_TRUE(fs::is_directory(library.disk / "SOUS"));
     EXPECT_FALSE(fs::exists(library.disk / "sous"));
-    EXPECT_EQ(window.diskSide().folder(), library.disk.string());
+    EXPECT_EQ(window.diskSide().folder(), base::TextView(library.disk.string()));
 
     // With nothing highlighted the open folder goes, and its parent opens.
-    ASSERT_TRUE(window.diskSide().setFolder((library.disk / "SOUS").string()));
+    ASSERT_TRUE(window.diskSide().setFolder(base::TextView((library.disk / "SOUS").string())));
     confirmNext();
     click(window.button(3));
     EXPECT_FALSE(fs::exists(library.disk / "SOUS"));
-    EXPECT_EQ(window.diskSide().folder(), library.disk.string());
+    EXPECT_EQ(window.diskSide().folder(), base::TextView(library.disk.string()));
 }
 
 // A click on the row that shows item.
@@ -267,7 +267,7 @@ TEST(VideoLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
         const fs::path folder = library.films / name.utf8;
         EXPECT_TRUE(shownRows(window.subfolders()).contains(shownFolder.left(1).toUpper() + shownFolder.mid(1)));
         EXPECT_TRUE(shownRows(window.diskFiles()).contains(shownVideo));
-        clickRow(window.subfolders(), common::CapitalizeFirst(name.text));
+        clickRow(window.subfolders(), common::CapitalizeFirst(name.text).bytes());
         clickRow(window.diskFiles(), video);
         confirmNext();
         click(window.button(4));

@@ -258,7 +258,7 @@ TEST(CanvasTools, TheRoundedRectangleHasRoundCornersWithTheLeftButtonAndHollowOn
 {
     Sheet s("tools-rounded");
     s.f.dialogs.choices = { 8 };
-    s.f.dialogs.entries = { std::string("6") };
+    s.f.dialogs.entries = { base::Text("6") };
     choose(s.w, "rectangle");
     ASSERT_EQ(state().ToolKind, RoundedRectangleTool);
     ASSERT_EQ(state().CornerRadius, 6);
@@ -395,7 +395,7 @@ TEST(CanvasTools, TheAreaToolsPaintTheDraggedRectangleOrWithARightPressTheWholeP
 
     // A right press darkens every tenth row of the whole picture at once; the release adds nothing.
     s.f.dialogs.choices = { 6 };
-    s.f.dialogs.entries = { std::string("64"), std::string("10") };
+    s.f.dialogs.entries = { base::Text("64"), base::Text("10") };
     choose(s.w, "grille");
     ASSERT_EQ(state().ToolKind, GridTool);
     const QImage gradient = surface1(s.w);
@@ -413,7 +413,7 @@ TEST(CanvasTools, TheAreaToolsPaintTheDraggedRectangleOrWithARightPressTheWholeP
 
     // A black fading frame eight pixels wide over a drag from (100, 100) to (141, 141).
     s.f.dialogs.choices = { 6 };
-    s.f.dialogs.entries = { std::string("8") };
+    s.f.dialogs.entries = { base::Text("8") };
     choose(s.w, "encadrement");
     const QImage gridded = surface1(s.w);
     s.mouse().drag({ 100, 100 }, { 141, 141 });

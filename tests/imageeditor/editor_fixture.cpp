@@ -19,9 +19,9 @@ int ScriptedDialogs::choose(const ChoiceButtons& buttons)
     return answer;
 }
 
-std::optional<std::string> ScriptedDialogs::prompt(const std::string& label, const std::string& initial)
+std::optional<base::Text> ScriptedDialogs::prompt(base::TextView label, base::TextView initial)
 {
-    prompts.push_back(label + "|" + initial);
+    prompts.push_back((base::Text(label) + "|" + initial).bytes());
     if (entries.empty())
         return std::nullopt;
     auto answer = entries.front();
@@ -29,9 +29,9 @@ std::optional<std::string> ScriptedDialogs::prompt(const std::string& label, con
     return answer;
 }
 
-std::optional<ChosenFile> ScriptedDialogs::choosePicture(const std::string& folder, const std::string&, const std::string&)
+std::optional<ChosenFile> ScriptedDialogs::choosePicture(base::TextView folder, base::TextView, base::TextView)
 {
-    chooserFolder = folder;
+    chooserFolder = std::string(folder.bytes());
     if (files.empty())
         return std::nullopt;
     auto answer = files.front();

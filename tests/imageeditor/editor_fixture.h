@@ -18,7 +18,7 @@ namespace imageeditor::test {
 
 struct ScriptedDialogs : EditorDialogs {
     std::deque<int> choices;
-    std::deque<std::optional<std::string>> entries;
+    std::deque<std::optional<base::Text>> entries;
     std::deque<std::optional<ChosenFile>> files;
     std::optional<GradientColours> colours;
     std::vector<ChoiceButtons> asked;
@@ -27,8 +27,8 @@ struct ScriptedDialogs : EditorDialogs {
     std::string chooserFolder;
 
     int choose(const ChoiceButtons& buttons) override;
-    std::optional<std::string> prompt(const std::string& label, const std::string& initial) override;
-    std::optional<ChosenFile> choosePicture(const std::string& folder, const std::string& name, const std::string& patterns) override;
+    std::optional<base::Text> prompt(base::TextView label, base::TextView initial) override;
+    std::optional<ChosenFile> choosePicture(base::TextView folder, base::TextView name, base::TextView patterns) override;
     std::optional<GradientColours> chooseGradientColours(const GradientColours&) override { return colours; }
     // The colours the chooser gives, in turn; not confirmed when none is left.
     std::deque<std::optional<std::uint32_t>> pickedColours;
@@ -46,7 +46,7 @@ struct ScriptedDialogs : EditorDialogs {
     int fileManagerShown = 0;
     void showFileManager() override { ++fileManagerShown; }
     void showDocumentation() override { }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
+    void showMessage(base::TextView text) override { messages.push_back(std::string(text.bytes())); }
 };
 
 struct EditorFixture {

@@ -129,7 +129,9 @@ TEST(ImageEditor, EveryToolEntrySetsItsToolAndOptions)
     for (const Case& c : cases) {
         trigger(w, 1, "arreter");
         f.dialogs.choices.assign(c.choices.begin(), c.choices.end());
-        f.dialogs.entries.assign(c.entries.begin(), c.entries.end());
+        f.dialogs.entries.clear();
+        for (const auto& entry : c.entries)
+            f.dialogs.entries.push_back(entry ? std::optional<base::Text>(base::Text(*entry)) : std::nullopt);
         f.dialogs.colours = GradientColours { 0xFF, 0xFF0000 };
         trigger(w, 1, c.key);
         EXPECT_EQ(state().ToolKind, c.toolKind) << c.key;
@@ -154,7 +156,7 @@ TEST(ImageEditor, EveryToolEntrySetsItsToolAndOptions)
     EXPECT_EQ(state().ShapeFilled, -1);
     // Choosing the grid again and closing its first dialog keeps the grid tool.
     f.dialogs.choices = { 6 };
-    f.dialogs.entries = { "64", "2" };
+    f.dialogs.entries = { base::Text("64"), base::Text("2") };
     trigger(w, 1, "grille");
     f.dialogs.choices = { 0 };
     trigger(w, 1, "grille");

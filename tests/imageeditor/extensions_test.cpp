@@ -261,7 +261,7 @@ TEST(EditorExtensions, ARunIsLaunchedOnceFromTheEditorAndAFaultyProgramDoesNotRu
     // The faulty program says where and why it does not run.
     std::string shown;
     const QPointer<QTimer> answer = common::test::whenModal("fmsgbox", [&](forms::Form& box) {
-        shown = common::fmsgbox::instance().lemes;
+        shown = common::fmsgbox::instance().lemes.bytes();
         QTest::keyClick(&box, Qt::Key_Escape);
     });
     w.fileMenuClick("n" + std::to_string(3 - a));

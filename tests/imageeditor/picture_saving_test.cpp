@@ -79,12 +79,12 @@ TEST(PictureSaving, EachFormatIsWrittenFromThePictureAndOpensAgain)
     for (const char* name : { "out.bmp", "out.cbm", "out.png", "out.gif" }) {
         const std::string c = name;
         f.dialogs.choices = { 6 };
-        f.dialogs.files = { ChosenFile { f.install.string(), c } };
+        f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text(c) } };
         w.fileMenuClick("stocke");
         ASSERT_TRUE(fs::is_regular_file(f.install / c)) << c;
         EXPECT_EQ(ImageEditorWindow::state().CurrentPictureName, c);
         // Reopened through the open command, the picture is the one stored.
-        f.dialogs.files = { ChosenFile { f.install.string(), c } };
+        f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text(c) } };
         w.fileMenuClick("charge");
         const QImage reopened = imageeditor::test::rgb(w.surfaces()[1].image());
         ASSERT_EQ(reopened.size(), edited.size()) << c;
@@ -94,9 +94,9 @@ TEST(PictureSaving, EachFormatIsWrittenFromThePictureAndOpensAgain)
     // A JPEG comes back close to the picture, not exactly: it is the one lossy format.
     auto& smooth = f.openPicture(f.writePicture("smooth.png", gradient()));
     f.dialogs.choices = { 6 };
-    f.dialogs.files = { ChosenFile { f.install.string(), "out.jpg" } };
+    f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text("out.jpg") } };
     smooth.fileMenuClick("stocke");
-    f.dialogs.files = { ChosenFile { f.install.string(), "OUT.JPG" } };
+    f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text("OUT.JPG") } };
     smooth.fileMenuClick("charge");
     const QImage jpeg = imageeditor::test::rgb(smooth.surfaces()[1].image());
     ASSERT_EQ(jpeg.size(), QSize(64, 48));
@@ -119,13 +119,13 @@ TEST(PictureSaving, StoringInPlaceReplacesTheOpenedFileAndFailuresAreReported)
     EXPECT_EQ(imageeditor::test::rgb(gfx::loadPicture(f.install / "Photo.PNG")), imageeditor::test::rgb(blocks().mirrored(true, false)));
     // ".jpeg" is a JPEG.
     f.dialogs.choices = { 6 };
-    f.dialogs.files = { ChosenFile { f.install.string(), "photo.JPEG" } };
+    f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text("photo.JPEG") } };
     w.fileMenuClick("stocke");
     EXPECT_TRUE(f.dialogs.messages.empty());
     EXPECT_EQ(fileType(f.install / "photo.jpeg"), "JPEG");
     // A name of no picture format stores nothing and says so.
     f.dialogs.choices = { 6 };
-    f.dialogs.files = { ChosenFile { f.install.string(), "photo.tiff" } };
+    f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text("photo.tiff") } };
     w.fileMenuClick("stocke");
     EXPECT_FALSE(fs::exists(f.install / "photo.tiff"));
     ASSERT_EQ(f.dialogs.messages.size(), 1u);
@@ -133,7 +133,7 @@ TEST(PictureSaving, StoringInPlaceReplacesTheOpenedFileAndFailuresAreReported)
     // A store that cannot replace what is there keeps it and says so.
     fs::create_directories(f.install / "taken.bmp" / "inside");
     f.dialogs.choices = { 6 };
-    f.dialogs.files = { ChosenFile { f.install.string(), "taken.bmp" } };
+    f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text("taken.bmp") } };
     w.fileMenuClick("stocke");
     EXPECT_TRUE(fs::is_directory(f.install / "taken.bmp" / "inside"));
     ASSERT_EQ(f.dialogs.messages.size(), 2u);
@@ -156,7 +156,7 @@ TEST(PictureSaving, FilesMadeHereReadInOtherToolsAndTheirFilesOpenHere)
         const QImage original = lossy ? gradient() : blocks();
         auto& editor = f.openPicture(f.writePicture("start.png", original));
         f.dialogs.choices = { 6 };
-        f.dialogs.files = { ChosenFile { f.install.string(), name } };
+        f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text(name) } };
         editor.fileMenuClick("stocke");
         const QString ppm = QString::fromStdString((f.install / (std::string(name) + ".ppm")).string());
         ASSERT_EQ(QProcess::execute(convert, { QString::fromStdString((f.install / name).string()), ppm }), 0) << name;
@@ -172,7 +172,7 @@ TEST(PictureSaving, FilesMadeHereReadInOtherToolsAndTheirFilesOpenHere)
     // A GIF made by ImageMagick opens in the editor.
     const auto made = f.install / "made.gif";
     ASSERT_EQ(QProcess::execute(convert, { "-size", "12x7", "xc:#0000ff", QString::fromStdString(made.string()) }), 0);
-    f.dialogs.files = { ChosenFile { f.install.string(), "MADE.GIF" } };
+    f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text("MADE.GIF") } };
     w.fileMenuClick("charge");
     EXPECT_EQ(w.surfaces()[1].width(), 12);
     EXPECT_EQ(imageeditor::test::rgb(w.surfaces()[1].image()).pixel(5, 5), qRgb(0, 0, 255));

@@ -126,7 +126,7 @@ TEST(EditorScreens, APictureDrawnWithSeveralToolsIsSavedAndReadsBackWithItsPixel
     drag(Qt::LeftButton, { 150, 10 }, { 150, 80 });
 
     f.dialogs.choices = { 6 };
-    f.dialogs.files = { ChosenFile { f.install.string(), "dessin.bmp" } };
+    f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text("dessin.bmp") } };
     w.fileMenuClick("stocke");
     const QImage saved = QImage(QString::fromStdString((f.install / "dessin.bmp").string())).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(saved.size(), QSize(640, 480));
@@ -262,9 +262,9 @@ TEST(EditorScreens, TheTextArtDesignerOverTheEditor)
 }
 
 struct NoDialogs : editor::EditorDialogs {
-    void showMessage(const std::string&) override { }
-    bool choose(const std::string&, const std::string&) override { return true; }
-    std::optional<std::string> askName(const std::string&, const std::string&) override { return std::nullopt; }
+    void showMessage(base::TextView) override { }
+    bool choose(base::TextView, base::TextView) override { return true; }
+    std::optional<base::Text> askName(base::TextView, base::TextView) override { return std::nullopt; }
 };
 
 TEST(StartBar, IconFourOpensTheEditorOnANewSheet)

@@ -118,7 +118,7 @@ TEST(MediaCentre, NamesAreListedAndPlayedInTheVideoList)
     ASSERT_EQ(list->barCount(), static_cast<int>(std::size(qaros::test::accentedNames)));
     for (const auto& name : qaros::test::accentedNames) {
         SCOPED_TRACE(name.utf8);
-        const std::string caption = common::CapitalizeFirst(name.text);
+        const std::string caption = common::CapitalizeFirst(name.text).bytes();
         int bar = 0;
         for (int b = 1; b <= list->barCount(); ++b)
             if (list->bar(b)->caption == caption)

@@ -19,12 +19,13 @@ TEST(PlaylistFile, WrittenAndReadBack)
     const auto folder = qaros::test::scratchFolder("playlist_round_trip");
     writeFileBytes(folder / "a.mp3", "a");
     writeFileBytes(folder / "b\xC3\xA9.mp3", "b");
-    const std::string a = base::fileNameText(folder / "a.mp3").bytes();
-    const std::string b = base::fileNameText(folder / "b\xC3\xA9.mp3").bytes();
+    const base::Text a = base::fileNameText(folder / "a.mp3");
+    const base::Text b = base::fileNameText(folder / "b\xC3\xA9.mp3");
     ASSERT_TRUE(writePlaylist(folder / "list.dat",
-        { { "Orion", "Soleil", a }, { "", "", "  " }, { "Lyra", "Nuit \xE9t\xE9", b } }));
+        { { base::Text("Orion"), base::Text("Soleil"), a }, { base::Text(), base::Text(), base::Text("  ") },
+            { base::Text("Lyra"), base::Text("Nuit \xE9t\xE9"), b } }));
     // Windows-1252 text, CR LF line ends, the blank entry left out.
-    EXPECT_EQ(fileBytes(folder / "list.dat"), "2\r\nOrion|Soleil|" + a + "\r\nLyra|Nuit \xE9t\xE9|" + b + "\r\n");
+    EXPECT_EQ(fileBytes(folder / "list.dat"), ("2\r\nOrion|Soleil|" + a + "\r\nLyra|Nuit \xE9t\xE9|" + b + "\r\n").bytes());
     const auto entries = readPlaylist(folder / "list.dat");
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[1].title, "Nuit \xE9t\xE9");

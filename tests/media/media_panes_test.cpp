@@ -314,10 +314,10 @@ TEST(PicturePane, SubFoldersAreMadeAndDeletedInsideThePictureFolder)
     PanelFixture pane("picture_subfolders");
     auto& panel = *pane.panel;
     panel.openPanel();
-    pane.dialogs.answers = { std::string("../dehors") };
+    pane.dialogs.answers = { base::Text("../dehors") };
     panel.clickCommand(40);
     EXPECT_FALSE(fs::exists(pane.install / "dehors"));
-    pane.dialogs.answers = { std::string("Album") };
+    pane.dialogs.answers = { base::Text("Album") };
     panel.clickCommand(40);
     ASSERT_TRUE(fs::is_directory(pane.pictures / "Album"));
     ASSERT_EQ(panel.pictureSubfolders()->count(), 1);

@@ -129,9 +129,9 @@ TEST(MediaPrinting, ThePlaylistCoverPrintsItsTitlesAndEntries)
     const fs::path folder = qaros::test::scratchFolder("media-print-cover");
     QImage badge(170, 170, QImage::Format_RGB32);
     badge.fill(Qt::black);
-    CoverText text { "jazz", "soir\xE9" "e", {} };
+    CoverText text { base::Text("jazz"), base::Text("soir\xE9" "e"), {} };
     for (int i = 1; i <= 12; ++i)
-        text.entries.emplace_back("morceau " + std::to_string(i), i == 12 ? "" : "titre");
+        text.entries.emplace_back(base::Text("morceau " + std::to_string(i)), base::Text(i == 12 ? "" : "titre"));
     const QImage cover = drawCover(text, badge);
     EXPECT_EQ(cover.size(), QSize(935, 475));
     EXPECT_EQ(cover.pixel(155 + 85, 150 + 85), qRgb(0, 0, 0)) << "the badge at (155, 150)";

@@ -209,7 +209,7 @@ TEST(MusicPane, DeletesAndRenamesTheChosenFile)
     auto& panel = *pane.panel;
     panel.chooseLetterTab(14);
     panel.musicList()->setCurrentCell(1, 0);
-    pane.dialogs.answers = { std::string("ORION - Soleil Live") };
+    pane.dialogs.answers = { base::Text("ORION - Soleil Live") };
     panel.clickCommand(30);
     EXPECT_EQ(pane.dialogs.questions.back(), "Renommer : Orion - Soleil");
     EXPECT_TRUE(fs::exists(pane.music / "orion - soleil live.mp3"));
@@ -218,10 +218,10 @@ TEST(MusicPane, DeletesAndRenamesTheChosenFile)
     EXPECT_EQ(cell(panel.musicList(), 1, 2), "Soleil live");
 
     // A name that exists already, or that leads elsewhere, renames nothing.
-    pane.dialogs.answers = { std::string("orion - nuit") };
+    pane.dialogs.answers = { base::Text("orion - nuit") };
     panel.clickCommand(30);
     EXPECT_EQ(pane.dialogs.texts.back(), 183);
-    pane.dialogs.answers = { std::string("../orion - ailleurs") };
+    pane.dialogs.answers = { base::Text("../orion - ailleurs") };
     panel.clickCommand(30);
     EXPECT_TRUE(fs::exists(pane.music / "orion - soleil live.mp3"));
     EXPECT_FALSE(fs::exists(pane.install / "orion - ailleurs.mp3"));
@@ -243,17 +243,17 @@ TEST(MusicPane, PlaylistIsMadeStoredReloadedAndPlayedInOrder)
 {
     MusicPane pane("music_pane_playlist");
     auto& panel = *pane.panel;
-    pane.dialogs.answers = { std::string("Soir\xE9""es") };
+    pane.dialogs.answers = { base::Text("Soir\xE9""es") };
     panel.clickCommand(7);
     ASSERT_EQ(panel.playlistTree()->barCount(), 1);
     EXPECT_TRUE(fs::is_directory(pane.install / "media" / "son" / "Soir\xC3\xA9""es"));
     // A group name that leads outside "media/son" makes nothing.
-    pane.dialogs.answers = { std::string("../dehors") };
+    pane.dialogs.answers = { base::Text("../dehors") };
     panel.clickCommand(7);
     EXPECT_FALSE(fs::exists(pane.install / "media" / "dehors"));
 
     panel.choosePlaylistGroup(1);
-    pane.dialogs.answers = { std::string("Ma Liste") };
+    pane.dialogs.answers = { base::Text("Ma Liste") };
     panel.clickCommand(11);
     const fs::path file = pane.install / "media" / "son" / "Soir\xC3\xA9""es" / "Ma Liste.dat";
     EXPECT_EQ(fileBytes(file), "0\r\n");
@@ -347,18 +347,18 @@ TEST(MusicPane, FolderListsAreKeptInTheirFiles)
     const fs::path other = pane.install / "autre musique";
     fs::create_directories(other);
     pane.dialogs.threeAnswer = 6;
-    pane.dialogs.folder = base::fileNameText(other).bytes();
-    pane.dialogs.answers = { std::string("  Autre ") };
+    pane.dialogs.folder = base::fileNameText(other);
+    pane.dialogs.answers = { base::Text("  Autre ") };
     panel.clickCommand(18);
     EXPECT_EQ(fileBytes(pane.install / "adrmp3.dat"),
         base::fileNameText(pane.music).bytes() + "\r\nMusique\r\n" + base::fileNameText(other).bytes() + "\r\nautre\r\n");
     ASSERT_EQ(panel.folderChooser(0)->count(), 2);
     EXPECT_EQ(panel.configCombo(0)->itemText(1), "autre");
 
-    pane.dialogs.answers = { std::string("MUSIQUE") };
+    pane.dialogs.answers = { base::Text("MUSIQUE") };
     panel.clickCommand(18);
     EXPECT_EQ(pane.dialogs.texts.back(), 400);
-    pane.dialogs.folder = std::string("/a");
+    pane.dialogs.folder = base::Text("/a");
     panel.clickCommand(18);
     EXPECT_EQ(pane.dialogs.texts.back(), 590);
     EXPECT_EQ(panel.folderChooser(0)->count(), 2);
@@ -423,10 +423,10 @@ TEST(MusicPane, TheBurnerIsGivenTheFilesOfTheChosenPlaylist)
     auto& panel = *pane.panel;
     for (const char* name : { "Orion - Soleil.MP3", "orion - nuit.mp3" })
         ASSERT_TRUE(media::test::makeMp3(pane.music / name, 1.0));
-    pane.dialogs.answers = { std::string("Gravure") };
+    pane.dialogs.answers = { base::Text("Gravure") };
     panel.clickCommand(7);
     panel.choosePlaylistGroup(1);
-    pane.dialogs.answers = { std::string("Pour le CD") };
+    pane.dialogs.answers = { base::Text("Pour le CD") };
     panel.clickCommand(11);
     panel.choosePlaylist(1, 1);
     panel.chooseLetterTab(14);

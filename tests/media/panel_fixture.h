@@ -17,22 +17,22 @@ namespace media::test {
 
 struct ScriptedDialogs : PanelDialogs {
     std::vector<int> texts;              // language texts shown
-    std::vector<std::string> messages;   // own messages shown
-    std::vector<std::string> questions;  // first buttons of the confirmations
+    std::vector<base::Text> messages;    // own messages shown
+    std::vector<base::Text> questions;   // first buttons of the confirmations
     bool confirmAnswer = true;
     int threeAnswer = 6;
-    std::deque<std::optional<std::string>> answers;
-    std::optional<std::string> folder;
+    std::deque<std::optional<base::Text>> answers;
+    std::optional<base::Text> folder;
 
     void showLanguageText(int n) override { texts.push_back(n); }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    bool confirm(const std::string& first, const std::string&) override
+    void showMessage(base::TextView text) override { messages.push_back(base::Text(text)); }
+    bool confirm(base::TextView first, base::TextView) override
     {
-        questions.push_back(first);
+        questions.push_back(base::Text(first));
         return confirmAnswer;
     }
-    int chooseOfThree(const std::string&, const std::string&, const std::string&) override { return threeAnswer; }
-    std::optional<std::string> ask(const std::string&, const std::string&) override
+    int chooseOfThree(base::TextView, base::TextView, base::TextView) override { return threeAnswer; }
+    std::optional<base::Text> ask(base::TextView, base::TextView) override
     {
         if (answers.empty())
             return std::nullopt;
@@ -40,8 +40,8 @@ struct ScriptedDialogs : PanelDialogs {
         answers.pop_front();
         return answer;
     }
-    std::optional<std::string> chooseFolder(const std::string&) override { return folder; }
-    std::optional<std::filesystem::path> chooseFile(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<base::Text> chooseFolder(base::TextView) override { return folder; }
+    std::optional<std::filesystem::path> chooseFile(base::TextView, base::TextView) override { return std::nullopt; }
 };
 
 struct PanelFixture {

@@ -49,27 +49,29 @@ struct ScriptedDialogs : media::PanelDialogs {
     std::deque<std::optional<std::string>> answers;
 
     void showLanguageText(int n) override { texts.push_back(n); }
-    void showMessage(const std::string&) override { }
-    bool confirm(const std::string& first, const std::string&) override
+    void showMessage(base::TextView) override { }
+    bool confirm(base::TextView first, base::TextView) override
     {
-        questions.push_back(first);
+        questions.push_back(std::string(first.bytes()));
         if (confirmAnswers.empty())
             return confirmAnswer;
         const bool answer = confirmAnswers.front();
         confirmAnswers.pop_front();
         return answer;
     }
-    int chooseOfThree(const std::string&, const std::string&, const std::string&) override { return 0; }
-    std::optional<std::string> ask(const std::string&, const std::string&) override
+    int chooseOfThree(base::TextView, base::TextView, base::TextView) override { return 0; }
+    std::optional<base::Text> ask(base::TextView, base::TextView) override
     {
         if (answers.empty())
             return std::nullopt;
         auto answer = answers.front();
         answers.pop_front();
-        return answer;
+        if (!answer)
+            return std::nullopt;
+        return base::Text(*answer);
     }
-    std::optional<std::string> chooseFolder(const std::string&) override { return std::nullopt; }
-    std::optional<fs::path> chooseFile(const std::string&, const std::string&) override { return std::nullopt; }
+    std::optional<base::Text> chooseFolder(base::TextView) override { return std::nullopt; }
+    std::optional<fs::path> chooseFile(base::TextView, base::TextView) override { return std::nullopt; }
 };
 
 void writeBytes(const fs::path& file, const std::string& bytes)
@@ -710,7 +712,7 @@ struct ImportDialog : ::testing::Test {
 
     void SetUp() override
     {
-        dialog.load(outside.string());
+        dialog.load(base::TextView(outside.string()));
         dialog.show();
     }
 
@@ -723,7 +725,7 @@ struct ImportDialog : ::testing::Test {
         for (int i = 0; i < files.count(); ++i)
             if (files.item(i) == name)
                 QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rowCenter(*rows, i));
-        ASSERT_EQ(dialog.lists().selectedFile(), name);
+        ASSERT_EQ(dialog.lists().selectedFile(), base::TextView(name));
         common::test::click(*dialog.control("Label1", 1));
     }
 };
@@ -820,7 +822,7 @@ TEST_F(ImportDialog, AFailedCopyKeepsTheOldArchiveAndReportsNoSuccess)
 
     // The archive folder's own file chosen: replacing it by itself keeps it whole.
     dialogs.texts.clear();
-    ASSERT_TRUE(dialog.lists().setFolder((install / "archive" / "bureau").string()));
+    ASSERT_TRUE(dialog.lists().setFolder(base::TextView((install / "archive" / "bureau").string())));
     importFile("bur-x.kkg");
     EXPECT_EQ(dialogs.texts, (std::vector<int> { 183, 401 }));
     EXPECT_EQ(fileBytes(install / "archive" / "bureau" / "bur-x.kkg"), "first");
@@ -854,7 +856,7 @@ TEST(OrganiserArchives, ImportCopiesByPrefixAndDescriptionsHaveLimits)
     bool closed = false;
     common::test::whenModal("Frmarcimport", [&](forms::Form& form) {
         auto& dialog = static_cast<ArchiveImportDialog&>(form);
-        dialog.lists().setFolder(outside.string());
+        dialog.lists().setFolder(base::TextView(outside.string()));
         auto& files = *static_cast<forms::ListBox*>(form.control("File1"));
         ASSERT_EQ(files.count(), 1);
         files.setListIndex(0);
@@ -909,7 +911,7 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
         const fs::path program = theme / (std::string(name.utf8) + ".bin");
         const int row = o.themeRow(0, base::lowerCase(name.text));
         ASSERT_GE(row, 0);
-        EXPECT_EQ(panel.themeList(0)->bar(1)->items[row].caption, common::CapitalizeFirst(name.text));
+        EXPECT_EQ(panel.themeList(0)->bar(1)->items[row].caption, common::CapitalizeFirst(name.text).bytes());
         panel.chooseTheme(0, row);
         ASSERT_EQ(panel.programGrid(0)->rowCount(), 1);
         const QString shown = QString::fromUtf8(name.utf8);
@@ -918,7 +920,7 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
         // A copied theme is named by its key, the name in lower case.
         const std::string key = base::lowerCase(name.text);
         panel.clickCommand(0);
-        EXPECT_EQ(o.dialogs.questions.back(), "Copier : " + common::CapitalizeFirst(key));
+        EXPECT_EQ(o.dialogs.questions.back(), ("Copier : " + common::CapitalizeFirst(base::TextView(key))).bytes());
         const fs::path copy = o.install / "Projet3" / base::fileNamePath(base::TextView(key));
         ASSERT_TRUE(fs::is_directory(copy));
         EXPECT_EQ(fileBytes(copy / (std::string(name.utf8) + ".bin")), name.text) << "its program keeps its name";
@@ -940,7 +942,7 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
         SCOPED_TRACE(name.utf8);
         int bar = -1;
         for (int i = 0; i < bars->barCount(); ++i)
-            if (bars->bar(i + 1)->caption == common::CapitalizeFirst(name.text))
+            if (common::CapitalizeFirst(name.text) == base::TextView(bars->bar(i + 1)->caption))
                 bar = i;
         ASSERT_GE(bar, 0);
         panel.clickArchiveTheme(bar);

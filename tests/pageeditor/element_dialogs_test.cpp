@@ -93,7 +93,7 @@ void capture(QDialog& dialog, const char* name)
 
 QString text(int n)
 {
-    return QString::fromStdString(common::languageText(n));
+    return QString::fromStdString(common::languageText(n).bytes());
 }
 
 // A picture of one colour, for the previews.
@@ -551,7 +551,7 @@ int countColour(const QImage& image, QRgb colour)
 
 QString capitalised(int n)
 {
-    return QString::fromStdString(common::CapitalizeFirst(common::languageText(n)));
+    return QString::fromStdString(common::CapitalizeFirst(common::languageText(n)).bytes());
 }
 
 QRect inPixels(const QRect& twips)

@@ -60,17 +60,17 @@ struct Answers : pageeditor::PageEditorDialogs {
     std::string paragraph;
     std::string special;
 
-    bool confirm(const std::string& caption) override
+    bool confirm(base::TextView caption) override
     {
-        confirmations.push_back(caption);
+        confirmations.push_back(std::string(caption.bytes()));
         return true;
     }
     int chooseSiteKind() override { return siteKind; }
-    std::optional<std::string> askName(const std::string&, const std::string&) override
+    std::optional<base::Text> askName(base::TextView, base::TextView) override
     {
         if (names.empty())
             return std::nullopt;
-        std::string name = names.front();
+        base::Text name(names.front());
         names.erase(names.begin());
         return name;
     }
@@ -91,7 +91,7 @@ struct Answers : pageeditor::PageEditorDialogs {
     std::string page;
     std::string table;
     std::optional<pageeditor::InlineFrame> frame;
-    int choose(int, const std::vector<std::string>&) override
+    int choose(int, const std::vector<base::Text>&) override
     {
         if (choices.empty())
             return 0;
@@ -733,7 +733,7 @@ TEST(PageEditorWindow, AnAddOnOfItsBankRunsAndSeesThePage)
         // Escape reaches the box once the platform has made it the active window.
         if (QWidget* box = QApplication::activeModalWidget(); box && box->objectName() == "fmsgbox" && box->isActiveWindow()) {
             answer.stop();
-            shown = common::fmsgbox::instance().lemes;
+            shown = common::fmsgbox::instance().lemes.bytes();
             QTest::keyClick(box, Qt::Key_Escape);
         }
     });

@@ -41,8 +41,8 @@ struct Importer : ::testing::Test {
     }
     void open(const fs::path& folder)
     {
-        window = std::make_unique<AudioImporterWindow>(AudioImporterServices { folders.install, folder.string(), {}, {} });
-        window->fchemin = folders.music.string();
+        window = std::make_unique<AudioImporterWindow>(AudioImporterServices { folders.install, base::fileNameText(folder), {}, {} });
+        window->fchemin = base::fileNameText(folders.music);
         window->loadWindow();
         window->show();
     }
@@ -118,8 +118,8 @@ TEST(ImporterNames, MainRoadAnAccentedNameIsProposedWithItsPlainLetters)
     const fs::path source = folders.root / "Disque \u00c9t\u00e9";
     fs::create_directories(source);
     fs::copy_file(folders.makeMp3("tone.mp3", 0.3), source / "No\u00ebl Caf\u00e9 - Soleil \u00c9t\u00e9.mp3");
-    AudioImporterWindow window(AudioImporterServices { folders.install, base::fileNameText(source).bytes(), {}, {} });
-    window.fchemin = base::fileNameText(folders.music).bytes();
+    AudioImporterWindow window(AudioImporterServices { folders.install, base::fileNameText(source), {}, {} });
+    window.fchemin = base::fileNameText(folders.music);
     window.loadWindow();
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

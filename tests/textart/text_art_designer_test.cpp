@@ -33,10 +33,10 @@ namespace fs = std::filesystem;
 
 struct ScriptedDialogs : TextArtDialogs {
     std::deque<int> answers;
-    std::vector<std::string> asked;
+    std::vector<base::Text> asked;
     std::optional<std::uint32_t> colour;
 
-    int confirm(const std::string& button2, const std::string&) override
+    int confirm(const base::Text& button2, const base::Text&) override
     {
         asked.push_back(button2);
         if (answers.empty())

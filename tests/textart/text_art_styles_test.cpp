@@ -47,13 +47,13 @@ TEST(TextArtStyles, StoringWritesSeventeenLineRecordsAndReplacesAStyleInItsPlace
     other.fontName = "Courier New";
     other.italic = other.underline = true;
     ASSERT_TRUE(styles.store("Ombre", other));
-    EXPECT_EQ(styles.names(), (std::vector<std::string> { "titre", "ombre" }));
+    EXPECT_EQ(styles.names(), (std::vector<base::Text> { base::Text("titre"), base::Text("ombre") }));
 
     // One name whatever its case and blanks: the style is replaced where it stands.
     TextArtStyle bigger = titleStyle();
     bigger.size = 80;
     ASSERT_TRUE(styles.store("TITRE ", bigger));
-    EXPECT_EQ(styles.names(), (std::vector<std::string> { "titre", "ombre" }));
+    EXPECT_EQ(styles.names(), (std::vector<base::Text> { base::Text("titre"), base::Text("ombre") }));
     const auto values = styles.values("Titre");
     ASSERT_TRUE(values);
     ASSERT_EQ(values->size(), 16u);
@@ -70,7 +70,7 @@ TEST(TextArtStyles, DeletingKeepsTheOtherRecordsAsTheyWereAndTheLastOneTakesTheF
     // Records written by hand: a blank line before a name is passed over, values stay as written.
     const std::string ombre = "ombre\r\n Times \r\n1\r\n2\r\n5\r\n12\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n394500\r\n197121\r\n 1 \r\nx\r\n0\r\n";
     ASSERT_TRUE(base::writeWholeFile(styles.file(), std::string(TitleRecord) + "\r\n" + ombre));
-    EXPECT_EQ(styles.names(), (std::vector<std::string> { "titre", "ombre" }));
+    EXPECT_EQ(styles.names(), (std::vector<base::Text> { base::Text("titre"), base::Text("ombre") }));
     EXPECT_EQ((*styles.values("ombre"))[0], "Times");
     EXPECT_FALSE(styles.remove("absent"));
     EXPECT_FALSE(styles.remove(""));

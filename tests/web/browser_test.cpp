@@ -92,7 +92,7 @@ struct ModalWatcher {
                     runCaptions.push_back(run->windowTitle());
                     run->close();
                 } else if (widget->objectName() == "fmsgbox") {
-                    messages.push_back(common::fmsgbox::instance().lemes);
+                    messages.push_back(common::fmsgbox::instance().lemes.bytes());
                     widget->close();
                 }
             }
@@ -104,13 +104,13 @@ struct ModalWatcher {
 struct Answers : pageeditor::PageEditorDialogs {
     std::vector<std::string> names;
     std::vector<int> texts;
-    bool confirm(const std::string&) override { return true; }
+    bool confirm(base::TextView) override { return true; }
     int chooseSiteKind() override { return 6; }
-    std::optional<std::string> askName(const std::string&, const std::string&) override
+    std::optional<base::Text> askName(base::TextView, base::TextView) override
     {
         if (names.empty())
             return std::nullopt;
-        std::string name = names.front();
+        base::Text name(names.front());
         names.erase(names.begin());
         return name;
     }
@@ -478,7 +478,7 @@ TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
     base::writeWholeFile(cache / "a.tmp", "x");
     ModalWatcher watcher;
     browser.clickMenuKey("nettoyer");
-    EXPECT_EQ(watcher.messages, std::vector<std::string> { common::CapitalizeFirst(common::LanguageTexts().text(338) + " : 1") });
+    EXPECT_EQ(watcher.messages, std::vector<std::string> { common::CapitalizeFirst(common::languageText(338) + " : 1").bytes() });
     EXPECT_FALSE(fs::exists(cache / "a.tmp"));
     caches = {};
     base::setDeletableRoots({});

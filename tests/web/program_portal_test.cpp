@@ -89,7 +89,7 @@ struct Portal {
         services.showText = [this](int n) { texts.push_back(n); };
         services.showBusy = [this](bool shown) { busy.push_back(shown); };
         services.isLocalSite = [this](std::string_view) { return localSite; };
-        services.languageText = [](int n) { return "text " + std::to_string(n); };
+        services.languageText = [](int n) { return base::Text("text " + std::to_string(n)); };
         return web::runPortalProgram(services, Page, name, restrictedSwitch);
     }
 };

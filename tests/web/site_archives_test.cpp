@@ -341,13 +341,13 @@ TEST_F(Archiving, ImportsParkAndSiteArchivesThroughTheImportDialog)
     whenModal("Frmarcsite", [&](forms::Form& form) {
         auto& dialog = static_cast<organiser::ArchiveImportDialog&>(form);
         EXPECT_EQ(form.width(), form.toPixels(6735));
-        dialog.lists().setFolder(outside.string());
+        dialog.lists().setFolder(base::TextView(outside.string()));
         auto& files = *static_cast<forms::ListBox*>(form.control("File1"));
         const auto import = [&](const std::string& name, bool replace) {
             for (int i = 0; i < files.count(); ++i)
                 if (files.item(i) == name)
                     files.setListIndex(i);
-            ASSERT_EQ(dialog.lists().selectedFile(), name);
+            ASSERT_EQ(dialog.lists().selectedFile(), base::TextView(name));
             ModalClicker choices("Frmopt1");
             click(*form.control("Label1", 1));
             EXPECT_EQ(choices.shown.size(), replace ? 2u : 1u) << name;

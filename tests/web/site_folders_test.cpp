@@ -25,7 +25,7 @@ TEST(SiteFolders, SitesAreTheVisibleQarFoldersShownByTheirNames)
     ASSERT_EQ(sites.size(), 2u);
     EXPECT_EQ(sites[0].caption, "Demo");
     EXPECT_EQ(sites[0].path, root / "Demo-QAR");
-    EXPECT_EQ(sites[0].key, base::lowerCase((root / "Demo-QAR").string()));
+    EXPECT_EQ(sites[0].key, base::TextView(base::lowerCase((root / "Demo-QAR").string())));
     EXPECT_EQ(sites[1].caption, "Mon site");
     EXPECT_TRUE(web::listSiteFolders(root / "absent").empty());
 }

@@ -150,7 +150,7 @@ TEST(WebStatements, SavingAndOpeningAddressesAreRefusedInRestrictedMode)
         QObject::connect(&closer, &QTimer::timeout, [&told] {
             for (auto* widget : QApplication::topLevelWidgets())
                 if (widget->isVisible() && widget->objectName() == "fmsgbox") {
-                    told.push_back(common::fmsgbox::instance().lemes);
+                    told.push_back(common::fmsgbox::instance().lemes.bytes());
                     widget->close();
                 }
         });

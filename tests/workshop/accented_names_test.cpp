@@ -93,7 +93,7 @@ TEST(WorkshopNames, ResourcesAreMadeListedAndOpenedAsThemselves)
         r.importFile(source / base::fileNamePath(base::TextView(file)));
         EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file }) << "stored as itself";
         ASSERT_EQ(tree.entryCount(listed), 1);
-        EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text));
+        EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text).bytes());
         r.textViewer()->clear();
         clickArea(tree, listed, 1);
         EXPECT_EQ(r.textViewer()->toPlainText(), QString::fromUtf8(name.utf8)) << "opened";
@@ -213,7 +213,7 @@ TEST(WorkshopNames, IconsOfEveryNameAreListedWithTheirPictures)
         const QRgb colour = qRgb(shade, 255 - shade, 128);
         icon.fill(colour);
         ASSERT_TRUE(icon.save(qttext::pathToQString(folder / (std::string(name.utf8) + ".jpg")), "JPG"));
-        colours[common::CapitalizeFirst(name.text)] = colour;
+        colours[common::CapitalizeFirst(name.text).bytes()] = colour;
     }
     f.workshop->chooseEntry("icones");
     auto& icons = *f.workshop->icons();
@@ -256,7 +256,7 @@ TEST(WorkshopNames, SourceModelsAreStoredListedAndOpenedAsThemselves)
         EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file });
         EXPECT_EQ(readFile(group / base::fileNamePath(base::TextView(file))), std::string(name.text) + "\r\n");
         ASSERT_EQ(tree.entryCount(listed), 1);
-        EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text));
+        EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text).bytes());
 
         m.text()->clear();
         clickArea(tree, listed, 1);

@@ -39,9 +39,9 @@ using workshop::test::DialogAnswers;
 using workshop::test::writeFile;
 
 struct Dialogs : editor::EditorDialogs {
-    void showMessage(const std::string&) override { }
-    bool choose(const std::string&, const std::string&) override { return true; }
-    std::optional<std::string> askName(const std::string&, const std::string&) override { return std::nullopt; }
+    void showMessage(base::TextView) override { }
+    bool choose(base::TextView, base::TextView) override { return true; }
+    std::optional<base::Text> askName(base::TextView, base::TextView) override { return std::nullopt; }
 };
 
 struct Desktop {

@@ -107,7 +107,7 @@ void DocumentsPanel::decipher()
     const TreeGroup* group = selectedGroup();
     if (m_mode != FolderMode::Favourites || !group)
         return;
-    const std::string name = base::trimBlanks(selectedEntryName());
+    const base::Text name = base::trimBlanks(selectedEntryName());
     if (name.empty())
         return;
     const fs::path path = companionDocument(m_root, group->name, name);
@@ -124,7 +124,7 @@ void DocumentsPanel::store(bool management)
         m_dialogs->showText(ChooseThemeText);
         return;
     }
-    std::string name;
+    base::Text name;
     if (m_mode == FolderMode::Favourites) {
         name = selectedEntryName();
         if (base::trimBlanks(name).empty()) {
@@ -152,10 +152,10 @@ void DocumentsPanel::store(bool management)
     };
     bool saved = false;
     if (!management && m_mode == FolderMode::Favourites) {
-        const fs::path package = base::entryPath(groupFolder(m_root, m_mode, group->name, languageText(17)), base::TextView(name + "-rla"));
+        const fs::path package = base::entryPath(groupFolder(m_root, m_mode, group->name, languageText(17)), name + "-rla");
         saved = m_document->saveFile(package / "Doc.rtf");
     } else if (!management) {
-        const fs::path path = base::entryPath(base::entryPath(m_root, base::TextView(group->name)), base::TextView(name + ".rtf"));
+        const fs::path path = base::entryPath(base::entryPath(m_root, group->name), name + ".rtf");
         std::error_code error;
         if (!fs::exists(path, error))
             addEntry();
@@ -186,7 +186,7 @@ void DocumentsPanel::store(bool management)
     m_dialogs->showText(saved ? SavedText : FailedText);
 }
 
-std::string DocumentsPanel::selectedEntryName() const
+base::Text DocumentsPanel::selectedEntryName() const
 {
     const TreeGroup* group = selectedGroup();
     if (group && m_selection.number >= 1 && m_selection.number <= static_cast<int>(group->entries.size()))
@@ -224,9 +224,9 @@ void DocumentsPanel::createGroup()
     const auto typed = m_dialogs->prompt(languageText(23), {}, false, false);
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed);
+    const base::Text name = base::trimBlanks(*typed);
     std::error_code error;
-    if (name.empty() || fs::exists(base::entryPath(m_root, base::TextView(name)), error) || !fs::create_directory(m_root / base::fileNamePath(base::TextView(name)), error))
+    if (name.empty() || fs::exists(base::entryPath(m_root, name), error) || !fs::create_directory(m_root / base::fileNamePath(name), error))
         return;
     m_groups.push_back({ keyOf(name), capitalizeFirst(name), name, {} });
     addGroupWidget(m_groups.back());
@@ -240,7 +240,7 @@ void DocumentsPanel::removeGroup()
         return;
     if (m_dialogs->choose(0, languageText(25) + " : " + group->caption, languageText(18), {}) != 7)
         return;
-    deleteFolder(base::entryPath(m_root, base::TextView(group->name)));
+    deleteFolder(base::entryPath(m_root, group->name));
     const int number = m_selection.groupNumber;
     m_tree->removeBar(number);
     m_groups.erase(m_groups.begin() + (number - 1));

@@ -63,7 +63,7 @@ DocumentsPanel::DocumentsPanel(DocumentsPanelSettings settings, QWidget* parent)
 
     m_editorFrame = new controls::Cadres(this);
     m_editorFrame->setObjectName("Cadres1");
-    m_editorFrame->setCaption(base::TextView(base::upperCase(languageText(321))));
+    m_editorFrame->setCaption(base::upperCase(languageText(321)));
     m_editorFrame->setALCap(2);
     // The title tab is never wider than the frame: the frame takes its built size first.
     m_editorFrame->resize(10080 / forms::twipsPerPixel, 7680 / forms::twipsPerPixel);
@@ -266,14 +266,14 @@ void DocumentsPanel::fillTree()
 
 void DocumentsPanel::addGroupWidget(const TreeGroup& group)
 {
-    m_tree->addBar(group.key, group.caption);
+    m_tree->addBar(group.key.bytes(), group.caption.bytes());
     // A group's entries list small pictures beside their captions.
     m_tree->bar(m_tree->barCount())->listStyle = 1;
 }
 
 void DocumentsPanel::addEntryWidget(int group, const TreeEntry& entry)
 {
-    m_tree->addItem(group, entry.key, entry.caption, 1);
+    m_tree->addItem(group, entry.key.bytes(), entry.caption.bytes(), 1);
 }
 
 void DocumentsPanel::clearSelection()
@@ -281,7 +281,7 @@ void DocumentsPanel::clearSelection()
     m_selection = {};
 }
 
-bool DocumentsPanel::inMiscellany(const std::string& groupKey) const
+bool DocumentsPanel::inMiscellany(const base::Text& groupKey) const
 {
     return sameName(groupKey, languageText(17));
 }
@@ -312,7 +312,7 @@ void DocumentsPanel::clickEntry(int group, int number)
     std::error_code error;
     if (m_mode == FolderMode::Favourites) {
         // The program's package folder is made when nothing of its name is there.
-        const fs::path package = base::entryPath(groupFolder(m_root, m_mode, g.name, languageText(17)), base::TextView(entry.name + "-rla"));
+        const fs::path package = base::entryPath(groupFolder(m_root, m_mode, g.name, languageText(17)), entry.name + "-rla");
         if (!fs::exists(package, error))
             fs::create_directory(package, error);
     }

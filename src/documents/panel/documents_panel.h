@@ -55,10 +55,10 @@ struct DocumentsPanelSettings {
 };
 
 struct DocumentSelection {
-    std::string groupKey;
+    base::Text groupKey;
     int groupNumber = 0; // 1-based; 0 none
-    std::string key;
-    std::string caption;
+    base::Text key;
+    base::Text caption;
     int number = 0;
 };
 
@@ -114,10 +114,10 @@ private:
     void addGroupWidget(const TreeGroup& group);
     void addEntryWidget(int group, const TreeEntry& entry);
     void clearSelection();
-    bool inMiscellany(const std::string& groupKey) const;
+    bool inMiscellany(const base::Text& groupKey) const;
     const TreeGroup* selectedGroup() const;
     // The file-system name of the entry last clicked (its caption when it is gone).
-    std::string selectedEntryName() const;
+    base::Text selectedEntryName() const;
     void loadDocument(const std::filesystem::path& path);
 
     void closePanel();
@@ -135,7 +135,7 @@ private:
     std::unique_ptr<PanelDialogs> m_commonDialogs;
     PanelDialogs* m_dialogs = nullptr;
     base::TextCipher m_cipher;
-    std::string m_lastPassword;
+    base::Text m_lastPassword;
 
     FolderMode m_mode = FolderMode::Library;
     std::filesystem::path m_root;

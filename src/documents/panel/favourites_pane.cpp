@@ -39,7 +39,7 @@ FavouritesPane::FavouritesPane(fs::path root, PanelDialogs*& dialogs, QWidget* p
 
     m_folderFrame = new controls::Cadres(this);
     m_folderFrame->setObjectName("Cadres9");
-    m_folderFrame->setCaption(base::TextView(base::upperCase(languageText(321))));
+    m_folderFrame->setCaption(base::upperCase(languageText(321)));
     m_folderFrame->setALCap(2);
     // The title tab is never wider than the frame: the frame takes its built size first.
     m_folderFrame->resize(7080 / forms::twipsPerPixel, 7680 / forms::twipsPerPixel);
@@ -95,15 +95,15 @@ void FavouritesPane::place(const DocumentsPanelLayout& l)
     m_treeFrame->lower();
 }
 
-void FavouritesPane::addTheme(const std::string& name)
+void FavouritesPane::addTheme(const base::Text& name)
 {
-    m_tree->addBar(keyOf(name), capitalizeFirst(name));
+    m_tree->addBar(keyOf(name).bytes(), capitalizeFirst(name).bytes());
     m_tree->bar(m_tree->barCount())->listStyle = 1;
 }
 
 void FavouritesPane::addCategory(int theme, const fs::path& folder)
 {
-    m_tree->addItem(theme, base::fileNameText(folder).bytes(), capitalizeFirst(base::fileNameText(folder.filename()).bytes()), 1);
+    m_tree->addItem(theme, base::fileNameText(folder).bytes(), capitalizeFirst(base::fileNameText(folder.filename())).bytes(), 1);
 }
 
 void FavouritesPane::removeTheme(int index)
@@ -114,7 +114,7 @@ void FavouritesPane::removeTheme(int index)
 void FavouritesPane::fillTree()
 {
     m_tree->removeBars();
-    for (const std::string& name : listedFolders(m_root))
+    for (const base::Text& name : listedFolders(m_root))
         addTheme(name);
     if (m_tree->barCount() > 0) {
         m_selection.themeKey = m_tree->bar(1)->key;
@@ -122,9 +122,9 @@ void FavouritesPane::fillTree()
     }
     const auto themes = listedFolders(m_root);
     for (std::size_t i = 0; i < themes.size(); ++i) {
-        const fs::path folder = m_root / base::fileNamePath(base::TextView(themes[i]));
-        for (const std::string& category : listedFolders(folder))
-            addCategory(static_cast<int>(i) + 1, folder / base::fileNamePath(base::TextView(category)));
+        const fs::path folder = m_root / base::fileNamePath(themes[i]);
+        for (const base::Text& category : listedFolders(folder))
+            addCategory(static_cast<int>(i) + 1, folder / base::fileNamePath(category));
     }
 }
 
@@ -161,9 +161,9 @@ void FavouritesPane::listFolders()
     std::error_code error;
     if (m_selection.themeIndex == 0 || m_selection.categoryIndex == 0 || !fs::is_directory(categoryFolder(), error))
         return;
-    for (const std::string& name : listedFolders(categoryFolder())) {
-        auto* item = new QListWidgetItem(qttext::toQString(base::TextView(capitalizeFirst(name))), m_folders);
-        item->setData(Qt::UserRole, qttext::toQString(base::TextView(name)));
+    for (const base::Text& name : listedFolders(categoryFolder())) {
+        auto* item = new QListWidgetItem(qttext::toQString(capitalizeFirst(name)), m_folders);
+        item->setData(Qt::UserRole, qttext::toQString(name));
     }
 }
 
@@ -172,10 +172,10 @@ void FavouritesPane::openSelectedFolder()
     const QListWidgetItem* item = m_folders->currentItem();
     if (!item || !item->isSelected() || m_selection.categoryIndex == 0)
         return;
-    const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString()).bytes();
+    const base::Text name = qttext::fromQString(item->data(Qt::UserRole).toString());
     if (base::trimBlanks(name).empty())
         return;
-    emit folderOpened(categoryFolder() / base::fileNamePath(base::TextView(name)));
+    emit folderOpened(categoryFolder() / base::fileNamePath(name));
 }
 
 void FavouritesPane::clearSelection()
@@ -193,7 +193,7 @@ fs::path FavouritesPane::categoryFolder() const
     return base::fileNamePath(base::TextView(m_selection.categoryKey));
 }
 
-bool FavouritesPane::confirmDeletion(const std::string& name)
+bool FavouritesPane::confirmDeletion(base::TextView name)
 {
     return m_dialogs->choose(0, languageText(25) + " : " + name, languageText(18), {}) == 7;
 }
@@ -201,7 +201,7 @@ bool FavouritesPane::confirmDeletion(const std::string& name)
 void FavouritesPane::runCommand(const QString& key)
 {
     std::error_code error;
-    const auto ask = [this](int label) -> std::optional<std::string> {
+    const auto ask = [this](int label) -> std::optional<base::Text> {
         const auto entry = m_dialogs->prompt(languageText(label), {}, false, false);
         if (!entry || base::trimBlanks(*entry).empty())
             return std::nullopt;
@@ -211,13 +211,13 @@ void FavouritesPane::runCommand(const QString& key)
     const bool categoryChosen = themeChosen && m_selection.categoryIndex != 0 && fs::is_directory(categoryFolder(), error);
     if (key == "creertheme") {
         const auto typed = ask(23);
-        if (!typed || fs::exists(base::entryPath(m_root, base::TextView(*typed)), error) || !fs::create_directory(m_root / base::fileNamePath(base::TextView(*typed)), error))
+        if (!typed || fs::exists(base::entryPath(m_root, *typed), error) || !fs::create_directory(m_root / base::fileNamePath(*typed), error))
             return;
         addTheme(*typed);
         clearSelection();
         m_folders->clear();
     } else if (key == "suptheme") {
-        if (!themeChosen || !confirmDeletion(m_tree->bar(m_selection.themeIndex)->caption))
+        if (!themeChosen || !confirmDeletion(base::TextView(m_tree->bar(m_selection.themeIndex)->caption)))
             return;
         deleteFolder(themeFolder());
         removeTheme(m_selection.themeIndex);
@@ -227,12 +227,12 @@ void FavouritesPane::runCommand(const QString& key)
         if (!themeChosen)
             return;
         const auto typed = ask(178);
-        if (!typed || fs::exists(base::entryPath(themeFolder(), base::TextView(*typed)), error) || !fs::create_directory(themeFolder() / base::fileNamePath(base::TextView(*typed)), error))
+        if (!typed || fs::exists(base::entryPath(themeFolder(), *typed), error) || !fs::create_directory(themeFolder() / base::fileNamePath(*typed), error))
             return;
-        addCategory(m_selection.themeIndex, themeFolder() / base::fileNamePath(base::TextView(*typed)));
+        addCategory(m_selection.themeIndex, themeFolder() / base::fileNamePath(*typed));
         m_folders->clear();
     } else if (key == "supcat") {
-        if (!categoryChosen || !confirmDeletion(m_selection.categoryCaption))
+        if (!categoryChosen || !confirmDeletion(base::TextView(m_selection.categoryCaption)))
             return;
         deleteFolder(categoryFolder());
         m_tree->removeItem(m_selection.themeIndex, m_selection.categoryIndex);
@@ -246,18 +246,18 @@ void FavouritesPane::runCommand(const QString& key)
         const auto typed = ask(375);
         if (!typed)
             return;
-        const std::string name = capitalizeFirst(base::lowerCase(*typed));
-        if (fs::exists(base::entryPath(categoryFolder(), base::TextView(name)), error) || !fs::create_directory(categoryFolder() / base::fileNamePath(base::TextView(name)), error))
+        const base::Text name = capitalizeFirst(base::lowerCase(*typed));
+        if (fs::exists(base::entryPath(categoryFolder(), name), error) || !fs::create_directory(categoryFolder() / base::fileNamePath(name), error))
             return;
         listFolders();
     } else if (key == "suprep") {
         const QListWidgetItem* item = m_folders->currentItem();
         if (!categoryChosen || !item || !item->isSelected())
             return;
-        const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString()).bytes();
-        if (!confirmDeletion(qttext::fromQString(item->text()).bytes()))
+        const base::Text name = qttext::fromQString(item->data(Qt::UserRole).toString());
+        if (!confirmDeletion(qttext::fromQString(item->text())))
             return;
-        const fs::path folder = base::entryPath(categoryFolder(), base::TextView(name));
+        const fs::path folder = base::entryPath(categoryFolder(), name);
         if (!fs::exists(folder, error))
             return;
         deleteFolder(folder);

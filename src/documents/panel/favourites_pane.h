@@ -58,13 +58,13 @@ signals:
     void folderOpened(const std::filesystem::path& folder);
 
 private:
-    void addTheme(const std::string& name);
+    void addTheme(const base::Text& name);
     void addCategory(int theme, const std::filesystem::path& folder);
     void removeTheme(int index);
     void clearSelection();
     std::filesystem::path themeFolder() const;
     std::filesystem::path categoryFolder() const;
-    bool confirmDeletion(const std::string& name);
+    bool confirmDeletion(base::TextView name);
 
     std::filesystem::path m_root;
     PanelDialogs*& m_dialogs;

@@ -15,18 +15,18 @@ CommonPanelDialogs::CommonPanelDialogs(std::filesystem::path installFolder)
 {
 }
 
-std::optional<std::string> CommonPanelDialogs::prompt(const std::string& label, const std::string& initial, bool masked, bool twice)
+std::optional<base::Text> CommonPanelDialogs::prompt(base::TextView label, base::TextView initial, bool masked, bool twice)
 {
     return common::Frmrequete::ask(label, initial, { .masked = masked, .twice = twice });
 }
 
-int CommonPanelDialogs::choose(int typ, const std::string& button2, const std::string& button3, const std::string& button5)
+int CommonPanelDialogs::choose(int typ, base::TextView button2, base::TextView button3, base::TextView button5)
 {
     common::Frmopt1& dialog = common::Frmopt1::instance();
     dialog.typ = static_cast<std::int16_t>(typ);
-    dialog.Bouton2 = button2;
-    dialog.bouton3 = button3;
-    dialog.bouton5 = button5;
+    dialog.Bouton2 = base::Text(button2);
+    dialog.bouton3 = base::Text(button3);
+    dialog.bouton5 = base::Text(button5);
     dialog.Show();
     return dialog.result9;
 }
@@ -43,18 +43,18 @@ std::optional<std::uint32_t> CommonPanelDialogs::chooseColour(std::uint32_t star
     return static_cast<std::uint32_t>(dialog.Colr);
 }
 
-std::optional<std::filesystem::path> CommonPanelDialogs::choosePicture(const std::filesystem::path& folder, const std::string& patterns)
+std::optional<std::filesystem::path> CommonPanelDialogs::choosePicture(const std::filesystem::path& folder, base::TextView patterns)
 {
     common::Frmfichier2& dialog = common::Frmfichier2::instance();
     dialog.installFolder = m_installFolder;
-    dialog.fchemin = base::fileNameText(folder).bytes();
+    dialog.fchemin = base::fileNameText(folder);
     dialog.ffichier.clear();
-    dialog.ffiltre = patterns;
+    dialog.ffiltre = base::Text(patterns);
     dialog.fopt = 0;
     dialog.Show();
     if (dialog.fopt == 0)
         return std::nullopt;
-    return base::fileNamePath(base::TextView(base::trimBlanks(dialog.fchemin))) / base::fileNamePath(base::TextView(base::trimBlanks(dialog.ffichier)));
+    return base::fileNamePath(base::trimBlanks(dialog.fchemin)) / base::fileNamePath(base::trimBlanks(dialog.ffichier));
 }
 
 void CommonPanelDialogs::showText(int n)

@@ -40,19 +40,19 @@ namespace fs = std::filesystem;
 
 // Answers the panel's questions from queues and records what it showed.
 struct ScriptedDialogs : PanelDialogs {
-    std::deque<std::optional<std::string>> entries;
+    std::deque<std::optional<base::Text>> entries;
     std::deque<int> choices;
     std::optional<std::uint32_t> colour;
     std::optional<fs::path> picture;
-    std::vector<std::string> labels;
+    std::vector<base::Text> labels;
     std::vector<bool> askedTwice;
-    std::vector<std::string> initials;
+    std::vector<base::Text> initials;
     std::vector<int> texts;
 
-    std::optional<std::string> prompt(const std::string& label, const std::string& initial, bool, bool twice) override
+    std::optional<base::Text> prompt(base::TextView label, base::TextView initial, bool, bool twice) override
     {
-        labels.push_back(label);
-        initials.push_back(initial);
+        labels.push_back(base::Text(label));
+        initials.push_back(base::Text(initial));
         askedTwice.push_back(twice);
         if (entries.empty())
             return std::nullopt;
@@ -60,9 +60,9 @@ struct ScriptedDialogs : PanelDialogs {
         entries.pop_front();
         return entry;
     }
-    int choose(int, const std::string& button2, const std::string&, const std::string&) override
+    int choose(int, base::TextView button2, base::TextView, base::TextView) override
     {
-        labels.push_back(button2);
+        labels.push_back(base::Text(button2));
         if (choices.empty())
             return 0;
         const int choice = choices.front();
@@ -70,7 +70,7 @@ struct ScriptedDialogs : PanelDialogs {
         return choice;
     }
     std::optional<std::uint32_t> chooseColour(std::uint32_t) override { return colour; }
-    std::optional<fs::path> choosePicture(const fs::path&, const std::string&) override { return picture; }
+    std::optional<fs::path> choosePicture(const fs::path&, base::TextView) override { return picture; }
     void showText(int n) override { texts.push_back(n); }
 };
 
@@ -117,14 +117,14 @@ struct Panel : ::testing::Test {
     {
         std::vector<std::string> keys;
         for (const TreeGroup& g : panel->groups()) {
-            keys.push_back(g.key);
+            keys.push_back(g.key.bytes());
             for (const TreeEntry& e : g.entries)
-                keys.push_back(e.key);
+                keys.push_back(e.key.bytes());
         }
         return keys;
     }
 
-    int groupNumber(const std::string& key) const
+    int groupNumber(base::TextView key) const
     {
         for (std::size_t i = 0; i < panel->groups().size(); ++i)
             if (panel->groups()[i].key == key)
@@ -132,7 +132,7 @@ struct Panel : ::testing::Test {
         return 0;
     }
 
-    int entryNumber(const std::string& group, const std::string& key) const
+    int entryNumber(base::TextView group, base::TextView key) const
     {
         const int g = groupNumber(group);
         const auto& entries = panel->groups()[static_cast<std::size_t>(g - 1)].entries;
@@ -190,10 +190,10 @@ TEST_F(Panel, TheDocumentsListIsAToolboxBarOfTheTreeChosenByClicks)
     ASSERT_EQ(tree->barCount(), static_cast<int>(panel->groups().size()));
     for (int b = 1; b <= tree->barCount(); ++b) {
         const TreeGroup& group = panel->groups()[static_cast<std::size_t>(b - 1)];
-        EXPECT_EQ(tree->bar(b)->caption, group.caption);
+        EXPECT_EQ(base::Text(tree->bar(b)->caption), group.caption);
         ASSERT_EQ(tree->bar(b)->items.size(), group.entries.size());
         for (std::size_t i = 0; i < group.entries.size(); ++i)
-            EXPECT_EQ(tree->bar(b)->items[i].caption, group.entries[i].caption);
+            EXPECT_EQ(base::Text(tree->bar(b)->items[i].caption), group.entries[i].caption);
     }
     EXPECT_EQ(tree->backColor(), 0xFFFFFFu);
     EXPECT_EQ(tree->foreColor(), 0x303030u);
@@ -230,7 +230,7 @@ TEST_F(Panel, StoringInTheLibraryAddsOneEntryAndOverwrites)
     const int kiv = groupNumber("KIV");
     panel->clickEntry(kiv, 1);
     panel->document()->setText("Nouveau");
-    dialogs.entries = { std::string("  Deuxieme  "), std::string("deuxieme") };
+    dialogs.entries = { base::Text("  Deuxieme  "), base::Text("deuxieme") };
     panel->runCommand("stocker");
     panel->document()->setText("Encore");
     panel->runCommand("stocker");
@@ -238,7 +238,7 @@ TEST_F(Panel, StoringInTheLibraryAddsOneEntryAndOverwrites)
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "KIV:DEUXIEME"), 1);
     EXPECT_NE(read(install / "documentation" / "kiv" / "Deuxieme.rtf").find("Encore"), std::string::npos);
     EXPECT_EQ(dialogs.texts, (std::vector<int> { 120, 120 }));
-    EXPECT_EQ(dialogs.initials, (std::vector<std::string> { "Premiers pas", "Premiers pas" }))
+    EXPECT_EQ(dialogs.initials, (std::vector<base::Text> { base::Text("Premiers pas"), base::Text("Premiers pas") }))
         << "the prompt starts from the last clicked entry";
 
     // Deleting asks, then removes the file and the entry; the group stays chosen.
@@ -257,7 +257,7 @@ TEST_F(Panel, ADocumentWithNowhereToGoSaysSoAndAStoredOneComesBack)
 {
     // A new favourites folder holds no program: storing says what is missing.
     FavouritesPane& pane = *panel->favourites();
-    dialogs.entries = { std::string("Maison"), std::string("Cuisine"), std::string("Recettes") };
+    dialogs.entries = { base::Text("Maison"), base::Text("Cuisine"), base::Text("Recettes") };
     pane.runCommand("creertheme");
     pane.clickTheme(1);
     pane.runCommand("creercat");
@@ -279,7 +279,7 @@ TEST_F(Panel, ADocumentWithNowhereToGoSaysSoAndAStoredOneComesBack)
     // In the library a new theme is chosen by a click, then the text is stored under a name.
     panel->runCommand("doc");
     dialogs.texts.clear();
-    dialogs.entries = { std::string("Notes") };
+    dialogs.entries = { base::Text("Notes") };
     panel->managementMenu()->findChild<QAction*>("ctheme")->trigger();
     QTest::keyClicks(panel->document()->editor(), "Acheter du pain");
     panel->managementMenu()->findChild<QAction*>("stocker")->trigger();
@@ -287,7 +287,7 @@ TEST_F(Panel, ADocumentWithNowhereToGoSaysSoAndAStoredOneComesBack)
     auto* tree = panel->tree();
     const int notes = groupNumber("NOTES");
     QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(notes).center());
-    dialogs.entries = { std::string("Courses") };
+    dialogs.entries = { base::Text("Courses") };
     panel->managementMenu()->findChild<QAction*>("stocker")->trigger();
     EXPECT_EQ(dialogs.texts, (std::vector<int> { 128, 120 }));
     EXPECT_NE(read(install / "documentation" / "Notes" / "Courses.rtf").find("Acheter du pain"), std::string::npos);
@@ -305,7 +305,7 @@ TEST_F(Panel, ADocumentWithNowhereToGoSaysSoAndAStoredOneComesBack)
 TEST_F(Panel, GroupsAreMadeAndRemovedWithTheirFolders)
 {
     panel->runCommand("doc");
-    dialogs.entries = { std::string("Kiv"), std::string("Exemples"), std::string("  ") };
+    dialogs.entries = { base::Text("Kiv"), base::Text("Exemples"), base::Text("  ") };
     panel->runCommand("ctheme");
     const auto keys = groupKeys();
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "KIV"), 1) << "an existing folder in any case changes nothing";
@@ -359,7 +359,7 @@ TEST_F(Panel, AFormattedDocumentWithAPictureComesBackEqual)
     EXPECT_NE(written.find("\\pict"), std::string::npos);
 
     panel->clickGroup(groupNumber("KIV"));
-    dialogs.entries = { std::string("formats") };
+    dialogs.entries = { base::Text("formats") };
     panel->runCommand("stocker");
     panel->runCommand("doc");
     box.setText("");
@@ -403,7 +403,7 @@ TEST_F(Panel, BoldOnAPartlyBoldSelectionSwitchesItOffAndTheListsFollowTheCaret)
 TEST_F(Panel, FavouritesAreSortedInThemesAndCategoriesAndOpenAFolder)
 {
     FavouritesPane& pane = *panel->favourites();
-    dialogs.entries = { std::string("Jeux"), std::string("Cartes"), std::string("BELOTE") };
+    dialogs.entries = { base::Text("Jeux"), base::Text("Cartes"), base::Text("BELOTE") };
     pane.runCommand("creertheme");
     pane.clickTheme(1);
     pane.runCommand("creercat");
@@ -456,7 +456,7 @@ TEST_F(Panel, ACompanionDocumentStoredProtectedOpensOnlyWithItsPassword)
     dialogs.choices = { 0, 7 };
     panel->runCommand("stocker", true);
     EXPECT_FALSE(fs::exists(folder / "regles" / "atout.rtf"));
-    dialogs.entries = { std::string(" Mot de passe ") };
+    dialogs.entries = { base::Text(" Mot de passe ") };
     panel->runCommand("stocker", true);
     const fs::path companion = folder / "regles" / "atout.rtf";
     ASSERT_TRUE(fs::exists(companion));
@@ -466,11 +466,11 @@ TEST_F(Panel, ACompanionDocumentStoredProtectedOpensOnlyWithItsPassword)
 
     // A wrong password: the message, the editor unchanged, the next prompt empty.
     panel->document()->setText("autre");
-    dialogs.entries = { std::string("faux") };
+    dialogs.entries = { base::Text("faux") };
     panel->runCommand("decrypte");
     EXPECT_EQ(dialogs.texts.back(), 197);
     EXPECT_EQ(panel->document()->text(), "autre");
-    dialogs.entries = { std::string("MOT DE PASSE") };
+    dialogs.entries = { base::Text("MOT DE PASSE") };
     panel->runCommand("decrypte");
     EXPECT_EQ(dialogs.initials.back(), "");
     EXPECT_EQ(panel->document()->rtf(), secret);
@@ -484,7 +484,7 @@ TEST_F(Panel, ACompanionDocumentStoredProtectedOpensOnlyWithItsPassword)
         if (elsewhere.groups()[g].key == "REGLES")
             elsewhere.clickEntry(static_cast<int>(g) + 1, 1);
     elsewhere.document()->setText("ici");
-    dialogs.entries = { std::string("Mot de passe") };
+    dialogs.entries = { base::Text("Mot de passe") };
     elsewhere.runCommand("decrypte");
     EXPECT_EQ(dialogs.texts.back(), 197);
     EXPECT_EQ(elsewhere.document()->text(), "ici");
@@ -541,7 +541,7 @@ TEST_F(AccentedPanel, EveryNameIsListedOpenedAndStoredAsItself)
         auto* tree = panel->tree();
 
         // A theme made by its name, then chosen by a click and given a document of the same name.
-        dialogs.entries = { std::string(text) };
+        dialogs.entries = { base::Text(text) };
         panel->managementMenu()->findChild<QAction*>("ctheme")->trigger();
         const fs::path theme = install / "documentation" / utf8;
         ASSERT_TRUE(fs::is_directory(theme));
@@ -551,7 +551,7 @@ TEST_F(AccentedPanel, EveryNameIsListedOpenedAndStoredAsItself)
         EXPECT_EQ(tree->bar(group)->caption, caption);
         QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(group).center());
         typeText(panel->document()->editor(), QString::fromUtf8(utf8));
-        dialogs.entries = { std::string(text) };
+        dialogs.entries = { base::Text(text) };
         panel->managementMenu()->findChild<QAction*>("stocker")->trigger();
         const fs::path document = theme / (std::string(utf8) + ".rtf");
         ASSERT_TRUE(fs::is_regular_file(document));
@@ -569,9 +569,9 @@ TEST_F(AccentedPanel, EveryNameIsListedOpenedAndStoredAsItself)
 
         // Stored again under the name it shows: the same file, no second one.
         QTest::keyClicks(panel->document()->editor(), " bis");
-        dialogs.entries = { std::string(text) };
+        dialogs.entries = { base::Text(text) };
         panel->managementMenu()->findChild<QAction*>("stocker")->trigger();
-        EXPECT_EQ(dialogs.initials.back(), caption) << "the prompt offers the name as listed";
+        EXPECT_EQ(dialogs.initials.back(), base::TextView(caption)) << "the prompt offers the name as listed";
         EXPECT_EQ(filesIn(theme), 1);
         panel->runCommand("doc");
         QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(listed).center());
@@ -586,7 +586,7 @@ TEST_F(AccentedPanel, EveryNameIsAFavouriteThemeCategoryAndFolder)
     FavouritesPane& pane = *panel->favourites();
     for (const auto& [text, utf8] : qaros::test::accentedNames) {
         SCOPED_TRACE(utf8);
-        dialogs.entries = { std::string(text), std::string(text), std::string(text) };
+        dialogs.entries = { base::Text(text), base::Text(text), base::Text(text) };
         pane.menu()->findChild<QAction*>("creertheme")->trigger();
         pane.fillTree();
         auto* tree = pane.tree();

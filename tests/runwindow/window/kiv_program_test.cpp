@@ -239,7 +239,7 @@ TEST_F(Program, RefusedStatementInRestrictedModeEndsTheRunAndTellsTheUser)
     test::click(window->element(kind::SkLabel, 1));
     closer.stop();
     EXPECT_EQ(boxesShown, 1);
-    EXPECT_EQ(common::fmsgbox::instance().lemes, common::LanguageTexts().text(runwindow::notAllowedText));
+    EXPECT_EQ(common::fmsgbox::instance().lemes, base::TextView(common::LanguageTexts().text(runwindow::notAllowedText)));
     EXPECT_EQ(run.engine.ProgramCounter, 0u);
     EXPECT_FALSE(window->session().loaded());
     EXPECT_FALSE(window->isVisible());

@@ -36,7 +36,7 @@ std::vector<std::string> screenFontNames(const StatementIo& io, const std::files
             base::DataFileReader reader(std::move(bytes));
             std::string field;
             while (reader.read(field))
-                if (const std::string name = common::CapitalizeFirst(field); !name.empty())
+                if (const std::string name = common::CapitalizeFirst(base::TextView(field)).bytes(); !name.empty())
                     names.push_back(name);
         }
         return names;

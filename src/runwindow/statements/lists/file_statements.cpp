@@ -54,7 +54,7 @@ struct FileList : DiskListStatement {
         for (std::string name : matchingFiles(io.filePath(base::TextView(start->folder)), search.pattern)) {
             if (search.cut > 0)
                 name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
-            appendItem(target, common::CapitalizeFirst(name));
+            appendItem(target, common::CapitalizeFirst(base::TextView(name)).bytes());
         }
     }
 

@@ -287,7 +287,7 @@ void fillAlbumPage(const StatementIo& io, StatementHost& host, bool fixed, int n
         else
             picture = albumPlaceholder(darkFrame);
         cell->setPicture(picture);
-        cell->setToolTipText(base::TextView(common::CapitalizeFirst(folder.fileTitles[i - 1])));
+        cell->setToolTipText(common::CapitalizeFirst(base::TextView(folder.fileTitles[i - 1])));
         host.pumpIfInputWaiting();
         fitImage(cell, cellWidth, cellHeight);
         cell->move((c % state.columns) * (cellWidth + 8) + (cellWidth - cell->width()) / 2,

@@ -39,7 +39,7 @@ void MidiOutput::switchOutput(int mode)
     synth = audio::MidiSynth::open(output, error);
     if (!synth) {
         common::fmsgbox& box = common::fmsgbox::instance();
-        box.lemes = common::languageText(errorText) + " Ouverture device MIDI : " + error;
+        box.lemes = common::languageText(errorText) + " Ouverture device MIDI : " + base::TextView(error);
         box.Show();
         open = false;
         return;

@@ -115,7 +115,7 @@ struct Box {
         if (!v)
             return;
         const int icons = common::frmTol::instance().ImageList3.count();
-        window.desktopBox().addItem(base::TextView(common::CapitalizeFirst(text->bytes())), static_cast<std::int16_t>(clamp((*v)[0], 0, icons)),
+        window.desktopBox().addItem(common::CapitalizeFirst(*text), static_cast<std::int16_t>(clamp((*v)[0], 0, icons)),
             procedureKeyOf((*v)[1]),
             static_cast<std::int16_t>(clamp((*v)[2], 0, 6535)));
     }

@@ -53,7 +53,7 @@ struct Dialogs {
         if (!text)
             return;
         common::fmsgbox& box = common::fmsgbox::instance();
-        box.lemes = kiv::trimSpaces(text->bytes());
+        box.lemes = kiv::trimSpaces(*text);
         window.pumpMessages();
         box.Show();
         window.pumpMessages();
@@ -67,7 +67,7 @@ struct Dialogs {
         const auto initial = io.text();
         if (!initial)
             return;
-        io.storeText(base::TextView(common::Frmrequete::ask(label->bytes(), initial->bytes()).value_or(std::string())));
+        io.storeText(common::Frmrequete::ask(*label, *initial).value_or(base::Text()));
     }
 
     void files()
@@ -76,17 +76,17 @@ struct Dialogs {
         const auto t = texts(4);
         if (!t)
             return;
-        chooser.fchemin = (*t)[0];
-        chooser.ffichier = (*t)[1];
-        chooser.ffiltre = (*t)[2];
-        chooser.ffiltre1 = (*t)[3];
+        chooser.fchemin = base::Text((*t)[0]);
+        chooser.ffichier = base::Text((*t)[1]);
+        chooser.ffiltre = base::Text((*t)[2]);
+        chooser.ffiltre1 = base::Text((*t)[3]);
         chooser.fopt = 0;
         chooser.installFolder = window.installFolder();
         window.pumpMessages();
         chooser.Show();
         window.pumpMessages();
-        if (io.storeNumber(chooser.fopt) && io.storeText(base::TextView(chooser.fchemin)))
-            io.storeText(base::TextView(chooser.ffichier));
+        if (io.storeNumber(chooser.fopt) && io.storeText(chooser.fchemin))
+            io.storeText(chooser.ffichier);
     }
 
     void colour()
@@ -113,18 +113,18 @@ struct Dialogs {
         if (!t)
             return;
         common::Frmfichier2& chooser = common::Frmfichier2::instance();
-        chooser.fchemin = (*t)[0];
-        chooser.ffichier = (*t)[1];
-        chooser.ffiltre = "*.cbm;*.jpg;*.bmp;*.gif;*.png";
+        chooser.fchemin = base::Text((*t)[0]);
+        chooser.ffichier = base::Text((*t)[1]);
+        chooser.ffiltre = base::Text("*.cbm;*.jpg;*.bmp;*.gif;*.png");
         chooser.fopt = 0;
         chooser.installFolder = window.installFolder();
         chooser.Show();
         window.pumpMessages();
         const bool confirmed = chooser.fopt != 0;
-        const std::string folder = confirmed ? chooser.fchemin : std::string();
-        const std::string file = confirmed ? base::lowerCase(kiv::trimSpaces(chooser.ffichier)) : std::string();
-        if (io.storeNumber(chooser.fopt) && io.storeText(base::TextView(folder)))
-            io.storeText(base::TextView(file));
+        const base::Text folder = confirmed ? chooser.fchemin : base::Text();
+        const base::Text file = confirmed ? base::lowerCase(kiv::trimSpaces(chooser.ffichier)) : base::Text();
+        if (io.storeNumber(chooser.fopt) && io.storeText(folder))
+            io.storeText(file);
     }
 
     void choice(int count)
@@ -137,25 +137,25 @@ struct Dialogs {
         switch (count) {
         case 2:
             dialog.typ = 0;
-            dialog.Bouton2 = v[0];
-            dialog.bouton3 = v[1];
+            dialog.Bouton2 = base::Text(v[0]);
+            dialog.bouton3 = base::Text(v[1]);
             break;
         case 3:
             dialog.typ = 2;
-            dialog.Bouton2 = v[0];
-            dialog.bouton5 = v[1];
-            dialog.bouton3 = v[2];
+            dialog.Bouton2 = base::Text(v[0]);
+            dialog.bouton5 = base::Text(v[1]);
+            dialog.bouton3 = base::Text(v[2]);
             break;
         default:
             dialog.typ = count == 4 ? 1 : count == 5 ? 3 : 4;
-            dialog.Bouton2 = v[0];
-            dialog.bouton3 = v[1];
-            dialog.bouton5 = v[2];
-            dialog.bouton6 = v[3];
+            dialog.Bouton2 = base::Text(v[0]);
+            dialog.bouton3 = base::Text(v[1]);
+            dialog.bouton5 = base::Text(v[2]);
+            dialog.bouton6 = base::Text(v[3]);
             if (count >= 5)
-                dialog.bouton7 = v[4];
+                dialog.bouton7 = base::Text(v[4]);
             if (count == 6)
-                dialog.bouton8 = v[5];
+                dialog.bouton8 = base::Text(v[5]);
             break;
         }
         window.pumpMessages();

@@ -46,7 +46,7 @@ TEST_F(Menus, LoadStateAndCaptionsTranslatedOnceAtActivation)
     EXPECT_EQ(caption(menus.menu(commandMenu)), "Commandes");
     EXPECT_EQ(caption(menus.closeItem()), "Fermer");
     EXPECT_EQ(caption(menus.item(0, 0)), "Sans nom");
-    EXPECT_EQ(caption(menus.item(1, 2)), common::LanguageCaption("!12"));
+    EXPECT_EQ(caption(menus.item(1, 2)), common::LanguageCaption("!12").bytes());
     EXPECT_NE(caption(menus.item(1, 2)), "!12");
     EXPECT_EQ(caption(menus.menu(0)), "Fichier");
     EXPECT_EQ(caption(menus.item(0, 1)), "a");
@@ -57,7 +57,7 @@ TEST_F(Menus, LoadStateAndCaptionsTranslatedOnceAtActivation)
     // A caption given after the first activation stays as typed.
     run.engine.RunWindow = window.get();
     window->session().forward(40, 0);
-    EXPECT_EQ(caption(menus.item(1, 2)), common::LanguageCaption("!12"));
+    EXPECT_EQ(caption(menus.item(1, 2)), common::LanguageCaption("!12").bytes());
 }
 
 TEST_F(Menus, OptionsSetAndReadTheMenus)
