@@ -26,9 +26,9 @@ textart::TextArtStyle styleOf(const std::string& bytes)
     return style;
 }
 
-void checkNames(const textart::TextArtStyles& styles, const std::vector<std::string>& names)
+void checkNames(const textart::TextArtStyles& styles, const std::vector<base::Text>& names)
 {
-    for (const std::string& name : names) {
+    for (const base::Text& name : names) {
         const auto values = styles.values(name);
         if (name.empty() || textart::styleKey(name) != name || !values || values->size() > textart::StyleValueCount)
             std::abort();
@@ -43,15 +43,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     folder.clear();
     folder.write("modt3d.dat", data, size);
     const textart::TextArtStyles styles(folder.path());
-    const std::vector<std::string> names = styles.names();
+    const std::vector<base::Text> names = styles.names();
     checkNames(styles, names);
 
     // The bytes' first line names the style stored and removed.
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::string name = bytes.substr(0, bytes.find_first_of("\r\n"));
-    const std::string key = textart::styleKey(name);
+    const base::Text name(bytes.substr(0, bytes.find_first_of("\r\n")));
+    const base::Text key = textart::styleKey(name);
     // The designer never stores two styles of one name.
-    std::vector<std::string> distinct = names;
+    std::vector<base::Text> distinct = names;
     std::sort(distinct.begin(), distinct.end());
     if (key.empty() || std::adjacent_find(distinct.begin(), distinct.end()) != distinct.end())
         return 0;
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const textart::TextArtStyle style = styleOf(bytes.substr(name.size()));
     if (!styles.store(name, style))
         std::abort();
-    std::vector<std::string> expected = names;
+    std::vector<base::Text> expected = names;
     if (!known)
         expected.push_back(key);
     if (!known && !whole)
