@@ -167,7 +167,7 @@ std::optional<FontOperands> SheetStatement::fontOperands()
     const auto a = io.numbers(3, true);
     if (!a)
         return std::nullopt;
-    return FontOperands { *found, std::move(*name).bytes(), (*a)[0], (*a)[1], (*a)[2] };
+    return FontOperands { *found, std::move(*name), (*a)[0], (*a)[1], (*a)[2] };
 }
 
 void SheetStatement::setFont()

@@ -150,7 +150,7 @@ struct MultiColumnList {
                 if (!name)
                     return;
                 if (const auto a = io.numbers(3, true))
-                    applyFontStyle(*element, name->bytes(), (*a)[0], (*a)[1], (*a)[2]);
+                    applyFontStyle(*element, *name, (*a)[0], (*a)[1], (*a)[2]);
             }
             return;
         case 'T':

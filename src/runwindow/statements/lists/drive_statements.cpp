@@ -81,7 +81,7 @@ struct DriveList : DiskListStatement {
         case 'O':
             if (const auto list = elementAlone())
                 if (const auto text = io.text()) {
-                    setProperty(*list, "Text", std::string(trimSpaces(text->bytes())));
+                    setProperty(*list, "Text", trimSpaces(*text));
                     refresh(*list);
                 }
             return;
