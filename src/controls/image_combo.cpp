@@ -53,9 +53,9 @@ int ImageCombo::itemCount() const { return m_combo->count(); }
 void ImageCombo::addItem(const ComboItem& item)
 {
     keepingSelection([&] {
-        m_combo->addItem(QIcon(m_pictures.at(item.picture)), qttext::toQString(base::TextView(item.text)));
+        m_combo->addItem(QIcon(m_pictures.at(item.picture)), qttext::toQString(item.text));
         const int added = m_combo->count() - 1;
-        m_combo->setItemData(added, qttext::toQString(base::TextView(item.key)), ComboKeyRole);
+        m_combo->setItemData(added, qttext::toQString(item.key), ComboKeyRole);
         m_combo->setItemData(added, item.picture, ComboPictureRole);
     });
 }
@@ -65,7 +65,7 @@ std::optional<ComboItem> ImageCombo::item(int number) const
     if (number < 1 || number > itemCount())
         return std::nullopt;
     const int i = number - 1;
-    return ComboItem { qttext::fromQString(m_combo->itemText(i)).bytes(), qttext::fromQString(m_combo->itemData(i, ComboKeyRole).toString()).bytes(),
+    return ComboItem { qttext::fromQString(m_combo->itemText(i)), qttext::fromQString(m_combo->itemData(i, ComboKeyRole).toString()),
         m_combo->itemData(i, ComboPictureRole).toInt() };
 }
 
@@ -122,7 +122,7 @@ bool ImageCombo::getOwnProperty(std::string_view name, forms::Value& out) const
 bool ImageCombo::setOwnProperty(std::string_view name, const forms::Value& v)
 {
     auto is = [&](const char* n) { return base::equalsIgnoringCase(name, n); };
-    if (is("Text")) m_combo->setEditText(qttext::toQString(base::TextView(v.toText())));
+    if (is("Text")) m_combo->setEditText(qttext::toQString(v.toText()));
     else if (is("ImageList")) m_imageList = v.toInt();
     else return false;
     return true;

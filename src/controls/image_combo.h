@@ -16,8 +16,8 @@ class QComboBox;
 namespace controls {
 
 struct ComboItem {
-    std::string text;
-    std::string key;
+    base::Text text;
+    base::Text key;
     int picture = 0;
 };
 

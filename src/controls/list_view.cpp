@@ -107,11 +107,11 @@ void ListView::clearColumns()
     m_report->setHeaderHidden(true);
 }
 
-bool ListView::addColumn(int position, const std::string& text, int width, int icon)
+bool ListView::addColumn(int position, base::TextView text, int width, int icon)
 {
     if (position < 1 || position > columnCount() + 1)
         return false;
-    m_columns.insert(m_columns.begin() + (position - 1), text);
+    m_columns.insert(m_columns.begin() + (position - 1), base::Text(text));
     // The headers move; the texts of the items stay under their columns.
     std::vector<int> icons(m_columns.size(), 0);
     for (int c = 0, from = 0; c < columnCount(); ++c) {
@@ -124,7 +124,7 @@ bool ListView::addColumn(int position, const std::string& text, int width, int i
     }
     m_model->setColumnCount(std::max(1, columnCount()));
     for (int c = 0; c < columnCount(); ++c) {
-        auto* header = new QStandardItem(qttext::toQString(base::TextView(m_columns[std::size_t(c)])));
+        auto* header = new QStandardItem(qttext::toQString(m_columns[std::size_t(c)]));
         header->setData(icons[std::size_t(c)], IconRole);
         header->setIcon(iconOf(icons[std::size_t(c)], false));
         m_model->setHorizontalHeaderItem(c, header);
@@ -135,9 +135,9 @@ bool ListView::addColumn(int position, const std::string& text, int width, int i
     return true;
 }
 
-std::string ListView::columnText(int column) const
+base::Text ListView::columnText(int column) const
 {
-    return column >= 1 && column <= columnCount() ? m_columns[std::size_t(column - 1)] : std::string();
+    return column >= 1 && column <= columnCount() ? m_columns[std::size_t(column - 1)] : base::Text();
 }
 
 void ListView::clearItems() { m_model->removeRows(0, m_model->rowCount()); }
@@ -146,14 +146,14 @@ int ListView::itemCount() const { return m_model->rowCount(); }
 
 QStandardItem* ListView::itemAt(int i) const { return i >= 1 && i <= itemCount() ? m_model->item(i - 1) : nullptr; }
 
-bool ListView::addItem(const std::string& key, const std::string& text, int icon)
+bool ListView::addItem(base::TextView key, base::TextView text, int icon)
 {
-    const QString wanted = qttext::toQString(base::TextView(key));
+    const QString wanted = qttext::toQString(key);
     if (!key.empty())
         for (int r = 0; r < m_model->rowCount(); ++r)
             if (m_model->item(r)->data(KeyRole).toString() == wanted)
                 return false;
-    auto* item = new QStandardItem(qttext::toQString(base::TextView(text)));
+    auto* item = new QStandardItem(qttext::toQString(text));
     item->setEditable(false);
     item->setData(wanted, KeyRole);
     item->setData(icon, IconRole);
@@ -173,22 +173,22 @@ bool ListView::addItem(const std::string& key, const std::string& text, int icon
     return true;
 }
 
-std::optional<std::string> ListView::itemText(int i, int sub) const
+std::optional<base::Text> ListView::itemText(int i, int sub) const
 {
     const QStandardItem* item = itemAt(i);
     if (!item || sub < 0 || (sub > 0 && sub >= columnCount()))
         return std::nullopt;
     const QStandardItem* cell = sub == 0 ? item : m_model->item(i - 1, sub);
-    return cell ? qttext::fromQString(cell->text()).bytes() : std::string();
+    return cell ? qttext::fromQString(cell->text()) : base::Text();
 }
 
-bool ListView::setItemText(int i, int sub, const std::string& text)
+bool ListView::setItemText(int i, int sub, base::TextView text)
 {
     QStandardItem* item = itemAt(i);
     if (!item || sub < 0 || (sub > 0 && sub >= columnCount()))
         return false;
     if (sub == 0) {
-        item->setText(qttext::toQString(base::TextView(text)));
+        item->setText(qttext::toQString(text));
         sortWhenSorted();
         return true;
     }
@@ -198,22 +198,22 @@ bool ListView::setItemText(int i, int sub, const std::string& text)
         cell->setEditable(false);
         m_model->setItem(i - 1, sub, cell);
     }
-    cell->setText(qttext::toQString(base::TextView(text)));
+    cell->setText(qttext::toQString(text));
     return true;
 }
 
-std::optional<std::string> ListView::itemKey(int i) const
+std::optional<base::Text> ListView::itemKey(int i) const
 {
     const QStandardItem* item = itemAt(i);
-    return item ? std::optional(qttext::fromQString(item->data(KeyRole).toString()).bytes()) : std::nullopt;
+    return item ? std::optional(qttext::fromQString(item->data(KeyRole).toString())) : std::nullopt;
 }
 
-bool ListView::setItemKey(int i, const std::string& key)
+bool ListView::setItemKey(int i, base::TextView key)
 {
     QStandardItem* item = itemAt(i);
     if (!item)
         return false;
-    const QString wanted = qttext::toQString(base::TextView(key));
+    const QString wanted = qttext::toQString(key);
     if (!key.empty())
         for (int r = 0; r < m_model->rowCount(); ++r)
             if (r != i - 1 && m_model->item(r)->data(KeyRole).toString() == wanted)

@@ -51,19 +51,19 @@ public:
     void clearColumns();
     int columnCount() const { return static_cast<int>(m_columns.size()); }
     // A header at position 1..columnCount() + 1; false for another position.
-    bool addColumn(int position, const std::string& text, int width, int icon);
-    std::string columnText(int column) const;
+    bool addColumn(int position, base::TextView text, int width, int icon);
+    base::Text columnText(int column) const;
 
     void clearItems();
     int itemCount() const;
     // Appends an item (then sorts when Sorted); false when another item has the key.
-    bool addItem(const std::string& key, const std::string& text, int icon);
+    bool addItem(base::TextView key, base::TextView text, int icon);
     // Item i's text (sub-item 0) or sub-item s under column s + 1; nothing for an item or a
     // sub-item that does not exist.
-    std::optional<std::string> itemText(int i, int sub = 0) const;
-    bool setItemText(int i, int sub, const std::string& text);
-    std::optional<std::string> itemKey(int i) const;
-    bool setItemKey(int i, const std::string& key);
+    std::optional<base::Text> itemText(int i, int sub = 0) const;
+    bool setItemText(int i, int sub, base::TextView text);
+    std::optional<base::Text> itemKey(int i) const;
+    bool setItemKey(int i, base::TextView key);
     std::optional<ListViewItemState> itemState(int i) const;
     bool setItemSelected(int i, bool on);
     bool setItemBold(int i, bool on);
@@ -94,7 +94,7 @@ private:
     QListView* m_icons;
     QTreeView* m_report;
     PictureSource m_pictures;
-    std::vector<std::string> m_columns;
+    std::vector<base::Text> m_columns;
     QPixmap m_background;
     int m_view = 0;
     bool m_sorted = false;

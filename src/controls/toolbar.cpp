@@ -70,8 +70,8 @@ void Toolbar::refreshButtons()
     for (int b = 1; b <= count(); ++b) {
         const Button& data = button(b);
         QToolButton* tool = shown[b - 1];
-        tool->setText(qttext::toQString(base::TextView(data.caption)));
-        tool->setToolTip(qttext::toQString(base::TextView(data.toolTipText)));
+        tool->setText(qttext::toQString(data.caption));
+        tool->setToolTip(qttext::toQString(data.toolTipText));
         const QPixmap picture = m_images && data.image > 0 ? m_images(data.image) : QPixmap();
         tool->setIcon(QIcon(picture));
         if (!picture.isNull())
@@ -95,7 +95,7 @@ void Toolbar::refreshButtons()
         menu->clear();
         for (std::size_t m = 0; m < data.entries.size(); ++m) {
             const Entry& entry = data.entries[m];
-            QAction* action = menu->addAction(qttext::toQString(base::TextView(entry.text)));
+            QAction* action = menu->addAction(qttext::toQString(entry.text));
             action->setVisible(entry.visible);
             action->setEnabled(entry.enabled);
             connect(action, &QAction::triggered, this, [this, b, m] { chooseEntry(b, int(m) + 1); });

@@ -27,17 +27,17 @@ class Toolbar : public forms::Control {
     Q_OBJECT
 public:
     struct Entry {
-        std::string text;
-        std::string tag;
+        base::Text text;
+        base::Text tag;
         bool visible = true;
         bool enabled = true;
     };
     struct Button {
-        std::string key;
-        std::string caption;
-        std::string toolTipText;
+        base::Text key;
+        base::Text caption;
+        base::Text toolTipText;
         int image = 0; // 1-based in the image list, 0 for none
-        std::string tag;
+        base::Text tag;
         bool visible = true;
         bool enabled = true;
         std::vector<Entry> entries {};

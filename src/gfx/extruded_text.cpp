@@ -28,7 +28,7 @@ QColor colourOf(float r, float g, float b)
 
 void drawExtrudedText(QImage& target, const QFont& font, const ExtrudedText& p, const QImage* texture)
 {
-    const QString text = qttext::toQString(base::TextView(p.text));
+    const QString text = qttext::toQString(p.text);
     const QFontMetrics metrics(font);
     float r = component(p.startColour, 0), g = component(p.startColour, 8), b = component(p.startColour, 16);
     const float r1 = component(p.endColour, 0), g1 = component(p.endColour, 8), b1 = component(p.endColour, 16);

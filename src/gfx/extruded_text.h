@@ -3,11 +3,12 @@
 // Three-dimensional text: depth copies of a text, each shifted by a step and coloured a step
 // further from the start colour toward the end colour, the front copy in the end colour.
 
+#include "base/text_encoding.h"
+
 #include <QFont>
 #include <QImage>
 
 #include <cstdint>
-#include <string>
 
 namespace gfx {
 
@@ -17,7 +18,7 @@ struct ExtrudedText {
     std::uint32_t endColour = 0;
     float stepX = 10; // tenths of a pixel between copies
     float stepY = 10;
-    std::string text; // Windows-1252
+    base::Text text;
     int x = 0;        // x = y = 0 centres the text
     int y = 0;
 };

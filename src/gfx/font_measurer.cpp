@@ -6,7 +6,7 @@
 
 namespace gfx {
 
-int FontMeasurer::width(std::string_view text) const
+int FontMeasurer::width(base::TextView text) const
 {
     return m_metrics.horizontalAdvance(qttext::toQString(text));
 }

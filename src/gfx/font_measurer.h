@@ -12,7 +12,7 @@ namespace gfx {
 class FontMeasurer : public TextMeasurer {
 public:
     explicit FontMeasurer(const QFont& font) : m_metrics(font) { }
-    int width(std::string_view text) const override;
+    int width(base::TextView text) const override;
     int height() const { return m_metrics.height(); }
 
 private:

@@ -18,7 +18,7 @@ AnimatedPicture::AnimatedPicture(QWidget* parent)
     connect(&m_movie, &QMovie::resized, this, [this] { fitToPicture(); });
 }
 
-void AnimatedPicture::load(const std::string& path)
+void AnimatedPicture::load(const base::Text& path)
 {
     m_movie.stop();
     m_fileName = path;
@@ -27,7 +27,7 @@ void AnimatedPicture::load(const std::string& path)
         update();
         return;
     }
-    m_movie.setFileName(qttext::pathToQString(base::fileNamePath(base::TextView(path))));
+    m_movie.setFileName(qttext::pathToQString(base::fileNamePath(path)));
     m_loaded = m_movie.isValid();
     if (m_loaded) {
         m_movie.jumpToFrame(0);
@@ -73,7 +73,7 @@ bool AnimatedPicture::getOwnProperty(std::string_view name, forms::Value& out) c
 bool AnimatedPicture::setOwnProperty(std::string_view name, const forms::Value& value)
 {
     if (base::equalsIgnoringCase(name, "Filename")) {
-        load(value.toText().bytes());
+        load(value.toText());
     } else if (base::equalsIgnoringCase(name, "speed")) {
         m_speed = std::clamp(value.toInt(), 0, 1000);
         // 50 plays at the picture's own pace; 0 at the slowest the movie allows.

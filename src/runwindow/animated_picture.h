@@ -29,11 +29,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void load(const std::string& path);
+    void load(const base::Text& path);
     void fitToPicture();
 
     QMovie m_movie;
-    std::string m_fileName;
+    base::Text m_fileName;
     bool m_loaded = false;
     int m_speed = 50;
     bool m_autoSize = false;

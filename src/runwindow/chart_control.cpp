@@ -38,11 +38,11 @@ ChartView* makeChartView(QWidget* parent, std::function<void(int, int)> selected
     return new UnavailableChartView(parent);
 }
 
-QStringList labels(const std::vector<std::string>& texts, int count)
+QStringList labels(const std::vector<base::Text>& texts, int count)
 {
     QStringList list;
     for (int i = 0; i < count; ++i)
-        list << qttext::toQString(base::TextView(texts[std::size_t(i)]));
+        list << qttext::toQString(texts[std::size_t(i)]);
     return list;
 }
 
@@ -90,10 +90,10 @@ void ChartControl::resizeGrid(int rows, int columns)
     const int oldRows = int(m_rowLabels.size()), oldColumns = int(m_columnLabels.size());
     m_rowLabels.resize(std::size_t(rows));
     for (int r = oldRows; r < rows; ++r)
-        m_rowLabels[std::size_t(r)] = "R" + std::to_string(r + 1);
+        m_rowLabels[std::size_t(r)] = base::Text("R" + std::to_string(r + 1));
     m_columnLabels.resize(std::size_t(columns));
     for (int c = oldColumns; c < columns; ++c)
-        m_columnLabels[std::size_t(c)] = "C" + std::to_string(c + 1);
+        m_columnLabels[std::size_t(c)] = base::Text("C" + std::to_string(c + 1));
     m_columns = columns;
     m_row = std::min(m_row, rows);
     m_column = std::min(m_column, columns);
@@ -108,7 +108,7 @@ void ChartControl::refresh()
 {
     m_view->draw({ m_data, labels(m_rowLabels, std::min(rowCount(), maxDrawnRows)),
         labels(m_columnLabels, std::min(m_columns, maxDrawnColumns)), m_columns, m_type, m_showLegend,
-        qttext::toQString(base::TextView(m_title)), titleFont, legendFont, qttext::toQString(base::TextView(m_footnote)), footnoteFont });
+        qttext::toQString(m_title), titleFont, legendFont, qttext::toQString(m_footnote), footnoteFont });
 }
 
 bool ChartControl::call(std::string_view method, std::vector<forms::Value>& args, forms::Value& result)
@@ -160,18 +160,18 @@ bool ChartControl::setOwnProperty(std::string_view name, const forms::Value& v)
     } else if (equalsIgnoringCase(name, "Data")) {
         m_data[std::size_t(m_row - 1)][std::size_t(m_column - 1)] = n;
     } else if (equalsIgnoringCase(name, "RowLabel")) {
-        m_rowLabels[std::size_t(m_row - 1)] = v.toText().bytes();
+        m_rowLabels[std::size_t(m_row - 1)] = v.toText();
     } else if (equalsIgnoringCase(name, "ColumnLabel")) {
-        m_columnLabels[std::size_t(m_column - 1)] = v.toText().bytes();
+        m_columnLabels[std::size_t(m_column - 1)] = v.toText();
     } else if (equalsIgnoringCase(name, "ChartType")) {
         if (n >= 0 && n <= 16)
             m_type = int(n);
     } else if (equalsIgnoringCase(name, "ShowLegend")) {
         m_showLegend = v.toBool();
     } else if (equalsIgnoringCase(name, "TitleText")) {
-        m_title = v.toText().bytes();
+        m_title = v.toText();
     } else if (equalsIgnoringCase(name, "FootnoteText")) {
-        m_footnote = v.toText().bytes();
+        m_footnote = v.toText();
     } else {
         return false;
     }

@@ -57,15 +57,15 @@ private:
 
     ChartView* m_view;
     std::vector<std::vector<double>> m_data;
-    std::vector<std::string> m_rowLabels;
-    std::vector<std::string> m_columnLabels;
+    std::vector<base::Text> m_rowLabels;
+    std::vector<base::Text> m_columnLabels;
     int m_columns = 0;
     int m_row = 1;
     int m_column = 1;
     int m_type = 1;
     bool m_showLegend = false;
-    std::string m_title;
-    std::string m_footnote;
+    base::Text m_title;
+    base::Text m_footnote;
 };
 
 }

@@ -380,7 +380,7 @@ gfx::ExtrudedText TextArtDesigner::params(std::int32_t x, std::int32_t y) const
     art.endColour = m_swatchColours[1];
     art.stepX = static_cast<float>(m_steps[0]->value());
     art.stepY = static_cast<float>(m_steps[1]->value());
-    art.text = qttext::fromQString(m_text1->text()).bytes();
+    art.text = qttext::fromQString(m_text1->text());
     art.x = x;
     art.y = y;
     return art;

@@ -115,6 +115,18 @@ TEST_F(CoolLists, SearchAndSort)
     EXPECT_EQ(texts(), (std::vector<std::string> { "b", "a", "C" }));
 }
 
+TEST_F(CoolLists, AccentedTextsSortByTheirBytesAndAreFoundWithoutCase)
+{
+    // Windows-1252: "été", "zèbre", "Éric"; bytes from 0x80 on sort after the ASCII letters.
+    for (const char* t : { "\xE9t\xE9", "z\xE8" "bre", "\xC9ric" })
+        list.addItem(t, 0, 0);
+    EXPECT_EQ(list.findFirst("\xC9T", 0, true), 0);
+    EXPECT_EQ(list.findFirst("\xC8" "B", 0, false), 1);
+    EXPECT_EQ(list.findFirst("\xE9ri", 0, true), 2);
+    list.order();
+    EXPECT_EQ(texts(), (std::vector<std::string> { "z\xE8" "bre", "\xC9ric", "\xE9t\xE9" }));
+}
+
 TEST_F(CoolLists, PropertiesAreCheckedAndStored)
 {
     list.setProperty("BoxOffset", 20); // more than 38 \ 2

@@ -40,7 +40,7 @@ TEST(ExtrudedText, CopiesLeanFromTheStartColourToTheEndColour)
     text.endColour = 0x0000FF; // red
     text.stepX = 20;
     text.stepY = 10;
-    text.text = "Kiv";
+    text.text = base::Text("Kiv");
     gfx::drawExtrudedText(image, boldFont(), text);
     const auto colours = coloursOf(image);
     // Copies at 1/4, 2/4, 3/4 and the whole way: the front copy is pure red.
@@ -60,7 +60,7 @@ TEST(ExtrudedText, TheFrontFaceTakesTheTextureTiledByItsSizeLessOne)
     gfx::ExtrudedText text;
     text.depth = 1;
     text.endColour = 0x0000FF;
-    text.text = "KIV";
+    text.text = base::Text("KIV");
     text.x = 10;
     text.y = 5;
     QImage texture(10, 10, QImage::Format_RGB32);
@@ -80,7 +80,7 @@ TEST(ExtrudedText, NoDepthDrawsNothingAndLeavesTheTextureOff)
     text.depth = 0;
     text.startColour = 0xFFFFFF; // white, the colour the texture would replace
     text.endColour = 0x0000FF;
-    text.text = "KIV";
+    text.text = base::Text("KIV");
     QImage texture(10, 10, QImage::Format_RGB32);
     texture.fill(Qt::blue);
     gfx::drawExtrudedText(image, boldFont(), text, &texture);

@@ -4,13 +4,13 @@ namespace gfx {
 
 namespace {
 
-std::vector<std::string_view> splitAt(std::string_view text, std::string_view separator)
+std::vector<base::Text> splitAt(const base::Text& text, const base::Text& separator)
 {
-    std::vector<std::string_view> parts;
+    std::vector<base::Text> parts;
     std::size_t start = 0;
     for (;;) {
         const std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
+        if (at == base::Text::npos) {
             parts.push_back(text.substr(start));
             return parts;
         }
@@ -19,34 +19,34 @@ std::vector<std::string_view> splitAt(std::string_view text, std::string_view se
     }
 }
 
-std::string_view trimSpaces(std::string_view text)
+base::Text trimSpaces(const base::Text& text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    const std::size_t first = text.find_first_not_of(" ");
+    if (first == base::Text::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return text.substr(first, text.find_last_not_of(" ") - first + 1);
 }
 
 }
 
-std::vector<std::string> wrapTextToWidth(const TextMeasurer& measurer, std::string_view text, int limit, bool justify)
+std::vector<base::Text> wrapTextToWidth(const TextMeasurer& measurer, base::TextView text, int limit, bool justify)
 {
-    std::vector<std::string> lines;
-    for (const std::string_view paragraph : splitAt(text, "\r\n")) {
+    std::vector<base::Text> lines;
+    for (base::Text& paragraph : splitAt(base::Text(text), base::Text("\r\n"))) {
         if (measurer.width(paragraph) <= limit) {
-            lines.emplace_back(paragraph);
+            lines.push_back(std::move(paragraph));
             continue;
         }
-        std::string current;
-        for (const std::string_view word : splitAt(paragraph, " ")) {
-            std::string candidate = current + ' ';
+        base::Text current;
+        for (base::Text& word : splitAt(paragraph, base::Text(" "))) {
+            base::Text candidate = current + ' ';
             candidate += word;
             if (measurer.width(candidate) > limit) {
                 if (!current.empty())
                     lines.push_back(justify ? justifyTextLine(measurer, current, limit) : current);
-                current = word;
+                current = std::move(word);
             } else if (current.empty()) {
-                current = word;
+                current = std::move(word);
             } else {
                 current = std::move(candidate);
             }
@@ -59,28 +59,28 @@ std::vector<std::string> wrapTextToWidth(const TextMeasurer& measurer, std::stri
     return lines;
 }
 
-std::string justifyTextLine(const TextMeasurer& measurer, std::string_view text, int limit)
+base::Text justifyTextLine(const TextMeasurer& measurer, base::TextView text, int limit)
 {
     if (text.empty())
         return {};
     const int spaceWidth = measurer.width(" ");
-    std::string line(trimSpaces(text));
+    base::Text line = trimSpaces(base::Text(text));
     int width = measurer.width(line);
     if (width >= limit)
         return line;
     const std::size_t length = line.size();
-    if (line.find(' ') == std::string::npos)
+    if (!line.contains(' '))
         return line;
     // Positions count from 0 here; the scan restarts at the first gap once it passes the
     // original length, so the left gaps take more of the added spaces.
     std::size_t p = 0;
     do {
         const std::size_t q = line.find(' ', p);
-        if (q == std::string::npos) {
-            p = line.find_first_not_of(' ');
+        if (q == base::Text::npos) {
+            p = line.find_first_not_of(" ");
             continue;
         }
-        line.insert(q + 1, 1, ' ');
+        line.insert(q + 1, " ");
         p = q + 1;
         while (p < length && line[p] == ' ')
             ++p;

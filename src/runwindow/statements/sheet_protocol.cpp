@@ -92,11 +92,11 @@ void runTagValues(StatementIo& io, TagValues tag)
         io.runAfterStatement(modulo16(tag.key), modulo16(tag.argument));
 }
 
-void setFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag)
+void setFontStyle(forms::Control* element, const base::Text& name, double size, double style, double flag)
 {
     if (!element)
         return;
-    setProperty(element, "FontName", std::string(trimSpaces(name)));
+    setProperty(element, "FontName", trimSpaces(name));
     setProperty(element, "FontSize", size);
     const int which = kiv::wholeInRange(rounded(style), 0, 4);
     const bool on = rounded(kiv::ClampValue(flag, 0, 1)) == 1;
@@ -112,7 +112,7 @@ void setFontStyle(forms::Control* element, std::string_view name, double size, d
     }
 }
 
-void applyFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag)
+void applyFontStyle(forms::Control* element, const base::Text& name, double size, double style, double flag)
 {
     setFontStyle(element, name, size, style, flag);
     refresh(element);

@@ -52,9 +52,9 @@ void runHandlerTag(StatementIo& io, const forms::Control* element);
 
 // The font option: name trimmed, size, then style 0..4 (0 clears strikethrough, bold, italic and
 // underline; 1..4 set one of them to the flag 0..1).
-void setFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag);
+void setFontStyle(forms::Control* element, const base::Text& name, double size, double style, double flag);
 // setFontStyle, then Refresh.
-void applyFontStyle(forms::Control* element, std::string_view name, double size, double style, double flag);
+void applyFontStyle(forms::Control* element, const base::Text& name, double size, double style, double flag);
 
 // The look of a creation option: a of 2 or more gives a flat element whose border is clipped
 // away; otherwise Appearance := a (0 flat, 1 three-dimensional).

@@ -26,7 +26,7 @@ std::optional<double> SheetStatement::createFont(forms::Control* element)
     const auto font = io.text();
     if (!font)
         return std::nullopt;
-    setProperty(element, "FontName", std::string(trimSpaces(font->bytes())));
+    setProperty(element, "FontName", trimSpaces(*font));
     const auto size = io.number();
     if (!size)
         return std::nullopt;
@@ -57,7 +57,7 @@ void SheetStatement::createTextBox()
     const auto text = io.text();
     if (!text)
         return;
-    setProperty(box, "Text", std::string(trimSpaces(text->bytes())));
+    setProperty(box, "Text", trimSpaces(*text));
     const auto look = io.numbers(7, true);
     if (!look)
         return;
@@ -167,7 +167,7 @@ std::optional<FontOperands> SheetStatement::fontOperands()
     const auto a = io.numbers(3, true);
     if (!a)
         return std::nullopt;
-    return FontOperands { *found, std::move(*name).bytes(), (*a)[0], (*a)[1], (*a)[2] };
+    return FontOperands { *found, std::move(*name), (*a)[0], (*a)[1], (*a)[2] };
 }
 
 void SheetStatement::setFont()

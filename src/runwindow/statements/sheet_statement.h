@@ -22,7 +22,7 @@ class StatementHost;
 // The operands of the font option: n, font name, then size, style and flag.
 struct FontOperands {
     forms::Control* element = nullptr;
-    std::string name;
+    base::Text name;
     double size = 0;
     double style = 0;
     double flag = 0;

@@ -34,7 +34,7 @@ TEST_F(Toolbars, LayingOutMakesHiddenButtonsKeyedByPosition)
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(first->count(), 3);
     for (int b = 1; b <= 3; ++b) {
-        EXPECT_EQ(first->button(b).key, "Ic" + std::to_string(b));
+        EXPECT_EQ(first->button(b).key.bytes(), "Ic" + std::to_string(b));
         EXPECT_EQ(first->button(b).tag, "0:0");
         EXPECT_FALSE(first->button(b).visible);
         EXPECT_TRUE(first->button(b).enabled);
@@ -56,7 +56,7 @@ TEST_F(Toolbars, ButtonsAreSetUpFoundAndRemoved)
     EXPECT_EQ(run.global("w"), "4");
     // Button 2 went: the keys follow the positions again, the appended button shows.
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(b->button(i).key, "Ic" + std::to_string(i));
+        EXPECT_EQ(b->button(i).key.bytes(), "Ic" + std::to_string(i));
     EXPECT_TRUE(b->button(1).visible); // K 0 0 1 showed button 1
     EXPECT_EQ(b->button(2).tag, "-40:2");
     EXPECT_EQ(b->button(4).caption, "Nouveau");

@@ -59,7 +59,7 @@ struct Button : SheetStatement {
         const auto font = io.text();
         if (!font)
             return;
-        setProperty(button, "FontName", std::string(trimSpaces(font->bytes())));
+        setProperty(button, "FontName", trimSpaces(*font));
         const auto colours = io.numbers(3, true);
         if (!colours)
             return;
@@ -69,7 +69,7 @@ struct Button : SheetStatement {
         const auto caption = io.text();
         if (!caption)
             return;
-        setProperty(button, "Caption", std::string(trimSpaces(caption->bytes())));
+        setProperty(button, "Caption", trimSpaces(*caption));
         const auto tag = io.numbers(2, true);
         if (!tag)
             return;
@@ -114,7 +114,7 @@ struct Button : SheetStatement {
         case 'I':
             if (const auto button = elementAlone())
                 if (const auto caption = io.text())
-                    setProperty(*button, "Caption", std::string(trimSpaces(caption->bytes())));
+                    setProperty(*button, "Caption", trimSpaces(*caption));
             return;
         case 'J': storeText("Caption"); return;
         case 'K': font(); return;

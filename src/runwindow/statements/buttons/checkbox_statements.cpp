@@ -66,7 +66,7 @@ struct Choice : SheetStatement {
         const auto caption = io.text();
         if (!caption)
             return;
-        setProperty(box, "Caption", std::string(trimSpaces(caption->bytes())));
+        setProperty(box, "Caption", trimSpaces(*caption));
         const auto rest = io.numbers(5, true);
         if (!rest)
             return;

@@ -30,7 +30,7 @@ struct FrameStatement : SheetStatement {
         const auto font = io.text();
         if (!font)
             return;
-        setProperty(frame, "FontName", std::string(trimSpaces(font->bytes())));
+        setProperty(frame, "FontName", trimSpaces(*font));
         const auto size = io.number();
         if (!size)
             return;

@@ -22,7 +22,7 @@ constexpr int entryCount = 20;
 
 controls::Toolbar::Entry clearedEntry()
 {
-    return { "a", "0:0", false, true };
+    return { base::Text("a"), base::Text("0:0"), false, true };
 }
 
 // Every menu toolbar has twenty drop-down buttons of twenty entries from its first use.
@@ -33,7 +33,7 @@ void giveFixedShape(controls::Toolbar& bar)
     while (bar.count() > 0)
         bar.remove(bar.count());
     for (int b = 1; b <= buttonCount; ++b)
-        bar.add(b, { "Ic" + std::to_string(b), "", "", 0, "", false, true,
+        bar.add(b, { base::Text("Ic" + std::to_string(b)), {}, {}, 0, {}, false, true,
                        std::vector<controls::Toolbar::Entry>(entryCount, clearedEntry()) });
 }
 
@@ -95,7 +95,7 @@ struct MenuToolbarStatement {
         controls::Toolbar::Button* b = button((*a)[1]);
         if (!b)
             return;
-        b->caption = text->bytes();
+        b->caption = *text;
         b->image = kiv::wholeInRange((*a)[2], 0, 65535);
         if (clear) {
             b->entries.assign(entryCount, clearedEntry());
@@ -142,7 +142,7 @@ struct MenuToolbarStatement {
         if (!e)
             return nullptr;
         const base::Text trimmed = trimSpaces(*text);
-        e->text = trimmed.empty() ? "..." : trimmed.bytes();
+        e->text = trimmed.empty() ? base::Text("...") : trimmed;
         refresh();
         return e;
     }
@@ -155,7 +155,7 @@ struct MenuToolbarStatement {
         const auto tag = io.numbers(2, true);
         if (!tag)
             return;
-        e->tag = formatHandlerTag((*tag)[0], (*tag)[1]);
+        e->tag = base::Text(formatHandlerTag((*tag)[0], (*tag)[1]));
         e->visible = true;
         refresh();
     }
@@ -179,12 +179,12 @@ struct MenuToolbarStatement {
             return;
         select((*a)[0]);
         const controls::Toolbar::Entry* e = entry((*a)[1], (*a)[2]);
-        io.storeText(base::TextView(e ? e->text : std::string()));
+        io.storeText(e ? e->text : base::Text());
     }
 
     static HandlerTag tagOf(const controls::Toolbar::Entry& e)
     {
-        return parseHandlerTag(base::TextView(e.tag));
+        return parseHandlerTag(e.tag);
     }
 
     void storeEntryTag()
@@ -206,7 +206,7 @@ struct MenuToolbarStatement {
             return;
         select((*a)[0]);
         if (controls::Toolbar::Entry* e = entry((*a)[1], (*a)[2]))
-            e->tag = formatHandlerTag((*a)[3], (*a)[4]);
+            e->tag = base::Text(formatHandlerTag((*a)[3], (*a)[4]));
     }
 
     void runEntry()
@@ -283,7 +283,7 @@ void menuToolbarEntryChosen(StatementHost& host, const forms::Control& toolbar, 
     const int m = event.args[1].toInt();
     if (b < 1 || b > bar->count() || m < 1 || m > int(bar->button(b).entries.size()))
         return;
-    const std::string_view tag = trimSpaces(bar->button(b).entries[std::size_t(m - 1)].tag);
+    const base::Text tag = trimSpaces(bar->button(b).entries[std::size_t(m - 1)].tag);
     if (!tag.empty())
         host.runTagProcedure(tag);
 }

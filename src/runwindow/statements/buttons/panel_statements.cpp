@@ -72,7 +72,7 @@ struct PanelStatement : SheetStatement {
         if (twips >= -32768 && twips <= 32767)
             setProperty(panel, "Titre", twips);
         setProperty(panel, "ALCap", align);
-        setProperty(panel, "Caption", std::string(trimSpaces(caption->bytes())));
+        setProperty(panel, "Caption", trimSpaces(*caption));
     }
 
     void run(char option)

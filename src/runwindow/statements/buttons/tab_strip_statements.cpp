@@ -99,7 +99,7 @@ struct TabStrip {
         if (!caption)
             return;
         setProperty(strip, "CurrentTab", t - 1);
-        setProperty(strip, "Caption", std::string(trimSpaces(caption->bytes())));
+        setProperty(strip, "Caption", trimSpaces(*caption));
         const auto handler = io.numbers(2, true);
         if (!handler)
             return;

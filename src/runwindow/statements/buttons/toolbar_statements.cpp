@@ -72,9 +72,9 @@ struct ToolbarStatement {
     // A button's caption and tool tip, then the key and argument of its handler tag; nothing after
     // an operand error.
     struct ButtonTexts {
-        std::string caption;
-        std::string tip;
-        std::string tag;
+        base::Text caption;
+        base::Text tip;
+        base::Text tag;
     };
     std::optional<ButtonTexts> buttonTexts()
     {
@@ -87,7 +87,7 @@ struct ToolbarStatement {
         const auto tag = io.numbers(2, true);
         if (!tag)
             return std::nullopt;
-        return ButtonTexts { std::move(*caption).bytes(), std::move(*tip).bytes(), formatHandlerTag((*tag)[0], (*tag)[1]) };
+        return ButtonTexts { std::move(*caption), std::move(*tip), base::Text(formatHandlerTag((*tag)[0], (*tag)[1])) };
     }
 
     void bindImageList(double number) { bindToolbarImageList(host, bar, number); }
@@ -106,7 +106,7 @@ struct ToolbarStatement {
         for (int b = bar->count(); b >= 1; --b)
             bar->remove(b);
         for (int i = 1; i <= buttons; ++i)
-            bar->add(i, { "Ic" + std::to_string(i), "", "", 0, "0:0", false, true });
+            bar->add(i, { base::Text("Ic" + std::to_string(i)), {}, {}, 0, base::Text("0:0"), false, true });
         setProperty(bar, "Visible", true);
         zOrder(bar, 0);
         bar->refreshButtons();
@@ -184,7 +184,7 @@ struct ToolbarStatement {
         select((*a)[0]);
         const int b = kiv::wholeInRange((*a)[1], 1, 255);
         if (b <= count())
-            bar->button(b).tag = formatHandlerTag((*a)[2], (*a)[3]);
+            bar->button(b).tag = base::Text(formatHandlerTag((*a)[2], (*a)[3]));
     }
 
     HandlerTag tagOf(int b) const
@@ -274,7 +274,7 @@ struct ToolbarStatement {
             return;
         bar->remove(b);
         for (int i = 1; i <= count(); ++i)
-            bar->button(i).key = "Ic" + std::to_string(i);
+            bar->button(i).key = base::Text("Ic" + std::to_string(i));
     }
 
     void appendButton()
@@ -289,7 +289,7 @@ struct ToolbarStatement {
         if (!bar)
             return;
         const int i = count() + 1;
-        bar->add(i, { "Ic" + std::to_string(i), texts->caption, texts->tip, kiv::wholeInRange((*a)[1], 1, 255), texts->tag,
+        bar->add(i, { base::Text("Ic" + std::to_string(i)), texts->caption, texts->tip, kiv::wholeInRange((*a)[1], 1, 255), texts->tag,
                         true, true });
     }
 
@@ -406,7 +406,7 @@ void toolbarButtonClicked(StatementHost& host, int kind, const forms::Control& t
     last[std::size_t(index)] = static_cast<std::int16_t>(b);
     if (b < 1 || b > bar->count())
         return;
-    const std::string_view tag = trimSpaces(bar->button(b).tag);
+    const base::Text tag = trimSpaces(bar->button(b).tag);
     if (!tag.empty())
         host.runTagProcedure(tag);
 }

@@ -5,6 +5,7 @@
 // the wrapped lines of the text statement, the GDI+ point list and brush settings. It lives with the run window, so every run starts
 // without any of it.
 
+#include "base/text_encoding.h"
 #include "gfx/gradient_table.h"
 #include "gfx/quarter_ellipse.h"
 
@@ -48,7 +49,7 @@ struct DrawingState {
     // Absent until first used.
     std::unique_ptr<gfx::GradientTable> gradientTable;
     std::array<FrameGrid, 25> grids {};
-    std::vector<std::string> writtenLines;
+    std::vector<base::Text> writtenLines;
     GdiPoints gdiPoints;
     GdipBrushSettings brush;
 

@@ -28,7 +28,7 @@ constexpr double cellHeight = 240.0 / forms::twipsPerPixel;
 struct Ecrire {
     StatementIo& io;
     StatementHost& host;
-    std::vector<std::string>& lines = drawingState(host).writtenLines;
+    std::vector<base::Text>& lines = drawingState(host).writtenLines;
     DrawingTarget target;
     int offset = 0;
 
@@ -55,13 +55,13 @@ struct Ecrire {
             s.setProperty("DrawWidth", width, refused);
         }
     };
-    void printAt(double x, double y, gfx::Rgb colour, const std::string& text)
+    void printAt(double x, double y, gfx::Rgb colour, base::TextView text)
     {
         s().setForeColor(colour);
         std::string refused;
         s().setProperty("DrawWidth", 1, refused);
         s().setCurrent(x + offset, y);
-        s().print(base::TextView(text), true);
+        s().print(text, true);
     }
 
     void colourText()
@@ -74,10 +74,10 @@ struct Ecrire {
         double x = (*a)[1], y = (*a)[2];
         const auto colour = static_cast<gfx::Rgb>(toInt32((*a)[3]));
         if ((*a)[5] == 0) {
-            printAt(x, y, colour, text->bytes());
+            printAt(x, y, colour, *text);
         } else {
             for (std::size_t i = 0; i <= text->size(); ++i) {
-                printAt(x, y, colour, text->substr(i, i < text->size() ? 1 : 0).bytes());
+                printAt(x, y, colour, text->substr(i, i < text->size() ? 1 : 0));
                 x += (*a)[4];
                 y += (*a)[5];
             }
@@ -98,8 +98,8 @@ struct Ecrire {
         const auto outline = static_cast<gfx::Rgb>(toInt32((*a)[4]));
         for (int dx = -reach; dx <= reach; dx += step)
             for (int dy = -reach; dy <= reach; dy += step)
-                printAt(x + dx, y + dy, outline, text->bytes());
-        printAt(x, y, static_cast<gfx::Rgb>(toInt32((*a)[3])), text->bytes());
+                printAt(x + dx, y + dy, outline, *text);
+        printAt(x, y, static_cast<gfx::Rgb>(toInt32((*a)[3])), *text);
     }
 
     void fontName()
@@ -164,7 +164,7 @@ struct Ecrire {
         params.endColour = static_cast<std::uint32_t>(toInt32((*a)[8]));
         params.stepX = static_cast<float>((*a)[3]);
         params.stepY = static_cast<float>((*a)[4]);
-        params.text = text->bytes();
+        params.text = *text;
         params.x = toInt32((*a)[1]) + offset;
         params.y = toInt32((*a)[2]);
         gfx::drawExtrudedText(s().image(), f, params, textureImage);
@@ -179,7 +179,7 @@ struct Ecrire {
             return;
         const gfx::FontMeasurer m(s().font());
         const bool empty = text->empty();
-        if (io.storeNumber(empty ? 0 : m.width(text->bytes())))
+        if (io.storeNumber(empty ? 0 : m.width(*text)))
             io.storeNumber(empty ? 0 : m.height());
     }
 
@@ -260,7 +260,7 @@ struct Ecrire {
             return;
         lines.clear();
         if (!text->empty() && choose((*a)[0]))
-            lines = gfx::wrapTextToWidth(gfx::FontMeasurer(s().font()), text->bytes(), toInt32((*width)[0]), false);
+            lines = gfx::wrapTextToWidth(gfx::FontMeasurer(s().font()), *text, toInt32((*width)[0]), false);
         io.storeNumber(static_cast<double>(lines.size()));
     }
 
@@ -276,7 +276,7 @@ struct Ecrire {
         const auto width = text ? io.numbers(1, true) : std::nullopt;
         if (!width || !choose((*a)[0]))
             return;
-        io.storeText(base::TextView(gfx::justifyTextLine(gfx::FontMeasurer(s().font()), text->bytes(), kiv::wholeInRange((*width)[0], 10, 65535))));
+        io.storeText(gfx::justifyTextLine(gfx::FontMeasurer(s().font()), *text, kiv::wholeInRange((*width)[0], 10, 65535)));
     }
 
     void run(char option)
@@ -298,12 +298,12 @@ struct Ecrire {
         case 'N': io.storeNumber(static_cast<double>(lines.size())); return;
         case 'O':
             if (const auto a = io.numbers(1, true))
-                io.storeText(base::TextView(lines.empty() ? std::string() : lines[lineIndex((*a)[0])]));
+                io.storeText(lines.empty() ? base::Text() : lines[lineIndex((*a)[0])]);
             return;
         case 'P':
             if (const auto a = io.numbers(1, true))
                 if (const auto text = io.text(); text && !lines.empty())
-                    lines[lineIndex((*a)[0])] = text->bytes();
+                    lines[lineIndex((*a)[0])] = *text;
             return;
         case 'Q': justify(); return;
         default: return;

@@ -218,7 +218,7 @@ private:
         m_surface.setFont(font);
         m_surface.setForeColor(frameColour(f.textColor));
         const gfx::FontMeasurer measurer(font);
-        const std::vector<std::string> lines = gfx::wrapTextToWidth(measurer, f.text.bytes(), f.wrapWidth, f.textAlign == 3);
+        const std::vector<base::Text> lines = gfx::wrapTextToWidth(measurer, f.text, f.wrapWidth, f.textAlign == 3);
         const int lineHeight = measurer.height();
         const double x = f.left, y = f.top, w = f.width, h = f.height;
         const double block = static_cast<double>(lineHeight + 2) * static_cast<double>(lines.size()) - 2;
@@ -227,7 +227,7 @@ private:
             ty = roundedPixel(y + (h - block) / 2);
         else if (f.textAlignV == 2 && block <= h)
             ty = y + h - block - 4;
-        for (const std::string& line : lines) {
+        for (const base::Text& line : lines) {
             double bx = x + 8;
             if (f.textBlockAlign == 1)
                 bx = roundedPixel(x + (w - f.wrapWidth) / 2 - 2);
@@ -240,7 +240,7 @@ private:
             else if (f.textAlign == 2)
                 tx = bx + f.wrapWidth - lw;
             m_surface.setCurrent(tx, ty);
-            m_surface.print(base::TextView(line), false);
+            m_surface.print(line, false);
             ty += lineHeight + 2;
             if (ty + lineHeight > y + h)
                 break;

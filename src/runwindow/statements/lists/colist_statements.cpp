@@ -66,7 +66,7 @@ struct MultiColumnList {
         case 'B':
             if (const auto element = listAlone())
                 if (const auto text = io.text())
-                    appendItem(*element, text->bytes());
+                    appendItem(*element, *text);
             return;
         case 'C':
             if (const auto a = io.numbers(2, true))
@@ -75,18 +75,18 @@ struct MultiColumnList {
         case 'D':
             if (const auto element = listAlone())
                 if (const auto text = io.text())
-                    io.storeNumber(findItem(*element, text->bytes()));
+                    io.storeNumber(findItem(*element, *text));
             return;
         case 'E':
             if (const auto a = io.numbers(2, true)) {
                 forms::Control* element = list((*a)[0]);
                 if (const auto text = io.text())
-                    replaceItem(element, toInt32((*a)[1]), text->bytes());
+                    replaceItem(element, toInt32((*a)[1]), *text);
             }
             return;
         case 'F':
             if (const auto a = io.numbers(2, true))
-                io.storeText(base::TextView(itemText(list((*a)[0]), toInt32((*a)[1]))));
+                io.storeText(itemText(list((*a)[0]), toInt32((*a)[1])));
             return;
         case 'G':
             if (const auto element = listAlone())
@@ -150,7 +150,7 @@ struct MultiColumnList {
                 if (!name)
                     return;
                 if (const auto a = io.numbers(3, true))
-                    applyFontStyle(*element, name->bytes(), (*a)[0], (*a)[1], (*a)[2]);
+                    applyFontStyle(*element, *name, (*a)[0], (*a)[1], (*a)[2]);
             }
             return;
         case 'T':

@@ -110,7 +110,7 @@ struct Combo : SheetStatement {
         case 'W':
             if (const auto combo = elementAlone())
                 if (const auto text = io.text())
-                    setProperty(*combo, "Text", std::string(trimSpaces(text->bytes())));
+                    setProperty(*combo, "Text", trimSpaces(*text));
             return;
         case 'X':
             if (const auto combo = elementAlone())

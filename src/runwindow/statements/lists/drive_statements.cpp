@@ -25,7 +25,7 @@ void fill(forms::Control* list)
     const std::vector<std::string> drives = machineDrives();
     clearItems(list);
     for (const std::string& drive : drives)
-        appendItem(list, drive);
+        appendItem(list, base::TextView(drive));
     setProperty(list, "Text", itemText(list, 1));
 }
 
@@ -81,7 +81,7 @@ struct DriveList : DiskListStatement {
         case 'O':
             if (const auto list = elementAlone())
                 if (const auto text = io.text()) {
-                    setProperty(*list, "Text", std::string(trimSpaces(text->bytes())));
+                    setProperty(*list, "Text", trimSpaces(*text));
                     refresh(*list);
                 }
             return;
@@ -113,7 +113,7 @@ struct DriveList : DiskListStatement {
                     io.text(); // the result operand is passed over
                     return;
                 }
-                io.storeText(base::TextView(itemText(list, kiv::wholeInRange((*a)[1], 0, count - 1) + 1)));
+                io.storeText(itemText(list, kiv::wholeInRange((*a)[1], 0, count - 1) + 1));
             }
             return;
         case 'W':
@@ -122,7 +122,7 @@ struct DriveList : DiskListStatement {
                     const std::string drive = driveOf(trimSpaces(*text).bytes());
                     bool found = false;
                     for (int k = 1; !drive.empty() && k <= itemCount(*list) && !found; ++k)
-                        found = itemText(*list, k) == drive;
+                        found = itemText(*list, k) == base::TextView(drive);
                     io.storeNumber(found ? 1 : 0);
                 }
             return;

@@ -54,7 +54,7 @@ struct FileList : DiskListStatement {
         for (std::string name : matchingFiles(io.filePath(base::TextView(start->folder)), search.pattern)) {
             if (search.cut > 0)
                 name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
-            appendItem(target, common::CapitalizeFirst(base::TextView(name)).bytes());
+            appendItem(target, common::CapitalizeFirst(base::TextView(name)));
         }
     }
 
@@ -92,7 +92,7 @@ struct FileList : DiskListStatement {
                 }
                 const int i = kiv::wholeInRange((*a)[1], 0, count - 1);
                 const bool selected = list->indexedProperty("Selected", i).toBool();
-                io.storeText(base::TextView(itemText(list, i + 1))) && io.storeNumber(selected ? 1 : 0);
+                io.storeText(itemText(list, i + 1)) && io.storeNumber(selected ? 1 : 0);
             }
             return;
         case 'Y':

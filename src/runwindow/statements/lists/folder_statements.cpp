@@ -24,7 +24,7 @@ struct FolderList : DiskListStatement {
             return;
         forms::Control* target = clearedTarget(targetKind, start->m);
         for (const std::string& name : subFolders(io.filePath(base::TextView(start->folder))))
-            appendItem(target, name);
+            appendItem(target, base::TextView(name));
     }
 
     // The current path cut at its last separator: the name after it, the folder before it.

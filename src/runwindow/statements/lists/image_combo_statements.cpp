@@ -60,14 +60,14 @@ struct ImageComboStatement : SheetStatement {
         const auto key = io.text();
         if (!key || !c || count < picture)
             return;
-        c->addItem({ std::string(trimSpaces(text->bytes())), std::string(trimSpaces(key->bytes())), picture });
+        c->addItem({ trimSpaces(*text), trimSpaces(*key), picture });
     }
 
     // Stores the picture number, the text and the key of an item, or 0, "" and "".
     void storeItem(const std::optional<controls::ComboItem>& item)
     {
         const controls::ComboItem shown = item.value_or(controls::ComboItem {});
-        io.storeNumber(shown.picture) && io.storeText(base::TextView(shown.text)) && io.storeText(base::TextView(shown.key));
+        io.storeNumber(shown.picture) && io.storeText(shown.text) && io.storeText(shown.key);
     }
 
     // n, mode 0..1, text: mode 1 runs the procedure when the box shows exactly the text, mode 0

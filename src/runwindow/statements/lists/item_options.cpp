@@ -13,7 +13,7 @@ bool runItemOption(SheetStatement& statement, char option)
     case 'B':
         if (const auto list = statement.elementAlone())
             if (const auto text = io.text())
-                appendItem(*list, text->bytes());
+                appendItem(*list, *text);
         return true;
     case 'C':
         if (const auto a = io.numbers(2, true))
@@ -22,18 +22,18 @@ bool runItemOption(SheetStatement& statement, char option)
     case 'D':
         if (const auto list = statement.elementAlone())
             if (const auto text = io.text())
-                io.storeNumber(findItem(*list, text->bytes()));
+                io.storeNumber(findItem(*list, *text));
         return true;
     case 'E':
         if (const auto a = io.numbers(2, true)) {
             forms::Control* list = statement.element((*a)[0]);
             if (const auto text = io.text())
-                replaceItem(list, toInt32((*a)[1]), text->bytes());
+                replaceItem(list, toInt32((*a)[1]), *text);
         }
         return true;
     case 'F':
         if (const auto a = io.numbers(2, true))
-            io.storeText(base::TextView(itemText(statement.element((*a)[0]), toInt32((*a)[1]))));
+            io.storeText(itemText(statement.element((*a)[0]), toInt32((*a)[1])));
         return true;
     default:
         return false;

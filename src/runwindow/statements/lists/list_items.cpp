@@ -31,16 +31,16 @@ bool itemExists(const forms::Control* list, int k)
     return k >= 1 && k <= itemCount(list);
 }
 
-std::string itemText(const forms::Control* list, int k)
+base::Text itemText(const forms::Control* list, int k)
 {
-    return itemExists(list, k) ? list->indexedProperty("List", k - 1).toText().bytes() : std::string();
+    return itemExists(list, k) ? list->indexedProperty("List", k - 1).toText() : base::Text();
 }
 
-void appendItem(forms::Control* list, std::string_view text)
+void appendItem(forms::Control* list, base::TextView text)
 {
-    const std::string_view trimmed = trimSpaces(text);
+    base::Text trimmed = trimSpaces(base::Text(text));
     if (!trimmed.empty())
-        callMethod(list, "AddItem", { std::string(trimmed) });
+        callMethod(list, "AddItem", { std::move(trimmed) });
 }
 
 void removeItem(forms::Control* list, int k)
@@ -49,16 +49,16 @@ void removeItem(forms::Control* list, int k)
         callMethod(list, "RemoveItem", { k - 1 });
 }
 
-void replaceItem(forms::Control* list, int k, std::string_view text)
+void replaceItem(forms::Control* list, int k, base::TextView text)
 {
-    const std::string_view trimmed = trimSpaces(text);
+    base::Text trimmed = trimSpaces(base::Text(text));
     if (list && !trimmed.empty() && itemExists(list, k))
-        list->setIndexedProperty("List", k - 1, std::string(trimmed));
+        list->setIndexedProperty("List", k - 1, std::move(trimmed));
 }
 
-int findItem(const forms::Control* list, std::string_view text)
+int findItem(const forms::Control* list, base::TextView text)
 {
-    const std::string wanted = base::lowerCase(trimSpaces(text));
+    const base::Text wanted = base::lowerCase(trimSpaces(base::Text(text)));
     if (wanted.empty())
         return 0;
     const int count = itemCount(list);

@@ -25,11 +25,11 @@ namespace fs = std::filesystem;
 constexpr int SheetTarget = 25;
 
 // Every download opens the program's session first.
-bool download(kiv::Engine& engine, const std::string& address, std::string& bytes)
+bool download(kiv::Engine& engine, base::TextView address, std::string& bytes)
 {
     engine.InternetSessionOpen = 1;
     bytes.clear();
-    return engine.Downloads && engine.Downloads->downloadBytes(address, bytes);
+    return engine.Downloads && engine.Downloads->downloadBytes(address.bytes(), bytes);
 }
 
 // The run's "temp" folder made beneath the install folder held open, and the path there of a
@@ -46,7 +46,7 @@ fs::path workFile(const kiv::Engine& engine, const std::string& name)
 // A download stored as a working file beneath the install folder held open and that file opened
 // for reading there, so that a folder link swapped in meanwhile is never followed; no descriptor
 // when the download or either step fails.
-base::FileDescriptor downloadToWorkFile(kiv::Engine& engine, const std::string& address, const fs::path& file)
+base::FileDescriptor downloadToWorkFile(kiv::Engine& engine, base::TextView address, const fs::path& file)
 {
     std::string bytes;
     if (file.empty() || !download(engine, address, bytes) || !kiv::writeFoundFile(engine, file, bytes))
@@ -56,7 +56,7 @@ base::FileDescriptor downloadToWorkFile(kiv::Engine& engine, const std::string& 
 
 // "image." and the address's last three characters in lower case, kept to
 // letters and digits so that the address cannot lead the name elsewhere.
-std::string pictureFileName(const std::string& address)
+std::string pictureFileName(const base::Text& address)
 {
     std::string extension;
     for (const char c : base::lowerCase(address.substr(address.size() - std::min<std::size_t>(3, address.size()))))
@@ -76,7 +76,7 @@ int loadedElement(StatementHost& host, int kind, std::int64_t element)
     return static_cast<int>(std::clamp<std::int64_t>(element, 0, host.controlUpperBound(arrayName(kind))));
 }
 
-void putText(kiv::Engine& engine, StatementHost* host, int kind, std::int64_t element, std::int64_t mode, const std::string& address)
+void putText(kiv::Engine& engine, StatementHost* host, int kind, std::int64_t element, std::int64_t mode, base::TextView address)
 {
     std::string bytes;
     if (!download(engine, address, bytes) || !host)
@@ -87,7 +87,7 @@ void putText(kiv::Engine& engine, StatementHost* host, int kind, std::int64_t el
 }
 
 // Downloads a picture to its working file, shows it in the target, removes the file.
-void putPicture(kiv::Engine& engine, StatementHost* host, std::string_view array, int element, const std::string& address)
+void putPicture(kiv::Engine& engine, StatementHost* host, std::string_view array, int element, const base::Text& address)
 {
     const fs::path file = workFile(engine, pictureFileName(address));
     const base::FileDescriptor picture = downloadToWorkFile(engine, address, file);
@@ -123,7 +123,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* host)
         if (!target)
             return;
         std::string bytes;
-        download(engine, address->bytes(), bytes);
+        download(engine, *address, bytes);
         in.storeText(*target, base::TextView(bytes));
         break;
     }
@@ -136,7 +136,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* host)
         if (!address)
             return;
         const int kind = option == 'D' ? (*layer == 1 ? kind::FTextBox : kind::TextBox) : (*layer == 1 ? kind::FText : kind::Text);
-        putText(engine, host, kind, *element, *mode, address->bytes());
+        putText(engine, host, kind, *element, *mode, *address);
         break;
     }
     case 'E': {
@@ -146,7 +146,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* host)
             return;
         // The answer is written beside the file opened inside the install folder and renamed over it.
         std::string bytes;
-        if (!kiv::scriptPath(engine, *path).empty() && download(engine, address->bytes(), bytes))
+        if (!kiv::scriptPath(engine, *path).empty() && download(engine, *address, bytes))
             kiv::writeScriptFile(engine, *path, bytes);
         break;
     }
@@ -157,7 +157,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* host)
         if (!address)
             return;
         const fs::path file = workFile(engine, "texte.rtf");
-        const base::FileDescriptor text = downloadToWorkFile(engine, address->bytes(), file);
+        const base::FileDescriptor text = downloadToWorkFile(engine, *address, file);
         if (!text)
             return;
         if (host) {
@@ -173,9 +173,9 @@ void execTelecharge(kiv::Engine& engine, StatementHost* host)
         if (!address || address->empty())
             return;
         if (*target == SheetTarget)
-            putPicture(engine, host, "Feuille", host && host->sheet() ? host->sheet()->index() : -1, address->bytes());
+            putPicture(engine, host, "Feuille", host && host->sheet() ? host->sheet()->index() : -1, *address);
         else
-            putPicture(engine, host, "OPicture", static_cast<int>(*target), address->bytes());
+            putPicture(engine, host, "OPicture", static_cast<int>(*target), *address);
         break;
     }
     case 'H': {
@@ -185,7 +185,7 @@ void execTelecharge(kiv::Engine& engine, StatementHost* host)
             return;
         const int at = host ? host->ensureElement(kind::Vignette, static_cast<int>(std::clamp<std::int64_t>(*element, 0, maxElementIndex))) : 0;
         if (!address->empty())
-            putPicture(engine, host, arrayName(kind::Vignette), at, address->bytes());
+            putPicture(engine, host, arrayName(kind::Vignette), at, *address);
         break;
     }
     case 'J':

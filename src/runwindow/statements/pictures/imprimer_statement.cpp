@@ -18,9 +18,9 @@
 
 namespace runwindow {
 
-std::vector<std::string>& printerWrapLines()
+std::vector<base::Text>& printerWrapLines()
 {
-    static std::vector<std::string> lines;
+    static std::vector<base::Text> lines;
     return lines;
 }
 
@@ -43,16 +43,16 @@ public:
         : m_printer(printer)
     {
     }
-    int width(std::string_view text) const override
+    int width(base::TextView text) const override
     {
-        return static_cast<int>(std::lround(m_printer.textSize(std::string(text)).width() * 1000));
+        return static_cast<int>(std::lround(m_printer.textSize(text).width() * 1000));
     }
 
 private:
     const RunPrinter& m_printer;
 };
 
-std::vector<std::string> wrapPrinterText(const RunPrinter& printer, const std::string& text, int width)
+std::vector<base::Text> wrapPrinterText(const RunPrinter& printer, base::TextView text, int width)
 {
     const long long limit = std::clamp<long long>(static_cast<long long>(width) * 1000, 0, 2'000'000'000);
     return gfx::wrapTextToWidth(PrinterMeasurer(printer), text, static_cast<int>(limit), false);
@@ -167,7 +167,7 @@ struct Imprimer {
         if (!width)
             return;
         if (!text->empty())
-            printerWrapLines() = wrapPrinterText(printer, text->bytes(), toInt32(*width));
+            printerWrapLines() = wrapPrinterText(printer, *text, toInt32(*width));
         io.storeNumber(static_cast<double>(printerWrapLines().size()));
     }
 
@@ -213,7 +213,7 @@ struct Imprimer {
             if (const auto a = io.numbers(2, false))
                 if (const auto text = io.text()) {
                     printer.current = clampedPlace(rounded((*a)[0]), rounded((*a)[1]));
-                    printer.printText(text->bytes(), false);
+                    printer.printText(*text, false);
                     if (io.storeNumber(printer.current.x()))
                         io.storeNumber(printer.current.y());
                 }
@@ -221,12 +221,12 @@ struct Imprimer {
         case 'J':
             if (const auto text = io.text())
                 if (const auto width = truncatedNumber(); width && !text->empty())
-                    for (const std::string& line : wrapPrinterText(printer, text->bytes(), toInt32(*width)))
+                    for (const base::Text& line : wrapPrinterText(printer, *text, toInt32(*width)))
                         printer.printText(line, true);
             return;
         case 'K':
             if (const auto text = io.text()) {
-                const QSizeF size = printer.textSize(text->bytes());
+                const QSizeF size = printer.textSize(*text);
                 if (io.storeNumber(size.width()))
                     io.storeNumber(size.height());
             }
@@ -271,17 +271,17 @@ struct Imprimer {
         case 'V': io.storeNumber(static_cast<double>(printerWrapLines().size())); return;
         case 'W':
             if (const auto index = truncatedNumber())
-                io.storeText(base::TextView(printerWrapLines().empty() ? std::string() : printerWrapLines()[keptIndex(*index)]));
+                io.storeText(printerWrapLines().empty() ? base::Text() : printerWrapLines()[keptIndex(*index)]);
             return;
         case 'X':
             if (const auto index = truncatedNumber())
                 if (const auto text = io.text(); text && !printerWrapLines().empty())
-                    printerWrapLines()[keptIndex(*index)] = text->bytes();
+                    printerWrapLines()[keptIndex(*index)] = *text;
             return;
         case 'Y':
             if (const auto mode = truncatedNumber()) {
                 if (*mode == 1)
-                    for (const std::string& line : printerWrapLines())
+                    for (const base::Text& line : printerWrapLines())
                         printer.printText(line, true);
                 else if (*mode == 0)
                     printerWrapLines().clear();

@@ -4,6 +4,8 @@
 // printed, measured and wrapped, lines, boxes, points, circles, ellipses and arcs drawn, frames'
 // pictures printed, pages started and the job ended or abandoned; and wrapped lines kept.
 
+#include "base/text_encoding.h"
+
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ class StatementHost;
 class StatementIo;
 
 // The lines option U keeps; they outlive the run, as only U, X and Y change them.
-std::vector<std::string>& printerWrapLines();
+std::vector<base::Text>& printerWrapLines();
 
 void execImprimer(StatementIo& io, StatementHost& host);
 

@@ -60,8 +60,8 @@ struct Video {
         return p;
     }
 
-    std::string tag() const { return qttext::fromQString(player.property(openedTag).toString()).bytes(); }
-    void setTag(const std::string& text) { player.setProperty(openedTag, qttext::toQString(base::TextView(text))); }
+    base::Text tag() const { return qttext::fromQString(player.property(openedTag).toString()); }
+    void setTag(base::TextView text) { player.setProperty(openedTag, qttext::toQString(text)); }
 
     void stopAndClose()
     {
@@ -101,7 +101,7 @@ struct Video {
             setTag("");
             return;
         }
-        setTag(path.bytes());
+        setTag(path);
         panel();
         player.setFile(io.openFoundFile(file), file);
     }
@@ -130,7 +130,7 @@ struct Video {
             stopAndClose();
             setTag("");
             return;
-        case 'I': io.storeText(base::TextView(kiv::trimSpaces(tag()))); return;
+        case 'I': io.storeText(kiv::trimSpaces(tag())); return;
         case 'J':
             if (const auto text = io.text(); text && mediaFile(io.filePath(*text)))
                 if (base::FileDescriptor file = io.openFoundFile(io.filePath(*text)))

@@ -92,14 +92,14 @@ QPainter* RunPrinter::painter()
     return m_painter.get();
 }
 
-QSizeF RunPrinter::textSize(const std::string& text) const
+QSizeF RunPrinter::textSize(base::TextView text) const
 {
     const QFontMetricsF metrics(font, m_printer.get());
     const double perPoint = devicePerPoint();
-    return { metrics.horizontalAdvance(qttext::toQString(base::TextView(text))) / perPoint, metrics.height() / perPoint };
+    return { metrics.horizontalAdvance(qttext::toQString(text)) / perPoint, metrics.height() / perPoint };
 }
 
-void RunPrinter::printText(const std::string& text, bool newLine)
+void RunPrinter::printText(base::TextView text, bool newLine)
 {
     const QSizeF size = textSize(text);
     if (QPainter* p = painter(); p && !text.empty()) {
@@ -113,7 +113,7 @@ void RunPrinter::printText(const std::string& text, bool newLine)
         p->resetTransform();
         p->setFont(font);
         p->setPen(foreColor);
-        p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), qttext::toQString(base::TextView(text)));
+        p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), qttext::toQString(text));
         p->restore();
     }
     if (newLine) {

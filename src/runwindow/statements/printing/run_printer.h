@@ -10,6 +10,8 @@
 //   printer.printText("Bonjour", false);
 //   printer.endDoc();
 
+#include "base/text_encoding.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -61,9 +63,9 @@ public:
     // The painter on the page in point coordinates (origin applied), the job opened when needed;
     // null when nothing can be printed.
     QPainter* painter();
-    QSizeF textSize(const std::string& text) const;
+    QSizeF textSize(base::TextView text) const;
     // Prints at the current place; stays behind the text, or goes to the start of the next line.
-    void printText(const std::string& text, bool newLine);
+    void printText(base::TextView text, bool newLine);
     void line(QPointF from, QPointF to, QColor colour, bool box);
     void point(QPointF at, QColor colour);
     // An ellipse of the radii, or the arc from start to end (radians, counter-clockwise from 3 o'clock).

@@ -340,7 +340,7 @@ struct RtfStatement {
         params.stepY = static_cast<float>(kiv::ClampValue(v[2], -10, 10));
         params.endColour = static_cast<std::uint32_t>(toInt32(v[3]));
         params.startColour = static_cast<std::uint32_t>(toInt32(v[4]));
-        params.text = trimmed.bytes();
+        params.text = trimmed;
         QFont font(qttext::toQString(base::TextView(element->selectionFontName().value_or("Arial"))));
         font.setPointSizeF(std::max(1.0, element->selectionFontSize().value_or(9)));
         font.setBold(element->selectionStyle(Style::Bold) == true);

@@ -261,28 +261,28 @@ void execObjet3D(StatementIo& io, StatementHost&)
         const auto file = io.text();
         if (!file)
             return;
-        const std::string path = base::trimBlanks(file->bytes());
+        const base::Text path = base::trimBlanks(*file);
         const int n = state.objectNumber(*number);
         if (path.empty() || n == 0) {
             io.storeNumber(0);
             return;
         }
         // Written beside the file in its folder opened beneath the install folder, and renamed over it.
-        const std::filesystem::path target = io.filePath(base::TextView(path));
+        const std::filesystem::path target = io.filePath(path);
         const bool saved = !target.empty() && io.writeFoundFile(target, render3d::MeshObjectFileBytes(scene, n));
-        io.storeNumber(saved && kiv::scriptFileExists(io.openFoundFile(target), base::TextView(path)) ? 1 : 0);
+        io.storeNumber(saved && kiv::scriptFileExists(io.openFoundFile(target), path) ? 1 : 0);
         return;
     }
     case 'Z': {
         const auto file = io.text();
         if (!file)
             return;
-        const std::string path = base::trimBlanks(file->bytes());
+        const base::Text path = base::trimBlanks(*file);
         int loaded = 0;
-        const std::filesystem::path found = path.empty() ? std::filesystem::path() : io.filePath(base::TextView(path));
+        const std::filesystem::path found = path.empty() ? std::filesystem::path() : io.filePath(path);
         if (!found.empty() && state.open()) {
             const base::FileDescriptor file = io.openFoundFile(found);
-            if (kiv::scriptFileExists(file, base::TextView(path)))
+            if (kiv::scriptFileExists(file, path))
                 loaded = render3d::LoadMeshObjectFile(scene, file);
         }
         io.storeNumber(loaded);

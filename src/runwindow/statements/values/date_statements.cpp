@@ -114,7 +114,7 @@ struct DateStatement {
         const auto name = io.text();
         if (!name)
             return;
-        const std::string trimmed(trimSpaces(name->bytes()));
+        const base::Text trimmed = trimSpaces(*name);
         if (calendar()) {
             if (trimmed.empty())
                 return;

@@ -108,7 +108,7 @@ struct Gauge : SheetStatement {
         case 'P':
             if (const auto found = elementAlone())
                 if (const auto text = io.text()) {
-                    setProperty(*found, "ToolTipText", std::string(trimSpaces(text->bytes())));
+                    setProperty(*found, "ToolTipText", trimSpaces(*text));
                     refresh(*found);
                 }
             return;

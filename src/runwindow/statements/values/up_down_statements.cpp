@@ -109,7 +109,7 @@ struct UpDown : SheetStatement {
         case 'Q':
             if (const auto found = elementAlone())
                 if (const auto text = io.text())
-                    setProperty(*found, "ToolTipText", std::string(trimSpaces(text->bytes())));
+                    setProperty(*found, "ToolTipText", trimSpaces(*text));
             return;
         case 'R': storeText("ToolTipText"); return;
         default: return;

@@ -38,7 +38,7 @@ struct IconViewStatement : ListViewFamily {
             return;
         const auto key = io.text();
         if (key && v)
-            v->addItem(std::string(trimSpaces(key->bytes())), std::string(trimSpaces(caption->bytes())), std::max(0, toInt32((*p)[1])));
+            v->addItem(trimSpaces(*key), trimSpaces(*caption), std::max(0, toInt32((*p)[1])));
     }
 
     // Stores item i's caption, then its key, trimmed; empty texts for an item that does not exist.
@@ -46,8 +46,8 @@ struct IconViewStatement : ListViewFamily {
     {
         const auto caption = v ? v->itemText(i) : std::nullopt;
         const auto key = v ? v->itemKey(i) : std::nullopt;
-        io.storeText(base::TextView(std::string(trimSpaces(caption.value_or(std::string())))))
-            && io.storeText(base::TextView(std::string(trimSpaces(key.value_or(std::string())))));
+        io.storeText(trimSpaces(caption.value_or(base::Text())))
+            && io.storeText(trimSpaces(key.value_or(base::Text())));
     }
 
     void run(char option)
@@ -120,8 +120,8 @@ struct IconViewStatement : ListViewFamily {
                 const auto key = io.text();
                 if (!key || !v)
                     return;
-                v->setItemText(i, 0, caption->bytes());
-                v->setItemKey(i, key->bytes());
+                v->setItemText(i, 0, *caption);
+                v->setItemKey(i, *key);
             }
             return;
         case 'X':

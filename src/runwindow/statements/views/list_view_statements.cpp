@@ -33,11 +33,11 @@ struct ListViewStatement : ListViewFamily {
         const int i = toInt32((*p)[1]);
         if (kiv::wholeInRange((*p)[2], 0, 1) == 0) {
             if (const auto text = io.text(); text && v)
-                v->setItemKey(i, std::string(trimSpaces(text->bytes())));
+                v->setItemKey(i, trimSpaces(*text));
             return;
         }
         const auto keyText = v ? v->itemKey(i) : std::nullopt;
-        io.storeText(base::TextView(std::string(trimSpaces(keyText.value_or(std::string())))));
+        io.storeText(trimSpaces(keyText.value_or(base::Text())));
     }
 
     void addColumn()
@@ -50,7 +50,7 @@ struct ListViewStatement : ListViewFamily {
         const auto text = io.text();
         if (!text || !v)
             return;
-        v->addColumn(position, std::string(trimSpaces(text->bytes())), toInt32((*p)[2]), std::max(0, toInt32((*p)[3])));
+        v->addColumn(position, trimSpaces(*text), toInt32((*p)[2]), std::max(0, toInt32((*p)[3])));
         refresh(v);
     }
 
@@ -62,7 +62,7 @@ struct ListViewStatement : ListViewFamily {
         controls::ListView* v = view(element((*p)[0]));
         const auto text = io.text();
         if (text && v)
-            v->addItem({}, std::string(trimSpaces(text->bytes())), std::max(0, toInt32((*p)[1])));
+            v->addItem({}, trimSpaces(*text), std::max(0, toInt32((*p)[1])));
     }
 
     void framePicture()
@@ -115,7 +115,7 @@ struct ListViewStatement : ListViewFamily {
             if (const auto p = io.numbers(3, true)) {
                 controls::ListView* v = view(element((*p)[0]));
                 if (const auto text = io.text(); text && v)
-                    v->setItemText(toInt32((*p)[1]), toInt32((*p)[2]), std::string(trimSpaces(text->bytes())));
+                    v->setItemText(toInt32((*p)[1]), toInt32((*p)[2]), trimSpaces(*text));
             }
             return;
         case 'S':
@@ -132,7 +132,7 @@ struct ListViewStatement : ListViewFamily {
             if (const auto p = io.numbers(3, true)) {
                 const controls::ListView* v = view(element((*p)[0]));
                 const auto text = v ? v->itemText(toInt32((*p)[1]), toInt32((*p)[2])) : std::nullopt;
-                io.storeText(base::TextView(std::string(trimSpaces(text.value_or(std::string())))));
+                io.storeText(trimSpaces(text.value_or(base::Text())));
             }
             return;
         case 'V':

@@ -14,7 +14,7 @@ bool finishViewCreate(StatementIo& io, forms::Control* view)
     const auto font = io.text();
     if (!font)
         return false;
-    setProperty(view, "FontName", std::string(trimSpaces(font->bytes())));
+    setProperty(view, "FontName", trimSpaces(*font));
     const auto rest = io.numbers(3, true);
     if (!rest)
         return false;

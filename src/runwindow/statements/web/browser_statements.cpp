@@ -27,15 +27,15 @@ constexpr int WWebKind = 77;
 // The address every script browser shares, for the run.
 struct SharedAddress {
     bool set = false;
-    std::string address;
+    base::Text address;
 };
 
-std::string& sharedAddress(StatementHost& host)
+base::Text& sharedAddress(StatementHost& host)
 {
     auto& state = host.familyStates().get<SharedAddress>();
     if (!state.set) {
         common::InitIntranetAddress();
-        state.address = "HTTP://" + common::HostName();
+        state.address = base::Text("HTTP://" + common::HostName());
         state.set = true;
     }
     return state.address;
@@ -91,9 +91,9 @@ struct BrowserStatement : SheetStatement {
     }
 
     // Opens address in the browser; a file: address leading outside the install folder is not opened.
-    void navigate(forms::Control* element, const std::string& address)
+    void navigate(forms::Control* element, base::TextView address)
     {
-        const QString text = qttext::toQString(base::TextView(address));
+        const QString text = qttext::toQString(address);
         if (web::fileAddressAllowed(QUrl::fromUserInput(text), insideInstallFolder(host)))
             viewOf(host, element)->navigate(text);
     }
@@ -109,7 +109,7 @@ struct BrowserStatement : SheetStatement {
         if (!address || !*found)
             return;
         (*found)->setTag(*address);
-        navigate(*found, address->bytes());
+        navigate(*found, *address);
     }
 
     void openHome()
@@ -117,7 +117,7 @@ struct BrowserStatement : SheetStatement {
         if (io.refusedInRestrictedMode())
             return;
         if (const auto found = elementAlone(); found && *found)
-            navigate(*found, (*found)->tag().bytes());
+            navigate(*found, (*found)->tag());
     }
 
     void openShared()
@@ -127,8 +127,8 @@ struct BrowserStatement : SheetStatement {
         const auto found = elementAlone();
         if (!found || !*found)
             return;
-        const std::string& address = sharedAddress(host);
-        (*found)->setTag(base::TextView(address));
+        const base::Text& address = sharedAddress(host);
+        (*found)->setTag(address);
         navigate(*found, address);
     }
 
@@ -226,7 +226,7 @@ struct BrowserStatement : SheetStatement {
         case 'L': openHome(); return;
         case 'M':
             if (const auto address = io.text())
-                sharedAddress(host) = base::trimBlanks(address->bytes());
+                sharedAddress(host) = base::trimBlanks(*address);
             return;
         case 'N': openShared(); return;
         case 'O': save(); return;

@@ -34,11 +34,11 @@ const char* const EmptyPage = "<HTML>\r\n<HEAD>\r\n<TITLE>Titre de la page</TITL
 
 // The site folder of each editor, relative to the web root, for the run.
 struct EditorFolders {
-    std::map<int, std::string> folders;
+    std::map<int, base::Text> folders;
 };
 
 struct HtmlEditorStatement : SheetStatement {
-    std::map<int, std::string>& folders() { return host.familyStates().get<EditorFolders>().folders; }
+    std::map<int, base::Text>& folders() { return host.familyStates().get<EditorFolders>().folders; }
 
     fs::path webRoot() const { return host.installFolder() / "web" / "htdocs"; }
 
@@ -49,7 +49,7 @@ struct HtmlEditorStatement : SheetStatement {
     // The web root, the folder and "/": relative links of the page resolve there.
     QUrl baseAddress(int n, web::WebView& view)
     {
-        QString folder = qttext::pathToQString(base::fileNamePath(base::TextView(base::trimBlanks(folders()[n]))));
+        QString folder = qttext::pathToQString(base::fileNamePath(base::trimBlanks(folders()[n])));
         folder.replace('\\', '/');
         QUrl address = servedWebRoot(view);
         if (!folder.isEmpty())
@@ -77,10 +77,10 @@ struct HtmlEditorStatement : SheetStatement {
 
     // The engine loads a document in the background: the statement waits for
     // it, so that the next option finds the document it gave.
-    void load(int n, forms::Control* e, const std::string& html)
+    void load(int n, forms::Control* e, base::TextView html)
     {
         if (auto* view = viewOf(e))
-            view->setHtmlAndWait(qttext::toQString(base::TextView(base::trimBlanks(html))), baseAddress(n, *view));
+            view->setHtmlAndWait(qttext::toQString(base::trimBlanks(base::Text(html))), baseAddress(n, *view));
     }
 
     void create()
@@ -95,7 +95,7 @@ struct HtmlEditorStatement : SheetStatement {
         const auto folder = io.text();
         if (!folder)
             return;
-        folders()[n] = base::trimBlanks(folder->bytes());
+        folders()[n] = base::trimBlanks(*folder);
         place(host, placeLayer(n), e, *a, 1);
         zOrder(e, 0);
         load(n, e, EmptyPage);
@@ -137,7 +137,7 @@ struct HtmlEditorStatement : SheetStatement {
             io.storeNumber(0);
             return;
         }
-        folders()[number] = trimmed.bytes();
+        folders()[number] = trimmed;
         if (auto* view = viewOf(e)) {
             const auto html = view->documentHtml();
             view->setHtmlAndWait(html ? *html : QString(), baseAddress(number, *view));
@@ -152,7 +152,7 @@ struct HtmlEditorStatement : SheetStatement {
             return;
         const int number = toInt32(*n);
         element(number);
-        io.storeText(base::TextView(base::trimBlanks(folders()[number])));
+        io.storeText(base::trimBlanks(folders()[number]));
     }
 
     void storeDocument()
@@ -173,7 +173,7 @@ struct HtmlEditorStatement : SheetStatement {
         const int number = toInt32(*n);
         forms::Control* e = element(number);
         if (const auto html = io.text())
-            load(number, e, html->bytes());
+            load(number, e, *html);
     }
 
     void format()

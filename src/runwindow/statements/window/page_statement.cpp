@@ -259,7 +259,7 @@ struct Page {
             return;
         const int size = kiv::wholeInRange((*a)[0], 6, 26);
         for (forms::Control* c : { static_cast<forms::Control*>(&window), sheet() })
-            setFontStyle(c, name->bytes(), size, (*a)[1], (*a)[2]);
+            setFontStyle(c, *name, size, (*a)[1], (*a)[2]);
     }
 
     void run(char option)

@@ -751,7 +751,7 @@ TEST_F(Drawing, ProgramsPrintPlacedWrappedAndDrawnPages)
     if (QStandardPaths::findExecutable("pdftotext").isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
     host.print = folder / "job.pdf";
-    printerWrapLines() = { "left from before" };
+    printerWrapLines() = { base::Text("left from before") };
     ASSERT_TRUE(start(withFrames({ "IMPRIMER(V,before)", "IMPRIMER(A,0,nom$,pw,ph,sw,sh)", "IMPRIMER(G, DejaVu Sans ,3,0,0,0,0)",
         "IMPRIMER(K,Bonjour,k3w,k3h)", "IMPRIMER(G,DejaVu Sans,12,1,0,0,1)", "IMPRIMER(D,50,50)", "IMPRIMER(I,0,0,Bonjour,ix,iy)",
         "IMPRIMER(K,Bonjour,kw,kh)", "IMPRIMER(E,-5,100000)", "IMPRIMER(F,fx,fy)", "IMPRIMER(E,0,100)",
