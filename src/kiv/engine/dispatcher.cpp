@@ -911,7 +911,7 @@ void Engine::runFetchLoop(int key, int argument)
             ++ProgramCounter;
             continue;
         case statement::Assignment:
-            // Not decoded yet: its extent is noted for the next run.
+            // Not decoded yet: decoded, then run from its decoded form.
             if (!runAssignmentFromCache(nullptr))
                 ExecAssignment();
             continue;

@@ -608,7 +608,8 @@ private:
     // Evaluates the expression operand whose first byte is at start (its F8,
     // F7 or AE), from its decoded form when it has one; false on an error.
     bool expressionOperand(Address start);
-    void decodeOperandExpression(DecodedExpression& entry);
+    // Compiles the expression operand at start and keeps it; nullptr when it does not compile.
+    DecodedExpression* decodeOperandExpression(Address start);
     bool runDecodedOperand(const DecodedExpression& entry);
     // Sets the registers an operand's last reads leave (operand_registers.h).
     void leaveLastReads(const LastReads& reads, Address element);
