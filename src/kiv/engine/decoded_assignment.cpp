@@ -40,29 +40,26 @@ bool Engine::runDecodedAssignment(const DecodedExpression& entry)
     return runNumberAssignment(entry);
 }
 
-bool Engine::runAssignmentFromCache(DecodedExpression* entry)
+bool Engine::decodeAndRunAssignment()
 {
-    if (!entry) {
-        // Its extent is kept with the indents after it, which the decoded run steps over.
-        const std::uint8_t* p = std::as_const(blocks()).data(ProgramCounter, 2);
-        if (!p)
-            return false;
-        std::int16_t length;
-        std::memcpy(&length, p, sizeof length);
-        if (length < 0)
-            return false;
-        const Address end = ProgramCounter + 2 + length;
-        Address resume = end;
-        for (int i = 0; i < MaxIndentsAfterAssignment && blocks().codeByte(resume) == statement::Indent && blocks().codeRange(resume, 2); ++i)
-            resume += 2;
-        entry = m_decoded.add(ProgramCounter - 1, resume);
-        if (!entry)
-            return false;
-        entry->decodedEnd = end;
-        entry->fetch = DecodedExpression::Fetch::Assignment;
-    }
-    if (entry->state == DecodedExpression::State::Seen)
-        decodeAssignment(*entry);
+    // Its extent is kept with the indents after it, which the decoded run steps over.
+    const std::uint8_t* p = std::as_const(blocks()).data(ProgramCounter, 2);
+    if (!p)
+        return false;
+    std::int16_t length;
+    std::memcpy(&length, p, sizeof length);
+    if (length < 0)
+        return false;
+    const Address end = ProgramCounter + 2 + length;
+    Address resume = end;
+    for (int i = 0; i < MaxIndentsAfterAssignment && blocks().codeByte(resume) == statement::Indent && blocks().codeRange(resume, 2); ++i)
+        resume += 2;
+    DecodedExpression* const entry = m_decoded.add(ProgramCounter - 1, resume);
+    if (!entry)
+        return false;
+    entry->decodedEnd = end;
+    entry->fetch = DecodedExpression::Fetch::Assignment;
+    decodeAssignment(*entry);
     return entry->state == DecodedExpression::State::Decoded && runDecodedAssignment(*entry);
 }
 

@@ -699,8 +699,7 @@ void Engine::runFetchLoop(int key, int argument)
                 continue;
             fetchAssignment:
                 ProgramCounter = entry->start + 1;
-                if (entry->state == DecodedExpression::State::Decoded ? runDecodedAssignment(*entry)
-                                                                      : entry->state == DecodedExpression::State::Seen && runAssignmentFromCache(entry))
+                if (entry->state == DecodedExpression::State::Decoded && runDecodedAssignment(*entry))
                     continue;
                 ExecAssignment();
                 continue;
@@ -912,7 +911,7 @@ void Engine::runFetchLoop(int key, int argument)
             continue;
         case statement::Assignment:
             // Not decoded yet: decoded, then run from its decoded form.
-            if (!runAssignmentFromCache(nullptr))
+            if (!decodeAndRunAssignment())
                 ExecAssignment();
             continue;
         case statement::Comment: {

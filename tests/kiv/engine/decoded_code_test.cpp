@@ -81,10 +81,11 @@ std::vector<std::uint64_t> bits(const std::vector<double>& values)
 // running frame; false when the interpreter must compute it.
 bool compiledValue(Engine& engine, const Code& expression, double& value)
 {
-    const Code bytes = expression + Code::of({ operand::EndInAssignment });
+    const Code bytes = Code::of({ operand::Expression }) + expression + Code::of({ operand::EndInArguments });
     regs::Program program;
     regs::ExpressionReads reads;
-    if (!regs::compileExpression(engine.blocks(), bytes.bytes.data(), bytes.bytes.data() + bytes.size(), program, reads)) {
+    const std::uint8_t* const end = bytes.bytes.data() + bytes.size();
+    if (regs::compileListOperand(engine.blocks(), bytes.bytes.data(), end, program, reads) != end) {
         ADD_FAILURE() << "not compiled";
         return false;
     }
