@@ -664,6 +664,8 @@ void Engine::runFetchLoop(int key, int argument)
             KIV_GO_ON_CASE(OneValueCall)
             KIV_GO_ON_CASE(OneValueReturn)
 #undef KIV_GO_ON_CASE
+            // An assignment that does not compile, or whose compiled run leaves it to the interpreter.
+            fetchAssignment:
             interpretAssignment:
                 ProgramCounter = entry->start + 1;
                 ExecAssignment();
@@ -696,12 +698,6 @@ void Engine::runFetchLoop(int key, int argument)
                 ProgramCounter = entry->start + 1;
                 if (!runDecodedTextAssignment(*entry))
                     ExecAssignment();
-                continue;
-            fetchAssignment:
-                ProgramCounter = entry->start + 1;
-                if (entry->state == DecodedExpression::State::Decoded && runDecodedAssignment(*entry))
-                    continue;
-                ExecAssignment();
                 continue;
             fetchLoopEnd:
                 if (budgetSpent()) {
