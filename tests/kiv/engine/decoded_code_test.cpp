@@ -1459,6 +1459,29 @@ TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
     }
 }
 
+// An operand that does not compile (a formula) runs interpreted on each run,
+// its first too, and leaves what the interpreter leaves.
+TEST(DecodedCode, AnOperandThatDoesNotCompileIsInterpretedOnEachRun)
+{
+    const Code statements = Statement(201, 'A', Expr({ V(X), Add, Fn(11), N(1), Close }));
+    OperandMachine interpreter;
+    interpreter.install({ { 10, statements } });
+    interpreter.interpretOnly();
+    interpreter.reset(6, 0);
+    interpreter.run();
+    ASSERT_EQ(interpreter.seen.size(), 1u);
+    OperandMachine m;
+    m.install({ { 10, statements } });
+    for (int run = 0; run < 2; ++run) {
+        m.reset(6, 0);
+        m.run();
+        EXPECT_EQ(m.engine.ScriptError, interpreter.engine.ScriptError) << run;
+        EXPECT_FALSE(m.decoded(m.statements() + 5)) << run;
+        ASSERT_EQ(m.seen.size(), run + 1u);
+        EXPECT_TRUE(m.seen[run] == interpreter.seen[0]) << run;
+    }
+}
+
 TEST(DecodedCode, WritingAnOperandDropsItsDecodedCopy)
 {
     OperandMachine m;
