@@ -40,29 +40,26 @@ bool Engine::runDecodedAssignment(const DecodedExpression& entry)
     return runNumberAssignment(entry);
 }
 
-bool Engine::runAssignmentFromCache(DecodedExpression* entry)
+bool Engine::decodeAndRunAssignment()
 {
-    if (!entry) {
-        // The first run is interpreted; its extent is noted for the next,
-        // with the indents after it, which the decoded run steps over.
-        if (const std::uint8_t* p = std::as_const(blocks()).data(ProgramCounter, 2)) {
-            std::int16_t length;
-            std::memcpy(&length, p, sizeof length);
-            if (length >= 0) {
-                const Address end = ProgramCounter + 2 + length;
-                Address resume = end;
-                for (int i = 0; i < MaxIndentsAfterAssignment && blocks().codeByte(resume) == statement::Indent && blocks().codeRange(resume, 2); ++i)
-                    resume += 2;
-                if (DecodedExpression* added = m_decoded.add(ProgramCounter - 1, resume)) {
-                    added->decodedEnd = end;
-                    added->fetch = DecodedExpression::Fetch::Assignment;
-                }
-            }
-        }
+    // Its extent is kept with the indents after it, which the decoded run steps over.
+    const std::uint8_t* p = std::as_const(blocks()).data(ProgramCounter, 2);
+    if (!p)
         return false;
-    }
-    if (entry->state == DecodedExpression::State::Seen)
-        decodeAssignment(*entry);
+    std::int16_t length;
+    std::memcpy(&length, p, sizeof length);
+    if (length < 0)
+        return false;
+    const Address end = ProgramCounter + 2 + length;
+    Address resume = end;
+    for (int i = 0; i < MaxIndentsAfterAssignment && blocks().codeByte(resume) == statement::Indent && blocks().codeRange(resume, 2); ++i)
+        resume += 2;
+    DecodedExpression* const entry = m_decoded.add(ProgramCounter - 1, resume);
+    if (!entry)
+        return false;
+    entry->decodedEnd = end;
+    entry->fetch = DecodedExpression::Fetch::Assignment;
+    decodeAssignment(*entry);
     return entry->state == DecodedExpression::State::Decoded && runDecodedAssignment(*entry);
 }
 

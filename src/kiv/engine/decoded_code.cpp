@@ -27,15 +27,16 @@ DecodedExpression* DecodedCode::add(Address start, Address end, Address watchedE
         return nullptr;
     // Code is watched only as the decoded code changes.
     noteChange();
+    // A new entry starts as made; a freed one is made afresh.
     DecodedExpression* slot;
     if (m_freeEntries.empty()) {
         slot = &m_entries.emplace_back();
     } else {
         slot = m_freeEntries.back();
         m_freeEntries.pop_back();
+        *slot = DecodedExpression {};
     }
     DecodedExpression& entry = *slot;
-    entry = DecodedExpression {};
     entry.start = start;
     entry.end = end;
     entry.decodedEnd = end;

@@ -8,9 +8,8 @@
 // the bytes it was read from is written, which the memory blocks report to
 // this cache whoever writes.
 //
-// A statement or operand is decoded the second time it runs, so code that
-// runs once costs no decoding; a list and a statement form are decoded the
-// first time.
+// A statement, an operand, a list or a statement form is decoded the first
+// time it runs.
 
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/memory_blocks.h"

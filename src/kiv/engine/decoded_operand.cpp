@@ -6,33 +6,40 @@
 #include "kiv/engine/register_compiler.h"
 #include "kiv/engine/register_machine.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kiv {
 
-void Engine::decodeOperandExpression(DecodedExpression& entry)
+DecodedExpression* Engine::decodeOperandExpression(Address start)
 {
-    entry.state = DecodedExpression::State::Interpreted;
-    const std::int32_t length = entry.end - entry.start;
-    const std::uint8_t* bytes = std::as_const(blocks()).data(entry.start, length);
+    // The operand ends at its end byte, found as it is compiled.
+    const auto room = static_cast<std::uint32_t>(CodeAreaBase + layoutOf(Block::CodeArea).size - start);
+    const std::uint8_t* bytes = blocks().codeRange(start, std::min<std::uint32_t>(room, MaxDecodedLength));
     if (!bytes)
-        return;
+        return nullptr;
+    const std::uint8_t* const limit = bytes + std::min<std::uint32_t>(room, MaxDecodedLength);
     // F8 expression F9, or an expression that opens with an element, F9.
-    const std::uint8_t* first = bytes[0] == operand::Expression ? bytes + 1 : bytes;
     // An element of an array that holds texts now is read as one.
+    regs::Program program;
     regs::ExpressionReads reads;
-    const bool text = bytes[0] == operand::ArrayElement && regs::compileTextElement(blocks(), bytes, bytes + length, entry.program, reads) == bytes + length;
-    if (!text && !regs::compileExpression(blocks(), first, bytes + length, entry.program, reads))
-        return;
-    entry.comparison = reads.comparison;
-
+    const std::uint8_t* after = bytes[0] == operand::ArrayElement ? regs::compileTextElement(blocks(), bytes, limit, program, reads) : nullptr;
+    const bool text = after != nullptr;
+    if (!text)
+        after = regs::compileListOperand(blocks(), bytes, limit, program, reads);
     // The registers the interpreter's last reads leave, worked out once; an
     // element's array record is found by its place in the variable table.
     const std::uint8_t* const table = std::as_const(blocks()).data(VariableTableAddr, 1);
-    if (text && !table)
-        return;
-    entry.lastReads = lastReadsOf(reads, entry.program, table, text);
-    entry.state = DecodedExpression::State::Decoded;
+    if (!after || (text && !table))
+        return nullptr;
+    DecodedExpression* entry = m_decoded.add(start, start + static_cast<Address>(after - bytes));
+    if (!entry)
+        return nullptr;
+    entry->program = program;
+    entry->comparison = reads.comparison;
+    entry->lastReads = lastReadsOf(reads, entry->program, table, text);
+    entry->state = DecodedExpression::State::Decoded;
+    return entry;
 }
 
 bool Engine::runDecodedOperand(const DecodedExpression& entry)
@@ -59,15 +66,16 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
 bool Engine::expressionOperand(Address start)
 {
     DecodedExpression* entry = m_decoded.find(start);
-    if (entry && entry->state == DecodedExpression::State::Seen)
-        decodeOperandExpression(*entry);
+    if (!entry)
+        entry = decodeOperandExpression(start);
     if (entry && entry->state == DecodedExpression::State::Decoded && runDecodedOperand(*entry))
         return true;
     if (!evalExpressionOperand())
         return false;
-    // The first run is interpreted; its extent is noted for the next.
+    // One that does not compile is noted as interpreted.
     if (!entry)
-        m_decoded.add(start, ProgramCounter);
+        if (DecodedExpression* added = m_decoded.add(start, ProgramCounter))
+            added->state = DecodedExpression::State::Interpreted;
     return true;
 }
 

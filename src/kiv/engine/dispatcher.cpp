@@ -664,6 +664,8 @@ void Engine::runFetchLoop(int key, int argument)
             KIV_GO_ON_CASE(OneValueCall)
             KIV_GO_ON_CASE(OneValueReturn)
 #undef KIV_GO_ON_CASE
+            // An assignment that does not compile, or whose compiled run leaves it to the interpreter.
+            fetchAssignment:
             interpretAssignment:
                 ProgramCounter = entry->start + 1;
                 ExecAssignment();
@@ -705,13 +707,6 @@ void Engine::runFetchLoop(int key, int argument)
                     goto goOnAtEntry;
                 continue;
             }
-            fetchAssignment:
-                ProgramCounter = entry->start + 1;
-                if (entry->state == DecodedExpression::State::Decoded ? runDecodedAssignment(*entry)
-                                                                      : entry->state == DecodedExpression::State::Seen && runAssignmentFromCache(entry))
-                    continue;
-                ExecAssignment();
-                continue;
             fetchLoopEnd:
                 if (budgetSpent()) {
                     ProgramCounter = entry->start + 1;
@@ -919,8 +914,8 @@ void Engine::runFetchLoop(int key, int argument)
             ++ProgramCounter;
             continue;
         case statement::Assignment:
-            // Not decoded yet: its extent is noted for the next run.
-            if (!runAssignmentFromCache(nullptr))
+            // Not decoded yet: decoded, then run from its decoded form.
+            if (!decodeAndRunAssignment())
                 ExecAssignment();
             continue;
         case statement::Comment: {

@@ -600,10 +600,10 @@ private:
     // decoder leaves them, but a text element's text in its slot,
     // StrSlotIndex; false, nothing changed, when the interpreter must read it.
     bool runDecodedTextOperandProgram(const regs::Program& program, const DecodedTextOperand& operand);
-    // Runs the assignment whose F3 the program counter has just passed from
-    // its decoded form, decoding it first (entry: the cache's entry for it,
-    // nullptr for none yet); false when ExecAssignment must run it.
-    bool runAssignmentFromCache(DecodedExpression* entry);
+    // Decodes the assignment whose F3 the program counter has just passed,
+    // which has no entry yet, and runs it from its decoded form; false when
+    // ExecAssignment must run it.
+    bool decodeAndRunAssignment();
     void decodeAssignment(DecodedExpression& entry);
     bool runDecodedAssignment(const DecodedExpression& entry);
     // A numeric assignment from its compiled form; false, nothing changed, when ExecAssignment must run it.
@@ -611,7 +611,8 @@ private:
     // Evaluates the expression operand whose first byte is at start (its F8,
     // F7 or AE), from its decoded form when it has one; false on an error.
     bool expressionOperand(Address start);
-    void decodeOperandExpression(DecodedExpression& entry);
+    // Compiles the expression operand at start and keeps it; nullptr when it does not compile.
+    DecodedExpression* decodeOperandExpression(Address start);
     bool runDecodedOperand(const DecodedExpression& entry);
     // Sets the registers an operand's last reads leave (operand_registers.h).
     void leaveLastReads(const LastReads& reads, Address element);

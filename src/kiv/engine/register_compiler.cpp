@@ -419,19 +419,6 @@ bool compileAssignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int
     return true;
 }
 
-bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads)
-{
-    out.count = 0;
-    out.alone = false;
-    Compiler compiler(blocks, p, end, out);
-    const bool compiled = compiler.compared(0) && isExpressionEnd(compiler.next()) && compiler.position() == end
-        && compiler.emit({ Op::Return }) && readLastValues(out);
-    reads = compiler.reads();
-    if (!compiled)
-        out.count = 0;
-    return compiled;
-}
-
 const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads)
 {
     const int first = out.count;

@@ -47,10 +47,6 @@ struct ExpressionReads {
 // byte after it; nullptr, out as it was, when it is none compiled.
 const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads);
 
-// The expression of the bytes [p, end), which its end byte (F9 or F4)
-// ends: its value returned.
-bool compileExpression(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads);
-
 // The element of a text array at p, before end (F7 F0 n ED indices EE F9),
 // whose record holds a text array now, its program appended to out: its slot
 // and its last index returned. The first byte after it; nullptr, out as it

@@ -193,6 +193,15 @@ void Machine::run(int key, int argument)
     engine.RunProcedure(key, argument);
 }
 
+void Machine::interpretOnly(int key)
+{
+    const Address start = engine.procedureAddress(key);
+    const Address end = start + engine.blocks().peekInt16(start + header::SizeOffset);
+    for (Address at = start + header::Size; at < end; ++at)
+        if (DecodedExpression* entry = engine.decodedCode().add(at, at + 1))
+            entry->state = DecodedExpression::State::Interpreted;
+}
+
 void Machine::runStatements(const Code& statements)
 {
     install({ { 10, statements } });

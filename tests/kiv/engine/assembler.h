@@ -73,6 +73,9 @@ public:
     // Installs procedures (key -> statements); each gets its header and end byte.
     void install(const std::map<int, Code>& procedures);
     void run(int key = 10, int argument = 0);
+    // Notes every byte of the statements of procedure key as code that does
+    // not compile, as the engine notes it: the interpreter then runs them all.
+    void interpretOnly(int key = 10);
 
     int numberVariable(const std::string& name);
     int textVariable(const std::string& name);

@@ -1,6 +1,7 @@
-// Assignments that run again run from a decoded copy of their bytes; these
-// tests hold that copy to what the interpreter does, and drop it whenever the
-// bytes it came from are written.
+// Assignments and operands run from a decoded copy of their bytes, made on
+// their first run; these tests hold that copy to what the interpreter does
+// (run alone on a machine of its own), and drop it whenever the bytes it
+// came from are written.
 
 #include "assembler.h"
 #include "kiv/engine/register_compiler.h"
@@ -80,10 +81,11 @@ std::vector<std::uint64_t> bits(const std::vector<double>& values)
 // running frame; false when the interpreter must compute it.
 bool compiledValue(Engine& engine, const Code& expression, double& value)
 {
-    const Code bytes = expression + Code::of({ operand::EndInAssignment });
+    const Code bytes = Code::of({ operand::Expression }) + expression + Code::of({ operand::EndInArguments });
     regs::Program program;
     regs::ExpressionReads reads;
-    if (!regs::compileExpression(engine.blocks(), bytes.bytes.data(), bytes.bytes.data() + bytes.size(), program, reads)) {
+    const std::uint8_t* const end = bytes.bytes.data() + bytes.size();
+    if (regs::compileListOperand(engine.blocks(), bytes.bytes.data(), end, program, reads) != end) {
         ADD_FAILURE() << "not compiled";
         return false;
     }
@@ -98,12 +100,15 @@ void expectDecodedAsInterpreted(const std::vector<std::pair<std::string, Code>>&
     for (const auto& [name, expression] : expressions) {
         for (const auto& [x, y] : values) {
             const std::string label = name + " with x " + std::to_string(x) + ", y " + std::to_string(y);
+            CacheMachine interpreter;
+            interpreter.install({ { 10, NumAssign(V(R), { expression }) } });
+            interpreter.interpretOnly();
+            interpreter.reset(x, y);
+            interpreter.run();
+            ASSERT_EQ(interpreter.engine.ScriptError, 0) << label;
+            const auto interpreted = bits(interpreter.values());
             CacheMachine m;
             m.install({ { 10, NumAssign(V(R), { expression }) } });
-            m.reset(x, y);
-            m.run();
-            ASSERT_EQ(m.engine.ScriptError, 0) << label;
-            const auto interpreted = bits(m.values());
             m.reset(x, y);
             m.run();
             ASSERT_EQ(m.engine.ScriptError, 0) << label;
@@ -156,18 +161,21 @@ TEST(DecodedCode, DecodedAssignmentsComputeWhatTheInterpreterComputes)
         { "a group and an element", NumAssign(V(R), { V(Y), Sub, Open, V(X), Mul, N(2), Close, Add, Elem(Tarr, { N(3) }) }) },
     };
     for (const auto& [name, statement] : cases) {
+        CacheMachine interpreter;
+        interpreter.install({ { 10, statement } });
+        interpreter.interpretOnly();
+        interpreter.reset(6, -2.5);
+        interpreter.run();
+        ASSERT_EQ(interpreter.engine.ScriptError, 0) << name;
+        EXPECT_FALSE(interpreter.decoded(interpreter.statements())) << name;
+        const auto interpreted = bits(interpreter.values());
+        const double raw = interpreter.engine.FormulaControl.LastRawResult;
         CacheMachine m;
         m.install({ { 10, statement } });
         m.reset(6, -2.5);
         m.run();
         ASSERT_EQ(m.engine.ScriptError, 0) << name;
-        EXPECT_FALSE(m.decoded(m.statements())) << name << ": the first run is interpreted";
-        const auto interpreted = bits(m.values());
-        const double raw = m.engine.FormulaControl.LastRawResult;
-        m.reset(6, -2.5);
-        m.run();
-        ASSERT_EQ(m.engine.ScriptError, 0) << name;
-        EXPECT_TRUE(m.decoded(m.statements())) << name;
+        EXPECT_TRUE(m.decoded(m.statements())) << name << ": compiled on its first run";
         EXPECT_EQ(bits(m.values()), interpreted) << name;
         EXPECT_EQ(bits(m.engine.FormulaControl.LastRawResult), bits(raw)) << name;
         EXPECT_EQ(m.engine.AssignmentActive, 0) << name;
@@ -197,13 +205,16 @@ TEST(DecodedCode, ComparisonsStoredComputeWhatTheInterpreterComputes)
                 for (const auto& [r, right] : rights)
                     for (const auto& [x, y] : values) {
                         const std::string label = t + "=" + l + c + r + " with x " + std::to_string(x) + ", y " + std::to_string(y);
+                        CacheMachine interpreter;
+                        interpreter.install({ { 10, NumAssign(target, { left + comparison + right }) } });
+                        interpreter.interpretOnly();
+                        interpreter.reset(x, y);
+                        interpreter.run();
+                        ASSERT_EQ(interpreter.engine.ScriptError, 0) << label;
+                        const auto interpreted = bits(interpreter.values());
+                        const double accumulator = interpreter.engine.NumAccumulator;
                         CacheMachine m;
                         m.install({ { 10, NumAssign(target, { left + comparison + right }) } });
-                        m.reset(x, y);
-                        m.run();
-                        ASSERT_EQ(m.engine.ScriptError, 0) << label;
-                        const auto interpreted = bits(m.values());
-                        const double accumulator = m.engine.NumAccumulator;
                         m.reset(x, y);
                         m.run();
                         ASSERT_EQ(m.engine.ScriptError, 0) << label;
@@ -289,15 +300,18 @@ TEST(DecodedCode, ChainsOfEveryShapeComputeWhatTheInterpreterComputes)
     for (const auto& [name, chain] : chains) {
         for (const auto& [x, y] : values) {
             const std::string label = name + " with x " + std::to_string(x) + ", y " + std::to_string(y);
+            CacheMachine interpreter;
+            interpreter.install({ { 10, NumAssign(V(R), { chain }) } });
+            interpreter.interpretOnly();
+            interpreter.reset(x, y);
+            interpreter.run();
+            ASSERT_EQ(interpreter.engine.ScriptError, 0) << label;
+            const auto interpreted = bits(interpreter.values());
+            const double raw = interpreter.engine.FormulaControl.LastRawResult;
+            const double accumulator = interpreter.engine.NumAccumulator;
+            const Address programCounter = interpreter.engine.ProgramCounter;
             CacheMachine m;
             m.install({ { 10, NumAssign(V(R), { chain }) } });
-            m.reset(x, y);
-            m.run();
-            ASSERT_EQ(m.engine.ScriptError, 0) << label;
-            const auto interpreted = bits(m.values());
-            const double raw = m.engine.FormulaControl.LastRawResult;
-            const double accumulator = m.engine.NumAccumulator;
-            const Address programCounter = m.engine.ProgramCounter;
             m.engine.ExprArrayAddr = 1;
             m.reset(x, y);
             m.run();
@@ -629,6 +643,7 @@ void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const 
     for (const auto& c : cases) {
         CacheMachine interpreted;
         interpreted.install({ { 10, statements } });
+        interpreted.interpretOnly();
         const ElementOutcome expected = outcome(interpreted, c);
 
         CacheMachine cached;
@@ -1208,6 +1223,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
             for (const double x : { 5.0, 2.0 }) {
                 CacheMachine interpreted;
                 interpreted.install({ { 10, statement } });
+                interpreted.interpretOnly();
                 const Outcome expected = outcome(interpreted, c, x);
 
                 CacheMachine cached;
@@ -1419,23 +1435,50 @@ TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
         { "a negated function of a local", Expr({ Minus(), Fn(0), L(3), Close }) },
     };
     for (const auto& [name, operand] : cases) {
+        const Code statements = Statement(201, 'A', operand) + Statement(202, 'A', operand);
+        OperandMachine interpreter;
+        interpreter.install({ { 10, statements } });
+        interpreter.interpretOnly();
+        interpreter.reset(6, -2.5);
+        interpreter.run();
+        // A store into an operand that names no place fails as it did.
+        const std::int16_t error = interpreter.engine.ScriptError;
+        const auto interpreted = bits(interpreter.values());
         OperandMachine m;
-        m.install({ { 10, Statement(201, 'A', operand) + Statement(202, 'A', operand) } });
+        m.install({ { 10, statements } });
         const Address first = m.statements() + 5; // past FF, opcode, length and letter
         m.reset(6, -2.5);
         m.run();
-        // A store into an operand that names no place fails as it did.
-        const std::int16_t error = m.engine.ScriptError;
-        EXPECT_FALSE(m.decoded(first)) << name << ": the first run is interpreted";
-        const auto interpreted = bits(m.values());
-        m.reset(6, -2.5);
-        m.run();
         EXPECT_EQ(m.engine.ScriptError, error) << name;
-        EXPECT_TRUE(m.decoded(first)) << name;
-        ASSERT_EQ(m.seen.size(), 2u) << name;
-        EXPECT_TRUE(m.seen[1] == m.seen[0]) << name << ": value " << std::bit_cast<double>(m.seen[1].value) << " against "
-                                           << std::bit_cast<double>(m.seen[0].value);
+        EXPECT_TRUE(m.decoded(first)) << name << ": compiled on its first run";
+        ASSERT_EQ(m.seen.size(), 1u) << name;
+        ASSERT_EQ(interpreter.seen.size(), 1u) << name;
+        EXPECT_TRUE(m.seen[0] == interpreter.seen[0]) << name << ": value " << std::bit_cast<double>(m.seen[0].value) << " against "
+                                                      << std::bit_cast<double>(interpreter.seen[0].value);
         EXPECT_EQ(bits(m.values()), interpreted) << name << ": the result stored where the interpreter stores it";
+    }
+}
+
+// An operand that does not compile (a formula) runs interpreted on each run,
+// its first too, and leaves what the interpreter leaves.
+TEST(DecodedCode, AnOperandThatDoesNotCompileIsInterpretedOnEachRun)
+{
+    const Code statements = Statement(201, 'A', Expr({ V(X), Add, Fn(11), N(1), Close }));
+    OperandMachine interpreter;
+    interpreter.install({ { 10, statements } });
+    interpreter.interpretOnly();
+    interpreter.reset(6, 0);
+    interpreter.run();
+    ASSERT_EQ(interpreter.seen.size(), 1u);
+    OperandMachine m;
+    m.install({ { 10, statements } });
+    for (int run = 0; run < 2; ++run) {
+        m.reset(6, 0);
+        m.run();
+        EXPECT_EQ(m.engine.ScriptError, interpreter.engine.ScriptError) << run;
+        EXPECT_FALSE(m.decoded(m.statements() + 5)) << run;
+        ASSERT_EQ(m.seen.size(), run + 1u);
+        EXPECT_TRUE(m.seen[run] == interpreter.seen[0]) << run;
     }
 }
 
@@ -1487,6 +1530,7 @@ TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
     for (const auto& c : cases) {
         OperandMachine interpreted;
         interpreted.install({ { 10, statements } });
+        interpreted.interpretOnly();
         const ElementOutcome expected = outcome(interpreted, c);
 
         OperandMachine cached;
@@ -1628,7 +1672,6 @@ TEST(DecodedCode, AReinstalledProcedureRunsItsNewCode)
     m.install({ { 10, NumAssign(V(x), { N(2) }) } });
     m.run();
     EXPECT_EQ(m.number(x), 2);
-    EXPECT_FALSE(m.decoded(m.statements()));
 }
 
 } // namespace

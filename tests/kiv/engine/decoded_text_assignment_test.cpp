@@ -104,13 +104,14 @@ struct ObservedMachine : TextMachine {
     Outcome seen {};
 };
 
-// What the statement leaves when interpreted (its first run) and decoded
+// What the statement leaves when interpreted (by the interpreter alone) and decoded
 // (the run after the first on a machine of its own).
 std::pair<Outcome, Outcome> interpretedAndDecoded(const Code& statement, void (*change)(TextMachine&) = nullptr)
 {
     const Code program = statement + Statement(201, 'A', Code {});
     ObservedMachine interpreted;
     interpreted.install({ { 10, program } });
+    interpreted.interpretOnly();
     interpreted.reset();
     if (change)
         change(interpreted);
@@ -270,16 +271,20 @@ TEST(DecodedTextAssignment, ElementOperandsOfStatementsLeaveWhatTheInterpreterLe
         { "an element of an index read from an element", mElement(Elem(TextMachine::T, { N(1) })) },
     };
     for (const auto& [name, operand] : cases) {
+        TextOperandMachine interpreter;
+        interpreter.install({ { 10, Statement(202, 'A', operand) } });
+        interpreter.interpretOnly();
+        interpreter.reset();
+        interpreter.run();
         TextOperandMachine m;
         m.install({ { 10, Statement(202, 'A', operand) } });
         const Address first = m.statements() + 5; // past FF, opcode, length and letter
-        for (int run = 0; run < 2; ++run) {
-            m.reset();
-            m.run();
-        }
+        m.reset();
+        m.run();
         EXPECT_TRUE(m.engine.decodedCode().isDecoded(first)) << name;
-        ASSERT_EQ(m.reads.size(), 2u) << name;
-        EXPECT_EQ(m.reads[1], m.reads[0]) << name << "\n  decoded:     " << m.reads[1] << "\n  interpreted: " << m.reads[0];
+        ASSERT_EQ(m.reads.size(), 1u) << name;
+        ASSERT_EQ(interpreter.reads.size(), 1u) << name;
+        EXPECT_EQ(m.reads[0], interpreter.reads[0]) << name << "\n  decoded:     " << m.reads[0] << "\n  interpreted: " << interpreter.reads[0];
     }
 }
 
