@@ -41,7 +41,7 @@ void dress(controls::IsButton& button, const Key& key)
     button.setProperty("RoundedBordersByTheme", false);
     button.setProperty("NonThemeStyle", key.nonThemeStyle);
     button.setFont(keyFont(key.largeFont));
-    button.setCaption(base::Text(key.caption));
+    button.setCaption(key.caption);
     button.setFocusPolicy(Qt::NoFocus);
 }
 
@@ -67,26 +67,26 @@ BoxText PlainBox::content() const
 {
     if (m_line) {
         const int start = m_line->hasSelectedText() ? m_line->selectionStart() : m_line->cursorPosition();
-        return { qttext::fromQString(m_line->text()).bytes(), start };
+        return { qttext::fromQString(m_line->text()), start };
     }
     const int position = m_lines->textCursor().selectionStart();
     // Each paragraph before the caret adds the CR of its line break.
     const int caret = position + m_lines->document()->findBlock(position).blockNumber();
-    return { qttext::fromQString(crlfText(*m_lines)).bytes(), caret };
+    return { qttext::fromQString(crlfText(*m_lines)), caret };
 }
 
 void PlainBox::setContent(const BoxText& box)
 {
     const BoxText b = clampedCaret(box);
     if (m_line) {
-        m_line->setText(qttext::toQString(base::TextView(b.text)));
+        m_line->setText(qttext::toQString(b.text));
         m_line->setCursorPosition(b.caret);
         return;
     }
-    const std::string before = b.text.substr(0, static_cast<std::size_t>(b.caret));
-    QString shown = qttext::toQString(base::TextView(b.text));
+    const base::Text before = b.text.substr(0, static_cast<std::size_t>(b.caret));
+    QString shown = qttext::toQString(b.text);
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    QString head = qttext::toQString(base::TextView(before));
+    QString head = qttext::toQString(before);
     head.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_lines->setPlainText(shown);
     QTextCursor cursor = m_lines->textCursor();
@@ -100,10 +100,10 @@ void PlainBox::focus()
     box->setFocus(Qt::OtherFocusReason);
 }
 
-void RichBox::type(std::string_view chars)
+void RichBox::type(base::TextView chars)
 {
     const int p = m_box.selectionStart();
-    m_box.replaceSelection(std::string(chars));
+    m_box.replaceSelection(std::string(chars.bytes()));
     m_box.select(p + static_cast<int>(chars.size()), 0);
 }
 
@@ -128,18 +128,18 @@ void RichBox::deleteBackward()
     if (p < 1)
         return;
     // A line break before the caret goes whole.
-    m_box.select(deletedBackward({ m_box.text(), p }).caret, 0);
+    m_box.select(deletedBackward({ base::Text(m_box.text()), p }).caret, 0);
     deleteAtCaret();
 }
 
 void RichBox::caretLeft()
 {
-    m_box.select(keyboards::caretLeft({ m_box.text(), m_box.selectionStart() }).caret, 0);
+    m_box.select(keyboards::caretLeft({ base::Text(m_box.text()), m_box.selectionStart() }).caret, 0);
 }
 
 void RichBox::caretRight()
 {
-    m_box.select(keyboards::caretRight({ m_box.text(), m_box.selectionStart() }).caret, 0);
+    m_box.select(keyboards::caretRight({ base::Text(m_box.text()), m_box.selectionStart() }).caret, 0);
 }
 
 void RichBox::clear()
@@ -152,7 +152,7 @@ void RichBox::focus()
     m_box.editor()->setFocus(Qt::OtherFocusReason);
 }
 
-void pressEditingKey(const Key& key, const std::string& caption, TargetBox& box)
+void pressEditingKey(const Key& key, base::TextView caption, TargetBox& box)
 {
     switch (key.action) {
     case KeyAction::Character: box.type(keyCharacter(caption)); break;
@@ -220,7 +220,7 @@ void KeyPanel::press(const Key& key)
     case KeyAction::SwitchSet: m_digits.setVisible(m_digits.isHidden()); break;
     default: break;
     }
-    m_handler(key, m_buttons.at(key.index)->caption().bytes());
+    m_handler(key, m_buttons.at(key.index)->caption());
 }
 
 void KeyPanel::switchCase()

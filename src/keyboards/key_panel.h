@@ -30,7 +30,7 @@ class TargetBox {
 public:
     virtual ~TargetBox() = default;
     // chars goes in at the caret (replacing a selection in a rich-text box).
-    virtual void type(std::string_view chars) = 0;
+    virtual void type(base::TextView chars) = 0;
     virtual void deleteForward() = 0;
     virtual void deleteBackward() = 0;
     virtual void caretLeft() = 0;
@@ -49,7 +49,7 @@ public:
     BoxText content() const;
     void setContent(const BoxText& box);
 
-    void type(std::string_view chars) override { setContent(typed(content(), chars)); }
+    void type(base::TextView chars) override { setContent(typed(content(), chars)); }
     void deleteForward() override { setContent(deletedForward(content())); }
     void deleteBackward() override { setContent(deletedBackward(content())); }
     void caretLeft() override { setContent(keyboards::caretLeft(content())); }
@@ -70,7 +70,7 @@ public:
     {
     }
 
-    void type(std::string_view chars) override;
+    void type(base::TextView chars) override;
     void deleteForward() override;
     void deleteBackward() override;
     void caretLeft() override;
@@ -85,14 +85,14 @@ private:
 };
 
 // Does an editing key (character, delete, caret, new line, tab, clear) on box.
-void pressEditingKey(const Key& key, const std::string& caption, TargetBox& box);
+void pressEditingKey(const Key& key, base::TextView caption, TargetBox& box);
 
 // The keys isButton1 of one keyboard on the key panel and digit panel, and the
 // keys beside the edit box on the window. Case and key-set keys act here;
 // every other key goes to the window's handler.
 class KeyPanel {
 public:
-    using Handler = std::function<void(const Key&, const std::string& caption)>;
+    using Handler = std::function<void(const Key&, base::TextView caption)>;
 
     KeyPanel(forms::Form& window, Keyboard keyboard, forms::PictureBox& panel, forms::PictureBox& digits, Handler handler);
 

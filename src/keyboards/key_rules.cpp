@@ -7,7 +7,7 @@ namespace keyboards {
 
 namespace {
 
-bool lineBreakAt(const std::string& text, int at)
+bool lineBreakAt(const base::Text& text, int at)
 {
     return at >= 0 && at + 1 < static_cast<int>(text.size()) && text[at] == '\r' && text[at + 1] == '\n';
 }
@@ -20,10 +20,10 @@ BoxText clampedCaret(BoxText box)
     return box;
 }
 
-BoxText typed(const BoxText& box, std::string_view chars)
+BoxText typed(const BoxText& box, base::TextView chars)
 {
     const BoxText b = clampedCaret(box);
-    std::string text = b.text;
+    base::Text text = b.text;
     text.insert(static_cast<std::size_t>(b.caret), chars);
     return { std::move(text), b.caret + static_cast<int>(chars.size()) };
 }
@@ -64,9 +64,9 @@ BoxText caretRight(const BoxText& box)
     return b;
 }
 
-std::string keyCharacter(std::string_view caption)
+base::Text keyCharacter(base::TextView caption)
 {
-    return std::string(caption.substr(0, 1));
+    return base::Text(caption.substr(0, 1));
 }
 
 bool shiftsToUpper(base::TextView firstLetterCaption)

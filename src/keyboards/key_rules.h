@@ -13,7 +13,7 @@
 namespace keyboards {
 
 struct BoxText {
-    std::string text;
+    base::Text text;
     int caret = 0; // 0 to the length of text
 
     bool operator==(const BoxText&) const = default;
@@ -23,7 +23,7 @@ struct BoxText {
 BoxText clampedCaret(BoxText box);
 
 // chars goes in at the caret; the caret follows it.
-BoxText typed(const BoxText& box, std::string_view chars);
+BoxText typed(const BoxText& box, base::TextView chars);
 // The character after the caret goes; a line break goes whole.
 BoxText deletedForward(const BoxText& box);
 // The character before the caret goes; a line break goes whole.
@@ -33,7 +33,7 @@ BoxText caretLeft(const BoxText& box);
 BoxText caretRight(const BoxText& box);
 
 // The character a key types: the first of its caption.
-std::string keyCharacter(std::string_view caption);
+base::Text keyCharacter(base::TextView caption);
 
 // The letter keys' captions after the case key: upper case when the first
 // letter key reads "a", else lower case. Only a to z change.

@@ -26,7 +26,7 @@ Key key(int index, const char* caption, KeyAction action, int row, int column, i
 {
     Key k;
     k.index = index;
-    k.caption = caption;
+    k.caption = base::Text(caption);
     k.action = action;
     k.row = row;
     k.column = column;

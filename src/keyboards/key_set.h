@@ -27,7 +27,7 @@ enum class KeyAction {
 
 struct Key {
     int index = 0;
-    std::string caption;
+    base::Text caption;
     KeyAction action = KeyAction::Character;
     int row = 0;         // 1 to 6; 0 for a key on the window beside the edit box
     int column = 0;      // 0 to 10

@@ -55,7 +55,7 @@ public:
         rule->raise();
 
         m_box.emplace(*m_entry);
-        m_keys.emplace(*this, Keyboard::OneLine, *panel, *digits, [this](const Key& key, const std::string& caption) { pressed(key, caption); });
+        m_keys.emplace(*this, Keyboard::OneLine, *panel, *digits, [this](const Key& key, base::TextView caption) { pressed(key, caption); });
         m_keys->place(columnLefts(keyWidth), keyWidth);
         place(m_keys->button(79), 9000, 540, 645, 540);
     }
@@ -89,7 +89,7 @@ private:
         box.setBackColor(0xFFFFFF);
     }
 
-    void pressed(const Key& key, const std::string& caption)
+    void pressed(const Key& key, base::TextView caption)
     {
         if (!isEnabled())
             return;

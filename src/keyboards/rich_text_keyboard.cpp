@@ -151,7 +151,7 @@ public:
         m_line = add<forms::Line>("Line2", -1, m_rule);
         m_line->setProperty("BorderColor", 0x808080);
 
-        m_keys.emplace(*this, Keyboard::RichText, *m_panel, *m_digits, [this](const Key& key, const std::string& caption) { pressed(key, caption); });
+        m_keys.emplace(*this, Keyboard::RichText, *m_panel, *m_digits, [this](const Key& key, base::TextView caption) { pressed(key, caption); });
         m_rule->raise();
         m_toolbar->raise();
     }
@@ -181,7 +181,7 @@ public:
         } else {
             m_textBox->setVisible(true);
             m_plainBox = std::make_unique<PlainBox>(*m_plain);
-            m_plainBox->setContent({ m_fields.leno, m_fields.selt });
+            m_plainBox->setContent({ base::Text(m_fields.leno), m_fields.selt });
         }
         m_fields.cod = 0;
         m_fields.Chaine.clear();
@@ -316,7 +316,7 @@ private:
         focusRich();
     }
 
-    void pressed(const Key& key, const std::string& caption)
+    void pressed(const Key& key, base::TextView caption)
     {
         if (!isEnabled())
             return;
@@ -329,7 +329,7 @@ private:
             else if (m_mode == 2)
                 m_fields.Chaine = m_rich->rtf();
             else
-                m_fields.Chaine = kiv::trimSpaces(m_plainBox->content().text);
+                m_fields.Chaine = kiv::trimSpaces(m_plainBox->content().text).bytes();
             if (m_mode == 2) {
                 m_rich->setText("");
                 m_rich->setVisible(false);

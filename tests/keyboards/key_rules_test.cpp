@@ -19,29 +19,30 @@ TEST(KeyRules, PlainBoxEditing)
         BoxText before;
         BoxText after;
     };
-    const auto type = [](std::string chars) { return [chars](const BoxText& b) { return typed(b, chars); }; };
+    const auto type = [](const char* chars) { return [chars](const BoxText& b) { return typed(b, chars); }; };
+    const auto box = [](const char* text, int caret) { return BoxText { base::Text(text), caret }; };
     const std::vector<Case> cases {
-        { "type at the end", type("x"), { "ab", 2 }, { "abx", 3 } },
-        { "type in the middle", type("x"), { "abc", 1 }, { "axbc", 2 } },
-        { "type at the start", type("x"), { "abc", 0 }, { "xabc", 1 } },
-        { "line break at the end of two letters", type("\r\n"), { "ab", 2 }, { "ab\r\n", 4 } },
-        { "tab in the middle", type("\t"), { "abcd", 2 }, { "ab\tcd", 3 } },
-        { "a caret past the end types at the end", type("x"), { "ab", 57 }, { "abx", 3 } },
-        { "delete forward", deletedForward, { "abc", 1 }, { "ac", 1 } },
-        { "delete forward at the end", deletedForward, { "abc", 3 }, { "abc", 3 } },
-        { "delete forward on empty", deletedForward, { "", 0 }, { "", 0 } },
-        { "delete forward a line break", deletedForward, { "a\r\nb", 1 }, { "ab", 1 } },
-        { "delete backward", deletedBackward, { "abc", 2 }, { "ac", 1 } },
-        { "delete backward at the start", deletedBackward, { "abc", 0 }, { "abc", 0 } },
-        { "delete backward on empty", deletedBackward, { "", 0 }, { "", 0 } },
-        { "delete backward a line break", deletedBackward, { "a\r\nb", 3 }, { "ab", 1 } },
-        { "caret left", caretLeft, { "abc", 2 }, { "abc", 1 } },
-        { "caret left at the start", caretLeft, { "abc", 0 }, { "abc", 0 } },
-        { "caret left over a line break", caretLeft, { "a\r\nb", 3 }, { "a\r\nb", 1 } },
-        { "caret right", caretRight, { "abc", 2 }, { "abc", 3 } },
-        { "caret right at the end", caretRight, { "abc", 3 }, { "abc", 3 } },
-        { "caret right on empty", caretRight, { "", 0 }, { "", 0 } },
-        { "caret right over a line break", caretRight, { "a\r\nb", 1 }, { "a\r\nb", 3 } },
+        { "type at the end", type("x"), box("ab", 2), box("abx", 3) },
+        { "type in the middle", type("x"), box("abc", 1), box("axbc", 2) },
+        { "type at the start", type("x"), box("abc", 0), box("xabc", 1) },
+        { "line break at the end of two letters", type("\r\n"), box("ab", 2), box("ab\r\n", 4) },
+        { "tab in the middle", type("\t"), box("abcd", 2), box("ab\tcd", 3) },
+        { "a caret past the end types at the end", type("x"), box("ab", 57), box("abx", 3) },
+        { "delete forward", deletedForward, box("abc", 1), box("ac", 1) },
+        { "delete forward at the end", deletedForward, box("abc", 3), box("abc", 3) },
+        { "delete forward on empty", deletedForward, box("", 0), box("", 0) },
+        { "delete forward a line break", deletedForward, box("a\r\nb", 1), box("ab", 1) },
+        { "delete backward", deletedBackward, box("abc", 2), box("ac", 1) },
+        { "delete backward at the start", deletedBackward, box("abc", 0), box("abc", 0) },
+        { "delete backward on empty", deletedBackward, box("", 0), box("", 0) },
+        { "delete backward a line break", deletedBackward, box("a\r\nb", 3), box("ab", 1) },
+        { "caret left", caretLeft, box("abc", 2), box("abc", 1) },
+        { "caret left at the start", caretLeft, box("abc", 0), box("abc", 0) },
+        { "caret left over a line break", caretLeft, box("a\r\nb", 3), box("a\r\nb", 1) },
+        { "caret right", caretRight, box("abc", 2), box("abc", 3) },
+        { "caret right at the end", caretRight, box("abc", 3), box("abc", 3) },
+        { "caret right on empty", caretRight, box("", 0), box("", 0) },
+        { "caret right over a line break", caretRight, box("a\r\nb", 1), box("a\r\nb", 3) },
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.rule(c.before), c.after) << c.what;
