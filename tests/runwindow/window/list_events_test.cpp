@@ -228,9 +228,9 @@ TEST_F(ListEvents, ChosenFolderMovesItsFileListAndRunsItsProcedure)
     interpreter.calls.clear();
     forms::Control* driveList = window.element(kind::Drive, 1);
     driveList->raiseEvent("Click");
-    const std::string drive = driveOf(driveList->property("Text").toText().bytes());
-    EXPECT_EQ(window.element(kind::DirF, 1)->property("Path").toText().bytes(), drive);
-    EXPECT_EQ(window.element(kind::File, 2)->property("Path").toText().bytes(), drive);
+    const base::Text drive = driveOf(driveList->property("Text").toText());
+    EXPECT_EQ(window.element(kind::DirF, 1)->property("Path").toText(), drive);
+    EXPECT_EQ(window.element(kind::File, 2)->property("Path").toText(), drive);
     EXPECT_EQ(interpreter.calls, (std::vector<std::string> { "50:2", "40:1" }));
 }
 

@@ -46,14 +46,14 @@ bool driveListEvent(StatementHost& host, forms::Control& drives, int kind, const
         return true;
     const bool sheet = kind == kind::Drive;
     if (textProperty(&drives, "Text").empty()) {
-        const std::string installDrive = driveOf(base::fileNameText(host.installFolder()).bytes());
-        setProperty(&drives, "Text", installDrive.empty() ? std::string("/") : installDrive);
+        const base::Text installDrive = driveOf(base::fileNameText(host.installFolder()));
+        setProperty(&drives, "Text", installDrive.empty() ? base::Text("/") : installDrive);
     }
     if (drives.tag().empty())
         return true;
     if (forms::Control* folders = linkedElement(host, sheet ? kind::DirF : kind::DirFF, drives.tag())) {
         // Setting the path raises the folder list's own Change, which moves its file list.
-        setProperty(folders, "Path", driveOf(textProperty(&drives, "Text")));
+        setProperty(folders, "Path", driveOf(base::TextView(textProperty(&drives, "Text"))));
         refresh(folders);
         if (!folders->tag().empty())
             follow(linkedElement(host, sheet ? kind::File : kind::FileF, folders->tag()), *folders);

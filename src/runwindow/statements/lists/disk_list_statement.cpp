@@ -18,9 +18,9 @@ namespace runwindow {
 namespace {
 
 // The folder, trimmed, ending in a separator.
-std::string folderWithSeparator(std::string_view folder)
+base::Text folderWithSeparator(const base::Text& folder)
 {
-    std::string path(trimSpaces(folder));
+    base::Text path = trimSpaces(folder);
     if (path.empty() || (path.back() != '\\' && path.back() != '/'))
         path += '/';
     return path;
@@ -127,7 +127,7 @@ std::optional<DiskListStatement::ListingStart> DiskListStatement::listingStart()
     const auto m = io.number();
     if (!m)
         return std::nullopt;
-    return ListingStart { folderWithSeparator(folder->bytes()), *m };
+    return ListingStart { folderWithSeparator(*folder), *m };
 }
 
 forms::Control* DiskListStatement::clearedTarget(int targetKind, double m)

@@ -31,7 +31,7 @@ struct DiskListStatement : SheetStatement {
     // The operands a listing into a list opens with: the folder, with a separator at its end, and
     // the element number m of the target.
     struct ListingStart {
-        std::string folder;
+        base::Text folder;
         double m = 0;
     };
     std::optional<ListingStart> listingStart();

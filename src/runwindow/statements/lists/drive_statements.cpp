@@ -22,10 +22,10 @@ constexpr int driveListHeight = 21;
 // The machine's drives into the list, the first one shown.
 void fill(forms::Control* list)
 {
-    const std::vector<std::string> drives = machineDrives();
+    const std::vector<base::Text> drives = machineDrives();
     clearItems(list);
-    for (const std::string& drive : drives)
-        appendItem(list, base::TextView(drive));
+    for (const base::Text& drive : drives)
+        appendItem(list, drive);
     setProperty(list, "Text", itemText(list, 1));
 }
 
@@ -87,12 +87,12 @@ struct DriveList : DiskListStatement {
             return;
         case 'P':
             if (const auto list = elementAlone())
-                io.storeText(base::TextView(driveOf(textProperty(*list, "Text"))));
+                io.storeText(driveOf(base::TextView(textProperty(*list, "Text"))));
             return;
         case 'Q':
             if (const auto list = elementAlone()) {
-                const std::string label = volumeLabel(textProperty(*list, "Text"));
-                io.storeText(base::TextView(label));
+                const base::Text label = volumeLabel(base::TextView(textProperty(*list, "Text")));
+                io.storeText(label);
             }
             return;
         case 'R': setLinkTo(folderKind); return;
@@ -119,10 +119,10 @@ struct DriveList : DiskListStatement {
         case 'W':
             if (const auto list = elementAlone())
                 if (const auto text = io.text()) {
-                    const std::string drive = driveOf(trimSpaces(*text).bytes());
+                    const base::Text drive = driveOf(trimSpaces(*text));
                     bool found = false;
                     for (int k = 1; !drive.empty() && k <= itemCount(*list) && !found; ++k)
-                        found = itemText(*list, k) == base::TextView(drive);
+                        found = itemText(*list, k) == drive;
                     io.storeNumber(found ? 1 : 0);
                 }
             return;

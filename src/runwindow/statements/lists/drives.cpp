@@ -8,31 +8,31 @@
 
 namespace runwindow {
 
-std::vector<std::string> machineDrives()
+std::vector<base::Text> machineDrives()
 {
-    std::vector<std::string> drives;
+    std::vector<base::Text> drives;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady())
-            drives.push_back(qttext::fromQString(volume.rootPath()).bytes());
+            drives.push_back(qttext::fromQString(volume.rootPath()));
     std::sort(drives.begin(), drives.end());
     drives.erase(std::unique(drives.begin(), drives.end()), drives.end());
     return drives;
 }
 
-std::string driveOf(std::string_view path)
+base::Text driveOf(base::TextView path)
 {
     if (path.empty())
         return {};
-    const QStorageInfo volume(qttext::toQString(base::TextView(path)));
-    return volume.isValid() ? qttext::fromQString(volume.rootPath()).bytes() : std::string();
+    const QStorageInfo volume(qttext::toQString(path));
+    return volume.isValid() ? qttext::fromQString(volume.rootPath()) : base::Text();
 }
 
-std::string volumeLabel(std::string_view path)
+base::Text volumeLabel(base::TextView path)
 {
     if (path.empty())
         return {};
-    const QStorageInfo volume(qttext::toQString(base::TextView(path)));
-    return volume.isValid() ? qttext::fromQString(volume.name()).bytes() : std::string();
+    const QStorageInfo volume(qttext::toQString(path));
+    return volume.isValid() ? qttext::fromQString(volume.name()) : base::Text();
 }
 
 }

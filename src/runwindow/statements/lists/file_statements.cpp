@@ -51,10 +51,10 @@ struct FileList : DiskListStatement {
             return;
         forms::Control* target = clearedTarget(targetKind, start->m);
         const Search search = searchFor(extension->bytes());
-        for (std::string name : matchingFiles(io.filePath(base::TextView(start->folder)), search.pattern)) {
+        for (base::Text name : matchingFiles(io.filePath(start->folder), base::TextView(search.pattern))) {
             if (search.cut > 0)
                 name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
-            appendItem(target, common::CapitalizeFirst(base::TextView(name)));
+            appendItem(target, common::CapitalizeFirst(name));
         }
     }
 

@@ -23,8 +23,8 @@ struct FolderList : DiskListStatement {
         if (!start)
             return;
         forms::Control* target = clearedTarget(targetKind, start->m);
-        for (const std::string& name : subFolders(io.filePath(base::TextView(start->folder))))
-            appendItem(target, base::TextView(name));
+        for (const base::Text& name : subFolders(io.filePath(start->folder)))
+            appendItem(target, name);
     }
 
     // The current path cut at its last separator: the name after it, the folder before it.

@@ -347,7 +347,9 @@ TEST_F(Lists, DriveListsListTheMountPoints)
     EXPECT_EQ(list->x(), 640 + 10); // the fixed drive lists place by the page offset too
     EXPECT_EQ(drives('C', { 1.0 }, Layer::Fixed).result(0), 10);
     EXPECT_EQ(list->tag(), "0:120:3");
-    const std::vector<std::string> machine = machineDrives();
+    std::vector<std::string> machine;
+    for (const base::Text& drive : machineDrives())
+        machine.push_back(drive.bytes());
     ASSERT_FALSE(machine.empty());
     EXPECT_EQ(items(list), machine);
     EXPECT_EQ(drives('U', { 1.0 }, Layer::Fixed).result(0), double(machine.size()));
