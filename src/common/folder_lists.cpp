@@ -149,13 +149,13 @@ base::Text FolderLists::highlightedFolder() const
     const int index = m_folders.listIndex();
     if (index < 0 || m_folders.item(index) == ParentEntry)
         return m_folder;
-    return pathOf(base::TextView(m_folders.item(index)));
+    return pathOf(m_folders.item(index));
 }
 
 base::Text FolderLists::selectedFile() const
 {
     const int index = m_files.listIndex();
-    return index < 0 ? base::Text() : base::Text(m_files.item(index));
+    return index < 0 ? base::Text() : m_files.item(index);
 }
 
 base::Text FolderLists::pathOf(base::TextView name) const

@@ -52,9 +52,9 @@ ToolboxItem* ToolboxBar::item(int b, int i)
     return entry && i >= 1 && i <= int(entry->items.size()) ? &entry->items[std::size_t(i - 1)] : nullptr;
 }
 
-void ToolboxBar::addBar(const std::string& key, const std::string& caption)
+void ToolboxBar::addBar(base::TextView key, base::TextView caption)
 {
-    m_bars.push_back({ key, caption, {}, 0, {} });
+    m_bars.push_back({ base::Text(key), base::Text(caption), {}, 0, {} });
     m_selectedItem = 0;
     if (m_selected == 0)
         m_selected = 1;
@@ -83,10 +83,10 @@ void ToolboxBar::removeBars()
     fitScrollBar();
 }
 
-void ToolboxBar::addItem(int b, const std::string& key, const std::string& caption, int icon)
+void ToolboxBar::addItem(int b, base::TextView key, base::TextView caption, int icon)
 {
     if (ToolboxBarEntry* entry = bar(b)) {
-        entry->items.push_back({ key, caption, icon, {}, true });
+        entry->items.push_back({ base::Text(key), base::Text(caption), icon, {}, true });
         m_selectedItem = 0;
         fitScrollBar();
     }
@@ -220,7 +220,7 @@ void ToolboxBar::paintEvent(QPaintEvent*)
         const QRect caption = areaOf(b);
         painter.setPen(text);
         painter.drawRect(caption.adjusted(0, 0, -1, -1));
-        painter.drawText(caption, Qt::AlignCenter, qttext::toQString(base::TextView(entry.caption)));
+        painter.drawText(caption, Qt::AlignCenter, qttext::toQString(entry.caption));
         if (b != m_selected)
             continue;
         for (int i = m_firstShown + 1; i <= int(entry.items.size()); ++i) {
@@ -235,12 +235,12 @@ void ToolboxBar::paintEvent(QPaintEvent*)
             if (entry.listStyle == 0) {
                 if (!picture.isNull())
                     painter.drawPixmap(area.center().x() - picture.width() / 2, area.top() + 4, picture);
-                painter.drawText(area.adjusted(2, 0, -2, -2), Qt::AlignHCenter | Qt::AlignBottom, qttext::toQString(base::TextView(it.caption)));
+                painter.drawText(area.adjusted(2, 0, -2, -2), Qt::AlignHCenter | Qt::AlignBottom, qttext::toQString(it.caption));
             } else {
                 if (!picture.isNull())
                     painter.drawPixmap(4, area.center().y() - picture.height() / 2, picture);
                 const int left = captionLeft(picture, 4, area.left() + 24) - area.left();
-                painter.drawText(area.adjusted(left, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, qttext::toQString(base::TextView(it.caption)));
+                painter.drawText(area.adjusted(left, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, qttext::toQString(it.caption));
             }
         }
     }

@@ -10,6 +10,7 @@
 //
 // Properties by name: BorderStyle (0 none, 1 single line), plus the common ones.
 
+#include "base/text_encoding.h"
 #include "controls/picture_source.h"
 #include "forms/control.h"
 
@@ -22,17 +23,17 @@ class QScrollBar;
 namespace controls {
 
 struct ToolboxItem {
-    std::string key;
-    std::string caption;
+    base::Text key;
+    base::Text caption;
     int icon = 0;
-    std::string tag;
+    base::Text tag;
     bool enabled = true;
 };
 
 struct ToolboxBarEntry {
-    std::string key;
-    std::string caption;
-    std::string tag;
+    base::Text key;
+    base::Text caption;
+    base::Text tag;
     int listStyle = 0; // 0 large pictures over their captions, 1 small pictures beside them
     std::vector<ToolboxItem> items;
 };
@@ -52,11 +53,11 @@ public:
     ToolboxBarEntry* bar(int b);
     const ToolboxBarEntry* bar(int b) const;
     ToolboxItem* item(int b, int i);
-    void addBar(const std::string& key, const std::string& caption);
+    void addBar(base::TextView key, base::TextView caption);
     void removeBar(int b);
     // Removes every bar with its items.
     void removeBars();
-    void addItem(int b, const std::string& key, const std::string& caption, int icon);
+    void addItem(int b, base::TextView key, base::TextView caption, int icon);
     void removeItem(int b, int i);
     // Removes every item of bar b; the bar stays.
     void removeItems(int b);

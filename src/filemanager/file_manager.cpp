@@ -178,7 +178,7 @@ void FileManagerWindow::buildPane(int p)
     common::onItemDoubleClick(*m_fileLists[i], [this, p] {
         const int index = fileList(p).listIndex();
         if (index >= 0)
-            openFile(p, fileList(p).item(index));
+            openFile(p, fileList(p).item(index).bytes());
     });
 }
 

@@ -188,12 +188,12 @@ void LibraryWindow::pressButton(int index)
     }
     case 5: {
         const int row = m_diskFiles->listIndex();
-        const std::string name = row >= 0 ? base::trimBlanks(m_diskFiles->item(row)) : std::string();
+        const std::string name = row >= 0 ? base::trimBlanks(m_diskFiles->item(row)).bytes() : std::string();
         renameFile(base::fileNamePath(m_disk->folder()), name, name, [this] { m_disk->refreshFiles(); });
         return;
     }
     case 6:
-        deleteSelectedFiles(*m_diskFiles, base::fileNamePath(m_disk->folder()), [this](int row) { return m_diskFiles->item(row); },
+        deleteSelectedFiles(*m_diskFiles, base::fileNamePath(m_disk->folder()), [this](int row) { return m_diskFiles->item(row).bytes(); },
             [this] { m_disk->refreshFiles(); });
         return;
     default:
@@ -256,7 +256,7 @@ void LibraryWindow::copySelectedFilesInto(const fs::path& target, std::uint64_t 
     common::runPendingMessages();
     const fs::path source = base::fileNamePath(base::TextView(sourceText));
     for (const int row : selectedRows(*m_diskFiles)) {
-        const fs::path name = base::fileNamePath(base::TextView(m_diskFiles->item(row)));
+        const fs::path name = base::fileNamePath(m_diskFiles->item(row));
         std::error_code error;
         const auto size = fs::file_size(source / name, error);
         if (error)

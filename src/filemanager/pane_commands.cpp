@@ -27,7 +27,7 @@ std::vector<std::string> FileManagerWindow::selectedFiles(int p) const
     const auto& list = fileList(p);
     for (int k = 0; k < list.count(); ++k)
         if (list.indexedProperty("Selected", k).toBool())
-            names.push_back(list.item(k));
+            names.push_back(list.item(k).bytes());
     return names;
 }
 

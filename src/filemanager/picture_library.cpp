@@ -224,7 +224,7 @@ void PictureLibraryWindow::pressLibraryButton(int index)
         const int row = m_pictures->listIndex();
         const std::string name = nameAt(m_pictureNames, row);
         if (!name.empty())
-            renameFile(album, name, base::trimBlanks(m_pictures->item(row)), relistPictures);
+            renameFile(album, name, base::trimBlanks(m_pictures->item(row)).bytes(), relistPictures);
         return;
     }
     case 10:

@@ -182,11 +182,11 @@ void VideoLibraryWindow::pressLibraryButton(int index)
     case 10:
         if (m_libraryFiles->listIndex() >= 0)
             deleteSelectedFiles(*m_libraryFiles, base::fileNamePath(base::TextView(m_libraryFilesFolder)),
-                [this](int row) { return m_libraryFiles->item(row); }, relistFiles);
+                [this](int row) { return m_libraryFiles->item(row).bytes(); }, relistFiles);
         return;
     case 11: {
         const int row = m_libraryFiles->listIndex();
-        const std::string name = row >= 0 ? base::trimBlanks(m_libraryFiles->item(row)) : std::string();
+        const std::string name = row >= 0 ? base::trimBlanks(m_libraryFiles->item(row)).bytes() : std::string();
         renameFile(base::fileNamePath(base::TextView(m_libraryFilesFolder)), name, name, relistFiles);
         return;
     }

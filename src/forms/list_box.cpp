@@ -62,7 +62,7 @@ bool callListMethod(List& list, std::string_view method, std::vector<Value>& arg
 }
 
 // The list state kept for control arrays: the items and their data.
-void writeItems(PropertyBag& bag, int count, const std::function<std::string(int)>& text, const std::function<int(int)>& data)
+void writeItems(PropertyBag& bag, int count, const std::function<base::Text(int)>& text, const std::function<int(int)>& data)
 {
     bag.write("ListCount", count);
     for (int i = 0; i < count; ++i) {
@@ -110,9 +110,9 @@ ListBox::ListBox(QWidget* parent)
 
 int ListBox::count() const { return m_items->count(); }
 
-std::string ListBox::item(int index) const
+base::Text ListBox::item(int index) const
 {
-    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)).bytes() : std::string();
+    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)) : base::Text();
 }
 
 int ListBox::addItem(base::TextView text, int index)
@@ -324,9 +324,9 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* event)
 
 int ComboBox::count() const { return m_items->count(); }
 
-std::string ComboBox::item(int index) const
+base::Text ComboBox::item(int index) const
 {
-    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)).bytes() : std::string();
+    return index >= 0 && index < count() ? qttext::fromQString(m_items->text(index)) : base::Text();
 }
 
 int ComboBox::addItem(base::TextView text, int index)

@@ -32,7 +32,7 @@ public:
     Control* createSibling(QWidget* parent) const override { return new ListBox(parent); }
 
     int count() const;
-    std::string item(int index) const;
+    base::Text item(int index) const;
     // Adds at index (or the end, or the sorted place); the new index, or -1 for a bad index.
     int addItem(base::TextView text, int index = -1);
     bool removeItem(int index);
@@ -81,7 +81,7 @@ public:
     Control* createSibling(QWidget* parent) const override { return new ComboBox(parent); }
 
     int count() const;
-    std::string item(int index) const;
+    base::Text item(int index) const;
     int addItem(base::TextView text, int index = -1);
     bool removeItem(int index);
     void clear();

@@ -164,7 +164,7 @@ void ProgramChooserWindow::showPageButtons(const Page& page, int pageIndex)
 std::string ProgramChooserWindow::selectedTheme() const
 {
     const int index = m_themes->listIndex();
-    return index < 0 ? std::string() : base::lowerCase(base::trimBlanks(m_themes->item(index)));
+    return index < 0 ? std::string() : base::lowerCase(base::trimBlanks(m_themes->item(index))).bytes();
 }
 
 void ProgramChooserWindow::collectThemePrograms()
@@ -233,7 +233,7 @@ void ProgramChooserWindow::chooseProgram(int index)
 {
     if (index < 0)
         return;
-    const std::string shown = m_programs->item(index);
+    const std::string shown = m_programs->item(index).bytes();
     const std::string name = base::lowerCase(base::trimBlanks(shown));
     if (name.empty())
         return;

@@ -172,14 +172,14 @@ void MediaPanel::listPictures()
         pictures.emplace_back(group, file);
     }
     for (const auto& group : groups) {
-        m_lstimage->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(base::TextView(group)).bytes());
+        m_lstimage->addBar(base::TextView(base::lowerCase(group) + "\\"), common::CapitalizeFirst(base::TextView(group)));
         const int bar = m_lstimage->barCount();
         for (const auto& [owner, file] : pictures) {
             if (owner != group)
                 continue;
             const std::string name = base::fileNameText(file.filename()).bytes();
             // The key is the file's own path: Linux file names are case-sensitive.
-            m_lstimage->addItem(bar, base::fileNameText(file).bytes(), common::CapitalizeFirst(std::string_view(name).substr(0, name.size() - 4)).bytes(), PictureItemIcon);
+            m_lstimage->addItem(bar, base::fileNameText(file), common::CapitalizeFirst(std::string_view(name).substr(0, name.size() - 4)), PictureItemIcon);
         }
     }
     m_lstimage->show();
@@ -212,7 +212,7 @@ void MediaPanel::clickPicture(int group, int item)
     const int direction = m_currentPictureItem < item ? SlideUp : SlideDown;
     m_currentPictureItem = item;
     m_currentPictureGroup = group;
-    showPicture(entry->key, direction);
+    showPicture(entry->key.bytes(), direction);
 }
 
 void MediaPanel::showPicture(const std::string& pathText, int direction)
@@ -317,7 +317,7 @@ void MediaPanel::stepPicture(int by)
     const int item = m_currentPictureItem + by;
     if ((by < 0 && m_currentPictureItem >= 2) || (by > 0 && m_currentPictureItem != 0 && m_currentPictureItem != count)) {
         m_currentPictureItem = item;
-        showPicture(pictureItem(m_currentPictureGroup, item)->key,
+        showPicture(pictureItem(m_currentPictureGroup, item)->key.bytes(),
             by > 0 ? SlideRight : SlideLeft);
     }
 }
@@ -368,7 +368,7 @@ void MediaPanel::showPictureThumbnails(int n)
     int c = 0;
     for (int k = first; k <= last; ++k, ++c) {
         const auto* entry = pictureItem(m_currentPictureGroup, k);
-        const std::string pathText = entry->key;
+        const base::Text& pathText = entry->key;
         const fs::path path = base::fileNamePath(base::TextView(pathText));
         std::error_code error;
         if (!isDrivePresent(path) || !fs::is_regular_file(path, error))
@@ -410,7 +410,7 @@ void MediaPanel::switchThumbnailGrid()
     m_znimage->setProperty("Tag", QString());
     m_znimage->hide();
     if (item != 0 && item <= count) {
-        showPicture(pictureItem(m_currentPictureGroup, item)->key);
+        showPicture(pictureItem(m_currentPictureGroup, item)->key.bytes());
     } else {
         showPictureThumbnails(0);
         m_currentPictureItem = 0;
@@ -457,7 +457,7 @@ void MediaPanel::openPictureEditor()
     listPictures();
     for (int group = 1; group <= m_lstimage->barCount(); ++group)
         for (int item = 1; item <= pictureCount(group); ++item)
-            if (pictureItem(group, item)->key == path) {
+            if (pictureItem(group, item)->key == base::TextView(path)) {
                 m_currentPictureGroup = group;
                 m_currentPictureItem = item;
                 m_lstimage->selectItem(group, item);

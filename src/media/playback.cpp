@@ -147,7 +147,7 @@ void MediaPanel::stepVideo(const std::string& position)
             const int group = m_listvid->selectedBar();
             const int index = m_listvid->selectedItem();
             if (const auto* next = m_listvid->item(group, index + 1)) {
-                const std::string key = next->key;
+                const base::Text key = next->key;
                 m_listvid->selectItem(group, index + 1);
                 const fs::path path = base::fileNamePath(base::TextView(key));
                 if (key.empty())

@@ -111,18 +111,18 @@ void MediaPanel::listPlaylists()
         if (!isWritableFolder(folder))
             continue;
         const base::Text name = base::fileNameText(folder.filename());
-        m_listlec->addBar(base::lowerCase(name).bytes(), common::CapitalizeFirst(name).bytes());
+        m_listlec->addBar(base::lowerCase(name), common::CapitalizeFirst(name));
         auto& group = *m_listlec->bar(m_listlec->barCount());
         // The group folder as it is on disk, so that playlists are found whatever the case.
-        group.tag = name.bytes();
+        group.tag = name;
         for (const auto& file : visibleEntries(folder, false)) {
             const base::Text fileName = base::fileNameText(file.filename());
             if (!base::matchesFileMask(fileName.bytes(), "*.dat"))
                 continue;
             const base::Text playlist = fileName.substr(0, fileName.size() - 4);
-            m_listlec->addItem(m_listlec->barCount(), base::lowerCase(name + "\\" + playlist).bytes(), common::CapitalizeFirst(playlist).bytes(),
+            m_listlec->addItem(m_listlec->barCount(), base::lowerCase(name + "\\" + playlist), common::CapitalizeFirst(playlist),
                 PlaylistItemIcon);
-            group.items.back().tag = playlist.bytes();
+            group.items.back().tag = playlist;
         }
     }
 }
@@ -133,7 +133,7 @@ void MediaPanel::choosePlaylistGroup(int group)
     const auto* bar = m_listlec->bar(group);
     if (!bar)
         return;
-    m_selectedPlaylistGroup = base::Text(bar->tag);
+    m_selectedPlaylistGroup = bar->tag;
     m_selectedPlaylistName.clear();
     m_selectedPlaylistKey.clear();
     clearPlaylistGrid();
@@ -145,9 +145,9 @@ void MediaPanel::choosePlaylist(int group, int playlist)
     const auto* item = m_listlec->item(group, playlist);
     if (!item)
         return;
-    m_selectedPlaylistKey = base::Text(item->key);
-    m_selectedPlaylistName = base::Text(item->tag);
-    m_selectedPlaylistGroup = base::Text(m_listlec->bar(group)->tag);
+    m_selectedPlaylistKey = item->key;
+    m_selectedPlaylistName = item->tag;
+    m_selectedPlaylistGroup = m_listlec->bar(group)->tag;
     readPlaylist();
 }
 

@@ -70,7 +70,7 @@ void MediaPanel::listVideos()
         videos.push_back({ group, relative, file });
     }
     for (const auto& group : groups) {
-        m_listvid->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(base::TextView(group)).bytes());
+        m_listvid->addBar(base::TextView(base::lowerCase(group) + "\\"), common::CapitalizeFirst(base::TextView(group)));
         const int bar = m_listvid->barCount();
         const auto captionOf = [](const Video& video) {
             const base::Text name = base::fileNameText(video.path.filename());
@@ -86,7 +86,7 @@ void MediaPanel::listVideos()
             if (alike > 1)
                 caption = common::CapitalizeFirst(base::fileNameText(video.relative.lexically_relative(video.group)));
             // The key is the file's own path: Linux file names are case-sensitive.
-            m_listvid->addItem(bar, base::fileNameText(video.path).bytes(), caption.bytes(), VideoItemIcon);
+            m_listvid->addItem(bar, base::fileNameText(video.path), caption, VideoItemIcon);
         }
     }
     m_listvid->show();
@@ -110,7 +110,7 @@ void MediaPanel::clickVideo(int group, int item)
     m_statusTimerBusy = false;
     m_fullScreenState = 0;
     closePlayer();
-    const fs::path path = base::fileNamePath(base::TextView(entry->key));
+    const fs::path path = base::fileNamePath(entry->key);
     if (!isDrivePresent(path))
         return;
     std::error_code error;

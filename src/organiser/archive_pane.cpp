@@ -42,9 +42,9 @@ constexpr const char* NoDetail = "----";
 
 void addArchiveItem(controls::ToolboxBar* list, int bar, const std::string& key, const std::string& caption, int icon, const std::string& name)
 {
-    list->addItem(bar, key, caption, icon);
+    list->addItem(bar, base::TextView(key), base::TextView(caption), icon);
     if (auto* entry = list->bar(bar); entry && !entry->items.empty())
-        entry->items.back().tag = name;
+        entry->items.back().tag = base::Text(name);
 }
 
 int eventNumber(const forms::Event& event, std::size_t i)
@@ -195,9 +195,9 @@ void OrganiserPanel::fillArchiveThemeList()
     if (!desktop)
         return;
     auto addBar = [this](const std::string& key, const std::string& caption, const std::string& name, const fs::path& folder) {
-        m_bur5->addBar(key, caption);
+        m_bur5->addBar(base::TextView(key), base::TextView(caption));
         const int bar = m_bur5->barCount();
-        m_bur5->bar(bar)->tag = name;
+        m_bur5->bar(bar)->tag = base::Text(name);
         for (const auto& program : organiser::listPrograms(folder))
             addArchiveItem(m_bur5, bar, base::lowerCase(program.name), common::CapitalizeFirst(base::TextView(program.name)).bytes(), ProgramItemIcon, program.name);
     };
@@ -211,7 +211,7 @@ void OrganiserPanel::clickArchiveKind(int kind)
     const auto* bar = m_bur3->bar(kind + 1);
     if (!bar)
         return;
-    m_archiveKind = bar->key;
+    m_archiveKind = bar->key.bytes();
     m_archiveName.clear();
     clearArchiveDetails();
 }
@@ -222,8 +222,8 @@ void OrganiserPanel::clickArchive(int kind, int index)
     const auto* item = m_bur3->item(kind + 1, index + 1);
     if (!item)
         return;
-    m_archiveName = item->tag;
-    m_archiveKind = bar->key;
+    m_archiveName = item->tag.bytes();
+    m_archiveKind = bar->key.bytes();
     clearArchiveDetails();
     const fs::path archive = selectedArchivePath();
     std::error_code error;
@@ -247,7 +247,7 @@ void OrganiserPanel::clickArchiveDesktop(int row)
     const auto* item = m_bur4->item(1, row + 1);
     if (!item)
         return;
-    m_archiveDesktop = item->key;
+    m_archiveDesktop = item->key.bytes();
     fillArchiveThemeList();
 }
 
@@ -256,8 +256,8 @@ void OrganiserPanel::clickArchiveTheme(int theme)
     const auto* bar = m_bur5->bar(theme + 1);
     if (!bar)
         return;
-    m_archiveTheme = bar->caption;
-    m_archiveThemeName = bar->tag;
+    m_archiveTheme = bar->caption.bytes();
+    m_archiveThemeName = bar->tag.bytes();
     m_archiveProgram.clear();
 }
 
@@ -267,9 +267,9 @@ void OrganiserPanel::clickArchiveProgram(int theme, int index)
     const auto* item = m_bur5->item(theme + 1, index + 1);
     if (!item)
         return;
-    m_archiveProgram = item->tag;
-    m_archiveTheme = bar->caption;
-    m_archiveThemeName = bar->tag;
+    m_archiveProgram = item->tag.bytes();
+    m_archiveTheme = bar->caption.bytes();
+    m_archiveThemeName = bar->tag.bytes();
 }
 
 fs::path OrganiserPanel::selectedArchivePath() const

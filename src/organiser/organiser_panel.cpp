@@ -41,8 +41,8 @@ int roundHalfEven(double value)
 void addItem(controls::ToolboxBar* list, const std::string& key, const std::string& caption, const std::string& name = {})
 {
     if (auto* bar = list->bar(1)) {
-        list->addItem(1, key, caption, 0);
-        bar->items.back().tag = name.empty() ? key : name;
+        list->addItem(1, base::TextView(key), base::TextView(caption), 0);
+        bar->items.back().tag = base::Text(name.empty() ? key : name);
     }
 }
 
@@ -175,7 +175,7 @@ void OrganiserPanel::addMenuEntries(QMenu* menu, QAction* before)
 
 void OrganiserPanel::addToolboxBars()
 {
-    auto addBar = [this](controls::ToolboxBar* list, const char* key, int caption) { list->addBar(key, text(caption)); };
+    auto addBar = [this](controls::ToolboxBar* list, const char* key, int caption) { list->addBar(key, base::TextView(text(caption))); };
     addBar(m_bur[0], "bureau", 379);
     addBar(m_bur[1], "bureau", 380);
     addBar(m_thm[0], "theme", 371);
@@ -246,7 +246,7 @@ void OrganiserPanel::chooseDesktop(int pane, int row)
     const auto* item = itemAt(m_bur[pane], row);
     if (!item)
         return;
-    m_desktopKeys[pane] = item->key;
+    m_desktopKeys[pane] = item->key.bytes();
     listThemes(pane);
 }
 
@@ -255,8 +255,8 @@ void OrganiserPanel::chooseTheme(int pane, int row)
     const auto* item = itemAt(m_thm[pane], row);
     if (!item)
         return;
-    m_themeKeys[pane] = item->key;
-    m_themeNames[pane] = item->tag;
+    m_themeKeys[pane] = item->key.bytes();
+    m_themeNames[pane] = item->tag.bytes();
     listPrograms(pane);
 }
 

@@ -3,6 +3,7 @@
 // Creates the elements of the run window's control arrays on demand and keeps their upper
 // bounds and side arrays.
 
+#include "base/text_encoding.h"
 #include "runwindow/control_kind.h"
 
 #include <array>
@@ -25,11 +26,11 @@ public:
 using TabHandlerTable = std::array<std::array<std::int16_t, 2>, 33>;
 
 struct ToolboxRecord {
-    std::string barText1;
-    std::string barText2;
+    base::Text barText1;
+    base::Text barText2;
     std::int16_t barNumber = 0;
-    std::string itemText1;
-    std::string itemText2;
+    base::Text itemText1;
+    base::Text itemText2;
     std::int16_t itemNumber = 0;
 };
 

@@ -53,9 +53,9 @@ HandlerTag parseHandlerTag(base::TextView tag)
     return { toInt16(numbers.key), toInt16(numbers.argument) };
 }
 
-std::string formatHandlerTag(double key, double argument)
+base::Text formatHandlerTag(double key, double argument)
 {
-    return kiv::wholeNumberText(key) + ":" + kiv::wholeNumberText(argument);
+    return base::Text(kiv::wholeNumberText(key) + ":" + kiv::wholeNumberText(argument));
 }
 
 int procedureKey(int key)

@@ -34,7 +34,7 @@ HandlerTag parseHandlerTag(base::TextView tag);
 
 // The tag text of a key and an argument: both truncated toward zero, written in decimal
 // digits and joined by ":".
-std::string formatHandlerTag(double key, double argument);
+base::Text formatHandlerTag(double key, double argument);
 
 // The procedure an event key calls: rounded down to a multiple of 10 (25 gives 20, -5 gives -10).
 int procedureKey(int key);

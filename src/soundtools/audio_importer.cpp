@@ -330,7 +330,7 @@ void AudioImporterWindow::normaliseAll()
     {
         const BusyWindow busy(*this);
         for (int i = 0; i < n; ++i)
-            complete = normaliseFile(base::Text(m_files->item(i))) && complete;
+            complete = normaliseFile(m_files->item(i)) && complete;
     }
     common::ShowLanguageText(complete ? 644 : 110);
 }

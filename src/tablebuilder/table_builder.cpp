@@ -580,7 +580,7 @@ void TableBuilderWindow::saveTemplate()
 void TableBuilderWindow::loadTemplate()
 {
     const int selected = m_list1->listIndex();
-    const std::string name = selected >= 0 ? base::trimBlanks(m_list1->item(selected)) : std::string();
+    const std::string name = selected >= 0 ? base::trimBlanks(m_list1->item(selected)).bytes() : std::string();
     if (name.empty() || !confirm(529))
         return;
     text("Text10").setText(base::TextView(name));
@@ -632,7 +632,7 @@ void TableBuilderWindow::loadTemplate()
 void TableBuilderWindow::deleteTemplate()
 {
     const int selected = m_list1->listIndex();
-    const std::string name = selected >= 0 ? base::trimBlanks(m_list1->item(selected)) : std::string();
+    const std::string name = selected >= 0 ? base::trimBlanks(m_list1->item(selected)).bytes() : std::string();
     if (name.empty() || !confirm(150))
         return;
     std::error_code error;

@@ -225,20 +225,20 @@ void FavouritesPanel::fillAddressBookTree()
     for (const fs::path& theme : listFavouriteThemes(m_hooks.installFolder / "adresses")) {
         const std::string name = base::trimBlanks(base::fileNameText(theme.filename()).bytes());
         if (!name.empty())
-            m_docfav->addBar(base::upperCase(name), common::CapitalizeFirst(base::TextView(name)).bytes());
+            m_docfav->addBar(base::TextView(base::upperCase(name)), common::CapitalizeFirst(base::TextView(name)));
     }
     if (m_docfav->barCount() == 0)
         return;
-    m_selectedThemeKey = m_docfav->bar(1)->key;
+    m_selectedThemeKey = m_docfav->bar(1)->key.bytes();
     m_selectedThemeIndex = 1;
     for (int b = 1; b <= m_docfav->barCount(); ++b) {
-        const std::string key = base::trimBlanks(m_docfav->bar(b)->key);
+        const std::string key = base::trimBlanks(m_docfav->bar(b)->key).bytes();
         if (key.empty())
             continue;
         for (const fs::path& book : listAddressBooks(themeFolder(key))) {
             const std::string name = base::fileNameText(book.filename()).bytes();
-            m_docfav->addItem(b, base::trimBlanks(base::fileNameText(book).bytes()),
-                base::trimBlanks(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4)))).bytes(), 1);
+            m_docfav->addItem(b, base::trimBlanks(base::fileNameText(book)),
+                base::trimBlanks(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4)))), 1);
         }
     }
 }
@@ -248,7 +248,7 @@ void FavouritesPanel::selectTheme(int group)
     const controls::ToolboxBarEntry* bar = m_docfav->bar(group);
     if (!bar)
         return;
-    m_selectedThemeKey = bar->key;
+    m_selectedThemeKey = bar->key.bytes();
     m_selectedThemeIndex = static_cast<std::int16_t>(group);
     m_bbureau3->clear();
 }
@@ -258,10 +258,10 @@ void FavouritesPanel::selectBook(int group, int item)
     const controls::ToolboxItem* book = m_docfav->item(group, item);
     if (!book)
         return;
-    m_selectedBookCaption = book->caption;
-    m_selectedBookKey = book->key;
+    m_selectedBookCaption = book->caption.bytes();
+    m_selectedBookKey = book->key.bytes();
     m_selectedBookIndex = static_cast<std::int16_t>(item);
-    m_selectedThemeKey = m_docfav->bar(group)->key;
+    m_selectedThemeKey = m_docfav->bar(group)->key.bytes();
     m_selectedThemeIndex = static_cast<std::int16_t>(group);
     if (m_selectedBookIndex != 0)
         loadFavouritesFile();
@@ -380,7 +380,7 @@ void FavouritesPanel::createTheme()
         return;
     std::error_code error;
     fs::create_directories(folder, error);
-    m_docfav->addBar(base::upperCase(*name), common::CapitalizeFirst(base::TextView(*name)).bytes());
+    m_docfav->addBar(base::TextView(base::upperCase(*name)), common::CapitalizeFirst(base::TextView(*name)));
     clearSelection();
     m_bbureau3->clear();
 }
@@ -411,7 +411,7 @@ void FavouritesPanel::createBook()
     const fs::path book = themeFolder(m_selectedThemeKey) / base::fileNamePath(base::TextView(*name + ".dat"));
     if (entryExists(book))
         return;
-    m_docfav->addItem(m_selectedThemeIndex, base::trimBlanks(base::fileNameText(book).bytes()), common::CapitalizeFirst(base::TextView(*name)).bytes(), 1);
+    m_docfav->addItem(m_selectedThemeIndex, base::trimBlanks(base::fileNameText(book)), common::CapitalizeFirst(base::TextView(*name)), 1);
     createAddressBook(book);
     m_bbureau3->clear();
 }

@@ -44,7 +44,7 @@ LocalSitesPanel::LocalSitesPanel(LocalSitesHooks hooks, QWidget* parent)
     m_bur1 = controls::makePanelToolbox(this, "bur1");
     m_bur1->setGeometry(panel::pixels(10800), panel::pixels(800), panel::pixels(3460), panel::pixels(3735));
     m_bur1->setPictures(panel::sameIcon(style()->standardIcon(QStyle::SP_DirHomeIcon), 2));
-    m_bur1->addBar("sites", common::CapitalizeFirst(common::languageText(544)).bytes());
+    m_bur1->addBar("sites", common::CapitalizeFirst(common::languageText(544)));
     m_bur1->on("ItemClick", [this](forms::Event& event) { chooseSite(event.args.at(1).toInt()); });
 
     m_bbureau4 = new controls::CoolList(this);
@@ -96,8 +96,8 @@ void LocalSitesPanel::listLocalSites()
 {
     clearLocalSiteLists();
     for (const SiteFolder& site : listSiteFolders(editor::webRoot(m_hooks.installFolder, m_hooks.iisWebRoot))) {
-        m_bur1->addItem(1, site.key.bytes(), site.caption.bytes(), 1);
-        m_bur1->item(1, m_bur1->bar(1)->items.size())->tag = base::fileNameText(site.path).bytes();
+        m_bur1->addItem(1, site.key, site.caption, 1);
+        m_bur1->item(1, m_bur1->bar(1)->items.size())->tag = base::fileNameText(site.path);
     }
 }
 
@@ -106,9 +106,9 @@ void LocalSitesPanel::chooseSite(int item)
     const controls::ToolboxItem* site = m_bur1->item(1, item);
     if (!site)
         return;
-    m_chosenSiteCaption = site->caption;
-    m_chosenSiteFolder = site->key;
-    m_chosenSitePath = base::fileNamePath(base::TextView(site->tag));
+    m_chosenSiteCaption = site->caption.bytes();
+    m_chosenSiteFolder = site->key.bytes();
+    m_chosenSitePath = base::fileNamePath(site->tag);
     listSiteProjects();
 }
 

@@ -99,7 +99,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     m_bur5->setGeometry(panel::pixels(960), panel::pixels(1200), panel::pixels(3675), panel::pixels(5295));
     m_bur5->setPictures(panel::sameIcon(style()->standardIcon(QStyle::SP_DriveFDIcon), 1));
     for (const auto kind : { SiteArchiveKind::Park, SiteArchiveKind::Site })
-        m_bur5->addBar(siteArchiveKind(kind).barKey, common::CapitalizeFirst(base::TextView(archiveText(siteArchiveKind(kind).caption))).bytes());
+        m_bur5->addBar(siteArchiveKind(kind).barKey, common::CapitalizeFirst(base::TextView(archiveText(siteArchiveKind(kind).caption))));
     m_bur5->on("BarClick", [this](forms::Event& event) { clickArchiveKind(event.args.at(0).toInt()); });
     m_bur5->on("ItemClick", [this](forms::Event& event) {
         showArchiveDetails(event.args.at(0).toInt(), event.args.at(1).toInt());
@@ -221,13 +221,13 @@ void SiteArchivesPanel::listArchiveSources()
     m_sourceProjectFolder.clear();
     m_sourceProjectCaption.clear();
     for (const SiteFolder& site : listSiteFolders(editor::webRoot(m_hooks.installFolder, m_hooks.iisWebRoot))) {
-        m_bur4->addBar((site.key + "/").bytes(), site.caption.bytes());
-        m_bur4->bar(m_bur4->barCount())->tag = base::fileNameText(site.path).bytes();
+        m_bur4->addBar(site.key + "/", site.caption);
+        m_bur4->bar(m_bur4->barCount())->tag = base::fileNameText(site.path);
     }
     for (int b = 1; b <= m_bur4->barCount(); ++b) {
-        for (const SiteFolder& project : listSiteFolders(base::fileNamePath(base::TextView(m_bur4->bar(b)->tag)))) {
-            m_bur4->addItem(b, project.key.bytes(), project.caption.bytes(), 1);
-            m_bur4->item(b, static_cast<int>(m_bur4->bar(b)->items.size()))->tag = base::fileNameText(project.path).bytes();
+        for (const SiteFolder& project : listSiteFolders(base::fileNamePath(m_bur4->bar(b)->tag))) {
+            m_bur4->addItem(b, project.key, project.caption, 1);
+            m_bur4->item(b, static_cast<int>(m_bur4->bar(b)->items.size()))->tag = base::fileNameText(project.path);
         }
     }
 }
@@ -245,7 +245,7 @@ void SiteArchivesPanel::listSiteArchives()
     for (const auto kind : { SiteArchiveKind::Park, SiteArchiveKind::Site }) {
         const int bar = static_cast<int>(kind);
         for (const SiteArchive& archive : web::listSiteArchives(m_hooks.installFolder, kind))
-            m_bur5->addItem(bar, archive.key, common::CapitalizeFirst(base::TextView(archive.name)).bytes(), 1);
+            m_bur5->addItem(bar, base::TextView(archive.key), common::CapitalizeFirst(base::TextView(archive.name)), 1);
     }
 }
 
@@ -254,8 +254,8 @@ void SiteArchivesPanel::clickSourceSite(int bar)
     const auto* site = m_bur4->bar(bar);
     if (!site)
         return;
-    m_sourceSiteFolder = base::fileNamePath(base::TextView(site->tag));
-    m_sourceSiteCaption = site->caption;
+    m_sourceSiteFolder = base::fileNamePath(site->tag);
+    m_sourceSiteCaption = site->caption.bytes();
     m_sourceProjectFolder.clear();
     m_sourceProjectCaption.clear();
 }
@@ -265,10 +265,10 @@ void SiteArchivesPanel::clickSourceProject(int bar, int item)
     const auto* project = m_bur4->item(bar, item);
     if (!project)
         return;
-    m_sourceProjectFolder = base::fileNamePath(base::TextView(project->tag));
-    m_sourceProjectCaption = project->caption;
-    m_sourceSiteFolder = base::fileNamePath(base::TextView(m_bur4->bar(bar)->tag));
-    m_sourceSiteCaption = m_bur4->bar(bar)->caption;
+    m_sourceProjectFolder = base::fileNamePath(project->tag);
+    m_sourceProjectCaption = project->caption.bytes();
+    m_sourceSiteFolder = base::fileNamePath(m_bur4->bar(bar)->tag);
+    m_sourceSiteCaption = m_bur4->bar(bar)->caption.bytes();
 }
 
 void SiteArchivesPanel::clickArchiveKind(int bar)
@@ -294,8 +294,8 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
     clearArchiveDetails();
     const bool park = base::lowerCase(common::CapitalizeFirst(archiveText(619))) == base::TextView(base::lowerCase(m_bur5->bar(bar)->caption));
     m_chosenArchiveKind = park ? 1 : 2;
-    m_chosenArchivePath = archive->key;
-    m_chosenArchiveName = archive->caption;
+    m_chosenArchivePath = archive->key.bytes();
+    m_chosenArchiveName = archive->caption.bytes();
     const SiteArchiveKind kind = chosenKind();
     if (const auto description = descriptionPath(m_hooks.installFolder, kind, m_chosenArchiveName); description && pathExists(*description)) {
         const auto shown = organiser::readDescriptionFile(*description);

@@ -21,12 +21,12 @@ ToolboxTree::ToolboxTree(QWidget* parent)
 std::string ToolboxTree::groupKey(int group) const
 {
     const auto* entry = bar(group);
-    return entry ? entry->key : std::string();
+    return entry ? entry->key.bytes() : std::string();
 }
 
 void ToolboxTree::addGroup(const std::string& key, const std::string& caption, int)
 {
-    addBar(key, caption);
+    addBar(base::TextView(key), base::TextView(caption));
     bar(barCount())->listStyle = 1;
 }
 
@@ -44,18 +44,18 @@ int ToolboxTree::entryCount(int group) const
 std::string ToolboxTree::entryKey(int group, int entry) const
 {
     const auto* b = bar(group);
-    return b && entry >= 1 && entry <= entryCount(group) ? b->items[static_cast<std::size_t>(entry - 1)].key : std::string();
+    return b && entry >= 1 && entry <= entryCount(group) ? b->items[static_cast<std::size_t>(entry - 1)].key.bytes() : std::string();
 }
 
 std::string ToolboxTree::entryCaption(int group, int entry) const
 {
     const auto* b = bar(group);
-    return b && entry >= 1 && entry <= entryCount(group) ? b->items[static_cast<std::size_t>(entry - 1)].caption : std::string();
+    return b && entry >= 1 && entry <= entryCount(group) ? b->items[static_cast<std::size_t>(entry - 1)].caption.bytes() : std::string();
 }
 
 void ToolboxTree::addEntry(int group, const std::string& key, const std::string& caption, int image)
 {
-    addItem(group, key, caption, image == 1 ? 1 : 0);
+    addItem(group, base::TextView(key), base::TextView(caption), image == 1 ? 1 : 0);
 }
 
 void ToolboxTree::removeEntry(int group, int entry)

@@ -78,7 +78,7 @@ TEST(PanelTools, TheVideoCommandOpensTheVideoLibraryOnTheVideoFolderList)
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (auto* library = qobject_cast<filemanager::VideoLibraryWindow*>(QApplication::activeModalWidget())) {
-            subfolders.push_back(library->subfolders().count() == 1 ? library->subfolders().item(0) : std::string());
+            subfolders.push_back(library->subfolders().count() == 1 ? library->subfolders().item(0).bytes() : std::string());
             library->pressButton(0);
         }
     });
@@ -117,7 +117,7 @@ TEST(PanelTools, TheManageButtonOpensThePictureLibraryAndThePanelShowsWhatWasCop
         driver.stop();
         library->diskSide().setFolder(base::TextView(disk.string()));
         for (int k = 0; k < library->albums().count(); ++k)
-            albums.push_back(library->albums().item(k));
+            albums.push_back(library->albums().item(k).bytes());
         auto* files = listViewOf(library->diskFiles());
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, rowCenter(*files, 0));
         common::test::whenModal("Frmopt1", [](forms::Form& choice) { common::test::click(*choice.control("Command1")); });

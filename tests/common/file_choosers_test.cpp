@@ -42,7 +42,7 @@ std::vector<std::string> items(const forms::ListBox& box)
 {
     std::vector<std::string> all;
     for (int i = 0; i < box.count(); ++i)
-        all.push_back(box.item(i));
+        all.push_back(box.item(i).bytes());
     return all;
 }
 
@@ -153,7 +153,7 @@ TEST_F(Choosers, FileChooserOffersItsFiltersAndAcceptsTheName)
     whenModal("Frmchfichier", [&](forms::Form& form) {
         auto& combo = *static_cast<forms::ComboBox*>(form.control("Combo2"));
         for (int i = 0; i < combo.count(); ++i)
-            filters.push_back(combo.item(i));
+            filters.push_back(combo.item(i).bytes());
         files = items(list(form, "File1"));
         folders = items(list(form, "Dir1"));
         name = static_cast<forms::TextBox*>(form.control("Text1"))->text().bytes();

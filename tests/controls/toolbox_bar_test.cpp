@@ -64,7 +64,7 @@ TEST(ToolboxBar, ItemsPastTheirSpaceScrollIntoSight)
     list.addBar("a", "A");
     list.addBar("b", "B");
     for (int i = 1; i <= 8; ++i)
-        list.addItem(1, "a" + std::to_string(i), "A" + std::to_string(i), 1);
+        list.addItem(1, base::TextView("a" + std::to_string(i)), base::TextView("A" + std::to_string(i)), 1);
     list.item(1, 5)->enabled = false;
     std::vector<std::string> events;
     list.on("ItemClick", [&](forms::Event& e) { events.push_back(std::to_string(e.args.at(1).toInt())); });
@@ -126,7 +126,7 @@ TEST(ToolboxBar, TheWheelScrollsAnItemANotch)
     list->resize(150, 22 + 2 * 56);
     list->addBar("a", "A");
     for (int i = 1; i <= 6; ++i)
-        list->addItem(1, "a" + std::to_string(i), "A" + std::to_string(i), 1);
+        list->addItem(1, base::TextView("a" + std::to_string(i)), base::TextView("A" + std::to_string(i)), 1);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto turn = [&](int eighths) {

@@ -77,7 +77,7 @@ struct RecordingRunner : editor::ProgramRunner {
 void select(forms::ListBox& list, const std::string& item)
 {
     for (int k = 0; k < list.count(); ++k)
-        if (list.item(k) == item)
+        if (list.item(k) == base::TextView(item))
             list.setIndexedProperty("Selected", k, true);
 }
 

@@ -42,7 +42,7 @@ std::vector<std::string> itemsOf(const List& list)
 {
     std::vector<std::string> items;
     for (int k = 0; k < list.count(); ++k)
-        items.push_back(list.item(k));
+        items.push_back(list.item(k).bytes());
     return items;
 }
 
@@ -51,7 +51,7 @@ void clickItem(forms::ListBox& list, const std::string& item, Qt::KeyboardModifi
 {
     auto* shown = listViewOf(list);
     for (int k = 0; k < list.count(); ++k)
-        if (list.item(k) == item) {
+        if (list.item(k) == base::TextView(item)) {
             shown->scrollTo(rowIndex(*shown, k));
             QTest::mouseClick(shown->viewport(), Qt::LeftButton, keys, rowCenter(*shown, k));
             return;

@@ -37,7 +37,7 @@ std::vector<std::string> itemsOf(const forms::ListBox& list)
 {
     std::vector<std::string> items;
     for (int k = 0; k < list.count(); ++k)
-        items.push_back(list.item(k));
+        items.push_back(list.item(k).bytes());
     return items;
 }
 
@@ -45,14 +45,14 @@ std::vector<std::string> itemsOf(const forms::ComboBox& list)
 {
     std::vector<std::string> items;
     for (int k = 0; k < list.count(); ++k)
-        items.push_back(list.item(k));
+        items.push_back(list.item(k).bytes());
     return items;
 }
 
 void selectItem(forms::ListBox& list, const std::string& item)
 {
     for (int k = 0; k < list.count(); ++k)
-        if (list.item(k) == item) {
+        if (list.item(k) == base::TextView(item)) {
             list.setListIndex(k);
             list.setIndexedProperty("Selected", k, true);
         }
@@ -234,7 +234,7 @@ void clickRow(forms::ListBox& list, const std::string& item)
 {
     auto* shown = listViewOf(list);
     for (int k = 0; k < list.count(); ++k)
-        if (list.item(k) == item) {
+        if (list.item(k) == base::TextView(item)) {
             shown->scrollTo(rowIndex(*shown, k));
             QTest::mouseClick(shown->viewport(), Qt::LeftButton, {}, rowCenter(*shown, k));
             return;

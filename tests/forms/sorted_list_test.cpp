@@ -34,7 +34,7 @@ std::vector<std::string> itemsOf(const List& list)
 {
     std::vector<std::string> items;
     for (int i = 0; i < list.count(); ++i)
-        items.push_back(list.item(i));
+        items.push_back(list.item(i).bytes());
     return items;
 }
 
@@ -133,7 +133,7 @@ TEST(SortedList, ComboBoxKeepsItsChoiceAndDataAsItGrows)
     EXPECT_EQ(combo.property("Text").toText(), "typed");
     for (int i = combo.count() - 1; i >= 0; i -= 2)
         if (combo.item(i) != "m") {
-            dataOf.erase(combo.item(i));
+            dataOf.erase(combo.item(i).bytes());
             combo.removeItem(i);
         }
 
@@ -141,8 +141,8 @@ TEST(SortedList, ComboBoxKeepsItsChoiceAndDataAsItGrows)
     EXPECT_EQ(combo.item(combo.listIndex()), "m");
     std::vector<std::string> texts;
     for (int i = 0; i < combo.count(); ++i) {
-        texts.push_back(combo.item(i));
-        EXPECT_EQ(combo.indexedProperty("ItemData", i).toInt(), dataOf[combo.item(i)]) << combo.item(i);
+        texts.push_back(combo.item(i).bytes());
+        EXPECT_EQ(combo.indexedProperty("ItemData", i).toInt(), dataOf[combo.item(i).bytes()]) << combo.item(i).bytes();
     }
     EXPECT_TRUE(std::is_sorted(texts.begin(), texts.end()));
 

@@ -101,7 +101,7 @@ struct Gadget {
 int indexOf(const forms::ListBox& list, const std::string& item)
 {
     for (int k = 0; k < list.count(); ++k)
-        if (list.item(k) == item)
+        if (list.item(k) == base::TextView(item))
             return k;
     return -1;
 }
@@ -119,7 +119,7 @@ TEST(GadgetWindow, ItsChooserRunsAStoredProgramOfAnotherDesktop)
         EXPECT_EQ(chooser.desktopFolder(), "projet2");
         EXPECT_EQ(chooser.desktopButton(2).caption(), "2");
         for (int k = 0; k < chooser.themeList().count(); ++k)
-            seen.push_back(chooser.themeList().item(k));
+            seen.push_back(chooser.themeList().item(k).bytes());
         chooser.themeList().setListIndex(indexOf(chooser.themeList(), "Jeux"));
         ASSERT_EQ(chooser.programList().item(0), "Bureau");
         chooser.programList().setListIndex(indexOf(chooser.programList(), "Pong"));

@@ -121,12 +121,12 @@ TEST(MediaCentre, NamesAreListedAndPlayedInTheVideoList)
         const std::string caption = common::CapitalizeFirst(name.text).bytes();
         int bar = 0;
         for (int b = 1; b <= list->barCount(); ++b)
-            if (list->bar(b)->caption == caption)
+            if (list->bar(b)->caption == base::TextView(caption))
                 bar = b;
         ASSERT_NE(bar, 0);
         QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(bar).center());
         ASSERT_EQ(list->bar(bar)->items.size(), 1u);
-        EXPECT_EQ(list->bar(bar)->items[0].caption, caption);
+        EXPECT_EQ(list->bar(bar)->items[0].caption, base::TextView(caption));
         QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(bar, 1).center());
         EXPECT_EQ(panel.player().url(), pane.video / name.utf8 / (std::string(name.utf8) + ".avi"));
         EXPECT_TRUE(QTest::qWaitFor([&] { return panel.player().position() > 0; }, 3000)) << "it plays";

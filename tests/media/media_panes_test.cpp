@@ -173,7 +173,7 @@ TEST(VideoPane, VideosThatWouldReadAlikeShowTheirPathBelowTheGroup)
     ASSERT_EQ(list->barCount(), 1);
     std::set<std::string> captions;
     for (const auto& item : list->bar(1)->items)
-        captions.insert(item.caption);
+        captions.insert(item.caption.bytes());
     EXPECT_EQ(captions, (std::set<std::string> { "Ete/voyage.mp4", "Mer", "Voyage.avi", "Voyage.mp4" }));
 
     // Each plays its own file.
@@ -181,7 +181,7 @@ TEST(VideoPane, VideosThatWouldReadAlikeShowTheirPathBelowTheGroup)
     QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(1).center());
     for (int item = 1; item <= 4; ++item) {
         QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(1, item).center());
-        EXPECT_EQ(panel.player().url(), list->bar(1)->items[static_cast<std::size_t>(item - 1)].key);
+        EXPECT_EQ(panel.player().url(), base::fileNamePath(list->bar(1)->items[static_cast<std::size_t>(item - 1)].key));
     }
 }
 
@@ -291,7 +291,7 @@ TEST(PicturePane, APictureTheEditorStoresIsListedAtOnce)
     auto captions = [list] {
         std::vector<std::string> shown;
         for (const auto& item : list->bar(1)->items)
-            shown.push_back(item.caption);
+            shown.push_back(item.caption.bytes());
         return shown;
     };
     ASSERT_EQ(captions(), (std::vector<std::string> { "Mer \xE9t\xE9", "Sable" }));
@@ -303,7 +303,7 @@ TEST(PicturePane, APictureTheEditorStoresIsListedAtOnce)
     ASSERT_EQ(edited, std::vector<std::string> { sable });
     const std::vector<std::string> after = captions();
     EXPECT_EQ(std::set<std::string>(after.begin(), after.end()), (std::set<std::string> { "Copie \xC9t\xE9", "Mer \xE9t\xE9", "Sable" }));
-    EXPECT_EQ(list->item(list->selectedBar(), list->selectedItem())->key, sable) << "the edited picture stays chosen";
+    EXPECT_EQ(list->item(list->selectedBar(), list->selectedItem())->key.bytes(), sable) << "the edited picture stays chosen";
     EXPECT_EQ(panel.currentPictureItem(), list->selectedItem());
     EXPECT_TRUE(panel.bigPicture()->isVisibleTo(&panel));
     EXPECT_EQ(panel.bigPicture()->property("Tag").toString().toStdString(), (album / "Plage" / "Sable.png").string());

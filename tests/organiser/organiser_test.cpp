@@ -120,7 +120,7 @@ struct Organiser {
     {
         const auto& items = panel->themeList(pane)->bar(1)->items;
         for (int row = 0; row < static_cast<int>(items.size()); ++row)
-            if (items[row].key == key)
+            if (items[row].key == base::TextView(key))
                 return row;
         return -1;
     }
@@ -299,7 +299,7 @@ TEST(OrganiserPanel, ToolboxListsCarryTheLoadsBarsAndAreChosenByClicks)
     auto& panel = *o.panel;
     const struct {
         const controls::ToolboxBar* list;
-        std::vector<std::pair<std::string, std::string>> bars;
+        std::vector<std::pair<const char*, const char*>> bars;
     } cases[] = {
         { panel.desktopList(0), { { "bureau", "Bureau Source" } } },
         { panel.desktopList(1), { { "bureau", "Bureau Cible" } } },
@@ -723,7 +723,7 @@ struct ImportDialog : ::testing::Test {
         auto& files = *static_cast<forms::ListBox*>(dialog.control("File1"));
         auto* rows = listViewOf(files);
         for (int i = 0; i < files.count(); ++i)
-            if (files.item(i) == name)
+            if (files.item(i) == base::TextView(name))
                 QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rowCenter(*rows, i));
         ASSERT_EQ(dialog.lists().selectedFile(), base::TextView(name));
         common::test::click(*dialog.control("Label1", 1));
@@ -911,7 +911,7 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
         const fs::path program = theme / (std::string(name.utf8) + ".bin");
         const int row = o.themeRow(0, base::lowerCase(name.text));
         ASSERT_GE(row, 0);
-        EXPECT_EQ(panel.themeList(0)->bar(1)->items[row].caption, common::CapitalizeFirst(name.text).bytes());
+        EXPECT_EQ(panel.themeList(0)->bar(1)->items[row].caption, common::CapitalizeFirst(name.text));
         panel.chooseTheme(0, row);
         ASSERT_EQ(panel.programGrid(0)->rowCount(), 1);
         const QString shown = QString::fromUtf8(name.utf8);

@@ -60,9 +60,9 @@ TEST(HandlerTag, WritesWholeDecimalTexts)
     EXPECT_EQ(runwindow::formatHandlerTag(0, -0.5), "0:0");
     EXPECT_EQ(runwindow::formatHandlerTag(40000, 1), "40000:1");
     // Past the 64-bit range a key is still its own digits, and still reads as no procedure.
-    const std::string huge = runwindow::formatHandlerTag(1e20, 2);
+    const base::Text huge = runwindow::formatHandlerTag(1e20, 2);
     EXPECT_EQ(huge, "100000000000000000000:2");
-    EXPECT_EQ(runwindow::parseHandlerTag(base::TextView(huge)).key, 0);
+    EXPECT_EQ(runwindow::parseHandlerTag(huge).key, 0);
 }
 
 TEST(HandlerTag, RawNumbersKeepTheirRange)

@@ -50,13 +50,13 @@ struct Importer : ::testing::Test {
     {
         std::vector<std::string> names;
         for (int i = 0; i < window->files().count(); ++i)
-            names.push_back(window->files().item(i));
+            names.push_back(window->files().item(i).bytes());
         return names;
     }
     void choose(const std::string& name)
     {
         for (int i = 0; i < window->files().count(); ++i)
-            if (window->files().item(i) == name) {
+            if (window->files().item(i) == base::TextView(name)) {
                 window->files().setListIndex(i);
                 window->fileChosen();
             }

@@ -51,7 +51,7 @@ std::vector<std::string> captionsOf(const controls::ToolboxBar& bar, int b)
 {
     std::vector<std::string> captions;
     for (const auto& item : bar.bar(b)->items)
-        captions.push_back(item.caption);
+        captions.push_back(item.caption.bytes());
     return captions;
 }
 
@@ -102,7 +102,7 @@ TEST(LocalSites, ListsTheSitesAndOpensAProjectsStartPage)
     EXPECT_FALSE(browser.webView()->parentWidget()->isEnabled());
     // Hidden folders and folders without the suffix are no sites.
     ASSERT_EQ(captionsOf(sites, 1), (std::vector<std::string> { "Demo", "Mon site" }));
-    EXPECT_EQ(sites.bar(1)->items[1].key, base::lowerCase((s.root / "mon_site-qar").string()));
+    EXPECT_EQ(sites.bar(1)->items[1].key, base::TextView(base::lowerCase((s.root / "mon_site-qar").string())));
     EXPECT_EQ(projects.listCount(), 0);
 
     // A double click before a site is chosen does nothing.
@@ -345,7 +345,7 @@ TEST_F(Archiving, ImportsParkAndSiteArchivesThroughTheImportDialog)
         auto& files = *static_cast<forms::ListBox*>(form.control("File1"));
         const auto import = [&](const std::string& name, bool replace) {
             for (int i = 0; i < files.count(); ++i)
-                if (files.item(i) == name)
+                if (files.item(i) == base::TextView(name))
                     files.setListIndex(i);
             ASSERT_EQ(dialog.lists().selectedFile(), base::TextView(name));
             ModalClicker choices("Frmopt1");

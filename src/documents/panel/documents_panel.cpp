@@ -266,14 +266,14 @@ void DocumentsPanel::fillTree()
 
 void DocumentsPanel::addGroupWidget(const TreeGroup& group)
 {
-    m_tree->addBar(group.key.bytes(), group.caption.bytes());
+    m_tree->addBar(group.key, group.caption);
     // A group's entries list small pictures beside their captions.
     m_tree->bar(m_tree->barCount())->listStyle = 1;
 }
 
 void DocumentsPanel::addEntryWidget(int group, const TreeEntry& entry)
 {
-    m_tree->addItem(group, entry.key.bytes(), entry.caption.bytes(), 1);
+    m_tree->addItem(group, entry.key, entry.caption, 1);
 }
 
 void DocumentsPanel::clearSelection()

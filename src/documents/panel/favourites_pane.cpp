@@ -97,13 +97,13 @@ void FavouritesPane::place(const DocumentsPanelLayout& l)
 
 void FavouritesPane::addTheme(const base::Text& name)
 {
-    m_tree->addBar(keyOf(name).bytes(), capitalizeFirst(name).bytes());
+    m_tree->addBar(keyOf(name), capitalizeFirst(name));
     m_tree->bar(m_tree->barCount())->listStyle = 1;
 }
 
 void FavouritesPane::addCategory(int theme, const fs::path& folder)
 {
-    m_tree->addItem(theme, base::fileNameText(folder).bytes(), capitalizeFirst(base::fileNameText(folder.filename())).bytes(), 1);
+    m_tree->addItem(theme, base::fileNameText(folder), capitalizeFirst(base::fileNameText(folder.filename())), 1);
 }
 
 void FavouritesPane::removeTheme(int index)
@@ -117,7 +117,7 @@ void FavouritesPane::fillTree()
     for (const base::Text& name : listedFolders(m_root))
         addTheme(name);
     if (m_tree->barCount() > 0) {
-        m_selection.themeKey = m_tree->bar(1)->key;
+        m_selection.themeKey = m_tree->bar(1)->key.bytes();
         m_selection.themeIndex = 1;
     }
     const auto themes = listedFolders(m_root);
@@ -133,7 +133,7 @@ void FavouritesPane::clickTheme(int index)
     const auto* theme = m_tree->bar(index);
     if (!theme)
         return;
-    m_selection.themeKey = theme->key;
+    m_selection.themeKey = theme->key.bytes();
     m_selection.themeIndex = index;
     // A category of another theme is no longer chosen.
     m_selection.categoryKey.clear();
@@ -147,10 +147,10 @@ void FavouritesPane::clickCategory(int theme, int index)
     const auto* item = m_tree->item(theme, index);
     if (!item)
         return;
-    m_selection.categoryKey = item->key;
-    m_selection.categoryCaption = item->caption;
+    m_selection.categoryKey = item->key.bytes();
+    m_selection.categoryCaption = item->caption.bytes();
     m_selection.categoryIndex = index;
-    m_selection.themeKey = m_tree->bar(theme)->key;
+    m_selection.themeKey = m_tree->bar(theme)->key.bytes();
     m_selection.themeIndex = theme;
     listFolders();
 }
@@ -217,7 +217,7 @@ void FavouritesPane::runCommand(const QString& key)
         clearSelection();
         m_folders->clear();
     } else if (key == "suptheme") {
-        if (!themeChosen || !confirmDeletion(base::TextView(m_tree->bar(m_selection.themeIndex)->caption)))
+        if (!themeChosen || !confirmDeletion(m_tree->bar(m_selection.themeIndex)->caption))
             return;
         deleteFolder(themeFolder());
         removeTheme(m_selection.themeIndex);

@@ -57,7 +57,7 @@ void refresh(forms::Control* element)
 void bindHandlerTag(forms::Control* element, double key, double argument)
 {
     if (element)
-        element->setTag(base::TextView(formatHandlerTag(key, argument)));
+        element->setTag(formatHandlerTag(key, argument));
 }
 
 TagValues readHandlerTag(const forms::Control* element)

@@ -547,7 +547,7 @@ TEST_F(AccentedPanel, EveryNameIsListedOpenedAndStoredAsItself)
         ASSERT_TRUE(fs::is_directory(theme));
         const int group = groupNumber(keyOf(text));
         ASSERT_NE(group, 0);
-        const std::string caption = qttext::fromQString(firstCapital(QString::fromUtf8(utf8))).bytes();
+        const base::Text caption = qttext::fromQString(firstCapital(QString::fromUtf8(utf8)));
         EXPECT_EQ(tree->bar(group)->caption, caption);
         QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(group).center());
         typeText(panel->document()->editor(), QString::fromUtf8(utf8));
@@ -590,7 +590,7 @@ TEST_F(AccentedPanel, EveryNameIsAFavouriteThemeCategoryAndFolder)
         pane.menu()->findChild<QAction*>("creertheme")->trigger();
         pane.fillTree();
         auto* tree = pane.tree();
-        const std::string caption = qttext::fromQString(firstCapital(QString::fromUtf8(utf8))).bytes();
+        const base::Text caption = qttext::fromQString(firstCapital(QString::fromUtf8(utf8)));
         int theme = 0;
         for (int b = 1; b <= tree->barCount(); ++b)
             if (tree->bar(b)->caption == caption)

@@ -155,7 +155,7 @@ struct MenuToolbarStatement {
         const auto tag = io.numbers(2, true);
         if (!tag)
             return;
-        e->tag = base::Text(formatHandlerTag((*tag)[0], (*tag)[1]));
+        e->tag = formatHandlerTag((*tag)[0], (*tag)[1]);
         e->visible = true;
         refresh();
     }
@@ -206,7 +206,7 @@ struct MenuToolbarStatement {
             return;
         select((*a)[0]);
         if (controls::Toolbar::Entry* e = entry((*a)[1], (*a)[2]))
-            e->tag = base::Text(formatHandlerTag((*a)[3], (*a)[4]));
+            e->tag = formatHandlerTag((*a)[3], (*a)[4]);
     }
 
     void runEntry()

@@ -87,7 +87,7 @@ struct ToolbarStatement {
         const auto tag = io.numbers(2, true);
         if (!tag)
             return std::nullopt;
-        return ButtonTexts { std::move(*caption), std::move(*tip), base::Text(formatHandlerTag((*tag)[0], (*tag)[1])) };
+        return ButtonTexts { std::move(*caption), std::move(*tip), formatHandlerTag((*tag)[0], (*tag)[1]) };
     }
 
     void bindImageList(double number) { bindToolbarImageList(host, bar, number); }
@@ -184,7 +184,7 @@ struct ToolbarStatement {
         select((*a)[0]);
         const int b = kiv::wholeInRange((*a)[1], 1, 255);
         if (b <= count())
-            bar->button(b).tag = base::Text(formatHandlerTag((*a)[2], (*a)[3]));
+            bar->button(b).tag = formatHandlerTag((*a)[2], (*a)[3]);
     }
 
     HandlerTag tagOf(int b) const

@@ -101,7 +101,7 @@ struct Graphique {
                 chart->toDefaults();
                 place(*a);
                 setProperty(chart, "ShowLegend", kiv::wholeInRange((*a)[5], 0, 1) == 1);
-                chart->setTag(base::TextView(formatHandlerTag((*a)[6], (*a)[7])));
+                chart->setTag(formatHandlerTag((*a)[6], (*a)[7]));
                 chart->refresh();
                 zOrder(chart, 0);
                 setProperty(chart, "Visible", true);

@@ -21,7 +21,7 @@ TagValues readLinkedTag(base::TextView tag)
 void writeUnlinkedTag(forms::Control* element, double key, double argument)
 {
     if (element)
-        element->setTag(base::TextView("0:" + formatHandlerTag(key, argument)));
+        element->setTag("0:" + formatHandlerTag(key, argument));
 }
 
 void writeLinkedKey(forms::Control* element, double key, double argument)
@@ -29,7 +29,7 @@ void writeLinkedKey(forms::Control* element, double key, double argument)
     if (!element)
         return;
     const base::Text link = element->tag().substr(0, 1);
-    element->setTag(link + ":" + base::TextView(formatHandlerTag(key, argument)));
+    element->setTag(link + ":" + formatHandlerTag(key, argument));
 }
 
 void setLink(forms::Control* element, double link, int highest)

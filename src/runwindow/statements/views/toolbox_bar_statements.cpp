@@ -68,8 +68,8 @@ struct ToolboxStatement : SheetStatement {
     // The key and the caption of a new bar or item, trimmed, then the two numbers of its handler
     // tag; nothing after an operand error.
     struct EntryOperands {
-        std::string key;
-        std::string caption;
+        base::Text key;
+        base::Text caption;
         std::vector<double> tag;
     };
     std::optional<EntryOperands> entryOperands()
@@ -83,7 +83,7 @@ struct ToolboxStatement : SheetStatement {
         auto tag = io.numbers(2, true);
         if (!tag)
             return std::nullopt;
-        return EntryOperands { std::string(trimSpaces(key->bytes())), std::string(trimSpaces(caption->bytes())), std::move(*tag) };
+        return EntryOperands { trimSpaces(*key), trimSpaces(*caption), std::move(*tag) };
     }
 
     void addBar()
@@ -141,7 +141,7 @@ struct ToolboxStatement : SheetStatement {
     }
 
     // Stores two texts: a key and a caption.
-    void storeTexts(const std::string& key, const std::string& caption) { io.storeText(base::TextView(key)) && io.storeText(base::TextView(caption)); }
+    void storeTexts(base::TextView key, base::TextView caption) { io.storeText(key) && io.storeText(caption); }
 
     void run(char option)
     {
@@ -223,7 +223,7 @@ struct ToolboxStatement : SheetStatement {
             if (const auto p = io.numbers(3, true)) {
                 controls::ToolboxBar* b = bars(element((*p)[0]));
                 const controls::ToolboxItem* it = b ? b->item(toInt32((*p)[1]), toInt32((*p)[2])) : nullptr;
-                storeTexts(it ? it->key : std::string(), it ? it->caption : std::string());
+                storeTexts(it ? it->key : base::Text(), it ? it->caption : base::Text());
             }
             return;
         case 'S':
@@ -233,7 +233,7 @@ struct ToolboxStatement : SheetStatement {
                 if (!text || !b)
                     return;
                 if (controls::ToolboxItem* it = b->item(toInt32((*p)[1]), toInt32((*p)[2]))) {
-                    it->caption = std::string(trimSpaces(text->bytes()));
+                    it->caption = trimSpaces(*text);
                     b->update();
                 }
             }
@@ -242,7 +242,7 @@ struct ToolboxStatement : SheetStatement {
             if (const auto p = io.numbers(2, true)) {
                 const controls::ToolboxBar* b = bars(element((*p)[0]));
                 const controls::ToolboxBarEntry* entry = b ? b->bar(toInt32((*p)[1])) : nullptr;
-                storeTexts(entry ? entry->key : std::string(), entry ? entry->caption : std::string());
+                storeTexts(entry ? entry->key : base::Text(), entry ? entry->caption : base::Text());
             }
             return;
         case 'U':
@@ -252,7 +252,7 @@ struct ToolboxStatement : SheetStatement {
                 if (!text || !b)
                     return;
                 if (controls::ToolboxBarEntry* entry = b->bar(toInt32((*p)[1]))) {
-                    entry->caption = std::string(trimSpaces(text->bytes()));
+                    entry->caption = trimSpaces(*text);
                     b->update();
                 }
             }
@@ -268,7 +268,7 @@ struct ToolboxStatement : SheetStatement {
                 if (!r)
                     return;
                 const bool barSide = kiv::wholeInRange((*p)[1], 0, 1) == 1;
-                io.storeText(base::TextView(barSide ? r->barText2 : r->itemText2)) && io.storeText(base::TextView(barSide ? r->barText1 : r->itemText1))
+                io.storeText(barSide ? r->barText2 : r->itemText2) && io.storeText(barSide ? r->barText1 : r->itemText1)
                     && io.storeNumber(barSide ? r->barNumber : r->itemNumber);
             }
             return;
@@ -295,9 +295,9 @@ struct ToolboxStatement : SheetStatement {
                 if (!key || !r)
                     return;
                 (barSide ? r->barNumber : r->itemNumber) = number;
-                (barSide ? r->barText2 : r->itemText2) = key->bytes();
+                (barSide ? r->barText2 : r->itemText2) = *key;
                 if (const auto caption = io.text())
-                    (barSide ? r->barText1 : r->itemText1) = caption->bytes();
+                    (barSide ? r->barText1 : r->itemText1) = *caption;
             }
             return;
         case 'Z':
@@ -334,7 +334,7 @@ void toolboxBarClicked(StatementHost& host, int kind, forms::Control& source, co
         r->itemText2.clear();
         r->itemText1.clear();
         r->itemNumber = 0;
-        host.runTagProcedure(base::TextView(entry->tag));
+        host.runTagProcedure(entry->tag);
         return;
     }
     const int i = event.args.size() > 1 ? event.args[1].toInt() : 0;
@@ -345,7 +345,7 @@ void toolboxBarClicked(StatementHost& host, int kind, forms::Control& source, co
     r->itemText1 = it->caption;
     r->itemNumber = static_cast<std::int16_t>(i);
     if (it->enabled)
-        host.runTagProcedure(base::TextView(it->tag));
+        host.runTagProcedure(it->tag);
 }
 
 }

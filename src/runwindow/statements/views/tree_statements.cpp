@@ -77,7 +77,7 @@ struct TreeView : SheetStatement {
         const auto added = t->addNode(parentKey, trimSpaces(*key), trimSpaces(*text), picture);
         if (!added)
             return;
-        t->setNodeTag(*added, base::TextView(formatHandlerTag((*rest)[1], (*rest)[2])));
+        t->setNodeTag(*added, formatHandlerTag((*rest)[1], (*rest)[2]));
         if (TreeSide* side = sideOf(host, kind, index))
             side->lastNode = *added;
     }
@@ -157,7 +157,7 @@ struct TreeView : SheetStatement {
             if (const auto a = io.numbers(3, true))
                 if (forms::TreeView* t = tree(element((*a)[0])))
                     if (const auto selected = t->selectedNode())
-                        t->setNodeTag(*selected, base::TextView(formatHandlerTag((*a)[1], (*a)[2])));
+                        t->setNodeTag(*selected, formatHandlerTag((*a)[1], (*a)[2]));
             return;
         case 'T':
             if (const auto found = elementAlone()) {

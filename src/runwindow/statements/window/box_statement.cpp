@@ -129,7 +129,7 @@ struct Box {
         case 'D':
             if (const auto v = io.numbers(2, true))
                 window.desktopBox().closeImage()->setTag(
-                    base::TextView(formatHandlerTag(procedureKeyOf((*v)[0]), clamp((*v)[1], 0, 65535))));
+                    formatHandlerTag(procedureKeyOf((*v)[0]), clamp((*v)[1], 0, 65535)));
             return;
         case 'E':
             if (const auto path = io.text()) {

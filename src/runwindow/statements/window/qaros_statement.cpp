@@ -197,7 +197,7 @@ struct Look {
         if (!v)
             return;
         const int slot = kiv::wholeInRange((*v)[0], 0, 6);
-        const std::string tag = formatHandlerTag(kiv::wholeInRange((*v)[1], 0, 65535), kiv::wholeInRange((*v)[2], 0, 65535));
+        const base::Text tag = formatHandlerTag(kiv::wholeInRange((*v)[1], 0, 65535), kiv::wholeInRange((*v)[2], 0, 65535));
         const auto tip = io.text();
         if (!tip)
             return;
@@ -210,7 +210,7 @@ struct Look {
         if (slot <= 4)
             button->setPicture(look.image("Image7", 5)->picture());
         button->setToolTipText(kiv::trimSpaces(*tip));
-        button->setTag(base::TextView(tag));
+        button->setTag(tag);
         if (slot <= 4)
             if (const QImage picture = pictureFile(kiv::trimSpaces(*file)); !picture.isNull())
                 button->setPicture(picture);
@@ -283,7 +283,7 @@ struct Look {
         if (!tip || look.style() < 4)
             return;
         forms::Control* button = c("Image16", kiv::wholeInRange((*v)[0], 1, 8) - 1);
-        button->setTag(base::TextView(formatHandlerTag((*v)[1], (*v)[2])));
+        button->setTag(formatHandlerTag((*v)[1], (*v)[2]));
         button->setToolTipText(*tip);
     }
 

@@ -182,7 +182,7 @@ TEST_F(NetworkStatements, TheLocalNetworkEchoesLookUpsAndTracesOnLoopback)
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 1) << "the target answers at the first hop";
     EXPECT_EQ(list->item(0).substr(0, 4), "1   ");
-    EXPECT_NE(list->item(0).find("127.0.0.1"), std::string::npos) << list->item(0);
+    EXPECT_NE(list->item(0).find("127.0.0.1"), std::string::npos) << list->item(0).bytes();
     ASSERT_EQ(previews.size(), 1u) << "only an http address opens the window";
     EXPECT_EQ(previews[0].width, 4000);
     EXPECT_EQ(previews[0].height, 1000);

@@ -194,9 +194,9 @@ TEST_F(Dialogs, ARelativeStartFolderOfTheFileChooserLiesInTheInstallFolder)
         auto* folders = dynamic_cast<forms::ListBox*>(form.control("Dir1"));
         ASSERT_TRUE(files && folders);
         for (int i = 0; i < files->count(); ++i)
-            shownFiles.push_back(files->item(i));
+            shownFiles.push_back(files->item(i).bytes());
         for (int i = 0; i < folders->count(); ++i)
-            shownFolders.push_back(folders->item(i));
+            shownFolders.push_back(folders->item(i).bytes());
         click(button(form, "Label1", 4));
     });
     ASSERT_TRUE(start({ "QAROS(F,image,,*.png,*.png,o,d$,f$)" }));
