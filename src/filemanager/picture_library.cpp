@@ -131,7 +131,7 @@ void PictureLibraryWindow::listCategories()
     m_category.clear();
     if (m_currentLibraryFolder.empty())
         return;
-    for (const std::string& name : listedSubfolders(base::fileNamePath(base::TextView(m_currentLibraryFolder)))) {
+    for (const std::string& name : listedSubfolders(base::fileNamePath(m_currentLibraryFolder))) {
         m_categories->addItem(base::TextView(common::CapitalizeFirst(base::TextView(name))));
         m_categoryNames.push_back(name);
     }
@@ -191,7 +191,7 @@ void PictureLibraryWindow::listAlbumPictures()
 
 fs::path PictureLibraryWindow::categoryFolder() const
 {
-    return base::fileNamePath(base::TextView(m_currentLibraryFolder)) / base::fileNamePath(base::TextView(m_category));
+    return base::fileNamePath(m_currentLibraryFolder) / base::fileNamePath(base::TextView(m_category));
 }
 
 fs::path PictureLibraryWindow::albumFolder() const
