@@ -168,7 +168,7 @@ void frmTol::Load()
     if (HostWindowEnabled != 1)
         return;
 
-    mnupopup->setTitle(qttext::toQString(base::TextView(languageText(1))));
+    mnupopup->setTitle(qttext::toQString(languageText(1)));
     Titre->setText(QStringLiteral("Qar OS Ziriz %1").arg(QDate::currentDate().year(), 4, 10, QChar('0')));
     runPendingMessages();
     setTag("QAR OS Ziriz");

@@ -3,6 +3,7 @@
 // FrmLPA, the desktop: the wallpaper, the start bar, the program editor panel
 // and the three panels whose menus offer the programs of their add-on banks.
 
+#include "base/text_encoding.h"
 #include "desktop/desktop_icons.h"
 #include "desktop/desktop_layout.h"
 
@@ -196,7 +197,7 @@ public:
     tarvel::_clsRCMSlider* sliderSkin() const { return m_sliderSkin.get(); }
     // The font names of the font choosers and the instruction help files, listed by the load.
     const std::vector<std::string>& fontNames() const { return m_fontNames; }
-    const std::vector<std::string>& instructionHelpFiles() const { return m_instructionHelpFiles; }
+    const std::vector<base::Text>& instructionHelpFiles() const { return m_instructionHelpFiles; }
 
 signals:
     // The quit icon was confirmed.
@@ -260,7 +261,7 @@ private:
     std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     std::unique_ptr<tarvel::_clsRCMSlider> m_sliderSkin;
     std::vector<std::string> m_fontNames;
-    std::vector<std::string> m_instructionHelpFiles;
+    std::vector<base::Text> m_instructionHelpFiles;
     std::vector<std::string> m_fontSizes;
     std::string m_documentKey;
     int m_wallpaperNumber = 0;

@@ -147,7 +147,7 @@ void DesktopWindow::loadEditorPanel()
     editor.assistant().listNoteCategories();
     editor.setProgramFolder(m_context.installFolder / base::fileNamePath(base::TextView(*m_context.currentDesktopFolder)));
     editor.listThemeFolders();
-    editor.combo4()->setEditText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(17)))));
+    editor.combo4()->setEditText(qttext::toQString(common::CapitalizeFirst(languageText(17))));
     editor.listThemePrograms();
     editor.assistant().setFontNames(m_fontNames);
     editor.bar1()->setRange(0, editor::CodeAreaSize);

@@ -23,9 +23,9 @@ bool endsItem(char c)
     return c == ',' || c == '\r' || c == '\n';
 }
 
-std::string withoutAll(std::string text, std::string_view part)
+base::Text withoutAll(base::Text text, base::TextView part)
 {
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at))
+    for (auto at = text.find(part); at != base::Text::npos; at = text.find(part, at))
         text.erase(at, part.size());
     return text;
 }
@@ -84,21 +84,21 @@ std::vector<std::string> loadFontList(const fs::path& file, const std::vector<st
     return names;
 }
 
-std::vector<std::string> listInstructionHelpFiles(const fs::path& folder)
+std::vector<base::Text> listInstructionHelpFiles(const fs::path& folder)
 {
-    std::vector<std::string> files;
+    std::vector<base::Text> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
+        const base::Text name = base::fileNameText(it->path().filename());
         if (name.size() > 4 && base::equalsIgnoringCase(name.substr(name.size() - 4), ".txt") && it->is_regular_file(error))
             files.push_back(name);
     }
     std::ranges::sort(files);
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     for (const auto& file : files) {
-        const std::string name = withoutAll(base::lowerCase(base::trimBlanks(file)), ".txt");
+        const base::Text name = withoutAll(base::lowerCase(base::trimBlanks(file)), ".txt");
         if (!name.empty())
-            names.push_back(common::CapitalizeFirst(base::TextView(name)).bytes());
+            names.push_back(common::CapitalizeFirst(name));
     }
     return names;
 }

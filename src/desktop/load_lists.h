@@ -3,6 +3,8 @@
 // The fixed lists the desktop fills when it loads: the screen fonts, kept in
 // the install folder's "listefonte.txt", and the instruction help files.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,6 +24,6 @@ std::vector<std::string> loadFontList(const std::filesystem::path& file, const s
 
 // The names of the folder's "*.txt" files, lower-cased, without ".txt" and
 // capitalised, in name order; none without the folder.
-std::vector<std::string> listInstructionHelpFiles(const std::filesystem::path& folder);
+std::vector<base::Text> listInstructionHelpFiles(const std::filesystem::path& folder);
 
 }

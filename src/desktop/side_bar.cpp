@@ -119,32 +119,32 @@ void SideBar::collectThemes()
 {
     m_mode = 0;
     m_themePage = 0;
-    m_themes = { languageText(17).bytes() };
+    m_themes = { languageText(17) };
     for (const auto& entry : editor::listFolderNames(desktopFolder())) {
         const auto name = base::lowerCase(base::trimBlanks(entry));
         if (name.empty() || name.ends_with("-rla") || name.starts_with("bank-")
             || !editor::isListableFolder(desktopFolder() / base::fileNamePath(base::TextView(entry))))
             continue;
-        m_themes.push_back(common::CapitalizeFirst(base::TextView(name)).bytes());
+        m_themes.push_back(common::CapitalizeFirst(base::TextView(name)));
         if (static_cast<int>(m_themes.size()) > SideBarEntryLimit)
             break;
     }
     showThemePage();
 }
 
-void SideBar::showPage(QListWidget* list, const std::vector<std::string>& entries, int page, bool programs)
+void SideBar::showPage(QListWidget* list, const std::vector<base::Text>& entries, int page, bool programs)
 {
     list->clear();
     const int perPage = static_cast<int>(std::nearbyint(list->height() * forms::twipsPerPixel)) / EntryHeightTwips;
     const int count = static_cast<int>(entries.size()) - 1;
     const auto shown = sideBarPage(page, perPage, count);
     for (int i = shown.first; i <= shown.last; ++i) {
-        auto text = common::CapitalizeFirst(base::TextView(entries[i]));
+        auto text = common::CapitalizeFirst(entries[i]);
         if (programs)
             text = base::trimBlanks(text);
         // Entry 0 leads back (programs) or is the desktop itself (themes).
         const int icon = programs ? (i == 0 ? 2 : 62) : (i == 0 ? 4 : 1);
-        list->addItem(new QListWidgetItem(common::largeIcon(icon), qttext::toQString(base::TextView(text))));
+        list->addItem(new QListWidgetItem(common::largeIcon(icon), qttext::toQString(text)));
     }
     m_toolbar18->setVisible(shown.toolbarShown);
     m_pageButtons[0]->setVisible(shown.previousShown);
@@ -162,7 +162,7 @@ void SideBar::collectPrograms()
 {
     m_mode = 1;
     m_programPage = 0;
-    m_programs = { languageText(9).bytes() };
+    m_programs = { languageText(9) };
     const auto* chosen = m_themeList->currentItem();
     const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()).bytes())) : std::string();
     fs::path folder = desktopFolder();
@@ -181,7 +181,7 @@ void SideBar::collectPrograms()
         std::error_code error;
         if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(entry)), error))
             continue;
-        m_programs.push_back(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4))).bytes());
+        m_programs.push_back(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4))));
         if (static_cast<int>(m_programs.size()) > SideBarEntryLimit)
             break;
     }

@@ -4,6 +4,8 @@
 // with its desktop stepper, its theme and program lists, their paging and the
 // wallpaper button.
 
+#include "base/text_encoding.h"
+
 #include <QWidget>
 
 #include <array>
@@ -66,8 +68,8 @@ public:
 
     int desktopNumber() const { return m_desktopNumber; }
     int mode() const { return m_mode; }
-    const std::vector<std::string>& themes() const { return m_themes; }
-    const std::vector<std::string>& programs() const { return m_programs; }
+    const std::vector<base::Text>& themes() const { return m_themes; }
+    const std::vector<base::Text>& programs() const { return m_programs; }
     QListWidget* themeList() const { return m_themeList; }
     QListWidget* programList() const { return m_programList; }
     QLineEdit* desktopBox() const { return m_text6; }
@@ -80,7 +82,7 @@ signals:
     void wallpaperChosen();
 
 private:
-    void showPage(QListWidget* list, const std::vector<std::string>& entries, int page, bool programs);
+    void showPage(QListWidget* list, const std::vector<base::Text>& entries, int page, bool programs);
     std::filesystem::path desktopFolder() const;
 
     std::filesystem::path m_installFolder;
@@ -88,9 +90,9 @@ private:
     EditorPanelSource m_editor;
     int m_desktopNumber = 0;
     int m_mode = 0;
-    std::vector<std::string> m_themes;
+    std::vector<base::Text> m_themes;
     int m_themePage = 0;
-    std::vector<std::string> m_programs;
+    std::vector<base::Text> m_programs;
     int m_programPage = 0;
     bool m_runBusy = false;
 

@@ -151,17 +151,17 @@ void LibraryWindow::readLibraryFolders(const char* listFile, forms::ComboBox& co
     m_folderPaths.clear();
     for (const media::MediaFolder& entry : media::readMediaFolderList(m_services.installFolder / listFile)) {
         m_folderPaths.push_back(base::trimBlanks(entry.path));
-        combo.addItem(base::TextView(common::CapitalizeFirst(base::TextView(base::trimBlanks(entry.name)))));
+        combo.addItem(common::CapitalizeFirst(base::trimBlanks(entry.name)));
     }
 }
 
-std::optional<std::string> LibraryWindow::existingLibraryFolder(int index) const
+std::optional<base::Text> LibraryWindow::existingLibraryFolder(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_folderPaths.size()))
         return std::nullopt;
-    const std::string& folder = m_folderPaths[static_cast<std::size_t>(index)];
+    const base::Text& folder = m_folderPaths[static_cast<std::size_t>(index)];
     std::error_code error;
-    if (folder.empty() || !fs::is_directory(base::fileNamePath(base::TextView(folder)), error))
+    if (folder.empty() || !fs::is_directory(base::fileNamePath(folder), error))
         return std::nullopt;
     return folder;
 }
@@ -242,7 +242,7 @@ void LibraryWindow::deleteFolder(const fs::path& folder, const std::function<voi
 
 std::uint64_t LibraryWindow::libraryFreeSpace() const
 {
-    return diskSpace(base::fileNamePath(base::TextView(m_currentLibraryFolder))).free;
+    return diskSpace(base::fileNamePath(m_currentLibraryFolder)).free;
 }
 
 void LibraryWindow::copySelectedFilesInto(const fs::path& target, std::uint64_t freeSpace, const std::function<void()>& relist)

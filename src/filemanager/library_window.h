@@ -66,7 +66,7 @@ public:
     // the window's own library side takes 4 (the copy) and those after 6.
     void pressButton(int index);
 
-    const std::string& currentLibraryFolder() const { return m_currentLibraryFolder; }
+    const base::Text& currentLibraryFolder() const { return m_currentLibraryFolder; }
     common::FolderLists& diskSide() const { return *m_disk; }
     forms::ListBox& diskFolders() const { return *m_diskFolders; }
     forms::ListBox& diskFiles() const { return *m_diskFiles; }
@@ -86,9 +86,9 @@ protected:
     void loadDiskSide();
     // Fills combo with the display names of the list file's folders.
     void readLibraryFolders(const char* listFile, forms::ComboBox& combo);
-    const std::vector<std::string>& libraryFolderPaths() const { return m_folderPaths; }
+    const std::vector<base::Text>& libraryFolderPaths() const { return m_folderPaths; }
     // The library folder of the combo's item index, when it is a folder on disk.
-    std::optional<std::string> existingLibraryFolder(int index) const;
+    std::optional<base::Text> existingLibraryFolder(int index) const;
     // A white box that clips the border of the list it holds.
     forms::ListBox* boxedList(const char* box, const char* list, int left, int top, int width, int height);
 
@@ -107,7 +107,7 @@ protected:
     std::uint64_t libraryFreeSpace() const;
 
     LibraryServices m_services;
-    std::string m_currentLibraryFolder;
+    base::Text m_currentLibraryFolder;
 
 private:
     void renameDiskFolder();
@@ -119,7 +119,7 @@ private:
     forms::ListBox* m_diskFolders = nullptr;
     forms::ListBox* m_diskFiles = nullptr;
     std::vector<controls::FlatBtn*> m_buttons;
-    std::vector<std::string> m_folderPaths;
+    std::vector<base::Text> m_folderPaths;
     std::string m_patterns;
 };
 

@@ -131,8 +131,8 @@ void PictureLibraryWindow::listCategories()
     m_category.clear();
     if (m_currentLibraryFolder.empty())
         return;
-    for (const std::string& name : listedSubfolders(base::fileNamePath(base::TextView(m_currentLibraryFolder)))) {
-        m_categories->addItem(base::TextView(common::CapitalizeFirst(base::TextView(name))));
+    for (const std::string& name : listedSubfolders(base::fileNamePath(m_currentLibraryFolder))) {
+        m_categories->addItem(common::CapitalizeFirst(base::TextView(name)));
         m_categoryNames.push_back(name);
     }
     if (m_categoryNames.empty())
@@ -154,7 +154,7 @@ void PictureLibraryWindow::listAlbums()
     if (m_category.empty())
         return;
     for (const std::string& name : listedSubfolders(categoryFolder())) {
-        m_albums->addItem(base::TextView(common::CapitalizeFirst(base::TextView(name))));
+        m_albums->addItem(common::CapitalizeFirst(base::TextView(name)));
         m_albumNames.push_back(name);
     }
     if (m_albumNames.empty())
@@ -184,14 +184,14 @@ void PictureLibraryWindow::listAlbumPictures()
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-        m_pictures->addItem(base::TextView(common::CapitalizeFirst(base::TextView(name))));
+        m_pictures->addItem(common::CapitalizeFirst(base::TextView(name)));
         m_pictureNames.push_back(name);
     }
 }
 
 fs::path PictureLibraryWindow::categoryFolder() const
 {
-    return base::fileNamePath(base::TextView(m_currentLibraryFolder)) / base::fileNamePath(base::TextView(m_category));
+    return base::fileNamePath(m_currentLibraryFolder) / base::fileNamePath(base::TextView(m_category));
 }
 
 fs::path PictureLibraryWindow::albumFolder() const

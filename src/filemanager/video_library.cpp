@@ -106,20 +106,20 @@ void VideoLibraryWindow::listLibrarySubfolders()
     if (m_currentLibraryFolder.empty())
         return;
     // Shown with a capital, reached by the name on disk.
-    for (const std::string& name : listedSubfolders(base::fileNamePath(base::TextView(m_currentLibraryFolder)))) {
-        m_subfolders->addItem(base::TextView(common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))));
+    for (const std::string& name : listedSubfolders(base::fileNamePath(m_currentLibraryFolder))) {
+        m_subfolders->addItem(common::CapitalizeFirst(base::TextView(base::trimBlanks(name))));
         m_subfolderNames.push_back(name);
     }
     showLibraryFiles(m_currentLibraryFolder);
 }
 
-void VideoLibraryWindow::showLibraryFiles(const std::string& folder)
+void VideoLibraryWindow::showLibraryFiles(const base::Text& folder)
 {
     m_libraryFilesFolder = folder;
     m_libraryFiles->clear();
     std::vector<std::string> names;
     std::error_code error;
-    for (fs::directory_iterator it(base::fileNamePath(base::TextView(folder)), error), end; !error && it != end; it.increment(error)) {
+    for (fs::directory_iterator it(base::fileNamePath(folder), error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
         const std::string name = base::fileNameText(it->path().filename()).bytes();
         if (it->is_regular_file(kind) && matchesAnyPattern(name))
@@ -136,7 +136,7 @@ void VideoLibraryWindow::chooseSubfolder(int index)
         return;
     const std::string name = subfolderName(index);
     if (!name.empty())
-        showLibraryFiles(base::fileNameText(base::fileNamePath(base::TextView(m_currentLibraryFolder)) / base::fileNamePath(base::TextView(name))).bytes());
+        showLibraryFiles(base::fileNameText(base::fileNamePath(m_currentLibraryFolder) / base::fileNamePath(base::TextView(name))));
 }
 
 std::string VideoLibraryWindow::subfolderName(int index) const
@@ -157,7 +157,7 @@ void VideoLibraryWindow::pressLibraryButton(int index)
     }
     if (m_currentLibraryFolder.empty())
         return;
-    const fs::path library = base::fileNamePath(base::TextView(m_currentLibraryFolder));
+    const fs::path library = base::fileNamePath(m_currentLibraryFolder);
     const auto relistFiles = [this] { showLibraryFiles(m_libraryFilesFolder); };
     switch (index) {
     case 4: {
@@ -181,13 +181,13 @@ void VideoLibraryWindow::pressLibraryButton(int index)
         return;
     case 10:
         if (m_libraryFiles->listIndex() >= 0)
-            deleteSelectedFiles(*m_libraryFiles, base::fileNamePath(base::TextView(m_libraryFilesFolder)),
+            deleteSelectedFiles(*m_libraryFiles, base::fileNamePath(m_libraryFilesFolder),
                 [this](int row) { return m_libraryFiles->item(row).bytes(); }, relistFiles);
         return;
     case 11: {
         const int row = m_libraryFiles->listIndex();
         const std::string name = row >= 0 ? base::trimBlanks(m_libraryFiles->item(row)).bytes() : std::string();
-        renameFile(base::fileNamePath(base::TextView(m_libraryFilesFolder)), name, name, relistFiles);
+        renameFile(base::fileNamePath(m_libraryFilesFolder), name, name, relistFiles);
         return;
     }
     default: return;

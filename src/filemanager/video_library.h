@@ -24,7 +24,7 @@ public:
     void chooseSubfolder(int index);
 
     // The folder the library file list shows.
-    const std::string& libraryFilesFolder() const { return m_libraryFilesFolder; }
+    const base::Text& libraryFilesFolder() const { return m_libraryFilesFolder; }
     forms::ComboBox& libraryFolders() const { return *m_combo; }
     forms::ListBox& subfolders() const { return *m_subfolders; }
     forms::ListBox& libraryFiles() const { return *m_libraryFiles; }
@@ -33,7 +33,7 @@ private:
     void pressLibraryButton(int index) override;
     void relistLibrary() override { listLibrarySubfolders(); }
     void listLibrarySubfolders();
-    void showLibraryFiles(const std::string& folder);
+    void showLibraryFiles(const base::Text& folder);
     // The name on disk of the sub folder at that place in the list; empty for none.
     std::string subfolderName(int index) const;
 
@@ -41,7 +41,7 @@ private:
     forms::ListBox* m_subfolders = nullptr;
     forms::ListBox* m_libraryFiles = nullptr;
     std::vector<std::string> m_subfolderNames;
-    std::string m_libraryFilesFolder;
+    base::Text m_libraryFilesFolder;
 };
 
 // Shows the video library modally; returns when it has closed.

@@ -17,9 +17,9 @@ std::string desktopFolderName(int index)
     return index <= 0 ? "projets" : "projet" + std::to_string(index);
 }
 
-std::vector<std::string> listThemes(const fs::path& desktopFolder)
+std::vector<base::Text> listThemes(const fs::path& desktopFolder)
 {
-    std::vector<std::string> themes;
+    std::vector<base::Text> themes;
     for (const std::string& entry : editor::listFolderNames(desktopFolder)) {
         if (static_cast<int>(themes.size()) >= MaxListedEntries)
             break;
@@ -28,14 +28,14 @@ std::vector<std::string> listThemes(const fs::path& desktopFolder)
             continue;
         if (!editor::isListableFolder(desktopFolder / base::fileNamePath(base::TextView(entry))))
             continue;
-        themes.push_back(common::CapitalizeFirst(base::TextView(name)).bytes());
+        themes.push_back(common::CapitalizeFirst(base::TextView(name)));
     }
     return themes;
 }
 
-std::vector<std::string> listPrograms(const fs::path& folder)
+std::vector<base::Text> listPrograms(const fs::path& folder)
 {
-    std::vector<std::string> programs;
+    std::vector<base::Text> programs;
     std::error_code error;
     for (const std::string& entry : editor::listFolderNames(folder)) {
         if (static_cast<int>(programs.size()) >= MaxListedEntries)
@@ -45,7 +45,7 @@ std::vector<std::string> listPrograms(const fs::path& folder)
             continue;
         if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(entry)), error))
             continue;
-        programs.push_back(editor::themeProgramDisplayName(name));
+        programs.emplace_back(editor::themeProgramDisplayName(name));
     }
     return programs;
 }

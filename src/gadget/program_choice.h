@@ -4,6 +4,8 @@
 // "projet1" to "projet15", their theme folders and the programs in them, a
 // page of ten entries at a time.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,11 +22,11 @@ std::string desktopFolderName(int index);
 // The theme folders of a desktop folder, as shown: plain folders only (no
 // link, not hidden, writable), add-on banks ("bank-*") and package folders
 // ("*-rla") left out, lower-cased and capitalised; at most 50.
-std::vector<std::string> listThemes(const std::filesystem::path& desktopFolder);
+std::vector<base::Text> listThemes(const std::filesystem::path& desktopFolder);
 
 // The programs of a folder, as shown: its ".bin" files but packages, without
 // the extension, capitalised; at most 50.
-std::vector<std::string> listPrograms(const std::filesystem::path& folder);
+std::vector<base::Text> listPrograms(const std::filesystem::path& folder);
 
 // Which entries one page of a list shows. Entry 0 is the list's own first
 // entry (divers, or the way back); count is the number of entries after it.

@@ -124,8 +124,8 @@ void ProgramChooserWindow::collectThemes()
 {
     m_listMode = 0;
     m_themePage = 0;
-    m_themeNames = { languageText(17).bytes() };
-    for (std::string& theme : listThemes(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder))))
+    m_themeNames = { languageText(17) };
+    for (base::Text& theme : listThemes(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder))))
         m_themeNames.push_back(std::move(theme));
     showThemePage();
 }
@@ -137,7 +137,7 @@ void ProgramChooserWindow::showThemePage()
     const int count = static_cast<int>(m_themeNames.size()) - 1;
     const Page page = listPage(count, m_themePage, rows());
     for (int entry = page.first; entry <= page.last; ++entry)
-        m_themes->addItem(common::CapitalizeFirst(base::TextView(m_themeNames[static_cast<std::size_t>(entry)])));
+        m_themes->addItem(common::CapitalizeFirst(m_themeNames[static_cast<std::size_t>(entry)]));
     showPageButtons(page, m_themePage);
 }
 
@@ -148,7 +148,7 @@ void ProgramChooserWindow::showProgramPage()
     const int count = static_cast<int>(m_programNames.size()) - 1;
     const Page page = listPage(count, m_programPage, rows());
     for (int entry = page.first; entry <= page.last; ++entry)
-        m_programs->addItem(base::trimBlanks(common::CapitalizeFirst(base::TextView(m_programNames[static_cast<std::size_t>(entry)]))));
+        m_programs->addItem(base::trimBlanks(common::CapitalizeFirst(m_programNames[static_cast<std::size_t>(entry)])));
     showPageButtons(page, m_programPage);
 }
 
@@ -171,14 +171,14 @@ void ProgramChooserWindow::collectThemePrograms()
 {
     m_listMode = 1;
     m_programPage = 0;
-    m_programNames = { languageText(9).bytes() };
+    m_programNames = { languageText(9) };
     const std::string theme = selectedTheme();
     const auto folder = editor::themeProgramFolder(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder)), theme, divers());
     std::error_code error;
     if (folder) {
         const auto found = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(folder->lexically_relative(m_fields.installFolder)));
         if (found && fs::is_directory(*found, error))
-            for (std::string& program : listPrograms(*found))
+            for (base::Text& program : listPrograms(*found))
                 m_programNames.push_back(std::move(program));
     }
     showProgramPage();

@@ -5,6 +5,7 @@
 // back in retour1 (the desktop folder), retour2 (the theme, lower-cased) and
 // retour3 (the program as shown). All three are empty when it was closed.
 
+#include "base/text_encoding.h"
 #include "common/common_dialog.h"
 
 #include <array>
@@ -77,9 +78,9 @@ private:
     int m_desktopIndex = 0;
     std::string m_desktopFolder = "projets";
     int m_listMode = 0;
-    std::vector<std::string> m_themeNames;
+    std::vector<base::Text> m_themeNames;
     int m_themePage = 0;
-    std::vector<std::string> m_programNames;
+    std::vector<base::Text> m_programNames;
     int m_programPage = 0;
     bool m_choiceBusy = false;
 };

@@ -66,7 +66,7 @@ void MediaPanel::readFolderList(int kind)
     const auto entries = readMediaFolderList(folderListFile(kind));
     for (const auto& entry : entries) {
         m_folders[kind].push_back(entry.path);
-        const QString name = qttext::toQString(common::CapitalizeFirst(base::TextView(entry.name)));
+        const QString name = qttext::toQString(common::CapitalizeFirst(entry.name));
         m_choosers[kind]->addItem(name);
         m_configCombos[kind]->addItem(name);
     }
@@ -74,16 +74,16 @@ void MediaPanel::readFolderList(int kind)
         m_choosers[kind]->setCurrentIndex(0);
         chooseFolder(kind, 0);
     }
-    m_currentFolders[kind] = entries.empty() ? std::string() : entries.front().path;
+    m_currentFolders[kind] = entries.empty() ? base::Text() : entries.front().path;
     if (kind == 2)
-        m_currentPictureSubfolder = "\\";
+        m_currentPictureSubfolder = base::Text("\\");
 }
 
 void MediaPanel::writeFolderList(int kind)
 {
     std::vector<MediaFolder> entries;
     for (int i = 0; i < m_choosers[kind]->count() && i < static_cast<int>(m_folders[kind].size()); ++i)
-        entries.push_back({ m_folders[kind][i], qttext::fromQString(m_choosers[kind]->itemText(i)).bytes() });
+        entries.push_back({ m_folders[kind][i], qttext::fromQString(m_choosers[kind]->itemText(i)) });
     writeMediaFolderList(folderListFile(kind), entries);
 }
 
@@ -92,7 +92,7 @@ void MediaPanel::chooseFolder(int kind, int entry)
     if (entry < 0 || entry >= static_cast<int>(m_folders[kind].size()))
         return;
     std::error_code error;
-    if (!fs::exists(base::fileNamePath(base::TextView(m_folders[kind][entry])), error))
+    if (!fs::exists(base::fileNamePath(m_folders[kind][entry]), error))
         return;
     m_currentFolders[kind] = m_folders[kind][entry];
     folderChosen(kind);
@@ -147,17 +147,17 @@ void MediaPanel::addOrRemoveFolder(int kind)
         const QString shown = qttext::toQString(kind == 1 ? common::CapitalizeFirst(name) : name);
         m_choosers[kind]->addItem(shown);
         m_configCombos[kind]->addItem(shown);
-        m_folders[kind].push_back(folder.bytes());
+        m_folders[kind].push_back(folder);
         writeFolderList(kind);
         return;
     }
     const int entry = m_configCombos[kind]->currentIndex();
     if (entry < 0 || entry >= static_cast<int>(m_folders[kind].size()))
         return;
-    m_folders[kind][entry] = std::string(RemovedFolder);
+    m_folders[kind][entry] = base::Text(RemovedFolder);
     writeFolderList(kind);
     if (kind == 2)
-        m_currentPictureSubfolder = "\\";
+        m_currentPictureSubfolder = base::Text("\\");
     readFolderList(kind);
     if (m_choosers[kind]->count() == 0)
         m_currentFolders[kind].clear();
@@ -175,26 +175,26 @@ void MediaPanel::listPictureSubfolders()
 {
     m_picliste->clear();
     if (m_currentFolders[2].empty()) {
-        m_currentPictureSubfolder = "\\";
+        m_currentPictureSubfolder = base::Text("\\");
         return;
     }
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code error;
-    for (fs::directory_iterator it(base::fileNamePath(base::TextView(m_currentFolders[2])), error), end; !error && it != end; it.increment(error))
+    for (fs::directory_iterator it(base::fileNamePath(m_currentFolders[2]), error), end; !error && it != end; it.increment(error))
         if (isListedFolder(it->path()))
-            names.push_back(base::fileNameText(it->path().filename()).bytes());
+            names.push_back(base::fileNameText(it->path().filename()));
     std::sort(names.begin(), names.end());
     for (const auto& name : names) {
-        auto* item = new QListWidgetItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name))), m_picliste);
-        item->setData(Qt::UserRole, qttext::toQString(base::TextView(name)));
+        auto* item = new QListWidgetItem(qttext::toQString(common::CapitalizeFirst(name)), m_picliste);
+        item->setData(Qt::UserRole, qttext::toQString(name));
     }
     if (m_picliste->count() == 0) {
-        m_currentPictureSubfolder = "\\";
+        m_currentPictureSubfolder = base::Text("\\");
         return;
     }
     m_pictureSubfolderFilling = true;
     m_picliste->setCurrentRow(0);
-    m_currentPictureSubfolder = "\\" + qttext::fromQString(m_picliste->item(0)->data(Qt::UserRole).toString()).bytes();
+    m_currentPictureSubfolder = "\\" + qttext::fromQString(m_picliste->item(0)->data(Qt::UserRole).toString());
     m_pictureSubfolderFilling = false;
 }
 
@@ -205,7 +205,7 @@ void MediaPanel::choosePictureSubfolder(int entry)
     const auto* item = m_picliste->item(entry);
     if (!item)
         return;
-    const std::string name = qttext::fromQString(item->data(Qt::UserRole).toString()).bytes();
+    const base::Text name = qttext::fromQString(item->data(Qt::UserRole).toString());
     if (base::trimBlanks(name).empty())
         return;
     m_currentPictureSubfolder = "\\" + name;
@@ -228,7 +228,7 @@ void MediaPanel::createPictureSubfolder()
     // A sub-folder is one folder of the picture folder.
     if (name.empty() || !base::isBareName(name))
         return;
-    const fs::path folder = base::fileNamePath(base::TextView(m_currentFolders[2])) / base::fileNamePath(base::TextView(name));
+    const fs::path folder = base::fileNamePath(m_currentFolders[2]) / base::fileNamePath(name);
     std::error_code error;
     if (!fs::exists(folder, error)) {
         fs::create_directory(folder, error);
@@ -246,10 +246,10 @@ void MediaPanel::deletePictureSubfolder()
         return;
     if (m_currentPictureSubfolder == "\\")
         return;
-    const std::string name = m_currentPictureSubfolder.substr(1);
-    if (!base::isBareName(base::TextView(name)))
+    const base::Text name = m_currentPictureSubfolder.substr(1);
+    if (!base::isBareName(name))
         return;
-    const fs::path target = base::fileNamePath(base::TextView(m_currentFolders[2])) / base::fileNamePath(base::TextView(name));
+    const fs::path target = base::fileNamePath(m_currentFolders[2]) / base::fileNamePath(name);
     std::error_code error;
     if (isListedFolder(target)) {
         base::emptyFolder(target);

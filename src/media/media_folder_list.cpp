@@ -25,10 +25,10 @@ std::vector<MediaFolder> readMediaFolderList(const fs::path& file)
     const auto lines = splitTextLines(bytes);
     std::vector<MediaFolder> entries;
     for (std::size_t i = 0; i < lines.size() && entries.size() < MaxMediaFolders; ++i) {
-        std::string path = base::trimBlanks(lines[i]);
+        base::Text path(base::trimBlanks(lines[i]));
         if (path.empty())
             continue;
-        std::string name = i + 1 < lines.size() ? base::trimBlanks(lines[++i]) : path;
+        base::Text name = i + 1 < lines.size() ? base::Text(base::trimBlanks(lines[++i])) : path;
         entries.push_back({ std::move(path), std::move(name) });
     }
     return entries;
@@ -41,8 +41,8 @@ bool writeMediaFolderList(const fs::path& file, const std::vector<MediaFolder>& 
     for (const auto& entry : entries) {
         if (entry.path == RemovedFolder || written == MaxMediaFolders)
             continue;
-        writer.writeLine(entry.path);
-        writer.writeLine(entry.name);
+        writer.writeLine(entry.path.bytes());
+        writer.writeLine(entry.name.bytes());
         ++written;
     }
     std::error_code error;

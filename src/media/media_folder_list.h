@@ -4,6 +4,8 @@
 // (Windows-1252, CR LF): two lines per entry, the folder's path and its
 // display name.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,8 +18,8 @@ inline constexpr std::size_t MaxMediaFolders = 65;
 inline constexpr std::string_view RemovedFolder = "--";
 
 struct MediaFolder {
-    std::string path;
-    std::string name;
+    base::Text path;
+    base::Text name;
 };
 
 // A picture of the picture folders: a name whose last four letters, in any

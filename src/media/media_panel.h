@@ -152,8 +152,8 @@ public:
     QLabel* thumbnail(int i) const { return m_imagez[i]; }
     controls::FlatBtn* command(int index) const { return m_scom[index]; }
 
-    const std::string& currentFolder(int kind) const { return m_currentFolders[kind]; }
-    const std::string& currentPictureSubfolder() const { return m_currentPictureSubfolder; }
+    const base::Text& currentFolder(int kind) const { return m_currentFolders[kind]; }
+    const base::Text& currentPictureSubfolder() const { return m_currentPictureSubfolder; }
     const base::Text& selectedPlaylistGroup() const { return m_selectedPlaylistGroup; }
     const base::Text& selectedPlaylistName() const { return m_selectedPlaylistName; }
     int playingList() const { return m_playingList; }
@@ -228,9 +228,9 @@ private:
     void openPictureEditor();
     // The sound and CD tools.
     void launchTool(int index);
-    bool openToolWindow(const std::string& tool, const std::string& input);
+    bool openToolWindow(const std::string& tool, const base::Text& input);
     // The files of the playlist (its hidden column 3), one a line.
-    std::string playlistFiles() const;
+    base::Text playlistFiles() const;
     // The picture shown large on one page, and the chosen playlist as a CD cover.
     void printShownPicture();
     void printPlaylistCover();
@@ -251,9 +251,9 @@ private:
     bool m_mediaListsLoaded = false;
 
     // Folder lists: the folders of each kind and the current ones.
-    std::array<std::vector<std::string>, 3> m_folders;
-    std::array<std::string, 3> m_currentFolders;
-    std::string m_currentPictureSubfolder = "\\";
+    std::array<std::vector<base::Text>, 3> m_folders;
+    std::array<base::Text, 3> m_currentFolders;
+    base::Text m_currentPictureSubfolder { "\\" };
     bool m_pictureSubfolderFilling = false;
 
     // Playlists.

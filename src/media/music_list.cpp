@@ -77,14 +77,14 @@ void MediaPanel::resetMusicGrid()
 std::vector<std::string> MediaPanel::musicFolderNames() const
 {
     std::vector<std::string> names;
-    for (auto& file : musicFiles(base::fileNamePath(base::TextView(m_currentFolders[0]))))
+    for (auto& file : musicFiles(base::fileNamePath(m_currentFolders[0])))
         names.push_back(std::move(file.lowerName));
     return names;
 }
 
 void MediaPanel::listNewMusic(const std::vector<std::string>& namesBefore)
 {
-    for (const auto& file : musicFiles(base::fileNamePath(base::TextView(m_currentFolders[0])))) {
+    for (const auto& file : musicFiles(base::fileNamePath(m_currentFolders[0]))) {
         if (std::binary_search(namesBefore.begin(), namesBefore.end(), file.lowerName))
             continue;
         if (const auto tab = tabForText(file.lowerName)) {
@@ -104,8 +104,8 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
     if (!artistMode)
         m_combo27->clear();
     resetMusicGrid();
-    const std::string& folderText = m_currentFolders[0];
-    const fs::path folder = base::fileNamePath(base::TextView(folderText));
+    const base::Text& folderText = m_currentFolders[0];
+    const fs::path folder = base::fileNamePath(folderText);
     std::error_code error;
     auto finish = [&] {
         showBusy(false);

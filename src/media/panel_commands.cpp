@@ -19,7 +19,7 @@ namespace media {
 void MediaPanel::addMenuEntries(QMenu* menu, QAction* before)
 {
     auto add = [&](const char* key, int n) {
-        auto* entry = new QAction(qttext::toQString(base::TextView(common::languageText(n))), menu);
+        auto* entry = new QAction(qttext::toQString(common::languageText(n)), menu);
         entry->setObjectName(key);
         connect(entry, &QAction::triggered, this, [this, key] { chooseMenuKey(key); });
         menu->insertAction(before, entry);

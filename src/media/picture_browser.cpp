@@ -149,10 +149,10 @@ void MediaPanel::listPictures()
     m_lstimage->removeBars();
     m_currentPictureItem = 0;
     m_currentPictureGroup = 1;
-    const fs::path folder = base::fileNamePath(base::TextView(m_currentFolders[2]));
+    const fs::path folder = base::fileNamePath(m_currentFolders[2]);
     if (m_currentFolders[2].empty() || !isDrivePresent(folder) || m_currentPictureSubfolder == "\\")
         return;
-    const fs::path album = folder / base::fileNamePath(base::TextView(m_currentPictureSubfolder.substr(1)));
+    const fs::path album = folder / base::fileNamePath(m_currentPictureSubfolder.substr(1));
     if (m_mediaListsLoaded)
         showBusy(true);
     QApplication::processEvents();

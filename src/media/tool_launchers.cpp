@@ -21,10 +21,10 @@ namespace media {
 
 namespace fs = std::filesystem;
 
-bool MediaPanel::openToolWindow(const std::string& tool, const std::string& input)
+bool MediaPanel::openToolWindow(const std::string& tool, const base::Text& input)
 {
     QApplication::processEvents();
-    const bool done = m_context.openTool && m_context.openTool(tool, input);
+    const bool done = m_context.openTool && m_context.openTool(tool, input.bytes());
     QApplication::processEvents();
     return done;
 }
@@ -80,11 +80,11 @@ void MediaPanel::launchTool(int index)
     }
 }
 
-std::string MediaPanel::playlistFiles() const
+base::Text MediaPanel::playlistFiles() const
 {
-    std::string files;
+    base::Text files;
     for (int row = 1; row <= m_lstlecture->rowCount(); ++row)
-        files += (row > 1 ? "\n" : "") + cellText(m_lstlecture, row, 3).bytes();
+        files += (row > 1 ? "\n" : "") + cellText(m_lstlecture, row, 3);
     return files;
 }
 

@@ -38,7 +38,7 @@ bool isVideoName(const std::string& lowerName)
 void MediaPanel::listVideos()
 {
     m_listvid->removeBars();
-    const fs::path folder = base::fileNamePath(base::TextView(m_currentFolders[1]));
+    const fs::path folder = base::fileNamePath(m_currentFolders[1]);
     if (m_currentFolders[1].empty() || !isDrivePresent(folder))
         return;
     if (m_mediaListsLoaded)

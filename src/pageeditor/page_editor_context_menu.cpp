@@ -51,7 +51,7 @@ QMenu* PageEditorWindow::buildDesignContextMenu()
     const auto answer = m_design->evaluate(selectionScript(State));
     const QVariantList state = answer ? answer->toList() : QVariantList();
     auto flag = [&state](int i) { return i < state.size() && state[i].toBool(); };
-    auto text = [](int n) { return qttext::toQString(base::TextView(common::languageText(n))); };
+    auto text = [](int n) { return qttext::toQString(common::languageText(n)); };
     auto add = [this, menu](const QString& caption, bool enabled, std::function<void()> action) {
         QAction* entry = menu->addAction(caption);
         entry->setEnabled(enabled);

@@ -302,10 +302,10 @@ void PageEditorWindow::clickViewButton(int index)
         focusEditingView();
         return;
     }
-    std::string name = base::lowerCase(m_pageFileName);
-    for (auto at = name.find(".php"); at != std::string::npos; at = name.find(".php"))
+    base::Text name = base::lowerCase(m_pageFileName);
+    for (auto at = name.find(".php"); at != base::Text::npos; at = name.find(".php"))
         name.erase(at, 4);
-    if (!m_context.dialogs->confirm(common::languageText(40) + " : " + common::CapitalizeFirst(base::TextView(name))))
+    if (!m_context.dialogs->confirm(common::languageText(40) + " : " + common::CapitalizeFirst(name)))
         return;
     storePage();
 }

@@ -105,10 +105,10 @@ QAction* PageEditorWindow::mainMenuEntry(int n) const
 
 void PageEditorWindow::fillMainMenu()
 {
-    m_menuButton->setToolTip(qttext::toQString(base::TextView(common::languageText(212))));
+    m_menuButton->setToolTip(qttext::toQString(common::languageText(212)));
     for (const auto& entry : FixedEntries)
         if (entry.text != 0)
-            mainMenuEntry(entry.position)->setText(qttext::toQString(base::TextView(common::languageText(entry.text))));
+            mainMenuEntry(entry.position)->setText(qttext::toQString(common::languageText(entry.text)));
     // Home-page mode edits source text only: no element, panel or separator of them.
     for (int n = 3; n <= 12; ++n)
         mainMenuEntry(n)->setVisible(tpediteur != 1);

@@ -91,14 +91,14 @@ void PageEditorWindow::buildProgramsPanel()
 
 fs::path PageEditorWindow::desktopFolder() const
 {
-    const std::string shown = base::lowerCase(qttext::fromQString(m_desktops->currentText()).bytes());
-    if (base::lowerCase(common::CapitalizeFirst(languageText(17))) == base::TextView(shown) || base::lowerCase(languageText(17)) == base::TextView(shown))
+    const base::Text shown = base::lowerCase(qttext::fromQString(m_desktops->currentText()));
+    if (base::lowerCase(common::CapitalizeFirst(languageText(17))) == shown || base::lowerCase(languageText(17)) == shown)
         return m_context.installFolder / "projets";
-    const std::string prefix = (base::lowerCase(languageText(9)) + " ").bytes();
+    const base::Text prefix = base::lowerCase(languageText(9)) + " ";
     if (shown.starts_with(prefix)) {
-        const std::string number = base::trimBlanks(shown.substr(prefix.size()));
-        if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
-            return m_context.installFolder / ("projet" + number);
+        const base::Text number = base::trimBlanks(shown.substr(prefix.size()));
+        if (!number.empty() && number.find_first_not_of("0123456789") == base::Text::npos)
+            return m_context.installFolder / base::fileNamePath("projet" + number);
     }
     return {};
 }
@@ -109,11 +109,11 @@ fs::path PageEditorWindow::themeProgramFolder() const
     const QListWidgetItem* item = m_themes->currentItem();
     if (desktop.empty() || !item)
         return {};
-    const std::string theme = base::trimBlanks(qttext::fromQString(item->text()).bytes());
+    const base::Text theme = base::trimBlanks(qttext::fromQString(item->text()));
     if (base::equalsIgnoringCase(theme, languageText(17)))
         return desktop;
     const auto name = typedEntryName(theme);
-    return name ? desktop / base::fileNamePath(base::TextView(*name)) : fs::path();
+    return name ? desktop / base::fileNamePath(*name) : fs::path();
 }
 
 void PageEditorWindow::openProgramsPanel()
@@ -132,7 +132,7 @@ void PageEditorWindow::listPagePrograms()
 {
     m_pagePrograms->clear();
     for (const auto& name : web::readProgramMarker(designText()))
-        m_pagePrograms->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(withBlanks(name)))));
+        m_pagePrograms->addItem(qttext::toQString(common::CapitalizeFirst(withBlanks(base::Text(name)))));
 }
 
 void PageEditorWindow::listDesktopThemes()
@@ -144,17 +144,17 @@ void PageEditorWindow::listDesktopThemes()
     if (desktop.empty() || !fs::is_directory(desktop, error))
         return;
     m_themes->addItem(qttext::toQString(common::CapitalizeFirst(languageText(17))));
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     for (fs::directory_iterator it(desktop, error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
         std::error_code entryError;
-        const std::string name = base::fileNameText(entry.path().filename()).bytes();
+        const base::Text name = base::fileNameText(entry.path().filename());
         if (entry.is_directory(entryError) && !entry.is_symlink(entryError) && !name.starts_with('.') && !base::lowerCase(name).ends_with("-rla"))
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
-        m_themes->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name))));
+        m_themes->addItem(qttext::toQString(common::CapitalizeFirst(name)));
 }
 
 void PageEditorWindow::listThemePrograms()
@@ -164,25 +164,25 @@ void PageEditorWindow::listThemePrograms()
     std::error_code error;
     if (folder.empty() || !fs::is_directory(folder, error))
         return;
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
         std::error_code entryError;
-        const std::string name = base::fileNameText(entry.path().filename()).bytes();
-        const std::string lower = base::lowerCase(name);
+        const base::Text name = base::fileNameText(entry.path().filename());
+        const base::Text lower = base::lowerCase(name);
         if (entry.is_regular_file(entryError) && lower.ends_with(".bin") && !lower.ends_with("-rla.bin"))
             names.push_back(name.substr(0, name.size() - 4));
     }
     std::sort(names.begin(), names.end());
     for (const auto& name : names)
-        m_themePrograms->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name))));
+        m_themePrograms->addItem(qttext::toQString(common::CapitalizeFirst(name)));
 }
 
 void PageEditorWindow::listSitePrograms()
 {
     m_sitePrograms->clear();
     for (const auto& name : pageeditor::listSitePrograms(m_pageFolder))
-        m_sitePrograms->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(withBlanks(name)))));
+        m_sitePrograms->addItem(qttext::toQString(common::CapitalizeFirst(withBlanks(name))));
 }
 
 void PageEditorWindow::exportProgramToSite()
@@ -191,15 +191,15 @@ void PageEditorWindow::exportProgramToSite()
     const fs::path folder = themeProgramFolder();
     if (!item || folder.empty() || m_pageFolder.empty())
         return;
-    const std::string program = base::trimBlanks(qttext::fromQString(item->text()).bytes());
-    if (!m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(base::TextView(program))))
+    const base::Text program = base::trimBlanks(qttext::fromQString(item->text()));
+    if (!m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(program)))
         return;
     // The program files are named in lower case on disk; the list shows them capitalised.
-    std::string onDisk = program;
+    base::Text onDisk = program;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
-        const std::string name = base::fileNameText(entry.path().filename()).bytes();
+        const base::Text name = base::fileNameText(entry.path().filename());
         if (base::equalsIgnoringCase(name, program + ".bin"))
             onDisk = name.substr(0, name.size() - 4);
     }
@@ -209,7 +209,7 @@ void PageEditorWindow::exportProgramToSite()
 
 void PageEditorWindow::writeAndReload(const std::string& text)
 {
-    writePage(m_pageFolder / base::fileNamePath(base::TextView(m_pageFileName)), text);
+    writePage(m_pageFolder / base::fileNamePath(m_pageFileName), text);
     reloadPage();
     listPagePrograms();
 }
@@ -258,8 +258,8 @@ void PageEditorWindow::deleteSiteProgram()
     const QListWidgetItem* item = m_sitePrograms->currentItem();
     if (!item)
         return;
-    const std::string name = base::trimBlanks(qttext::fromQString(item->text()).bytes());
-    if (name.empty() || !m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(base::TextView(name))))
+    const base::Text name = base::trimBlanks(qttext::fromQString(item->text()));
+    if (name.empty() || !m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
         return;
     pageeditor::deleteSiteProgram(m_pageFolder, name);
     listSitePrograms();

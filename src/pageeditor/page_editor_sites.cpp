@@ -34,10 +34,10 @@ void PageEditorWindow::listSites()
     m_sites->clear();
     listPages();
     for (const auto& theme : listSiteFolders(webRoot())) {
-        auto* bar = new QTreeWidgetItem(m_sites, { qttext::toQString(base::TextView(theme.title)) });
+        auto* bar = new QTreeWidgetItem(m_sites, { qttext::toQString(theme.title) });
         bar->setData(0, Qt::UserRole, pathText(theme.path));
         for (const auto& site : listSiteFolders(theme.path)) {
-            auto* item = new QTreeWidgetItem(bar, { qttext::toQString(base::TextView(site.title)) });
+            auto* item = new QTreeWidgetItem(bar, { qttext::toQString(site.title) });
             item->setIcon(0, common::largeIcon(1));
             item->setData(0, Qt::UserRole, pathText(site.path));
         }
@@ -74,7 +74,7 @@ void PageEditorWindow::listPages()
     if (m_siteFolder.empty())
         return;
     for (const auto& page : pageeditor::listPages(m_siteFolder)) {
-        auto* item = new QListWidgetItem(common::largeIcon(1), qttext::toQString(base::TextView(page.title)), m_pages);
+        auto* item = new QListWidgetItem(common::largeIcon(1), qttext::toQString(page.title), m_pages);
         item->setData(Qt::UserRole, pathText(page.path));
     }
 }
@@ -82,7 +82,7 @@ void PageEditorWindow::listPages()
 void PageEditorWindow::choosePage(const fs::path& page)
 {
     hidePanels();
-    m_pageFileName = base::fileNameText(page.filename()).bytes();
+    m_pageFileName = base::fileNameText(page.filename());
     m_pageFolder = page.parent_path();
     setEditorView(tpediteur == 1 ? Source : Design);
     reloadPage();
@@ -107,12 +107,12 @@ void PageEditorWindow::manage(const QString& key)
         if (!dialogs.confirm(languageText(23)))
             return;
         if (const auto name = dialogs.askName(languageText(23), {}))
-            createAndList(createSiteFolder(webRoot(), name->bytes()));
+            createAndList(createSiteFolder(webRoot(), *name));
     } else if (key == "suptheme" || key == "supsite") {
         const fs::path folder = key == "suptheme" ? m_themeFolder : m_siteFolder;
         if (folder.empty())
             return;
-        if (!dialogs.confirm(languageText(25) + " : " + base::TextView(displayName(base::fileNameText(folder.filename()).bytes()))))
+        if (!dialogs.confirm(languageText(25) + " : " + displayName(base::fileNameText(folder.filename()))))
             return;
         deleteSiteFolder(webRoot(), folder);
         listSites();
@@ -125,7 +125,7 @@ void PageEditorWindow::manage(const QString& key)
         if (kind != 6)
             return;
         if (const auto name = dialogs.askName(languageText(402), {}))
-            createAndList(createSiteFolder(m_themeFolder, name->bytes()));
+            createAndList(createSiteFolder(m_themeFolder, *name));
     } else if (key == "crpage") {
         if (m_siteFolder.empty() || !dialogs.confirm(languageText(415)))
             return;
@@ -133,7 +133,7 @@ void PageEditorWindow::manage(const QString& key)
         if (!fs::is_directory(m_siteFolder, error))
             return;
         if (const auto name = dialogs.askName(languageText(415), {})) {
-            const auto result = createPage(m_siteFolder, name->bytes());
+            const auto result = createPage(m_siteFolder, *name);
             report(result, 183);
             if (result == CreateResult::Created) {
                 m_pageFileName.clear();
@@ -143,20 +143,20 @@ void PageEditorWindow::manage(const QString& key)
     } else if (key == "renpage" || key == "suppage") {
         if (m_pageFileName.empty())
             return;
-        std::string current = base::lowerCase(m_pageFileName);
+        base::Text current = base::lowerCase(m_pageFileName);
         current = base::trimBlanks(current.substr(0, current.size() - 4));
         const int verb = key == "renpage" ? 37 : 25;
-        if (!dialogs.confirm(languageText(verb) + " : " + common::CapitalizeFirst(base::TextView(withBlanks(current)))))
+        if (!dialogs.confirm(languageText(verb) + " : " + common::CapitalizeFirst(withBlanks(current))))
             return;
-        const fs::path page = m_pageFolder / base::fileNamePath(base::TextView(m_pageFileName));
+        const fs::path page = m_pageFolder / base::fileNamePath(m_pageFileName);
         std::error_code error;
         if (!fs::is_regular_file(page, error))
             return;
         if (key == "renpage") {
-            const auto name = dialogs.askName(languageText(37), base::TextView(current));
+            const auto name = dialogs.askName(languageText(37), current);
             if (!name)
                 return;
-            const auto result = renamePage(page, name->bytes());
+            const auto result = renamePage(page, *name);
             report(result, 183);
             if (result != CreateResult::Created)
                 return;

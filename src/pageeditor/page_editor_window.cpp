@@ -353,7 +353,7 @@ void PageEditorWindow::reloadPage()
     if (m_pageFileName.empty())
         return;
     std::string text;
-    base::readWholeFile(m_pageFolder / base::fileNamePath(base::TextView(m_pageFileName)), text);
+    base::readWholeFile(m_pageFolder / base::fileNamePath(m_pageFileName), text);
     if (tpediteur == 1 || m_viewMode == 2)
         m_source->setPlainText(qttext::toQString(base::TextView(text)));
     else
@@ -426,7 +426,7 @@ bool PageEditorWindow::storePage()
 {
     if (m_pageFileName.empty())
         return false;
-    return writePage(m_pageFolder / base::fileNamePath(base::TextView(m_pageFileName)), pageText());
+    return writePage(m_pageFolder / base::fileNamePath(m_pageFileName), pageText());
 }
 
 void PageEditorWindow::closeEvent(QCloseEvent* event)

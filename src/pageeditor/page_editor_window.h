@@ -146,7 +146,7 @@ public:
     const std::filesystem::path& themeFolder() const { return m_themeFolder; }
     const std::filesystem::path& siteFolder() const { return m_siteFolder; }
     const std::filesystem::path& pageFolder() const { return m_pageFolder; }
-    const std::string& pageFileName() const { return m_pageFileName; }
+    const base::Text& pageFileName() const { return m_pageFileName; }
 
     QTreeWidget* siteList() const { return m_sites; }
     QListWidget* pageList() const { return m_pages; }
@@ -237,7 +237,7 @@ private:
     std::filesystem::path m_themeFolder;
     std::filesystem::path m_siteFolder;
     std::filesystem::path m_pageFolder;
-    std::string m_pageFileName;
+    base::Text m_pageFileName;
     std::vector<std::string> m_phpBlocks;
     int m_viewMode = 0;
     bool m_documentReady = false;

@@ -53,7 +53,7 @@ void PageEditorWindow::openSiteModelPanel()
         fs::create_directories(models, error);
     m_models->clear();
     for (const auto& model : listSiteModels(models)) {
-        auto* item = new QListWidgetItem(qttext::toQString(base::TextView(model.title)), m_models);
+        auto* item = new QListWidgetItem(qttext::toQString(model.title), m_models);
         item->setData(Qt::UserRole, parts::pathText(model.path));
     }
     m_programsPanel->hide();
@@ -70,7 +70,7 @@ void PageEditorWindow::installSiteModel()
     if (!typed)
         return;
     const fs::path folder = parts::pathOf(model->data(Qt::UserRole).toString());
-    const CreateResult result = createSiteFromModel(m_themeFolder, folder, typed->bytes());
+    const CreateResult result = createSiteFromModel(m_themeFolder, folder, *typed);
     if (result == CreateResult::BadName)
         return;
     if (result == CreateResult::Exists) {

@@ -18,12 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string entryName(const fs::path& path)
+base::Text entryName(const fs::path& path)
 {
-    return base::fileNameText(path.filename()).bytes();
+    return base::fileNameText(path.filename());
 }
 
-bool endsWithIgnoringCase(std::string_view text, std::string_view suffix)
+bool endsWithIgnoringCase(const base::Text& text, base::TextView suffix)
 {
     return text.size() >= suffix.size() && base::lowerCase(text.substr(text.size() - suffix.size())) == suffix;
 }
@@ -32,12 +32,12 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view suffix)
 std::vector<fs::directory_entry> visibleEntries(const fs::path& folder)
 {
     // Each entry with its lower-case name, made once for the sort.
-    std::vector<std::pair<std::string, fs::directory_entry>> keyed;
+    std::vector<std::pair<base::Text, fs::directory_entry>> keyed;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
         std::error_code entryError;
-        const std::string name = entryName(entry.path());
+        const base::Text name = entryName(entry.path());
         if (name.starts_with('.') || entry.is_symlink(entryError))
             continue;
         keyed.emplace_back(base::lowerCase(name), entry);
@@ -51,35 +51,36 @@ std::vector<fs::directory_entry> visibleEntries(const fs::path& folder)
 }
 
 // Whether folder holds an entry of that name, whatever its letter case.
-bool present(const fs::path& folder, std::string_view name)
+bool present(const fs::path& folder, base::TextView name)
 {
     return base::entryIgnoringCase(folder, name).has_value();
 }
 
 }
 
-std::string displayName(std::string_view name)
+base::Text displayName(base::TextView name)
 {
-    for (const std::string_view suffix : { "-qar", ".php", ".bin" }) {
-        if (endsWithIgnoringCase(name, suffix)) {
-            name.remove_suffix(suffix.size());
+    base::Text shown(name);
+    for (const base::TextView suffix : { "-qar", ".php", ".bin" }) {
+        if (endsWithIgnoringCase(shown, suffix)) {
+            shown.resize(shown.size() - suffix.size());
             break;
         }
     }
-    std::string shown = base::trimBlanks(name);
+    shown = base::trimBlanks(shown);
     std::replace(shown.begin(), shown.end(), '_', ' ');
     if (!shown.empty())
         shown[0] = base::upperCase(shown[0]);
     return shown;
 }
 
-std::optional<std::string> typedEntryName(std::string_view typed, bool lowerCase)
+std::optional<base::Text> typedEntryName(base::TextView typed, bool lowerCase)
 {
-    std::string name = base::trimBlanks(typed);
+    base::Text name = base::trimBlanks(base::Text(typed));
     if (lowerCase)
         name = base::lowerCase(name);
     std::replace(name.begin(), name.end(), ' ', '_');
-    if (name.empty() || !base::isBareName(base::TextView(name)) || name.starts_with('.'))
+    if (name.empty() || !base::isBareName(name) || name.starts_with('.'))
         return std::nullopt;
     return name;
 }
@@ -89,7 +90,7 @@ std::vector<SiteEntry> listSiteFolders(const fs::path& folder)
     std::vector<SiteEntry> folders;
     std::error_code error;
     for (const auto& entry : visibleEntries(folder)) {
-        const std::string name = entryName(entry.path());
+        const base::Text name = entryName(entry.path());
         if (entry.is_directory(error) && endsWithIgnoringCase(name, "-qar"))
             folders.push_back({ entry.path(), displayName(name) });
     }
@@ -101,7 +102,7 @@ std::vector<SiteEntry> listSiteModels(const fs::path& folder)
     std::vector<SiteEntry> models;
     std::error_code error;
     for (const auto& entry : visibleEntries(folder)) {
-        std::string title = base::trimBlanks(entryName(entry.path()));
+        base::Text title = base::trimBlanks(entryName(entry.path()));
         if (!entry.is_directory(error) || title.empty())
             continue;
         title[0] = base::upperCase(title[0]);
@@ -115,23 +116,23 @@ std::vector<SiteEntry> listPages(const fs::path& site)
     std::vector<SiteEntry> pages;
     std::error_code error;
     for (const auto& entry : visibleEntries(site)) {
-        const std::string name = entryName(entry.path());
-        const std::string lower = base::lowerCase(name);
+        const base::Text name = entryName(entry.path());
+        const base::Text lower = base::lowerCase(name);
         if (entry.is_regular_file(error) && endsWithIgnoringCase(name, ".php") && lower != PageModelName && lower != PreviewCopyName)
             pages.push_back({ entry.path(), displayName(name) });
     }
     return pages;
 }
 
-CreateResult createSiteFolder(const fs::path& parent, std::string_view typed, fs::path* created)
+CreateResult createSiteFolder(const fs::path& parent, base::TextView typed, fs::path* created)
 {
     const auto name = typedEntryName(typed);
     if (!name)
         return CreateResult::BadName;
-    const std::string entry = *name + "-qar";
+    const base::Text entry = *name + "-qar";
     if (present(parent, entry))
         return CreateResult::Exists;
-    const fs::path folder = parent / base::fileNamePath(base::TextView(entry));
+    const fs::path folder = parent / base::fileNamePath(entry);
     std::error_code error;
     if (!fs::create_directories(folder, error) || !writePage(folder / "index.php", web::pageSkeleton()))
         return CreateResult::Failed;
@@ -140,15 +141,15 @@ CreateResult createSiteFolder(const fs::path& parent, std::string_view typed, fs
     return CreateResult::Created;
 }
 
-CreateResult createPage(const fs::path& site, std::string_view typed, fs::path* created)
+CreateResult createPage(const fs::path& site, base::TextView typed, fs::path* created)
 {
     const auto name = typedEntryName(typed);
     if (!name)
         return CreateResult::BadName;
-    const std::string entry = *name + ".php";
+    const base::Text entry = *name + ".php";
     if (present(site, entry))
         return CreateResult::Exists;
-    const fs::path page = site / base::fileNamePath(base::TextView(entry));
+    const fs::path page = site / base::fileNamePath(entry);
     std::error_code error;
     const fs::path model = site / std::string(PageModelName);
     const bool made = fs::is_regular_file(model, error) ? fs::copy_file(model, page, error) : writePage(page, web::pageSkeleton());
@@ -159,32 +160,32 @@ CreateResult createPage(const fs::path& site, std::string_view typed, fs::path* 
     return CreateResult::Created;
 }
 
-CreateResult createSiteFromModel(const fs::path& theme, const fs::path& model, std::string_view typed)
+CreateResult createSiteFromModel(const fs::path& theme, const fs::path& model, base::TextView typed)
 {
     const auto name = typedEntryName(typed, false);
     if (!name)
         return CreateResult::BadName;
-    const std::string entry = *name + "-qar";
+    const base::Text entry = *name + "-qar";
     if (present(theme, entry))
         return CreateResult::Exists;
-    const fs::path folder = theme / base::fileNamePath(base::TextView(entry));
+    const fs::path folder = theme / base::fileNamePath(entry);
     std::error_code error;
     fs::create_directories(folder, error);
     fs::copy(model, folder, fs::copy_options::recursive | fs::copy_options::skip_symlinks, error);
     return error ? CreateResult::Failed : CreateResult::Created;
 }
 
-CreateResult renamePage(const fs::path& page, std::string_view typed)
+CreateResult renamePage(const fs::path& page, base::TextView typed)
 {
     const auto name = typedEntryName(typed);
     if (!name)
         return CreateResult::BadName;
-    const std::string entry = *name + ".php";
+    const base::Text entry = *name + ".php";
     if (base::equalsIgnoringCase(entry, entryName(page)))
         return CreateResult::BadName;
     if (present(page.parent_path(), entry))
         return CreateResult::Exists;
-    const fs::path renamed = page.parent_path() / base::fileNamePath(base::TextView(entry));
+    const fs::path renamed = page.parent_path() / base::fileNamePath(entry);
     std::error_code error;
     fs::rename(page, renamed, error);
     return error ? CreateResult::Failed : CreateResult::Created;
@@ -203,45 +204,45 @@ bool deleteSiteFolder(const fs::path& root, const fs::path& folder)
     return fs::remove_all(target, error) > 0 && !error;
 }
 
-std::vector<std::string> listSitePrograms(const fs::path& site)
+std::vector<base::Text> listSitePrograms(const fs::path& site)
 {
-    std::vector<std::string> programs;
+    std::vector<base::Text> programs;
     std::error_code error;
     for (const auto& entry : visibleEntries(site)) {
-        const std::string name = base::lowerCase(entryName(entry.path()));
+        const base::Text name = base::lowerCase(entryName(entry.path()));
         if (entry.is_regular_file(error) && name.ends_with(".bin") && !name.ends_with("-rla.bin"))
             programs.push_back(name.substr(0, name.size() - 4));
     }
     return programs;
 }
 
-bool copyProgramToSite(const fs::path& folder, std::string_view programName, const fs::path& site)
+bool copyProgramToSite(const fs::path& folder, base::TextView programName, const fs::path& site)
 {
-    const std::string name = base::trimBlanks(programName);
-    const std::string target = web::markerProgramName(name);
-    if (!base::isBareName(base::TextView(name)) || name.empty() || !base::isBareName(base::TextView(target)))
+    const base::Text name = base::trimBlanks(base::Text(programName));
+    const base::Text target(web::markerProgramName(name.bytes()));
+    if (!base::isBareName(name) || name.empty() || !base::isBareName(target))
         return false;
     std::error_code error;
-    const fs::path source = folder / base::fileNamePath(base::TextView(name + ".bin"));
+    const fs::path source = folder / base::fileNamePath(name + ".bin");
     if (!fs::is_regular_file(source, error))
         return false;
-    if (!fs::copy_file(source, site / base::fileNamePath(base::TextView(target + ".bin")), fs::copy_options::overwrite_existing, error))
+    if (!fs::copy_file(source, site / base::fileNamePath(target + ".bin"), fs::copy_options::overwrite_existing, error))
         return false;
-    const fs::path package = folder / base::fileNamePath(base::TextView(name + "-rla.bin"));
+    const fs::path package = folder / base::fileNamePath(name + "-rla.bin");
     if (fs::is_regular_file(package, error))
-        fs::copy_file(package, site / base::fileNamePath(base::TextView(target + "-rla.bin")), fs::copy_options::overwrite_existing, error);
+        fs::copy_file(package, site / base::fileNamePath(target + "-rla.bin"), fs::copy_options::overwrite_existing, error);
     return true;
 }
 
-void deleteSiteProgram(const fs::path& site, std::string_view markerName)
+void deleteSiteProgram(const fs::path& site, base::TextView markerName)
 {
-    const std::string name = web::markerProgramName(markerName);
-    if (name.empty() || !base::isBareName(base::TextView(name)))
+    const base::Text name(web::markerProgramName(markerName.bytes()));
+    if (name.empty() || !base::isBareName(name))
         return;
     std::error_code error;
-    fs::remove(site / base::fileNamePath(base::TextView(name + ".bin")), error);
-    fs::remove(site / base::fileNamePath(base::TextView(name + "-rla.bin")), error);
-    const fs::path package = site / base::fileNamePath(base::TextView(name + "-rla"));
+    fs::remove(site / base::fileNamePath(name + ".bin"), error);
+    fs::remove(site / base::fileNamePath(name + "-rla.bin"), error);
+    const fs::path package = site / base::fileNamePath(name + "-rla");
     if (!fs::is_symlink(package, error))
         fs::remove_all(package, error);
 }

@@ -40,7 +40,7 @@ inline int px(double twips)
     return static_cast<int>(std::lround(twips / 15.0));
 }
 
-inline std::string withBlanks(std::string name)
+inline base::Text withBlanks(base::Text name)
 {
     std::replace(name.begin(), name.end(), '_', ' ');
     return name;

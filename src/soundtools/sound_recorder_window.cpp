@@ -71,7 +71,7 @@ SoundRecorderWindow::SoundRecorderWindow(const fs::path& installFolder, std::str
 
     m_clockTimer.setInterval(1000);
     QObject::connect(&m_clockTimer, &QTimer::timeout, this, [this] {
-        if (clockText() != audio::RecordingTimeText)
+        if (clockText() != base::TextView(audio::RecordingTimeText))
             m_clock->setCaption(base::TextView(audio::RecordingTimeText));
     });
     m_wait.setInterval(1000);
@@ -83,9 +83,9 @@ SoundRecorderWindow::~SoundRecorderWindow()
     unload();
 }
 
-std::string SoundRecorderWindow::clockText() const
+base::Text SoundRecorderWindow::clockText() const
 {
-    return m_clock->caption().bytes();
+    return m_clock->caption();
 }
 
 void SoundRecorderWindow::loadWindow()

@@ -43,7 +43,7 @@ public:
     controls::FlatBtn& button(int index) const { return *m_buttons.at(std::size_t(index)); }
     forms::TextBox& artistBox() const { return *m_artist; }
     forms::TextBox& titleBox() const { return *m_title; }
-    std::string clockText() const;
+    base::Text clockText() const;
     const std::string& mp3Path() const { return m_mp3Path; }
     const std::filesystem::path& recordingPath() const { return m_panel->files().sound; }
     bool waitingForRecording() const { return m_wait.isActive(); }

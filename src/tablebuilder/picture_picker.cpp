@@ -145,7 +145,7 @@ void PicturePickerWindow::fillList()
     const QIcon icon = common::largeIcon(PictureIcon);
     m_list->setPictureSize(common::frmTol::instance().ImageList3.imageSize());
     for (const std::string& name : m_names)
-        m_list->setItemPicture(m_list->addItem(base::TextView(common::CapitalizeFirst(base::TextView(name)))), icon);
+        m_list->setItemPicture(m_list->addItem(common::CapitalizeFirst(base::TextView(name))), icon);
     m_list->setVisible(true);
 }
 

@@ -323,7 +323,7 @@ void TableBuilderWindow::fillCombos()
     auto fill = [](forms::ComboBox& combo, std::initializer_list<int> items, int shown) {
         combo.clear();
         for (int item : items)
-            combo.addItem(base::TextView(languageText(item)));
+            combo.addItem(languageText(item));
         combo.setProperty("Text", languageText(shown));
     };
     fill(combo(2), { 531, 532 }, 532);
@@ -385,7 +385,7 @@ TableSettings TableBuilderWindow::settings() const
     s.titleKind = comboText(8);
     s.layout = m_layout;
     for (std::size_t k = 0; k < 4; ++k)
-        s.titleSwitches[k] = m_titleSwitches[k]->caption().bytes();
+        s.titleSwitches[k] = m_titleSwitches[k]->caption();
     s.tableColour = m_colours[0];
     s.borderColour = m_colours[1];
     for (std::size_t k = 0; k < 4; ++k)
@@ -590,7 +590,7 @@ void TableBuilderWindow::loadTemplate()
     const TableSettings s = settingsFromTemplateLines(*lines);
     applyLayout(layoutFromStored(s.layout));
     for (std::size_t k = 0; k < 4; ++k)
-        m_titleSwitches[k]->setCaption(base::TextView(s.titleSwitches[k]));
+        m_titleSwitches[k]->setCaption(s.titleSwitches[k]);
     auto set = [this](const char* name, const base::Text& value) { text(name).setText(value); };
     set("Text11", s.layoutName);
     set("Text1", s.rows);

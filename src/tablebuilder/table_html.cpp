@@ -83,7 +83,7 @@ std::string TableHtmlGenerator::table(const TableSettings& s)
         widths[k] = base::htmlValue(typed.bytes()) + (typed == "*" ? "" : "%");
     }
     const int columns = columnPreset(s.layout).columns;
-    const bool topTitle = base::trimBlanks(s.titleSwitches[static_cast<std::size_t>(columns - 1)]) != m_texts.text(NoTitleText);
+    const bool topTitle = base::trimBlanks(s.titleSwitches[static_cast<std::size_t>(columns - 1)]) != base::TextView(m_texts.text(NoTitleText));
     const bool repeatedTitle = s.repeatTitle != base::TextView(m_texts.text(NoText));
 
     std::string html = std::string("<table align=") + alignment + " border=" + value(s.border)

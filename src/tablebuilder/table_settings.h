@@ -29,7 +29,7 @@ struct TableSettings {
     base::Text repeatTitle;        // Combo7
 
     int layout = 0;                          // TableLayout: 0 to 3 for one to four columns
-    std::array<std::string, 4> titleSwitches; // Command22, Command23, Command24, Command15
+    std::array<base::Text, 4> titleSwitches; // Command22, Command23, Command24, Command15
     base::Text layoutName;                  // Text11
 
     std::int32_t tableColour = 0;            // TableColour

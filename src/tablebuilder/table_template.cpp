@@ -37,10 +37,12 @@ std::filesystem::path templatePath(const std::filesystem::path& siteFolder, cons
 
 std::vector<std::string> templateLines(const TableSettings& s)
 {
-    auto t = [](const base::Text& text) { return base::trimBlanks(text).bytes(); };
+    // A line of the template file holds a text's bytes, trimmed but for the title switches.
+    auto field = [](const base::Text& text) { return text.bytes(); };
+    auto t = [&](const base::Text& text) { return field(base::trimBlanks(text)); };
     return {
         number(s.layout),
-        s.titleSwitches[0], s.titleSwitches[1], s.titleSwitches[2], s.titleSwitches[3],
+        field(s.titleSwitches[0]), field(s.titleSwitches[1]), field(s.titleSwitches[2]), field(s.titleSwitches[3]),
         t(s.layoutName), t(s.rows), t(s.width), t(s.height),
         number(s.tableColour),
         t(s.border), t(s.alignment), t(s.spacing), t(s.padding),
@@ -61,7 +63,7 @@ TableSettings settingsFromTemplateLines(const std::vector<std::string>& lines)
     auto typed = [&](int n) { return base::Text(t(n)); };
     s.layout = readNumber(line(1));
     for (int k = 0; k < 4; ++k)
-        s.titleSwitches[static_cast<std::size_t>(k)] = t(2 + k);
+        s.titleSwitches[static_cast<std::size_t>(k)] = typed(2 + k);
     s.layoutName = typed(6);
     s.rows = typed(7);
     s.width = typed(8);

@@ -246,7 +246,7 @@ TEST(InstructionHelp, ListsTheTextFilesCapitalised)
     for (const char* name : { "dessin.txt", "BOUCLES.TXT", "notes.md", "son.txt.txt" })
         ASSERT_TRUE(base::writeWholeFile(folder / name, "x"));
     fs::create_directories(folder / "dossier.txt");
-    EXPECT_EQ(desktop::listInstructionHelpFiles(folder), (std::vector<std::string> { "Boucles", "Dessin", "Son" }));
+    EXPECT_EQ(desktop::listInstructionHelpFiles(folder), (std::vector<base::Text> { base::Text("Boucles"), base::Text("Dessin"), base::Text("Son") }));
 }
 
 }

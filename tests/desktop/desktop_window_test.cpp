@@ -804,7 +804,7 @@ TEST(DesktopWindow, ClosingTheOrganiserFollowsTheDesktopFolderAndRefreshesTheIco
     EXPECT_EQ(bar.desktopNumber(), 12);
     EXPECT_TRUE(bar.programList()->isHidden()) << "the programs of the desktop left behind";
     EXPECT_EQ(bar.programList()->count(), 0);
-    EXPECT_EQ(bar.themes(), (std::vector<std::string> { "Divers", "Cartes" })) << "the themes of the new desktop";
+    EXPECT_EQ(bar.themes(), (std::vector<base::Text> { base::Text("Divers"), base::Text("Cartes") })) << "the themes of the new desktop";
     EXPECT_EQ(f.window->desktopIcon(0)->caption()->text(), "Jeu");
     for (int icon : { 0, 1, 4 })
         EXPECT_TRUE(f.window->startBarIcon(icon)->isEnabled()) << icon;

@@ -132,7 +132,7 @@ TEST(PictureLibrary, ListsFoldersCategoriesAlbumsAndTheClickedAlbumsPictures)
     const std::string diskName = library.disk.string();
     const std::string shownDisk = std::string(1, static_cast<char>(std::toupper(diskName[0]))) + diskName.substr(1);
     EXPECT_EQ(itemsOf(window.libraryFolders()), (std::vector<std::string> { "Mes photos", "Parti", "Sans", shownDisk }));
-    EXPECT_EQ(window.currentLibraryFolder(), library.photos.string());
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.photos));
     // Hidden and read-only folders are neither categories nor albums.
     EXPECT_EQ(itemsOf(window.categories()), (std::vector<std::string> { "Famille", "Vide", "Voyages" }));
     EXPECT_EQ(window.categories().listIndex(), 0);
@@ -150,7 +150,7 @@ TEST(PictureLibrary, ListsFoldersCategoriesAlbumsAndTheClickedAlbumsPictures)
     // The folder gone from the disk changes nothing.
     chooseNext(window.libraryFolders());
     EXPECT_EQ(window.libraryFolders().listIndex(), 1);
-    EXPECT_EQ(window.currentLibraryFolder(), library.photos.string());
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.photos));
     EXPECT_EQ(itemsOf(window.categories()), (std::vector<std::string> { "Famille", "Vide", "Voyages" }));
     EXPECT_EQ(window.pictures().count(), 4);
 
@@ -164,7 +164,7 @@ TEST(PictureLibrary, ListsFoldersCategoriesAlbumsAndTheClickedAlbumsPictures)
 
     // A folder without sub folders has no category: its side does nothing.
     window.libraryFolders().setListIndex(2);
-    EXPECT_EQ(window.currentLibraryFolder(), (library.root / "sans").string());
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.root / "sans"));
     EXPECT_EQ(window.categories().count(), 0);
     EXPECT_TRUE(window.currentCategory().empty());
     EXPECT_TRUE(nothingAsks(window, { 4, 7, 8, 9, 10 }));
@@ -360,7 +360,7 @@ TEST(PictureLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
         fs::create_directories(category / name.utf8);
         ASSERT_TRUE(media::test::makePicture(library.disk / pictureOf(name.utf8), 64, 48, "green"));
     }
-    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.photos).bytes());
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.photos));
     window.diskSide().refreshFiles();
     chooseNext(window.categories());
     ASSERT_EQ(window.currentCategory(), "vide");

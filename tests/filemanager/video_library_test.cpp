@@ -105,7 +105,7 @@ TEST(VideoLibrary, ListsTheLibraryFoldersTheirSubfoldersAndVideos)
     const std::string diskName = library.disk.string();
     const std::string shownDisk = std::string(1, static_cast<char>(std::toupper(diskName[0]))) + diskName.substr(1);
     EXPECT_EQ(itemsOf(window.libraryFolders()), (std::vector<std::string> { "Mes films", "Parti", shownDisk }));
-    EXPECT_EQ(window.currentLibraryFolder(), library.films.string());
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.films));
     // Hidden and read-only sub folders are left out.
     EXPECT_EQ(itemsOf(window.subfolders()), (std::vector<std::string> { "Concerts", "Vacances" }));
     EXPECT_EQ(itemsOf(window.libraryFiles()), std::vector<std::string> { "mer.mp4" });
@@ -114,13 +114,13 @@ TEST(VideoLibrary, ListsTheLibraryFoldersTheirSubfoldersAndVideos)
     // A folder missing on the disk changes nothing.
     window.libraryFolders().setListIndex(1);
     window.chooseLibraryFolder(1);
-    EXPECT_EQ(window.currentLibraryFolder(), library.films.string());
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.films));
     EXPECT_EQ(itemsOf(window.subfolders()), (std::vector<std::string> { "Concerts", "Vacances" }));
 
     window.chooseSubfolder(0);
     EXPECT_EQ(itemsOf(window.libraryFiles()), std::vector<std::string> { "fete.avi" });
     window.chooseLibraryFolder(2);
-    EXPECT_EQ(window.currentLibraryFolder(), library.disk.string());
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.disk));
     EXPECT_TRUE(window.subfolders().count() == 0);
     EXPECT_EQ(fileBytes(library.install / "adrvideo.dat"), library.listText);
 }
@@ -252,7 +252,7 @@ TEST(VideoLibrary, NamesAreListedCopiedAndRenamedAsThemselves)
         fs::create_directories(library.films / name.utf8);
         ASSERT_TRUE(media::test::makeVideo(library.disk / (std::string(name.utf8) + ".avi"), 0.3));
     }
-    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.films).bytes());
+    EXPECT_EQ(window.currentLibraryFolder(), base::fileNameText(library.films));
     window.diskSide().refreshFiles();
     // Away to the missing folder and back with the keys: the sub folders are listed again.
     auto* folders = window.libraryFolders().findChild<QComboBox*>();

@@ -30,8 +30,8 @@ TEST(ProgramChoice, ThemesAndProgramsFollowTheNamingRules)
     for (const char* file : { "Pong.bin", "casse.BIN", "jeu-rla.bin", "notes.txt" })
         std::ofstream(desktop / "Jeux" / file) << "x";
     std::ofstream(desktop / "fichier") << "x";
-    EXPECT_EQ(listThemes(desktop), (std::vector<std::string> { "Jeux", "Outils" }));
-    EXPECT_EQ(listPrograms(desktop / "Jeux"), (std::vector<std::string> { "Casse", "Pong" }));
+    EXPECT_EQ(listThemes(desktop), (std::vector<base::Text> { base::Text("Jeux"), base::Text("Outils") }));
+    EXPECT_EQ(listPrograms(desktop / "Jeux"), (std::vector<base::Text> { base::Text("Casse"), base::Text("Pong") }));
     EXPECT_EQ(desktopFolderName(0), "projets");
     EXPECT_EQ(desktopFolderName(15), "projet15");
 }

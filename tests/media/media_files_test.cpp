@@ -81,19 +81,19 @@ TEST(MediaFolderList, WritesKeptEntriesAndAtMostTheLimit)
 {
     const auto folder = qaros::test::scratchFolder("media_folder_list_write");
     const auto file = folder / "adrvideo.dat";
-    ASSERT_TRUE(writeMediaFolderList(file, { { "/v/a", "Video" }, { "--", "Gone" }, { "/v/b", "b" } }));
+    ASSERT_TRUE(writeMediaFolderList(file, { { base::Text("/v/a"), base::Text("Video") }, { base::Text("--"), base::Text("Gone") }, { base::Text("/v/b"), base::Text("b") } }));
     EXPECT_EQ(fileBytes(file), "/v/a\r\nVideo\r\n/v/b\r\nb\r\n");
 
     std::vector<MediaFolder> many;
     for (int i = 0; i < 70; ++i)
-        many.push_back({ "/f/" + std::to_string(i), "n" + std::to_string(i) });
+        many.push_back({ base::Text("/f/" + std::to_string(i)), base::Text("n" + std::to_string(i)) });
     ASSERT_TRUE(writeMediaFolderList(file, many));
     const auto read = readMediaFolderList(file);
     ASSERT_EQ(read.size(), MaxMediaFolders);
     EXPECT_EQ(read.back().name, "n64");
 
     // A list left empty has no file.
-    ASSERT_TRUE(writeMediaFolderList(file, { { "--", "x" } }));
+    ASSERT_TRUE(writeMediaFolderList(file, { { base::Text("--"), base::Text("x") } }));
     EXPECT_FALSE(fs::exists(file));
 }
 

@@ -65,7 +65,7 @@ TEST(MusicPane, FirstOpeningReadsTheFolderListsOnce)
 {
     MusicPane pane("music_pane_open");
     EXPECT_TRUE(pane.panel->mediaListsLoaded());
-    EXPECT_EQ(pane.panel->currentFolder(0), base::fileNameText(pane.music).bytes());
+    EXPECT_EQ(pane.panel->currentFolder(0), base::fileNameText(pane.music));
     EXPECT_EQ(pane.panel->folderChooser(0)->count(), 1);
     EXPECT_EQ(pane.panel->folderChooser(0)->itemText(0), "Musique");
     // Tab "A" holds nothing; the later opening reads no list again.
@@ -369,7 +369,7 @@ TEST(MusicPane, FolderListsAreKeptInTheirFiles)
     panel.clickCommand(18);
     // A name added is stored as typed (lower case) until the list is read and written again.
     EXPECT_EQ(fileBytes(pane.install / "adrmp3.dat"), base::fileNameText(other).bytes() + "\r\nautre\r\n");
-    EXPECT_EQ(panel.currentFolder(0), base::fileNameText(other).bytes());
+    EXPECT_EQ(panel.currentFolder(0), base::fileNameText(other));
     panel.configCombo(0)->setCurrentIndex(0);
     panel.clickCommand(18);
     EXPECT_FALSE(fs::exists(pane.install / "adrmp3.dat"));

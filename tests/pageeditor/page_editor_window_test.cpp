@@ -1061,7 +1061,7 @@ TEST(PageEditorWindow, PagesOfEveryNameAreListedOpenedAndStoredAsThemselves)
         const auto found = list->findItems(listed, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1);
         clickItem(*list, list->indexFromItem(found[0]));
-        EXPECT_EQ(e.editor->pageFileName(), base::fileNameText(pages[listed].filename()).bytes());
+        EXPECT_EQ(e.editor->pageFileName(), base::fileNameText(pages[listed].filename()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return contains(e.markup(), std::string(">") + name.utf8 + "<"); }, 5000)) << e.markup();
 
         e.selectParagraph();

@@ -58,10 +58,10 @@ TEST(SiteTree, ThemesSitesAndPagesAreMadeAndListed)
     ASSERT_EQ(pageeditor::createPage(site, "Deux"), CreateResult::Created);
     EXPECT_EQ(fileText(site / "deux.php"), "<html>model</html>") << "a copy of the page model";
     base::writeWholeFile(site / "Editions.php", "<html>preview</html>");
-    std::vector<std::string> titles;
+    std::vector<base::Text> titles;
     for (const auto& entry : pageeditor::listPages(site))
         titles.push_back(entry.title);
-    EXPECT_EQ(titles, (std::vector<std::string> { "Deux", "Index", "Page un" })) << "neither the model nor the preview copy is a page";
+    EXPECT_EQ(titles, (std::vector<base::Text> { base::Text("Deux"), base::Text("Index"), base::Text("Page un") })) << "neither the model nor the preview copy is a page";
 
     EXPECT_EQ(pageeditor::renamePage(site / "deux.php", "DEUX"), CreateResult::BadName) << "the same name";
     EXPECT_EQ(pageeditor::renamePage(site / "deux.php", "page un"), CreateResult::Exists);
@@ -89,14 +89,14 @@ TEST(SiteTree, ProgramsAreCopiedIntoASiteAndDeletedWithTheirPackage)
     EXPECT_FALSE(pageeditor::copyProgramToSite(desktop, "absent", site));
     EXPECT_FALSE(pageeditor::copyProgramToSite(desktop, "../quiz", site));
     EXPECT_EQ(fileText(site / "jeu_de_dames-rla.bin"), "package");
-    EXPECT_EQ(pageeditor::listSitePrograms(site), (std::vector<std::string> { "jeu_de_dames", "quiz" }));
+    EXPECT_EQ(pageeditor::listSitePrograms(site), (std::vector<base::Text> { base::Text("jeu_de_dames"), base::Text("quiz") }));
 
     fs::create_directories(site / "jeu_de_dames-rla" / "images");
     pageeditor::deleteSiteProgram(site, "Jeu de dames");
     EXPECT_FALSE(fs::exists(site / "jeu_de_dames.bin"));
     EXPECT_FALSE(fs::exists(site / "jeu_de_dames-rla.bin"));
     EXPECT_FALSE(fs::exists(site / "jeu_de_dames-rla"));
-    EXPECT_EQ(pageeditor::listSitePrograms(site), std::vector<std::string> { "quiz" });
+    EXPECT_EQ(pageeditor::listSitePrograms(site), std::vector<base::Text> { base::Text("quiz") });
 }
 
 TEST(PhpBlocks, SurviveAsCommentsAndComeBack)

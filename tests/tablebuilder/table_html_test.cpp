@@ -23,7 +23,7 @@ TableSettings freshDialog(const base::LanguageTable& texts)
     s.columnKinds.fill(base::Text(texts.text(532)));
     s.titleKind = base::Text(texts.text(532));
     s.repeatTitle = base::Text(texts.text(534));
-    s.titleSwitches.fill(texts.text(515));
+    s.titleSwitches.fill(base::Text(texts.text(515)));
     s.layoutName = base::Text(texts.text(514));
     return s;
 }
@@ -49,7 +49,7 @@ TEST(TableHtml, TwoColumnsWithTitleColoursAndAPictureGiveTheTableOfTheExample)
     base::LanguageTable texts;
     TableSettings s = freshDialog(texts);
     applyPreset(s, 1);
-    s.titleSwitches[1] = texts.text(528);
+    s.titleSwitches[1] = base::Text(texts.text(528));
     s.border = base::Text("1");
     s.spacing = base::Text("2");
     s.padding = base::Text("3");
@@ -117,7 +117,7 @@ TEST(TableHtml, EachColumnLayoutWritesItsCellsTitlesAndColours)
     for (const Case& c : cases) {
         TableSettings s = freshDialog(texts);
         applyPreset(s, c.layout);
-        s.titleSwitches[static_cast<std::size_t>(c.layout)] = texts.text(528);
+        s.titleSwitches[static_cast<std::size_t>(c.layout)] = base::Text(texts.text(528));
         s.border = base::Text("2");
         s.borderColour = 0x00FF00;
         s.cellColours = { 0xFF0000, 0x00FF00, 0x0000FF, 0 };
@@ -186,7 +186,7 @@ TEST(TableHtml, RowCountsAlignmentsWidthsAndPictureKinds)
     EXPECT_NE(kinds.find("<td width=% height=20 bgcolor=#000000 valign=top>"), std::string::npos);
 
     // Only the title switch of the current layout counts.
-    s.titleSwitches[0] = texts.text(528);
+    s.titleSwitches[0] = base::Text(texts.text(528));
     EXPECT_EQ(generator.table(s).find("colspan"), std::string::npos);
 }
 

@@ -15,7 +15,7 @@ TableSettings sample()
 {
     TableSettings s;
     s.layout = 2;
-    s.titleSwitches = { "Sans titre", "Sans titre", "Avec titre", "Sans titre" };
+    s.titleSwitches = { base::Text("Sans titre"), base::Text("Sans titre"), base::Text("Avec titre"), base::Text("Sans titre") };
     s.layoutName = base::Text("Trois colonnes");
     s.rows = base::Text("3");
     s.width = base::Text("12,5");

@@ -23,7 +23,7 @@ int px(int twips)
 
 QString screenText(int n)
 {
-    return qttext::toQString(base::TextView(languageText(n)));
+    return qttext::toQString(languageText(n));
 }
 
 QRect pixels(const TwipRect& r)
