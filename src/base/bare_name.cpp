@@ -13,14 +13,14 @@ bool isBareName(TextView text)
     return name.find_first_of(std::string_view("\\/:\0", 4)) == std::string_view::npos;
 }
 
-std::string plainFileName(std::string_view name)
+Text plainFileName(TextView name)
 {
-    std::string plain;
+    Text plain;
     for (const char c : name)
         plain += static_cast<unsigned char>(c) < 32 || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos ? '_' : c;
     const auto start = plain.find_first_not_of(". ");
-    plain = start == std::string::npos ? std::string() : trimBlanks(std::string_view(plain).substr(start));
-    return plain.empty() ? "_" : plain;
+    plain = start == Text::npos ? Text() : trimBlanks(plain.substr(start));
+    return plain.empty() ? Text("_") : plain;
 }
 
 }

@@ -17,6 +17,6 @@ bool isBareName(TextView name);
 // user sees: the characters no file name may hold become "_", the blanks at
 // both ends go, and so do dots at the start, which would hide the file; a name
 // left empty becomes "_".
-std::string plainFileName(std::string_view name);
+Text plainFileName(TextView name);
 
 }

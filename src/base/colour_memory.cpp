@@ -23,7 +23,7 @@ bool ColourMemory::read(const std::filesystem::path& file)
     std::string value;
     const auto number = [&] {
         reader->read(value);
-        return roundToInt32(leadingNumber(value));
+        return roundToInt32(leadingNumber(TextView(value)));
     };
     const auto text = [&] {
         reader->read(value);

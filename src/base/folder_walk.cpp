@@ -63,7 +63,7 @@ bool matchFrom(std::string_view name, std::string_view mask)
     return m == mask.size();
 }
 
-void walkFiles(const FileDescriptor& folder, const std::filesystem::path& shown, std::string_view mask,
+void walkFiles(const FileDescriptor& folder, const std::filesystem::path& shown, TextView mask,
     std::vector<std::filesystem::path>& files, std::size_t limit)
 {
     const FolderEntries entries = listFolder(folder);
@@ -71,7 +71,7 @@ void walkFiles(const FileDescriptor& folder, const std::filesystem::path& shown,
         if (files.size() >= limit)
             return;
         const std::filesystem::path path = shown / std::filesystem::path(file);
-        if (matchesFileMask(fileNameText(path.filename()).bytes(), mask))
+        if (matchesFileMask(fileNameText(path.filename()), mask))
             files.push_back(path);
     }
     for (const auto& sub : entries.folders) {
@@ -84,8 +84,10 @@ void walkFiles(const FileDescriptor& folder, const std::filesystem::path& shown,
 
 }
 
-bool matchesFileMask(std::string_view name, std::string_view mask)
+bool matchesFileMask(TextView nameText, TextView maskText)
 {
+    const std::string_view name = nameText.bytes();
+    const std::string_view mask = maskText.bytes();
     if (mask == "*.*" || mask == "*")
         return true;
     // "name.*" also matches "name" without an extension, as the system's masks expect.
@@ -142,13 +144,13 @@ void collectSubfolders(const std::filesystem::path& folder, std::vector<std::fil
     collectSubfolders(openFolder(folder), folder, folders);
 }
 
-void collectFiles(const FileDescriptor& folder, const std::filesystem::path& shown, std::string_view mask,
+void collectFiles(const FileDescriptor& folder, const std::filesystem::path& shown, TextView mask,
     std::vector<std::filesystem::path>& files, std::size_t limit)
 {
     walkFiles(folder, shown, mask, files, limit);
 }
 
-void collectFiles(const std::filesystem::path& folder, std::string_view mask, std::vector<std::filesystem::path>& files,
+void collectFiles(const std::filesystem::path& folder, TextView mask, std::vector<std::filesystem::path>& files,
     std::size_t limit)
 {
     collectFiles(openFolder(folder), folder, mask, files, limit);

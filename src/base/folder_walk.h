@@ -7,6 +7,7 @@
 // while the walk runs is not followed.
 
 #include "base/file_descriptor.h"
+#include "base/text_encoding.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -23,7 +24,7 @@ constexpr std::size_t maxWalkFiles = 32767;
 
 // True when the Windows-1252 name matches the mask, ignoring case: "*" any run
 // of characters, "?" one character; "*.*" matches every name, with or without a dot.
-bool matchesFileMask(std::string_view name, std::string_view mask);
+bool matchesFileMask(TextView name, TextView mask);
 
 // An entry of a folder held open, as it is on disk: a link's own facts.
 struct HeldEntry {
@@ -51,9 +52,9 @@ void collectSubfolders(const std::filesystem::path& folder, std::vector<std::fil
 
 // Appends every file of the tree whose name matches mask: the files of a folder,
 // then the tree of each sub-folder. Stops once the list holds limit paths.
-void collectFiles(const FileDescriptor& folder, const std::filesystem::path& shown, std::string_view mask,
+void collectFiles(const FileDescriptor& folder, const std::filesystem::path& shown, TextView mask,
     std::vector<std::filesystem::path>& files, std::size_t limit = maxWalkFiles);
-void collectFiles(const std::filesystem::path& folder, std::string_view mask, std::vector<std::filesystem::path>& files,
+void collectFiles(const std::filesystem::path& folder, TextView mask, std::vector<std::filesystem::path>& files,
     std::size_t limit = maxWalkFiles);
 
 }

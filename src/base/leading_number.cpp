@@ -127,9 +127,9 @@ double decimalNumber(std::string_view text, const NumberRules& rules)
 
 }
 
-double leadingNumber(std::string_view text, const NumberRules& rules)
+double leadingNumber(TextView text, const NumberRules& rules)
 {
-    std::string read = withoutBlanks(text, rules.blanks);
+    std::string read = withoutBlanks(text.bytes(), rules.blanks);
     if (rules.commaIsPoint)
         std::replace(read.begin(), read.end(), ',', '.');
     if (rules.trueIsMinusOne && (read.starts_with("True") || read.starts_with("true")))

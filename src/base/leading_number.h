@@ -2,7 +2,7 @@
 
 // The number a text starts with, read by the rules each reader names.
 
-#include <string_view>
+#include "base/text_encoding.h"
 
 namespace base {
 
@@ -48,6 +48,6 @@ struct NumberRules {
 // The number at the start of text by the rules; 0 when it starts with none. "." is the
 // decimal point whatever the user's locale; past the range of a double a decimal number is
 // infinite, below it 0.
-double leadingNumber(std::string_view text, const NumberRules& rules = {});
+double leadingNumber(TextView text, const NumberRules& rules = {});
 
 }

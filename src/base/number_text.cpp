@@ -170,7 +170,7 @@ std::string numberTextRoundedTo(double value, int decimals)
     return FormatNumberText(numberToTrimmedText(std::isfinite(value) ? roundHalfEven(value) : value));
 }
 
-std::int32_t descriptorInteger(std::string_view field)
+std::int32_t descriptorInteger(base::TextView field)
 {
     return roundToInt32(base::leadingNumber(field, TextNumber)).value_or(0);
 }

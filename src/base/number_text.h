@@ -78,7 +78,7 @@ std::string numberTextRoundedTo(double value, int decimals);
 
 // The integer value of a descriptor field: the number it starts with, rounded
 // to a whole number (halves to even); 0 for a field that starts with none.
-std::int32_t descriptorInteger(std::string_view field);
+std::int32_t descriptorInteger(base::TextView field);
 
 // A number line of a data file in the user's regional form: rounded to 15
 // decimal places, at most 15 significant digits, "0" before a leading point,

@@ -120,10 +120,10 @@ CacheList readCacheList(const InstallFolder& folder)
         return list;
     std::string value;
     if (reader->read(value))
-        list.cleanEnabled = static_cast<std::int16_t>(roundToInt32(leadingNumber(value)));
+        list.cleanEnabled = static_cast<std::int16_t>(roundToInt32(leadingNumber(TextView(value))));
     int count = 0;
     if (reader->read(value))
-        count = std::min(roundToInt32(leadingNumber(value)), MaxCacheFolders);
+        count = std::min(roundToInt32(leadingNumber(TextView(value))), MaxCacheFolders);
     for (int i = 0; i < count && reader->read(value); ++i)
         list.folders.push_back(value);
     return list;

@@ -279,9 +279,9 @@ void CdRipper::grab()
             m_title->setText(qttext::toQString(base::TextView(titleOf(name))));
         }
         m_bars[0]->setValue(m_bars[0]->value() + 1);
-        const std::string file = base::plainFileName(name);
-        const fs::path wav = m_folder / base::fileNamePath(base::TextView(file + ".wav"));
-        const fs::path mp3 = m_folder / base::fileNamePath(base::TextView(file + ".mp3"));
+        const base::Text file = base::plainFileName(base::TextView(name));
+        const fs::path wav = m_folder / base::fileNamePath(file + ".wav");
+        const fs::path mp3 = m_folder / base::fileNamePath(file + ".mp3");
         const std::int32_t result
             = m_grabber.AudioTrackToWAV(AudioCdDriveId, std::int16_t(t), base::pathUtf8(wav).bytes(), true, 44100, 0, track.relativeEnd);
         std::error_code ignored;

@@ -220,7 +220,7 @@ public:
         if (result == 6) {
             for (int i = 0; i < 3; ++i) {
                 entry.channels[i].scroll = barValue(i);
-                entry.channels[i].level = static_cast<std::int32_t>(base::leadingNumber(m_levels[i]->caption().bytes()));
+                entry.channels[i].level = static_cast<std::int32_t>(base::leadingNumber(m_levels[i]->caption()));
                 entry.channels[i].text = base::trimBlanks(m_entries[i]->text()).bytes();
             }
             entry.colour = static_cast<std::int32_t>(m_preview->backColor());
@@ -414,7 +414,7 @@ private:
         auto& entry = m_fields.memory.entry(1);
         for (int i = 0; i < 3; ++i) {
             entry.channels[i].scroll = barValue(i);
-            entry.channels[i].level = static_cast<std::int32_t>(base::leadingNumber(m_levels[i]->caption().bytes()));
+            entry.channels[i].level = static_cast<std::int32_t>(base::leadingNumber(m_levels[i]->caption()));
             entry.channels[i].text = base::trimBlanks(m_entries[i]->text()).bytes();
         }
         entry.colour = static_cast<std::int32_t>(m_preview->backColor());

@@ -111,7 +111,7 @@ bool writeRecordValues(Database& database, int b, int t, std::int32_t keySlot, c
         if (field.FieldType <= 0)
             continue;
         slots += isNumberSlot(field.FieldType)
-            ? numberSlot(storedNumber(field.FieldType, base::leadingNumber(values[i].bytes(), kiv::TextNumber), field.Limit1, field.Limit2), entry.SlotLength)
+            ? numberSlot(storedNumber(field.FieldType, base::leadingNumber(values[i], kiv::TextNumber), field.Limit1, field.Limit2), entry.SlotLength)
             : textSlot(values[i], entry.SlotLength);
     }
     TableAccess access(database, b, t);

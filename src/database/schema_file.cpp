@@ -33,12 +33,12 @@ using ::base::appendLine;
 namespace {
 
 // One comma-separated item of a line: blanks around it dropped, quotes removed.
-std::string textItem(const std::string& line)
+base::Text textItem(const std::string& line)
 {
-    const std::string trimmed = base::trimBlanks(line);
+    const base::Text trimmed = base::trimBlanks(base::Text(line));
     if (!trimmed.empty() && trimmed[0] == '"') {
         const auto close = trimmed.find('"', 1);
-        return trimmed.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+        return trimmed.substr(1, close == base::Text::npos ? base::Text::npos : close - 1);
     }
     return base::trimBlanks(trimmed.substr(0, trimmed.find(',')));
 }
@@ -77,7 +77,7 @@ bool readField(LineCursor& lines, DatabaseField& field)
     std::string name, type, limit1, limit2;
     if (!lines.next(name) || !lines.next(type) || !lines.next(limit1) || !lines.next(limit2))
         return false;
-    field.Name = base::Text(textItem(name));
+    field.Name = textItem(name);
     field.FieldType = numberItem(type);
     field.Limit1 = readLimit(limit1);
     field.Limit2 = readLimit(limit2);
@@ -132,7 +132,7 @@ SchemaContent parseSchema(const std::string& bytes)
         if (!lines.next(name) || !lines.next(slotLength) || !lines.next(fieldCount))
             break;
         DatabaseTable table;
-        table.Name = base::Text(textItem(name));
+        table.Name = textItem(name);
         table.SlotLength = numberItem(slotLength);
         const int fields = numberItem(fieldCount);
         bool whole = true;

@@ -23,12 +23,12 @@ bool sameName(const std::string& a, const std::string& b)
 }
 
 // A value read the comma-separated way: to the first comma, or within quotes.
-std::string item(const std::string& line)
+base::Text item(const std::string& line)
 {
     base::DataFileReader reader(line);
     std::string value;
     reader.read(value);
-    return value;
+    return base::Text(std::move(value));
 }
 
 std::int16_t wholeItem(const std::string& line)
@@ -128,7 +128,7 @@ std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t,
         if (at + 3 >= lines.size())
             break;
         SubTableColumn column;
-        column.Name = base::Text(kiv::trimSpaces(item(lines[at])));
+        column.Name = kiv::trimSpaces(item(lines[at]));
         column.Type = wholeItem(lines[at + 1]);
         column.Maximum = readLimit(lines[at + 2]);
         column.Minimum = readLimit(lines[at + 3]);

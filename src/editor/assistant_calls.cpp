@@ -98,7 +98,7 @@ void InstructionAssistant::chooseColour(int box)
         return;
     const std::int32_t c = chooser.Colr;
     paintBox(m_label20[box], c);
-    const int row = static_cast<int>(std::nearbyint(base::leadingNumber(qttext::fromQString(m_label20[box]->property("row").toString()).bytes())));
+    const int row = static_cast<int>(std::nearbyint(base::leadingNumber(qttext::fromQString(m_label20[box]->property("row").toString()))));
     if (row >= 0 && row < MaxParameterRows)
         m_text10[row]->setText(QString::number(c));
 }
@@ -259,7 +259,7 @@ void InstructionAssistant::extract()
                 if (box->property("row").toString() != QString::number(r))
                     continue;
                 if (std::none_of(trimmed.begin(), trimmed.end(), [](unsigned char c) { return std::isalpha(c) && c < 128; }))
-                    paintBox(box, static_cast<std::int32_t>(base::leadingNumber(trimmed)));
+                    paintBox(box, static_cast<std::int32_t>(base::leadingNumber(base::TextView(trimmed))));
             }
         } else if (kind == "G") {
             auto* list = m_combo11[r];

@@ -46,7 +46,7 @@ void readValueList(std::string_view page, std::size_t at, std::size_t sectionEnd
         const auto close = page.find(')', open);
         if (close == npos || close >= sectionEnd)
             return;
-        const double number = std::nearbyint(base::leadingNumber(base::trimBlanks(page.substr(open + 1, close - open - 1))));
+        const double number = std::nearbyint(base::leadingNumber(base::TextView(base::trimBlanks(page.substr(open + 1, close - open - 1)))));
         if (page.substr(close, 3) == ")-(") {
             if (expected != 0)
                 return;

@@ -24,7 +24,7 @@ double Value::toNumber() const
         return *d;
     if (const auto* b = std::get_if<bool>(&m_data))
         return *b ? -1 : 0;
-    return base::leadingNumber(std::get<base::Text>(m_data).bytes(), PropertyNumber);
+    return base::leadingNumber(std::get<base::Text>(m_data), PropertyNumber);
 }
 
 std::int32_t Value::toInt() const

@@ -16,7 +16,7 @@ double typedValue(base::TextView text)
     for (const char c : text.bytes())
         if (c != ' ' && c != '\t')
             packed += c;
-    return std::nearbyint(base::leadingNumber(packed));
+    return std::nearbyint(base::leadingNumber(base::TextView(packed)));
 }
 
 }

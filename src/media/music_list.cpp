@@ -49,7 +49,7 @@ std::vector<MusicFile> musicFiles(const fs::path& folder)
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = base::fileNameText(it->path().filename()).bytes();
-        if (name.starts_with('.') || !base::matchesFileMask(name, "*.mp3"))
+        if (name.starts_with('.') || !base::matchesFileMask(base::TextView(name), "*.mp3"))
             continue;
         std::error_code kind;
         if (!it->is_regular_file(kind))

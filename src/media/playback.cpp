@@ -128,7 +128,7 @@ bool MediaPanel::stepMusic(const std::string& position)
 
 int MediaPanel::videoCountValue() const
 {
-    return base::roundToInt32(base::leadingNumber(qttext::fromQString(m_text8->text()).bytes()));
+    return base::roundToInt32(base::leadingNumber(qttext::fromQString(m_text8->text())));
 }
 
 void MediaPanel::stepVideo(const std::string& position)

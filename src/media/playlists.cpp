@@ -117,7 +117,7 @@ void MediaPanel::listPlaylists()
         group.tag = name;
         for (const auto& file : visibleEntries(folder, false)) {
             const base::Text fileName = base::fileNameText(file.filename());
-            if (!base::matchesFileMask(fileName.bytes(), "*.dat"))
+            if (!base::matchesFileMask(fileName, "*.dat"))
                 continue;
             const base::Text playlist = fileName.substr(0, fileName.size() - 4);
             m_listlec->addItem(m_listlec->barCount(), base::lowerCase(name + "\\" + playlist), common::CapitalizeFirst(playlist),

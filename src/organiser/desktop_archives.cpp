@@ -142,7 +142,7 @@ std::vector<ArchiveEntry> listArchives(const fs::path& installFolder, ArchiveKin
     for (fs::directory_iterator it(archiveFolder(installFolder, kind), error), end; !error && it != end; it.increment(error)) {
         const std::string file = base::fileNameText(it->path().filename()).bytes();
         std::error_code kindError;
-        if (file.starts_with('.') || !it->is_regular_file(kindError) || !base::matchesFileMask(file, "*.kkg"))
+        if (file.starts_with('.') || !it->is_regular_file(kindError) || !base::matchesFileMask(base::TextView(file), "*.kkg"))
             continue;
         const std::string name = file.substr(0, file.size() - 4);
         if (name.size() < 4)

@@ -107,7 +107,7 @@ std::string paragraphMarkup(const std::string& alignment, const std::string& ide
 // A margin box: blanks anywhere skipped, a decimal number rounded to a whole one.
 int leadingWholeNumber(const std::string& text)
 {
-    const double value = base::leadingNumber(text, { .blanks = base::Blanks::Anywhere, .finiteOnly = true });
+    const double value = base::leadingNumber(base::TextView(text), { .blanks = base::Blanks::Anywhere, .finiteOnly = true });
     return static_cast<int>(std::clamp(std::nearbyint(value), -1e9, 1e9));
 }
 

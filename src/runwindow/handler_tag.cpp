@@ -35,7 +35,7 @@ base::Text trimSpaces(const base::Text& text)
 
 std::int16_t tagNumber16(base::TextView text)
 {
-    return toInt16(base::leadingNumber(text.bytes(), TagNumber));
+    return toInt16(base::leadingNumber(text, TagNumber));
 }
 
 TagNumbers readTagNumbers(base::TextView tag)

@@ -268,7 +268,7 @@ void AudioImporterWindow::renameFile()
     if (artist.empty() || title.empty() || artist == Unknown || title == Unknown)
         return;
     const fs::path from = base::fileNamePath(m_lists->pathOf(chosen));
-    const fs::path to = base::fileNamePath(m_lists->pathOf(base::TextView(base::plainFileName((artist + " - " + title + ".mp3").bytes()))));
+    const fs::path to = base::fileNamePath(m_lists->pathOf(base::plainFileName(artist + " - " + title + ".mp3")));
     std::error_code error;
     if (fs::exists(to, error)) {
         common::ShowLanguageText(183);

@@ -277,7 +277,7 @@ void SoundRecorderWindow::buildMp3Path()
     std::string folder = m_musicFolder;
     if (folder.empty() || (folder.back() != '/' && folder.back() != '\\'))
         folder += '/';
-    m_mp3Path = folder + base::plainFileName((m_artistName + " - " + m_titleName + ".mp3").bytes());
+    m_mp3Path = folder + base::plainFileName(m_artistName + " - " + m_titleName + ".mp3").bytes();
 }
 
 bool SoundRecorderWindow::prepareMp3Export()

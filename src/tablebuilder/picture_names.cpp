@@ -63,7 +63,7 @@ int pictureNumber(std::string_view name)
     if (name.size() < 5 || base::lowerCase(name.substr(0, 5)) != "objet")
         return 0;
     const std::string digits(name.substr(5, name.size() >= 12 ? 3 : 2));
-    const double value = std::nearbyint(base::leadingNumber(digits));
+    const double value = std::nearbyint(base::leadingNumber(base::TextView(digits)));
     return static_cast<int>(std::clamp(value, 1.0, double(MaxPictureNumber)));
 }
 

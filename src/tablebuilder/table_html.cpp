@@ -60,7 +60,7 @@ TitleForm titleForm(int columns, bool top)
 
 int TableHtmlGenerator::rowCount(const base::Text& text)
 {
-    const double read = std::nearbyint(base::leadingNumber(text.bytes()));
+    const double read = std::nearbyint(base::leadingNumber(text));
     if (read >= std::numeric_limits<std::int16_t>::min() && read <= std::numeric_limits<std::int16_t>::max())
         m_lastRowCount = static_cast<std::int16_t>(read);
     return m_lastRowCount < 1 ? 1 : m_lastRowCount;

@@ -20,7 +20,7 @@ std::string number(std::int64_t value)
 
 std::int32_t readNumber(const std::string& value)
 {
-    return base::roundToInt32(base::leadingNumber(value));
+    return base::roundToInt32(base::leadingNumber(base::TextView(value)));
 }
 
 }

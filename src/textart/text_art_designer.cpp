@@ -545,7 +545,7 @@ void TextArtDesigner::applyStyle(int row)
                 setWithin(bars[i], styleNumber(*line(i + 1)));
         for (int swatch = 2; swatch >= 1; --swatch)
             if (const std::string* colour = line(static_cast<std::size_t>(13 - swatch))) {
-                const double value = base::leadingNumber(*colour);
+                const double value = base::leadingNumber(base::TextView(*colour));
                 if (value >= 0 && value <= 0xFFFFFF)
                     setSwatch(swatch, static_cast<std::uint32_t>(base::roundToInt32(value)));
             }

@@ -26,7 +26,7 @@ std::array<std::string, StyleValueCount> styleValueLines(const TextArtStyle& s)
 
 int styleNumber(const std::string& line)
 {
-    const double value = base::leadingNumber(line);
+    const double value = base::leadingNumber(base::TextView(line));
     return std::isfinite(value) ? base::roundToInt32(value) : 0;
 }
 

@@ -30,7 +30,7 @@ std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders)
         if (folders) {
             if (fs::is_directory(status) && (status.permissions() & fs::perms::owner_write) != fs::perms::none)
                 entries.push_back(it->path());
-        } else if (fs::is_regular_file(status) && base::matchesFileMask(name, "*.dat")) {
+        } else if (fs::is_regular_file(status) && base::matchesFileMask(base::TextView(name), "*.dat")) {
             entries.push_back(it->path());
         }
     }

@@ -46,7 +46,7 @@ std::vector<SiteArchive> listSiteArchives(const fs::path& installFolder, SiteArc
     for (const std::string& file : editor::listFolderNames(folder)) {
         const fs::path path = folder / base::fileNamePath(base::TextView(file));
         std::error_code error;
-        if (!base::matchesFileMask(file, "*.kkg") || !fs::is_regular_file(path, error)
+        if (!base::matchesFileMask(base::TextView(file), "*.kkg") || !fs::is_regular_file(path, error)
             || base::lowerCase(file.substr(0, 4)) != prefix)
             continue;
         const std::string bare = base::trimBlanks(file.substr(0, file.size() - 4));

@@ -50,7 +50,7 @@ std::vector<std::string> listFiles(const fs::path& folder, std::string_view mask
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = base::fileNameText(it->path().filename()).bytes();
         std::error_code kind;
-        if (name.empty() || name.front() == '.' || !it->is_regular_file(kind) || !base::matchesFileMask(name, mask))
+        if (name.empty() || name.front() == '.' || !it->is_regular_file(kind) || !base::matchesFileMask(base::TextView(name), mask))
             continue;
         names.push_back(name);
     }

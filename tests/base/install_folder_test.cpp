@@ -68,7 +68,7 @@ TEST(BareName, ATypedNameBecomesTheNameOfAFileTheUserSees)
         { "", "_" },
     };
     for (const auto& [typed, plain] : cases)
-        EXPECT_EQ(base::plainFileName(typed), plain) << typed;
+        EXPECT_EQ(base::plainFileName(base::TextView(typed)), base::TextView(plain)) << typed;
 }
 
 TEST(InstallFolder, FindsExistingFilesWithoutRegardToCase)

@@ -27,7 +27,7 @@ std::size_t occurrences(const std::string& text, std::string_view part)
 // Every row after the first runs the same code: tables of more rows than a few are not made.
 void checkTable(const tablebuilder::TableSettings& settings)
 {
-    const double rows = std::nearbyint(base::leadingNumber(settings.rows.bytes()));
+    const double rows = std::nearbyint(base::leadingNumber(settings.rows));
     const std::size_t expected = rows >= 1 && rows <= 32767 ? static_cast<std::size_t>(rows) : 1;
     if (expected > 16)
         return;

@@ -187,7 +187,7 @@ bool reduceInto(std::string& text, char op, const std::string& right)
     const std::string_view left = std::string_view(text).substr(start);
     if (left.find_first_not_of(' ') == npos || right.empty())
         return false;
-    const auto result = compute(op, base::leadingNumber(left, TextNumber), base::leadingNumber(right, TextNumber));
+    const auto result = compute(op, base::leadingNumber(left, TextNumber), base::leadingNumber(base::TextView(right), TextNumber));
     if (!result)
         return false;
     text.resize(start);
@@ -253,7 +253,7 @@ bool replaceCalls(std::string& s, std::size_t function, double angleFactor, int 
         if (close == npos)
             return false;
         const auto argument = evalText(s.substr(open + 1, close - open - 1), angleFactor, nesting + 1);
-        const auto result = applyFunction(static_cast<int>(function), base::leadingNumber(argument.value_or(""), TextNumber), angleFactor);
+        const auto result = applyFunction(static_cast<int>(function), base::leadingNumber(base::TextView(argument.value_or("")), TextNumber), angleFactor);
         if (!result)
             return false;
         out.append(s, cursor, p - cursor);
@@ -393,7 +393,7 @@ double Engine::EvalFormula(const std::string& text, int useLocals)
         FormulaControl.LastRawResult = 0;
         return 0;
     }
-    double v = base::leadingNumber(*result, TextNumber);
+    double v = base::leadingNumber(base::TextView(*result), TextNumber);
     FormulaControl.LastRawResult = v;
     const auto& control = FormulaControl;
     if (control.ClampMode == 1) {

@@ -710,10 +710,10 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         return;
     }
     case 'V':
-        op.storeNumber(base::leadingNumber(op.target(), TextNumber));
+        op.storeNumber(base::leadingNumber(base::TextView(op.target()), TextNumber));
         return;
     case 'W': {
-        if (const auto hex = hexText(base::leadingNumber(trimSpaces(op.target()), TextNumber)))
+        if (const auto hex = hexText(base::leadingNumber(base::TextView(trimSpaces(op.target())), TextNumber)))
             op.write(*hex);
         return;
     }

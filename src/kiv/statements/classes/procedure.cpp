@@ -17,7 +17,7 @@ namespace kiv {
 namespace {
 
 // Writes the parameters the fields ask for; false after an error.
-bool takeParameters(Engine& engine, const std::vector<std::string>& fields, int key)
+bool takeParameters(Engine& engine, const std::vector<base::Text>& fields, int key)
 {
     const Address header = engine.procedureAddress(key);
     if (header == 0) {
@@ -67,8 +67,8 @@ void execProcedure(Engine& engine, ClassTable& table)
     const base::Text className = base::upperCase(trimSpaces(*name));
     const auto member = memberNumber(*letter);
     ClassSlot* slot = className.empty() ? nullptr : findClass(table, className);
-    std::string descriptor = slot && member ? trimSpaces((*slot)[*member]).bytes() : std::string();
-    const std::vector<std::string> fields = SplitDescriptor(descriptor);
+    base::Text descriptor = slot && member ? trimSpaces((*slot)[*member]) : base::Text();
+    const std::vector<base::Text> fields = SplitDescriptor(descriptor);
     const std::size_t n = fields.empty() ? 0 : fields.size() - 1;
     if (n == 0) {
         engine.fail(error::BadArgument);

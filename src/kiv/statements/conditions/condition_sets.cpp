@@ -21,10 +21,10 @@ constexpr int lastSet = 32;
 
 int slotOf(const Engine& engine) { return std::clamp(engine.CurrentProcKey / 10, 0, 64); }
 
-bool setHolds(Engine& engine, const std::string& set)
+bool setHolds(Engine& engine, const base::Text& set)
 {
-    std::string text = set;
-    const std::vector<std::string> fields = SplitDescriptor(text);
+    base::Text text = set;
+    const std::vector<base::Text> fields = SplitDescriptor(text);
     return fields.size() > 5 && clausesHold(engine, fields, 0, engine.CurrentProcKey);
 }
 
@@ -38,8 +38,10 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
         const auto clause = readClause(engine, letter - 'C');
         if (!clause)
             return;
-        std::string& set = own[wholeInRange(clause->table, 0, lastSet)];
-        set += (set.empty() ? "" : "|") + clause->clause;
+        base::Text& set = own[wholeInRange(clause->table, 0, lastSet)];
+        if (!set.empty())
+            set += '|';
+        set += clause->clause;
         return;
     }
     if (letter == 'H') {
@@ -71,17 +73,17 @@ void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter)
         own[wholeInRange(*number, 0, lastSet)].clear();
         return;
     case 'G': {
-        const std::string& set = own[wholeInRange(*number, 0, lastSet)];
+        const base::Text& set = own[wholeInRange(*number, 0, lastSet)];
         engine.StoreNumResult(!set.empty() && setHolds(engine, set) ? 1 : 0);
         return;
     }
     case 'I':
         if (const auto variable = in.textVariable())
-            engine.storeText(variable->slot, base::TextView(own[wholeInRange(*number, 0, lastSet)]));
+            engine.storeText(variable->slot, own[wholeInRange(*number, 0, lastSet)]);
         return;
     case 'J':
         if (const auto text = in.text())
-            own[wholeInRange(*number, 0, lastSet)] = trimSpaces(text->bytes());
+            own[wholeInRange(*number, 0, lastSet)] = trimSpaces(*text);
         return;
     default:
         return;

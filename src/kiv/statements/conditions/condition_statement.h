@@ -4,15 +4,16 @@
 // tested by number (A to J), and choices of a number or a text by one or two
 // comparisons written in the operands (K to T).
 
+#include "base/text_encoding.h"
+
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace kiv {
 
 class Engine;
 
-using ConditionSets = std::array<std::array<std::string, 33>, 65>;
+using ConditionSets = std::array<std::array<base::Text, 33>, 65>;
 
 void execConditionSets(Engine& engine, ConditionSets& sets, std::uint8_t letter);
 // A choice K to T, the program counter past its letter. Run from a

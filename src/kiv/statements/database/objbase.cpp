@@ -148,8 +148,8 @@ void execOBJBASE(Engine& engine, Database& db)
         if (window && frame.reach(type) && frame.ensureName()) {
             frame.release();
             const int frameNumber = static_cast<int>(*n);
-            const double w = base::leadingNumber(window->controlText("OPicture", frameNumber, "Width").value_or("0"), TextNumber);
-            const double h = base::leadingNumber(window->controlText("OPicture", frameNumber, "Height").value_or("0"), TextNumber);
+            const double w = base::leadingNumber(base::TextView(window->controlText("OPicture", frameNumber, "Width").value_or("0")), TextNumber);
+            const double h = base::leadingNumber(base::TextView(window->controlText("OPicture", frameNumber, "Height").value_or("0")), TextNumber);
             const auto [width, height] = reducedPictureSize(w, h, frame.field().Limit1, frame.field().Limit2);
             // Written beside the file in its folder opened beneath the bases' root, and renamed over it.
             const std::string jpeg = window->pictureFrameJpeg(frameNumber, static_cast<int>(width), static_cast<int>(height));

@@ -223,7 +223,7 @@ void execTBLBASERow(Engine& engine, Database& db, char option)
                     if (entry.Type == 1)
                         done = file->writeText(k + 1 + j, place.cut(db, parts[static_cast<std::size_t>(j)])) && done;
                     else if (entry.Type >= 2 && entry.Type <= 4)
-                        done = file->writeNumber(k + 1 + j, numberFor(entry, base::leadingNumber(parts[static_cast<std::size_t>(j)].bytes(), TextNumber))) && done;
+                        done = file->writeNumber(k + 1 + j, numberFor(entry, base::leadingNumber(parts[static_cast<std::size_t>(j)], TextNumber))) && done;
                 }
             }
         }

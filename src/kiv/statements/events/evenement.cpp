@@ -19,27 +19,27 @@ namespace kiv {
 namespace {
 constexpr int lastRule = 32;
 
-using EventTable = std::array<std::array<std::string, lastRule + 1>, 65>;
+using EventTable = std::array<std::array<base::Text, lastRule + 1>, 65>;
 
 int column(const Engine& engine) { return engine.CurrentProcKey / 10; }
 
-std::string& rule(Engine& engine, EventTable& table, double r)
+base::Text& rule(Engine& engine, EventTable& table, double r)
 {
     return table[std::clamp(column(engine), 0, 64)][wholeInRange(r, 0, lastRule)];
 }
 
 // Whether an active rule's conditions hold for the procedure of column c.
-bool holds(Engine& engine, std::string descriptor, int c)
+bool holds(Engine& engine, base::Text descriptor, int c)
 {
-    const std::vector<std::string> fields = SplitDescriptor(descriptor);
+    const std::vector<base::Text> fields = SplitDescriptor(descriptor);
     if (fields.size() < 4 || fields[2] != "0")
         return false;
     return clausesHold(engine, fields, 3, c * 10);
 }
 
-void callRule(Engine& engine, std::string descriptor)
+void callRule(Engine& engine, base::Text descriptor)
 {
-    const std::vector<std::string> fields = SplitDescriptor(descriptor);
+    const std::vector<base::Text> fields = SplitDescriptor(descriptor);
     callProcedure(engine, descriptorInteger(fields[0]), descriptorInteger(fields[1]));
 }
 
@@ -48,7 +48,7 @@ void appendCondition(Engine& engine, EventTable& table, int kind)
     const auto clause = readClause(engine, kind);
     if (!clause)
         return;
-    std::string& r = rule(engine, table, clause->table);
+    base::Text& r = rule(engine, table, clause->table);
     if (!r.empty())
         r += "|" + clause->clause;
 }
@@ -71,19 +71,21 @@ void testRules(Engine& engine, EventTable& table, int first, int last)
     engine.StoreNumResult(0);
 }
 
-void setState(Engine& engine, std::string& r, int state)
+void setState(Engine& engine, base::Text& r, int state)
 {
-    std::string descriptor = r;
-    const std::vector<std::string> fields = SplitDescriptor(descriptor);
+    base::Text descriptor = r;
+    const std::vector<base::Text> fields = SplitDescriptor(descriptor);
     if (r.empty() || fields.size() < 4) {
         engine.StoreNumResult(0);
         return;
     }
     const std::string prefix = std::to_string(descriptorInteger(fields[0])) + "|" + std::to_string(descriptorInteger(fields[1]))
         + "|" + std::to_string(descriptorInteger(fields[2]));
-    const std::string rest = r.size() > prefix.size() ? r.substr(prefix.size()) : std::string();
-    r = trimRightSpaces(std::to_string(descriptorInteger(fields[0])) + "|" + std::to_string(descriptorInteger(fields[1])) + "|"
-        + std::to_string(state) + rest);
+    const base::Text rest = r.size() > prefix.size() ? r.substr(prefix.size()) : base::Text();
+    const base::Text updated = base::Text(std::to_string(descriptorInteger(fields[0])) + "|" + std::to_string(descriptorInteger(fields[1])) + "|"
+                                   + std::to_string(state))
+        + rest;
+    r = base::Text(trimRightSpaces(updated.bytes()));
     engine.StoreNumResult(1);
 }
 
@@ -103,8 +105,8 @@ void execEvenement(Engine& engine, EventTable& table)
     }
     if (letter == 'B') {
         if (in.numbers(3, true))
-            rule(engine, table, engine.ArgValues[0]) = std::to_string(wholeInRange(engine.ArgValues[1], 0, 640)) + "|"
-                + std::to_string(wholeInRange(engine.ArgValues[2], 0, 65535)) + "|0";
+            rule(engine, table, engine.ArgValues[0]) = base::Text(std::to_string(wholeInRange(engine.ArgValues[1], 0, 640)) + "|"
+                + std::to_string(wholeInRange(engine.ArgValues[2], 0, 65535)) + "|0");
         return;
     }
     if (letter >= 'C' && letter <= 'F') {
@@ -129,9 +131,9 @@ void execEvenement(Engine& engine, EventTable& table)
     if (!number)
         return;
     const int r = wholeInRange(*number, 0, lastRule);
-    std::string& descriptor = rule(engine, table, r);
-    std::string copy = descriptor;
-    const std::vector<std::string> fields = SplitDescriptor(copy);
+    base::Text& descriptor = rule(engine, table, r);
+    base::Text copy = descriptor;
+    const std::vector<base::Text> fields = SplitDescriptor(copy);
     switch (letter) {
     case 'G':
         testRules(engine, table, r, r);
@@ -142,11 +144,11 @@ void execEvenement(Engine& engine, EventTable& table)
             engine.StoreNumResult(fields.size() >= 3 ? descriptorInteger(fields[1]) : 0);
         return;
     case 'J':
-        in.storeTextResult(base::TextView(descriptor));
+        in.storeTextResult(descriptor);
         return;
     case 'K':
         if (const auto text = in.text())
-            descriptor = trimSpaces(text->bytes());
+            descriptor = trimSpaces(*text);
         return;
     default: // L
         engine.StoreNumResult(fields.size() >= 4 ? descriptorInteger(fields[2]) : 0);

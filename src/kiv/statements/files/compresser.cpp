@@ -134,7 +134,7 @@ void execCompresser(Engine& engine, FilesState& state)
         const auto index = scriptFileExists(file, *archive) ? base::zim::readIndex(file, *archive) : std::nullopt;
         if (index)
             for (const auto& entry : index->entries)
-                state.collectedFiles.push_back(entry.name);
+                state.collectedFiles.push_back(base::Text(entry.name));
         in.storeNumber(static_cast<double>(state.collectedFiles.size()));
         break;
     }
@@ -144,7 +144,7 @@ void execCompresser(Engine& engine, FilesState& state)
         if (!target)
             return;
         const auto k = static_cast<std::size_t>(*index);
-        in.storeText(*target, base::TextView(k < state.collectedFiles.size() ? state.collectedFiles[k] : std::string()));
+        in.storeText(*target, k < state.collectedFiles.size() ? state.collectedFiles[k] : base::Text());
         break;
     }
     case 'I':

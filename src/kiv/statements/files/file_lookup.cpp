@@ -26,15 +26,15 @@ bool isSeparator(char c)
     return c == '/' || c == '\\';
 }
 
-bool hasWildcard(const std::string& text)
+bool hasWildcard(const base::Text& text)
 {
-    return text.find_first_of("*?") != std::string::npos;
+    return text.find_first_of("*?") != base::Text::npos;
 }
 
-bool matches(const std::string& name, const std::string& mask)
+bool matches(const base::Text& name, base::TextView mask)
 {
-    if (mask.size() >= 2 && mask.back() == '.' && mask != "*.*" && mask[mask.size() - 2] != '.')
-        return name.find('.') == std::string::npos && base::matchesFileMask(name, mask.substr(0, mask.size() - 1));
+    if (mask.size() >= 2 && mask.back() == '.' && mask[mask.size() - 2] != '.')
+        return !name.contains('.') && base::matchesFileMask(name, mask.substr(0, mask.size() - 1));
     return base::matchesFileMask(name, mask);
 }
 
@@ -97,15 +97,15 @@ bool isPlainFolder(const Engine& engine, const fs::path& path)
     return bits == 16 || bits == 48;
 }
 
-std::vector<std::string> listEntries(const Engine& engine, const fs::path& folder, const std::string& mask, Filter filter)
+std::vector<base::Text> listEntries(const Engine& engine, const fs::path& folder, base::TextView mask, Filter filter)
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     if (folder.empty())
         return names;
     for (const ConfinedListing& entry : scriptRoot(engine).listOnDisk(folder)) {
-        const std::string name = base::fileNameText(entry.name).bytes();
+        base::Text name = base::fileNameText(entry.name);
         if (!name.starts_with('.') && matches(name, mask) && passes(entry.kind, filter))
-            names.push_back(name);
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -113,13 +113,14 @@ std::vector<std::string> listEntries(const Engine& engine, const fs::path& folde
 
 fs::path lookup(const Engine& engine, base::TextView text, Filter filter)
 {
-    if (text.bytes().empty())
+    if (text.empty())
         return {};
-    const std::string name = namePart(text);
+    const base::Text name = namePart(text);
     if (name.empty() || hasWildcard(name)) {
-        const fs::path folder = scriptPath(engine, base::TextView(folderPart(text).empty() ? std::string(".") : folderPart(text)));
-        const auto names = listEntries(engine, folder, name.empty() ? "*" : name, filter);
-        return names.empty() ? fs::path() : folder / base::fileNamePath(base::TextView(names.front()));
+        const base::Text folderText = folderPart(text);
+        const fs::path folder = scriptPath(engine, folderText.empty() ? base::TextView(".") : base::TextView(folderText));
+        const auto names = listEntries(engine, folder, name.empty() ? base::TextView("*") : base::TextView(name), filter);
+        return names.empty() ? fs::path() : folder / base::fileNamePath(names.front());
     }
     const fs::path path = scriptPath(engine, text);
     if (name.starts_with('.') || !passes(factsOf(engine, path).value_or(ConfinedListing {}).kind, filter))
@@ -132,30 +133,29 @@ bool found(const Engine& engine, base::TextView text, Filter filter)
     return !lookup(engine, text, filter).empty();
 }
 
-std::string folderPart(base::TextView text)
+base::Text folderPart(base::TextView text)
 {
-    const std::string_view written = text.bytes();
-    const auto slash = written.find_last_of("/\\");
-    return slash == std::string_view::npos ? std::string() : std::string(written.substr(0, slash + 1));
+    const auto slash = text.find_last_of("/\\");
+    return slash == std::string_view::npos ? base::Text() : base::Text(text.substr(0, slash + 1));
 }
 
-std::string namePart(base::TextView text)
+base::Text namePart(base::TextView text)
 {
-    const std::string_view written = text.bytes();
-    const auto slash = written.find_last_of("/\\");
-    return std::string(slash == std::string_view::npos ? written : written.substr(slash + 1));
+    const auto slash = text.find_last_of("/\\");
+    return base::Text(slash == std::string_view::npos ? text : text.substr(slash + 1));
 }
 
-std::string withClosingSeparator(base::TextView folder)
+base::Text withClosingSeparator(base::TextView folder)
 {
-    const std::string written(folder.bytes());
-    return !written.empty() && isSeparator(written.back()) ? written : written + "/";
+    base::Text written(folder);
+    if (written.empty() || !isSeparator(written.back()))
+        written += '/';
+    return written;
 }
 
-std::string withoutClosingSeparator(base::TextView folder)
+base::Text withoutClosingSeparator(base::TextView folder)
 {
-    const std::string_view written = folder.bytes();
-    return std::string(!written.empty() && isSeparator(written.back()) ? written.substr(0, written.size() - 1) : written);
+    return base::Text(!folder.empty() && isSeparator(folder.back()) ? folder.substr(0, folder.size() - 1) : folder);
 }
 
 bool copyFile(const Engine& engine, const fs::path& from, const fs::path& to)

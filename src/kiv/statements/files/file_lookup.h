@@ -38,7 +38,7 @@ bool isPlainFolder(const Engine& engine, const std::filesystem::path& path);
 // The visible entry names of folder that match mask and pass the filter, in
 // name order. A mask ending in "." (not "*.*") matches names without a dot.
 // An empty folder (a path refused) lists nothing.
-std::vector<std::string> listEntries(const Engine& engine, const std::filesystem::path& folder, const std::string& mask, Filter filter);
+std::vector<base::Text> listEntries(const Engine& engine, const std::filesystem::path& folder, base::TextView mask, Filter filter);
 // The first entry a path text finds: the exact path, or the first match of
 // the mask in its last part; a text ending in a separator finds the first
 // entry of that folder. Nothing found: an empty path. The text is a program's
@@ -47,11 +47,11 @@ std::filesystem::path lookup(const Engine& engine, base::TextView text, Filter f
 bool found(const Engine& engine, base::TextView text, Filter filter);
 
 // The text before its last "/" or "\" (with the separator), and after it.
-std::string folderPart(base::TextView text);
-std::string namePart(base::TextView text);
+base::Text folderPart(base::TextView text);
+base::Text namePart(base::TextView text);
 // A folder text with one closing separator / without it.
-std::string withClosingSeparator(base::TextView folder);
-std::string withoutClosingSeparator(base::TextView folder);
+base::Text withClosingSeparator(base::TextView folder);
+base::Text withoutClosingSeparator(base::TextView folder);
 
 // Copies a file; an existing target is replaced only by a complete copy.
 bool copyFile(const Engine& engine, const std::filesystem::path& from, const std::filesystem::path& to);

@@ -15,7 +15,7 @@ void emptyState(FilesState& state)
     state.channels.closeAll();
     state.collectedFiles.clear();
     state.folderWalkList.clear();
-    state.fileWalkMask = "*.*";
+    state.fileWalkMask = base::Text("*.*");
     state.search.end();
     state.listedFolder.clear();
 }

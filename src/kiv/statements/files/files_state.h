@@ -1,18 +1,18 @@
 #pragma once
 // What the file statements keep for a run; emptied at start-up and after every run.
 
+#include "base/text_encoding.h"
 #include "kiv/statements/files/file_channels.h"
 
-#include <string>
 #include <vector>
 
 namespace kiv {
 
 // The one directory search of the file queries: the names still to come.
 struct DirectorySearch {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::size_t next = 0;
-    void start(std::vector<std::string> found)
+    void start(std::vector<base::Text> found)
     {
         names = std::move(found);
         next = 0;
@@ -23,12 +23,12 @@ struct DirectorySearch {
 struct FilesState {
     FileChannels channels;
     // The shared list of the folder walks and archive listings.
-    std::vector<std::string> collectedFiles;
-    std::vector<std::string> folderWalkList;
-    std::string fileWalkMask = "*.*";
+    std::vector<base::Text> collectedFiles;
+    std::vector<base::Text> folderWalkList;
+    base::Text fileWalkMask { "*.*" };
     DirectorySearch search;
     // The folder of the sub-folder listing in progress; empty for a file listing.
-    std::string listedFolder;
+    base::Text listedFolder;
 };
 
 } // namespace kiv

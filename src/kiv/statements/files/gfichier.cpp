@@ -25,25 +25,25 @@ namespace fs = std::filesystem;
 using files::Filter;
 
 // "jpg" selects "*.jpg"; a pattern that begins with "*." stays as it is.
-std::string normalisedPattern(const std::string& pattern)
+base::Text normalisedPattern(base::TextView pattern)
 {
-    const std::string mask = base::trimBlanks(pattern);
+    const base::Text mask = base::trimBlanks(base::Text(pattern));
     return base::lowerCase(mask.substr(0, 2)) == "*." ? mask : "*." + mask;
 }
 
 // The first free name folder/Db-n-name beside a target that exists.
-std::string freeTarget(const Engine& engine, const std::string& target)
+base::Text freeTarget(const Engine& engine, const base::Text& target)
 {
-    if (!files::found(engine, base::TextView(target), Filter::Normal))
+    if (!files::found(engine, target, Filter::Normal))
         return target;
     const auto slash = target.find_last_of("/\\");
-    if (slash == std::string::npos)
+    if (slash == base::Text::npos)
         return {};
-    const std::string folder = base::trimBlanks(target.substr(0, slash));
-    const std::string name = base::trimBlanks(target.substr(slash + 1));
+    const base::Text folder = base::trimBlanks(target.substr(0, slash));
+    const base::Text name = base::trimBlanks(target.substr(slash + 1));
     for (long n = 0;; ++n) {
-        std::string candidate = folder + "/Db-" + std::to_string(n) + "-" + name;
-        if (!files::found(engine, base::TextView(candidate), Filter::Normal))
+        base::Text candidate = folder + "/Db-" + base::TextView(std::to_string(n)) + "-" + name;
+        if (!files::found(engine, candidate, Filter::Normal))
             return candidate;
     }
 }
@@ -69,7 +69,7 @@ private:
         return files::copyFile(m_engine, from, to) && files::deleteFile(m_engine, from);
     }
     // The names of folder that match pattern, listed before anything is done to them.
-    std::vector<std::string> collect(const std::string& folder, const std::string& pattern);
+    std::vector<base::Text> collect(const base::Text& folder, base::TextView pattern);
     void byPattern(char option);
 
     Engine& m_engine;
@@ -77,13 +77,13 @@ private:
     StatementOperands m_in;
 };
 
-std::vector<std::string> FileManagement::collect(const std::string& folder, const std::string& pattern)
+std::vector<base::Text> FileManagement::collect(const base::Text& folder, base::TextView pattern)
 {
     m_state.collectedFiles.clear();
-    const auto path = reachable(base::TextView(folder));
+    const auto path = reachable(folder);
     if (!path.empty())
         m_state.collectedFiles = files::listEntries(m_engine, path, pattern, Filter::Normal);
-    std::vector<std::string> names = std::move(m_state.collectedFiles);
+    std::vector<base::Text> names = std::move(m_state.collectedFiles);
     m_state.collectedFiles.clear();
     return names;
 }
@@ -96,24 +96,24 @@ void FileManagement::byPattern(char option)
     if (!third)
         return;
     m_state.search.end();
-    const std::string source = files::withClosingSeparator(*folder);
-    const std::string pattern = normalisedPattern(third->bytes());
+    const base::Text source = files::withClosingSeparator(*folder);
+    const base::Text pattern = normalisedPattern(*third);
     const auto names = collect(source, pattern);
-    const auto from = reachable(base::TextView(source));
+    const auto from = reachable(source);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const auto file = from / base::fileNamePath(base::TextView(names[i]));
+        const auto file = from / base::fileNamePath(names[i]);
         if (option == 'L') {
             files::deleteFile(m_engine, file);
             continue;
         }
         if (option == 'M') {
-            const std::string extension = base::trimBlanks(replaceAll(pattern, "*", ""));
-            const auto to = reachable(base::Text(source) + *second + base::TextView(std::to_string(i) + extension));
+            const base::Text extension(base::trimBlanks(replaceAll(pattern.bytes(), "*", "")));
+            const auto to = reachable(source + *second + base::TextView(std::to_string(i)) + extension);
             if (!to.empty())
                 scriptRoot(m_engine).renameOnDisk(file, to);
             continue;
         }
-        const auto to = reachable(base::TextView(files::withClosingSeparator(*second) + names[i]));
+        const auto to = reachable(files::withClosingSeparator(*second) + names[i]);
         if (to.empty())
             continue;
         if (option == 'K')
@@ -183,7 +183,7 @@ void FileManagement::run(char option)
         if (!folder)
             return;
         m_state.search.end();
-        const auto path = folder->empty() ? fs::path() : found(base::TextView(files::withoutClosingSeparator(*folder)), Filter::Folder);
+        const auto path = folder->empty() ? fs::path() : found(files::withoutClosingSeparator(*folder), Filter::Folder);
         m_in.storeNumber(!path.empty() && removeWholeFolder(m_engine, path) ? 1 : 0);
         break;
     }
@@ -214,8 +214,8 @@ void FileManagement::run(char option)
             return;
         m_state.search.end();
         const auto from = found(*source, Filter::Normal);
-        const std::string free = from.empty() ? std::string() : freeTarget(m_engine, target->bytes());
-        const auto to = free.empty() ? fs::path() : reachable(base::TextView(free));
+        const base::Text free = from.empty() ? base::Text() : freeTarget(m_engine, *target);
+        const auto to = free.empty() ? fs::path() : reachable(free);
         if (to.empty()) {
             m_in.storeNumber(0);
             return;

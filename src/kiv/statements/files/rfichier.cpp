@@ -34,12 +34,12 @@ namespace fs = std::filesystem;
 using files::Filter;
 
 // "txt" and ".txt" become "*.txt", "*" becomes "*.*", an empty pattern "*.".
-std::string normalisedPattern(const std::string& pattern)
+base::Text normalisedPattern(base::TextView pattern)
 {
-    std::string mask = base::trimBlanks(pattern);
-    if (mask.substr(0, 2) != "*.")
+    base::Text mask = base::trimBlanks(base::Text(pattern));
+    if (!mask.starts_with("*."))
         mask = "*." + mask;
-    return replaceAll(mask, "..", ".");
+    return base::Text(replaceAll(mask.bytes(), "..", "."));
 }
 
 // The date and time of the last change as the short date and the time ("17/12/2026 09:05:00");
@@ -87,23 +87,23 @@ std::uintmax_t treeSize(const base::FileDescriptor& folder)
 }
 
 // The visible sub-folders of folder that the listings count.
-std::vector<std::string> plainSubfolders(const Engine& engine, const std::string& folder)
+std::vector<base::Text> plainSubfolders(const Engine& engine, const base::Text& folder)
 {
-    std::vector<std::string> names;
-    const auto path = scriptPath(engine, base::TextView(folder));
+    std::vector<base::Text> names;
+    const auto path = scriptPath(engine, folder);
     for (const auto& name : files::listEntries(engine, path, "*", Filter::Folder))
-        if (files::isPlainFolder(engine, path / base::fileNamePath(base::TextView(name))))
+        if (files::isPlainFolder(engine, path / base::fileNamePath(name)))
             names.push_back(name);
     return names;
 }
 
 // The next entry of the listing in progress, or nothing once it has ended.
-std::optional<std::string> nextListed(const Engine& engine, FilesState& state)
+std::optional<base::Text> nextListed(const Engine& engine, FilesState& state)
 {
     auto& search = state.search;
     while (search.next < search.names.size()) {
-        const std::string& name = search.names[search.next++];
-        if (state.listedFolder.empty() || files::isPlainFolder(engine, scriptPath(engine, base::TextView(state.listedFolder)) / base::fileNamePath(base::TextView(name))))
+        const base::Text& name = search.names[search.next++];
+        if (state.listedFolder.empty() || files::isPlainFolder(engine, scriptPath(engine, state.listedFolder) / base::fileNamePath(name)))
             return name;
     }
     search.end();
@@ -112,9 +112,9 @@ std::optional<std::string> nextListed(const Engine& engine, FilesState& state)
 }
 
 // The entry and its found flag; false once ScriptError is set.
-void storeFound(StatementOperands& in, const TextTarget& target, const std::optional<std::string>& name)
+void storeFound(StatementOperands& in, const TextTarget& target, const std::optional<base::Text>& name)
 {
-    in.storeText(target, base::TextView(name.value_or(std::string())));
+    in.storeText(target, name.value_or(base::Text()));
     in.storeNumber(name ? 1 : 0);
 }
 
@@ -176,11 +176,10 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!pattern)
             return;
         state.search.end();
-        const std::string f = files::withoutClosingSeparator(*folder);
-        const auto path = files::lookup(engine, base::TextView(f), Filter::Folder);
+        const auto path = files::lookup(engine, files::withoutClosingSeparator(*folder), Filter::Folder);
         double count = 0;
         if (!path.empty())
-            count = static_cast<double>(files::listEntries(engine, path, normalisedPattern(pattern->bytes()), Filter::Normal).size());
+            count = static_cast<double>(files::listEntries(engine, path, normalisedPattern(*pattern), Filter::Normal).size());
         in.storeNumber(count);
         break;
     }
@@ -216,17 +215,17 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!pattern)
             return;
         state.listedFolder.clear();
-        const std::string f = files::withoutClosingSeparator(*folder);
+        const base::Text f = files::withoutClosingSeparator(*folder);
         const auto target = in.textVariable();
         if (!target)
             return;
-        const auto path = files::lookup(engine, base::TextView(f), Filter::Folder);
+        const auto path = files::lookup(engine, f, Filter::Folder);
         if (path.empty() || !(files::attributes(engine, path) & 16)) {
             state.search.end();
             storeFound(in, *target, std::nullopt);
             return;
         }
-        state.search.start(files::listEntries(engine, path, normalisedPattern(pattern->bytes()), Filter::Normal));
+        state.search.start(files::listEntries(engine, path, normalisedPattern(*pattern), Filter::Normal));
         storeFound(in, *target, nextListed(engine, state));
         break;
     }
@@ -235,9 +234,9 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto target = in.textVariable();
         if (!target)
             return;
-        const std::string f = files::withClosingSeparator(*folder);
-        const auto path = scriptPath(engine, base::TextView(f));
-        state.search.start(!path.empty() ? files::listEntries(engine, path, "*", Filter::Folder) : std::vector<std::string>());
+        const base::Text f = files::withClosingSeparator(*folder);
+        const auto path = scriptPath(engine, f);
+        state.search.start(!path.empty() ? files::listEntries(engine, path, "*", Filter::Folder) : std::vector<base::Text>());
         state.listedFolder = f;
         storeFound(in, *target, nextListed(engine, state));
         break;
@@ -254,7 +253,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto folder = in.trimmedText();
         if (!folder)
             return;
-        const auto path = folder->empty() ? fs::path() : scriptPath(engine, base::TextView(files::withoutClosingSeparator(*folder)));
+        const auto path = folder->empty() ? fs::path() : scriptPath(engine, files::withoutClosingSeparator(*folder));
         const std::uintmax_t size = treeSize(openFoundFolder(engine, path, base::OpenFor::Reading));
         static constexpr std::uintmax_t divisors[] = { 1, 1024, 1048576 };
         in.storeNumber(static_cast<double>(size / divisors[*unit]));
@@ -268,14 +267,14 @@ void execRfichier(Engine& engine, FilesState& state)
             in.textVariable();
             return;
         }
-        const std::string folder = files::folderPart(*path);
+        const base::Text folder = files::folderPart(*path);
         if (!folder.empty()) {
-            const auto p = scriptPath(engine, base::TextView(folder));
+            const auto p = scriptPath(engine, folder);
             if (!p.empty() && (files::attributes(engine, p) & 16))
                 engine.CurrentFolder = p;
         }
         if (const auto target = in.textVariable())
-            in.storeText(*target, base::TextView(folder));
+            in.storeText(*target, folder);
         break;
     }
     case 'K': {
@@ -289,16 +288,17 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         }
         state.search.end();
-        state.fileWalkMask = base::trimBlanks(replaceAll((name->empty() ? "*" : name->bytes()) + "." + (extension->empty() ? "*" : extension->bytes()), "..", "."));
+        const base::Text mask = (name->empty() ? base::Text("*") : *name) + "." + (extension->empty() ? base::Text("*") : *extension);
+        state.fileWalkMask = base::trimBlanks(base::Text(replaceAll(mask.bytes(), "..", ".")));
         state.collectedFiles.clear();
         const auto root = scriptPath(engine, *folder);
         std::vector<fs::path> found;
         if (const auto opened = openFoundFolder(engine, root, base::OpenFor::Reading))
             base::collectFiles(opened, root, state.fileWalkMask, found);
         // The folder as given, then the path below it as the names on disk are written.
-        const std::string prefix = files::withClosingSeparator(*folder);
+        const base::Text prefix = files::withClosingSeparator(*folder);
         for (const auto& file : found)
-            state.collectedFiles.push_back(prefix + pathText(file.lexically_relative(root)));
+            state.collectedFiles.push_back(prefix + base::TextView(pathText(file.lexically_relative(root))));
         in.storeNumber(static_cast<double>(state.collectedFiles.size()));
         break;
     }
@@ -309,7 +309,7 @@ void execRfichier(Engine& engine, FilesState& state)
             return;
         const double k = std::trunc(*index);
         const bool inList = k >= 0 && k < static_cast<double>(state.collectedFiles.size());
-        in.storeText(*target, base::TextView(inList ? state.collectedFiles[static_cast<std::size_t>(k)] : std::string()));
+        in.storeText(*target, inList ? state.collectedFiles[static_cast<std::size_t>(k)] : base::Text());
         break;
     }
     case 'M':
@@ -320,8 +320,8 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!folder)
             return;
         state.search.end();
-        const std::string f = files::withClosingSeparator(*folder);
-        in.storeNumber(!folder->empty() && !scriptPath(engine, base::TextView(f)).empty() ? static_cast<double>(plainSubfolders(engine, f).size()) : 0);
+        const base::Text f = files::withClosingSeparator(*folder);
+        in.storeNumber(!folder->empty() && !scriptPath(engine, f).empty() ? static_cast<double>(plainSubfolders(engine, f).size()) : 0);
         break;
     }
     case 'O': {
@@ -341,14 +341,14 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!folder)
             return;
         state.search.end();
-        const auto path = files::lookup(engine, base::TextView(files::withoutClosingSeparator(*folder)), Filter::Folder);
+        const auto path = files::lookup(engine, files::withoutClosingSeparator(*folder), Filter::Folder);
         if (const auto opened = openFoundFolder(engine, path, base::OpenFor::Reading)) {
             std::vector<fs::path> folders;
             base::collectSubfolders(opened, path, folders);
             // A relative folder gives relative paths, from the folder relative paths start at.
             const bool relative = !folder->starts_with('/') && !folder->starts_with('\\');
             for (const auto& f : folders)
-                state.folderWalkList.push_back(pathText(relative ? f.lexically_relative(scriptFolder(engine)) : f));
+                state.folderWalkList.push_back(base::Text(pathText(relative ? f.lexically_relative(scriptFolder(engine)) : f)));
         }
         in.storeNumber(static_cast<double>(state.folderWalkList.size()));
         break;
@@ -359,10 +359,10 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         const auto& list = state.folderWalkList;
-        std::string entry;
+        base::Text entry;
         if (!list.empty())
             entry = list[static_cast<std::size_t>(wholeInRange(*index, 0, static_cast<int>(list.size()) - 1))];
-        in.storeText(*target, base::TextView(entry));
+        in.storeText(*target, entry);
         break;
     }
     case 'R':
@@ -419,7 +419,7 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto target = in.textVariable();
         if (!target)
             return;
-        in.storeText(*target, base::findAssociatedProgram(*file, base::TextView(files::withoutClosingSeparator(*folder))));
+        in.storeText(*target, base::findAssociatedProgram(*file, files::withoutClosingSeparator(*folder)));
         break;
     }
     case 'Z': {

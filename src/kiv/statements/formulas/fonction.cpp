@@ -63,7 +63,7 @@ void readBack(Engine& engine)
     const FormulaEntry entry = engine.FormulaTable[wholeInRange(*index, 0, lastEntry)];
     if (!in.storeTextResult(base::TextView(entry.formula)))
         return;
-    engine.StoreNumResult(descriptorInteger(entry.second));
+    engine.StoreNumResult(descriptorInteger(base::TextView(entry.second)));
 }
 
 void evaluateOne(Engine& engine)
@@ -96,7 +96,7 @@ void evaluateChain(Engine& engine)
             break;
         }
         value = given == 0 ? engine.EvalFormula(entry.formula, 1) : evaluateFor(engine, entry.formula, key);
-        if (const int r = descriptorInteger(entry.second); r >= 1 && r <= 10)
+        if (const int r = descriptorInteger(base::TextView(entry.second)); r >= 1 && r <= 10)
             engine.blocks().pokeDouble(locals + 8 * (r - 1), value);
     }
     engine.StoreNumResult(value);

@@ -15,16 +15,16 @@ namespace kiv {
 
 namespace {
 
-using LinkTable = std::array<std::string, 65>;
+using LinkTable = std::array<base::Text, 65>;
 
 struct Link {
-    std::vector<std::string> fields; // with the empty part after the final "|"
+    std::vector<base::Text> fields; // with the empty part after the final "|"
     int key = 0;
     int argument = 0;
     int flag = 0;
 };
 
-std::optional<Link> readLink(std::string text)
+std::optional<Link> readLink(base::Text text)
 {
     text = trimSpaces(text);
     if (text.empty())
@@ -65,7 +65,7 @@ void copyParameters(Engine& engine, const Link& link, bool toLinked, bool number
 
 bool hasParameters(const Link& link) { return link.fields.size() > 4; }
 
-void call(Engine& engine, const std::string& text)
+void call(Engine& engine, const base::Text& text)
 {
     const auto link = readLink(text);
     if (!link || link->flag != 1)
@@ -78,17 +78,17 @@ void call(Engine& engine, const std::string& text)
     callProcedure(engine, link->key, static_cast<std::int16_t>(static_cast<std::uint16_t>(link->argument)));
 }
 
-void setFlag(std::string& text, int flag)
+void setFlag(base::Text& text, int flag)
 {
     if (text.empty())
         return;
-    std::string split = text;
-    const std::vector<std::string> fields = SplitDescriptor(split);
+    base::Text split = text;
+    const std::vector<base::Text> fields = SplitDescriptor(split);
     split.pop_back();
-    const auto field = [&](std::size_t i) { return i < fields.size() ? trimSpaces(fields[i]) : std::string(); };
-    const std::string oldHead = field(0) + "|" + field(1) + "|" + field(2);
-    const std::string newHead = field(0) + "|" + field(1) + "|" + std::to_string(flag);
-    text = trimSpaces(replaceAll(split, oldHead, newHead));
+    const auto field = [&](std::size_t i) { return i < fields.size() ? trimSpaces(fields[i]) : base::Text(); };
+    const base::Text oldHead = field(0) + "|" + field(1) + "|" + field(2);
+    const base::Text newHead = field(0) + "|" + field(1) + "|" + base::TextView(std::to_string(flag));
+    text = trimSpaces(base::Text(replaceAll(split.bytes(), oldHead.bytes(), newHead.bytes())));
 }
 
 void execLiaison(Engine& engine, LinkTable& links)
@@ -100,33 +100,33 @@ void execLiaison(Engine& engine, LinkTable& links)
         return;
     if (!in.numbers(counts[letter - 'A'], true))
         return;
-    std::string& link = links[wholeInRange(engine.ArgValues[0], 0, 64)];
+    base::Text& link = links[wholeInRange(engine.ArgValues[0], 0, 64)];
     switch (letter) {
     case 'A':
         link.clear();
         return;
     case 'B':
-        link = std::to_string(wholeInRange(engine.ArgValues[1], 10, 640)) + "|"
-            + std::to_string(wholeInRange(engine.ArgValues[2], 1, 65535)) + "|1";
+        link = base::Text(std::to_string(wholeInRange(engine.ArgValues[1], 10, 640)) + "|"
+            + std::to_string(wholeInRange(engine.ArgValues[2], 1, 65535)) + "|1");
         return;
     case 'C':
         if (!trimSpaces(link).empty())
-            link += "|" + std::to_string(wholeInRange(engine.ArgValues[1], 0, 1)) + "|"
-                + std::to_string(wholeInRange(engine.ArgValues[2], 1, 9));
+            link += base::TextView("|" + std::to_string(wholeInRange(engine.ArgValues[1], 0, 1)) + "|"
+                + std::to_string(wholeInRange(engine.ArgValues[2], 1, 9)));
         return;
     case 'D':
         call(engine, link);
         return;
     case 'E':
-        in.storeTextResult(base::TextView(link));
+        in.storeTextResult(link);
         return;
     case 'F':
         if (const auto text = in.text())
-            link = trimSpaces(text->bytes());
+            link = trimSpaces(*text);
         return;
     case 'G': {
-        std::string text = link;
-        const std::vector<std::string> fields = SplitDescriptor(text);
+        base::Text text = link;
+        const std::vector<base::Text> fields = SplitDescriptor(text);
         engine.StoreNumResult(link.empty() ? 2 : fields.size() > 2 ? descriptorInteger(fields[2]) : 0);
         return;
     }
@@ -150,7 +150,7 @@ void registerLinkStatements(Engine& engine)
 {
     auto links = std::make_shared<LinkTable>();
     engine.registerStatement(opcode::LIAISON, [links](Engine& e) { execLiaison(e, *links); });
-    engine.registerRunResource({ [links] { links->fill(std::string()); }, nullptr, nullptr });
+    engine.registerRunResource({ [links] { links->fill(base::Text()); }, nullptr, nullptr });
 }
 
 }

@@ -72,7 +72,7 @@ void inWords(Engine& engine)
         if (v != std::trunc(v)) {
             std::string digits = numberTextWithDecimals(std::fabs(v) - std::trunc(std::fabs(v)), d);
             const auto point = digits.find('.');
-            fraction = point == std::string::npos || digits.find('E') != std::string::npos ? 0 : base::leadingNumber(digits.substr(point + 1), TextNumber);
+            fraction = point == std::string::npos || digits.find('E') != std::string::npos ? 0 : base::leadingNumber(std::string_view(digits).substr(point + 1), TextNumber);
         }
     }
     const double whole = std::fabs(std::trunc(v));

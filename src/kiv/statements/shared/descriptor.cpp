@@ -2,17 +2,17 @@
 
 namespace kiv {
 
-std::vector<std::string> SplitDescriptor(std::string& text)
+std::vector<base::Text> SplitDescriptor(base::Text& text)
 {
-    std::vector<std::string> parts;
+    std::vector<base::Text> parts;
     if (text.empty())
         return parts;
     if (text.back() != '|')
         text += '|';
-    std::string::size_type from = 0;
+    base::Text::size_type from = 0;
     for (;;) {
         const auto bar = text.find('|', from);
-        if (bar == std::string::npos) {
+        if (bar == base::Text::npos) {
             parts.push_back(text.substr(from));
             return parts;
         }

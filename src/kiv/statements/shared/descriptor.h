@@ -4,7 +4,8 @@
 // allowed, a final "|" optional), the records of the class, event, link and
 // condition tables.
 
-#include <string>
+#include "base/text_encoding.h"
+
 #include <vector>
 
 namespace kiv {
@@ -12,6 +13,6 @@ namespace kiv {
 // Splits text at every "|" after appending a final "|" to text itself when it
 // lacks one. The parts end with the empty text after the final "|", so the
 // number of fields is parts.size() - 1; an empty text gives no parts.
-std::vector<std::string> SplitDescriptor(std::string& text);
+std::vector<base::Text> SplitDescriptor(base::Text& text);
 
 }

@@ -27,15 +27,15 @@ bool compareNumbers(int mode, double a, double b)
 }
 
 // The empty text occurs in every text but the empty one; nothing occurs in the empty text.
-bool occursIn(const std::string& needle, const std::string& text)
+bool occursIn(const base::Text& needle, const base::Text& text)
 {
-    return !text.empty() && text.find(needle) != std::string::npos;
+    return !text.empty() && text.contains(needle);
 }
 
-bool compareTexts(int mode, const std::string& local, const std::string& other)
+bool compareTexts(int mode, const base::Text& local, const base::Text& other)
 {
-    const std::string s = base::lowerCase(local);
-    const std::string t = base::lowerCase(other == "#" ? std::string() : other);
+    const base::Text s = base::lowerCase(local);
+    const base::Text t = base::lowerCase(other == "#" ? base::Text() : other);
     switch (mode) {
     case 0: return s != t;
     case 1: return s == t;
@@ -49,7 +49,7 @@ bool isLocal(int n) { return n >= 0 && n <= 9; }
 
 }
 
-bool clausesHold(Engine& engine, const std::vector<std::string>& fields, std::size_t first, int key)
+bool clausesHold(Engine& engine, const std::vector<base::Text>& fields, std::size_t first, int key)
 {
     const Address header = engine.procedureAddress(key);
     if (header == 0)
@@ -57,12 +57,12 @@ bool clausesHold(Engine& engine, const std::vector<std::string>& fields, std::si
     const Address numbers = header + header::LocalsOffset;
     const int texts = key / 10 * 10 + 245;
     const auto number = [&](int n) { return engine.blocks().peekDouble(numbers + 8 * n); };
-    const auto text = [&](int n) { return engine.StringSlots[texts + n]; };
+    const auto text = [&](int n) { return base::Text(engine.StringSlots[texts + n]); };
     const std::size_t count = fields.empty() ? 0 : fields.size() - 1;
     bool result = false;
     for (std::size_t p = first; p < count; p += 5) {
-        const auto field = [&](std::size_t i) { return p + i < fields.size() ? fields[p + i] : std::string(); };
-        const std::string kind = field(0);
+        const auto field = [&](std::size_t i) { return p + i < fields.size() ? fields[p + i] : base::Text(); };
+        const base::Text kind = field(0);
         const int join = descriptorInteger(field(1));
         const int local = descriptorInteger(field(2));
         const int mode = descriptorInteger(field(3));
@@ -87,23 +87,24 @@ std::optional<NewClause> readClause(Engine& engine, int kind)
     if (!in.numbers(4, true))
         return std::nullopt;
     const std::array<double, 4> args { engine.ArgValues[0], engine.ArgValues[1], engine.ArgValues[2], engine.ArgValues[3] };
-    std::string operand;
+    base::Text operand;
     if (kind == 1) {
         auto value = in.text();
         if (!value)
             return std::nullopt;
         erase(*value, '|');
-        operand = value->empty() ? "#" : value->bytes();
+        operand = value->empty() ? base::Text("#") : *value;
     } else {
         const auto value = in.number();
         if (!value)
             return std::nullopt;
-        operand = kind == 0 ? numberToTrimmedText(*value) : std::to_string(wholeInRange(*value, 0, 9));
+        operand = base::Text(kind == 0 ? numberToTrimmedText(*value) : std::to_string(wholeInRange(*value, 0, 9)));
     }
     const bool textModes = kind == 1 || kind == 3;
     return NewClause { args[0],
-        std::to_string(kind) + "|" + std::to_string(wholeInRange(args[1], 0, 2)) + "|" + std::to_string(wholeInRange(args[2], 0, 9))
-            + "|" + std::to_string(wholeInRange(args[3], 0, textModes ? 3 : 5)) + "|" + operand };
+        base::TextView(std::to_string(kind) + "|" + std::to_string(wholeInRange(args[1], 0, 2)) + "|" + std::to_string(wholeInRange(args[2], 0, 9))
+            + "|" + std::to_string(wholeInRange(args[3], 0, textModes ? 3 : 5)) + "|")
+            + operand };
 }
 
 }

@@ -10,6 +10,8 @@
 //   texts (lower-cased): 0 differ, 1 equal, 2 the local occurs in the other, 3 the other in the local;
 //   a text operand "#" is the empty text.
 
+#include "base/text_encoding.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -21,11 +23,11 @@ class Engine;
 
 // Folds the clauses from fields[first] on, left to right, against the locals
 // of the procedure of key (its block); false when none is installed.
-bool clausesHold(Engine& engine, const std::vector<std::string>& fields, std::size_t first, int key);
+bool clausesHold(Engine& engine, const std::vector<base::Text>& fields, std::size_t first, int key);
 
 struct NewClause {
     double table = 0;   // the first operand: the rule or set number
-    std::string clause; // the five fields joined by "|"
+    base::Text clause;  // the five fields joined by "|"
 };
 
 // Reads the operands of a clause of a kind: the table number, join, local and

@@ -49,7 +49,7 @@ std::uint64_t availableMemory()
     std::ifstream meminfo("/proc/meminfo");
     for (std::string line; std::getline(meminfo, line);)
         if (line.starts_with("MemAvailable:"))
-            return static_cast<std::uint64_t>(std::max(0.0, base::leadingNumber(line.substr(13)))) * 1024;
+            return static_cast<std::uint64_t>(std::max(0.0, base::leadingNumber(std::string_view(line).substr(13)))) * 1024;
     return 0;
 }
 

@@ -202,7 +202,7 @@ std::optional<PileState> loadPile(const Engine& engine, const base::Text& path)
     PileState pile;
     const auto line = [&](std::size_t i) { return i < lines->size() ? (*lines)[i] : std::string(); };
     const auto whole = [&](std::size_t i, int high) {
-        return static_cast<int>(std::clamp<std::int64_t>(roundToInt32(base::leadingNumber(line(i), TextNumber)).value_or(0), 0, high));
+        return static_cast<int>(std::clamp<std::int64_t>(roundToInt32(base::leadingNumber(base::TextView(line(i)), TextNumber)).value_or(0), 0, high));
     };
     const int capacity = whole(0, 32767);
     resizeAll(pile, capacity, false);
@@ -211,7 +211,7 @@ std::optional<PileState> loadPile(const Engine& engine, const base::Text& path)
     for (int i = 0; i <= capacity; ++i) {
         const std::string text = base::trimBlanks(line(3 + 2 * static_cast<std::size_t>(i)));
         pile.texts[static_cast<std::size_t>(i)] = text == "-" ? std::string() : text;
-        pile.numbers[static_cast<std::size_t>(i)] = base::leadingNumber(line(4 + 2 * static_cast<std::size_t>(i)), TextNumber);
+        pile.numbers[static_cast<std::size_t>(i)] = base::leadingNumber(base::TextView(line(4 + 2 * static_cast<std::size_t>(i))), TextNumber);
     }
     return pile;
 }

@@ -70,9 +70,9 @@ double statistics(const TextList& table, int mode)
     const int u = upperBound(table);
     if (u == 0)
         return -1;
-    double result = mode == 2 ? 0 : base::leadingNumber(table[0], TextNumber);
+    double result = mode == 2 ? 0 : base::leadingNumber(base::TextView(table[0]), TextNumber);
     for (int k = 0; k < u; ++k) {
-        const double v = base::leadingNumber(table[k], TextNumber);
+        const double v = base::leadingNumber(base::TextView(table[k]), TextNumber);
         result = mode == 0 ? std::min(result, v) : mode == 1 ? std::max(result, v) : result + v;
     }
     return mode == 2 ? result / u : result;
@@ -111,7 +111,7 @@ void slotFile(Engine& engine, StatementOperands& in, HeldTexts& held, TextList& 
             return;
         }
         // The count line names the last slot written; the slot table gets one slot more, so every slot comes back.
-        const auto last = static_cast<std::size_t>(clampedWhole(base::leadingNumber((*lines)[0], TextNumber), 0, 255));
+        const auto last = static_cast<std::size_t>(clampedWhole(base::leadingNumber(base::TextView((*lines)[0]), TextNumber), 0, 255));
         TextList read(last + 2);
         for (std::size_t k = 0; k <= last && k + 1 < lines->size(); ++k)
             read[k] = (*lines)[k + 1];
@@ -231,7 +231,7 @@ void execVartable(Engine& engine, TablesState& state)
         if (!index)
             return;
         const std::string* entry = entryAt(*t, *index);
-        in.storeNumber(entry ? base::leadingNumber(*entry, TextNumber) : 0);
+        in.storeNumber(entry ? base::leadingNumber(base::TextView(*entry), TextNumber) : 0);
         break;
     }
     case 'J': {
@@ -243,7 +243,7 @@ void execVartable(Engine& engine, TablesState& state)
             return;
         int found = -1;
         for (std::int64_t k = *start; k < upperBound(*t) && found < 0; ++k)
-            if (passes(static_cast<int>(*comparison), base::leadingNumber((*t)[static_cast<std::size_t>(k)], TextNumber), *value))
+            if (passes(static_cast<int>(*comparison), base::leadingNumber(base::TextView((*t)[static_cast<std::size_t>(k)]), TextNumber), *value))
                 found = static_cast<int>(k);
         in.storeNumber(found);
         break;

@@ -169,7 +169,7 @@ struct Objet {
         host.pumpMessages();
         std::vector<std::filesystem::path> found;
         for (const base::ConfinedListing& entry : root.listOnDisk(folder))
-            if (entry.kind == base::ConfinedListing::Kind::File && base::matchesFileMask(base::fileNameText(entry.name).bytes(), pattern))
+            if (entry.kind == base::ConfinedListing::Kind::File && base::matchesFileMask(base::fileNameText(entry.name), pattern))
                 found.push_back(folder / entry.name);
         // One picture after the other, letting the window answer between them.
         for (const std::filesystem::path& file : found) {

@@ -102,7 +102,7 @@ void commitFrameEditor(StatementHost& host, layout::LayoutState& state)
         return;
     const std::string& tag = editor->tag().bytes();
     const size_t colon = tag.find(':');
-    const int box = kiv::wholeInRange(base::leadingNumber(tag.substr(0, colon), kiv::TextNumber), 0, 24);
+    const int box = kiv::wholeInRange(base::leadingNumber(base::TextView(tag.substr(0, colon)), kiv::TextNumber), 0, 24);
     const EditedFrame edited = editedFrame(host);
     int position = edited.position;
     if (position < 1 || position > static_cast<int>(state.frames.size())

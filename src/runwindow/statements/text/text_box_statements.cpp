@@ -101,7 +101,7 @@ struct TextBox : SheetStatement {
             return;
         case 'H':
             if (const auto box = elementAlone())
-                io.storeNumber(base::leadingNumber(textProperty(*box, "Text"), kiv::TextNumber));
+                io.storeNumber(base::leadingNumber(base::TextView(textProperty(*box, "Text")), kiv::TextNumber));
             return;
         case 'I': storeShown(); return;
         case 'J': storeElementPlace(); return;
@@ -118,7 +118,7 @@ struct TextBox : SheetStatement {
             if (const auto a = io.numbers(3, false)) {
                 forms::Control* box = element(truncated((*a)[0]));
                 const int mode = clampedMode(truncated((*a)[1]), 5);
-                if (valueConditionHolds(mode, base::leadingNumber(textProperty(box, "Text"), kiv::TextNumber), (*a)[2]))
+                if (valueConditionHolds(mode, base::leadingNumber(base::TextView(textProperty(box, "Text")), kiv::TextNumber), (*a)[2]))
                     runHandlerTag(io, box);
             }
             return;

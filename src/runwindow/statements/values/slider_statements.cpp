@@ -121,11 +121,11 @@ struct Slider : SheetStatement {
             return;
         case 'N':
             if (const auto found = elementAlone())
-                io.storeNumber(*found ? base::leadingNumber((*found)->tag().bytes(), kiv::TextNumber) : 0);
+                io.storeNumber(*found ? base::leadingNumber((*found)->tag(), kiv::TextNumber) : 0);
             return;
         case 'O':
             if (const auto found = elementAlone(); found && *found)
-                setProperty(*found, "Value", base::leadingNumber((*found)->tag().bytes(), kiv::TextNumber));
+                setProperty(*found, "Value", base::leadingNumber((*found)->tag(), kiv::TextNumber));
             return;
         default: return;
         }
