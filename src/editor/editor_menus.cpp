@@ -81,11 +81,11 @@ void ProgramEditorPanel::buildMenus()
     m_menuButton->setMenu(m_menu);
 
     m_desktopMenuButton = new QToolButton(this);
-    m_desktopMenuButton->setText(qttext::toQString(base::TextView(common::CapitalizeFirst(languageText(9)) + "  ")));
+    m_desktopMenuButton->setText(qttext::toQString(common::CapitalizeFirst(languageText(9)) + "  "));
     m_desktopMenuButton->setPopupMode(QToolButton::InstantPopup);
     m_desktopMenu = new QMenu(m_desktopMenuButton);
     auto desktopEntry = [this](const QString& key, const base::Text& text) {
-        auto* item = m_desktopMenu->addAction(qttext::toQString(base::TextView(text)));
+        auto* item = m_desktopMenu->addAction(qttext::toQString(text));
         item->setObjectName(key);
         connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(qttext::fromQString(key).bytes()); });
     };
@@ -178,7 +178,7 @@ void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
     if (key != "intranet" && webProjectMode)
         leaveWebMode();
     if (key == "intranet") {
-        m_label14->setText(qttext::toQString(base::TextView(base::upperCase(languageText(585)) + " :")));
+        m_label14->setText(qttext::toQString(base::upperCase(languageText(585)) + " :"));
         showThemeEntries(false);
         m_combo4->hide();
         m_combo2->hide();
@@ -204,8 +204,8 @@ void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
     if (!m_context.currentDesktopFolder)
         return;
     *m_context.currentDesktopFolder = number ? "projet" + std::to_string(number) : "projets";
-    m_label14->setText(qttext::toQString(base::TextView(number ? base::upperCase(languageText(9)) + " " + base::TextView(std::to_string(number)) + " :"
-                                                               : base::upperCase(languageText(641)) + " :")));
+    m_label14->setText(qttext::toQString(number ? base::upperCase(languageText(9)) + " " + base::TextView(std::to_string(number)) + " :"
+                                               : base::upperCase(languageText(641)) + " :"));
     reloadDesktopFolder();
 }
 

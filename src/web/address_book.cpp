@@ -73,7 +73,7 @@ std::optional<std::vector<FavouriteEntry>> readAddressBook(const fs::path& book,
         return std::nullopt;
     std::vector<FavouriteEntry> entries;
     for (std::size_t i = 1; i < lines->size() && entries.size() < limit; i += 2) {
-        FavouriteEntry entry { base::trimBlanks((*lines)[i]), {} };
+        FavouriteEntry entry { base::Text(base::trimBlanks((*lines)[i])), {} };
         if (i + 1 < lines->size())
             entry.address = base::trimBlanks((*lines)[i + 1]);
         entries.push_back(std::move(entry));
@@ -89,22 +89,22 @@ bool createAddressBook(const fs::path& book)
     return writeLines(book, { "0" });
 }
 
-bool appendToAddressBook(const fs::path& book, std::string_view title, std::string_view address)
+bool appendToAddressBook(const fs::path& book, base::TextView title, std::string_view address)
 {
     auto lines = readLines(book);
     if (!lines)
         return false;
-    lines->emplace_back(title);
+    lines->emplace_back(title.bytes());
     lines->emplace_back(address);
     return writeLines(book, *lines);
 }
 
-bool removeFromAddressBook(const fs::path& book, std::string_view title)
+bool removeFromAddressBook(const fs::path& book, base::TextView title)
 {
     const auto lines = readLines(book);
     if (!lines)
         return false;
-    const std::string chosen = base::trimBlanks(title);
+    const base::Text chosen = base::trimBlanks(base::Text(title));
     std::vector<std::string> kept;
     if (!lines->empty())
         kept.push_back(lines->front());

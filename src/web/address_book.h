@@ -5,6 +5,8 @@
 // text, CR LF ended lines: a first line ("0" when created), then a title line
 // and an address line per entry, in the order they were added.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,7 +16,7 @@
 namespace web {
 
 struct FavouriteEntry {
-    std::string title;
+    base::Text title;
     std::string address;
 };
 
@@ -38,11 +40,11 @@ std::optional<std::vector<FavouriteEntry>> readAddressBook(const std::filesystem
 bool createAddressBook(const std::filesystem::path& book);
 
 // Appends an entry; false, the book unchanged, when it cannot be read or written.
-bool appendToAddressBook(const std::filesystem::path& book, std::string_view title, std::string_view address);
+bool appendToAddressBook(const std::filesystem::path& book, base::TextView title, std::string_view address);
 
 // Drops every entry whose trimmed title equals title without regard to case;
 // the first line and the other entries stay as they are. The book is replaced
 // only by a complete new file.
-bool removeFromAddressBook(const std::filesystem::path& book, std::string_view title);
+bool removeFromAddressBook(const std::filesystem::path& book, base::TextView title);
 
 }

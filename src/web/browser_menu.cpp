@@ -41,7 +41,7 @@ void BrowserWindow::clickMenuKey(const QString& key)
         openPageEditor(key == "accueil" ? 1 : 0);
     } else if (key == "antipop") {
         PopupBlockOn = PopupBlockOn ? 0 : 1;
-        m_menuEntries[20]->setText(qttext::toQString(base::TextView(common::languageText(PopupBlockOn ? 643 : 642))));
+        m_menuEntries[20]->setText(qttext::toQString(common::languageText(PopupBlockOn ? 643 : 642)));
     } else if (key == "doc") {
         if (m_context.openDocumentation)
             m_context.openDocumentation();

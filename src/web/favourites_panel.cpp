@@ -55,7 +55,7 @@ controls::PictureSource oneIcon(const QIcon& icon)
 }
 
 // The trimmed entry of the prompt, or nothing when it was not validated.
-std::optional<std::string> askEntry(int prompt)
+std::optional<base::Text> askEntry(int prompt)
 {
     auto& request = common::Frmrequete::instance();
     request.legende1 = common::languageText(prompt);
@@ -65,23 +65,23 @@ std::optional<std::string> askEntry(int prompt)
     request.Show();
     if (request.cod == 0)
         return std::nullopt;
-    return base::trimBlanks(request.Chaine).bytes();
+    return base::trimBlanks(request.Chaine);
 }
 
 // A name typed for a theme or a book: one entry of one folder.
-std::optional<std::string> askName(int prompt)
+std::optional<base::Text> askName(int prompt)
 {
     auto name = askEntry(prompt);
-    if (!name || name->empty() || !base::isBareName(base::TextView(*name)))
+    if (!name || name->empty() || !base::isBareName(*name))
         return std::nullopt;
     return name;
 }
 
-bool confirmDeletion(const std::string& name)
+bool confirmDeletion(base::TextView name)
 {
     auto& choice = common::Frmopt1::instance();
     choice.typ = 0;
-    choice.Bouton2 = common::languageText(25) + " : " + base::TextView(name);
+    choice.Bouton2 = common::languageText(25) + " : " + name;
     choice.bouton3 = common::languageText(18);
     choice.Show();
     return choice.result9 == 7;
@@ -258,7 +258,7 @@ void FavouritesPanel::selectBook(int group, int item)
     const controls::ToolboxItem* book = m_docfav->item(group, item);
     if (!book)
         return;
-    m_selectedBookCaption = book->caption.bytes();
+    m_selectedBookCaption = book->caption;
     m_selectedBookKey = book->key.bytes();
     m_selectedBookIndex = static_cast<std::int16_t>(item);
     m_selectedThemeKey = m_docfav->bar(group)->key.bytes();
@@ -289,7 +289,7 @@ void FavouritesPanel::showFavouritesPage()
     const int first = m_favouritesPage * n;
     const int last = std::min(first + n - 1, m_lastFavouriteIndex);
     for (int k = first; k <= last; ++k)
-        m_bbureau3->addItem(common::CapitalizeFirst(base::TextView(m_entries[std::size_t(k)].title)), 1, 1);
+        m_bbureau3->addItem(common::CapitalizeFirst(m_entries[std::size_t(k)].title), 1, 1);
     m_toolbar25->setVisible(m_lastFavouriteIndex >= n);
     m_previousPage->setVisible(m_favouritesPage > 0);
     m_text5->move(m_favouritesPage > 0 ? toPixels(580) : 0, m_text5->y());
@@ -303,17 +303,17 @@ void FavouritesPanel::turnPage(int step)
     showFavouritesPage();
 }
 
-std::string FavouritesPanel::chosenTitle() const
+base::Text FavouritesPanel::chosenTitle() const
 {
     const int index = m_bbureau3->listIndex();
     if (index < 0 || index >= m_bbureau3->listCount())
         return {};
-    return base::lowerCase(base::trimBlanks(m_bbureau3->item(index).text)).bytes();
+    return base::lowerCase(base::trimBlanks(m_bbureau3->item(index).text));
 }
 
 void FavouritesPanel::openChosenEntry()
 {
-    const std::string title = chosenTitle();
+    const base::Text title = chosenTitle();
     if (title.empty())
         return;
     for (const FavouriteEntry& entry : m_entries) {
@@ -338,7 +338,7 @@ void FavouritesPanel::addCurrentAddress()
     const auto typed = askEntry(319);
     if (!typed)
         return;
-    const std::string title = common::CapitalizeFirst(base::TextView(base::lowerCase(*typed))).bytes();
+    const base::Text title = common::CapitalizeFirst(base::lowerCase(*typed));
     if (title.empty())
         return;
     const std::string address = base::trimBlanks(m_hooks.currentAddress ? m_hooks.currentAddress() : std::string());
@@ -348,7 +348,7 @@ void FavouritesPanel::addCurrentAddress()
 
 void FavouritesPanel::removeChosenEntry()
 {
-    const std::string title = chosenTitle();
+    const base::Text title = chosenTitle();
     if (title.empty() || m_selectedThemeIndex == 0 || m_selectedBookIndex == 0)
         return;
     const fs::path book = selectedBook();
@@ -375,12 +375,12 @@ void FavouritesPanel::createTheme()
     const auto name = askName(23);
     if (!name)
         return;
-    const fs::path folder = m_hooks.installFolder / "adresses" / base::fileNamePath(base::TextView(*name));
-    if (entryExists(folder) || base::entryIgnoringCase(m_hooks.installFolder / "adresses", base::TextView(*name)))
+    const fs::path folder = m_hooks.installFolder / "adresses" / base::fileNamePath(*name);
+    if (entryExists(folder) || base::entryIgnoringCase(m_hooks.installFolder / "adresses", *name))
         return;
     std::error_code error;
     fs::create_directories(folder, error);
-    m_docfav->addBar(base::TextView(base::upperCase(*name)), common::CapitalizeFirst(base::TextView(*name)));
+    m_docfav->addBar(base::upperCase(*name), common::CapitalizeFirst(*name));
     clearSelection();
     m_bbureau3->clear();
 }
@@ -389,7 +389,7 @@ void FavouritesPanel::deleteTheme()
 {
     if (m_selectedThemeIndex == 0)
         return;
-    const std::string name = common::CapitalizeFirst(base::TextView(base::lowerCase(m_selectedThemeKey))).bytes();
+    const base::Text name = common::CapitalizeFirst(base::lowerCase(base::Text(m_selectedThemeKey)));
     if (name.empty() || !confirmDeletion(name))
         return;
     const fs::path folder = themeFolder(m_selectedThemeKey);
@@ -408,10 +408,10 @@ void FavouritesPanel::createBook()
     const auto name = askName(317);
     if (!name)
         return;
-    const fs::path book = themeFolder(m_selectedThemeKey) / base::fileNamePath(base::TextView(*name + ".dat"));
+    const fs::path book = themeFolder(m_selectedThemeKey) / base::fileNamePath(*name + ".dat");
     if (entryExists(book))
         return;
-    m_docfav->addItem(m_selectedThemeIndex, base::trimBlanks(base::fileNameText(book)), common::CapitalizeFirst(base::TextView(*name)), 1);
+    m_docfav->addItem(m_selectedThemeIndex, base::trimBlanks(base::fileNameText(book)), common::CapitalizeFirst(*name), 1);
     createAddressBook(book);
     m_bbureau3->clear();
 }

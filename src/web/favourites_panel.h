@@ -74,7 +74,7 @@ private:
     void openChosenEntry();
     void addCurrentAddress();
     void removeChosenEntry();
-    std::string chosenTitle() const;
+    base::Text chosenTitle() const;
     void runMenuCommand(const QString& key);
     void createTheme();
     void deleteTheme();
@@ -96,7 +96,7 @@ private:
     std::string m_selectedThemeKey;
     std::int16_t m_selectedThemeIndex = 0;
     std::string m_selectedBookKey;
-    std::string m_selectedBookCaption;
+    base::Text m_selectedBookCaption;
     std::int16_t m_selectedBookIndex = 0;
     std::array<FavouriteEntry, EntrySlots> m_entries {};
     int m_lastFavouriteIndex = 0;

@@ -136,7 +136,7 @@ void LocalSitesPanel::openProjectPage()
     if (m_chosenSiteFolder.empty())
         return;
     const int index = m_bbureau4->listIndex();
-    const std::string chosen = index >= 0 && index < m_bbureau4->listCount() ? m_bbureau4->item(index).text.bytes() : std::string();
+    const base::Text chosen = index >= 0 && index < m_bbureau4->listCount() ? m_bbureau4->item(index).text : base::Text();
     const auto project = projectFolder(m_chosenSitePath, chosen);
     if (!project)
         return;

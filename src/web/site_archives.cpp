@@ -17,13 +17,13 @@ constexpr SiteArchiveKindInfo Kinds[2] = {
     { "site", "sit-", "site2", 620 },
 };
 
-std::optional<fs::path> entryOfName(const fs::path& folder, const std::string& file)
+std::optional<fs::path> entryOfName(const fs::path& folder, const base::Text& file)
 {
-    if (!base::isBareName(base::TextView(file)))
+    if (!base::isBareName(file))
         return std::nullopt;
-    if (auto found = base::entryIgnoringCase(folder, base::TextView(file)))
+    if (auto found = base::entryIgnoringCase(folder, file))
         return found;
-    return folder / base::fileNamePath(base::TextView(base::lowerCase(file)));
+    return folder / base::fileNamePath(base::lowerCase(file));
 }
 
 }
@@ -49,20 +49,20 @@ std::vector<SiteArchive> listSiteArchives(const fs::path& installFolder, SiteArc
         if (!base::matchesFileMask(base::TextView(file), "*.kkg") || !fs::is_regular_file(path, error)
             || base::lowerCase(file.substr(0, 4)) != prefix)
             continue;
-        const std::string bare = base::trimBlanks(file.substr(0, file.size() - 4));
-        archives.push_back({ path, base::lowerCase(base::fileNameText(path).bytes()), base::trimBlanks(bare.substr(std::min<std::size_t>(4, bare.size()))) });
+        const base::Text bare = base::trimBlanks(base::Text(file.substr(0, file.size() - 4)));
+        archives.push_back({ path, base::lowerCase(base::fileNameText(path)), base::trimBlanks(bare.substr(std::min<std::size_t>(4, bare.size()))) });
     }
     return archives;
 }
 
-std::optional<fs::path> siteArchivePath(const fs::path& installFolder, SiteArchiveKind kind, const std::string& name)
+std::optional<fs::path> siteArchivePath(const fs::path& installFolder, SiteArchiveKind kind, base::TextView name)
 {
-    return entryOfName(siteArchiveFolder(installFolder, kind), siteArchiveKind(kind).prefix + name + ".kkg");
+    return entryOfName(siteArchiveFolder(installFolder, kind), base::Text(siteArchiveKind(kind).prefix) + name + ".kkg");
 }
 
-std::optional<fs::path> descriptionPath(const fs::path& installFolder, SiteArchiveKind kind, const std::string& name)
+std::optional<fs::path> descriptionPath(const fs::path& installFolder, SiteArchiveKind kind, base::TextView name)
 {
-    return entryOfName(siteArchiveFolder(installFolder, kind), name + ".txt");
+    return entryOfName(siteArchiveFolder(installFolder, kind), base::Text(name) + ".txt");
 }
 
 }

@@ -5,10 +5,11 @@
 // archive "archive/site/sit-<name>.kkg" one project. Both are folder archives;
 // a description "<name>.txt", without the prefix, may stand beside them.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace web {
@@ -27,8 +28,8 @@ std::filesystem::path siteArchiveFolder(const std::filesystem::path& installFold
 
 struct SiteArchive {
     std::filesystem::path path;
-    std::string key;  // the lower-cased path
-    std::string name; // the file name less ".kkg" and the prefix, trimmed
+    base::Text key;  // the lower-cased path
+    base::Text name; // the file name less ".kkg" and the prefix, trimmed
 };
 
 // The "*.kkg" files of a kind's folder whose name begins with its prefix, by name.
@@ -37,9 +38,9 @@ std::vector<SiteArchive> listSiteArchives(const std::filesystem::path& installFo
 // The archive of a kind named name (found without regard to case when it
 // exists, else the lower-case name); nullopt when name is no plain name.
 std::optional<std::filesystem::path> siteArchivePath(const std::filesystem::path& installFolder, SiteArchiveKind kind,
-    const std::string& name);
+    base::TextView name);
 // The description of an archive named name.
 std::optional<std::filesystem::path> descriptionPath(const std::filesystem::path& installFolder, SiteArchiveKind kind,
-    const std::string& name);
+    base::TextView name);
 
 }

@@ -99,7 +99,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     m_bur5->setGeometry(panel::pixels(960), panel::pixels(1200), panel::pixels(3675), panel::pixels(5295));
     m_bur5->setPictures(panel::sameIcon(style()->standardIcon(QStyle::SP_DriveFDIcon), 1));
     for (const auto kind : { SiteArchiveKind::Park, SiteArchiveKind::Site })
-        m_bur5->addBar(siteArchiveKind(kind).barKey, common::CapitalizeFirst(base::TextView(archiveText(siteArchiveKind(kind).caption))));
+        m_bur5->addBar(siteArchiveKind(kind).barKey, common::CapitalizeFirst(archiveText(siteArchiveKind(kind).caption)));
     m_bur5->on("BarClick", [this](forms::Event& event) { clickArchiveKind(event.args.at(0).toInt()); });
     m_bur5->on("ItemClick", [this](forms::Event& event) {
         showArchiveDetails(event.args.at(0).toInt(), event.args.at(1).toInt());
@@ -129,7 +129,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     const int rows[4] = { 30, 320, 600, 880 };
     const char* captionNames[4] = { "Label6", "Label8", "Label9", "Label10" };
     for (int i = 0; i < 4; ++i) {
-        m_captions[i] = new QLabel(qttext::toQString(base::TextView(archiveText(captions[i]))), m_picture7);
+        m_captions[i] = new QLabel(qttext::toQString(archiveText(captions[i])), m_picture7);
         m_captions[i]->setObjectName(captionNames[i]);
         m_captions[i]->setFont(captionFont);
         m_captions[i]->setGeometry(0, panel::pixels(rows[i]), panel::pixels(2700), panel::pixels(255));
@@ -170,7 +170,7 @@ SiteArchivesPanel::SiteArchivesPanel(SiteArchivesHooks hooks, QWidget* parent)
     m_toolbar4->setObjectName("Toolbar4");
     m_toolbar4->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     m_toolbar4->setAutoRaise(true);
-    m_toolbar4->setToolTip(qttext::toQString(base::TextView(archiveText(2))));
+    m_toolbar4->setToolTip(qttext::toQString(archiveText(2)));
     m_toolbar4->setGeometry(panel::pixels(360), panel::pixels(795), panel::pixels(600), panel::pixels(570));
     connect(m_toolbar4, &QToolButton::clicked, this, [this] {
         hide();
@@ -245,7 +245,7 @@ void SiteArchivesPanel::listSiteArchives()
     for (const auto kind : { SiteArchiveKind::Park, SiteArchiveKind::Site }) {
         const int bar = static_cast<int>(kind);
         for (const SiteArchive& archive : web::listSiteArchives(m_hooks.installFolder, kind))
-            m_bur5->addItem(bar, base::TextView(archive.key), common::CapitalizeFirst(base::TextView(archive.name)), 1);
+            m_bur5->addItem(bar, archive.key, common::CapitalizeFirst(archive.name), 1);
     }
 }
 
@@ -255,7 +255,7 @@ void SiteArchivesPanel::clickSourceSite(int bar)
     if (!site)
         return;
     m_sourceSiteFolder = base::fileNamePath(site->tag);
-    m_sourceSiteCaption = site->caption.bytes();
+    m_sourceSiteCaption = site->caption;
     m_sourceProjectFolder.clear();
     m_sourceProjectCaption.clear();
 }
@@ -266,9 +266,9 @@ void SiteArchivesPanel::clickSourceProject(int bar, int item)
     if (!project)
         return;
     m_sourceProjectFolder = base::fileNamePath(project->tag);
-    m_sourceProjectCaption = project->caption.bytes();
+    m_sourceProjectCaption = project->caption;
     m_sourceSiteFolder = base::fileNamePath(m_bur4->bar(bar)->tag);
-    m_sourceSiteCaption = m_bur4->bar(bar)->caption.bytes();
+    m_sourceSiteCaption = m_bur4->bar(bar)->caption;
 }
 
 void SiteArchivesPanel::clickArchiveKind(int bar)
@@ -292,10 +292,10 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
     if (!archive)
         return;
     clearArchiveDetails();
-    const bool park = base::lowerCase(common::CapitalizeFirst(archiveText(619))) == base::TextView(base::lowerCase(m_bur5->bar(bar)->caption));
+    const bool park = base::lowerCase(common::CapitalizeFirst(archiveText(619))) == base::lowerCase(base::Text(m_bur5->bar(bar)->caption));
     m_chosenArchiveKind = park ? 1 : 2;
-    m_chosenArchivePath = archive->key.bytes();
-    m_chosenArchiveName = archive->caption.bytes();
+    m_chosenArchivePath = archive->key;
+    m_chosenArchiveName = archive->caption;
     const SiteArchiveKind kind = chosenKind();
     if (const auto description = descriptionPath(m_hooks.installFolder, kind, m_chosenArchiveName); description && pathExists(*description)) {
         const auto shown = organiser::readDescriptionFile(*description);
@@ -303,8 +303,8 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
             return;
         m_text7->setPlainText(qttext::toQString(base::TextView(*shown)));
     }
-    m_label11[0]->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(archiveText(siteArchiveKind(kind).caption)))));
-    m_label11[1]->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(m_chosenArchiveName))));
+    m_label11[0]->setText(qttext::toQString(common::CapitalizeFirst(archiveText(siteArchiveKind(kind).caption))));
+    m_label11[1]->setText(qttext::toQString(common::CapitalizeFirst(m_chosenArchiveName)));
     const auto file = siteArchivePath(m_hooks.installFolder, kind, m_chosenArchiveName);
     std::error_code error;
     const auto size = file ? fs::file_size(*file, error) : 0;
@@ -315,9 +315,9 @@ void SiteArchivesPanel::showArchiveDetails(int bar, int item)
     }
 }
 
-bool SiteArchivesPanel::confirmed(int command, const std::string& name)
+bool SiteArchivesPanel::confirmed(int command, base::TextView name)
 {
-    return m_dialogs->confirm(archiveText(command) + " : " + common::CapitalizeFirst(base::TextView(name)), archiveText(18));
+    return m_dialogs->confirm(archiveText(command) + " : " + common::CapitalizeFirst(name), archiveText(18));
 }
 
 void SiteArchivesPanel::runCommand(int index)
@@ -339,19 +339,19 @@ void SiteArchivesPanel::createArchive(SiteArchiveKind kind)
 {
     const bool park = kind == SiteArchiveKind::Park;
     const fs::path source = park ? m_sourceSiteFolder : m_sourceProjectFolder;
-    const std::string caption = park ? m_sourceSiteCaption : m_sourceProjectCaption;
+    const base::Text caption = park ? m_sourceSiteCaption : m_sourceProjectCaption;
     if (source.empty() || !confirmed(396, caption))
         return;
-    const auto typed = m_dialogs->ask(base::TextView(archiveText(392)), base::TextView(caption));
+    const auto typed = m_dialogs->ask(archiveText(392), caption);
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed).bytes();
+    const base::Text name = base::trimBlanks(*typed);
     // An archive is one file of its kind's folder.
-    const std::string file = base::lowerCase(siteArchiveKind(kind).prefix + name + ".kkg");
-    if (name.empty() || !base::isBareName(base::TextView(file)))
+    const base::Text file = base::lowerCase(base::Text(siteArchiveKind(kind).prefix) + name + ".kkg");
+    if (name.empty() || !base::isBareName(file))
         return;
     const fs::path folder = siteArchiveFolder(m_hooks.installFolder, kind);
-    if (base::entryIgnoringCase(folder, base::TextView(file))) {
+    if (base::entryIgnoringCase(folder, file)) {
         m_dialogs->showLanguageText(183);
         return;
     }
@@ -360,7 +360,7 @@ void SiteArchivesPanel::createArchive(SiteArchiveKind kind)
         WaitCursor wait;
         std::error_code error;
         fs::create_directories(folder, error);
-        written = organiser::exportFolder(source, folder / base::fileNamePath(base::TextView(file)));
+        written = organiser::exportFolder(source, folder / base::fileNamePath(file));
     }
     listSiteArchives();
     // A folder without files makes no archive, and is not reported as made.
@@ -372,27 +372,28 @@ void SiteArchivesPanel::renameArchive()
 {
     if (!confirmed(37, m_chosenArchiveName))
         return;
-    const auto typed = m_dialogs->ask(base::TextView(archiveText(37)), common::CapitalizeFirst(base::TextView(m_chosenArchiveName)));
+    const auto typed = m_dialogs->ask(archiveText(37), common::CapitalizeFirst(m_chosenArchiveName));
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed).bytes();
+    const base::Text name = base::trimBlanks(*typed);
     const SiteArchiveKind kind = chosenKind();
-    const std::string prefix = siteArchiveKind(kind).prefix;
-    if (name.empty() || base::equalsIgnoringCase(name, m_chosenArchiveName) || !base::isBareName(base::TextView(prefix + name + ".kkg"))
-        || !base::isBareName(base::TextView(name + ".txt")))
+    const base::Text archiveFile = base::Text(siteArchiveKind(kind).prefix) + name + ".kkg";
+    const base::Text descriptionFile = name + ".txt";
+    if (name.empty() || base::equalsIgnoringCase(name, m_chosenArchiveName) || !base::isBareName(archiveFile)
+        || !base::isBareName(descriptionFile))
         return;
     const fs::path folder = siteArchiveFolder(m_hooks.installFolder, kind);
-    if (base::entryIgnoringCase(folder, base::TextView(prefix + name + ".kkg"))) {
+    if (base::entryIgnoringCase(folder, archiveFile)) {
         m_dialogs->showLanguageText(183);
         return;
     }
     if (const auto archive = siteArchivePath(m_hooks.installFolder, kind, m_chosenArchiveName); archive && pathExists(*archive)) {
         std::error_code error;
-        fs::rename(*archive, folder / base::fileNamePath(base::TextView(prefix + name + ".kkg")), error);
+        fs::rename(*archive, folder / base::fileNamePath(archiveFile), error);
     }
     if (const auto description = descriptionPath(m_hooks.installFolder, kind, m_chosenArchiveName); description && pathExists(*description)) {
         std::error_code error;
-        fs::rename(*description, folder / base::fileNamePath(base::TextView(name + ".txt")), error);
+        fs::rename(*description, folder / base::fileNamePath(descriptionFile), error);
     }
     listSiteArchives();
 }
@@ -436,24 +437,25 @@ void SiteArchivesPanel::installArchive()
         return;
     if (!confirmed(395, m_chosenArchiveName))
         return;
-    const auto typed = m_dialogs->ask(base::TextView(archiveText(392)), base::TextView(m_chosenArchiveName));
+    const auto typed = m_dialogs->ask(archiveText(392), m_chosenArchiveName);
     if (!typed)
         return;
-    std::string name = base::lowerCase(base::trimBlanks(*typed)).bytes();
+    base::Text name = base::lowerCase(base::trimBlanks(*typed));
     for (char& c : name)
         if (c == ' ')
             c = '_';
-    if (name.empty() || !base::isBareName(base::TextView(name + "-qar")))
+    const base::Text folderName = name + "-qar";
+    if (name.empty() || !base::isBareName(folderName))
         return;
     const fs::path parent = kind == SiteArchiveKind::Park ? editor::webRoot(m_hooks.installFolder, m_hooks.iisWebRoot) : m_sourceSiteFolder;
     // A new site or project only: an existing one, in any case, is left as it is.
-    if (base::entryIgnoringCase(parent, base::TextView(name + "-qar")))
+    if (base::entryIgnoringCase(parent, folderName))
         return;
     bool installed = false;
     {
         WaitCursor wait;
         const auto archive = siteArchivePath(m_hooks.installFolder, kind, m_chosenArchiveName);
-        installed = archive && organiser::installFolderArchive(*archive, parent / base::fileNamePath(base::TextView(name + "-qar")));
+        installed = archive && organiser::installFolderArchive(*archive, parent / base::fileNamePath(folderName));
         listArchiveSources();
     }
     // An archive that could not be unpacked whole installs nothing and is no success.

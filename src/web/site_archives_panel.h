@@ -69,7 +69,7 @@ private:
     void clickArchiveKind(int bar);
     void showArchiveDetails(int bar, int item);
     SiteArchiveKind chosenKind() const;
-    bool confirmed(int command, const std::string& name);
+    bool confirmed(int command, base::TextView name);
     void createArchive(SiteArchiveKind kind);
     void renameArchive();
     void deleteArchive();
@@ -94,12 +94,12 @@ private:
 
     // The source chosen in Bur4: folders as on disk, captions as shown.
     std::filesystem::path m_sourceSiteFolder;
-    std::string m_sourceSiteCaption;
+    base::Text m_sourceSiteCaption;
     std::filesystem::path m_sourceProjectFolder;
-    std::string m_sourceProjectCaption;
+    base::Text m_sourceProjectCaption;
     // The archive chosen in Bur5.
-    std::string m_chosenArchivePath;
-    std::string m_chosenArchiveName;
+    base::Text m_chosenArchivePath;
+    base::Text m_chosenArchiveName;
     int m_chosenArchiveKind = 0;
 };
 

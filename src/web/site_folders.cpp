@@ -57,18 +57,18 @@ std::vector<SiteFolder> listSiteFolders(const fs::path& folder)
     return sites;
 }
 
-std::optional<fs::path> projectFolder(const fs::path& site, const std::string& caption)
+std::optional<fs::path> projectFolder(const fs::path& site, base::TextView caption)
 {
-    std::string name = base::lowerCase(base::trimBlanks(caption));
+    base::Text name = base::lowerCase(base::trimBlanks(base::Text(caption)));
     if (name.empty())
         return std::nullopt;
     for (char& c : name)
         if (c == ' ')
             c = '_';
     name += SiteSuffix;
-    if (!editor::isPlainName(name))
+    if (!editor::isPlainName(name.bytes()))
         return std::nullopt;
-    return base::entryPath(site, base::TextView(name));
+    return base::entryPath(site, name);
 }
 
 fs::path projectStartPage(const fs::path& project)

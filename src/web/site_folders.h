@@ -25,7 +25,7 @@ std::vector<SiteFolder> listSiteFolders(const std::filesystem::path& folder);
 // The folder of a project shown as caption in site: lower case, "_" for
 // blanks, "-qar" added, matched to the folder on disk without regard to case;
 // nullopt for an empty caption or one that is no plain name.
-std::optional<std::filesystem::path> projectFolder(const std::filesystem::path& site, const std::string& caption);
+std::optional<std::filesystem::path> projectFolder(const std::filesystem::path& site, base::TextView caption);
 
 // The start page of a project folder: "index.html" when it exists, else "index.php".
 std::filesystem::path projectStartPage(const std::filesystem::path& project);
