@@ -34,7 +34,7 @@ constexpr bool numberedInOrder()
     return std::size(listedNumbers) == KeywordCount;
 }
 
-static_assert(numberedInOrder(), "base/keywords.def lists the keywords 0 to 235 once each, in number order");
+static_assert(numberedInOrder(), "base/keywords.def numbers its lines 0, 1, 2 ... in order");
 
 }
 

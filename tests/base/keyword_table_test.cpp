@@ -20,7 +20,7 @@ std::string fileOf(const std::vector<std::string>& lines)
 std::vector<std::string> builtInStatementLines()
 {
     std::vector<std::string> lines;
-    for (int k = 31; k <= 235; ++k)
+    for (int k = base::FirstStatementKeyword; k <= base::LastStatementKeyword; ++k)
         lines.emplace_back(base::defaultKeywordNames()[k]);
     return lines;
 }
@@ -35,7 +35,7 @@ TEST(KeywordTable, HoldsTheBuiltInNames)
     EXPECT_EQ(table.name(220), "SLIDER");
     EXPECT_EQ(table.name(235), "CALCULATRICE");
     EXPECT_EQ(table.name(-1), "");
-    EXPECT_EQ(table.name(236), "");
+    EXPECT_EQ(table.name(base::KeywordCount), "");
 }
 
 TEST(KeywordTable, NumberOfComparesExactlyAndTakesTheLowest)
@@ -59,17 +59,18 @@ TEST(KeywordTable, ReadsTheStatementNamesOfAKeywordFile)
         size_t keepLines;                               // lines kept from the top
         std::vector<std::pair<int, std::string>> expected;
     };
+    const size_t allLines = builtInStatementLines().size();
     const Case cases[] = {
-        { "unchanged", {}, 205, { { 31, "BLOC" }, { 235, "CALCULATRICE" } } },
-        { "line 2 renamed", { { 2, "ENCORE" } }, 205, { { 32, "ENCORE" }, { 31, "BLOC" }, { 33, "GROUPE" } } },
+        { "unchanged", {}, allLines, { { 31, "BLOC" }, { 235, "CALCULATRICE" } } },
+        { "line 2 renamed", { { 2, "ENCORE" } }, allLines, { { 32, "ENCORE" }, { 31, "BLOC" }, { 33, "GROUPE" } } },
         { "100 lines", { { 100, "DERNIER" } }, 100, { { 130, "DERNIER" }, { 131, "GESBASE" }, { 235, "CALCULATRICE" } } },
-        { "two equal neighbours", { { 5, "NOUVEAU" }, { 6, "NOUVEAU" } }, 205, { { 35, "NOUVEAU" }, { 36, "SI" } } },
-        { "first line equal to keyword 30", { { 1, "SQRN" } }, 205, { { 31, "BLOC" } } },
+        { "two equal neighbours", { { 5, "NOUVEAU" }, { 6, "NOUVEAU" } }, allLines, { { 35, "NOUVEAU" }, { 36, "SI" } } },
+        { "first line equal to keyword 30", { { 1, "SQRN" } }, allLines, { { 31, "BLOC" } } },
         { "empty file", {}, 0, { { 31, "BLOC" }, { 32, "REPETE" }, { 235, "CALCULATRICE" } } },
-        { "blanks dropped", { { 3, "  ENSEMBLE \t" } }, 205, { { 33, "ENSEMBLE" } } },
-        { "case counts", { { 1, "sqrn" } }, 205, { { 31, "sqrn" } } },
-        { "empty line", { { 4, "" } }, 205, { { 34, "TERMINE" }, { 35, "FIN" } } },
-        { "distant duplicates stay", { { 1, "SI" } }, 205, { { 31, "SI" }, { 36, "SI" } } },
+        { "blanks dropped", { { 3, "  ENSEMBLE \t" } }, allLines, { { 33, "ENSEMBLE" } } },
+        { "case counts", { { 1, "sqrn" } }, allLines, { { 31, "sqrn" } } },
+        { "empty line", { { 4, "" } }, allLines, { { 34, "TERMINE" }, { 35, "FIN" } } },
+        { "distant duplicates stay", { { 1, "SI" } }, allLines, { { 31, "SI" }, { 36, "SI" } } },
     };
     for (const auto& c : cases) {
         auto lines = builtInStatementLines();
@@ -102,6 +103,24 @@ TEST(KeywordTable, WritesAMissingFileAndReadsItBack)
     EXPECT_EQ(again.loadOrCreate(file, writes), base::KeywordFileResult::Read);
     EXPECT_EQ(again.name(95), "CHIFFRER");
     EXPECT_EQ(again.name(96), "TRANSIMG");
+}
+
+// The names written for the statements the list held when the keyword file was fixed stay as they
+// were; a statement added at the end adds its line after them.
+TEST(KeywordTable, TheWrittenFileKeepsTheFixedNamesAndAddsALineAStatement)
+{
+    std::string fixed;
+    ASSERT_TRUE(base::readWholeFile(std::filesystem::path(QAROS_SOURCE_DIR) / "tests/base/keyword_file/kiv.dat", fixed));
+    base::StartWrites writes;
+    const auto file = qaros::test::scratchFolder("Mots cl\u00e9s \u00c9t\u00e9") / "kiv.dat";
+    ASSERT_EQ(base::KeywordTable().loadOrCreate(file, writes), base::KeywordFileResult::Created);
+    std::string written;
+    ASSERT_TRUE(base::readWholeFile(file, written));
+    EXPECT_EQ(written.substr(0, fixed.size()), fixed);
+    std::size_t lines = 0;
+    for (std::size_t end = written.find("\r\n"); end != std::string::npos; end = written.find("\r\n", end + 2))
+        ++lines;
+    EXPECT_EQ(lines, static_cast<std::size_t>(base::LastStatementKeyword - base::FirstStatementKeyword + 1));
 }
 
 TEST(KeywordTable, AFileThatCannotBeWrittenLeavesTheBuiltInNames)

@@ -116,7 +116,7 @@ TEST(InstructionHelpEditor, RenamingAStatementRewritesItsPageAndTheKeywordFile)
     EXPECT_EQ(editor.page()->text(), "BLOCAGE(a) ouvre un bloc ; bloc reste.");
 
     const std::string keywordFile = readFile(f.install / "kiv.dat");
-    EXPECT_EQ(std::count(keywordFile.begin(), keywordFile.end(), '\n'), 205);
+    EXPECT_EQ(std::count(keywordFile.begin(), keywordFile.end(), '\n'), base::LastStatementKeyword - base::FirstStatementKeyword + 1);
     base::KeywordTable next;
     ASSERT_EQ(next.loadOrCreate(f.install / "kiv.dat", writes), base::KeywordFileResult::Read);
     EXPECT_EQ(next.name(f.bloc), "BLOCAGE");

@@ -53,7 +53,7 @@ constexpr bool listedInOrder()
     return std::size(listedSyntaxes) == statementCount;
 }
 
-static_assert(listedInOrder(), "base/keywords.def lists the statements 31 to 235 once each, in opcode order");
+static_assert(listedInOrder(), "base/keywords.def lists the statements once each, in opcode order");
 
 }
 

@@ -6,13 +6,15 @@
 // variable (k: skip blanks after it, a: must exist, b: kind); "0", any other
 // digit or the end of the text ends it.
 
+#include "base/opcodes.h"
+
 #include <span>
 #include <string_view>
 
 namespace kiv {
 
-inline constexpr int FirstStatementOpcode = 31;
-inline constexpr int LastStatementOpcode = 235;
+inline constexpr int FirstStatementOpcode = opcode::First;
+inline constexpr int LastStatementOpcode = opcode::Last;
 
 // The letter code of a pair that serves every allowed letter not listed before it.
 inline constexpr char AnyLetter = 1;
@@ -31,7 +33,7 @@ struct StatementSyntax {
     bool ownSteps = false;
 };
 
-// The syntax of a statement by opcode; an empty syntax outside 31 to 235.
+// The syntax of a statement by opcode; an empty syntax outside FirstStatementOpcode to LastStatementOpcode.
 const StatementSyntax& statementSyntax(int opcode);
 
 // The first pair whose letter equals letter or is AnyLetter; null for none.

@@ -121,7 +121,16 @@ TEST(KeywordList, TheFunctionsComeFirstInTheNames)
     for (std::size_t number = 0; number < functions.size(); ++number)
         EXPECT_EQ(base::defaultKeywordNames()[number], functions[number]) << number;
     EXPECT_EQ(opcode::LABEL, 44);
-    EXPECT_EQ(opcode::CALCULATRICE, LastStatementOpcode);
+}
+
+TEST(KeywordList, TheCountsEndWithTheListsLastLine)
+{
+    const auto statements = listedStatements();
+    EXPECT_EQ(statements.front().number, FirstStatementOpcode);
+    EXPECT_EQ(statements.back().number, LastStatementOpcode);
+    EXPECT_EQ(base::LastStatementKeyword, LastStatementOpcode);
+    EXPECT_EQ(base::KeywordCount, LastStatementOpcode + 1);
+    EXPECT_EQ(static_cast<int>(base::defaultKeywordNames().size()), base::KeywordCount);
 }
 
 }

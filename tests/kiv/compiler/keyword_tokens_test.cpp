@@ -36,11 +36,12 @@ TEST(KeywordTokens, NamesBecomeNumbersAfterABoundary)
 
 TEST(KeywordTokens, NumbersBecomeNamesWherever)
 {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string pastTheList = "#" + std::to_string(base::LastStatementKeyword + 1) + "#(";
+    const std::pair<std::string, std::string> cases[] = {
         { "\t#43#(A,1)\r\n", "\tPAGE(A,1)\r\n" },
         { "x$(A,ab#43#()\r\n", "x$(A,abPAGE()\r\n" },
         { "#31#(1)#235#(A)", "BLOC(1)CALCULATRICE(A)" },
-        { "#5#( #236#( #043#( #43#", "#5#( #236#( #043#( #43#" },
+        { "#5#( " + pastTheList + " #043#( #43#", "#5#( " + pastTheList + " #043#( #43#" },
     };
     for (const auto& [stored, source] : cases)
         EXPECT_EQ(toNames(stored), source) << stored;

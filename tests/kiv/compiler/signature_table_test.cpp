@@ -60,9 +60,9 @@ TEST(SignatureTable, EveryStatementHasItsSyntax)
             }
         }
     }
-    EXPECT_EQ(withSignature, 196);
+    EXPECT_EQ(withSignature, LastStatementOpcode - FirstStatementOpcode + 1 - static_cast<int>(ownSteps.size()));
     EXPECT_TRUE(statementSyntax(30).allowedLetters.empty());
-    EXPECT_TRUE(statementSyntax(236).pairs.empty());
+    EXPECT_TRUE(statementSyntax(LastStatementOpcode + 1).pairs.empty());
 }
 
 TEST(SignatureTable, LettersAndSignatures)

@@ -231,7 +231,7 @@ TEST(Dispatcher, UnbuiltStatementsFailAndRessourceIsSkipped)
 
 TEST(Dispatcher, OpcodesOutsideTheStatementRangeResumeAtTheirPayload)
 {
-    for (int opcode : { 0, 30, 236, 255 }) {
+    for (int opcode : { 0, 30, opcode::Last + 1, 255 }) {
         DispatchMachine m;
         // The payload itself is a statement here, so it runs.
         m.install({ { 10, StatementNoLetter(opcode, trace(1)) + trace(2) } });

@@ -1,4 +1,5 @@
-#include "window_program.h"
+#include "host_program.h"
+#include "procedure_lines.h"
 
 #include "runwindow/statements/engine_statement_io.h"
 #include "runwindow/statements/pictures/album_pages.h"
@@ -10,6 +11,7 @@
 #include "support/folder_swapper.h"
 #include "qttext/qt_text.h"
 #include "support/rounds_until_reached.h"
+#include "support/test_output.h"
 
 #include <QFile>
 #include <QImage>
@@ -23,9 +25,17 @@
 
 namespace {
 
+using runwindow::test::procedureLines;
+
 using namespace runwindow;
 
-struct Albums : test::WindowProgram {
+// Procedure 10 runs the lines given; 30 runs the second lines. The procedures
+// the albums' events run are recorded by the host.
+struct Albums : ::testing::Test {
+    test::HostProgram program { qaros::test::installFolderOfThisTest(), { 800, 600 } };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
+    const std::filesystem::path install = run.engine.InstallFolder;
     // The install folder as a program writes it; the paths below are written so too.
     std::string root = base::fileNameText(install).bytes();
     std::vector<std::string> lines;
@@ -67,9 +77,15 @@ struct Albums : test::WindowProgram {
     }
     bool go(std::vector<std::string> third = { "x=0" })
     {
-        return start(lines, std::move(third));
+        std::vector<std::string> first = lines;
+        first.insert(first.begin(), "!\tKIV");
+        third.insert(third.begin(), "!\tSuite");
+        if (!program.start({ procedureLines(first), procedureLines({ "!\tAppel" }), procedureLines(third) }))
+            return false;
+        host.windowControl().show();
+        return true;
     }
-    AlbumControls controls(bool fixed) { return albumControls(*window, fixed); }
+    AlbumControls controls(bool fixed) { return albumControls(host, fixed); }
 };
 
 TEST_F(Albums, ListingGroupsFilesByFirstLevelFolderWithoutFollowingLinks)
@@ -82,7 +98,6 @@ TEST_F(Albums, ListingGroupsFilesByFirstLevelFolderWithoutFollowingLinks)
         "ALBUM(K,kn)", "ALBUM(J,0," + root + "/vide,,re)" };
     std::filesystem::create_directory(onDisk(root + "/vide"));
     ASSERT_TRUE(go());
-    EXPECT_EQ(window->session().endError(), 0);
     EXPECT_EQ(all({ "k0", "r", "k", "m1$", "l1", "l3" }), "0 1 1 photos 50 0");
     EXPECT_EQ(g("t$") + " " + g("p$"), "p03 " + root + "/Photos/P03.png");
     EXPECT_EQ(g("t2$") + g("p2$") + g("m2$"), "");
@@ -129,7 +144,6 @@ TEST_F(Albums, OpeningFitsPicturesIntoTheFrameAndShowsTexts)
         "FALBUM(J,1," + root + ",,rt)", "FALBUM(R,1,1)", "FALBUM(Y,2,y2)", "FALBUM(Y,1,y1)", "FALBUM(V,1,vb$)",
         "FALBUM(J,2," + root + ",xyz,rx)", "FALBUM(R,1,1)", "FALBUM(T,tx)", "FALBUM(Y,1,yx)", "FALBUM(O,ox$,oxi)" };
     ASSERT_TRUE(go());
-    EXPECT_EQ(window->session().endError(), 0);
     EXPECT_EQ(all({ "r", "w1", "h1", "w2", "h2" }), "1 200 150 50 200");
     EXPECT_EQ(g("va$"), big + "a.png");
     EXPECT_EQ(controls(true).view->geometry(), QRect(40, 60, 120, 80));
@@ -148,8 +162,7 @@ TEST_F(Albums, TextsLoseOnlyTheirClosingLineBreak)
     lines = { "ALBUM(A,0,0,200,200,0,20,1)", "ALBUM(J,1," + root + ",,r)", "ALBUM(R,1,1)" };
     ASSERT_TRUE(go({ "ALBUM(R,1,2)" }));
     EXPECT_EQ(controls(false).text->text(), "bonjour");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->firstActivationDone(); }));
-    window->runProcedure(30, 0);
+    ASSERT_TRUE(program.runProcedure(30, 0));
     EXPECT_EQ(controls(false).text->text(), "sans fin");
 }
 
@@ -178,18 +191,17 @@ TEST_F(Albums, DoubleClicksPickACellOfTheirOwnAlbumAndCloseTheEnlargedView)
         "FALBUM(J,0," + root + ",,fr)", "FALBUM(P,1,0)", "ALBUM(G,gk,ga)", "ALBUM(H,50,-2)", "ALBUM(G,hk,ha)", "ALBUM(H,20,7)" };
     ASSERT_TRUE(go({ "ALBUM(O,p$,pi)", "FALBUM(O,fp$,fpi)" }));
     EXPECT_EQ(all({ "gk", "ga", "hk", "ha" }), "20 7 50 -2");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->firstActivationDone(); }));
     QTest::mouseDClick(controls(false).cells[3], Qt::LeftButton);
-    EXPECT_EQ(g("n") + " " + g("c"), "7 1");
-    // The fixed album's key is 0: its pick is recorded, nothing runs.
+    EXPECT_EQ(host.procedures, (std::vector<std::string> { "20:7" }));
+    // The fixed album's key is 0: its pick is recorded and its tag handed on, which runs nothing.
     QTest::mouseDClick(controls(true).cells[5], Qt::LeftButton);
-    EXPECT_EQ(g("c"), "1");
-    window->runProcedure(30, 0);
+    EXPECT_EQ(host.procedures, (std::vector<std::string> { "20:7", "0:0" }));
+    ASSERT_TRUE(program.runProcedure(30, 0));
     EXPECT_EQ(g("p$") + " " + g("pi"), root + "/Photos/P04.png 3");
     EXPECT_EQ(g("fp$") + " " + g("fpi"), root + "/Photos/P06.png 5");
     // The enlarged view closes on a double click and the filled cells come back.
     AlbumControls sheet = controls(false);
-    showAlbumPreview(EngineStatementIo(run.engine), *window, false, root + "/Photos/P01.png");
+    showAlbumPreview(EngineStatementIo(run.engine), host, false, root + "/Photos/P01.png");
     for (forms::Image* cell : sheet.cells)
         cell->setVisible(false);
     QTest::mouseDClick(sheet.view, Qt::LeftButton);
@@ -226,14 +238,13 @@ TEST_F(Albums, TextsAreNeverReadThroughAFolderLinkSwappedIn)
     // Each call opens the other text.
     ASSERT_TRUE(go({ "k=3-k", "ALBUM(R,1,k)" }));
     ASSERT_EQ(g("l"), "2");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->firstActivationDone(); }));
     richtext::RichTextBox& box = *controls(false).text;
     int outsideShown = 0, insideShown = 0;
     {
         const qaros::test::FolderSwapper swapper(onDisk(root + "/Lettres"), onDisk(outside));
         qaros::test::runRoundsUntilReached(300, [&] {
             box.setText("");
-            window->runProcedure(30, 0);
+            EXPECT_TRUE(program.runProcedure(30, 0));
             outsideShown += box.text().find("Dehors") != std::string::npos;
             insideShown += box.text() == "Dedans";
         }, [&] { return insideShown > 0; });

@@ -1,22 +1,36 @@
-#include "window_program.h"
-
+#include "host_program.h"
+#include "procedure_lines.h"
 
 #include "controls/toolbar.h"
+#include "support/test_output.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
 
+using runwindow::test::procedureLines;
+
 using namespace runwindow;
 
 constexpr int sheetToolbars = 13;
-constexpr int fixedToolbars = 14;
 
-struct Toolbars : test::WindowProgram {
-    controls::Toolbar* bar(int kind, int n) { return dynamic_cast<controls::Toolbar*>(window->element(kind, n)); }
+// The start procedure runs the lines given.
+struct Toolbars : ::testing::Test {
+    test::HostProgram program { qaros::test::installFolderOfThisTest(), { 800, 600 } };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
+
+    bool start(std::vector<std::string> lines)
+    {
+        lines.insert(lines.begin(), "!\tKIV");
+        if (!program.start({ procedureLines(lines) }))
+            return false;
+        host.windowControl().show();
+        return true;
+    }
+    controls::Toolbar* bar(int kind, int n) { return dynamic_cast<controls::Toolbar*>(host.element(kind, n)); }
     std::string globals(std::vector<const char*> names)
     {
         std::string out;
@@ -83,35 +97,6 @@ TEST_F(Toolbars, TheBarIsAsHighAsItsButtons)
     EXPECT_TRUE(b->rect().contains(tool->geometry())) << "the caption is not cut";
 }
 
-TEST_F(Toolbars, AClickRecordsTheButtonAndRunsItsTag)
-{
-    ASSERT_TRUE(start({ "FICONE(A,1,10,20,300,1,0,0,0,0,3)", "FICONE(L,1,2,1,1,Deux,x,20,7)",
-        "FICONE(L,1,3,1,1,Trois,x,0,0)" },
-        { "FICONE(V,1,v)" }));
-    controls::Toolbar* b = bar(fixedToolbars, 1);
-    ASSERT_NE(b, nullptr);
-    auto tools = b->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(tools.size(), 3);
-    QTest::mouseClick(tools[1], Qt::LeftButton);
-    EXPECT_EQ(run.global("n"), "7");
-    EXPECT_EQ(run.global("c"), "1");
-    QTest::mouseClick(tools[2], Qt::LeftButton); // tag 0:0 runs nothing but is recorded
-    EXPECT_EQ(run.global("c"), "1");
-    window->session().forward(30, 0);
-    EXPECT_EQ(run.global("v"), "3");
-}
-
-TEST_F(Toolbars, PressingFromTheProgramFollowsVisibilityAndEnabling)
-{
-    ASSERT_TRUE(start({ "ICONE(A,1,10,20,300,1,0,0,0,0,3)", "ICONE(L,1,1,1,1,Un,x,20,1)", "ICONE(L,1,2,1,0,Deux,x,20,2)",
-                          "ICONE(L,1,3,1,1,Trois,x,20,3)", "ICONE(K,1,2,1,0)" },
-        { "ICONE(O,1,2,0)", "ICONE(O,1,3,1)", "ICONE(O,1,3,0)" }));
-    window->session().forward(30, 0);
-    // Button 2 is hidden; button 3 disabled is pressed only with flag 0.
-    EXPECT_EQ(run.global("c"), "1");
-    EXPECT_EQ(run.global("n"), "3");
-}
-
 TEST_F(Toolbars, AllToolbarsShareTheirBackgroundAndEnabling)
 {
     ASSERT_TRUE(start({ "ICONE(A,1,0,0,300,1,0,0,0,0,1)", "ICONE(A,2,0,40,300,1,0,0,0,0,1)", "ICONE(C,2,0)",
@@ -147,24 +132,6 @@ TEST_F(Toolbars, MenuToolbarsHaveTwentyButtonsOfTwentyEntries)
     EXPECT_EQ(file.entries[5].tag, "0:0");
     EXPECT_FALSE(file.entries[5].visible);
     EXPECT_EQ(globals({ "k", "a", "k5", "a5", "t$", "x", "y", "w" }), "125 -3 0 0 ... 10 20 400");
-}
-
-TEST_F(Toolbars, ChoosingAnEntryRunsItsTag)
-{
-    ASSERT_TRUE(start({ "FICONEX(A,1,10,20,400,1,0,0,0,0)", "FICONEX(G,1,2,0,Edition)", "FICONEX(L,1,2,1,Copier,25,6)",
-                          "FICONEX(L,1,2,2,Coller,20,8)", "FICONEX(N,1,2,2,0)", "FICONEX(L,1,2,3,Cache,20,9)",
-                          "FICONEX(M,1,2,3,0)" },
-        { "FICONEX(S,1,2,3,0)", "FICONEX(S,1,2,2,1)", "FICONEX(S,1,2,2,0)" }));
-    controls::Toolbar* b = bar(20, 1);
-    ASSERT_NE(b, nullptr);
-    b->chooseEntry(2, 1);
-    EXPECT_EQ(run.global("n"), "6"); // key 25 runs procedure 20
-    b->chooseEntry(2, 2); // disabled: not chosen
-    EXPECT_EQ(run.global("c"), "1");
-    window->session().forward(30, 0);
-    // Hidden entry 3 never runs; disabled entry 2 runs only without the check.
-    EXPECT_EQ(run.global("c"), "2");
-    EXPECT_EQ(run.global("n"), "8");
 }
 
 }

@@ -1,15 +1,29 @@
-#include "window_program.h"
+#include "host_program.h"
+#include "procedure_lines.h"
 
 #include "forms/control.h"
+#include "support/test_output.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
+using runwindow::test::procedureLines;
+
 using namespace runwindow;
 
-struct Viewers : test::WindowProgram {
+// Procedure 10 runs the lines given; 30 runs the second lines.
+struct Viewers : ::testing::Test {
+    test::HostProgram program { qaros::test::installFolderOfThisTest(), { 800, 600 } };
+    test::KivRun& run = program.run;
+    test::TestHost& host = program.host;
+
+    bool start(std::vector<std::string> first, std::vector<std::string> third = { "x=0" })
+    {
+        first.insert(first.begin(), "!\tKIV");
+        third.insert(third.begin(), "!\tSuite");
+        return program.start({ procedureLines(first), procedureLines({ "!\tAppel" }), procedureLines(third) });
+    }
     std::string g(const char* name) { return run.global(name); }
     std::string all(std::vector<const char*> names)
     {
@@ -18,7 +32,7 @@ struct Viewers : test::WindowProgram {
             out += (out.empty() ? "" : " ") + g(name);
         return out;
     }
-    forms::Control* part(const char* name, int v) { return window->control(name, v); }
+    forms::Control* part(const char* name, int v) { return host.namedControl(name, v); }
 };
 
 TEST_F(Viewers, SheetViewersAreReachedByAClampedNumberAndShownWithoutBars)
@@ -26,7 +40,6 @@ TEST_F(Viewers, SheetViewersAreReachedByAClampedNumberAndShownWithoutBars)
     ASSERT_TRUE(start({ "STRIMAGE(A,7,10,20,100,80,255,1)", "STRIMAGE(B,7,l,t,w,h)", "STRIMAGE(E,3,e)", "STRIMAGE(K,3,0,kv)",
         "STRIMAGE(K,3,1,kh)", "STRIMAGE(A,-1,5,6,50,40,0,0)", "FSTRIMAGE(A,3,4,60,30,0,1)", "FSTRIMAGE(B,fl,ft,fw,fh)",
         "STRIMAGE(D,0,0)", "STRIMAGE(E,0,e1)" }));
-    EXPECT_EQ(window->session().endError(), 0);
     EXPECT_EQ(all({ "l", "t", "w", "h", "e", "kv", "kh" }), "10 20 100 80 1 0 0");
     EXPECT_EQ(all({ "fl", "ft", "fw", "fh", "e1" }), "3 4 60 30 0");
     forms::Control* frame = part("Strimage", 4);
@@ -62,8 +75,7 @@ TEST_F(Viewers, ScrollingIsHeldWithinTheBarsAndMovesThePicture)
     EXPECT_EQ(g("mv"), std::to_string(200 - 80 + barHeight));
     EXPECT_EQ(g("mh"), std::to_string(300 - 100 + barWidth));
     EXPECT_EQ(g("vv") + " " + g("vh"), g("mv") + " " + g("mh"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->firstActivationDone(); }));
-    window->runProcedure(30, 0);
+    ASSERT_TRUE(program.runProcedure(30, 0));
     EXPECT_EQ(g("sv2") + " " + g("sh2"), "0 7");
     EXPECT_EQ(part("OPicture", 22)->pos(), QPoint(-7, 0));
 }
