@@ -28,6 +28,18 @@ KIV_FORCE_INLINE inline double functionValue(Engine& engine, int index, double a
     return engine.evalFunction(index, a, x);
 }
 
+// The memory bank's read position as a run found it, put back unless the
+// run is kept.
+struct ReadPositionKept {
+    std::int64_t* position = nullptr;
+    std::int64_t before = 0;
+    ~ReadPositionKept()
+    {
+        if (position)
+            *position = before;
+    }
+};
+
 } // namespace
 
 template<bool Chained>
@@ -47,9 +59,11 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
     MemoryBlocks& memory = engine.blocks();
     const std::uint8_t* const locals = engine.frameLocals();
     const Instruction* i = first;
+    ReadPositionKept readPosition;
 #define KIV_DISPATCH goto* cases[static_cast<int>(i->op)]
     // An assignment stored: on into the next, when a number assignment follows.
 #define KIV_STORED                                                                              \
+    readPosition.position = nullptr;                                                            \
     if constexpr (Chained) {                                                                    \
         DecodedExpression* const next = engine.decodedCode().following(*entry);                 \
         if (!next || next->fetch != DecodedExpression::Fetch::NumberAssignment)                 \
@@ -102,6 +116,13 @@ caseFunction1Local:
     KIV_NEXT;
 caseFunction2:
     r[i->dst] = last = functionValue(engine, i->b, r[i->a], r[i->a + 1]);
+    KIV_NEXT;
+caseReadCell:
+    if (const int bank = engine.MemoryBanks.currentBank; !readPosition.position && bank >= 1 && bank <= 10) {
+        readPosition.position = &engine.MemoryBanks.banks[bank - 1].readPosition;
+        readPosition.before = *readPosition.position;
+    }
+    r[i->dst] = last = engine.evalFunction(i->b, 0, r[i->a]);
     KIV_NEXT;
 caseElement:
 {
@@ -159,6 +180,7 @@ caseValue:
     *values++ = last;
     KIV_NEXT;
 caseReturn:
+    readPosition.position = nullptr;
     *values = last;
     return { entry, true, element };
 caseTextElement:
@@ -167,6 +189,7 @@ caseTextElement:
     if (!textElementSlot(i->right.record, &r[i->dst], i->b, slot))
         return { entry, false };
     engine.StrSlotIndex = slot;
+    readPosition.position = nullptr;
     *values = last;
     return { entry, true, element };
 }
