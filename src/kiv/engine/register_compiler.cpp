@@ -251,7 +251,7 @@ private:
     bool function(std::uint8_t b, bool negated, int target)
     {
         const int index = b - operand::FunctionBase;
-        if (index == FormulaFunction || (index == ReadCellFunction && !m_readsCells) || m_functions == MaxFunctionNesting)
+        if ((index == ReadCellFunction && !m_readsCells) || m_functions == MaxFunctionNesting)
             return false;
         ++m_functions;
         const bool two = index >= operand::FirstTwoArgumentFunction;
@@ -260,7 +260,8 @@ private:
             return false;
         --m_functions;
         const auto at = static_cast<std::uint8_t>(target);
-        Instruction call { two ? Op::Function2 : index == ReadCellFunction ? Op::ReadCell : Op::Function1, at, at, static_cast<std::uint8_t>(index) };
+        const Op one = index == ReadCellFunction ? Op::ReadCell : index == FormulaFunction ? Op::Formula : Op::Function1;
+        Instruction call { two ? Op::Function2 : one, at, at, static_cast<std::uint8_t>(index) };
         // One argument loaded from a variable or a local is read by a function that only reads it.
         if (double unused; !two && m_out.count == first + 1 && plainFunction(index, 0, 0, unused)) {
             const std::optional<Source> source = plainLoad(first, target);

@@ -4,11 +4,12 @@
 // locals, literals, elements of numeric arrays, the four operators and "|"
 // taken left to right, brackets, minus signs, the functions that only read,
 // and one comparison outside every bracket. What else a statement may hold
-// (a formula, a text, bytes out of place, nesting deeper than the
-// interpreter allows) compiles to nothing: the interpreter runs it. A read
-// of the memory bank moves its read position, which a run handed back leaves
-// as it was: it compiles in an assignment, and in a list operand where
-// readsCells says that nothing runs it again once its run has finished.
+// (a text, bytes out of place, nesting deeper than the interpreter allows)
+// compiles to nothing: the interpreter runs it. A formula and a read of the
+// memory bank change what a run handed back puts back (see Formula and
+// ReadCell); a read of the memory bank compiles in an assignment, and in a
+// list operand where readsCells says that nothing runs it again once its
+// run has finished.
 
 #include "kiv/engine/memory_blocks.h"
 #include "kiv/engine/register_program.h"
