@@ -75,8 +75,9 @@ union Field {
 // cell of kind register a at its read position, which moves past it.
 // Formula: dst = the stored formula of number register a, which sets the
 // formula control's last raw result. A run handed back to the interpreter
-// leaves the read position and the raw result as it found them. Element: dst = the element of the
-// array at the right record whose b indices are registers a on;
+// leaves the read position and the raw result as it found them. Element:
+// dst = the element of the array at the right record whose b indices are
+// registers a on;
 // ElementOfVariable and ElementOfLocal: of its one index, the left record or
 // local a. StoreVariable (the right record), StoreLocal (local b) and
 // StoreElement (the right record, b indices from register dst on), and
