@@ -28,27 +28,6 @@ KIV_FORCE_INLINE inline double functionValue(Engine& engine, int index, double a
     return engine.evalFunction(index, a, x);
 }
 
-// The memory bank's read position and the formula control's raw result as
-// a run found them, put back unless the run is kept.
-struct RunUndo {
-    std::int64_t* position = nullptr;
-    std::int64_t positionBefore = 0;
-    double* rawResult = nullptr;
-    double rawResultBefore = 0;
-    void keep()
-    {
-        position = nullptr;
-        rawResult = nullptr;
-    }
-    ~RunUndo()
-    {
-        if (position)
-            *position = positionBefore;
-        if (rawResult)
-            *rawResult = rawResultBefore;
-    }
-};
-
 } // namespace
 
 template<bool Chained>
@@ -68,11 +47,9 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
     MemoryBlocks& memory = engine.blocks();
     const std::uint8_t* const locals = engine.frameLocals();
     const Instruction* i = first;
-    RunUndo undo;
 #define KIV_DISPATCH goto* cases[static_cast<int>(i->op)]
     // An assignment stored: on into the next, when a number assignment follows.
 #define KIV_STORED                                                                              \
-    undo.keep();                                                                                \
     if constexpr (Chained) {                                                                    \
         DecodedExpression* const next = engine.decodedCode().following(*entry);                 \
         if (!next || next->fetch != DecodedExpression::Fetch::NumberAssignment)                 \
@@ -125,20 +102,6 @@ caseFunction1Local:
     KIV_NEXT;
 caseFunction2:
     r[i->dst] = last = functionValue(engine, i->b, r[i->a], r[i->a + 1]);
-    KIV_NEXT;
-caseReadCell:
-    if (const int bank = engine.MemoryBanks.currentBank; !undo.position && bank >= 1 && bank <= 10) {
-        undo.position = &engine.MemoryBanks.banks[bank - 1].readPosition;
-        undo.positionBefore = *undo.position;
-    }
-    r[i->dst] = last = engine.evalFunction(i->b, 0, r[i->a]);
-    KIV_NEXT;
-caseFormula:
-    if (!undo.rawResult) {
-        undo.rawResult = &engine.FormulaControl.LastRawResult;
-        undo.rawResultBefore = *undo.rawResult;
-    }
-    r[i->dst] = last = engine.evalFunction(i->b, 0, r[i->a]);
     KIV_NEXT;
 caseElement:
 {
@@ -196,7 +159,6 @@ caseValue:
     *values++ = last;
     KIV_NEXT;
 caseReturn:
-    undo.keep();
     *values = last;
     return { entry, true, element };
 caseTextElement:
@@ -205,7 +167,6 @@ caseTextElement:
     if (!textElementSlot(i->right.record, &r[i->dst], i->b, slot))
         return { entry, false };
     engine.StrSlotIndex = slot;
-    undo.keep();
     *values = last;
     return { entry, true, element };
 }

@@ -37,7 +37,7 @@ inline constexpr int SourceCount = 5;
 // those that write no register last.
 #define KIV_EACH_OTHER_INSTRUCTION(X)                                                                 \
     X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
-    X(Function2) X(ReadCell) X(Formula) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) \
+    X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) \
     X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement)
 
 enum class Op : std::uint16_t {
@@ -71,13 +71,8 @@ union Field {
 // dst = minus the right record or local b. Negate: dst = -a. Function1 and
 // Function2: dst = function b of register a (and a + 1); Function1Variable
 // and Function1Local: dst = function b, one that only reads its argument,
-// of the right record or of local a. ReadCell: dst = the memory bank's
-// cell of kind register a at its read position, which moves past it.
-// Formula: dst = the stored formula of number register a, which sets the
-// formula control's last raw result. A run handed back to the interpreter
-// leaves the read position and the raw result as it found them. Element:
-// dst = the element of the array at the right record whose b indices are
-// registers a on;
+// of the right record or of local a. Element: dst = the element of the
+// array at the right record whose b indices are registers a on;
 // ElementOfVariable and ElementOfLocal: of its one index, the left record or
 // local a. StoreVariable (the right record), StoreLocal (local b) and
 // StoreElement (the right record, b indices from register dst on), and
