@@ -454,7 +454,7 @@ std::filesystem::path Frmcoul::colourFilePath() const
     const auto folder = base::trimBlanks(aflour);
     if (folder.empty())
         return installFolder / "couleur.dat";
-    return base::fileNamePath(base::TextView(folder)) / "couleur.dat";
+    return base::fileNamePath(folder) / "couleur.dat";
 }
 
 void Frmcoul::Show()

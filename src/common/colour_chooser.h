@@ -6,10 +6,10 @@
 // caller sets aflour, colr1 and Colr, shows it, and takes Colr when flour is 1.
 
 #include "base/colour_memory.h"
+#include "base/text_encoding.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
 
 namespace common {
 
@@ -20,8 +20,8 @@ public:
     std::int32_t Colr = 0;    // in: the starting colour when colr1 is not 0; out: the colour shown last
     std::int16_t colr1 = 0;   // in: not 0 starts from Colr; 0 from the colour confirmed last
     std::int16_t flour = 0;   // out: 1 when the user confirmed
-    std::string aflour;       // in: folder of the colour memory; empty for the install folder
-    std::string aflour1;      // in: accepted and not used
+    base::Text aflour;        // in: folder of the colour memory; empty for the install folder
+    base::Text aflour1;       // in: accepted and not used
     std::int16_t aflou1 = 0;  // in: accepted and not used
 
     // Shows the chooser modally; returns when it has closed.

@@ -34,12 +34,13 @@ base::Text parentOf(const base::Text& folder)
 
 }
 
-bool matchesPattern(const std::string& name, const std::string& pattern)
+bool matchesPattern(base::TextView name, base::TextView pattern)
 {
-    const std::string p = kiv::trimSpaces(pattern);
+    const base::Text p = kiv::trimSpaces(base::Text(pattern));
     if (p == "*.*" || p == "*")
         return true;
-    return !p.empty() && fnmatch(p.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0;
+    // fnmatch compares the Windows-1252 bytes themselves.
+    return !p.empty() && fnmatch(p.bytes().c_str(), base::Text(name).bytes().c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0;
 }
 
 void onItemDoubleClick(forms::ListBox& list, std::function<void()> action)
@@ -191,7 +192,7 @@ void FolderLists::refreshFiles()
         if (!it->is_regular_file(ignored))
             continue;
         base::Text name = base::fileNameText(it->path().filename());
-        if (std::any_of(m_patterns.begin(), m_patterns.end(), [&](const base::Text& p) { return matchesPattern(name.bytes(), p.bytes()); }))
+        if (std::any_of(m_patterns.begin(), m_patterns.end(), [&](const base::Text& p) { return matchesPattern(name, p); }))
             names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());

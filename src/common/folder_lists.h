@@ -21,7 +21,7 @@ namespace common {
 
 // True when a file name matches a pattern of "*" and "?", letters in any case; "*.*" matches
 // every name.
-bool matchesPattern(const std::string& name, const std::string& pattern);
+bool matchesPattern(base::TextView name, base::TextView pattern);
 
 // Runs action on a double click on an item of the list.
 void onItemDoubleClick(forms::ListBox& list, std::function<void()> action);

@@ -89,7 +89,7 @@ public:
             small.setPointSizeF(6.75);
             button->setCaptionFont(small);
             button->setCaption(formats[k].caption);
-            button->on("Click", [this, button](forms::Event&) { switchFormat(button->caption().bytes()); });
+            button->on("Click", [this, button](forms::Event&) { switchFormat(button->caption()); });
         }
         auto* scroll = add<forms::PictureBox>("Picscrollbox");
         place(*scroll, 6880, 600, 7280, 6210);
@@ -154,11 +154,11 @@ private:
         m_preview->setVisible(true);
     }
 
-    void switchFormat(const std::string& caption)
+    void switchFormat(const base::Text& caption)
     {
         const base::Text name = kiv::trimSpaces(m_name->text());
         if (!name.empty())
-            m_name->setText(withExtension(name, base::TextView(lowerCase(caption))));
+            m_name->setText(withExtension(name, base::lowerCase(caption)));
     }
 
     void pressed(int button)

@@ -8,11 +8,11 @@
 
 namespace common {
 
-std::vector<std::string> textArtFontNames()
+std::vector<base::Text> textArtFontNames()
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     for (const QString& family : forms::fontFamilies()) {
-        auto name = qttext::fromQString(family).bytes();
+        base::Text name = qttext::fromQString(family);
         if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(std::move(name));
     }

@@ -23,9 +23,9 @@ constexpr std::array<LibraryButton, 5> VideoButtons { {
     { 10800, 9200, 2960, 345, 25 }, { 13860, 9195, 2955, 345, 37 },
 } };
 
-bool matchesAnyPattern(const std::string& name)
+bool matchesAnyPattern(const base::Text& name)
 {
-    const std::string patterns = VideoPatterns;
+    const base::Text patterns(VideoPatterns);
     std::size_t start = 0;
     while (start <= patterns.size()) {
         const std::size_t end = std::min(patterns.find(';', start), patterns.size());
@@ -117,17 +117,17 @@ void VideoLibraryWindow::showLibraryFiles(const base::Text& folder)
 {
     m_libraryFilesFolder = folder;
     m_libraryFiles->clear();
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code error;
     for (fs::directory_iterator it(base::fileNamePath(folder), error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
+        base::Text name = base::fileNameText(it->path().filename());
         if (it->is_regular_file(kind) && matchesAnyPattern(name))
-            names.push_back(name);
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names)
-        m_libraryFiles->addItem(base::TextView(name));
+    for (const base::Text& name : names)
+        m_libraryFiles->addItem(name);
 }
 
 void VideoLibraryWindow::chooseSubfolder(int index)

@@ -158,17 +158,17 @@ std::string buildParagraph(QWidget* parent)
 
 namespace {
 
-std::string typed(const QLineEdit* edit)
+base::Text typed(const QLineEdit* edit)
 {
-    return base::trimBlanks(qttext::fromQString(edit->text()).bytes());
+    return base::trimBlanks(qttext::fromQString(edit->text()));
 }
 
 // The names of folder's files whose extension is one of extensions, by name.
-QStringList filesOf(const std::string& folder, const QStringList& extensions)
+QStringList filesOf(base::TextView folder, const QStringList& extensions)
 {
     QStringList names;
     std::error_code error;
-    for (std::filesystem::directory_iterator it(base::fileNamePath(base::TextView(folder)), error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::directory_iterator it(base::fileNamePath(folder), error), end; !error && it != end; it.increment(error)) {
         const auto& entry = *it;
         std::error_code entryError;
         const QString name = qttext::pathToQString(entry.path().filename());
@@ -180,7 +180,7 @@ QStringList filesOf(const std::string& folder, const QStringList& extensions)
     return names;
 }
 
-QStringList pagesOf(const std::string& folder, const QString& type)
+QStringList pagesOf(base::TextView folder, const QString& type)
 {
     QStringList extensions { type.toLower() };
     if (type == "HTM")
@@ -194,7 +194,7 @@ QStringList pagesOf(const std::string& folder, const QString& type)
 
 }
 
-std::optional<PictureAttributes> askPictureAttributes(const std::string& path, QWidget* parent)
+std::optional<PictureAttributes> askPictureAttributes(base::TextView path, QWidget* parent)
 {
     QDialog dialog(parent);
     DialogLook look(dialog, "FrmDim", 7425, 6915, 6955, 6450);
@@ -232,25 +232,25 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     DialogLook::place(*preview, 1785, 3240, 3855, 2830);
     preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     preview->setStyleSheet("background: white;");
-    if (const QPixmap picture(qttext::pathToQString(base::fileNamePath(base::TextView(path)))); !picture.isNull())
+    if (const QPixmap picture(qttext::pathToQString(base::fileNamePath(path))); !picture.isNull())
         preview->setPixmap(picture.copy(preview->rect()));
     look.addButton("Label8", dialogText(3), 1785, 6240, 1875, 330, [&dialog] { dialog.accept(); });
     look.addButton("FlatBtn1", dialogText(2), 3765, 6240, 1875, 330, [&dialog] { dialog.reject(); });
     look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    std::string legend = qttext::fromQString(rows[2]->text()).bytes();
+    base::Text legend = qttext::fromQString(rows[2]->text());
     for (char& c : legend)
         if (c == ',' || c == '"')
             c = ' ';
     PictureAttributes attributes { typed(rows[0]), typed(rows[1]), {}, base::trimBlanks(legend), typed(rows[3]), typed(rows[4]), typed(rows[5]) };
     // The list's first entry stands for no alignment.
     if (const base::Text shown = base::trimBlanks(qttext::fromQString(alignment->currentText())); shown != common::languageText(473))
-        attributes.alignment = shown.bytes();
+        attributes.alignment = shown;
     return attributes;
 }
 
-std::string askPage(const std::string& folder, QWidget* parent)
+base::Text askPage(base::TextView folder, QWidget* parent)
 {
     QDialog dialog(parent);
     DialogLook look(dialog, "Frmtexte2", 6255, 6105, 5805, 5660);
@@ -272,10 +272,10 @@ std::string askPage(const std::string& folder, QWidget* parent)
         pages->addItems(pagesOf(folder, type->currentText()));
     });
     pages->addItems(pagesOf(folder, type->currentText()));
-    std::string taken;
+    base::Text taken;
     // Only the current item (the one last clicked) is taken; with none the dialog stays open.
     auto takeCurrent = [&] {
-        const std::string name = pages->currentItem() ? base::trimBlanks(qttext::fromQString(pages->currentItem()->text()).bytes()) : std::string();
+        const base::Text name = pages->currentItem() ? base::trimBlanks(qttext::fromQString(pages->currentItem()->text())) : base::Text();
         if (name.empty())
             return;
         taken = name;
@@ -291,7 +291,7 @@ std::string askPage(const std::string& folder, QWidget* parent)
     return taken;
 }
 
-std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* parent)
+std::optional<InlineFrame> askInlineFrame(base::TextView folder, QWidget* parent)
 {
     QDialog dialog(parent);
     DialogLook look(dialog, "Frmtexte3", 6990, 3300, 6520, 2835);
@@ -312,8 +312,8 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
     QLineEdit* height = box("Text3", 539, "100", 3240);
     QLineEdit* file = box("Text4", 540, {}, 1980);
     look.addButton("Label7", dialogText(471), 5460, 2040, 1200, 330, [&] {
-        if (const std::string chosen = base::trimBlanks(askPage(folder, &dialog)); !chosen.empty())
-            file->setText(qttext::toQString(base::TextView(chosen)));
+        if (const base::Text chosen = base::trimBlanks(askPage(folder, &dialog)); !chosen.empty())
+            file->setText(qttext::toQString(chosen));
     });
     look.addCaption(captions, dialogText(541), 360 * row);
     auto* border = new QComboBox(&dialog);
@@ -330,10 +330,10 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
     look.finishLoad();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return InlineFrame { typed(name), typed(width), typed(height), border->currentText() == dialogText(542) ? "1" : "0", typed(file) };
+    return InlineFrame { typed(name), typed(width), typed(height), base::Text(border->currentText() == dialogText(542) ? "1" : "0"), typed(file) };
 }
 
-std::optional<PageProperties> askPageProperties(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent)
+std::optional<PageProperties> askPageProperties(base::TextView folder, const PicturePicker& pickPicture, QWidget* parent)
 {
     QDialog dialog(parent);
     DialogLook look(dialog, "Frmecran", 11145, 5610, 5300, 5130);
@@ -341,10 +341,10 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
     QWidget& captions = look.addCaptionBox("Picture2", 600, 600, 2160, 3210);
     PageProperties properties;
     // Each margin box gives the margin its caption names.
-    const std::tuple<int, const char*, std::string*> margins[] = { { 460, "tText1", &properties.left }, { 459, "uText1", &properties.right },
+    const std::tuple<int, const char*, base::Text*> margins[] = { { 460, "tText1", &properties.left }, { 459, "uText1", &properties.right },
         { 462, "tText4", &properties.top }, { 461, "uText4", &properties.bottom } };
     int row = 0;
-    std::vector<std::pair<QLineEdit*, std::string*>> marginBoxes;
+    std::vector<std::pair<QLineEdit*, base::Text*>> marginBoxes;
     for (const auto& [caption, name, field] : margins) {
         look.addCaption(captions, dialogText(caption), 360 * row);
         auto* edit = new QLineEdit("0", &dialog);
@@ -367,7 +367,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
         paint(0);
         look.addButton(name, dialogText(471), 2880, 600 + 360 * row++, 1215, 330, [&folder, colour = colour, paint] {
             auto& chooser = common::Frmcoul::instance();
-            chooser.aflour = folder;
+            chooser.aflour = base::Text(folder);
             chooser.colr1 = 1;
             chooser.Colr = *colour;
             chooser.Show();
@@ -394,7 +394,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
         if (!picture)
             return;
         properties.backgroundPicture = base::trimBlanks(*picture);
-        const QPixmap shown(qttext::pathToQString(base::fileNamePath(base::TextView(folder)) / base::fileNamePath(base::TextView(properties.backgroundPicture))));
+        const QPixmap shown(qttext::pathToQString(base::fileNamePath(folder) / base::fileNamePath(properties.backgroundPicture)));
         if (!shown.isNull())
             preview->setPixmap(shown.copy(preview->rect()));
     });

@@ -4,6 +4,8 @@
 
 #include "pageeditor/element_markup.h"
 
+#include "base/text_encoding.h"
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -22,30 +24,30 @@ std::string chooseSpecialCharacter(QWidget* parent = nullptr);
 std::string buildParagraph(QWidget* parent = nullptr);
 
 // FrmDim: the attributes of the picture at path, which it previews.
-std::optional<PictureAttributes> askPictureAttributes(const std::string& path, QWidget* parent = nullptr);
+std::optional<PictureAttributes> askPictureAttributes(base::TextView path, QWidget* parent = nullptr);
 
 // Frmtexte2: a page of folder of the chosen type, by its file name; empty
 // for none. The preview copy "editions" is not offered.
-std::string askPage(const std::string& folder, QWidget* parent = nullptr);
+base::Text askPage(base::TextView folder, QWidget* parent = nullptr);
 
 // Frmtexte3: an inline frame, its source offered from the pages of folder.
-std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* parent = nullptr);
+std::optional<InlineFrame> askInlineFrame(base::TextView folder, QWidget* parent = nullptr);
 
 
 // The picture picker on a folder: the chosen picture's name, nothing for none.
-using PicturePicker = std::function<std::optional<std::string>(const std::string& folder)>;
+using PicturePicker = std::function<std::optional<base::Text>(base::TextView folder)>;
 
 // Frmrol: a rollover of two pictures of folder, its answers trimmed and in
 // lower case; nothing when closed without confirming.
-std::optional<Rollover> askRollover(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
+std::optional<Rollover> askRollover(base::TextView folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
 
 // Frmlayer: a layer, its background colour chosen with folder's colour memory
 // and its picture among folder's.
-std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
+std::optional<Layer> askLayer(base::TextView folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
 
 // Frmecran: the page's colours, margins and background picture of folder,
 // the colour chooser's memory kept in folder.
-std::optional<PageProperties> askPageProperties(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
+std::optional<PageProperties> askPageProperties(base::TextView folder, const PicturePicker& pickPicture, QWidget* parent = nullptr);
 
 // The markup of such a paragraph: the identifier trimmed and escaped, the
 // margins left, right, top and bottom written when above 0.

@@ -13,13 +13,14 @@ std::string colour(std::int32_t value)
     return "#" + base::colorToHex(value);
 }
 
-std::string value(const std::string& text)
+// A text, trimmed, as an attribute value of the markup.
+std::string value(const base::Text& text)
 {
-    return base::htmlValue(base::trimBlanks(text));
+    return base::htmlValue(base::trimBlanks(text).bytes());
 }
 
 // A text inside a quoted script string, inside an attribute.
-std::string scriptValue(const std::string& text)
+std::string scriptValue(const base::Text& text)
 {
     std::string quoted;
     for (const char c : base::trimBlanks(text)) {
@@ -64,12 +65,12 @@ std::optional<std::string> replaceBodyTag(const std::string& document, const std
     return result;
 }
 
-std::string pictureTag(const std::string& name, const PictureAttributes& a)
+std::string pictureTag(const base::Text& name, const PictureAttributes& a)
 {
     std::string tag = "<img src ='" + value(name) + "'";
     if (!base::trimBlanks(a.alternative).empty())
         tag += " alt='" + value(a.alternative) + "'";
-    const std::pair<const char*, const std::string*> numbers[] = { { " width=", &a.width }, { " height=", &a.height },
+    const std::pair<const char*, const base::Text*> numbers[] = { { " width=", &a.width }, { " height=", &a.height },
         { " align=", &a.alignment }, { " border=", &a.border }, { " vspace=", &a.verticalSpace }, { " hspace=", &a.horizontalSpace } };
     for (const auto& [attribute, text] : numbers)
         if (!base::trimBlanks(*text).empty())
@@ -77,14 +78,14 @@ std::string pictureTag(const std::string& name, const PictureAttributes& a)
     return tag + ">";
 }
 
-std::string linkTag(const std::string& address, const std::string& target)
+std::string linkTag(const base::Text& address, base::TextView target)
 {
     if (target.empty())
         return "<a href='" + value(address) + "'>Liaison</a>";
-    return "<a href='" + value(address) + "' target = '" + value(target) + "'>Liaison</a>";
+    return "<a href='" + value(address) + "' target = '" + value(base::Text(target)) + "'>Liaison</a>";
 }
 
-std::string linkButton(const std::string& address)
+std::string linkButton(const base::Text& address)
 {
     return "<form><input type=button value='Liaison' onClick=window.location.href='" + scriptValue(address) + "'></form>";
 }
@@ -109,8 +110,8 @@ std::string rolloverTag(const Rollover& r)
         tag = "<a href=\"javascript:history.go(-1)\"" + swap + " target=_self";
     } else {
         static const char* const targets[] = { "_self", "_top", "", "" };
-        const std::string target = r.destination == 4 ? base::trimBlanks(r.frameName)
-            : r.destination >= 0 && r.destination <= 3 ? targets[r.destination] : "";
+        const base::Text target = r.destination == 4 ? base::trimBlanks(r.frameName)
+            : base::Text(r.destination >= 0 && r.destination <= 3 ? targets[r.destination] : "");
         tag = "<a href=\"" + value(r.link) + "\"" + swap;
         if (!target.empty())
             tag += " target =\"" + value(target) + "\"";

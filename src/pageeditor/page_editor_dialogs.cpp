@@ -51,10 +51,10 @@ void CommonPageEditorDialogs::showText(int n)
     common::ShowLanguageText(static_cast<std::int16_t>(n));
 }
 
-std::optional<std::int32_t> CommonPageEditorDialogs::chooseColour(const std::string& folder, std::int32_t initial)
+std::optional<std::int32_t> CommonPageEditorDialogs::chooseColour(base::TextView folder, std::int32_t initial)
 {
     auto& chooser = common::Frmcoul::instance();
-    chooser.aflour = folder;
+    chooser.aflour = base::Text(folder);
     chooser.colr1 = 1;
     chooser.Colr = initial;
     chooser.Show();
@@ -88,16 +88,16 @@ int CommonPageEditorDialogs::choose(int typ, const std::vector<base::Text>& capt
     return dialog.result9;
 }
 
-std::optional<PageProperties> CommonPageEditorDialogs::pageProperties(const std::string& folder)
+std::optional<PageProperties> CommonPageEditorDialogs::pageProperties(base::TextView folder)
 {
-    return askPageProperties(folder, [this](const std::string& in) { return choosePicture(in); });
+    return askPageProperties(folder, [this](base::TextView in) { return choosePicture(in); });
 }
 
-std::optional<std::string> CommonPageEditorDialogs::choosePicture(const std::string& folder)
+std::optional<base::Text> CommonPageEditorDialogs::choosePicture(base::TextView folder)
 {
     auto& picker = tablebuilder::Frmedi::instance();
     picker.jkk1 = 1000;
-    picker.ochemin = folder;
+    picker.ochemin = base::Text(folder);
     picker.installFolder = m_installFolder;
     picker.Show();
     if (picker.okk5 != 1)
@@ -105,41 +105,41 @@ std::optional<std::string> CommonPageEditorDialogs::choosePicture(const std::str
     return picker.ochemin;
 }
 
-std::optional<PictureAttributes> CommonPageEditorDialogs::pictureAttributes(const std::string& picture)
+std::optional<PictureAttributes> CommonPageEditorDialogs::pictureAttributes(base::TextView picture)
 {
     return askPictureAttributes(picture);
 }
 
-std::string CommonPageEditorDialogs::choosePage(const std::string& folder)
+base::Text CommonPageEditorDialogs::choosePage(base::TextView folder)
 {
     return askPage(folder);
 }
 
-bool CommonPageEditorDialogs::buildTable(const std::string& folder)
+bool CommonPageEditorDialogs::buildTable(base::TextView folder)
 {
     auto& builder = tablebuilder::Frmtb1::instance();
     for (int n = 1; n <= 5; ++n)
         builder.picture(n).clear();
-    builder.arlin2 = folder;
+    builder.arlin2 = base::Text(folder);
     builder.services.installFolder = m_installFolder;
     builder.okk4 = 0;
     builder.Show();
     return builder.okk4 == 1;
 }
 
-std::optional<InlineFrame> CommonPageEditorDialogs::inlineFrame(const std::string& folder)
+std::optional<InlineFrame> CommonPageEditorDialogs::inlineFrame(base::TextView folder)
 {
     return askInlineFrame(folder);
 }
 
-std::optional<Rollover> CommonPageEditorDialogs::rollover(const std::string& folder)
+std::optional<Rollover> CommonPageEditorDialogs::rollover(base::TextView folder)
 {
-    return askRollover(folder, [this](const std::string& in) { return choosePicture(in); });
+    return askRollover(folder, [this](base::TextView in) { return choosePicture(in); });
 }
 
-std::optional<Layer> CommonPageEditorDialogs::layer(const std::string& folder)
+std::optional<Layer> CommonPageEditorDialogs::layer(base::TextView folder)
 {
-    return askLayer(folder, [this](const std::string& in) { return choosePicture(in); });
+    return askLayer(folder, [this](base::TextView in) { return choosePicture(in); });
 }
 
 }

@@ -29,7 +29,7 @@ public:
     virtual void showText(int n) = 0;
     // A colour chosen from initial, the chooser's memory kept in folder;
     // nothing when the chooser was closed without one.
-    virtual std::optional<std::int32_t> chooseColour(const std::string& folder, std::int32_t initial)
+    virtual std::optional<std::int32_t> chooseColour(base::TextView folder, std::int32_t initial)
     {
         (void)folder;
         (void)initial;
@@ -49,45 +49,45 @@ public:
     }
     // The element dialogs, their colour memory and pictures in folder; nothing
     // when closed without confirming.
-    virtual std::optional<PageProperties> pageProperties(const std::string& folder)
+    virtual std::optional<PageProperties> pageProperties(base::TextView folder)
     {
         (void)folder;
         return std::nullopt;
     }
     // A picture of folder, by its file name.
-    virtual std::optional<std::string> choosePicture(const std::string& folder)
+    virtual std::optional<base::Text> choosePicture(base::TextView folder)
     {
         (void)folder;
         return std::nullopt;
     }
-    virtual std::optional<PictureAttributes> pictureAttributes(const std::string& picture)
+    virtual std::optional<PictureAttributes> pictureAttributes(base::TextView picture)
     {
         (void)picture;
         return std::nullopt;
     }
     // A page of folder, by its file name; empty for none.
-    virtual std::string choosePage(const std::string& folder)
+    virtual base::Text choosePage(base::TextView folder)
     {
         (void)folder;
         return {};
     }
     // The table builder, exporting "tableau.tab" into folder; true when it did.
-    virtual bool buildTable(const std::string& folder)
+    virtual bool buildTable(base::TextView folder)
     {
         (void)folder;
         return false;
     }
-    virtual std::optional<InlineFrame> inlineFrame(const std::string& folder)
+    virtual std::optional<InlineFrame> inlineFrame(base::TextView folder)
     {
         (void)folder;
         return std::nullopt;
     }
-    virtual std::optional<Rollover> rollover(const std::string& folder)
+    virtual std::optional<Rollover> rollover(base::TextView folder)
     {
         (void)folder;
         return std::nullopt;
     }
-    virtual std::optional<Layer> layer(const std::string& folder)
+    virtual std::optional<Layer> layer(base::TextView folder)
     {
         (void)folder;
         return std::nullopt;
@@ -105,18 +105,18 @@ public:
     int chooseSiteKind() override;
     std::optional<base::Text> askName(base::TextView label, base::TextView initial) override;
     void showText(int n) override;
-    std::optional<std::int32_t> chooseColour(const std::string& folder, std::int32_t initial) override;
+    std::optional<std::int32_t> chooseColour(base::TextView folder, std::int32_t initial) override;
     std::string paragraphHtml() override;
     std::string specialCharacter() override;
     int choose(int typ, const std::vector<base::Text>& captions) override;
-    std::optional<PageProperties> pageProperties(const std::string& folder) override;
-    std::optional<std::string> choosePicture(const std::string& folder) override;
-    std::optional<PictureAttributes> pictureAttributes(const std::string& picture) override;
-    std::string choosePage(const std::string& folder) override;
-    bool buildTable(const std::string& folder) override;
-    std::optional<InlineFrame> inlineFrame(const std::string& folder) override;
-    std::optional<Rollover> rollover(const std::string& folder) override;
-    std::optional<Layer> layer(const std::string& folder) override;
+    std::optional<PageProperties> pageProperties(base::TextView folder) override;
+    std::optional<base::Text> choosePicture(base::TextView folder) override;
+    std::optional<PictureAttributes> pictureAttributes(base::TextView picture) override;
+    base::Text choosePage(base::TextView folder) override;
+    bool buildTable(base::TextView folder) override;
+    std::optional<InlineFrame> inlineFrame(base::TextView folder) override;
+    std::optional<Rollover> rollover(base::TextView folder) override;
+    std::optional<Layer> layer(base::TextView folder) override;
 
 private:
     std::filesystem::path m_installFolder;

@@ -23,7 +23,7 @@ using common::languageText;
 
 void PageEditorWindow::insertPageProperties()
 {
-    const auto properties = m_context.dialogs->pageProperties(base::fileNameText(m_pageFolder).bytes());
+    const auto properties = m_context.dialogs->pageProperties(base::fileNameText(m_pageFolder));
     if (!properties)
         return;
     const auto page = replaceBodyTag(base::trimBlanks(designText()), bodyTag(*properties));
@@ -33,7 +33,7 @@ void PageEditorWindow::insertPageProperties()
 
 void PageEditorWindow::insertPicture()
 {
-    const auto name = m_context.dialogs->choosePicture(base::fileNameText(m_pageFolder).bytes());
+    const auto name = m_context.dialogs->choosePicture(base::fileNameText(m_pageFolder));
     if (!name || base::trimBlanks(*name).empty())
         return;
     const auto attributes = m_context.dialogs->pictureAttributes(parts::folderText(m_pageFolder) + *name);
@@ -48,16 +48,16 @@ void PageEditorWindow::insertLink()
     const bool button = kind == 9;
     if (button)
         kind = dialogs.choose(2, { languageText(485), languageText(486), languageText(487) });
-    std::string address;
+    base::Text address;
     if (kind == 6) {
-        address = dialogs.choosePage(base::fileNameText(m_pageFolder).bytes());
+        address = dialogs.choosePage(base::fileNameText(m_pageFolder));
     } else if (kind == 7) {
         const auto typed = dialogs.askName(languageText(490), {});
         if (!typed)
             return;
-        address = typed->bytes();
+        address = *typed;
     } else if (kind == 8) {
-        address = "javascript:history.go(-1)";
+        address = base::Text("javascript:history.go(-1)");
     } else {
         return;
     }
@@ -77,7 +77,7 @@ void PageEditorWindow::insertLink()
 
 void PageEditorWindow::insertTable()
 {
-    const std::string folder = parts::folderText(m_pageFolder);
+    const base::Text folder = parts::folderText(m_pageFolder);
     if (!m_context.dialogs->buildTable(folder))
         return;
     const fs::path exchange = m_pageFolder / "tableau.tab";
@@ -91,13 +91,13 @@ void PageEditorWindow::insertTable()
 
 void PageEditorWindow::insertInlineFrame()
 {
-    if (const auto frame = m_context.dialogs->inlineFrame(base::fileNameText(m_pageFolder).bytes()))
+    if (const auto frame = m_context.dialogs->inlineFrame(base::fileNameText(m_pageFolder)))
         pasteHtml(inlineFrameTag(*frame));
 }
 
 void PageEditorWindow::insertRollover()
 {
-    const auto rollover = m_context.dialogs->rollover(base::fileNameText(m_pageFolder).bytes());
+    const auto rollover = m_context.dialogs->rollover(base::fileNameText(m_pageFolder));
     if (!rollover)
         return;
     const std::string tag = rolloverTag(*rollover);
@@ -110,7 +110,7 @@ void PageEditorWindow::insertRollover()
 
 void PageEditorWindow::insertLayer()
 {
-    const auto layer = m_context.dialogs->layer(base::fileNameText(m_pageFolder).bytes());
+    const auto layer = m_context.dialogs->layer(base::fileNameText(m_pageFolder));
     if (!layer)
         return;
     const std::string page = base::trimBlanks(designText());

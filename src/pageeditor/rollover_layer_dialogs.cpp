@@ -31,12 +31,12 @@ QString caption(int n)
     return qttext::toQString(common::languageText(n));
 }
 
-std::string entered(const QLineEdit* edit)
+base::Text entered(const QLineEdit* edit)
 {
-    return base::trimBlanks(qttext::fromQString(edit->text()).bytes());
+    return base::trimBlanks(qttext::fromQString(edit->text()));
 }
 
-std::string enteredLower(const QLineEdit* edit)
+base::Text enteredLower(const QLineEdit* edit)
 {
     return base::lowerCase(entered(edit));
 }
@@ -68,9 +68,9 @@ QPushButton* previewBox(QDialog& dialog, int left, int top, int width, int heigh
     return box;
 }
 
-bool showPicture(QPushButton& box, const std::string& folder, const std::string& name)
+bool showPicture(QPushButton& box, base::TextView folder, base::TextView name)
 {
-    const QPixmap picture(qttext::pathToQString(base::fileNamePath(base::TextView(folder)) / base::fileNamePath(base::TextView(name))));
+    const QPixmap picture(qttext::pathToQString(base::fileNamePath(folder) / base::fileNamePath(name)));
     if (picture.isNull())
         return false;
     // At its own size from the box's top-left corner, clipped by the box.
@@ -96,7 +96,7 @@ int chooseAmong(std::int16_t typ, std::initializer_list<std::pair<base::Text*, i
 
 }
 
-std::optional<Rollover> askRollover(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent)
+std::optional<Rollover> askRollover(base::TextView folder, const PicturePicker& pickPicture, QWidget* parent)
 {
     QDialog dialog(parent);
     DialogLook look(dialog, "Frmrol", 8430, 6765, 7960, 6300);
@@ -131,7 +131,7 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
         const auto picture = pickPicture(folder);
         if (!picture)
             return;
-        box->setText(qttext::toQString(base::TextView(base::trimBlanks(*picture))));
+        box->setText(qttext::toQString(base::trimBlanks(*picture)));
         if (previewIt)
             showPicture(*preview, folder, entered(box));
     };
@@ -160,11 +160,11 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
             return;
         const int kind = chooseAmong(2, { { &choice.Bouton2, 489 }, { &choice.bouton5, 509 }, { &choice.bouton3, 510 } });
         if (kind == 7) {
-            if (const std::string file = base::trimBlanks(askPage(folder, &dialog)); !file.empty())
-                link->setText(qttext::toQString(base::TextView(file)));
+            if (const base::Text file = base::trimBlanks(askPage(folder, &dialog)); !file.empty())
+                link->setText(qttext::toQString(file));
             answer.toLayer = false;
         } else if (kind == 6 || kind == 8) {
-            const auto given = common::Frmrequete::ask(common::languageText(kind == 6 ? 490 : 511), base::TextView(kind == 6 ? entered(link) : std::string()));
+            const auto given = common::Frmrequete::ask(common::languageText(kind == 6 ? 490 : 511), kind == 6 ? entered(link) : base::Text());
             if (!given)
                 return;
             if (const base::Text value = base::trimBlanks(*given); !value.empty())
@@ -192,7 +192,7 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
     });
     // Successive clicks show the rollover picture, then the base picture.
     QObject::connect(preview, &QPushButton::clicked, &dialog, [&] {
-        const std::string shown = entered(showsOverPicture ? basePicture : overPicture);
+        const base::Text shown = entered(showsOverPicture ? basePicture : overPicture);
         if (shown.empty())
             return;
         showPicture(*preview, folder, shown);
@@ -205,7 +205,7 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
     return answer;
 }
 
-std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pickPicture, QWidget* parent)
+std::optional<Layer> askLayer(base::TextView folder, const PicturePicker& pickPicture, QWidget* parent)
 {
     QDialog dialog(parent);
     DialogLook look(dialog, "Frmlayer", 6855, 6900, 6385, 6435);
@@ -238,19 +238,19 @@ std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pi
 
     look.addButton("FlatBtn1", caption(2), 540, 540, 2160, 330, [&dialog] { dialog.reject(); });
     look.addButton("Label8", caption(3), 2760, 540, 2160, 330, [&] {
-        std::string* const values[] = { &answer.name, &answer.width, &answer.height, &answer.stackingOrder, &answer.left, &answer.top };
+        base::Text* const values[] = { &answer.name, &answer.width, &answer.height, &answer.stackingOrder, &answer.left, &answer.top };
         for (std::size_t i = 0; i < fields.size(); ++i) {
             if (entered(fields[i]).empty())
                 return;
             *values[i] = entered(fields[i]);
         }
-        answer.visibility = visibility->currentText() == caption(154) ? "visible" : "hidden";
-        answer.colour = base::trimBlanks(base::colorToHex(colour));
+        answer.visibility = base::Text(visibility->currentText() == caption(154) ? "visible" : "hidden");
+        answer.colour = base::Text(base::trimBlanks(base::colorToHex(colour)));
         dialog.accept();
     });
     look.addButton("Label10", caption(471), 3420, 3120, 1215, 330, [&] {
         auto& chooser = common::Frmcoul::instance();
-        chooser.aflour = folder;
+        chooser.aflour = base::Text(folder);
         chooser.colr1 = 1;
         chooser.Colr = colour;
         chooser.Show();

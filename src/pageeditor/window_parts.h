@@ -27,9 +27,9 @@ inline std::filesystem::path pathOf(const QString& text)
 }
 
 // A folder as the dialogs take it: text ending with its separator.
-inline std::string folderText(const std::filesystem::path& folder)
+inline base::Text folderText(const std::filesystem::path& folder)
 {
-    std::string text = base::fileNameText(folder).bytes();
+    base::Text text = base::fileNameText(folder);
     if (!text.ends_with('/'))
         text += '/';
     return text;

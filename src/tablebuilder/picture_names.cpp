@@ -38,48 +38,47 @@ std::string_view pictureFilter(int index)
     return filters[static_cast<std::size_t>(std::clamp(index, 0, 3))];
 }
 
-std::vector<std::string> listPictures(const fs::path& folder, std::string_view patterns)
+std::vector<base::Text> listPictures(const fs::path& folder, std::string_view patterns)
 {
     const auto list = splitPatterns(patterns);
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code error;
     for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator(); it.increment(error)) {
         if (!it->is_regular_file(error))
             continue;
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
+        base::Text name = base::fileNameText(it->path().filename());
         if (name.starts_with('.'))
             continue;
-        if (std::any_of(list.begin(), list.end(), [&](const std::string& p) { return common::matchesPattern(name, p); }))
-            names.push_back(name);
+        if (std::any_of(list.begin(), list.end(), [&](std::string_view p) { return common::matchesPattern(name, p); }))
+            names.push_back(std::move(name));
     }
-    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    std::sort(names.begin(), names.end(), [](const base::Text& a, const base::Text& b) {
         return base::lowerCase(a) < base::lowerCase(b);
     });
     return names;
 }
 
-int pictureNumber(std::string_view name)
+int pictureNumber(base::TextView name)
 {
-    if (name.size() < 5 || base::lowerCase(name.substr(0, 5)) != "objet")
+    if (name.size() < 5 || base::lowerCase(base::Text(name.substr(0, 5))) != "objet")
         return 0;
-    const std::string digits(name.substr(5, name.size() >= 12 ? 3 : 2));
-    const double value = std::nearbyint(base::leadingNumber(base::TextView(digits)));
+    const double value = std::nearbyint(base::leadingNumber(name.substr(5, name.size() >= 12 ? 3 : 2)));
     return static_cast<int>(std::clamp(value, 1.0, double(MaxPictureNumber)));
 }
 
-std::string numberedPictureName(int number, std::string_view extension)
+base::Text numberedPictureName(int number, base::TextView extension)
 {
-    return "objet" + std::string(number < 10 ? "0" : "") + std::to_string(number) + std::string(extension);
+    return base::Text("objet" + std::string(number < 10 ? "0" : "") + std::to_string(number)) + extension;
 }
 
-int freePictureNumber(const fs::path& folder, std::string_view extension)
+int freePictureNumber(const fs::path& folder, base::TextView extension)
 {
     std::array<bool, MaxPictureNumber + 1> taken {};
-    for (const std::string& name : listPictures(folder, pictureFilter(3)))
+    for (const base::Text& name : listPictures(folder, pictureFilter(3)))
         taken[static_cast<std::size_t>(pictureNumber(name))] = true;
     for (int n = 1; n <= MaxPictureNumber; ++n) {
         std::error_code error;
-        if (!taken[static_cast<std::size_t>(n)] && !fs::exists(folder / numberedPictureName(n, extension), error))
+        if (!taken[static_cast<std::size_t>(n)] && !fs::exists(folder / base::fileNamePath(numberedPictureName(n, extension)), error))
             return n;
     }
     return 0;

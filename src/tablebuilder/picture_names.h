@@ -4,6 +4,8 @@
 // files, and the numbered names "objetNN.ext" it gives the pictures it brings
 // into the site.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,19 +20,19 @@ std::string_view pictureFilter(int index);
 
 // The files of folder matching the ";"-separated patterns (letters in any
 // case), hidden files left out, sorted by name.
-std::vector<std::string> listPictures(const std::filesystem::path& folder, std::string_view patterns);
+std::vector<base::Text> listPictures(const std::filesystem::path& folder, std::string_view patterns);
 
 // The number of a numbered picture: the value of the two characters after
 // "objet" (three for a name of 12 characters or more), rounded and held
 // within 1 to 300; 0 for a name that does not begin with "objet" in any case.
-int pictureNumber(std::string_view name);
+int pictureNumber(base::TextView name);
 
 // "objet" and the number, two digits below 10, and the extension.
-std::string numberedPictureName(int number, std::string_view extension);
+base::Text numberedPictureName(int number, base::TextView extension);
 
 // The lowest number that no picture of the folder bears and under which the
 // new name is free; 0 when all 300 are taken.
-int freePictureNumber(const std::filesystem::path& folder, std::string_view extension);
+int freePictureNumber(const std::filesystem::path& folder, base::TextView extension);
 
 // The scroll bars of a preview of picture size in a box of inner size, in
 // pixels: which show, their ranges and places.

@@ -113,7 +113,7 @@ PicturePickerWindow::PicturePickerWindow(Frmedi& fields)
 
 fs::path PicturePickerWindow::folder() const
 {
-    return base::fileNamePath(base::TextView(base::trimBlanks(m_fields.ochemin)));
+    return base::fileNamePath(base::trimBlanks(m_fields.ochemin));
 }
 
 void PicturePickerWindow::loadDialog()
@@ -144,8 +144,8 @@ void PicturePickerWindow::fillList()
     m_names = listPictures(folder(), m_patterns);
     const QIcon icon = common::largeIcon(PictureIcon);
     m_list->setPictureSize(common::frmTol::instance().ImageList3.imageSize());
-    for (const std::string& name : m_names)
-        m_list->setItemPicture(m_list->addItem(common::CapitalizeFirst(base::TextView(name))), icon);
+    for (const base::Text& name : m_names)
+        m_list->setItemPicture(m_list->addItem(common::CapitalizeFirst(name)), icon);
     m_list->setVisible(true);
 }
 
@@ -156,7 +156,7 @@ void PicturePickerWindow::previewItem(int index)
     m_selected = m_names[static_cast<std::size_t>(index)];
     setCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    const QImage image = gfx::loadPicture(folder() / base::fileNamePath(base::TextView(m_selected)));
+    const QImage image = gfx::loadPicture(folder() / base::fileNamePath(m_selected));
     if (!image.isNull()) {
         m_preview->resize(image.size());
         m_preview->setPicture(image);
@@ -242,33 +242,33 @@ void PicturePickerWindow::importPicture()
     if (chooser.fopt != 2)
         return;
     const fs::path source = base::fileNamePath(base::TextView(base::trimBlanks(chooser.fchemin))) / base::fileNamePath(base::TextView(base::trimBlanks(chooser.ffichier)));
-    const std::string name = base::fileNameText(source.filename()).bytes();
-    const std::string extension = name.size() >= 4 ? base::lowerCase(name.substr(name.size() - 4)) : std::string();
+    const base::Text name = base::fileNameText(source.filename());
+    const base::Text extension = name.size() >= 4 ? base::lowerCase(name.substr(name.size() - 4)) : base::Text();
     if (extension != ".jpg" && extension != ".gif" && extension != ".png")
         return;
     // The number is free among all the site's pictures and on disk, so no picture is replaced.
     const int number = freePictureNumber(folder(), extension);
     std::error_code error;
     if (number > 0)
-        fs::copy_file(source, folder() / numberedPictureName(number, extension), fs::copy_options::none, error);
+        fs::copy_file(source, folder() / base::fileNamePath(numberedPictureName(number, extension)), fs::copy_options::none, error);
     fillList();
     clearPreview();
 }
 
 void PicturePickerWindow::deletePicture()
 {
-    const std::string name = base::trimBlanks(m_selected);
-    if (name.empty() || (m_fields.jkk1 != 1000 && name.substr(0, 5) != "objet"))
+    const base::Text name = base::trimBlanks(m_selected);
+    if (name.empty() || (m_fields.jkk1 != 1000 && !name.starts_with("objet")))
         return;
     common::Frmopt1& choice = common::Frmopt1::instance();
     choice.typ = 0;
-    choice.Bouton2 = common::languageText(25) + " : " + common::CapitalizeFirst(base::TextView(name));
+    choice.Bouton2 = common::languageText(25) + " : " + common::CapitalizeFirst(name);
     choice.bouton3 = common::languageText(18);
     choice.Show();
     if (choice.result9 != 7)
         return;
     std::error_code error;
-    const fs::path path = folder() / base::fileNamePath(base::TextView(name));
+    const fs::path path = folder() / base::fileNamePath(name);
     if (fs::is_regular_file(path, error))
         base::moveToTrash(path);
     fillList();

@@ -28,7 +28,7 @@ public:
 
     std::int16_t okk5 = 0;  // out: 1 when confirmed with "Exporter"
     std::int16_t jkk1 = 0;  // in: 1000 lets any picture be deleted, else only "objet" ones
-    std::string ochemin;    // in: the site folder; out after "Exporter": the chosen name
+    base::Text ochemin;     // in: the site folder; out after "Exporter": the chosen name
 
     // Where the picture folder "image" and the "temp" folder lie.
     std::filesystem::path installFolder;
@@ -50,8 +50,8 @@ public:
 
     forms::ListBox& list() const { return *m_list; }
     // The names of the listed files, as on disk, in list order.
-    const std::vector<std::string>& listedNames() const { return m_names; }
-    const std::string& selectedPicture() const { return m_selected; }
+    const std::vector<base::Text>& listedNames() const { return m_names; }
+    const base::Text& selectedPicture() const { return m_selected; }
     forms::PictureBox& preview() const { return *m_preview; }
     forms::HScrollBar& horizontalBar() const { return *m_hBar; }
     forms::VScrollBar& verticalBar() const { return *m_vBar; }
@@ -69,8 +69,8 @@ private:
 
     Frmedi& m_fields;
     std::string m_patterns;
-    std::vector<std::string> m_names;
-    std::string m_selected;
+    std::vector<base::Text> m_names;
+    base::Text m_selected;
     forms::Label* m_bar = nullptr;
     forms::ListBox* m_list = nullptr;
     forms::PictureBox* m_scrollBox = nullptr;

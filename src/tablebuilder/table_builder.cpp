@@ -130,9 +130,9 @@ Frmtb1& Frmtb1::instance()
     return dialog;
 }
 
-std::string& Frmtb1::picture(int n)
+base::Text& Frmtb1::picture(int n)
 {
-    std::array<std::string*, 6> fields { &rimage1, &rimage2, &rimage3, &rimage4, &rimage5, &rimage6 };
+    std::array<base::Text*, 6> fields { &rimage1, &rimage2, &rimage3, &rimage4, &rimage5, &rimage6 };
     return *fields[static_cast<std::size_t>(n - 1)];
 }
 
@@ -447,15 +447,15 @@ void TableBuilderWindow::switchTitle(int layout)
     dropPicture(6);
 }
 
-fs::path TableBuilderWindow::sitePath(const std::string& name) const
+fs::path TableBuilderWindow::sitePath(base::TextView name) const
 {
-    return base::fileNamePath(base::TextView(m_fields.arlin2)) / base::fileNamePath(base::TextView(name));
+    return base::fileNamePath(m_fields.arlin2) / base::fileNamePath(name);
 }
 
 void TableBuilderWindow::showPicture(int picture)
 {
-    const std::string& name = m_fields.picture(picture);
-    if (name.empty() || !base::isBareName(base::TextView(name)))
+    const base::Text& name = m_fields.picture(picture);
+    if (name.empty() || !base::isBareName(name))
         return;
     const QImage image = gfx::loadPicture(sitePath(name));
     if (!image.isNull())
@@ -466,7 +466,7 @@ void TableBuilderWindow::pressPictureButton(int picture, int index)
 {
     if (!pictureButton(picture, index).buttonEnabled())
         return;
-    std::string& field = m_fields.picture(picture);
+    base::Text& field = m_fields.picture(picture);
     if (index == 0) {
         Frmedi& picker = Frmedi::instance();
         picker.jkk1 = 1000;
@@ -475,7 +475,7 @@ void TableBuilderWindow::pressPictureButton(int picture, int index)
         picker.Show();
         if (picker.okk5 == 0)
             return;
-        const std::string name = base::trimBlanks(picker.ochemin);
+        const base::Text name = base::trimBlanks(picker.ochemin);
         if (name.empty())
             return;
         field = name;
@@ -487,7 +487,7 @@ void TableBuilderWindow::pressPictureButton(int picture, int index)
         pictureBox(picture).update();
         field.clear();
     } else if (index == 2) {
-        if (field.empty() || !base::isBareName(base::TextView(field)))
+        if (field.empty() || !base::isBareName(field))
             return;
         setCursor(Qt::WaitCursor);
         const bool edited = editPicture(sitePath(field));
@@ -527,7 +527,7 @@ void TableBuilderWindow::pressColourButton(int which)
 void TableBuilderWindow::generate(int mode)
 {
     std::string html = m_generator.table(settings());
-    const fs::path folder = base::fileNamePath(base::TextView(m_fields.arlin2));
+    const fs::path folder = base::fileNamePath(m_fields.arlin2);
     if (mode != 1) {
         if (TableHtmlGenerator::write(folder / ResultFileName, html))
             m_fields.okk4 = 1;
@@ -558,18 +558,18 @@ void TableBuilderWindow::exportTable()
 void TableBuilderWindow::listTemplates()
 {
     m_list1->clear();
-    for (const std::string& name : listTableTemplates(base::fileNamePath(base::TextView(m_fields.arlin2))))
-        m_list1->addItem(base::TextView(name));
+    for (const base::Text& name : listTableTemplates(base::fileNamePath(m_fields.arlin2)))
+        m_list1->addItem(name);
 }
 
 void TableBuilderWindow::saveTemplate()
 {
     if (base::trimBlanks(text("Text10").text()).empty() || !confirm(530))
         return;
-    const std::string name = base::trimBlanks(text("Text10").text()).bytes();
+    const base::Text name = base::trimBlanks(text("Text10").text());
     if (!isTemplateName(name))
         return;
-    const fs::path path = templatePath(base::fileNamePath(base::TextView(m_fields.arlin2)), name);
+    const fs::path path = templatePath(base::fileNamePath(m_fields.arlin2), name);
     std::error_code error;
     if (fs::exists(path, error) && !confirm(33))
         return;
@@ -580,11 +580,11 @@ void TableBuilderWindow::saveTemplate()
 void TableBuilderWindow::loadTemplate()
 {
     const int selected = m_list1->listIndex();
-    const std::string name = selected >= 0 ? base::trimBlanks(m_list1->item(selected)).bytes() : std::string();
+    const base::Text name = selected >= 0 ? base::trimBlanks(m_list1->item(selected)) : base::Text();
     if (name.empty() || !confirm(529))
         return;
     text("Text10").setText(base::TextView(name));
-    const auto lines = isTemplateName(name) ? readTemplateLines(templatePath(base::fileNamePath(base::TextView(m_fields.arlin2)), name)) : std::nullopt;
+    const auto lines = isTemplateName(name) ? readTemplateLines(templatePath(base::fileNamePath(m_fields.arlin2), name)) : std::nullopt;
     if (!lines)
         return;
     const TableSettings s = settingsFromTemplateLines(*lines);
@@ -614,12 +614,12 @@ void TableBuilderWindow::loadTemplate()
         setColour(2 + k, s.cellColours[static_cast<std::size_t>(k)]);
     setColour(6, s.titleColour);
     for (int n = 1; n <= 6; ++n) {
-        std::string& field = m_fields.picture(n);
+        base::Text& field = m_fields.picture(n);
         field = s.pictures[static_cast<std::size_t>(n - 1)];
         if (field.empty())
             continue;
         std::error_code error;
-        if (base::isBareName(base::TextView(field)) && fs::is_regular_file(sitePath(field), error)) {
+        if (base::isBareName(field) && fs::is_regular_file(sitePath(field), error)) {
             showPicture(n);
         } else {
             pictureBox(n).setPicture(QImage());
@@ -632,12 +632,12 @@ void TableBuilderWindow::loadTemplate()
 void TableBuilderWindow::deleteTemplate()
 {
     const int selected = m_list1->listIndex();
-    const std::string name = selected >= 0 ? base::trimBlanks(m_list1->item(selected)).bytes() : std::string();
+    const base::Text name = selected >= 0 ? base::trimBlanks(m_list1->item(selected)) : base::Text();
     if (name.empty() || !confirm(150))
         return;
     std::error_code error;
     if (isTemplateName(name))
-        fs::remove(templatePath(base::fileNamePath(base::TextView(m_fields.arlin2)), name), error);
+        fs::remove(templatePath(base::fileNamePath(m_fields.arlin2), name), error);
     listTemplates();
 }
 

@@ -41,13 +41,13 @@ class Frmtb1 {
 public:
     static Frmtb1& instance();
 
-    std::string rimage1;  // in: picture of the table, relative to arlin2
-    std::string rimage2;  // in: pictures of columns 1 to 4
-    std::string rimage3;
-    std::string rimage4;
-    std::string rimage5;
-    std::string rimage6;  // the title cells' picture, kept from one show to the next
-    std::string arlin2;   // in: the site folder
+    base::Text rimage1;  // in: picture of the table, relative to arlin2
+    base::Text rimage2;  // in: pictures of columns 1 to 4
+    base::Text rimage3;
+    base::Text rimage4;
+    base::Text rimage5;
+    base::Text rimage6;  // the title cells' picture, kept from one show to the next
+    base::Text arlin2;   // in: the site folder
     std::int16_t okk4 = 0; // out: 1 when the table was exported
 
     TableBuilderServices services;
@@ -55,7 +55,7 @@ public:
     // Shows the dialog modally; returns when it has closed.
     void Show();
 
-    std::string& picture(int n); // rimage1 .. rimage6 by 1 .. 6
+    base::Text& picture(int n); // rimage1 .. rimage6 by 1 .. 6
 };
 
 class TableBuilderWindow : public common::CommonDialog {
@@ -104,7 +104,7 @@ private:
     void showPicture(int picture);
     // The image editor on a picture of the site, modally; false when it did not open.
     bool editPicture(const std::filesystem::path& path);
-    std::filesystem::path sitePath(const std::string& name) const;
+    std::filesystem::path sitePath(base::TextView name) const;
     void generate(int mode);
     void exportTable();
     void saveTemplate();

@@ -22,9 +22,15 @@ constexpr int CentreText = 167;
 constexpr int PictureText = 531;
 constexpr int NoText = 534;
 
+// A text as an attribute value of the table's HTML.
+std::string attribute(const base::Text& text)
+{
+    return base::htmlValue(text.bytes());
+}
+
 std::string value(const base::Text& typed)
 {
-    return base::htmlValue(base::trimBlanks(typed).bytes());
+    return attribute(base::trimBlanks(typed));
 }
 
 std::string hex(std::int32_t colour)
@@ -80,7 +86,7 @@ std::string TableHtmlGenerator::table(const TableSettings& s)
     std::array<std::string, 4> widths;
     for (std::size_t k = 0; k < 4; ++k) {
         const base::Text typed = base::trimBlanks(s.columnWidths[k]);
-        widths[k] = base::htmlValue(typed.bytes()) + (typed == "*" ? "" : "%");
+        widths[k] = attribute(typed) + (typed == "*" ? "" : "%");
     }
     const int columns = columnPreset(s.layout).columns;
     const bool topTitle = base::trimBlanks(s.titleSwitches[static_cast<std::size_t>(columns - 1)]) != base::TextView(m_texts.text(NoTitleText));
@@ -92,7 +98,7 @@ std::string TableHtmlGenerator::table(const TableSettings& s)
     if (!meansPicture(s.tableKind))
         html += " bgcolor=#" + hex(s.tableColour) + ">";
     else if (!s.pictures[0].empty())
-        html += " background='" + base::htmlValue(s.pictures[0]) + "'>";
+        html += " background='" + attribute(s.pictures[0]) + "'>";
     else
         html += ">";
     html += LineBreak;
@@ -103,7 +109,7 @@ std::string TableHtmlGenerator::table(const TableSettings& s)
         if (!meansPicture(s.titleKind))
             ending = " bgcolor=#" + hex(s.titleColour) + " valign=top>";
         else if (!s.pictures[5].empty())
-            ending = form.pictureAttribute + base::htmlValue(s.pictures[5]) + "' valign=top>";
+            ending = form.pictureAttribute + attribute(s.pictures[5]) + "' valign=top>";
         else
             ending = " valign=top>";
         html += std::string(form.rowTag) + LineBreak;
@@ -121,11 +127,11 @@ std::string TableHtmlGenerator::table(const TableSettings& s)
             const auto column = static_cast<std::size_t>(k);
             std::string cell = columns == 1 ? "<td height=" + value(s.rowHeight)
                                             : "<td width=" + widths[column] + " height=" + value(s.rowHeight);
-            const std::string& picture = s.pictures[column + 1];
+            const base::Text& picture = s.pictures[column + 1];
             if (!meansPicture(s.columnKinds[column]))
                 cell += std::string(columns == 2 && k == 0 ? " bgcolor =#" : " bgcolor=#") + hex(s.cellColours[column]) + " valign=top>";
             else if (!picture.empty())
-                cell += " background='" + base::htmlValue(picture) + "' valign=top>";
+                cell += " background='" + attribute(picture) + "' valign=top>";
             else
                 cell += " valign=top>";
             html += cell + LineBreak + "</td>" + LineBreak;

@@ -38,7 +38,7 @@ struct TableSettings {
     std::int32_t titleColour = 0;            // TitleColour
 
     // rimage1 (the table), rimage2 .. rimage5 (columns 1 to 4), rimage6 (the title cells).
-    std::array<std::string, 6> pictures;
+    std::array<base::Text, 6> pictures;
 };
 
 }

@@ -25,14 +25,14 @@ std::int32_t readNumber(const std::string& value)
 
 }
 
-bool isTemplateName(const std::string& name)
+bool isTemplateName(base::TextView name)
 {
-    return !name.empty() && base::isBareName(base::TextView(name));
+    return !name.empty() && base::isBareName(name);
 }
 
-std::filesystem::path templatePath(const std::filesystem::path& siteFolder, const std::string& name)
+std::filesystem::path templatePath(const std::filesystem::path& siteFolder, base::TextView name)
 {
-    return siteFolder / base::fileNamePath(base::TextView(name + ".tbl"));
+    return siteFolder / base::fileNamePath(base::Text(name) + ".tbl");
 }
 
 std::vector<std::string> templateLines(const TableSettings& s)
@@ -50,7 +50,7 @@ std::vector<std::string> templateLines(const TableSettings& s)
         t(s.columnWidths[0]), number(s.cellColours[1]), t(s.columnWidths[1]),
         number(s.cellColours[2]), t(s.columnWidths[2]), number(s.cellColours[3]), t(s.columnWidths[3]),
         t(s.repeatTitle), t(s.titleHeight), t(s.rowHeight),
-        s.pictures[0], s.pictures[1], s.pictures[2], s.pictures[3], s.pictures[4], s.pictures[5],
+        field(s.pictures[0]), field(s.pictures[1]), field(s.pictures[2]), field(s.pictures[3]), field(s.pictures[4]), field(s.pictures[5]),
         t(s.tableKind), t(s.columnKinds[0]), t(s.columnKinds[1]), t(s.columnKinds[2]), t(s.columnKinds[3]),
     };
 }
@@ -87,7 +87,7 @@ TableSettings settingsFromTemplateLines(const std::vector<std::string>& lines)
     s.titleHeight = typed(26);
     s.rowHeight = typed(27);
     for (int k = 0; k < 6; ++k)
-        s.pictures[static_cast<std::size_t>(k)] = t(28 + k);
+        s.pictures[static_cast<std::size_t>(k)] = typed(28 + k);
     s.tableKind = typed(34);
     for (int k = 0; k < 4; ++k)
         s.columnKinds[static_cast<std::size_t>(k)] = typed(35 + k);
@@ -126,15 +126,15 @@ std::optional<std::vector<std::string>> readTemplateLines(const std::filesystem:
     return lines;
 }
 
-std::vector<std::string> listTableTemplates(const std::filesystem::path& siteFolder)
+std::vector<base::Text> listTableTemplates(const std::filesystem::path& siteFolder)
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code error;
     for (auto it = std::filesystem::directory_iterator(siteFolder, error);
          !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         if (!it->is_regular_file(error))
             continue;
-        const std::string name = base::trimBlanks(base::fileNameText(it->path().filename()).bytes());
+        const base::Text name = base::trimBlanks(base::fileNameText(it->path().filename()));
         if (name.size() <= 4 || name.starts_with('.') || !base::equalsIgnoringCase(name.substr(name.size() - 4), ".tbl"))
             continue;
         names.push_back(name.substr(0, name.size() - 4));

@@ -17,9 +17,9 @@ inline constexpr int TemplateLineCount = 38;
 
 // True for a name that can be a template's file name in the site folder: not
 // empty, no folder separator, not "." or "..".
-bool isTemplateName(const std::string& name);
+bool isTemplateName(base::TextView name);
 
-std::filesystem::path templatePath(const std::filesystem::path& siteFolder, const std::string& name);
+std::filesystem::path templatePath(const std::filesystem::path& siteFolder, base::TextView name);
 
 // The 38 lines of a template of these settings. Texts are trimmed; the title
 // switches and the pictures are written as they stand.
@@ -38,6 +38,6 @@ std::optional<std::vector<std::string>> readTemplateLines(const std::filesystem:
 
 // The names of the templates of the site folder, as the folder lists them:
 // the ".tbl" files (any letter case) but hidden ones, without the extension.
-std::vector<std::string> listTableTemplates(const std::filesystem::path& siteFolder);
+std::vector<base::Text> listTableTemplates(const std::filesystem::path& siteFolder);
 
 }

@@ -342,10 +342,10 @@ void TextArtDesigner::loadWindow()
     if (m_fields.mode == 0 && m_fields.document)
         setBackground(gfx::resolveColor(m_fields.document->backColor()) & 0xFFFFFF);
     redraw();
-    std::vector<std::string> names = common::textArtFontNames();
+    std::vector<base::Text> names = common::textArtFontNames();
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names)
-        m_fonts->addItem(qttext::toQString(base::TextView(name)));
+    for (const base::Text& name : names)
+        m_fonts->addItem(qttext::toQString(name));
     m_fonts->setEditText(m_font.family());
     m_font.setPointSize(22);
     const int size = static_cast<int>(std::floor(m_font.pointSizeF()));

@@ -157,9 +157,9 @@ TEST(ColourChooser, SwatchesAndTheConfirmedColourAreKeptInTheColourFile)
     EXPECT_EQ(again.Colr, 0xFFFFFF);
 
     auto& elsewhere = chooserIn(folder, 1, 5);
-    for (const std::string& path : { folder.string(), folder.string() + "/" }) {
+    for (const base::Text& path : { base::fileNameText(folder), base::fileNameText(folder) + "/" }) {
         elsewhere.aflour = path;
-        EXPECT_EQ(elsewhere.colourFilePath(), folder / "couleur.dat") << path;
+        EXPECT_EQ(elsewhere.colourFilePath(), folder / "couleur.dat") << path.bytes();
     }
     elsewhere.aflour.clear();
 }

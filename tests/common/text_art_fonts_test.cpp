@@ -9,7 +9,7 @@ namespace {
 TEST(TextArtFonts, TheFontListHoldsEachFamilyOnce)
 {
     const auto names = common::textArtFontNames();
-    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    EXPECT_EQ(std::set<base::Text>(names.begin(), names.end()).size(), names.size());
 }
 
 }

@@ -77,7 +77,7 @@ TEST(Screens, FileManagerTableBuilderAndGadgetWindow)
     manager.close();
 
     tablebuilder::Frmtb1 fields;
-    fields.arlin2 = root.string() + "/";
+    fields.arlin2 = base::fileNameText(root) + "/";
     fields.services.installFolder = install;
     tablebuilder::TableBuilderWindow builder(fields);
     builder.loadDialog();

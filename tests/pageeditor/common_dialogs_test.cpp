@@ -37,10 +37,10 @@ TEST(CommonPageEditorDialogs, ThePictureAndTableToolsWorkInTheInstallFolder)
     pageeditor::CommonPageEditorDialogs dialogs(install);
     const ModalCloser closer;
 
-    EXPECT_EQ(dialogs.choosePicture(site.string()), std::nullopt);
+    EXPECT_EQ(dialogs.choosePicture(base::fileNameText(site)), std::nullopt);
     EXPECT_TRUE(fs::is_directory(install / "temp"));
 
-    EXPECT_FALSE(dialogs.buildTable(site.string()));
+    EXPECT_FALSE(dialogs.buildTable(base::fileNameText(site)));
     EXPECT_EQ(tablebuilder::Frmtb1::instance().services.installFolder, install);
 }
 

@@ -11,6 +11,7 @@
 #include "pageeditor/dialog_look.h"
 #include "dialog_driver.h"
 #include "forms/form.h"
+#include "qttext/qt_text.h"
 #include "support/test_output.h"
 
 #include <QApplication>
@@ -112,14 +113,14 @@ QRgb previewColour(QDialog& dialog)
 
 // The picture picker, answering names in turn and recording the folders it was asked in.
 struct Picker {
-    std::vector<std::optional<std::string>> answers;
-    std::vector<std::string> folders;
+    std::vector<std::optional<base::Text>> answers;
+    std::vector<base::Text> folders;
     pageeditor::PicturePicker pick()
     {
-        return [this](const std::string& folder) {
-            folders.push_back(folder);
+        return [this](base::TextView folder) {
+            folders.emplace_back(folder);
             if (answers.empty())
-                return std::optional<std::string>();
+                return std::optional<base::Text>();
             auto answer = answers.front();
             answers.erase(answers.begin());
             return answer;
@@ -132,7 +133,7 @@ TEST(RolloverDialog, BuildsALinkOrLayerRolloverFromItsBoxes)
     const fs::path site = qaros::test::scratchFolder("rollover-dialog");
     writePicture(site / "base.png", Qt::red);
     writePicture(site / "dessus.png", Qt::blue);
-    Picker picker { { " base.png ", "dessus.png" }, {} };
+    Picker picker { { base::Text(" base.png "), base::Text("dessus.png") }, {} };
     bool refusedWithoutName = false;
     QRgb previews[3] {};
     whenDialog("Frmrol", [&](QDialog& d) {
@@ -164,10 +165,10 @@ TEST(RolloverDialog, BuildsALinkOrLayerRolloverFromItsBoxes)
         capture(d, "pageeditor-rollover-dialog.png");
         click(d, "Label8");
     });
-    const auto rollover = pageeditor::askRollover(site.string(), picker.pick());
+    const auto rollover = pageeditor::askRollover(base::fileNameText(site), picker.pick());
     ASSERT_TRUE(rollover);
     EXPECT_TRUE(refusedWithoutName) << "a rollover needs its name";
-    EXPECT_EQ(picker.folders, std::vector<std::string>(2, site.string()));
+    EXPECT_EQ(picker.folders, std::vector<base::Text>(2, base::fileNameText(site)));
     EXPECT_EQ(rollover->basePicture, "base.png");
     EXPECT_EQ(rollover->overPicture, "dessus.png");
     EXPECT_EQ(rollover->tooltip, "mon image");
@@ -195,7 +196,7 @@ TEST(RolloverDialog, ModesOfTheLinkAndClosing)
         click(d, "Label11");
         click(d, "Label8");
     });
-    auto rollover = pageeditor::askRollover(site.string(), picker.pick());
+    auto rollover = pageeditor::askRollover(base::fileNameText(site), picker.pick());
     ASSERT_TRUE(rollover);
     EXPECT_EQ(rollover->destination, 2);
     EXPECT_EQ(rollover->link, "");
@@ -211,10 +212,10 @@ TEST(RolloverDialog, ModesOfTheLinkAndClosing)
         choose(d, "Combo2", 2);
         click(d, "Label8");
     });
-    rollover = pageeditor::askRollover(site.string(), picker.pick());
+    rollover = pageeditor::askRollover(base::fileNameText(site), picker.pick());
     ASSERT_TRUE(rollover);
     EXPECT_EQ(rollover->destination, 4);
-    EXPECT_EQ(rollover->frameName, text(504).toLower().toStdString());
+    EXPECT_EQ(rollover->frameName, qttext::fromQString(text(504).toLower()));
     EXPECT_EQ(rollover->link, "page.php");
     EXPECT_FALSE(rollover->toLayer);
     EXPECT_EQ(rollover->alignment, 3) << "Aligner a droite";
@@ -225,14 +226,14 @@ TEST(RolloverDialog, ModesOfTheLinkAndClosing)
             type(d, box, "x");
         click(d, "FlatBtn1");
     });
-    EXPECT_FALSE(pageeditor::askRollover(site.string(), picker.pick()));
+    EXPECT_FALSE(pageeditor::askRollover(base::fileNameText(site), picker.pick()));
 }
 
 TEST(LayerDialog, ReturnsItsFieldsWhenAllAreGiven)
 {
     const fs::path site = qaros::test::scratchFolder("layer-dialog");
     writePicture(site / "fond.png", Qt::green);
-    Picker picker { { "fond.png", "fond.png" }, {} };
+    Picker picker { { base::Text("fond.png"), base::Text("fond.png") }, {} };
     bool refused = false;
     whenDialog("Frmlayer", [&](QDialog& d) {
         type(d, "Text1", " Calque1 ");
@@ -248,7 +249,7 @@ TEST(LayerDialog, ReturnsItsFieldsWhenAllAreGiven)
         capture(d, "pageeditor-layer-dialog.png");
         click(d, "Label8");
     });
-    const auto layer = pageeditor::askLayer(site.string(), picker.pick());
+    const auto layer = pageeditor::askLayer(base::fileNameText(site), picker.pick());
     ASSERT_TRUE(layer);
     EXPECT_TRUE(refused) << "an empty field keeps the dialog open";
     EXPECT_EQ(layer->name, "Calque1");
@@ -259,7 +260,7 @@ TEST(LayerDialog, ReturnsItsFieldsWhenAllAreGiven)
     EXPECT_EQ(layer->picture, "fond.png");
 
     // Removed, the picture goes; the list's text gives visible.
-    picker.answers = { "fond.png" };
+    picker.answers = { base::Text("fond.png") };
     whenDialog("Frmlayer", [](QDialog& d) {
         for (const char* box : { "Text1", "Text2", "Text3", "Text4", "Text5", "Text6" })
             type(d, box, "1");
@@ -267,13 +268,13 @@ TEST(LayerDialog, ReturnsItsFieldsWhenAllAreGiven)
         click(d, "Label9_1");
         click(d, "Label8");
     });
-    const auto plain = pageeditor::askLayer(site.string(), picker.pick());
+    const auto plain = pageeditor::askLayer(base::fileNameText(site), picker.pick());
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->picture, "");
     EXPECT_EQ(plain->visibility, "visible");
 
     whenDialog("Frmlayer", [](QDialog& d) { click(d, "FlatBtn1"); });
-    EXPECT_FALSE(pageeditor::askLayer(site.string(), picker.pick()));
+    EXPECT_FALSE(pageeditor::askLayer(base::fileNameText(site), picker.pick()));
 }
 
 TEST(SiteFileChooser, ListsOneTypeAndTakesTheCurrentFile)
@@ -303,7 +304,7 @@ TEST(SiteFileChooser, ListsOneTypeAndTakesTheCurrentFile)
         list.setCurrentRow(1);
         click(d, "Label3");
     });
-    EXPECT_EQ(pageeditor::askPage(site.string()), "jeu.php");
+    EXPECT_EQ(pageeditor::askPage(base::fileNameText(site)), "jeu.php");
     EXPECT_EQ(shown[0], (QStringList { "A.HTM", "b.htm", "c.html" })) << "HTM first, the editor's copy left out";
     EXPECT_TRUE(stayedOpen) << "nothing to take";
     EXPECT_EQ(shown[1], (QStringList { "doc.rtf", "editions.rtf" }));
@@ -316,9 +317,9 @@ TEST(SiteFileChooser, ListsOneTypeAndTakesTheCurrentFile)
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
     });
-    EXPECT_EQ(pageeditor::askPage(site.string()), "b.htm");
+    EXPECT_EQ(pageeditor::askPage(base::fileNameText(site)), "b.htm");
     whenDialog("Frmtexte2", [](QDialog& d) { click(d, "FlatBtn1"); });
-    EXPECT_EQ(pageeditor::askPage(site.string()), "");
+    EXPECT_EQ(pageeditor::askPage(base::fileNameText(site)), "");
 }
 
 TEST(ParagraphDialog, AlignmentMarginsAndName)
@@ -414,7 +415,7 @@ TEST(InlineFrameDialog, NameSizesBorderAndFileOfTheSite)
         capture(d, "pageeditor-inline-frame-dialog.png");
         click(d, "Label6");
     });
-    const auto frame = pageeditor::askInlineFrame(site.string());
+    const auto frame = pageeditor::askInlineFrame(base::fileNameText(site));
     ASSERT_TRUE(frame);
     EXPECT_TRUE(refused) << "a frame needs its name";
     EXPECT_EQ(frame->name, "cadre");
@@ -427,9 +428,9 @@ TEST(InlineFrameDialog, NameSizesBorderAndFileOfTheSite)
         type(d, "Text1", "f");
         click(d, "Label6");
     });
-    EXPECT_EQ(pageeditor::askInlineFrame(site.string())->border, "1");
+    EXPECT_EQ(pageeditor::askInlineFrame(base::fileNameText(site))->border, "1");
     whenDialog("Frmtexte3", [](QDialog& d) { click(d, "FlatBtn1"); });
-    EXPECT_FALSE(pageeditor::askInlineFrame(site.string()));
+    EXPECT_FALSE(pageeditor::askInlineFrame(base::fileNameText(site)));
 }
 
 TEST(PictureAttributesDialog, ReturnsWhatWasTyped)
@@ -445,7 +446,7 @@ TEST(PictureAttributesDialog, ReturnsWhatWasTyped)
         capture(d, "pageeditor-picture-attributes-dialog.png");
         click(d, "Label8");
     });
-    auto attributes = pageeditor::askPictureAttributes((site / "logo.png").string());
+    auto attributes = pageeditor::askPictureAttributes(base::fileNameText(site / "logo.png"));
     ASSERT_TRUE(attributes);
     EXPECT_EQ(attributes->width, "40");
     EXPECT_EQ(attributes->alternative, "Le  logo   rouge");
@@ -459,22 +460,22 @@ TEST(PictureAttributesDialog, ReturnsWhatWasTyped)
         click(d, "Label9");
         click(d, "Label8");
     });
-    attributes = pageeditor::askPictureAttributes((site / "logo.png").string());
+    attributes = pageeditor::askPictureAttributes(base::fileNameText(site / "logo.png"));
     ASSERT_TRUE(attributes);
     EXPECT_EQ(attributes->width, "");
     EXPECT_EQ(attributes->height, "");
     EXPECT_EQ(attributes->alignment, "");
     whenDialog("FrmDim", [](QDialog& d) { click(d, "FlatBtn1"); });
-    EXPECT_FALSE(pageeditor::askPictureAttributes((site / "logo.png").string()));
+    EXPECT_FALSE(pageeditor::askPictureAttributes(base::fileNameText(site / "logo.png")));
 }
 
 TEST(PagePropertiesDialog, MarginsColoursAndBackground)
 {
     const fs::path site = qaros::test::scratchFolder("page-properties-dialog");
     writePicture(site / "fond.png", Qt::yellow);
-    Picker picker { { "fond.png" }, {} };
+    Picker picker { { base::Text("fond.png") }, {} };
     whenDialog("Frmecran", [](QDialog& d) { click(d, "Label13"); });
-    auto properties = pageeditor::askPageProperties(site.string(), picker.pick());
+    auto properties = pageeditor::askPageProperties(base::fileNameText(site), picker.pick());
     ASSERT_TRUE(properties);
     EXPECT_EQ(properties->background, 0);
     EXPECT_EQ(properties->left, "0");
@@ -492,7 +493,7 @@ TEST(PagePropertiesDialog, MarginsColoursAndBackground)
         capture(d, "pageeditor-page-properties-dialog.png");
         click(d, "Label13");
     });
-    properties = pageeditor::askPageProperties(site.string(), picker.pick());
+    properties = pageeditor::askPageProperties(base::fileNameText(site), picker.pick());
     ASSERT_TRUE(properties);
     EXPECT_EQ(properties->left, "15") << "the box captioned for the left margin";
     EXPECT_EQ(properties->right, "");
@@ -500,10 +501,10 @@ TEST(PagePropertiesDialog, MarginsColoursAndBackground)
     EXPECT_TRUE(properties->margins);
     EXPECT_TRUE(properties->fixedBackground);
     EXPECT_EQ(properties->backgroundPicture, "fond.png");
-    EXPECT_EQ(picker.folders, std::vector<std::string> { site.string() });
+    EXPECT_EQ(picker.folders, std::vector<base::Text> { base::fileNameText(site) });
 
     whenDialog("Frmecran", [](QDialog& d) { click(d, "FlatBtn1"); });
-    EXPECT_FALSE(pageeditor::askPageProperties(site.string(), picker.pick()));
+    EXPECT_FALSE(pageeditor::askPageProperties(base::fileNameText(site), picker.pick()));
 }
 
 // What the user sees of each dialog: its size, its rounded corners, the back
@@ -564,7 +565,7 @@ TEST(ElementDialogLook, BorderlessRoundedOnGreyWithFlatButtonsAndSkinnedLists)
     const SkinFolderForTest skin;
     const fs::path site = qaros::test::scratchFolder("dialog-look");
     writePicture(site / "logo.png", Qt::red);
-    const std::string folder = site.string();
+    const base::Text folder = base::fileNameText(site);
     Picker picker;
     const DialogLookCase cases[] = {
         { "Frmtexte6", [] { pageeditor::chooseSpecialCharacter(); }, { 9030, 4035 }, "Label4_23", text(457), { 5880, 3120, 2535, 345 }, nullptr },
@@ -575,7 +576,7 @@ TEST(ElementDialogLook, BorderlessRoundedOnGreyWithFlatButtonsAndSkinnedLists)
         { "Frmlayer", [&] { pageeditor::askLayer(folder, picker.pick()); }, { 6855, 6900 }, "Label8", text(3), { 2760, 540, 2160, 330 },
             "Combo1" },
         { "Frmtexte3", [&] { pageeditor::askInlineFrame(folder); }, { 6990, 3300 }, "Label6", text(3), { 2760, 540, 2160, 330 }, "Combo1" },
-        { "FrmDim", [&] { pageeditor::askPictureAttributes((site / "logo.png").string()); }, { 7425, 6915 }, "FlatBtn1", text(2),
+        { "FrmDim", [&] { pageeditor::askPictureAttributes(base::fileNameText(site / "logo.png")); }, { 7425, 6915 }, "FlatBtn1", text(2),
             { 3765, 6240, 1875, 330 }, "Combo1" },
         { "Frmecran", [&] { pageeditor::askPageProperties(folder, picker.pick()); }, { 11145, 5610 }, "Label19_0", text(470),
             { 5940, 600, 2280, 330 }, nullptr },

@@ -63,17 +63,17 @@ TEST(RolloverMarkup, LinkTargetsAlignmentsAndLayerRollovers)
         { 4, "", 0, "<a href=\"p.php\"" + swap + picture + " alt =bulle></a>\r\n" },
     };
     for (const auto& c : cases) {
-        const Rollover r { false, "a.gif", "b.gif", "r1", "bulle", "p.php", c.destination, c.frameName, c.alignment };
+        const Rollover r { false, base::Text("a.gif"), base::Text("b.gif"), base::Text("r1"), base::Text("bulle"), base::Text("p.php"), c.destination, base::Text(c.frameName), c.alignment };
         EXPECT_EQ(pageeditor::rolloverTag(r), c.expected) << c.destination << " " << c.alignment;
     }
 
     // A layer rollover toggles its layer by the lower-case name and ends without a line break.
-    const Rollover toLayer { true, " a.gif ", "b.gif", "r1", " Voir ", "Calque1", 0, "", 3 };
+    const Rollover toLayer { true, base::Text(" a.gif "), base::Text("b.gif"), base::Text("r1"), base::Text(" Voir "), base::Text("Calque1"), 0, base::Text(""), 3 };
     EXPECT_EQ(pageeditor::rolloverTag(toLayer),
         "<a onClick=\"clicklayer('calque1')\"" + swap + "><img src=\"a.gif\" name=\"r1\"  alt='Voir' border=0 align=right></a>");
 
     // A tooltip of several words stays one attribute; quotes stay inside their script string.
-    const Rollover odd { false, "a.gif", "l'autre.gif", "r1", "mon image", "p.php", 3, "", 0 };
+    const Rollover odd { false, base::Text("a.gif"), base::Text("l'autre.gif"), base::Text("r1"), base::Text("mon image"), base::Text("p.php"), 3, base::Text(""), 0 };
     const std::string tag = pageeditor::rolloverTag(odd);
     EXPECT_NE(tag.find(" alt =mon&#32;image>"), std::string::npos) << tag;
     EXPECT_NE(tag.find("MM_swapImage('r1','','l\\&#39;autre.gif',0)"), std::string::npos) << tag;
@@ -81,20 +81,20 @@ TEST(RolloverMarkup, LinkTargetsAlignmentsAndLayerRollovers)
 
 TEST(LinkButtonMarkup, TheAddressStaysInsideItsScriptString)
 {
-    EXPECT_EQ(pageeditor::linkButton(" page.htm "),
+    EXPECT_EQ(pageeditor::linkButton(base::Text(" page.htm ")),
         "<form><input type=button value='Liaison' onClick=window.location.href='page.htm'></form>");
     // An apostrophe, as in many French names, neither ends the string nor the attribute.
-    EXPECT_EQ(pageeditor::linkButton("l'ecole.htm"),
+    EXPECT_EQ(pageeditor::linkButton(base::Text("l'ecole.htm")),
         "<form><input type=button value='Liaison' onClick=window.location.href='l\\&#39;ecole.htm'></form>");
 }
 
 TEST(LayerMarkup, StyleColourPictureAndPlaceInTheBody)
 {
-    pageeditor::Layer layer { "Calque1", "200px", "100", "3", "10", "20", "hidden", "000000", "" };
+    pageeditor::Layer layer { base::Text("Calque1"), base::Text("200px"), base::Text("100"), base::Text("3"), base::Text("10"), base::Text("20"), base::Text("hidden"), base::Text("000000"), base::Text("") };
     EXPECT_EQ(pageeditor::layerTag(layer),
         "<div id='calque1' style='position:absolute; width:200px; height:100; z-index:3; left:10; top:20; visibility:hidden'>\r\n</div>\r\n");
-    layer.colour = "FF8000";
-    layer.picture = "fond.jpg";
+    layer.colour = base::Text("FF8000");
+    layer.picture = base::Text("fond.jpg");
     EXPECT_EQ(pageeditor::layerTag(layer),
         "<div id='calque1' style='position:absolute; width:200px; height:100; z-index:3; left:10; top:20; visibility:hidden; "
         "background-color:#FF8000; background-image:url(fond.jpg)'>\r\n</div>\r\n");

@@ -56,7 +56,7 @@ struct Answers : pageeditor::PageEditorDialogs {
     std::vector<int> texts;
     int siteKind = 6;
     std::optional<std::int32_t> colour;
-    std::vector<std::pair<std::string, std::int32_t>> colourQuestions;
+    std::vector<std::pair<base::Text, std::int32_t>> colourQuestions;
     std::string paragraph;
     std::string special;
 
@@ -75,9 +75,9 @@ struct Answers : pageeditor::PageEditorDialogs {
         return name;
     }
     void showText(int n) override { texts.push_back(n); }
-    std::optional<std::int32_t> chooseColour(const std::string& folder, std::int32_t initial) override
+    std::optional<std::int32_t> chooseColour(base::TextView folder, std::int32_t initial) override
     {
-        colourQuestions.emplace_back(folder, initial);
+        colourQuestions.emplace_back(base::Text(folder), initial);
         return colour;
     }
     std::string paragraphHtml() override { return paragraph; }
@@ -85,10 +85,10 @@ struct Answers : pageeditor::PageEditorDialogs {
 
     std::vector<int> choices;
     std::optional<pageeditor::PageProperties> properties;
-    std::optional<std::string> picture;
+    std::optional<base::Text> picture;
     std::optional<pageeditor::PictureAttributes> attributes;
-    std::vector<std::string> pictureQuestions;
-    std::string page;
+    std::vector<base::Text> pictureQuestions;
+    base::Text page;
     std::string table;
     std::optional<pageeditor::InlineFrame> frame;
     int choose(int, const std::vector<base::Text>&) override
@@ -99,39 +99,39 @@ struct Answers : pageeditor::PageEditorDialogs {
         choices.erase(choices.begin());
         return answer;
     }
-    std::optional<pageeditor::PageProperties> pageProperties(const std::string&) override { return properties; }
-    std::optional<std::string> choosePicture(const std::string&) override { return picture; }
-    std::optional<pageeditor::PictureAttributes> pictureAttributes(const std::string& path) override
+    std::optional<pageeditor::PageProperties> pageProperties(base::TextView) override { return properties; }
+    std::optional<base::Text> choosePicture(base::TextView) override { return picture; }
+    std::optional<pageeditor::PictureAttributes> pictureAttributes(base::TextView path) override
     {
-        pictureQuestions.push_back(path);
+        pictureQuestions.emplace_back(path);
         return attributes;
     }
-    std::string choosePage(const std::string&) override { return page; }
+    base::Text choosePage(base::TextView) override { return page; }
     // The table builder writes its exchange file into the page's folder.
-    bool buildTable(const std::string& folder) override
+    bool buildTable(base::TextView folder) override
     {
         if (table.empty())
             return false;
-        base::writeWholeFile(std::filesystem::path(folder) / "tableau.tab", table);
+        base::writeWholeFile(base::fileNamePath(folder) / "tableau.tab", table);
         return true;
     }
-    std::optional<pageeditor::InlineFrame> inlineFrame(const std::string&) override { return frame; }
+    std::optional<pageeditor::InlineFrame> inlineFrame(base::TextView) override { return frame; }
 
     std::vector<pageeditor::Rollover> rollovers;
     std::optional<pageeditor::Layer> layerAnswer;
-    std::vector<std::string> elementFolders;
-    std::optional<pageeditor::Rollover> rollover(const std::string& folder) override
+    std::vector<base::Text> elementFolders;
+    std::optional<pageeditor::Rollover> rollover(base::TextView folder) override
     {
-        elementFolders.push_back(folder);
+        elementFolders.emplace_back(folder);
         if (rollovers.empty())
             return std::nullopt;
         const auto answer = rollovers.front();
         rollovers.erase(rollovers.begin());
         return answer;
     }
-    std::optional<pageeditor::Layer> layer(const std::string& folder) override
+    std::optional<pageeditor::Layer> layer(base::TextView folder) override
     {
-        elementFolders.push_back(folder);
+        elementFolders.emplace_back(folder);
         return layerAnswer;
     }
 };
@@ -271,7 +271,7 @@ TEST(PageEditorWindow, FormattingCommandsChangeThePageMarkup)
     }
     EXPECT_EQ(e.editor->textColour(), 255);
     ASSERT_EQ(e.answers.colourQuestions.size(), 1u);
-    EXPECT_EQ(e.answers.colourQuestions[0].first, e.site.string() + "/") << "the colour memory of the site";
+    EXPECT_EQ(e.answers.colourQuestions[0].first, base::fileNameText(e.site) + "/") << "the colour memory of the site";
 
     e.editor->choosePage(e.page);
     e.selectParagraph();
@@ -414,12 +414,12 @@ TEST(PageEditorWindow, TheElementEntriesInsertTheirMarkup)
     a.properties->background = 0xFFFFFF;
     a.properties->text = 255;
     a.properties->margins = true;
-    a.properties->left = "5";
-    a.picture = "logo.gif";
-    a.attributes = pageeditor::PictureAttributes { "20", "", "", "Le \"logo\"", "", "", "" };
+    a.properties->left = base::Text("5");
+    a.picture = base::Text("logo.gif");
+    a.attributes = pageeditor::PictureAttributes { base::Text("20"), base::Text(""), base::Text(""), base::Text("Le \"logo\""), base::Text(""), base::Text(""), base::Text("") };
     a.table = "  <table><tr><td>Case</td></tr></table>\r\n";
-    a.frame = pageeditor::InlineFrame { "f1", "100", "50", "1", "index.php" };
-    a.page = "Index.PHP";
+    a.frame = pageeditor::InlineFrame { base::Text("f1"), base::Text("100"), base::Text("50"), base::Text("1"), base::Text("index.php") };
+    a.page = base::Text("Index.PHP");
     const struct {
         const char* key;
         std::vector<int> choices;
@@ -444,7 +444,7 @@ TEST(PageEditorWindow, TheElementEntriesInsertTheirMarkup)
         for (const char* part : c.expected)
             EXPECT_TRUE(contains(markup, part)) << c.key << " " << part << ": " << markup;
     }
-    EXPECT_EQ(a.pictureQuestions, std::vector<std::string> { e.site.string() + "/logo.gif" });
+    EXPECT_EQ(a.pictureQuestions, std::vector<base::Text> { base::fileNameText(e.site) + "/logo.gif" });
     EXPECT_FALSE(fs::exists(e.site / "tableau.tab")) << "the exchange file is read and deleted";
 
     // Dialogs closed without an answer insert nothing.
@@ -496,8 +496,8 @@ TEST(PageEditorWindow, APictureChosenAfterTheScriptViewGoesIntoThePage)
     auto* script = e.editor->findChild<controls::FlatBtn*>("Xcomm2_1");
     QTest::mouseClick(script, Qt::LeftButton, {}, script->rect().center());
     ASSERT_EQ(e.editor->editorViewMode(), 2);
-    e.answers.picture = "Logo \xC9t\xE9.gif";
-    e.answers.attributes = pageeditor::PictureAttributes { "20", "", "", "", "", "", "" };
+    e.answers.picture = base::Text("Logo \xC9t\xE9.gif");
+    e.answers.attributes = pageeditor::PictureAttributes { base::Text("20"), base::Text(""), base::Text(""), base::Text(""), base::Text(""), base::Text(""), base::Text("") };
     const QString entry = QString::fromUtf8("Inserer une image");
     clickMainMenuEntry(*e.editor, entry);
     ASSERT_EQ(e.editor->editorViewMode(), 1);
@@ -523,10 +523,10 @@ TEST(PageEditorWindow, RolloversAndLayersGoIntoThePageWithTheirScripts)
     e.open();
     auto& a = e.answers;
     a.rollovers = {
-        { false, "a.gif", "b.gif", "r1", "bulle", "autre.php", 1, "", 2 },
-        { true, "a.gif", "b.gif", "r2", "voir", "calque1", 0, "", 0 },
+        { false, base::Text("a.gif"), base::Text("b.gif"), base::Text("r1"), base::Text("bulle"), base::Text("autre.php"), 1, base::Text(""), 2 },
+        { true, base::Text("a.gif"), base::Text("b.gif"), base::Text("r2"), base::Text("voir"), base::Text("calque1"), 0, base::Text(""), 0 },
     };
-    a.layerAnswer = pageeditor::Layer { "Calque1", "120px", "80px", "2", "10px", "30px", "visible", "FF0000", "" };
+    a.layerAnswer = pageeditor::Layer { base::Text("Calque1"), base::Text("120px"), base::Text("80px"), base::Text("2"), base::Text("10px"), base::Text("30px"), base::Text("visible"), base::Text("FF0000"), base::Text("") };
     e.selectParagraph();
     e.editor->chooseMenuEntry("rollover");
     // The second goes into a paragraph of its own.
@@ -534,7 +534,7 @@ TEST(PageEditorWindow, RolloversAndLayersGoIntoThePageWithTheirScripts)
                                      "var r=document.createRange();r.selectNodeContents(p);var s=getSelection();s.removeAllRanges();s.addRange(r);})()");
     e.editor->chooseMenuEntry("rollover");
     e.editor->chooseMenuEntry("calque");
-    EXPECT_EQ(a.elementFolders, std::vector<std::string>(3, e.site.string()));
+    EXPECT_EQ(a.elementFolders, std::vector<base::Text>(3, base::fileNameText(e.site)));
     const std::string markup = e.markup();
     EXPECT_EQ(occurrences(markup, "function MM_swapImgRestore()"), 1u) << markup;
     EXPECT_LT(markup.find("function MM_swapImgRestore()"), markup.find("</head>")) << "the block stands in the head";
@@ -578,8 +578,8 @@ TEST(PageEditorWindow, RolloversSideBySideKeepTheirLinks)
     Editing e("pageeditor-rollovers-side");
     e.open();
     e.answers.rollovers = {
-        { false, "a.gif", "b.gif", "r1", "un", "un.php", 3, "", 0 },
-        { false, "c.gif", "d.gif", "r2", "deux", "deux.php", 3, "", 0 },
+        { false, base::Text("a.gif"), base::Text("b.gif"), base::Text("r1"), base::Text("un"), base::Text("un.php"), 3, base::Text(""), 0 },
+        { false, base::Text("c.gif"), base::Text("d.gif"), base::Text("r2"), base::Text("deux"), base::Text("deux.php"), 3, base::Text(""), 0 },
     };
     e.selectParagraph();
     e.editor->chooseMenuEntry("rollover");

@@ -93,14 +93,14 @@ struct Picker {
         std::ofstream(site / "e.jpeg") << "x";
         std::ofstream(site / "f.txt") << "x";
         fields.jkk1 = 1000;
-        fields.ochemin = site.string();
+        fields.ochemin = base::fileNameText(site);
         fields.installFolder = site;
         window = std::make_unique<PicturePickerWindow>(fields);
         window->loadDialog();
         window->show();
     }
 
-    int indexOf(const std::string& name) const
+    int indexOf(base::TextView name) const
     {
         const auto& names = window->listedNames();
         return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
@@ -111,7 +111,7 @@ TEST(PicturePicker, ListsTheSitesPicturesAndReturnsTheChosenNameUnchanged)
 {
     Picker p;
     auto& w = *p.window;
-    EXPECT_EQ(w.listedNames(), (std::vector<std::string> { "b.gif", "c.png", "D.JPG", "photo.jpg" }));
+    EXPECT_EQ(w.listedNames(), (std::vector<base::Text> { base::Text("b.gif"), base::Text("c.png"), base::Text("D.JPG"), base::Text("photo.jpg") }));
     ASSERT_EQ(w.list().count(), 4);
     EXPECT_EQ(w.list().item(3), "Photo.jpg");
     const auto* items = listViewOf(w.list());
@@ -126,7 +126,7 @@ TEST(PicturePicker, ListsTheSitesPicturesAndReturnsTheChosenNameUnchanged)
     w.pressButton(5);
     EXPECT_EQ(p.fields.okk5, 1);
     EXPECT_EQ(p.fields.ochemin, "photo.jpg");
-    EXPECT_TRUE(fs::exists(p.site / p.fields.ochemin));
+    EXPECT_TRUE(fs::exists(p.site / base::fileNamePath(p.fields.ochemin)));
 }
 
 TEST(PicturePicker, FiltersEmptyTheSelectionAndCloseAnswersNothing)
@@ -135,7 +135,7 @@ TEST(PicturePicker, FiltersEmptyTheSelectionAndCloseAnswersNothing)
     auto& w = *p.window;
     w.previewItem(p.indexOf("c.png"));
     w.pressButton(0);
-    EXPECT_EQ(w.listedNames(), (std::vector<std::string> { "D.JPG", "photo.jpg" }));
+    EXPECT_EQ(w.listedNames(), (std::vector<base::Text> { base::Text("D.JPG"), base::Text("photo.jpg") }));
     EXPECT_EQ(w.selectedPicture(), "");
     EXPECT_FALSE(w.preview().picture().isNull());
     w.pressButton(5);
@@ -144,7 +144,7 @@ TEST(PicturePicker, FiltersEmptyTheSelectionAndCloseAnswersNothing)
     Picker again;
     again.window->pressButton(4);
     EXPECT_EQ(again.fields.okk5, 0);
-    EXPECT_EQ(again.fields.ochemin, again.site.string());
+    EXPECT_EQ(again.fields.ochemin, base::fileNameText(again.site));
 }
 
 TEST(PicturePicker, DeletesTheChosenPictureAfterTheQuestion)

@@ -58,7 +58,7 @@ struct Builder {
     explicit Builder(const fs::path& folder, int)
         : site(folder)
     {
-        fields.arlin2 = site.string() + "/";
+        fields.arlin2 = base::fileNameText(site) + "/";
         fields.services.installFolder = site;
         window = std::make_unique<TableBuilderWindow>(fields);
         window->loadDialog();
@@ -91,7 +91,7 @@ TEST(TableBuilder, APictureOpensInTheImageEditorAndShowsAgainAsSaved)
     QImage picture(60, 40, QImage::Format_RGB32);
     picture.fill(Qt::yellow);
     ASSERT_TRUE(picture.save(QString::fromStdString((b.site / "Fond.png").string())));
-    b.fields.picture(1) = "Fond.png";
+    b.fields.picture(1) = base::Text("Fond.png");
     QString width;
     QTimer editorCloser;
     QObject::connect(&editorCloser, &QTimer::timeout, [&] {
@@ -113,7 +113,7 @@ TEST(TableBuilder, APictureOpensInTheImageEditorAndShowsAgainAsSaved)
     EXPECT_EQ(w.pictureBox(1).picture().size(), QSize(90, 30));
 
     // A name with no file behind it names the picture to the editor and opens nothing.
-    b.fields.picture(1) = "absent.png";
+    b.fields.picture(1) = base::Text("absent.png");
     imageeditor::editorPicture() = {};
     w.pressPictureButton(1, 2);
     EXPECT_EQ(imageeditor::editorPicture().EditorPicturePath, (b.site / "absent.png").string());
@@ -124,8 +124,8 @@ TEST(TableBuilder, ColumnLayoutsSetWidthsEnableColumnsAndDropPictures)
 {
     Builder b("table_builder_layouts");
     auto& w = *b.window;
-    b.fields.rimage5 = "cell4.png";
-    b.fields.rimage4 = "cell3.png";
+    b.fields.rimage5 = base::Text("cell4.png");
+    b.fields.rimage4 = base::Text("cell3.png");
     w.applyLayout(3);
     EXPECT_EQ(w.tableLayout(), 3);
     EXPECT_EQ(w.text("Text11").text().bytes(), text(518));
@@ -150,7 +150,7 @@ TEST(TableBuilder, ColumnLayoutsSetWidthsEnableColumnsAndDropPictures)
 
     // Title switches: the title controls follow the last switch, whichever layout is current.
     EXPECT_FALSE(w.colourButton(6).buttonEnabled());
-    b.fields.rimage6 = "titre.gif";
+    b.fields.rimage6 = base::Text("titre.gif");
     w.switchTitle(3);
     EXPECT_EQ(w.titleSwitch(3).caption().bytes(), text(528));
     EXPECT_TRUE(w.colourButton(6).buttonEnabled());
@@ -212,8 +212,8 @@ TEST(TableBuilder, StoresAndReloadsATemplate)
     w.text("Text13").setText("40");
     w.text("Text2").setText("12,5");
     w.combo(1).setProperty("Text", text(167));
-    b.fields.rimage1 = "fond.png";
-    b.fields.rimage2 = "gone.png";
+    b.fields.rimage1 = base::Text("fond.png");
+    b.fields.rimage2 = base::Text("gone.png");
     w.text("Text10").setText("  bleu  ");
     answerChoice(true);
     w.pressMainButton(1);

@@ -58,7 +58,7 @@ TEST(TableHtml, TwoColumnsWithTitleColoursAndAPictureGiveTheTableOfTheExample)
     s.borderColour = 255;
     s.titleColour = 0xC0C0C0;
     s.columnKinds[0] = base::Text(texts.text(531));
-    s.pictures[1] = "fond.jpg";
+    s.pictures[1] = base::Text("fond.jpg");
     s.cellColours[1] = 0xFF8000;
     TableHtmlGenerator generator(texts);
     const std::string expected = lines({
@@ -122,11 +122,11 @@ TEST(TableHtml, EachColumnLayoutWritesItsCellsTitlesAndColours)
         s.borderColour = 0x00FF00;
         s.cellColours = { 0xFF0000, 0x00FF00, 0x0000FF, 0 };
         s.columnKinds[3] = base::Text(texts.text(531));
-        s.pictures[4] = "c.png";
+        s.pictures[4] = base::Text("c.png");
         s.titleKind = base::Text(texts.text(531));
-        s.pictures[5] = "t.gif";
+        s.pictures[5] = base::Text("t.gif");
         s.tableKind = base::Text(texts.text(531));
-        s.pictures[0] = "fond.jpg";
+        s.pictures[0] = base::Text("fond.jpg");
         s.rows = base::Text("2");
         TableHtmlGenerator generator(texts);
         std::string row = "<tr>\r\n";
@@ -197,7 +197,7 @@ TEST(TableHtml, TypedValuesStayInsideTheirAttributes)
     TableSettings s = freshDialog(texts);
     s.width = base::Text("400 onmouseover=alert(1)");
     s.tableKind = base::Text(texts.text(531));
-    s.pictures[0] = "a'><script>x</script>.jpg";
+    s.pictures[0] = base::Text("a'><script>x</script>.jpg");
     const std::string html = generator.table(s);
     EXPECT_NE(html.find(" width=400&#32;onmouseover&#61;alert(1) "), std::string::npos) << html;
     EXPECT_NE(html.find("background='a&#39;&gt;&lt;script&gt;x&lt;/script&gt;.jpg'>"), std::string::npos) << html;

@@ -32,7 +32,7 @@ TableSettings sample()
     s.borderColour = 255;
     s.cellColours = { 1, 0xFF8000, -5, 0x123456 };
     s.titleColour = 0xC0C0C0;
-    s.pictures = { "fond.jpg", "", "b.gif", "", "", "titre.png" };
+    s.pictures = { base::Text("fond.jpg"), base::Text(), base::Text("b.gif"), base::Text(), base::Text(), base::Text("titre.png") };
     s.tableKind = base::Text("Image");
     s.columnKinds = { base::Text("Couleur"), base::Text("Image"), base::Text("Couleur"), base::Text("Couleur") };
     return s;
@@ -88,7 +88,7 @@ TEST(TableTemplate, NamesArePlainAndTheListShowsTemplateFilesOnly)
     std::filesystem::create_directory(folder / "e.tbl");
     auto names = listTableTemplates(folder);
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string> { "B", "a" }));
+    EXPECT_EQ(names, (std::vector<base::Text> { base::Text("B"), base::Text("a") }));
     EXPECT_TRUE(listTableTemplates(folder / "absent").empty());
 }
 
