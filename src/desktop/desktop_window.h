@@ -154,7 +154,7 @@ public:
     // editor on the picture input, "burner" the audio CD burner on the playlist's files one a
     // line, "ripper" the CD ripper into the music folder input, "cdplayer"), modally; false for
     // a tool this desktop does not have.
-    bool openPanelTool(const std::string& tool, const std::string& input);
+    bool openPanelTool(const std::string& tool, base::TextView input);
     // The web browser, modally: the start bar's icon 7 and, while a program
     // runs (no program portal then), the run window's button.
     void openBrowser(bool fromRunWindow);
@@ -213,7 +213,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool openCdTool(const std::string& tool, const std::string& input);
+    bool openCdTool(const std::string& tool, base::TextView input);
     void showBusyAnimation(bool shown);
     // The web server icon's tool tip and label: "Apache ON" or "Apache OFF".
     void showWebServerState();

@@ -63,7 +63,7 @@ void DesktopWindow::buildHiddenPanels()
     m_panelDialogs = std::make_unique<media::CommonDialogs>(m_context.installFolder);
     media::MediaContext mediaContext { m_context.installFolder, m_panelDialogs.get() };
     mediaContext.powerOff = [] { base::SessionControl().end(base::SessionEnd::PowerOff, false); };
-    mediaContext.openTool = [this](const std::string& tool, const std::string& input) { return openPanelTool(tool, input); };
+    mediaContext.openTool = [this](const std::string& tool, base::TextView input) { return openPanelTool(tool, input); };
     m_mediaPanel = new media::MediaPanel(mediaContext, m_bankPanels[0]);
     m_mediaPanel->addMenuEntries(m_bankPanels[0]->menu(), m_bankPanels[0]->programEntry(1));
     connect(m_bankPanels[0], &BankPanel::closeChosen, m_mediaPanel, &media::MediaPanel::closePanel);

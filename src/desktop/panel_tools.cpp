@@ -29,7 +29,7 @@ imageeditor::ImageEditorSettings DesktopWindow::imageEditorSettings()
     return settings;
 }
 
-bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& input)
+bool DesktopWindow::openPanelTool(const std::string& tool, base::TextView input)
 {
     if (tool == "fichier") {
         if (!m_tools.fileManager)
@@ -53,8 +53,9 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
         return imageeditor::openImageEditorOnPicture(imageEditorSettings(), input, this);
     if (tool == "wave") {
         // The track's path, "|", the name shown.
-        const std::size_t bar = input.find('|');
-        soundtools::showWaveEditor(m_context.installFolder, input.substr(0, bar), bar == std::string::npos ? std::string() : input.substr(bar + 1));
+        const base::Text given(input);
+        const std::size_t bar = given.find('|');
+        soundtools::showWaveEditor(m_context.installFolder, given.substr(0, bar), bar == base::Text::npos ? base::Text() : given.substr(bar + 1));
         return true;
     }
     if (tool == "recorder") {
@@ -64,28 +65,29 @@ bool DesktopWindow::openPanelTool(const std::string& tool, const std::string& in
     if (tool == "importer") {
         soundtools::AudioImporterServices services { m_context.installFolder, {}, [this] { openDocumentation({}); }, m_tools.fileManager,
             m_context.skinPictureFolder };
-        return soundtools::showAudioImporter(std::move(services), base::TextView(input));
+        return soundtools::showAudioImporter(std::move(services), input);
     }
     if (tool == "burner" || tool == "ripper" || tool == "cdplayer")
         return openCdTool(tool, input);
     return false;
 }
 
-bool DesktopWindow::openCdTool(const std::string& tool, const std::string& input)
+bool DesktopWindow::openCdTool(const std::string& tool, base::TextView input)
 {
     const cdtools::CdToolContext context { m_context.installFolder, m_panelDialogs.get() };
     QCoreApplication::processEvents();
     if (tool == "burner") {
         // The playlist's files, one a line, as program texts.
+        const base::Text lines(input);
         std::vector<std::string> playlist;
-        for (std::size_t start = 0; start < input.size();) {
-            const std::size_t end = std::min(input.find('\n', start), input.size());
-            playlist.push_back(base::fileNamePath(base::TextView(input.substr(start, end - start))));
+        for (std::size_t start = 0; start < lines.size();) {
+            const std::size_t end = std::min(lines.find('\n', start), lines.size());
+            playlist.push_back(base::fileNamePath(lines.substr(start, end - start)));
             start = end + 1;
         }
         cdtools::AudioCdBurner(context, playlist, this).exec();
     } else if (tool == "ripper") {
-        cdtools::CdRipper(context, base::fileNamePath(base::TextView(input)), this).exec();
+        cdtools::CdRipper(context, base::fileNamePath(input), this).exec();
     } else {
         cdtools::CdPlayer(context, this).exec();
     }

@@ -4,15 +4,17 @@
 // window: the load sets again those it owns and leaves the others as the
 // previous opening left them.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <string>
 
 namespace imageeditor {
 
 struct EditorState {
-    std::string CurrentPicturePath;
-    std::string CurrentPictureFolder; // ends in "/"
-    std::string CurrentPictureName;
+    base::Text CurrentPicturePath;
+    base::Text CurrentPictureFolder; // ends in "/"
+    base::Text CurrentPictureName;
     int PictureLoaded = 0;
     int PictureWidthPx = 0;
     int PictureHeightPx = 0;

@@ -60,14 +60,14 @@ launcher::LaunchContext programLaunch(const LaunchContext& context)
     return programs;
 }
 
-bool runEditorExtension(const LaunchContext& context, const std::string& fileName, const std::function<void()>& windowLoaded)
+bool runEditorExtension(const LaunchContext& context, const base::Text& fileName, const std::function<void()>& windowLoaded)
 {
-    if (!context.engine || !context.keywords || !editor::isPlainName(fileName)) {
+    if (!context.engine || !context.keywords || !editor::isPlainName(fileName.bytes())) {
         resetAll(context);
         return false;
     }
     launcher::LaunchRequest request;
-    request.programPath = bankFolder(context.installFolder) / base::fileNamePath(base::TextView(fileName));
+    request.programPath = bankFolder(context.installFolder) / base::fileNamePath(fileName);
     request.desktopFolder = "projets";
     request.originCode = ImageEditorOrigin;
     request.windowLoaded = windowLoaded;

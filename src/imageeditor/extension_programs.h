@@ -48,6 +48,6 @@ launcher::LaunchContext programLaunch(const LaunchContext& context);
 
 // Compiles the bank's program fileName and runs it modally; false when it did not run
 // (no such program, unreadable, a block that does not compile). The engine is left empty.
-bool runEditorExtension(const LaunchContext& context, const std::string& fileName, const std::function<void()>& windowLoaded);
+bool runEditorExtension(const LaunchContext& context, const base::Text& fileName, const std::function<void()>& windowLoaded);
 
 }

@@ -35,7 +35,7 @@ base::Text boxText(const QLineEdit* box)
     return base::trimBlanks(qttext::fromQString(box->text()));
 }
 
-std::string withClosingSlash(std::string folder)
+base::Text withClosingSlash(base::Text folder)
 {
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
@@ -43,12 +43,12 @@ std::string withClosingSlash(std::string folder)
 }
 
 // The file of that name in the folder, or the one whose name differs from it only by case.
-std::string existingFile(const std::string& folder, const std::string& name)
+base::Text existingFile(const base::Text& folder, const base::Text& name)
 {
-    return folder + base::fileNameText(base::entryPath(base::fileNamePath(base::TextView(folder)), base::TextView(name)).filename()).bytes();
+    return folder + base::fileNameText(base::entryPath(base::fileNamePath(folder), name).filename());
 }
 
-bool isPictureExtension(const std::string& extension)
+bool isPictureExtension(const base::Text& extension)
 {
     static constexpr std::array<std::string_view, 5> known { ".cbm", ".bmp", ".jpg", ".gif", ".png" };
     return std::find(known.begin(), known.end(), extension) != known.end();
@@ -89,16 +89,16 @@ void ImageEditorWindow::openEditorPicture()
     resetSelection();
     unsetCursor();
     if (m_state.CurrentPictureFolder.empty()) {
-        m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image").bytes());
+        m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image"));
         m_state.CurrentPictureName.clear();
     }
-    const auto chosen = dialogs().choosePicture(base::TextView(m_state.CurrentPictureFolder), base::TextView(m_state.CurrentPictureName), "*.cbm;*.jpg;*.bmp;*.gif;*.png");
+    const auto chosen = dialogs().choosePicture(m_state.CurrentPictureFolder, m_state.CurrentPictureName, "*.cbm;*.jpg;*.bmp;*.gif;*.png");
     if (!chosen)
         return;
-    const std::string name = base::trimBlanks(chosen->name).bytes();
+    const base::Text name = base::trimBlanks(chosen->name);
     if (name.empty() || !isPictureExtension(pictureExtension(name)))
         return;
-    m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder).bytes());
+    m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder));
     m_state.CurrentPictureName = name;
     m_state.CurrentPicturePath = base::trimBlanks(m_state.CurrentPictureFolder + name);
     resetScrollBars();
@@ -172,32 +172,32 @@ void ImageEditorWindow::saveEditorPicture()
     if (choice == 0)
         return;
     if (m_state.CurrentPicturePath.empty()) {
-        m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image").bytes());
-        m_state.CurrentPictureName = "image.jpg";
+        m_state.CurrentPictureFolder = withClosingSlash(base::fileNameText(m_settings.launch.installFolder / "image"));
+        m_state.CurrentPictureName = base::Text("image.jpg");
         m_state.CurrentPicturePath = m_state.CurrentPictureFolder + m_state.CurrentPictureName;
         std::error_code error;
         fs::create_directories(m_settings.launch.installFolder / "image", error);
     }
     if (choice == 6) {
-        const auto chosen = dialogs().choosePicture(base::TextView(m_state.CurrentPictureFolder), base::TextView(m_state.CurrentPictureName), "*.cbm;*.jpg;*.bmp;*.png;*.gif");
+        const auto chosen = dialogs().choosePicture(m_state.CurrentPictureFolder, m_state.CurrentPictureName, "*.cbm;*.jpg;*.bmp;*.png;*.gif");
         if (!chosen)
             return;
-        const std::string name = base::trimBlanks(chosen->name).bytes();
+        const base::Text name = base::trimBlanks(chosen->name);
         if (name.empty())
             return;
-        m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder).bytes());
+        m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder));
         m_state.CurrentPictureName = name;
         m_state.CurrentPicturePath = base::trimBlanks(m_state.CurrentPictureFolder + name);
     }
     setCursor(Qt::WaitCursor);
     // The extension is written in lower case, but a file there whose name differs only by case
     // is the one replaced: a store never makes a second file beside the picture.
-    const std::string target = withLowerCaseExtension(m_state.CurrentPicturePath);
-    const SaveOutcome outcome = savePictureFile(m_surfaces[1].image(), base::findIgnoringCase(base::fileNamePath(base::TextView(target))));
+    const base::Text target = withLowerCaseExtension(m_state.CurrentPicturePath);
+    const SaveOutcome outcome = savePictureFile(m_surfaces[1].image(), base::findIgnoringCase(base::fileNamePath(target)));
     unsetCursor();
     // A name whose extension names no format it writes is refused as a failed store is.
     if (outcome != SaveOutcome::Saved)
-        dialogs().showMessage(languageText(359) + " : " + base::TextView(target));
+        dialogs().showMessage(languageText(359) + " : " + target);
 }
 
 void ImageEditorWindow::listEditorExtensions()
@@ -218,11 +218,11 @@ void ImageEditorWindow::runEditorMenuExtension(int k)
         return;
     m_state.ExtensionRunBusy = 1;
     const QAction* entry = m_extensionEntries[static_cast<std::size_t>(k - 1)];
-    exchangeWithExtension(qttext::fromQString(entry->property("tag").toString()).bytes());
+    exchangeWithExtension(qttext::fromQString(entry->property("tag").toString()));
     m_state.ExtensionRunBusy = 0;
 }
 
-void ImageEditorWindow::exchangeWithExtension(const std::string& fileName)
+void ImageEditorWindow::exchangeWithExtension(const base::Text& fileName)
 {
     const WorkPictures work(m_settings.launch.installFolder);
     const fs::path handOver = handOverPicturePath(m_settings.launch.installFolder);

@@ -151,7 +151,7 @@ private:
     void attachComboSkin();
 
     // Picture buffers.
-    void loadEditorPicture(const std::string& path);
+    void loadEditorPicture(const base::Text& path);
     // Shows a picture read otherwise; a null picture changes nothing.
     void showEditorPicture(const QImage& picture);
     void refreshCanvas();
@@ -237,7 +237,7 @@ private:
     void saveEditorPicture();
     void listEditorExtensions();
     void runEditorMenuExtension(int k);
-    void exchangeWithExtension(const std::string& fileName);
+    void exchangeWithExtension(const base::Text& fileName);
 
     std::filesystem::path tempFolder() const;
     EditorDialogs& dialogs();

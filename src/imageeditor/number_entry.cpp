@@ -13,7 +13,7 @@ namespace {
 double typedValue(base::TextView text)
 {
     std::string packed;
-    for (const char c : text.bytes())
+    for (const char c : text)
         if (c != ' ' && c != '\t')
             packed += c;
     return std::nearbyint(base::leadingNumber(base::TextView(packed)));

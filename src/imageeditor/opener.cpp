@@ -35,16 +35,17 @@ bool openImageEditorOnNewSheet(const ImageEditorSettings& settings, QWidget* par
     return showImageEditor(settings, 1, parent);
 }
 
-bool openImageEditorOnPicture(const ImageEditorSettings& settings, const std::string& path, QWidget* parent)
+bool openImageEditorOnPicture(const ImageEditorSettings& settings, base::TextView path, QWidget* parent)
 {
     EditorPicture& picture = editorPicture();
-    picture.EditorPicturePath = path;
+    picture.EditorPicturePath = base::Text(path);
     std::error_code error;
-    if (path.empty() || !std::filesystem::is_regular_file(base::fileNamePath(base::TextView(path)), error))
+    if (path.empty() || !std::filesystem::is_regular_file(base::fileNamePath(path), error))
         return false;
-    const std::size_t slash = path.find_last_of('/');
-    picture.EditorPictureFolder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    picture.EditorPictureName = slash == std::string::npos ? path : path.substr(slash + 1);
+    const base::Text& whole = picture.EditorPicturePath;
+    const std::size_t slash = whole.find_last_of("/");
+    picture.EditorPictureFolder = slash == base::Text::npos ? base::Text() : whole.substr(0, slash + 1);
+    picture.EditorPictureName = slash == base::Text::npos ? whole : whole.substr(slash + 1);
     return showImageEditor(settings, 0, parent);
 }
 

@@ -7,14 +7,14 @@
 
 #include "imageeditor/image_editor_window.h"
 
-#include <string>
+#include "base/text_encoding.h"
 
 namespace imageeditor {
 
 struct EditorPicture {
-    std::string EditorPicturePath;
-    std::string EditorPictureFolder;
-    std::string EditorPictureName;
+    base::Text EditorPicturePath;
+    base::Text EditorPictureFolder;
+    base::Text EditorPictureName;
 };
 
 // The opener's picture, read by the editor's load.
@@ -30,6 +30,6 @@ bool openImageEditorOnNewSheet(const ImageEditorSettings& settings, QWidget* par
 // The opener of a picture file: path becomes EditorPicturePath; when a file is there, its
 // folder (up to the last "/") and name are set too and the editor opens on it (osas 0).
 // False when no file is there or the editor did not open.
-bool openImageEditorOnPicture(const ImageEditorSettings& settings, const std::string& path, QWidget* parent);
+bool openImageEditorOnPicture(const ImageEditorSettings& settings, base::TextView path, QWidget* parent);
 
 }

@@ -29,9 +29,9 @@ QImage pictureOnCanvas(const QImage& picture, int width, int height)
 
 }
 
-void ImageEditorWindow::loadEditorPicture(const std::string& path)
+void ImageEditorWindow::loadEditorPicture(const base::Text& path)
 {
-    showEditorPicture(gfx::loadPicture(path));
+    showEditorPicture(gfx::loadPicture(base::fileNamePath(path)));
 }
 
 void ImageEditorWindow::showEditorPicture(const QImage& picture)

@@ -33,21 +33,21 @@ bool hidden(const fs::path& entry)
     return base::fileNameText(entry.filename()).starts_with('.');
 }
 
-bool isPictureName(const std::string& name)
+bool isPictureName(const base::Text& name)
 {
     static constexpr std::array<std::string_view, 5> extensions { ".cbm", ".jpg", ".bmp", ".gif", ".png" };
-    const std::string trimmed = base::trimBlanks(name);
+    const base::Text trimmed = base::trimBlanks(name);
     if (trimmed.size() < 4)
         return false;
-    const std::string last = base::lowerCase(base::trimBlanks(trimmed.substr(trimmed.size() - 4)));
+    const base::Text last = base::lowerCase(base::trimBlanks(trimmed.substr(trimmed.size() - 4)));
     return std::find(extensions.begin(), extensions.end(), last) != extensions.end();
 }
 
 }
 
-std::vector<std::string> libraryFolders(const fs::path& folder)
+std::vector<base::Text> libraryFolders(const fs::path& folder)
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code statusError;
@@ -56,22 +56,22 @@ std::vector<std::string> libraryFolders(const fs::path& folder)
             continue;
         if ((status.permissions() & fs::perms::owner_write) == fs::perms::none)
             continue;
-        names.push_back(base::fileNameText(it->path().filename()).bytes());
+        names.push_back(base::fileNameText(it->path().filename()));
     }
     return names;
 }
 
-std::vector<std::string> libraryPictures(const fs::path& folder)
+std::vector<base::Text> libraryPictures(const fs::path& folder)
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code statusError;
         if (!it->is_regular_file(statusError) || hidden(it->path()))
             continue;
-        const std::string name = base::trimBlanks(base::fileNameText(it->path().filename()).bytes());
+        base::Text name = base::trimBlanks(base::fileNameText(it->path().filename()));
         if (isPictureName(name) && names.size() < LibraryPicturesPerFolder)
-            names.push_back(name);
+            names.push_back(std::move(name));
     }
     return names;
 }
@@ -140,9 +140,9 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     showTransparentColour();
 
     connect(m_categories, &QComboBox::activated, this,
-        [this](int index) { chooseCategory(qttext::fromQString(m_categories->itemText(index)).bytes()); });
+        [this](int index) { chooseCategory(qttext::fromQString(m_categories->itemText(index))); });
     connect(m_subFolders, &QComboBox::activated, this, [this](int index) {
-        chooseSubFolder(qttext::fromQString(m_categories->currentText()).bytes(), qttext::fromQString(m_subFolders->itemText(index)).bytes());
+        chooseSubFolder(qttext::fromQString(m_categories->currentText()), qttext::fromQString(m_subFolders->itemText(index)));
     });
     previous->on("Click", [this](forms::Event&) { showPrevious(); });
     next->on("Click", [this](forms::Event&) { showNext(); });
@@ -157,8 +157,8 @@ void PictureLibraryPanel::open(const fs::path& root)
     clearPreview();
     m_categories->clear();
     m_subFolders->clear();
-    for (const std::string& name : libraryFolders(root))
-        m_categories->addItem(qttext::toQString(base::TextView(name)));
+    for (const base::Text& name : libraryFolders(root))
+        m_categories->addItem(qttext::toQString(name));
     // Nothing chosen yet: the first category lists its pictures when the user takes it.
     m_categories->setCurrentIndex(-1);
     m_names.clear();
@@ -173,26 +173,26 @@ void PictureLibraryPanel::clearPreview()
     showTransparentColour();
 }
 
-void PictureLibraryPanel::chooseCategory(const std::string& category)
+void PictureLibraryPanel::chooseCategory(const base::Text& category)
 {
-    const std::string name = base::trimBlanks(category);
+    const base::Text name = base::trimBlanks(category);
     if (name.empty())
         return;
     m_subFolders->clear();
-    const fs::path folder = m_root / base::fileNamePath(base::TextView(name));
-    for (const std::string& sub : libraryFolders(folder))
-        m_subFolders->addItem(qttext::toQString(base::TextView(sub)));
+    const fs::path folder = m_root / base::fileNamePath(name);
+    for (const base::Text& sub : libraryFolders(folder))
+        m_subFolders->addItem(qttext::toQString(sub));
     m_subFolders->setCurrentIndex(-1);
     m_folder = folder;
     listPictures();
 }
 
-void PictureLibraryPanel::chooseSubFolder(const std::string& category, const std::string& subFolder)
+void PictureLibraryPanel::chooseSubFolder(const base::Text& category, const base::Text& subFolder)
 {
-    const std::string c = base::trimBlanks(category), s = base::trimBlanks(subFolder);
+    const base::Text c = base::trimBlanks(category), s = base::trimBlanks(subFolder);
     if (c.empty() || s.empty())
         return;
-    m_folder = m_root / base::fileNamePath(base::TextView(c)) / base::fileNamePath(base::TextView(s));
+    m_folder = m_root / base::fileNamePath(c) / base::fileNamePath(s);
     listPictures();
 }
 
@@ -205,7 +205,7 @@ void PictureLibraryPanel::listPictures()
         return;
     }
     m_index = 1;
-    showPreview(m_folder / base::fileNamePath(base::TextView(m_names.front())));
+    showPreview(m_folder / base::fileNamePath(m_names.front()));
 }
 
 void PictureLibraryPanel::showPrevious()
@@ -213,7 +213,7 @@ void PictureLibraryPanel::showPrevious()
     if (m_index < 2)
         return;
     --m_index;
-    showPreview(m_folder / base::fileNamePath(base::TextView(m_names[static_cast<std::size_t>(m_index - 1)])));
+    showPreview(m_folder / base::fileNamePath(m_names[static_cast<std::size_t>(m_index - 1)]));
 }
 
 void PictureLibraryPanel::showNext()
@@ -221,7 +221,7 @@ void PictureLibraryPanel::showNext()
     if (m_index == static_cast<int>(m_names.size()))
         return;
     ++m_index;
-    showPreview(m_folder / base::fileNamePath(base::TextView(m_names[static_cast<std::size_t>(m_index - 1)])));
+    showPreview(m_folder / base::fileNamePath(m_names[static_cast<std::size_t>(m_index - 1)]));
 }
 
 void PictureLibraryPanel::showPreview(const fs::path& file)
@@ -243,10 +243,10 @@ void PictureLibraryPanel::takeShown()
 {
     if (m_index == 0)
         return;
-    const std::string name = base::trimBlanks(m_names[static_cast<std::size_t>(m_index - 1)]);
+    const base::Text name = base::trimBlanks(m_names[static_cast<std::size_t>(m_index - 1)]);
     if (name.empty())
         return;
-    const fs::path path = m_folder / base::fileNamePath(base::TextView(name));
+    const fs::path path = m_folder / base::fileNamePath(name);
     std::error_code error;
     if (!fs::is_regular_file(path, error))
         return;

@@ -23,9 +23,9 @@ namespace imageeditor {
 constexpr std::size_t LibraryPicturesPerFolder = 300;
 
 // The names of the folders listed in a category list: directories, neither hidden nor read-only, in listing order.
-std::vector<std::string> libraryFolders(const std::filesystem::path& folder);
+std::vector<base::Text> libraryFolders(const std::filesystem::path& folder);
 // The names of the picture files of a folder (".cbm", ".jpg", ".bmp", ".gif", ".png" in any case), the first 300 in listing order.
-std::vector<std::string> libraryPictures(const std::filesystem::path& folder);
+std::vector<base::Text> libraryPictures(const std::filesystem::path& folder);
 // The size a picture measured at width x height is previewed at in the 375 x 239 preview.
 QSize libraryPreviewSize(int width, int height);
 
@@ -51,15 +51,15 @@ public:
     // The preview cleared and the transparent colour white again.
     void clearPreview();
 
-    void chooseCategory(const std::string& category);
-    void chooseSubFolder(const std::string& category, const std::string& subFolder);
+    void chooseCategory(const base::Text& category);
+    void chooseSubFolder(const base::Text& category, const base::Text& subFolder);
     void showPrevious();
     void showNext();
     // Takes the picture named by the index, the preview blank or not.
     void takeShown();
     void chooseTransparentColour();
 
-    const std::vector<std::string>& names() const { return m_names; }
+    const std::vector<base::Text>& names() const { return m_names; }
     int index() const { return m_index; }
     std::uint32_t transparentColour() const { return m_transparent; }
     QComboBox* categories() const { return m_categories; }
@@ -77,7 +77,7 @@ private:
     LibraryServices m_services;
     std::filesystem::path m_root;
     std::filesystem::path m_folder;
-    std::vector<std::string> m_names;
+    std::vector<base::Text> m_names;
     int m_index = 0;
     std::uint32_t m_transparent = 0xFFFFFF;
     QComboBox* m_categories = nullptr; // Combo2

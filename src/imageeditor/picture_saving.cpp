@@ -6,12 +6,12 @@
 
 namespace imageeditor {
 
-std::string pictureExtension(const std::string& name)
+base::Text pictureExtension(const base::Text& name)
 {
     return name.size() < 4 ? base::lowerCase(name) : base::lowerCase(name.substr(name.size() - 4));
 }
 
-std::string withLowerCaseExtension(const std::string& path)
+base::Text withLowerCaseExtension(const base::Text& path)
 {
     if (path.size() < 4)
         return path;
@@ -25,7 +25,7 @@ bool writeJpegFile(const QImage& picture, const std::filesystem::path& target, i
 
 SaveOutcome savePictureFile(const QImage& picture, const std::filesystem::path& target)
 {
-    const std::string extension = pictureExtension(base::fileNameText(target.filename()).bytes());
+    const base::Text extension = pictureExtension(base::fileNameText(target.filename()));
     bool written = false;
     if (extension == ".jpg" || base::lowerCase(base::fileNameText(target.extension())) == ".jpeg")
         written = writeJpegFile(picture, target, 0);

@@ -5,6 +5,8 @@
 // written from the picture itself; the target is replaced only by a complete
 // new file, so a failed store keeps the file that was there.
 
+#include "base/text_encoding.h"
+
 #include <QImage>
 
 #include <filesystem>
@@ -18,9 +20,9 @@ enum class SaveOutcome { Saved, Failed, UnknownFormat };
 constexpr int DefaultJpegQuality = 80;
 
 // The extension in lower case: the last four characters of the name.
-std::string pictureExtension(const std::string& name);
+base::Text pictureExtension(const base::Text& name);
 // The path with its extension written in lower case.
-std::string withLowerCaseExtension(const std::string& path);
+base::Text withLowerCaseExtension(const base::Text& path);
 
 SaveOutcome savePictureFile(const QImage& picture, const std::filesystem::path& target);
 

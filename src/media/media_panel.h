@@ -54,7 +54,7 @@ struct MediaContext {
     // libraries, "editeur" the image editor, "wave", "burner", "ripper", "recorder",
     // "cdplayer", "importer" the sound tools) with its input; true when the tool did its
     // work. A tool that cannot open answers false.
-    std::function<bool(const std::string& tool, const std::string& input)> openTool {};
+    std::function<bool(const std::string& tool, base::TextView input)> openTool {};
     // Where the prints go; empty: the platform's default printer.
     std::function<void(QPrinter&)> printerTarget {};
 };
@@ -114,7 +114,7 @@ public:
     // Shows a picture large, sliding it in (from the left, the right, the top
     // or the bottom) over the one shown, or at once.
     enum Slide { NoSlide = 0, SlideRight = 1, SlideLeft = 2, SlideDown = 3, SlideUp = 4 };
-    void showPicture(const std::string& path, int direction = NoSlide);
+    void showPicture(base::TextView path, int direction = NoSlide);
     // 0 clears the grid, 1 shows the page of the current picture, n >= 2 page n - 2.
     void showPictureThumbnails(int n);
     void clickThumbnail(int cell);

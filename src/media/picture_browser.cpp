@@ -212,10 +212,10 @@ void MediaPanel::clickPicture(int group, int item)
     const int direction = m_currentPictureItem < item ? SlideUp : SlideDown;
     m_currentPictureItem = item;
     m_currentPictureGroup = group;
-    showPicture(entry->key.bytes(), direction);
+    showPicture(entry->key, direction);
 }
 
-void MediaPanel::showPicture(const std::string& pathText, int direction)
+void MediaPanel::showPicture(base::TextView pathText, int direction)
 {
     // The picture shown stays in the outgoing buffer while the new one slides in.
     if (m_znimage->isVisible() && direction != NoSlide && !m_znimage->pixmap().isNull()) {
@@ -233,11 +233,11 @@ void MediaPanel::showPicture(const std::string& pathText, int direction)
     for (auto* cell : m_imagez)
         cell->hide();
     m_pictureGridShown = false;
-    const fs::path path = base::fileNamePath(base::TextView(pathText));
+    const fs::path path = base::fileNamePath(pathText);
     std::error_code error;
     if (!isDrivePresent(path) || !fs::is_regular_file(path, error))
         return;
-    m_znimage->setProperty("Tag", qttext::toQString(base::TextView(pathText)));
+    m_znimage->setProperty("Tag", qttext::toQString(pathText));
     const QImage picture = gfx::loadPicture(path);
     if (picture.isNull()) {
         m_picture36->hide();
@@ -317,7 +317,7 @@ void MediaPanel::stepPicture(int by)
     const int item = m_currentPictureItem + by;
     if ((by < 0 && m_currentPictureItem >= 2) || (by > 0 && m_currentPictureItem != 0 && m_currentPictureItem != count)) {
         m_currentPictureItem = item;
-        showPicture(pictureItem(m_currentPictureGroup, item)->key.bytes(),
+        showPicture(pictureItem(m_currentPictureGroup, item)->key,
             by > 0 ? SlideRight : SlideLeft);
     }
 }
@@ -369,12 +369,12 @@ void MediaPanel::showPictureThumbnails(int n)
     for (int k = first; k <= last; ++k, ++c) {
         const auto* entry = pictureItem(m_currentPictureGroup, k);
         const base::Text& pathText = entry->key;
-        const fs::path path = base::fileNamePath(base::TextView(pathText));
+        const fs::path path = base::fileNamePath(pathText);
         std::error_code error;
         if (!isDrivePresent(path) || !fs::is_regular_file(path, error))
             continue;
         QLabel* cell = m_imagez[c];
-        cell->setProperty("Tag", qttext::toQString(base::TextView(pathText)));
+        cell->setProperty("Tag", qttext::toQString(pathText));
         cell->setToolTip(qttext::toQString(common::CapitalizeFirst(base::TextView(entry->caption))));
         const QImage picture = gfx::loadPicture(path);
         Size shown { picture.width(), picture.height() };
@@ -410,7 +410,7 @@ void MediaPanel::switchThumbnailGrid()
     m_znimage->setProperty("Tag", QString());
     m_znimage->hide();
     if (item != 0 && item <= count) {
-        showPicture(pictureItem(m_currentPictureGroup, item)->key.bytes());
+        showPicture(pictureItem(m_currentPictureGroup, item)->key);
     } else {
         showPictureThumbnails(0);
         m_currentPictureItem = 0;
@@ -420,7 +420,7 @@ void MediaPanel::switchThumbnailGrid()
 void MediaPanel::clickThumbnail(int cell)
 {
     m_currentPictureItem = m_thumbnailPage * ThumbnailsAPage + cell + (m_thumbnailPage == 0 ? 1 : 0);
-    showPicture(qttext::fromQString(tagOf(m_imagez[cell])).bytes());
+    showPicture(qttext::fromQString(tagOf(m_imagez[cell])));
 }
 
 void MediaPanel::clickBigPicture()
@@ -446,7 +446,7 @@ void MediaPanel::openPictureLibrary()
 
 void MediaPanel::openPictureEditor()
 {
-    const std::string path = qttext::fromQString(tagOf(m_znimage)).bytes();
+    const base::Text path = qttext::fromQString(tagOf(m_znimage));
     if (path.empty() || !m_context.openTool)
         return;
     // The editor opens only on a file that is there. What it stored shows afterwards: the album
@@ -457,7 +457,7 @@ void MediaPanel::openPictureEditor()
     listPictures();
     for (int group = 1; group <= m_lstimage->barCount(); ++group)
         for (int item = 1; item <= pictureCount(group); ++item)
-            if (pictureItem(group, item)->key == base::TextView(path)) {
+            if (pictureItem(group, item)->key == path) {
                 m_currentPictureGroup = group;
                 m_currentPictureItem = item;
                 m_lstimage->selectItem(group, item);

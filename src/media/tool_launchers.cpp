@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 bool MediaPanel::openToolWindow(const std::string& tool, const base::Text& input)
 {
     QApplication::processEvents();
-    const bool done = m_context.openTool && m_context.openTool(tool, input.bytes());
+    const bool done = m_context.openTool && m_context.openTool(tool, input);
     QApplication::processEvents();
     return done;
 }
@@ -43,7 +43,7 @@ void MediaPanel::launchTool(int index)
         if (!musicCommandStart(row, path, label) || !confirmed(632, " : " + label))
             return;
         const base::Text pathText = base::fileNameText(path);
-        if (!m_context.openTool || !m_context.openTool("wave", (pathText + "|" + label).bytes()))
+        if (!m_context.openTool || !m_context.openTool("wave", pathText + "|" + label))
             return;
         if (auto* cell = m_listemp3->item(row - 1, 3))
             cell->setText(qttext::toQString(base::TextView(playingTime(audio::readMp3Info(path).duration))));

@@ -39,7 +39,7 @@ constexpr std::array<ButtonPlace, 16> RecorderButtons { {
 
 }
 
-SoundRecorderWindow::SoundRecorderWindow(const fs::path& installFolder, std::string musicFolder, media::MediaPlayer* player)
+SoundRecorderWindow::SoundRecorderWindow(const fs::path& installFolder, base::Text musicFolder, media::MediaPlayer* player)
     : CommonDialog("FrmAudioenr", 14535, 6060, 14055, 5595)
     , m_musicFolder(std::move(musicFolder))
     , m_player(player)
@@ -274,10 +274,10 @@ void SoundRecorderWindow::buildMp3Path()
 {
     m_artistName = common::CapitalizeFirst(m_artist->property("Text").toText());
     m_titleName = common::CapitalizeFirst(m_title->property("Text").toText());
-    std::string folder = m_musicFolder;
+    base::Text folder = m_musicFolder;
     if (folder.empty() || (folder.back() != '/' && folder.back() != '\\'))
         folder += '/';
-    m_mp3Path = folder + base::plainFileName(m_artistName + " - " + m_titleName + ".mp3").bytes();
+    m_mp3Path = folder + base::plainFileName(m_artistName + " - " + m_titleName + ".mp3");
 }
 
 bool SoundRecorderWindow::prepareMp3Export()
@@ -290,7 +290,7 @@ bool SoundRecorderWindow::prepareMp3Export()
     if (!confirmedWith(608))
         return false;
     std::error_code error;
-    if (fs::exists(base::fileNamePath(base::TextView(m_mp3Path)), error) && !confirmedWith(33))
+    if (fs::exists(base::fileNamePath(m_mp3Path), error) && !confirmedWith(33))
         return false;
     setBusyPointer(true);
     common::runPendingMessages();
@@ -308,7 +308,7 @@ void SoundRecorderWindow::createMp3()
     common::Mp3ProgressTarget = RecorderProgressTarget;
     // A work file not written whole is never encoded over an MP3; the encoder reads the file opened.
     const base::FileDescriptor work = written ? files.open(recordingPath()) : base::FileDescriptor();
-    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), base::fileNamePath(base::TextView(m_mp3Path)));
+    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), base::fileNamePath(m_mp3Path));
     common::runPendingMessages();
     SetRecorderButtons(1);
     m_progress->setProperty("Value", 0);
@@ -333,9 +333,9 @@ void SoundRecorderWindow::playMp3()
         return;
     buildMp3Path();
     std::error_code error;
-    if (!m_player || !fs::exists(base::fileNamePath(base::TextView(m_mp3Path)), error))
+    if (!m_player || !fs::exists(base::fileNamePath(m_mp3Path), error))
         return;
-    m_player->setUrl(base::fileNamePath(base::TextView(m_mp3Path)));
+    m_player->setUrl(base::fileNamePath(m_mp3Path));
     SetRecorderButtons(2);
 }
 
@@ -373,9 +373,9 @@ void SoundRecorderWindow::unload()
     stopShowingEncodingProgress(RecorderProgressTarget);
 }
 
-void showSoundRecorder(const fs::path& installFolder, const std::string& musicFolder, media::MediaPlayer* player)
+void showSoundRecorder(const fs::path& installFolder, base::TextView musicFolder, media::MediaPlayer* player)
 {
-    SoundRecorderWindow window(installFolder, musicFolder, player);
+    SoundRecorderWindow window(installFolder, base::Text(musicFolder), player);
     window.loadWindow();
     window.showModal();
 }

@@ -31,7 +31,7 @@ class SoundRecorderWindow : public common::CommonDialog {
     Q_OBJECT
 public:
     // musicFolder is the media centre's music folder; player its media player (or none).
-    SoundRecorderWindow(const std::filesystem::path& installFolder, std::string musicFolder, media::MediaPlayer* player);
+    SoundRecorderWindow(const std::filesystem::path& installFolder, base::Text musicFolder, media::MediaPlayer* player);
     ~SoundRecorderWindow() override;
 
     void loadWindow();
@@ -44,7 +44,7 @@ public:
     forms::TextBox& artistBox() const { return *m_artist; }
     forms::TextBox& titleBox() const { return *m_title; }
     base::Text clockText() const;
-    const std::string& mp3Path() const { return m_mp3Path; }
+    const base::Text& mp3Path() const { return m_mp3Path; }
     const std::filesystem::path& recordingPath() const { return m_panel->files().sound; }
     bool waitingForRecording() const { return m_wait.isActive(); }
 
@@ -65,7 +65,7 @@ private:
     void setBusyPointer(bool busy);
     void unload();
 
-    std::string m_musicFolder;
+    base::Text m_musicFolder;
     media::MediaPlayer* m_player;
     std::unique_ptr<WavePanel> m_panel;
     std::array<controls::FlatBtn*, 16> m_buttons {};
@@ -82,10 +82,10 @@ private:
     bool m_unloaded = false;
     base::Text m_artistName;
     base::Text m_titleName;
-    std::string m_mp3Path;
+    base::Text m_mp3Path;
 };
 
 // Shows the recorder modally for the music folder.
-void showSoundRecorder(const std::filesystem::path& installFolder, const std::string& musicFolder, media::MediaPlayer* player);
+void showSoundRecorder(const std::filesystem::path& installFolder, base::TextView musicFolder, media::MediaPlayer* player);
 
 }

@@ -74,7 +74,7 @@ void WaveEditorWindow::loadWindow()
     for (const ButtonPlace& b : EditorButtons)
         m_buttons[std::size_t(b.index)]->setCaption(captionText(b.text) + b.suffix);
     static_cast<forms::Label*>(control("Label3"))->setCaption(base::upperCase(common::languageText(633)));
-    static_cast<forms::Label*>(control("Label2"))->setCaption(common::CapitalizeFirst(base::TextView(chemin1)));
+    static_cast<forms::Label*>(control("Label2"))->setCaption(common::CapitalizeFirst(chemin1));
     showEncodingProgressOn(EditorProgressTarget, *m_progress);
     audio::SndAttachWindow(this);
     roundCorners();
@@ -98,7 +98,7 @@ void WaveEditorWindow::activate()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    if (auto samples = decodeMp3ToSamples(base::fileNamePath(base::TextView(chemin)))) {
+    if (auto samples = decodeMp3ToSamples(base::fileNamePath(chemin))) {
         m_panel->sound() = std::move(*samples);
         m_panel->showSound();
     }
@@ -174,7 +174,7 @@ void WaveEditorWindow::createMp3()
     common::Mp3ProgressTarget = EditorProgressTarget;
     // A work file not written whole is never encoded over the track; the encoder reads the file opened.
     const base::FileDescriptor work = written ? files.open(files.sound) : base::FileDescriptor();
-    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), base::fileNamePath(base::TextView(chemin)));
+    const bool stored = work && common::frmTol::instance().encodemp3(base::heldFilePath(work), base::fileNamePath(chemin));
     common::runPendingMessages();
     SetEditorButtonsEnabled(1);
     QApplication::restoreOverrideCursor();
@@ -203,11 +203,11 @@ void WaveEditorWindow::unload()
     stopShowingEncodingProgress(EditorProgressTarget);
 }
 
-void showWaveEditor(const fs::path& installFolder, const std::string& path, const std::string& label)
+void showWaveEditor(const fs::path& installFolder, base::TextView path, base::TextView label)
 {
     WaveEditorWindow window(installFolder);
-    window.chemin = path;
-    window.chemin1 = label;
+    window.chemin = base::Text(path);
+    window.chemin1 = base::Text(label);
     window.loadWindow();
     window.showModal();
 }

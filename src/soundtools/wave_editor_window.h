@@ -26,8 +26,8 @@ public:
     explicit WaveEditorWindow(const std::filesystem::path& installFolder);
     ~WaveEditorWindow() override;
 
-    std::string chemin;  // in: the MP3 file to edit and to replace
-    std::string chemin1; // in: the track's name, shown above the panel
+    base::Text chemin;   // in: the MP3 file to edit and to replace
+    base::Text chemin1;  // in: the track's name, shown above the panel
 
     void loadWindow();
     // The button of that index was clicked.
@@ -58,6 +58,6 @@ private:
 };
 
 // Shows the wave editor modally on the MP3 file path with the track's name label.
-void showWaveEditor(const std::filesystem::path& installFolder, const std::string& path, const std::string& label);
+void showWaveEditor(const std::filesystem::path& installFolder, base::TextView path, base::TextView label);
 
 }

@@ -502,7 +502,7 @@ bool TableBuilderWindow::editPicture(const fs::path& path)
     if (!m_fields.services.editPicture) {
         imageeditor::ImageEditorSettings settings;
         settings.launch.installFolder = m_fields.services.installFolder;
-        return imageeditor::openImageEditorOnPicture(settings, base::fileNameText(path).bytes(), this);
+        return imageeditor::openImageEditorOnPicture(settings, base::fileNameText(path), this);
     }
     std::error_code error;
     if (!fs::is_regular_file(path, error))

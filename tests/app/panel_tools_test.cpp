@@ -164,8 +164,8 @@ TEST(PanelTools, TheCdToolsOpenModallyOnTheirInput)
     });
     closer.start(5);
     // The media centre gives the playlist's files as program texts.
-    EXPECT_TRUE(window.openPanelTool("burner", one.string() + "\n" + base::utf8ToWindows1252(two.string())));
-    EXPECT_TRUE(window.openPanelTool("ripper", folder.parent_path().string()));
+    EXPECT_TRUE(window.openPanelTool("burner", base::TextView(one.string() + "\n" + base::utf8ToWindows1252(two.string()))));
+    EXPECT_TRUE(window.openPanelTool("ripper", base::fileNameText(folder.parent_path())));
     EXPECT_TRUE(window.openPanelTool("cdplayer", {}));
     closer.stop();
     EXPECT_EQ(shown, (std::vector<std::string> { "burner 2", "ripper", "player" }));

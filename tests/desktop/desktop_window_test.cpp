@@ -842,18 +842,18 @@ TEST(DesktopWindow, ThePanelsOpenTheFileManagerAndThePictureBrowserTheImageEdito
             }
         });
         closer.start(5);
-        const bool done = f.window->openPanelTool(tool, (f.install / "musique").string());
+        const bool done = f.window->openPanelTool(tool, base::fileNameText(f.install / "musique"));
         closer.stop();
         EXPECT_EQ(opened, windowName);
         EXPECT_EQ(done, std::string(tool) != "importer") << tool;
     }
 
-    const fs::path folder = f.install / "image" / "vacances";
+    const fs::path folder = f.install / "image" / "Vacances \u00e9t\u00e9";
     fs::create_directories(folder);
     QImage picture(120, 80, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     ASSERT_TRUE(picture.save(QString::fromStdString((folder / "Plage.png").string())));
-    const std::string path = (folder / "Plage.png").string();
+    const base::Text path = base::fileNameText(folder / "Plage.png");
     auto& media = f.window->mediaPanel();
     media.showPicture(path);
     QString width;
@@ -870,7 +870,7 @@ TEST(DesktopWindow, ThePanelsOpenTheFileManagerAndThePictureBrowserTheImageEdito
     EXPECT_EQ(width, "120");
     const auto& opened = imageeditor::editorPicture();
     EXPECT_EQ(opened.EditorPicturePath, path);
-    EXPECT_EQ(opened.EditorPictureFolder, folder.string() + "/");
+    EXPECT_EQ(opened.EditorPictureFolder, base::fileNameText(folder) + "/");
     EXPECT_EQ(opened.EditorPictureName, "Plage.png");
 
     // A picture whose file went meanwhile sets only the path and opens nothing.

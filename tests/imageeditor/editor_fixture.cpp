@@ -62,7 +62,7 @@ ImageEditorWindow& EditorFixture::openNewSheet(LaunchContext launch)
 ImageEditorWindow& EditorFixture::openPicture(const std::filesystem::path& file, LaunchContext launch)
 {
     launch.installFolder = install;
-    editorPicture() = { file.string(), file.parent_path().string() + "/", file.filename().string() };
+    editorPicture() = { base::fileNameText(file), base::fileNameText(file.parent_path()) + "/", base::fileNameText(file.filename()) };
     window = std::make_unique<ImageEditorWindow>(ImageEditorSettings { launch, QRect(0, 0, 1280, 800), &dialogs, {} }, 0);
     return *window;
 }

@@ -76,7 +76,7 @@ TEST(ImageEditor, OpensThePictureOfItsOpenerAndKeepsItsPathWhenItCannot)
     EditorFixture f("editor-open-picture");
     const auto file = f.writePicture("chat.png", imageeditor::test::patternPicture(200, 100));
     auto& w = f.openPicture(file);
-    EXPECT_EQ(state().CurrentPicturePath, file.string());
+    EXPECT_EQ(state().CurrentPicturePath, base::fileNameText(file));
     EXPECT_EQ(state().CurrentPictureName, "chat.png");
     EXPECT_EQ(surface1(w), imageeditor::test::rgb(gfx::loadPicture(file)));
     EXPECT_EQ(w.canvasWidget()->size(), QSize(200, 100));
@@ -88,7 +88,7 @@ TEST(ImageEditor, OpensThePictureOfItsOpenerAndKeepsItsPathWhenItCannot)
     // A file that does not load leaves nothing loaded, and the opener's path in place.
     auto& missing = f.openPicture(f.install / "absent.png");
     EXPECT_EQ(state().PictureLoaded, 0);
-    EXPECT_EQ(state().CurrentPicturePath, (f.install / "absent.png").string());
+    EXPECT_EQ(state().CurrentPicturePath, base::fileNameText(f.install / "absent.png"));
     missing.toolMenuClick("miroir horizontal"); // does nothing without a picture
     EXPECT_FALSE(missing.surfaces()[1].exists());
 }

@@ -38,17 +38,17 @@ TEST(PictureLibrary, ListsTheFirst300PicturesOfAFolderByTheirLastFourCharacters)
     for (const char* name : { "A.JPG", "b.cbm", "c.Gif", "d.bmp", "e.jpeg", "f.tiff", "g.txt", ".h.png" })
         touch(mixed / name);
     fs::create_directories(mixed / "dir.png");
-    std::vector<std::string> names = libraryPictures(mixed);
+    std::vector<base::Text> names = libraryPictures(mixed);
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string> { "A.JPG", "b.cbm", "c.Gif", "d.bmp" }));
+    EXPECT_EQ(names, (std::vector<base::Text> { base::Text("A.JPG"), base::Text("b.cbm"), base::Text("c.Gif"), base::Text("d.bmp") }));
 
     // Category folders: directories, not hidden nor read-only.
     fs::create_directories(f.install / "image" / ".cache");
     fs::create_directories(f.install / "image" / "locked");
     fs::permissions(f.install / "image" / "locked", fs::perms::owner_write, fs::perm_options::remove);
-    std::vector<std::string> folders = libraryFolders(f.install / "image");
+    std::vector<base::Text> folders = libraryFolders(f.install / "image");
     std::sort(folders.begin(), folders.end());
-    EXPECT_EQ(folders, (std::vector<std::string> { "many", "mixed" }));
+    EXPECT_EQ(folders, (std::vector<base::Text> { base::Text("many"), base::Text("mixed") }));
     fs::permissions(f.install / "image" / "locked", fs::perms::owner_write, fs::perm_options::add);
 }
 
@@ -97,7 +97,7 @@ TEST(PictureLibrary, APictureTakenFromTheLibraryIsPlacedAndStampedWithoutItsTran
     ASSERT_EQ(library->categories()->count(), 1);
     EXPECT_EQ(library->categories()->itemText(0), "formes");
     emit library->categories()->activated(0);
-    ASSERT_EQ(library->names(), std::vector<std::string> { "bloc.png" });
+    ASSERT_EQ(library->names(), std::vector<base::Text> { base::Text("bloc.png") });
     EXPECT_EQ(library->index(), 1);
     // The preview shows the picture at its measured size, centred; the transparent colour is its corner's.
     EXPECT_EQ(library->preview()->geometry(), QRect((375 - 22) / 2, (239 - 12) / 2, 22, 12));
@@ -144,7 +144,7 @@ TEST(PictureLibrary, TheFirstCategoryListsWhenChosenAndTheTransparentColourIsInR
     categories->setFocus();
     QTest::keyClick(categories, Qt::Key_Down);
     EXPECT_EQ(categories->currentText(), "formes");
-    EXPECT_EQ(library->names(), std::vector<std::string> { "bloc.png" });
+    EXPECT_EQ(library->names(), std::vector<base::Text> { base::Text("bloc.png") });
 
     auto* swatch = library->findChild<QLabel*>("Label2");
     auto* caption = library->findChild<QLabel*>("Label4");

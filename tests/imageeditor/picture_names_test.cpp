@@ -128,7 +128,7 @@ TEST(EditorScreens, PicturesOfEveryNameOpenAndAreStoredUnderTheirOwnName)
         pickInChooser(shownName, listed);
         chooseMenuEntry(w, "charge");
         EXPECT_TRUE(listed.contains(shownName)) << listed.join('|').toStdString();
-        EXPECT_EQ(ImageEditorWindow::state().CurrentPictureName, qttext::fromQString(shownName).bytes());
+        EXPECT_EQ(ImageEditorWindow::state().CurrentPictureName, qttext::fromQString(shownName));
         ASSERT_EQ(w.surfaces()[1].width(), 40);
         EXPECT_FALSE(leftIsBlue(w.surfaces()[1].image()));
         // Mirrored, then stored in place: "Dans le répertoire".

@@ -82,7 +82,7 @@ TEST(PictureSaving, EachFormatIsWrittenFromThePictureAndOpensAgain)
         f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text(c) } };
         w.fileMenuClick("stocke");
         ASSERT_TRUE(fs::is_regular_file(f.install / c)) << c;
-        EXPECT_EQ(ImageEditorWindow::state().CurrentPictureName, c);
+        EXPECT_EQ(ImageEditorWindow::state().CurrentPictureName, base::TextView(c));
         // Reopened through the open command, the picture is the one stored.
         f.dialogs.files = { ChosenFile { base::Text(f.install.string()), base::Text(c) } };
         w.fileMenuClick("charge");

@@ -284,7 +284,7 @@ TEST(StartBar, IconFourOpensTheEditorOnANewSheet)
     context.keywords = &keywords;
     desktop::DesktopWindow desktop(context, engine, dialogs);
     desktop.load();
-    editorPicture() = { "old.png", "/old/", "old.png" };
+    editorPicture() = { base::Text("old.png"), base::Text("/old/"), base::Text("old.png") };
     bool seen = false;
     QString width;
     QTimer::singleShot(0, [&] {

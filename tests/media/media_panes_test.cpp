@@ -271,11 +271,11 @@ TEST(PicturePane, APictureTheEditorStoresIsListedAtOnce)
     fs::create_directories(album / "Plage");
     ASSERT_TRUE(media::test::makePicture(album / "Plage" / "Mer \u00e9t\u00e9.png", 200, 100, "blue"));
     ASSERT_TRUE(media::test::makePicture(album / "Plage" / "Sable.png", 100, 100, "yellow"));
-    std::vector<std::string> edited;
-    pane.toolRun = [&](const std::string& tool, const std::string& input) {
+    std::vector<base::Text> edited;
+    pane.toolRun = [&](const std::string& tool, base::TextView input) {
         if (tool != "editeur")
             return false;
-        edited.push_back(input);
+        edited.emplace_back(input);
         return media::test::makePicture(album / "Plage" / "Copie \u00c9t\u00e9.png", 60, 60, "red");
     };
     auto& panel = *pane.panel;
@@ -296,14 +296,14 @@ TEST(PicturePane, APictureTheEditorStoresIsListedAtOnce)
     };
     ASSERT_EQ(captions(), (std::vector<std::string> { "Mer \xE9t\xE9", "Sable" }));
     QTest::mouseClick(list, Qt::LeftButton, {}, list->areaOf(1, 2).center());
-    const std::string sable = base::fileNameText(album / "Plage" / "Sable.png").bytes();
+    const base::Text sable = base::fileNameText(album / "Plage" / "Sable.png");
     EXPECT_EQ(panel.bigPicture()->property("Tag").toString().toStdString(), (album / "Plage" / "Sable.png").string());
 
     QTest::mouseClick(panel.findChild<QWidget*>("Scom25"), Qt::LeftButton);
-    ASSERT_EQ(edited, std::vector<std::string> { sable });
+    ASSERT_EQ(edited, std::vector<base::Text> { sable });
     const std::vector<std::string> after = captions();
     EXPECT_EQ(std::set<std::string>(after.begin(), after.end()), (std::set<std::string> { "Copie \xC9t\xE9", "Mer \xE9t\xE9", "Sable" }));
-    EXPECT_EQ(list->item(list->selectedBar(), list->selectedItem())->key.bytes(), sable) << "the edited picture stays chosen";
+    EXPECT_EQ(list->item(list->selectedBar(), list->selectedItem())->key, sable) << "the edited picture stays chosen";
     EXPECT_EQ(panel.currentPictureItem(), list->selectedItem());
     EXPECT_TRUE(panel.bigPicture()->isVisibleTo(&panel));
     EXPECT_EQ(panel.bigPicture()->property("Tag").toString().toStdString(), (album / "Plage" / "Sable.png").string());

@@ -407,7 +407,7 @@ TEST(MusicPane, AfterAnImportTheListShowsTheImportedSong)
     auto& panel = *pane.panel;
     panel.chooseLetterTab(0);
     ASSERT_EQ(panel.musicList()->rowCount(), 0) << "tab A holds nothing";
-    pane.toolRun = [&](const std::string& tool, const std::string&) {
+    pane.toolRun = [&](const std::string& tool, base::TextView) {
         return tool == "importer" && media::test::makeMp3(pane.music / "Zoé - Été indien.mp3", 1.0);
     };
     panel.clickCommand(36);
@@ -442,6 +442,6 @@ TEST(MusicPane, TheBurnerIsGivenTheFilesOfTheChosenPlaylist)
     pane.dialogs.confirmAnswer = true;
     panel.clickCommand(26);
     ASSERT_EQ(pane.toolsOpened, std::vector<std::string> { "burner" });
-    EXPECT_EQ(pane.toolInputs[0], base::fileNameText(pane.music / "Orion - Soleil.MP3").bytes() + "\n"
-            + base::fileNameText(pane.music / "orion - nuit.mp3").bytes());
+    EXPECT_EQ(pane.toolInputs[0], base::fileNameText(pane.music / "Orion - Soleil.MP3") + "\n"
+            + base::fileNameText(pane.music / "orion - nuit.mp3"));
 }

@@ -37,9 +37,9 @@ PanelFixture::PanelFixture(const std::string& name, MediaPlayer::Output output)
     context.dialogs = &dialogs;
     context.output = output;
     context.powerOff = [this] { ++powerOffs; };
-    context.openTool = [this](const std::string& tool, const std::string& input) {
+    context.openTool = [this](const std::string& tool, base::TextView input) {
         toolsOpened.push_back(tool);
-        toolInputs.push_back(input);
+        toolInputs.emplace_back(input);
         return toolRun && toolRun(tool, input);
     };
     context.printerTarget = [this](QPrinter& printer) {

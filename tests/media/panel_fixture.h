@@ -53,9 +53,9 @@ struct PanelFixture {
     std::filesystem::path pictures;
     ScriptedDialogs dialogs;
     std::vector<std::string> toolsOpened;
-    std::vector<std::string> toolInputs;
+    std::vector<base::Text> toolInputs;
     // What a tool does when it opens; the tool opens nothing when unset.
-    std::function<bool(const std::string& tool, const std::string& input)> toolRun;
+    std::function<bool(const std::string& tool, base::TextView input)> toolRun;
     // Where the panel's prints go, as PDF.
     std::filesystem::path printed = install / "printed.pdf";
     int powerOffs = 0;

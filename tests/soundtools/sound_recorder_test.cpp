@@ -31,7 +31,7 @@ using common::test::click;
 struct Recorder : ::testing::Test {
     SoundFolders folders { "sound_recorder" };
     std::unique_ptr<SoundRecorderWindow> window
-        = std::make_unique<SoundRecorderWindow>(folders.install, folders.music.string(), nullptr);
+        = std::make_unique<SoundRecorderWindow>(folders.install, base::fileNameText(folders.music), nullptr);
 
     Recorder()
     {
@@ -138,7 +138,7 @@ TEST_F(Recorder, AnExistingMp3IsReplacedOnlyWhenTheUserSaysSoAndTypedNamesStayIn
     EXPECT_EQ(fs::file_size(existing), 3u);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->panel().loaded());
-    EXPECT_EQ(window->mp3Path(), folders.music.string() + "/A_b - C_d.mp3");
+    EXPECT_EQ(window->mp3Path(), base::fileNameText(folders.music) + "/A_b - C_d.mp3");
 
     // Declining Record's question changes nothing.
     common::test::whenModal("Frmopt1", [](forms::Form& question) { click(*question.control("Command2")); });
@@ -183,7 +183,7 @@ TEST_F(Recorder, AnMp3ThatCannotBeStoredKeepsTheRecordingAndSaysSo)
 TEST_F(Recorder, TheMp3OfTheNamesPlaysOnTheMediaPlayerUntilStopped)
 {
     media::MediaPlayer player(media::MediaPlayer::Output::Null);
-    window = std::make_unique<SoundRecorderWindow>(folders.install, folders.music.string(), &player);
+    window = std::make_unique<SoundRecorderWindow>(folders.install, base::fileNameText(folders.music), &player);
     window->loadWindow();
     window->show();
     const fs::path mp3 = folders.makeMp3("Les vents - Essai.mp3", 2.0);

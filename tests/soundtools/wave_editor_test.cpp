@@ -31,8 +31,8 @@ struct WaveEditor : ::testing::Test {
 
     bool open(const fs::path& track)
     {
-        window->chemin = track.string();
-        window->chemin1 = "les vents - essai";
+        window->chemin = base::fileNameText(track);
+        window->chemin1 = base::Text("les vents - essai");
         window->loadWindow();
         window->show();
         return QTest::qWaitFor([this] { return !window->decompressionNoticeShown(); }, 5000);

@@ -107,8 +107,8 @@ TEST(TableBuilder, APictureOpensInTheImageEditorAndShowsAgainAsSaved)
     editorCloser.stop();
     EXPECT_EQ(width, "60");
     const auto& opened = imageeditor::editorPicture();
-    EXPECT_EQ(opened.EditorPicturePath, (b.site / "Fond.png").string());
-    EXPECT_EQ(opened.EditorPictureFolder, b.site.string() + "/");
+    EXPECT_EQ(opened.EditorPicturePath, base::fileNameText(b.site / "Fond.png"));
+    EXPECT_EQ(opened.EditorPictureFolder, base::fileNameText(b.site) + "/");
     EXPECT_EQ(opened.EditorPictureName, "Fond.png");
     EXPECT_EQ(w.pictureBox(1).picture().size(), QSize(90, 30));
 
@@ -116,7 +116,7 @@ TEST(TableBuilder, APictureOpensInTheImageEditorAndShowsAgainAsSaved)
     b.fields.picture(1) = base::Text("absent.png");
     imageeditor::editorPicture() = {};
     w.pressPictureButton(1, 2);
-    EXPECT_EQ(imageeditor::editorPicture().EditorPicturePath, (b.site / "absent.png").string());
+    EXPECT_EQ(imageeditor::editorPicture().EditorPicturePath, base::fileNameText(b.site / "absent.png"));
     EXPECT_EQ(imageeditor::editorPicture().EditorPictureName, "");
 }
 
