@@ -40,9 +40,9 @@ namespace {
 constexpr std::array<int, 8> ArchiveCommandTexts = { 37, 25, 9, 172, 185, 395, 143, 139 };
 constexpr const char* NoDetail = "----";
 
-void addArchiveItem(controls::ToolboxBar* list, int bar, const std::string& key, const std::string& caption, int icon, const std::string& name)
+void addArchiveItem(controls::ToolboxBar* list, int bar, base::TextView key, base::TextView caption, int icon, base::TextView name)
 {
-    list->addItem(bar, base::TextView(key), base::TextView(caption), icon);
+    list->addItem(bar, key, caption, icon);
     if (auto* entry = list->bar(bar); entry && !entry->items.empty())
         entry->items.back().tag = base::Text(name);
 }
@@ -164,12 +164,12 @@ void OrganiserPanel::clearArchiveDetails()
 void OrganiserPanel::listArchives()
 {
     clearArchiveDetails();
-    m_archiveKind = "bureau";
+    m_archiveKind = base::Text("bureau");
     m_archiveName.clear();
     for (int kind = 0; kind < 3; ++kind) {
         m_bur3->removeItems(kind + 1);
         for (const auto& archive : organiser::listArchives(m_context.installFolder, static_cast<ArchiveKind>(kind)))
-            addArchiveItem(m_bur3, kind + 1, archive.key, common::CapitalizeFirst(std::string_view(archive.name).substr(4)).bytes(), ArchiveItemIcon, archive.name);
+            addArchiveItem(m_bur3, kind + 1, archive.key, common::CapitalizeFirst(archive.name.substr(4)), ArchiveItemIcon, archive.name);
     }
 }
 
@@ -194,16 +194,16 @@ void OrganiserPanel::fillArchiveThemeList()
     const auto desktop = desktopFolder(m_context.installFolder, m_archiveDesktop);
     if (!desktop)
         return;
-    auto addBar = [this](const std::string& key, const std::string& caption, const std::string& name, const fs::path& folder) {
-        m_bur5->addBar(base::TextView(key), base::TextView(caption));
+    auto addBar = [this](base::TextView key, base::TextView caption, base::TextView name, const fs::path& folder) {
+        m_bur5->addBar(key, caption);
         const int bar = m_bur5->barCount();
         m_bur5->bar(bar)->tag = base::Text(name);
         for (const auto& program : organiser::listPrograms(folder))
-            addArchiveItem(m_bur5, bar, base::lowerCase(program.name), common::CapitalizeFirst(base::TextView(program.name)).bytes(), ProgramItemIcon, program.name);
+            addArchiveItem(m_bur5, bar, base::lowerCase(program.name), common::CapitalizeFirst(program.name), ProgramItemIcon, program.name);
     };
     addBar(DesktopOwnTheme, text(17), {}, *desktop);
     for (const auto& theme : organiser::listThemes(*desktop))
-        addBar(theme.key, common::CapitalizeFirst(base::TextView(theme.name)).bytes(), theme.name, *desktop / base::fileNamePath(base::TextView(theme.name)));
+        addBar(theme.key, common::CapitalizeFirst(theme.name), theme.name, *desktop / base::fileNamePath(theme.name));
 }
 
 void OrganiserPanel::clickArchiveKind(int kind)
@@ -211,7 +211,7 @@ void OrganiserPanel::clickArchiveKind(int kind)
     const auto* bar = m_bur3->bar(kind + 1);
     if (!bar)
         return;
-    m_archiveKind = bar->key.bytes();
+    m_archiveKind = bar->key;
     m_archiveName.clear();
     clearArchiveDetails();
 }
@@ -222,8 +222,8 @@ void OrganiserPanel::clickArchive(int kind, int index)
     const auto* item = m_bur3->item(kind + 1, index + 1);
     if (!item)
         return;
-    m_archiveName = item->tag.bytes();
-    m_archiveKind = bar->key.bytes();
+    m_archiveName = item->tag;
+    m_archiveKind = bar->key;
     clearArchiveDetails();
     const fs::path archive = selectedArchivePath();
     std::error_code error;
@@ -231,10 +231,10 @@ void OrganiserPanel::clickArchive(int kind, int index)
         const auto description = readDescription(archive);
         if (!description)
             return;
-        m_text7->setPlainText(qttext::toQString(base::TextView(*description)));
+        m_text7->setPlainText(qttext::toQString(*description));
     }
-    m_label13[0]->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(m_archiveKind))));
-    m_label13[1]->setText(qttext::toQString(common::CapitalizeFirst(std::string_view(m_archiveName).substr(4))));
+    m_label13[0]->setText(qttext::toQString(common::CapitalizeFirst(m_archiveKind)));
+    m_label13[1]->setText(qttext::toQString(common::CapitalizeFirst(m_archiveName.substr(4))));
     const auto size = fs::file_size(archive, error);
     m_label13[2]->setText(qttext::toQString(base::TextView(archiveSizeText(error ? 0 : size))));
     const QFileInfo info(qttext::pathToQString(archive));
@@ -247,7 +247,7 @@ void OrganiserPanel::clickArchiveDesktop(int row)
     const auto* item = m_bur4->item(1, row + 1);
     if (!item)
         return;
-    m_archiveDesktop = item->key.bytes();
+    m_archiveDesktop = item->key;
     fillArchiveThemeList();
 }
 
@@ -256,8 +256,8 @@ void OrganiserPanel::clickArchiveTheme(int theme)
     const auto* bar = m_bur5->bar(theme + 1);
     if (!bar)
         return;
-    m_archiveTheme = bar->caption.bytes();
-    m_archiveThemeName = bar->tag.bytes();
+    m_archiveTheme = bar->caption;
+    m_archiveThemeName = bar->tag;
     m_archiveProgram.clear();
 }
 
@@ -267,9 +267,9 @@ void OrganiserPanel::clickArchiveProgram(int theme, int index)
     const auto* item = m_bur5->item(theme + 1, index + 1);
     if (!item)
         return;
-    m_archiveProgram = item->tag.bytes();
-    m_archiveTheme = bar->caption.bytes();
-    m_archiveThemeName = bar->tag.bytes();
+    m_archiveProgram = item->tag;
+    m_archiveTheme = bar->caption;
+    m_archiveThemeName = bar->tag;
 }
 
 fs::path OrganiserPanel::selectedArchivePath() const
@@ -277,7 +277,7 @@ fs::path OrganiserPanel::selectedArchivePath() const
     const auto kind = kindOfKey(base::trimBlanks(m_archiveKind));
     if (!kind)
         return {};
-    return archiveFolder(m_context.installFolder, *kind) / base::fileNamePath(base::TextView(base::trimBlanks(m_archiveName) + ".kkg"));
+    return archiveFolder(m_context.installFolder, *kind) / base::fileNamePath(base::trimBlanks(m_archiveName) + ".kkg");
 }
 
 fs::path OrganiserPanel::archiveThemeFolder() const
@@ -285,9 +285,9 @@ fs::path OrganiserPanel::archiveThemeFolder() const
     const auto desktop = desktopFolder(m_context.installFolder, m_archiveDesktop);
     if (!desktop)
         return {};
-    if (base::equalsIgnoringCase(m_archiveTheme, common::LanguageTexts().text(17)) || m_archiveThemeName.empty())
+    if (base::equalsIgnoringCase(m_archiveTheme, common::languageText(17)) || m_archiveThemeName.empty())
         return *desktop;
-    return *desktop / base::fileNamePath(base::TextView(m_archiveThemeName));
+    return *desktop / base::fileNamePath(m_archiveThemeName);
 }
 
 void OrganiserPanel::clickArchiveCommand(int index)
@@ -308,15 +308,15 @@ void OrganiserPanel::clickArchiveCommand(int index)
 
 void OrganiserPanel::renameArchive()
 {
-    const std::string bare = m_archiveName.substr(4);
+    const base::Text bare = m_archiveName.substr(4);
     if (!confirmed(37, bare))
         return;
-    const auto typed = askName(common::LanguageTexts().text(37), bare);
+    const auto typed = askName(common::languageText(37), bare);
     if (!typed)
         return;
-    const std::string newName = m_archiveName.substr(0, 4) + *typed;
+    const base::Text newName = m_archiveName.substr(0, 4) + *typed;
     // An archive is one file of its kind's folder.
-    if (base::equalsIgnoringCase(newName, m_archiveName) || !base::isBareName(base::TextView(newName + ".kkg")))
+    if (base::equalsIgnoringCase(newName, m_archiveName) || !base::isBareName(newName + ".kkg"))
         return;
     if (!organiser::renameArchive(selectedArchivePath(), newName)) {
         m_context.dialogs->showLanguageText(183);
@@ -336,24 +336,24 @@ void OrganiserPanel::deleteArchive()
 namespace {
 
 // The archive a name typed for an export makes, or nothing when the name is no plain name.
-std::optional<fs::path> newArchivePath(const fs::path& installFolder, ArchiveKind kind, const std::string& name)
+std::optional<fs::path> newArchivePath(const fs::path& installFolder, ArchiveKind kind, const base::Text& name)
 {
-    const std::string file = base::lowerCase(std::string(kindInfo(kind).prefix) + name + ".kkg");
-    if (!base::isBareName(base::TextView(file)))
+    const base::Text file = base::lowerCase(kindInfo(kind).prefix + name + ".kkg");
+    if (!base::isBareName(file))
         return std::nullopt;
-    return archiveFolder(installFolder, kind) / base::fileNamePath(base::TextView(file));
+    return archiveFolder(installFolder, kind) / base::fileNamePath(file);
 }
 
 }
 
 void OrganiserPanel::exportDesktop()
 {
-    const std::string caption = m_archiveDesktop == "projets"
-        ? common::LanguageTexts().text(9) + " " + common::LanguageTexts().text(17)
-        : common::LanguageTexts().text(9) + " " + m_archiveDesktop.substr(6);
+    const base::Text caption = m_archiveDesktop == "projets"
+        ? common::languageText(9) + " " + common::languageText(17)
+        : common::languageText(9) + " " + m_archiveDesktop.substr(6);
     if (!confirmed(396, caption))
         return;
-    const auto name = askName(common::LanguageTexts().text(392), {});
+    const auto name = askName(common::languageText(392), {});
     const auto archive = name ? newArchivePath(m_context.installFolder, ArchiveKind::Desktop, *name) : std::nullopt;
     if (!archive)
         return;
@@ -374,13 +374,13 @@ void OrganiserPanel::exportDesktop()
 
 void OrganiserPanel::exportTheme()
 {
-    if (base::equalsIgnoringCase(m_archiveTheme, common::LanguageTexts().text(17))) {
+    if (base::equalsIgnoringCase(m_archiveTheme, common::languageText(17))) {
         m_context.dialogs->showLanguageText(397);
         return;
     }
     if (!confirmed(396, m_archiveTheme))
         return;
-    const auto name = askName(common::LanguageTexts().text(392), m_archiveTheme);
+    const auto name = askName(common::languageText(392), m_archiveTheme);
     const auto archive = name ? newArchivePath(m_context.installFolder, ArchiveKind::Theme, *name) : std::nullopt;
     if (!archive)
         return;
@@ -402,7 +402,7 @@ void OrganiserPanel::exportProgram()
 {
     if (!confirmed(396, m_archiveProgram))
         return;
-    const auto name = askName(common::LanguageTexts().text(392), base::lowerCase(m_archiveProgram));
+    const auto name = askName(common::languageText(392), base::lowerCase(m_archiveProgram));
     const auto archive = name ? newArchivePath(m_context.installFolder, ArchiveKind::Program, *name) : std::nullopt;
     if (!archive)
         return;
@@ -424,7 +424,7 @@ void OrganiserPanel::installArchive()
 {
     if (!confirmed(395, m_archiveName.substr(4)))
         return;
-    const std::string prefix = base::lowerCase(m_archiveName.substr(0, 4));
+    const base::Text prefix = base::lowerCase(m_archiveName.substr(0, 4));
     const auto kind = kindOfKey(m_archiveKind);
     if (!kind || prefix != kindInfo(*kind).prefix) {
         m_context.dialogs->showLanguageText(589);
@@ -440,14 +440,14 @@ void OrganiserPanel::installArchive()
         }
         target = desktop;
     } else if (*kind == ArchiveKind::Theme) {
-        const auto name = askName(common::LanguageTexts().text(392), m_archiveName.substr(4));
-        if (!name || !base::isBareName(base::TextView(*name)))
+        const auto name = askName(common::languageText(392), m_archiveName.substr(4));
+        if (!name || !base::isBareName(*name))
             return;
-        if (base::entryIgnoringCase(desktop, base::TextView(*name))) {
+        if (base::entryIgnoringCase(desktop, *name)) {
             m_context.dialogs->showLanguageText(400);
             return;
         }
-        target = desktop / base::fileNamePath(base::TextView(*name));
+        target = desktop / base::fileNamePath(*name);
     } else {
         if (m_archiveTheme.empty())
             return;
@@ -473,7 +473,7 @@ void OrganiserPanel::updateDescription()
 {
     if (!confirmed(143, m_archiveName.substr(4)))
         return;
-    writeDescription(selectedArchivePath(), qttext::fromQString(m_text7->toPlainText()).bytes());
+    writeDescription(selectedArchivePath(), qttext::fromQString(m_text7->toPlainText()));
     m_context.dialogs->showLanguageText(398);
 }
 

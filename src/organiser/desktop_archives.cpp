@@ -89,7 +89,7 @@ bool moveInto(const fs::path& from, const fs::path& folder)
     std::vector<fs::path> held = entriesOf(folder);
     bool moved = true;
     for (const fs::path& entry : entriesOf(from)) {
-        const std::string entryName = base::fileNameText(entry.filename()).bytes();
+        const base::Text entryName = base::fileNameText(entry.filename());
         const auto same = std::partition(held.begin(), held.end(), [&](const fs::path& path) {
             return !base::equalsIgnoringCase(base::fileNameText(path.filename()), entryName);
         });
@@ -122,7 +122,7 @@ const ArchiveKindInfo& kindInfo(ArchiveKind kind)
     return Kinds[static_cast<int>(kind)];
 }
 
-std::optional<ArchiveKind> kindOfKey(const std::string& key)
+std::optional<ArchiveKind> kindOfKey(const base::Text& key)
 {
     for (int i = 0; i < 3; ++i)
         if (key == Kinds[i].folder)
@@ -140,11 +140,11 @@ std::vector<ArchiveEntry> listArchives(const fs::path& installFolder, ArchiveKin
     std::vector<ArchiveEntry> archives;
     std::error_code error;
     for (fs::directory_iterator it(archiveFolder(installFolder, kind), error), end; !error && it != end; it.increment(error)) {
-        const std::string file = base::fileNameText(it->path().filename()).bytes();
+        const base::Text file = base::fileNameText(it->path().filename());
         std::error_code kindError;
-        if (file.starts_with('.') || !it->is_regular_file(kindError) || !base::matchesFileMask(base::TextView(file), "*.kkg"))
+        if (file.starts_with('.') || !it->is_regular_file(kindError) || !base::matchesFileMask(file, "*.kkg"))
             continue;
-        const std::string name = file.substr(0, file.size() - 4);
+        const base::Text name = file.substr(0, file.size() - 4);
         if (name.size() < 4)
             continue;
         archives.push_back({ base::lowerCase(name), name });
@@ -153,7 +153,7 @@ std::vector<ArchiveEntry> listArchives(const fs::path& installFolder, ArchiveKin
     return archives;
 }
 
-std::optional<std::string> readDescriptionFile(const fs::path& file)
+std::optional<base::Text> readDescriptionFile(const fs::path& file)
 {
     std::error_code error;
     const auto size = fs::file_size(file, error);
@@ -163,20 +163,20 @@ std::optional<std::string> readDescriptionFile(const fs::path& file)
     if (!base::readWholeFile(file, bytes) || bytes.size() < ShortestDescription)
         return std::nullopt;
     bytes.resize(bytes.size() - 2);
-    return bytes;
+    return base::Text(std::move(bytes));
 }
 
-bool writeDescriptionFile(const fs::path& file, const std::string& text)
+bool writeDescriptionFile(const fs::path& file, const base::Text& text)
 {
-    return base::writeWholeFile(file, base::trimBlanks(text) + "\r\n");
+    return base::writeWholeFile(file, (base::trimBlanks(text) + "\r\n").bytes());
 }
 
-std::optional<std::string> readDescription(const fs::path& archive)
+std::optional<base::Text> readDescription(const fs::path& archive)
 {
     return readDescriptionFile(withExtension(archive, ".txt"));
 }
 
-bool writeDescription(const fs::path& archive, const std::string& text)
+bool writeDescription(const fs::path& archive, const base::Text& text)
 {
     return writeDescriptionFile(withExtension(archive, ".txt"), text);
 }
@@ -192,7 +192,7 @@ bool exportFolder(const fs::path& folder, const fs::path& archive)
     return result.error.empty() && result.written > 0;
 }
 
-bool exportProgram(const fs::path& theme, const std::string& name, const fs::path& archive, const fs::path& workFolder)
+bool exportProgram(const fs::path& theme, const base::Text& name, const fs::path& archive, const fs::path& workFolder)
 {
     // The program is gathered alone in a folder of its own under the work
     // folder, so that nothing else in that folder is touched.
@@ -236,7 +236,7 @@ bool installFolderArchive(const fs::path& archive, const fs::path& target)
     return true;
 }
 
-bool installProgramArchive(const fs::path& archive, const fs::path& theme, const std::string& name)
+bool installProgramArchive(const fs::path& archive, const fs::path& theme, const base::Text& name)
 {
     // Unpacked beside the theme, where no name of the archive can reach it.
     const fs::path fresh = besideFolder(theme, "new");
@@ -246,9 +246,9 @@ bool installProgramArchive(const fs::path& archive, const fs::path& theme, const
     }
     // The program replaced is named like the archive, whatever the case of its parts.
     std::error_code error;
-    const std::string lower = base::lowerCase(name);
+    const base::Text lower = base::lowerCase(name);
     for (fs::directory_iterator it(theme, error), end; !error && it != end; it.increment(error)) {
-        const std::string part = base::lowerCase(base::fileNameText(it->path().filename()).bytes());
+        const base::Text part = base::lowerCase(base::fileNameText(it->path().filename()));
         if (part == lower + ".bin" || part == lower + "-rla.bin")
             fs::remove(it->path(), error);
         else if (part == lower + "-rla")
@@ -259,10 +259,10 @@ bool installProgramArchive(const fs::path& archive, const fs::path& theme, const
     return moved;
 }
 
-bool renameArchive(const fs::path& archive, const std::string& newName)
+bool renameArchive(const fs::path& archive, const base::Text& newName)
 {
     const fs::path folder = archive.parent_path();
-    const fs::path renamed = folder / base::fileNamePath(base::TextView(newName + ".kkg"));
+    const fs::path renamed = folder / base::fileNamePath(newName + ".kkg");
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& existing = *it;
@@ -290,7 +290,7 @@ bool isAddOnBankFolder(const fs::path& installFolder, const fs::path& folder)
     const fs::path relative = folder.lexically_normal().lexically_relative(installFolder.lexically_normal());
     if (std::distance(relative.begin(), relative.end()) < 2 || *relative.begin() != "projets")
         return false;
-    const std::string theme = base::lowerCase(base::fileNameText(*std::next(relative.begin())).bytes());
+    const base::Text theme = base::lowerCase(base::fileNameText(*std::next(relative.begin())));
     return theme.size() == 6 && theme.starts_with("bank-") && theme[5] >= 'a' && theme[5] <= 'h';
 }
 

@@ -5,6 +5,8 @@
 // install folder's "archive" folder, each with an optional description
 // "<prefix><name>.txt" beside it.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,25 +23,25 @@ struct ArchiveKindInfo {
     int caption;        // language text
 };
 const ArchiveKindInfo& kindInfo(ArchiveKind kind);
-std::optional<ArchiveKind> kindOfKey(const std::string& key);
+std::optional<ArchiveKind> kindOfKey(const base::Text& key);
 
 std::filesystem::path archiveFolder(const std::filesystem::path& installFolder, ArchiveKind kind);
 
 struct ArchiveEntry {
-    std::string key;  // the file name without ".kkg", lower case
-    std::string name; // the file name without ".kkg", as on disk
+    base::Text key;  // the file name without ".kkg", lower case
+    base::Text name; // the file name without ".kkg", as on disk
 };
 
 // The archives of a kind, in name order; names shorter than a prefix are left out.
 std::vector<ArchiveEntry> listArchives(const std::filesystem::path& installFolder, ArchiveKind kind);
 
 // The text of a description file 2 to 65000 bytes long, its final line end dropped.
-std::optional<std::string> readDescriptionFile(const std::filesystem::path& file);
+std::optional<base::Text> readDescriptionFile(const std::filesystem::path& file);
 // Writes a description file, trimmed, with a final line end, replacing the old one only when complete.
-bool writeDescriptionFile(const std::filesystem::path& file, const std::string& text);
+bool writeDescriptionFile(const std::filesystem::path& file, const base::Text& text);
 // The description beside an archive, read and written as above.
-std::optional<std::string> readDescription(const std::filesystem::path& archive);
-bool writeDescription(const std::filesystem::path& archive, const std::string& text);
+std::optional<base::Text> readDescription(const std::filesystem::path& archive);
+bool writeDescription(const std::filesystem::path& archive, const base::Text& text);
 
 // Whole kilobytes of the archive file and " KO".
 std::string archiveSizeText(std::uint64_t bytes);
@@ -47,7 +49,7 @@ std::string archiveSizeText(std::uint64_t bytes);
 // Packs folder into archive (nothing is written for a folder without files).
 bool exportFolder(const std::filesystem::path& folder, const std::filesystem::path& archive);
 // Packs a program (its three parts) into archive through the work folder.
-bool exportProgram(const std::filesystem::path& theme, const std::string& name, const std::filesystem::path& archive,
+bool exportProgram(const std::filesystem::path& theme, const base::Text& name, const std::filesystem::path& archive,
     const std::filesystem::path& workFolder);
 
 // Installs an archive into target, which then holds exactly what the archive
@@ -56,10 +58,10 @@ bool exportProgram(const std::filesystem::path& theme, const std::string& name, 
 bool installFolderArchive(const std::filesystem::path& archive, const std::filesystem::path& target);
 // Installs a program archive into a theme: the program named name is replaced
 // by the archive's files once they have been unpacked whole.
-bool installProgramArchive(const std::filesystem::path& archive, const std::filesystem::path& theme, const std::string& name);
+bool installProgramArchive(const std::filesystem::path& archive, const std::filesystem::path& theme, const base::Text& name);
 
 // Renames an archive and its description; false when the new name is taken.
-bool renameArchive(const std::filesystem::path& archive, const std::string& newName);
+bool renameArchive(const std::filesystem::path& archive, const base::Text& newName);
 void deleteArchive(const std::filesystem::path& archive);
 
 // True for the folders of the add-on banks, whose programs the desktop's menus run.

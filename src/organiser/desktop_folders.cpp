@@ -44,9 +44,9 @@ std::uint64_t treeBytes(const fs::path& folder)
     return total;
 }
 
-bool isProgramFileName(const std::string& name)
+bool isProgramFileName(const base::Text& name)
 {
-    const std::string lower = base::lowerCase(name);
+    const base::Text lower = base::lowerCase(name);
     return lower.ends_with(".bin") && !lower.ends_with("-rla.bin");
 }
 
@@ -54,22 +54,23 @@ bool isProgramFileName(const std::string& name)
 
 std::vector<Desktop> listDesktops(const fs::path& installFolder)
 {
-    std::vector<Desktop> desktops { { "projets", 0, installFolder / "projets" } };
+    std::vector<Desktop> desktops { { base::Text("projets"), 0, installFolder / "projets" } };
     for (int n = 1; n <= MaxDesktops; ++n) {
         const fs::path folder = installFolder / ("Projet" + std::to_string(n));
         std::error_code error;
         if (fs::exists(folder, error))
-            desktops.push_back({ "projet" + std::to_string(n), n, folder });
+            desktops.push_back({ base::Text("projet" + std::to_string(n)), n, folder });
     }
     return desktops;
 }
 
-std::optional<fs::path> desktopFolder(const fs::path& installFolder, const std::string& key)
+std::optional<fs::path> desktopFolder(const fs::path& installFolder, base::TextView key)
 {
-    if (key == "projets")
+    const base::Text given(key);
+    if (given == "projets")
         return installFolder / "projets";
     for (int n = 1; n <= MaxDesktops; ++n)
-        if (key == "projet" + std::to_string(n))
+        if (given == base::Text("projet" + std::to_string(n)))
             return installFolder / ("Projet" + std::to_string(n));
     return std::nullopt;
 }
@@ -79,8 +80,8 @@ std::vector<Theme> listThemes(const fs::path& desktop)
     std::vector<Theme> themes;
     std::error_code error;
     for (fs::directory_iterator it(desktop, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
-        if (!isThemeFolder(*it) || name.find("-rla") != std::string::npos)
+        const base::Text name = base::fileNameText(it->path().filename());
+        if (!isThemeFolder(*it) || name.contains("-rla"))
             continue;
         themes.push_back({ base::lowerCase(name), name });
     }
@@ -93,7 +94,7 @@ std::vector<Program> listPrograms(const fs::path& theme)
     std::vector<Program> programs;
     std::error_code error;
     for (fs::directory_iterator it(theme, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
+        const base::Text name = base::fileNameText(it->path().filename());
         std::error_code kind;
         if (!isVisible(it->path()) || !it->is_regular_file(kind) || !isProgramFileName(name))
             continue;
@@ -111,13 +112,13 @@ std::string sizeText(std::uint64_t bytes)
     return std::to_string(std::max<std::uint64_t>(bytes / 1024, 1)) + " KO";
 }
 
-std::vector<fs::path> programParts(const fs::path& theme, const std::string& name)
+std::vector<fs::path> programParts(const fs::path& theme, const base::Text& name)
 {
     std::vector<fs::path> parts;
     std::error_code error;
-    const fs::path file = base::entryPath(theme, base::TextView(name + ".bin"));
-    const fs::path packed = base::entryPath(theme, base::TextView(name + "-rla.bin"));
-    const fs::path package = base::entryPath(theme, base::TextView(name + "-rla"));
+    const fs::path file = base::entryPath(theme, name + ".bin");
+    const fs::path packed = base::entryPath(theme, name + "-rla.bin");
+    const fs::path package = base::entryPath(theme, name + "-rla");
     if (fs::is_regular_file(file, error))
         parts.push_back(file);
     if (fs::is_directory(package, error) && !fs::is_symlink(package, error))
@@ -155,14 +156,14 @@ void deleteFolderTree(const fs::path& folder)
         base::removeFolderTree(folder);
 }
 
-bool copyProgram(const fs::path& from, const fs::path& to, const std::string& name, const std::string& shown)
+bool copyProgram(const fs::path& from, const fs::path& to, const base::Text& name, const base::Text& shown)
 {
     std::error_code error;
-    if (base::entryIgnoringCase(to, base::TextView(shown + ".bin")))
+    if (base::entryIgnoringCase(to, shown + ".bin"))
         return false;
     for (const auto& part : programParts(from, name)) {
-        const std::string suffix = base::fileNameText(part.filename()).bytes().substr(name.size());
-        const fs::path target = to / base::fileNamePath(base::TextView(shown + suffix));
+        const base::Text suffix = base::fileNameText(part.filename()).substr(name.size());
+        const fs::path target = to / base::fileNamePath(shown + suffix);
         if (fs::is_directory(part, error))
             copyFolderTree(part, target);
         else
@@ -171,23 +172,23 @@ bool copyProgram(const fs::path& from, const fs::path& to, const std::string& na
     return true;
 }
 
-void renameProgram(const fs::path& theme, const std::string& name, const std::string& newName)
+void renameProgram(const fs::path& theme, const base::Text& name, const base::Text& newName)
 {
     // Each part is found whatever its letter case, and a name taken in any case is left alone.
     for (const char* suffix : { ".bin", "-rla.bin", "-rla" }) {
-        const auto part = base::entryIgnoringCase(theme, base::TextView(name + suffix));
-        if (part && !base::entryIgnoringCase(theme, base::TextView(newName + suffix)))
-            base::renameWithShell(*part, theme / base::fileNamePath(base::TextView(newName + suffix)));
+        const auto part = base::entryIgnoringCase(theme, name + suffix);
+        if (part && !base::entryIgnoringCase(theme, newName + suffix))
+            base::renameWithShell(*part, theme / base::fileNamePath(newName + suffix));
     }
 }
 
-void deleteProgram(const fs::path& theme, const std::string& name)
+void deleteProgram(const fs::path& theme, const base::Text& name)
 {
     std::error_code error;
     for (const char* suffix : { ".bin", "-rla.bin" })
-        if (const auto part = base::entryIgnoringCase(theme, base::TextView(name + suffix)))
+        if (const auto part = base::entryIgnoringCase(theme, name + suffix))
             fs::remove(*part, error);
-    deleteFolderTree(base::entryPath(theme, base::TextView(name + "-rla")));
+    deleteFolderTree(base::entryPath(theme, name + "-rla"));
 }
 
 }

@@ -7,6 +7,8 @@
 // package "<name>-rla.bin". Names are Windows-1252 text; entries keep the
 // names they have on disk.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,7 +22,7 @@ inline constexpr int MaxDesktops = 15;
 inline constexpr const char* DesktopOwnTheme = "sys";
 
 struct Desktop {
-    std::string key;   // "projets" or "projet1" to "projet15"
+    base::Text key;    // "projets" or "projet1" to "projet15"
     int number = 0;    // 0 for the main desktop
     std::filesystem::path folder;
 };
@@ -29,11 +31,11 @@ struct Desktop {
 std::vector<Desktop> listDesktops(const std::filesystem::path& installFolder);
 
 // The folder of a desktop key; nullopt for a key that names no desktop.
-std::optional<std::filesystem::path> desktopFolder(const std::filesystem::path& installFolder, const std::string& key);
+std::optional<std::filesystem::path> desktopFolder(const std::filesystem::path& installFolder, base::TextView key);
 
 struct Theme {
-    std::string key;  // the folder's name in lower case
-    std::string name; // the folder's name as on disk
+    base::Text key;  // the folder's name in lower case
+    base::Text name; // the folder's name as on disk
 };
 
 // The themes of a desktop folder: visible, writable real folders whose name
@@ -41,7 +43,7 @@ struct Theme {
 std::vector<Theme> listThemes(const std::filesystem::path& desktop);
 
 struct Program {
-    std::string name; // the program file's name without ".bin", as on disk
+    base::Text name; // the program file's name without ".bin", as on disk
     std::uint64_t bytes = 0; // the three parts together
 };
 
@@ -52,17 +54,17 @@ std::vector<Program> listPrograms(const std::filesystem::path& theme);
 std::string sizeText(std::uint64_t bytes);
 
 // The three parts of a program that exist.
-std::vector<std::filesystem::path> programParts(const std::filesystem::path& theme, const std::string& name);
+std::vector<std::filesystem::path> programParts(const std::filesystem::path& theme, const base::Text& name);
 
 // Copies the program stored as name into another theme under the name shown;
 // false (nothing copied) when that theme has a program file of the shown name
 // already, in any letter case.
-bool copyProgram(const std::filesystem::path& from, const std::filesystem::path& to, const std::string& name, const std::string& shown);
+bool copyProgram(const std::filesystem::path& from, const std::filesystem::path& to, const base::Text& name, const base::Text& shown);
 // Renames each part of a program that exists, in whatever letter case; a part whose new
 // name is taken, in any letter case, keeps its name.
-void renameProgram(const std::filesystem::path& theme, const std::string& name, const std::string& newName);
+void renameProgram(const std::filesystem::path& theme, const base::Text& name, const base::Text& newName);
 // Deletes the parts of a program, in whatever letter case.
-void deleteProgram(const std::filesystem::path& theme, const std::string& name);
+void deleteProgram(const std::filesystem::path& theme, const base::Text& name);
 
 // Copies a folder tree (links are not followed); files present in to stay.
 bool copyFolderTree(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -38,10 +38,10 @@ int roundHalfEven(double value)
 }
 
 // An item of the list's first bar; its tag keeps the name as on disk.
-void addItem(controls::ToolboxBar* list, const std::string& key, const std::string& caption, const std::string& name = {})
+void addItem(controls::ToolboxBar* list, base::TextView key, base::TextView caption, base::TextView name = {})
 {
     if (auto* bar = list->bar(1)) {
-        list->addItem(1, base::TextView(key), base::TextView(caption), 0);
+        list->addItem(1, key, caption, 0);
         bar->items.back().tag = base::Text(name.empty() ? key : name);
     }
 }
@@ -95,21 +95,21 @@ OrganiserPanel::OrganiserPanel(OrganiserContext context, QWidget* parent)
     for (int i = 0; i < 8; ++i) {
         m_xLabel1[i] = new controls::FlatBtn(this);
         m_xLabel1[i]->setObjectName(QString("xLabel1_%1").arg(i));
-        m_xLabel1[i]->setCaption(base::TextView(text(PanelCommandTexts[i])));
+        m_xLabel1[i]->setCaption(text(PanelCommandTexts[i]));
         m_xLabel1[i]->on("Click", [this, i](forms::Event&) { clickCommand(i); });
     }
     buildArchivePane();
     layOut();
 }
 
-std::string OrganiserPanel::text(int n) const
+base::Text OrganiserPanel::text(int n) const
 {
-    return common::CapitalizeFirst(common::languageText(n)).bytes();
+    return common::CapitalizeFirst(common::languageText(n));
 }
 
-std::string OrganiserPanel::desktopCaption(int number) const
+base::Text OrganiserPanel::desktopCaption(int number) const
 {
-    return number == 0 ? text(17) : text(9) + " " + std::to_string(number);
+    return number == 0 ? text(17) : text(9) + " " + base::Text(std::to_string(number));
 }
 
 void OrganiserPanel::resizeEvent(QResizeEvent* event)
@@ -175,7 +175,7 @@ void OrganiserPanel::addMenuEntries(QMenu* menu, QAction* before)
 
 void OrganiserPanel::addToolboxBars()
 {
-    auto addBar = [this](controls::ToolboxBar* list, const char* key, int caption) { list->addBar(key, base::TextView(text(caption))); };
+    auto addBar = [this](controls::ToolboxBar* list, const char* key, int caption) { list->addBar(key, text(caption)); };
     addBar(m_bur[0], "bureau", 379);
     addBar(m_bur[1], "bureau", 380);
     addBar(m_thm[0], "theme", 371);
@@ -246,7 +246,7 @@ void OrganiserPanel::chooseDesktop(int pane, int row)
     const auto* item = itemAt(m_bur[pane], row);
     if (!item)
         return;
-    m_desktopKeys[pane] = item->key.bytes();
+    m_desktopKeys[pane] = item->key;
     listThemes(pane);
 }
 
@@ -255,8 +255,8 @@ void OrganiserPanel::chooseTheme(int pane, int row)
     const auto* item = itemAt(m_thm[pane], row);
     if (!item)
         return;
-    m_themeKeys[pane] = item->key.bytes();
-    m_themeNames[pane] = item->tag.bytes();
+    m_themeKeys[pane] = item->key;
+    m_themeNames[pane] = item->tag;
     listPrograms(pane);
 }
 
@@ -267,7 +267,7 @@ fs::path OrganiserPanel::themeFolder(int pane) const
         return {};
     if (m_themeKeys[pane] == DesktopOwnTheme)
         return *desktop;
-    return *desktop / base::fileNamePath(base::TextView(m_themeNames[pane]));
+    return *desktop / base::fileNamePath(m_themeNames[pane]);
 }
 
 void OrganiserPanel::listThemes(int pane)
@@ -283,7 +283,7 @@ void OrganiserPanel::listThemes(int pane)
     if (!desktop)
         return;
     for (const auto& theme : organiser::listThemes(*desktop))
-        addItem(m_thm[pane], theme.key, common::CapitalizeFirst(base::TextView(theme.name)).bytes(), theme.name);
+        addItem(m_thm[pane], theme.key, common::CapitalizeFirst(theme.name), theme.name);
 }
 
 void OrganiserPanel::listPrograms(int pane)
@@ -295,32 +295,32 @@ void OrganiserPanel::listPrograms(int pane)
     const auto programs = organiser::listPrograms(themeFolder(pane));
     grid->setRowCount(static_cast<int>(programs.size()));
     for (int row = 0; row < static_cast<int>(programs.size()); ++row) {
-        auto* name = new QTableWidgetItem(qttext::toQString(common::CapitalizeFirst(base::TextView(programs[row].name))));
+        auto* name = new QTableWidgetItem(qttext::toQString(common::CapitalizeFirst(programs[row].name)));
         // The name as on disk: Linux file names are case-sensitive.
-        name->setData(Qt::UserRole, qttext::toQString(base::TextView(programs[row].name)));
+        name->setData(Qt::UserRole, qttext::toQString(programs[row].name));
         grid->setItem(row, 1, name);
         grid->setItem(row, 2, new QTableWidgetItem(qttext::toQString(base::TextView(sizeText(programs[row].bytes)))));
     }
     grid->setCurrentCell(-1, -1);
 }
 
-std::string OrganiserPanel::selectedProgram() const
+base::Text OrganiserPanel::selectedProgram() const
 {
     const auto* item = m_listbur[0]->item(m_listbur[0]->currentRow(), 1);
-    return item ? qttext::fromQString(item->data(Qt::UserRole).toString()).bytes() : std::string();
+    return item ? qttext::fromQString(item->data(Qt::UserRole).toString()) : base::Text();
 }
 
-bool OrganiserPanel::confirmed(int action, const std::string& object)
+bool OrganiserPanel::confirmed(int action, base::TextView object)
 {
-    return m_context.dialogs->confirm(common::languageText(action) + " : " + common::CapitalizeFirst(base::TextView(object)), common::languageText(18));
+    return m_context.dialogs->confirm(common::languageText(action) + " : " + common::CapitalizeFirst(object), common::languageText(18));
 }
 
-std::optional<std::string> OrganiserPanel::askName(const std::string& label, const std::string& initial)
+std::optional<base::Text> OrganiserPanel::askName(base::TextView label, base::TextView initial)
 {
-    const auto answer = m_context.dialogs->ask(base::TextView(label), base::TextView(initial));
+    const auto answer = m_context.dialogs->ask(label, initial);
     if (!answer)
         return std::nullopt;
-    std::string name = base::trimBlanks(*answer).bytes();
+    base::Text name = base::trimBlanks(*answer);
     if (name.empty())
         return std::nullopt;
     return name;
@@ -355,7 +355,7 @@ void OrganiserPanel::copyTheme()
     // The copy bears the theme's key; a theme of that name in the target desktop, in any
     // letter case, receives it.
     if (fs::is_directory(source, error))
-        copyFolderTree(source, base::entryPath(*target, base::TextView(m_themeKeys[0])));
+        copyFolderTree(source, base::entryPath(*target, m_themeKeys[0]));
     listThemes(0);
     listThemes(1);
 }
@@ -366,14 +366,14 @@ void OrganiserPanel::renameTheme()
         return;
     if (!confirmed(37, m_themeKeys[0]))
         return;
-    const auto name = askName((common::languageText(37) + " : " + common::CapitalizeFirst(base::TextView(m_themeKeys[0]))).bytes(), m_themeKeys[0]);
+    const auto name = askName(common::languageText(37) + " : " + common::CapitalizeFirst(m_themeKeys[0]), m_themeKeys[0]);
     // A theme is one folder of its desktop.
-    if (!name || base::equalsIgnoringCase(*name, m_themeKeys[0]) || !base::isBareName(base::TextView(*name)))
+    if (!name || base::equalsIgnoringCase(*name, m_themeKeys[0]) || !base::isBareName(*name))
         return;
     const fs::path desktop = themeFolder(0).parent_path();
-    if (base::entryIgnoringCase(desktop, base::TextView(*name)))
+    if (base::entryIgnoringCase(desktop, *name))
         return;
-    base::renameWithShell(themeFolder(0), desktop / base::fileNamePath(base::TextView(*name)));
+    base::renameWithShell(themeFolder(0), desktop / base::fileNamePath(*name));
     listThemes(0);
     listThemes(1);
 }
@@ -394,11 +394,11 @@ void OrganiserPanel::copyProgram()
 {
     if (m_desktopKeys[1].empty() || m_themeKeys[0].empty() || m_themeKeys[1].empty())
         return;
-    const std::string name = selectedProgram();
+    const base::Text name = selectedProgram();
     if (name.empty() || !confirmed(381, name))
         return;
     const auto* shown = m_listbur[0]->item(m_listbur[0]->currentRow(), 1);
-    if (!organiser::copyProgram(themeFolder(0), themeFolder(1), name, qttext::fromQString(shown->text()).bytes())) {
+    if (!organiser::copyProgram(themeFolder(0), themeFolder(1), name, qttext::fromQString(shown->text()))) {
         m_context.dialogs->showLanguageText(183);
         return;
     }
@@ -410,12 +410,12 @@ void OrganiserPanel::renameProgram()
 {
     if (m_themeKeys[0].empty())
         return;
-    const std::string name = selectedProgram();
+    const base::Text name = selectedProgram();
     if (name.empty() || !confirmed(37, name))
         return;
-    const auto newName = askName((common::languageText(37) + " : " + common::CapitalizeFirst(base::TextView(name))).bytes(), name);
+    const auto newName = askName(common::languageText(37) + " : " + common::CapitalizeFirst(name), name);
     // A program's parts are files of its theme.
-    if (!newName || base::equalsIgnoringCase(*newName, name) || !base::isBareName(base::TextView(*newName + "-rla.bin")))
+    if (!newName || base::equalsIgnoringCase(*newName, name) || !base::isBareName(*newName + "-rla.bin"))
         return;
     organiser::renameProgram(themeFolder(0), name, *newName);
     listPrograms(0);
@@ -426,7 +426,7 @@ void OrganiserPanel::deleteProgram()
 {
     if (m_themeKeys[0].empty())
         return;
-    const std::string name = selectedProgram();
+    const base::Text name = selectedProgram();
     if (name.empty() || !confirmed(25, name))
         return;
     organiser::deleteProgram(themeFolder(0), name);
@@ -439,9 +439,9 @@ void OrganiserPanel::emptyDesktop()
     const auto folder = desktopFolder(m_context.installFolder, m_desktopKeys[0]);
     if (!folder)
         return;
-    const std::string caption = m_desktopKeys[0] == "projets"
-        ? common::LanguageTexts().text(17)
-        : common::LanguageTexts().text(9) + " " + m_desktopKeys[0].substr(6);
+    const base::Text caption = m_desktopKeys[0] == "projets"
+        ? common::languageText(17)
+        : common::languageText(9) + " " + m_desktopKeys[0].substr(6);
     if (!confirmed(383, caption))
         return;
     deleteFolderTree(*folder);
@@ -454,16 +454,16 @@ void OrganiserPanel::emptyDesktop()
 
 void OrganiserPanel::createTheme()
 {
-    const auto name = askName(common::LanguageTexts().text(23), {});
-    if (!name || !base::isBareName(base::TextView(*name)))
+    const auto name = askName(common::languageText(23), {});
+    if (!name || !base::isBareName(*name))
         return;
     const auto desktop = desktopFolder(m_context.installFolder, m_desktopKeys[0]);
     if (!desktop)
         return;
-    if (base::entryIgnoringCase(*desktop, base::TextView(*name)))
+    if (base::entryIgnoringCase(*desktop, *name))
         return;
     std::error_code error;
-    fs::create_directories(*desktop / base::fileNamePath(base::TextView(*name)), error);
+    fs::create_directories(*desktop / base::fileNamePath(*name), error);
     QApplication::processEvents();
     listThemes(0);
     listThemes(1);

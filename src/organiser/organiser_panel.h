@@ -90,11 +90,11 @@ public:
     controls::ToolboxBar* archiveThemeList() const { return m_bur5; }
     QPlainTextEdit* description() const { return m_text7; }
     QLabel* detail(int i) const { return m_label13[i]; }
-    const std::string& desktopKey(int pane) const { return m_desktopKeys[pane]; }
-    const std::string& themeKey(int pane) const { return m_themeKeys[pane]; }
-    const std::string& selectedArchiveKind() const { return m_archiveKind; }
-    const std::string& selectedArchiveName() const { return m_archiveName; }
-    const std::string& selectedArchiveTheme() const { return m_archiveTheme; }
+    const base::Text& desktopKey(int pane) const { return m_desktopKeys[pane]; }
+    const base::Text& themeKey(int pane) const { return m_themeKeys[pane]; }
+    const base::Text& selectedArchiveKind() const { return m_archiveKind; }
+    const base::Text& selectedArchiveName() const { return m_archiveName; }
+    const base::Text& selectedArchiveTheme() const { return m_archiveTheme; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -112,13 +112,13 @@ private:
     void layOutDetailsBox(int boxWidth);
     // Places a control by its rectangle in twips of the desktop panel.
     void place(QWidget* widget, int left, int top, int width, int height) const;
-    std::string text(int n) const;
-    std::string desktopCaption(int number) const;
+    base::Text text(int n) const;
+    base::Text desktopCaption(int number) const;
     std::filesystem::path themeFolder(int pane) const;
     void resetProgramGrid(int pane);
-    std::string selectedProgram() const;
-    bool confirmed(int action, const std::string& object);
-    std::optional<std::string> askName(const std::string& label, const std::string& initial);
+    base::Text selectedProgram() const;
+    bool confirmed(int action, base::TextView object);
+    std::optional<base::Text> askName(base::TextView label, base::TextView initial);
 
     void copyTheme();
     void renameTheme();
@@ -142,17 +142,17 @@ private:
     void importArchive();
 
     OrganiserContext m_context;
-    std::array<std::string, 2> m_desktopKeys;
-    std::array<std::string, 2> m_themeKeys;
+    std::array<base::Text, 2> m_desktopKeys;
+    std::array<base::Text, 2> m_themeKeys;
     // The chosen themes' folder names as on disk.
-    std::array<std::string, 2> m_themeNames;
-    std::string m_archiveDesktop;
-    std::string m_archiveTheme;
-    std::string m_archiveThemeName; // the chosen theme's folder as on disk
+    std::array<base::Text, 2> m_themeNames;
+    base::Text m_archiveDesktop;
+    base::Text m_archiveTheme;
+    base::Text m_archiveThemeName; // the chosen theme's folder as on disk
 
-    std::string m_archiveProgram;
-    std::string m_archiveKind;
-    std::string m_archiveName;
+    base::Text m_archiveProgram;
+    base::Text m_archiveKind;
+    base::Text m_archiveName;
 
     std::array<controls::ToolboxBar*, 2> m_bur {};
     std::array<controls::ToolboxBar*, 2> m_thm {};

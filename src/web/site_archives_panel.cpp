@@ -421,7 +421,7 @@ void SiteArchivesPanel::updateArchiveDescription()
     if (!description)
         return;
     // The old description goes only once the new one is whole.
-    if (!organiser::writeDescriptionFile(*description, qttext::fromQString(m_text7->toPlainText()).bytes())) {
+    if (!organiser::writeDescriptionFile(*description, qttext::fromQString(m_text7->toPlainText()))) {
         m_dialogs->showLanguageText(110);
         return;
     }

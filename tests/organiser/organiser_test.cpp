@@ -621,7 +621,7 @@ TEST(OrganiserArchives, InstallationRefusesWhatWouldHarm)
     const fs::path jeux = o.install / "projets" / "Jeux";
     ASSERT_TRUE(exportFolder(jeux, o.install / "archive" / "bureau" / "rep-mauvais.kkg"));
     ASSERT_TRUE(exportFolder(o.install / "Projet3", o.install / "archive" / "bureau" / "bur-trois.kkg"));
-    ASSERT_TRUE(exportProgram(jeux, "Pong", o.install / "archive" / "logiciel" / "log-pong.kkg", o.install / "temp"));
+    ASSERT_TRUE(exportProgram(jeux, base::Text("Pong"), o.install / "archive" / "logiciel" / "log-pong.kkg", o.install / "temp"));
     // A damaged archive: its table claims more than the file holds.
     writeBytes(o.install / "archive" / "bureau" / "bur-casse.kkg", std::string("\x03\x00\x05\x00\x10\x00", 6));
     panel.chooseMenuKey("archive");
@@ -686,7 +686,7 @@ TEST(OrganiserArchives, AProgramArchiveReplacesWhatItNamesWhateverTheCase)
     writeBytes(archive, bytes);
     fs::remove_all(root / "source");
 
-    ASSERT_TRUE(installProgramArchive(archive, jeux, "quiz"));
+    ASSERT_TRUE(installProgramArchive(archive, jeux, base::Text("quiz")));
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(jeux))
         if (entry.is_regular_file())
@@ -959,7 +959,7 @@ TEST(OrganiserPanel, NamesAreListedCopiedRenamedAndArchivedAsThemselves)
     ASSERT_EQ(listed.size(), archives.size());
     for (int item = 0; item < static_cast<int>(listed.size()); ++item) {
         panel.clickArchive(1, item);
-        const std::string archive = panel.selectedArchiveName();
+        const std::string archive = panel.selectedArchiveName().bytes();
         EXPECT_TRUE(archives.contains(archive)) << archive;
         EXPECT_TRUE(archive.starts_with("rep-")) << archive;
         o.dialogs.answers = { archive.substr(4) + " copie" };
@@ -1108,7 +1108,7 @@ TEST(OrganiserPanel, ANameInAnotherCaseIsTheOneThatExists)
         panel.listArchives();
         click(*panel.archiveList(), panel.archiveList()->areaOf(2).center());
         click(*panel.archiveList(), panel.archiveList()->areaOf(2, 1).center());
-        EXPECT_EQ(panel.selectedArchiveName(), "rep-" + other);
+        EXPECT_EQ(panel.selectedArchiveName(), base::TextView("rep-" + other));
         o.dialogs.texts.clear();
         o.dialogs.answers = { other };
         clickButton(panel, "xLabel2", 5);
