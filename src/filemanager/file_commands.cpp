@@ -31,11 +31,11 @@ fs::path parentOf(const fs::path& folder)
     return target.has_parent_path() ? target.parent_path() : target;
 }
 
-bool createFolder(const fs::path& parent, const std::string& name)
+bool createFolder(const fs::path& parent, base::TextView name)
 {
-    if (name.empty() || !base::isBareName(base::TextView(name)))
+    if (name.empty() || !base::isBareName(name))
         return false;
-    const fs::path path = parent / base::fileNamePath(base::TextView(name));
+    const fs::path path = parent / base::fileNamePath(name);
     std::error_code error;
     if (fs::exists(fs::symlink_status(path, error)))
         return false;
@@ -50,11 +50,11 @@ bool moveToTrash(const fs::path& item)
     return false;
 }
 
-bool renameEntry(const fs::path& item, const std::string& newName)
+bool renameEntry(const fs::path& item, base::TextView newName)
 {
-    if (newName.empty() || !base::isBareName(base::TextView(newName)))
+    if (newName.empty() || !base::isBareName(newName))
         return false;
-    return base::renameWithShell(item, item.parent_path() / base::fileNamePath(base::TextView(newName))) == 0;
+    return base::renameWithShell(item, item.parent_path() / base::fileNamePath(newName)) == 0;
 }
 
 bool copyFolderInto(const fs::path& source, const fs::path& targetFolder)
@@ -89,11 +89,11 @@ bool copyFileReplacing(const fs::path& source, const fs::path& target)
     return true;
 }
 
-bool holdsEntryNamed(const fs::path& folder, const std::string& name)
+bool holdsEntryNamed(const fs::path& folder, base::TextView name)
 {
     std::error_code error;
     for (auto it = fs::directory_iterator(folder, error); !error && it != fs::directory_iterator(); it.increment(error))
-        if (base::fileNameText(it->path().filename()).bytes() == name)
+        if (base::fileNameText(it->path().filename()) == name)
             return true;
     return false;
 }

@@ -4,6 +4,8 @@
 // trash; nothing is replaced unless the caller asked the user first, and a
 // replaced file gives way only to a complete copy.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -25,14 +27,14 @@ std::filesystem::path parentOf(const std::filesystem::path& folder);
 
 // A new folder name inside parent: false when the name is no plain name or an
 // entry of that name exists.
-bool createFolder(const std::filesystem::path& parent, const std::string& name);
+bool createFolder(const std::filesystem::path& parent, base::TextView name);
 
 // Moves a file or folder into the trash; when the trash refuses it, says so
 // and gives false, the item left where it is.
 bool moveToTrash(const std::filesystem::path& item);
 
 // Renames within its folder; an entry of the new name is never replaced.
-bool renameEntry(const std::filesystem::path& item, const std::string& newName);
+bool renameEntry(const std::filesystem::path& item, base::TextView newName);
 
 // Copies a folder with all it holds into targetFolder, under its own name;
 // files that exist there are kept. Refused into itself or its own sub-folders.
@@ -43,6 +45,6 @@ bool copyFolderInto(const std::filesystem::path& source, const std::filesystem::
 bool copyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target);
 
 // True when folder holds an entry of exactly that name (letter case counting).
-bool holdsEntryNamed(const std::filesystem::path& folder, const std::string& name);
+bool holdsEntryNamed(const std::filesystem::path& folder, base::TextView name);
 
 }

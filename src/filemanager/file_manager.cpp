@@ -107,7 +107,7 @@ FileManagerWindow::FileManagerWindow(FileManagerServices services)
     auto addEntry = [this](int position, const QString& key) {
         QAction* entry = m_menu->addAction(QString());
         entry->setObjectName(key);
-        connect(entry, &QAction::triggered, this, [this, key] { chooseMenuEntry(qttext::fromQString(key).bytes()); });
+        connect(entry, &QAction::triggered, this, [this, key] { chooseMenuEntry(qttext::fromQString(key)); });
         m_entries[static_cast<std::size_t>(position - 1)] = entry;
     };
     addEntry(1, QStringLiteral("fermer"));
@@ -178,7 +178,7 @@ void FileManagerWindow::buildPane(int p)
     common::onItemDoubleClick(*m_fileLists[i], [this, p] {
         const int index = fileList(p).listIndex();
         if (index >= 0)
-            openFile(p, fileList(p).item(index).bytes());
+            openFile(p, fileList(p).item(index));
     });
 }
 
@@ -198,7 +198,7 @@ void FileManagerWindow::loadWindow()
     m_animation->setMovie(m_movie);
     listAddOns();
     common::runPendingMessages();
-    const base::Text start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : base::Text(m_services.startFolder);
+    const base::Text start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : m_services.startFolder;
     for (int p : { RightPane, LeftPane }) {
         pane(p).setFolder(start);
         pane(p).showDriveOfFolder();
@@ -284,20 +284,21 @@ void FileManagerWindow::listAddOns()
         menuEntry(33)->setVisible(true);
 }
 
-void FileManagerWindow::chooseMenuEntry(const std::string& key)
+void FileManagerWindow::chooseMenuEntry(base::TextView key)
 {
-    if (key == "fermer") {
+    const base::Text entry(key);
+    if (entry == "fermer") {
         common::runPendingMessages();
         close();
-    } else if (key == "doc") {
+    } else if (entry == "doc") {
         common::runPendingMessages();
         if (m_services.showDocumentation)
             m_services.showDocumentation();
         common::runPendingMessages();
-    } else if (key.size() > 1 && key[0] == 'n') {
-        const int k = std::atoi(key.c_str() + 1);
-        if (k >= 1 && k <= AddOnEntryCount)
-            runMenuAddOn(k + 2);
+    } else {
+        for (int k = 1; k <= AddOnEntryCount; ++k)
+            if (entry == base::Text("n" + std::to_string(k)))
+                runMenuAddOn(k + 2);
     }
 }
 
@@ -306,13 +307,13 @@ void FileManagerWindow::runMenuAddOn(int position)
     if (m_addOnRunBusy)
         return;
     m_addOnRunBusy = true;
-    const std::string name = qttext::fromQString(menuEntry(position)->data().toString()).bytes();
+    const base::Text name = qttext::fromQString(menuEntry(position)->data().toString());
     launcher::LaunchRequest request;
-    request.programPath = m_services.installFolder / AddOnBankFolder / base::fileNamePath(base::TextView(name));
+    request.programPath = m_services.installFolder / AddOnBankFolder / base::fileNamePath(name);
     request.desktopFolder = "projets";
     request.originCode = 113;
     launcher::playBusyAnimation(request, *m_animation, *m_movie);
-    if (editor::isPlainName(name))
+    if (editor::isPlainName(name.bytes()))
         launcher::launchStoredProgram(m_services.launch, request);
     else if (m_services.launch.resetEditor)
         m_services.launch.resetEditor();
@@ -320,9 +321,9 @@ void FileManagerWindow::runMenuAddOn(int position)
     m_addOnRunBusy = false;
 }
 
-void FileManagerWindow::openFile(int p, const std::string& name)
+void FileManagerWindow::openFile(int p, base::TextView name)
 {
-    const fs::path file = base::fileNamePath(pane(p).pathOf(base::TextView(name)));
+    const fs::path file = base::fileNamePath(pane(p).pathOf(name));
     auto start = m_services.startProgram ? m_services.startProgram
                                          : [](const std::vector<std::string>& arguments) { return base::startDetached(arguments); };
     if (isExecutableFile(file)) {

@@ -52,7 +52,7 @@ struct FileManagerServices {
     // WorkAreaLeft, WorkAreaTop, WorkAreaWidth, WorkAreaHeight, in pixels.
     QRect workArea;
     // The folder both panes open on; the install folder when empty.
-    std::string startFolder;
+    base::Text startFolder;
     // Folders never deleted besides the roots, mount points and home (the install folder is always one).
     std::vector<std::filesystem::path> keptFolders;
     launcher::LaunchContext launch;
@@ -75,9 +75,9 @@ public:
     // The sixteen command buttons by index.
     void pressCommand(int index);
     // The menu entry of that key ("fermer", "doc", "n1" .. "n30").
-    void chooseMenuEntry(const std::string& key);
+    void chooseMenuEntry(base::TextView key);
     // A double click on the file of a pane (1 left, 0 right).
-    void openFile(int pane, const std::string& name);
+    void openFile(int pane, base::TextView name);
     // Sets the pane's usage bar; the bytes the user may still write there.
     std::uint64_t updateDriveSpace(int pane);
 
@@ -102,8 +102,8 @@ private:
     void runMenuAddOn(int position);
     void refreshFolders();
     void refreshFiles();
-    std::vector<std::string> selectedFiles(int pane) const;
-    void setStatus(int pane, const std::string& text);
+    std::vector<base::Text> selectedFiles(int pane) const;
+    void setStatus(int pane, base::TextView text);
 
     void createFolder(int pane);
     void deleteFolder(int pane);

@@ -37,18 +37,18 @@ constexpr std::array<LibraryButton, 7> DiskButtons { {
 
 }
 
-std::vector<std::string> listedSubfolders(const fs::path& folder)
+std::vector<base::Text> listedSubfolders(const fs::path& folder)
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
+        base::Text name = base::fileNameText(it->path().filename());
         std::error_code kind;
         if (name.empty() || name.front() == '.' || !it->is_directory(kind))
             continue;
         if ((it->status(kind).permissions() & fs::perms::owner_write) == fs::perms::none)
             continue;
-        names.push_back(name);
+        names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -138,8 +138,8 @@ void LibraryWindow::loadDiskSide()
     m_currentLibraryFolder.clear();
     roundCorners();
     common::ApplyLanguageCaptions(*this);
-    m_disk->setPatterns(base::TextView(m_patterns));
-    const base::Text start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : base::Text(m_services.startFolder);
+    m_disk->setPatterns(m_patterns);
+    const base::Text start = m_services.startFolder.empty() ? base::fileNameText(m_services.installFolder) : m_services.startFolder;
     m_disk->setFolder(start);
     m_disk->showDriveOfFolder();
     common::runPendingMessages();
@@ -182,18 +182,18 @@ void LibraryWindow::pressButton(int index)
         const base::Text target = base::trimBlanks(m_disk->highlightedFolder());
         if (target.empty())
             return;
-        const fs::path folder = base::fileNamePath(base::TextView(target));
+        const fs::path folder = base::fileNamePath(target);
         deleteFolder(folder, [this, folder] { m_disk->setFolder(base::fileNameText(parentOf(folder))); });
         return;
     }
     case 5: {
         const int row = m_diskFiles->listIndex();
-        const std::string name = row >= 0 ? base::trimBlanks(m_diskFiles->item(row)).bytes() : std::string();
+        const base::Text name = row >= 0 ? base::trimBlanks(m_diskFiles->item(row)) : base::Text();
         renameFile(base::fileNamePath(m_disk->folder()), name, name, [this] { m_disk->refreshFiles(); });
         return;
     }
     case 6:
-        deleteSelectedFiles(*m_diskFiles, base::fileNamePath(m_disk->folder()), [this](int row) { return m_diskFiles->item(row).bytes(); },
+        deleteSelectedFiles(*m_diskFiles, base::fileNamePath(m_disk->folder()), [this](int row) { return m_diskFiles->item(row); },
             [this] { m_disk->refreshFiles(); });
         return;
     default:
@@ -208,7 +208,7 @@ bool LibraryWindow::createFolderIn(const fs::path& base)
     if (!confirm(languageText(375)))
         return false;
     const auto name = askName(375, {});
-    return name && !name->empty() && createFolder(base, name->bytes());
+    return name && !name->empty() && createFolder(base, *name);
 }
 
 void LibraryWindow::renameDiskFolder()
@@ -216,12 +216,12 @@ void LibraryWindow::renameDiskFolder()
     const base::Text selected = base::trimBlanks(m_disk->highlightedFolder());
     if (selected.empty() || !confirm(languageText(21)))
         return;
-    const fs::path folder = base::fileNamePath(base::TextView(selected));
-    const std::string name = base::fileNameText(folder.filename()).bytes();
-    const auto newName = askName(37, base::TextView(name));
-    if (!newName || newName->empty() || *newName == base::TextView(name) || holdsEntryNamed(folder.parent_path(), newName->bytes()))
+    const fs::path folder = base::fileNamePath(selected);
+    const base::Text name = base::fileNameText(folder.filename());
+    const auto newName = askName(37, name);
+    if (!newName || newName->empty() || *newName == name || holdsEntryNamed(folder.parent_path(), *newName))
         return;
-    renameEntry(folder, newName->bytes());
+    renameEntry(folder, *newName);
     common::runPendingMessages();
     m_disk->setFolder(base::fileNameText(parentOf(folder)));
 }
@@ -254,7 +254,7 @@ void LibraryWindow::copySelectedFilesInto(const fs::path& target, std::uint64_t 
         return;
     setCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    const fs::path source = base::fileNamePath(base::TextView(sourceText));
+    const fs::path source = base::fileNamePath(sourceText);
     for (const int row : selectedRows(*m_diskFiles)) {
         const fs::path name = base::fileNamePath(m_diskFiles->item(row));
         std::error_code error;
@@ -274,27 +274,27 @@ void LibraryWindow::copySelectedFilesInto(const fs::path& target, std::uint64_t 
     unsetCursor();
 }
 
-void LibraryWindow::renameFile(const fs::path& folder, const std::string& name, const std::string& shownName,
+void LibraryWindow::renameFile(const fs::path& folder, const base::Text& name, const base::Text& shownName,
     const std::function<void()>& relist)
 {
     if (!confirm(languageText(22)) || name.empty())
         return;
-    const auto newName = askName(37, base::TextView(shownName));
+    const auto newName = askName(37, shownName);
     if (!newName || newName->empty() || base::equalsIgnoringCase(*newName, name))
         return;
-    renameEntry(folder / base::fileNamePath(base::TextView(name)), newName->bytes());
+    renameEntry(folder / base::fileNamePath(name), *newName);
     common::runPendingMessages();
     relist();
 }
 
 void LibraryWindow::deleteSelectedFiles(const forms::ListBox& list, const fs::path& folder,
-    const std::function<std::string(int)>& nameOf, const std::function<void()>& relist)
+    const std::function<base::Text(int)>& nameOf, const std::function<void()>& relist)
 {
     if (!confirm(languageText(647)) || list.count() == 0)
         return;
     setCursor(Qt::WaitCursor);
     for (const int row : selectedRows(list))
-        moveToTrash(folder / base::fileNamePath(base::TextView(nameOf(row))));
+        moveToTrash(folder / base::fileNamePath(nameOf(row)));
     relist();
     unsetCursor();
 }

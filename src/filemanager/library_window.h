@@ -38,7 +38,7 @@ namespace filemanager {
 struct LibraryServices {
     std::filesystem::path installFolder;
     // The folder the disk side opens on; the install folder when empty.
-    std::string startFolder;
+    base::Text startFolder;
     // Folders never deleted besides the roots, mount points and home (the install folder is always one).
     std::vector<std::filesystem::path> keptFolders;
     // Shows the documentation viewer modally (the video library's help button).
@@ -52,7 +52,7 @@ struct LibraryButton {
 
 // The sub folders of folder that a library lists, by name in order: hidden
 // folders and those the user may not change are left out.
-std::vector<std::string> listedSubfolders(const std::filesystem::path& folder);
+std::vector<base::Text> listedSubfolders(const std::filesystem::path& folder);
 
 // The rows of a list the user selected, in list order.
 std::vector<int> selectedRows(const forms::ListBox& list);
@@ -98,11 +98,11 @@ protected:
     // Copies the disk side's selected files into target, while they fit in freeSpace.
     void copySelectedFilesInto(const std::filesystem::path& target, std::uint64_t freeSpace, const std::function<void()>& relist);
     // Renames name in folder, shown in the prompt as shownName; letter case alone is no new name.
-    void renameFile(const std::filesystem::path& folder, const std::string& name, const std::string& shownName,
+    void renameFile(const std::filesystem::path& folder, const base::Text& name, const base::Text& shownName,
         const std::function<void()>& relist);
     // Deletes the selected entries of list, nameOf giving each row's name in folder.
     void deleteSelectedFiles(const forms::ListBox& list, const std::filesystem::path& folder,
-        const std::function<std::string(int)>& nameOf, const std::function<void()>& relist);
+        const std::function<base::Text(int)>& nameOf, const std::function<void()>& relist);
     // The free bytes of the volume of the current library folder.
     std::uint64_t libraryFreeSpace() const;
 
@@ -120,7 +120,7 @@ private:
     forms::ListBox* m_diskFiles = nullptr;
     std::vector<controls::FlatBtn*> m_buttons;
     std::vector<base::Text> m_folderPaths;
-    std::string m_patterns;
+    base::Text m_patterns;
 };
 
 }

@@ -21,19 +21,19 @@ namespace fs = std::filesystem;
 
 using common::languageText;
 
-std::vector<std::string> FileManagerWindow::selectedFiles(int p) const
+std::vector<base::Text> FileManagerWindow::selectedFiles(int p) const
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     const auto& list = fileList(p);
     for (int k = 0; k < list.count(); ++k)
         if (list.indexedProperty("Selected", k).toBool())
-            names.push_back(list.item(k).bytes());
+            names.push_back(list.item(k));
     return names;
 }
 
-void FileManagerWindow::setStatus(int p, const std::string& text)
+void FileManagerWindow::setStatus(int p, base::TextView text)
 {
-    m_status[static_cast<std::size_t>(p)]->setCaption(base::TextView(text));
+    m_status[static_cast<std::size_t>(p)]->setCaption(text);
     m_status[static_cast<std::size_t>(p)]->repaint();
     common::runPendingMessages();
 }
@@ -69,7 +69,7 @@ void FileManagerWindow::createFolder(int p)
     const auto name = askName(375, {});
     if (!name || name->empty())
         return;
-    if (filemanager::createFolder(folder, name->bytes())) {
+    if (filemanager::createFolder(folder, *name)) {
         refreshFolders();
         common::runPendingMessages();
     }
@@ -80,7 +80,7 @@ void FileManagerWindow::deleteFolder(int p)
     const base::Text selected = base::trimBlanks(pane(p).highlightedFolder());
     if (selected.empty())
         return;
-    const fs::path folder = base::fileNamePath(base::TextView(selected));
+    const fs::path folder = base::fileNamePath(selected);
     std::vector<fs::path> kept = m_services.keptFolders;
     kept.push_back(m_services.installFolder);
     // The roots, mount points, home and the system's own folders are never deleted.
@@ -104,14 +104,14 @@ void FileManagerWindow::renameFolder(int p)
     const base::Text selected = base::trimBlanks(pane(p).highlightedFolder());
     if (selected.empty() || !confirm(languageText(21)))
         return;
-    const fs::path folder = base::fileNamePath(base::TextView(selected));
-    const std::string name = base::fileNameText(folder.filename()).bytes();
-    const auto newName = askName(37, base::TextView(name));
-    if (!newName || newName->empty() || *newName == base::TextView(name))
+    const fs::path folder = base::fileNamePath(selected);
+    const base::Text name = base::fileNameText(folder.filename());
+    const auto newName = askName(37, name);
+    if (!newName || newName->empty() || *newName == name)
         return;
-    if (holdsEntryNamed(folder.parent_path(), newName->bytes()))
+    if (holdsEntryNamed(folder.parent_path(), *newName))
         return;
-    renameEntry(folder, newName->bytes());
+    renameEntry(folder, *newName);
     common::runPendingMessages();
     pane(p).setFolder(base::fileNameText(parentOf(folder)));
     refreshFolders();
@@ -127,7 +127,7 @@ void FileManagerWindow::copyFolder(int p)
         return;
     setCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    copyFolderInto(base::fileNamePath(base::TextView(source)), base::fileNamePath(base::TextView(target)));
+    copyFolderInto(base::fileNamePath(source), base::fileNamePath(target));
     common::runPendingMessages();
     refreshFolders();
     unsetCursor();
@@ -140,9 +140,9 @@ void FileManagerWindow::deleteFiles(int p)
         return;
     setCursor(Qt::WaitCursor);
     const fs::path folder = base::fileNamePath(pane(p).folder());
-    for (const std::string& name : selectedFiles(p)) {
+    for (const base::Text& name : selectedFiles(p)) {
         setStatus(p, name);
-        filemanager::moveToTrash(folder / base::fileNamePath(base::TextView(name)));
+        filemanager::moveToTrash(folder / base::fileNamePath(name));
     }
     setStatus(p, {});
     refreshFiles();
@@ -161,7 +161,7 @@ void FileManagerWindow::renameFile(int p)
     const auto newName = askName(37, name);
     if (!newName || newName->empty() || base::equalsIgnoringCase(*newName, name))
         return;
-    renameEntry(folder / base::fileNamePath(base::TextView(name)), newName->bytes());
+    renameEntry(folder / base::fileNamePath(name), *newName);
     common::runPendingMessages();
     refreshFiles();
 }
@@ -177,12 +177,12 @@ void FileManagerWindow::copyFiles(int p)
         return;
     setCursor(Qt::WaitCursor);
     common::runPendingMessages();
-    const fs::path source = base::fileNamePath(base::TextView(sourceText));
-    const fs::path target = base::fileNamePath(base::TextView(targetText));
-    for (const std::string& name : selectedFiles(p)) {
+    const fs::path source = base::fileNamePath(sourceText);
+    const fs::path target = base::fileNamePath(targetText);
+    for (const base::Text& name : selectedFiles(p)) {
         setStatus(p, name);
         std::error_code error;
-        const auto size = fs::file_size(source / base::fileNamePath(base::TextView(name)), error);
+        const auto size = fs::file_size(source / base::fileNamePath(name), error);
         if (error)
             continue;
         if (size >= freeSpace) {
@@ -192,11 +192,11 @@ void FileManagerWindow::copyFiles(int p)
             showText(649);
             break;
         }
-        const fs::path destination = target / base::fileNamePath(base::TextView(name));
+        const fs::path destination = target / base::fileNamePath(name);
         // An existing file is replaced only when the user says so.
-        if (fs::exists(destination, error) && !confirm(languageText(33) + " : " + base::TextView(name)))
+        if (fs::exists(destination, error) && !confirm(languageText(33) + " : " + name))
             continue;
-        if (copyFileReplacing(source / base::fileNamePath(base::TextView(name)), destination))
+        if (copyFileReplacing(source / base::fileNamePath(name), destination))
             freeSpace -= size;
     }
     setStatus(p, {});

@@ -23,9 +23,9 @@ constexpr std::array<LibraryButton, 4> PictureButtons { {
     { 6940, 9200, 2380, 345, 375 }, { 9400, 9200, 2380, 345, 25 }, { 11960, 9200, 2385, 345, 37 }, { 14410, 9200, 2385, 345, 25 },
 } };
 
-std::string nameAt(const std::vector<std::string>& names, int index)
+base::Text nameAt(const std::vector<base::Text>& names, int index)
 {
-    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)] : std::string();
+    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)] : base::Text();
 }
 
 }
@@ -98,7 +98,7 @@ void PictureLibraryWindow::chooseCategory(int index)
 {
     if (m_listFillBusy)
         return;
-    const std::string name = nameAt(m_categoryNames, index);
+    const base::Text name = nameAt(m_categoryNames, index);
     if (name.empty())
         return;
     m_category = name;
@@ -108,7 +108,7 @@ void PictureLibraryWindow::chooseCategory(int index)
 void PictureLibraryWindow::relistLibrary()
 {
     // The category chosen stays chosen when it is still there.
-    const std::string chosen = m_category;
+    const base::Text chosen = m_category;
     listCategories();
     const auto kept = std::find(m_categoryNames.begin(), m_categoryNames.end(), chosen);
     if (kept != m_categoryNames.end()) {
@@ -131,8 +131,8 @@ void PictureLibraryWindow::listCategories()
     m_category.clear();
     if (m_currentLibraryFolder.empty())
         return;
-    for (const std::string& name : listedSubfolders(base::fileNamePath(m_currentLibraryFolder))) {
-        m_categories->addItem(common::CapitalizeFirst(base::TextView(name)));
+    for (const base::Text& name : listedSubfolders(base::fileNamePath(m_currentLibraryFolder))) {
+        m_categories->addItem(common::CapitalizeFirst(name));
         m_categoryNames.push_back(name);
     }
     if (m_categoryNames.empty())
@@ -153,8 +153,8 @@ void PictureLibraryWindow::listAlbums()
         m_category.clear();
     if (m_category.empty())
         return;
-    for (const std::string& name : listedSubfolders(categoryFolder())) {
-        m_albums->addItem(common::CapitalizeFirst(base::TextView(name)));
+    for (const base::Text& name : listedSubfolders(categoryFolder())) {
+        m_albums->addItem(common::CapitalizeFirst(name));
         m_albumNames.push_back(name);
     }
     if (m_albumNames.empty())
@@ -174,30 +174,30 @@ void PictureLibraryWindow::listAlbumPictures()
         return;
     m_pictures->clear();
     m_pictureNames.clear();
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code error;
     for (fs::directory_iterator it(album, error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
+        base::Text name = base::fileNameText(it->path().filename());
         if (!name.starts_with('.') && it->is_regular_file(kind) && media::isFolderPictureName(name))
-            names.push_back(name);
+            names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
-        m_pictures->addItem(common::CapitalizeFirst(base::TextView(name)));
+    for (const base::Text& name : names) {
+        m_pictures->addItem(common::CapitalizeFirst(name));
         m_pictureNames.push_back(name);
     }
 }
 
 fs::path PictureLibraryWindow::categoryFolder() const
 {
-    return base::fileNamePath(m_currentLibraryFolder) / base::fileNamePath(base::TextView(m_category));
+    return base::fileNamePath(m_currentLibraryFolder) / base::fileNamePath(m_category);
 }
 
 fs::path PictureLibraryWindow::albumFolder() const
 {
-    const std::string album = nameAt(m_albumNames, m_albums->listIndex());
-    return album.empty() ? fs::path() : categoryFolder() / base::fileNamePath(base::TextView(album));
+    const base::Text album = nameAt(m_albumNames, m_albums->listIndex());
+    return album.empty() ? fs::path() : categoryFolder() / base::fileNamePath(album);
 }
 
 void PictureLibraryWindow::pressLibraryButton(int index)
@@ -222,9 +222,9 @@ void PictureLibraryWindow::pressLibraryButton(int index)
     case 8: deleteFolder(album, [this] { listAlbums(); }); return;
     case 9: {
         const int row = m_pictures->listIndex();
-        const std::string name = nameAt(m_pictureNames, row);
+        const base::Text name = nameAt(m_pictureNames, row);
         if (!name.empty())
-            renameFile(album, name, base::trimBlanks(m_pictures->item(row)).bytes(), relistPictures);
+            renameFile(album, name, base::trimBlanks(m_pictures->item(row)), relistPictures);
         return;
     }
     case 10:

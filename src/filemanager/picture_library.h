@@ -21,7 +21,7 @@ public:
     void loadWindow();
 
     // The name on disk of the current category; empty when there is none.
-    const std::string& currentCategory() const { return m_category; }
+    const base::Text& currentCategory() const { return m_category; }
     forms::ComboBox& libraryFolders() const { return *m_folders; }
     forms::ComboBox& categories() const { return *m_categories; }
     forms::ListBox& albums() const { return *m_albums; }
@@ -44,10 +44,10 @@ private:
     forms::ListBox* m_albums = nullptr;
     forms::ListBox* m_pictures = nullptr;
     // The names on disk of what the lists show with a capital.
-    std::vector<std::string> m_categoryNames;
-    std::vector<std::string> m_albumNames;
-    std::vector<std::string> m_pictureNames;
-    std::string m_category;
+    std::vector<base::Text> m_categoryNames;
+    std::vector<base::Text> m_albumNames;
+    std::vector<base::Text> m_pictureNames;
+    base::Text m_category;
     // Set while the window itself selects the first category or album.
     bool m_listFillBusy = false;
 };

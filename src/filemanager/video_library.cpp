@@ -106,8 +106,8 @@ void VideoLibraryWindow::listLibrarySubfolders()
     if (m_currentLibraryFolder.empty())
         return;
     // Shown with a capital, reached by the name on disk.
-    for (const std::string& name : listedSubfolders(base::fileNamePath(m_currentLibraryFolder))) {
-        m_subfolders->addItem(common::CapitalizeFirst(base::TextView(base::trimBlanks(name))));
+    for (const base::Text& name : listedSubfolders(base::fileNamePath(m_currentLibraryFolder))) {
+        m_subfolders->addItem(common::CapitalizeFirst(base::trimBlanks(name)));
         m_subfolderNames.push_back(name);
     }
     showLibraryFiles(m_currentLibraryFolder);
@@ -134,12 +134,12 @@ void VideoLibraryWindow::chooseSubfolder(int index)
 {
     if (m_currentLibraryFolder.empty())
         return;
-    const std::string name = subfolderName(index);
+    const base::Text name = subfolderName(index);
     if (!name.empty())
-        showLibraryFiles(base::fileNameText(base::fileNamePath(m_currentLibraryFolder) / base::fileNamePath(base::TextView(name))));
+        showLibraryFiles(base::fileNameText(base::fileNamePath(m_currentLibraryFolder) / base::fileNamePath(name)));
 }
 
-std::string VideoLibraryWindow::subfolderName(int index) const
+base::Text VideoLibraryWindow::subfolderName(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_subfolderNames.size()))
         return {};
@@ -162,15 +162,15 @@ void VideoLibraryWindow::pressLibraryButton(int index)
     switch (index) {
     case 4: {
         const std::uint64_t freeSpace = libraryFreeSpace();
-        const std::string sub = subfolderName(m_subfolders->listIndex());
+        const base::Text sub = subfolderName(m_subfolders->listIndex());
         if (!sub.empty())
-            copySelectedFilesInto(library / base::fileNamePath(base::TextView(sub)), freeSpace, relistFiles);
+            copySelectedFilesInto(library / base::fileNamePath(sub), freeSpace, relistFiles);
         return;
     }
     case 8: {
-        const std::string name = subfolderName(m_subfolders->listIndex());
+        const base::Text name = subfolderName(m_subfolders->listIndex());
         if (!name.empty())
-            deleteFolder(library / base::fileNamePath(base::TextView(name)), [this] { listLibrarySubfolders(); });
+            deleteFolder(library / base::fileNamePath(name), [this] { listLibrarySubfolders(); });
         return;
     }
     case 9:
@@ -182,11 +182,11 @@ void VideoLibraryWindow::pressLibraryButton(int index)
     case 10:
         if (m_libraryFiles->listIndex() >= 0)
             deleteSelectedFiles(*m_libraryFiles, base::fileNamePath(m_libraryFilesFolder),
-                [this](int row) { return m_libraryFiles->item(row).bytes(); }, relistFiles);
+                [this](int row) { return m_libraryFiles->item(row); }, relistFiles);
         return;
     case 11: {
         const int row = m_libraryFiles->listIndex();
-        const std::string name = row >= 0 ? base::trimBlanks(m_libraryFiles->item(row)).bytes() : std::string();
+        const base::Text name = row >= 0 ? base::trimBlanks(m_libraryFiles->item(row)) : base::Text();
         renameFile(base::fileNamePath(m_libraryFilesFolder), name, name, relistFiles);
         return;
     }

@@ -35,12 +35,12 @@ private:
     void listLibrarySubfolders();
     void showLibraryFiles(const base::Text& folder);
     // The name on disk of the sub folder at that place in the list; empty for none.
-    std::string subfolderName(int index) const;
+    base::Text subfolderName(int index) const;
 
     forms::ComboBox* m_combo = nullptr;
     forms::ListBox* m_subfolders = nullptr;
     forms::ListBox* m_libraryFiles = nullptr;
-    std::vector<std::string> m_subfolderNames;
+    std::vector<base::Text> m_subfolderNames;
     base::Text m_libraryFilesFolder;
 };
 

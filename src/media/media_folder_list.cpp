@@ -9,11 +9,11 @@ namespace media {
 
 namespace fs = std::filesystem;
 
-bool isFolderPictureName(std::string_view name)
+bool isFolderPictureName(const base::Text& name)
 {
     if (name.size() < 4)
         return false;
-    const std::string ending = base::lowerCase(name.substr(name.size() - 4));
+    const base::Text ending = base::lowerCase(name.substr(name.size() - 4));
     return ending == ".jpg" || ending == ".bmp" || ending == ".gif" || ending == ".png" || ending == ".cbm";
 }
 

@@ -24,7 +24,7 @@ struct MediaFolder {
 
 // A picture of the picture folders: a name whose last four letters, in any
 // case, are ".jpg", ".bmp", ".gif", ".png" or ".cbm" ("photo.jpeg" is none).
-bool isFolderPictureName(std::string_view name);
+bool isFolderPictureName(const base::Text& name);
 
 // The entries of a list, at most MaxMediaFolders (later ones are not read).
 // Blank path lines are skipped; the line after a path is its name, even when

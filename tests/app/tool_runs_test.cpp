@@ -315,7 +315,7 @@ TEST(ToolRuns, FromTheFileManagersAddOns)
     t.writeProgram(t.install / "projets" / "Bank-D" / "outil.bin");
     filemanager::FileManagerServices services;
     services.installFolder = t.install;
-    services.startFolder = t.install.string();
+    services.startFolder = base::fileNameText(t.install);
     services.workArea = QRect(0, 0, 1280, 760);
     services.launch = t.launch();
 

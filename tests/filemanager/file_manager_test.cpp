@@ -119,7 +119,7 @@ Manager::Manager(const fs::path& place)
     filemanager::FileManagerServices services;
     services.installFolder = install;
     services.workArea = QRect(0, 0, 1400, 800);
-    services.startFolder = base::fileNameText(a).bytes();
+    services.startFolder = base::fileNameText(a);
     services.launch = { &engine, &runner, &keywords, &desktopFolder, &kivEngine.RestrictedMode, [this] { ++resets; } };
     services.startProgram = [this](const std::vector<std::string>& arguments) {
         started.push_back(arguments);

@@ -112,7 +112,7 @@ struct Library {
             std::ofstream(install / "adrimage.dat", std::ios::binary) << listText;
         filemanager::LibraryServices services;
         services.installFolder = install;
-        services.startFolder = base::fileNameText(disk).bytes();
+        services.startFolder = base::fileNameText(disk);
         window = std::make_unique<PictureLibraryWindow>(services);
         window->loadWindow();
         window->show();

@@ -62,7 +62,7 @@ TEST(Screens, FileManagerTableBuilderAndGadgetWindow)
     filemanager::FileManagerServices services;
     services.installFolder = install;
     services.workArea = QRect(0, 0, 1600, 900);
-    services.startFolder = root.string();
+    services.startFolder = base::fileNameText(root);
     services.launch = launch;
     filemanager::FileManagerWindow manager(services);
     manager.loadWindow();

@@ -85,7 +85,7 @@ struct VideoLibrary {
             std::ofstream(install / "adrvideo.dat", std::ios::binary) << listText;
         filemanager::LibraryServices services;
         services.installFolder = install;
-        services.startFolder = base::fileNameText(disk).bytes();
+        services.startFolder = base::fileNameText(disk);
         window = std::make_unique<VideoLibraryWindow>(services);
         window->loadWindow();
         window->show();
