@@ -89,11 +89,11 @@ std::string chooseSpecialCharacter(QWidget* parent)
     return chosen;
 }
 
-std::string paragraphMarkup(const std::string& alignment, const std::string& identifier, const std::array<int, 4>& margins)
+std::string paragraphMarkup(std::string_view alignment, base::TextView identifier, const std::array<int, 4>& margins)
 {
-    std::string markup = "<DIV align=" + alignment;
-    if (const std::string id = base::trimBlanks(identifier); !id.empty())
-        markup += " ID=" + base::htmlValue(id);
+    std::string markup = "<DIV align=" + std::string(alignment);
+    if (const base::Text id = base::trimBlanks(base::Text(identifier)); !id.empty())
+        markup += " ID=" + base::htmlValue(id.bytes());
     const char* names[] = { "margin-left", "margin-right", "margin-top", "margin-bottom" };
     std::string style;
     for (std::size_t i = 0; i < margins.size(); ++i)
@@ -105,9 +105,9 @@ std::string paragraphMarkup(const std::string& alignment, const std::string& ide
 }
 
 // A margin box: blanks anywhere skipped, a decimal number rounded to a whole one.
-int leadingWholeNumber(const std::string& text)
+int leadingWholeNumber(base::TextView text)
 {
-    const double value = base::leadingNumber(base::TextView(text), { .blanks = base::Blanks::Anywhere, .finiteOnly = true });
+    const double value = base::leadingNumber(text, { .blanks = base::Blanks::Anywhere, .finiteOnly = true });
     return static_cast<int>(std::clamp(std::nearbyint(value), -1e9, 1e9));
 }
 
@@ -151,8 +151,8 @@ std::string buildParagraph(QWidget* parent)
     const char* word = shown == dialogText(425) ? "right" : shown == dialogText(426) ? "left" : shown == dialogText(427) ? "center" : "justify";
     std::array<int, 4> values {};
     for (std::size_t i = 0; i < margins.size(); ++i)
-        values[i] = leadingWholeNumber(qttext::fromQString(margins[i]->text()).bytes());
-    return paragraphMarkup(word, qttext::fromQString(identifier->text()).bytes(), values);
+        values[i] = leadingWholeNumber(qttext::fromQString(margins[i]->text()));
+    return paragraphMarkup(word, qttext::fromQString(identifier->text()), values);
 }
 
 

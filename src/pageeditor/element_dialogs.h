@@ -51,9 +51,9 @@ std::optional<PageProperties> askPageProperties(base::TextView folder, const Pic
 
 // The markup of such a paragraph: the identifier trimmed and escaped, the
 // margins left, right, top and bottom written when above 0.
-std::string paragraphMarkup(const std::string& alignment, const std::string& identifier, const std::array<int, 4>& margins);
+std::string paragraphMarkup(std::string_view alignment, base::TextView identifier, const std::array<int, 4>& margins);
 
 // The whole number a margin box's text begins with, halves to even; 0 for none.
-int leadingWholeNumber(const std::string& text);
+int leadingWholeNumber(base::TextView text);
 
 }

@@ -193,22 +193,22 @@ void PageEditorWindow::runPageEditorMenuAddOn(int entry)
     if (m_addOnRunBusy || entry < FirstAddOnEntry || entry >= FirstAddOnEntry + AddOnEntries)
         return;
     m_addOnRunBusy = true;
-    runPageEditorAddOn(qttext::fromQString(mainMenuEntry(entry)->data().toString()).bytes());
+    runPageEditorAddOn(qttext::fromQString(mainMenuEntry(entry)->data().toString()));
     m_addOnRunBusy = false;
 }
 
-void PageEditorWindow::runPageEditorAddOn(const std::string& fileName)
+void PageEditorWindow::runPageEditorAddOn(const base::Text& fileName)
 {
     const launcher::LaunchContext& launch = m_context.launch;
     if (!launch.engine || !launch.keywords)
         return;
-    if (!editor::isPlainName(fileName)) {
+    if (!editor::isPlainName(fileName.bytes())) {
         if (launch.resetEditor)
             launch.resetEditor();
         return;
     }
     launcher::LaunchRequest request;
-    request.programPath = m_context.installFolder / AddOnBankFolder / base::fileNamePath(base::TextView(fileName));
+    request.programPath = m_context.installFolder / AddOnBankFolder / base::fileNamePath(fileName);
     request.desktopFolder = "projets";
     request.originCode = 116;
     launcher::playBusyAnimation(request, *m_animation, *m_movie);

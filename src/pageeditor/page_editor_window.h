@@ -105,7 +105,7 @@ public:
     // runs its program unless a run is being prepared or goes on.
     void listPageEditorAddOns();
     void runPageEditorMenuAddOn(int entry);
-    void runPageEditorAddOn(const std::string& fileName);
+    void runPageEditorAddOn(const base::Text& fileName);
     bool addOnRunBusy() const { return m_addOnRunBusy; }
 
     // The view and store buttons 0 to 5.
