@@ -183,7 +183,7 @@ void MediaPanel::buildMusicPane()
     m_lstmp3->setExpanding(false);
     m_lstmp3->setUsesScrollButtons(false);
     for (int tab = 0; tab <= DigitTab; ++tab)
-        m_lstmp3->addTab(qttext::toQString(base::TextView(tabCaption(tab))));
+        m_lstmp3->addTab(qttext::toQString(tabCaption(tab)));
     connect(m_lstmp3, &QTabBar::tabBarClicked, this, [this](int tab) { chooseLetterTab(tab); });
     m_text13 = new QLineEdit(this);
     m_text13->setObjectName("Text13");
@@ -191,7 +191,7 @@ void MediaPanel::buildMusicPane()
     m_combo27 = new QListWidget(this);
     m_combo27->setObjectName("Combo27");
     connect(m_combo27, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { chooseName(qttext::fromQString(item->text()).bytes()); });
+        [this](QListWidgetItem* item) { chooseName(qttext::fromQString(item->text())); });
     m_listlec = makeToolbox(this, "Listlec");
     m_listlec->on("BarClick", [this](forms::Event& event) { choosePlaylistGroup(event.args.at(0).toInt()); });
     m_listlec->on("ItemClick", [this](forms::Event& event) { choosePlaylist(event.args.at(0).toInt(), event.args.at(1).toInt()); });

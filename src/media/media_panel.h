@@ -86,14 +86,14 @@ public:
     void stopPlayback();
 
     // The music list.
-    void listMusicFiles(bool artistMode, const std::string& text);
+    void listMusicFiles(bool artistMode, const base::Text& text);
     // The music folder's names, and the list shown at the letter of the first name
     // that was not among them (the current letter when none is new).
-    std::vector<std::string> musicFolderNames() const;
-    void listNewMusic(const std::vector<std::string>& namesBefore);
+    std::vector<base::Text> musicFolderNames() const;
+    void listNewMusic(const std::vector<base::Text>& namesBefore);
     void searchMusicList();
     void chooseLetterTab(int tab);
-    void chooseName(const std::string& item);
+    void chooseName(base::TextView item);
     // The playlists.
     void listPlaylists();
     void choosePlaylistGroup(int group);

@@ -38,7 +38,7 @@ QTableWidgetItem* cell(base::TextView text, Qt::Alignment alignment)
 }
 
 struct MusicFile {
-    std::string lowerName;
+    base::Text lowerName;
     fs::path path;
 };
 
@@ -48,8 +48,8 @@ std::vector<MusicFile> musicFiles(const fs::path& folder)
     std::vector<MusicFile> files;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
-        if (name.starts_with('.') || !base::matchesFileMask(base::TextView(name), "*.mp3"))
+        const base::Text name = base::fileNameText(it->path().filename());
+        if (name.starts_with('.') || !base::matchesFileMask(name, "*.mp3"))
             continue;
         std::error_code kind;
         if (!it->is_regular_file(kind))
@@ -74,15 +74,15 @@ void MediaPanel::resetMusicGrid()
     m_listemp3->setCurrentCell(-1, -1);
 }
 
-std::vector<std::string> MediaPanel::musicFolderNames() const
+std::vector<base::Text> MediaPanel::musicFolderNames() const
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     for (auto& file : musicFiles(base::fileNamePath(m_currentFolders[0])))
         names.push_back(std::move(file.lowerName));
     return names;
 }
 
-void MediaPanel::listNewMusic(const std::vector<std::string>& namesBefore)
+void MediaPanel::listNewMusic(const std::vector<base::Text>& namesBefore)
 {
     for (const auto& file : musicFiles(base::fileNamePath(m_currentFolders[0]))) {
         if (std::binary_search(namesBefore.begin(), namesBefore.end(), file.lowerName))
@@ -97,7 +97,7 @@ void MediaPanel::listNewMusic(const std::vector<std::string>& namesBefore)
     listMusicFiles(false, {});
 }
 
-void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
+void MediaPanel::listMusicFiles(bool artistMode, const base::Text& text)
 {
     if (m_mediaListsLoaded)
         showBusy(true);
@@ -114,7 +114,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
     };
     if (folderText.empty() || !fs::is_directory(folder, error))
         return finish();
-    const std::string search = base::lowerCase(base::trimBlanks(text));
+    const base::Text search = base::lowerCase(base::trimBlanks(text));
     if (!search.empty()) {
         const auto tab = tabForText(search);
         if (!tab)
@@ -137,17 +137,17 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
     m_listemp3->hide();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_listemp3->setRowCount(static_cast<int>(selected.size()));
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     for (int row = 1; row <= static_cast<int>(selected.size()); ++row) {
         const auto& file = selected[row - 1];
         const int duration = audio::readMp3Info(file.path).duration;
         MusicName split = splitMusicName(musicDisplayText(file.lowerName));
         if (tab == DigitTab)
             split.name = "M " + split.name;
-        m_listemp3->setItem(row - 1, 0, cell(base::TextView(runningNumber(row)), Qt::AlignHCenter));
-        m_listemp3->setItem(row - 1, 1, cell(common::CapitalizeFirst(base::TextView(split.name)), Qt::AlignLeft));
-        m_listemp3->setItem(row - 1, 2, cell(common::CapitalizeFirst(base::TextView(split.title)), Qt::AlignLeft));
-        m_listemp3->setItem(row - 1, 3, cell(base::TextView(playingTime(duration)), Qt::AlignHCenter));
+        m_listemp3->setItem(row - 1, 0, cell(runningNumber(row), Qt::AlignHCenter));
+        m_listemp3->setItem(row - 1, 1, cell(common::CapitalizeFirst(split.name), Qt::AlignLeft));
+        m_listemp3->setItem(row - 1, 2, cell(common::CapitalizeFirst(split.title), Qt::AlignLeft));
+        m_listemp3->setItem(row - 1, 3, cell(playingTime(duration), Qt::AlignHCenter));
         // The path keeps the file's own letter case: Linux file names are case-sensitive.
         m_listemp3->setItem(row - 1, 4, cell(base::fileNameText(file.path), Qt::AlignLeft));
         names.push_back(split.name);
@@ -155,7 +155,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
     if (!artistMode) {
         std::vector<base::Text> items;
         for (const auto& run : nameRuns(names))
-            items.push_back(common::CapitalizeFirst(base::TextView(run.name)) + " (" + base::TextView(std::to_string(run.count)) + ")");
+            items.push_back(common::CapitalizeFirst(run.name) + " (" + base::Text(std::to_string(run.count)) + ")");
         std::stable_sort(items.begin(), items.end(),
             [](const base::Text& a, const base::Text& b) { return base::lowerCase(a) < base::lowerCase(b); });
         for (const auto& item : items)
@@ -170,7 +170,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
 void MediaPanel::searchMusicList()
 {
     stopPlayback();
-    const std::string search = base::trimBlanks(qttext::fromQString(m_text13->text()).bytes());
+    const base::Text search = base::trimBlanks(qttext::fromQString(m_text13->text()));
     if (!search.empty())
         listMusicFiles(false, search);
 }
@@ -183,14 +183,14 @@ void MediaPanel::chooseLetterTab(int tab)
     listMusicFiles(false, {});
 }
 
-void MediaPanel::chooseName(const std::string& item)
+void MediaPanel::chooseName(base::TextView item)
 {
-    const std::string trimmed = base::trimBlanks(item);
+    const base::Text trimmed = base::trimBlanks(base::Text(item));
     if (trimmed.empty())
         return;
     stopPlayback();
     const auto bracket = trimmed.find('(');
-    const std::string name = base::trimBlanks(bracket == std::string::npos || bracket == 0 ? trimmed : trimmed.substr(0, bracket));
+    const base::Text name = base::trimBlanks(bracket == base::Text::npos || bracket == 0 ? trimmed : trimmed.substr(0, bracket));
     if (!name.empty())
         listMusicFiles(true, name);
 }
@@ -251,7 +251,7 @@ void MediaPanel::renameMusicFile()
     // The new name is one file of the music folder.
     if (!base::isBareName(newText + ".mp3"))
         return;
-    const fs::path newPath = path.parent_path() / base::fileNamePath(base::TextView(newText + ".mp3"));
+    const fs::path newPath = path.parent_path() / base::fileNamePath(newText + ".mp3");
     std::error_code error;
     if (fs::exists(newPath, error)) {
         m_context.dialogs->showLanguageText(183);
@@ -262,9 +262,9 @@ void MediaPanel::renameMusicFile()
     // A refused rename leaves the row as it was.
     if (failure != 0)
         return;
-    const MusicName split = splitRenamedMusicName(newText.bytes());
-    m_listemp3->item(row - 1, 1)->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(split.name))));
-    m_listemp3->item(row - 1, 2)->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(split.title))));
+    const MusicName split = splitRenamedMusicName(newText);
+    m_listemp3->item(row - 1, 1)->setText(qttext::toQString(common::CapitalizeFirst(split.name)));
+    m_listemp3->item(row - 1, 2)->setText(qttext::toQString(common::CapitalizeFirst(split.title)));
     m_listemp3->item(row - 1, 4)->setText(qttext::toQString(base::fileNameText(newPath)));
 }
 

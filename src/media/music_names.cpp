@@ -3,6 +3,8 @@
 #include "base/plain_letters.h"
 #include "base/text.h"
 
+#include <algorithm>
+
 namespace media {
 
 namespace {
@@ -13,49 +15,50 @@ bool isDigit(char c)
 }
 
 // The first character of a text, an accented letter as its plain letter (É as E, Œ as O).
-char firstPlainCharacter(std::string_view text)
+char firstPlainCharacter(base::TextView text)
 {
-    return base::plainLetters(text.substr(0, 1)).front();
+    return base::plainLetters(text.substr(0, 1).bytes()).front();
 }
 
-std::string withoutAll(std::string text, std::string_view piece)
+base::Text withoutAll(base::Text text, base::TextView piece)
 {
     if (piece.empty())
         return text;
-    for (auto at = text.find(piece); at != std::string::npos; at = text.find(piece, at))
+    for (auto at = text.find(piece); at != base::Text::npos; at = text.find(piece, at))
         text.erase(at, piece.size());
     return text;
 }
 
-std::string withoutSeparators(std::string text)
+base::Text withoutSeparators(base::Text text)
 {
-    std::erase_if(text, [](char c) { return c == '-' || c == ':' || c == '(' || c == ')'; });
+    const auto kept = std::remove_if(text.begin(), text.end(), [](char c) { return c == '-' || c == ':' || c == '(' || c == ')'; });
+    text.erase(static_cast<base::Text::size_type>(kept - text.begin()));
     return text;
 }
 
-std::size_t separatorOf(std::string_view text)
+std::size_t separatorOf(const base::Text& text)
 {
     for (const char separator : { '-', ':', '(' })
-        if (const auto at = text.find(separator); at != std::string_view::npos)
+        if (const auto at = text.find(separator); at != base::Text::npos)
             return at;
-    return std::string_view::npos;
+    return base::Text::npos;
 }
 
 // The text from two characters after the separator (one skipped), trimmed.
-std::string titleAfter(std::string_view text, std::size_t separator)
+base::Text titleAfter(const base::Text& text, std::size_t separator)
 {
     const std::size_t start = separator + 2;
-    return start >= text.size() ? std::string() : base::trimBlanks(text.substr(start));
+    return start >= text.size() ? base::Text() : base::trimBlanks(text.substr(start));
 }
 
 }
 
-std::string tabCaption(int tab)
+base::Text tabCaption(int tab)
 {
-    return tab == DigitTab ? "*" : std::string(1, char('A' + tab));
+    return tab == DigitTab ? base::Text("*") : base::Text(1, char('A' + tab));
 }
 
-std::optional<int> tabForText(std::string_view text)
+std::optional<int> tabForText(base::TextView text)
 {
     if (text.empty())
         return std::nullopt;
@@ -67,68 +70,70 @@ std::optional<int> tabForText(std::string_view text)
     return std::nullopt;
 }
 
-bool selectedByTab(std::string_view name, int tab)
+bool selectedByTab(base::TextView name, int tab)
 {
     if (name.empty())
         return false;
     if (tab == DigitTab)
-        return isDigit(name.front());
+        return isDigit(name[0]);
     return base::lowerCase(firstPlainCharacter(name)) == base::lowerCase(char('A' + tab));
 }
 
-bool selectedBySearch(std::string_view name, std::string_view text)
+bool selectedBySearch(base::TextView name, base::TextView text)
 {
-    return name.find(text) != std::string_view::npos;
+    return base::Text(name).contains(text);
 }
 
-bool selectedByArtist(std::string_view name, std::string_view artist)
+bool selectedByArtist(base::TextView name, base::TextView artist)
 {
-    return name.size() > artist.size() && name.starts_with(artist) && name.size() > artist.size() + 1
+    return name.size() > artist.size() && base::Text(name).starts_with(artist) && name.size() > artist.size() + 1
         && name[artist.size() + 1] == '-';
 }
 
-std::string musicDisplayText(std::string_view lowerFileName)
+base::Text musicDisplayText(base::TextView lowerFileName)
 {
-    return withoutAll(std::string(lowerFileName), ".mp3");
+    return withoutAll(base::Text(lowerFileName), ".mp3");
 }
 
-MusicName splitMusicName(std::string_view displayText)
+MusicName splitMusicName(base::TextView displayText)
 {
-    const std::size_t separator = separatorOf(displayText);
+    const base::Text text(displayText);
+    const std::size_t separator = separatorOf(text);
     // Without a separator the whole text is both the name and the title.
-    if (separator == std::string_view::npos) {
-        const std::string whole = base::trimBlanks(displayText);
+    if (separator == base::Text::npos) {
+        const base::Text whole = base::trimBlanks(text);
         return { whole, whole };
     }
-    return { base::trimBlanks(withoutSeparators(std::string(displayText.substr(0, separator)))), titleAfter(displayText, separator) };
+    return { base::trimBlanks(withoutSeparators(text.substr(0, separator))), titleAfter(text, separator) };
 }
 
-MusicName splitRenamedMusicName(std::string_view text)
+MusicName splitRenamedMusicName(base::TextView renamed)
 {
+    const base::Text text(renamed);
     // As in the listing, a text without a separator is both the name and the title.
-    if (separatorOf(text) == std::string_view::npos)
+    if (separatorOf(text) == base::Text::npos)
         return splitMusicName(text);
-    const std::string title = titleAfter(text, separatorOf(text));
-    return { base::trimBlanks(withoutSeparators(withoutAll(std::string(text), title))), title };
+    const base::Text title = titleAfter(text, separatorOf(text));
+    return { base::trimBlanks(withoutSeparators(withoutAll(text, title))), title };
 }
 
-std::string runningNumber(int row)
+base::Text runningNumber(int row)
 {
     std::string number = std::to_string(row);
     if (row < 100)
         number.insert(0, "0");
     if (row < 10)
         number.insert(0, "0");
-    return number;
+    return base::Text(std::move(number));
 }
 
-std::string playingTime(int seconds)
+base::Text playingTime(int seconds)
 {
     const int rest = seconds % 60;
-    return std::to_string(seconds / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+    return base::Text(std::to_string(seconds / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest));
 }
 
-std::vector<NameRun> nameRuns(const std::vector<std::string>& names)
+std::vector<NameRun> nameRuns(const std::vector<base::Text>& names)
 {
     std::vector<NameRun> runs;
     NameRun current;

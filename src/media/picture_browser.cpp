@@ -159,27 +159,27 @@ void MediaPanel::listPictures()
     std::vector<fs::path> files;
     base::collectFiles(album, "*.*", files);
     m_lstimage->hide();
-    std::vector<std::string> groups;
-    std::vector<std::pair<std::string, fs::path>> pictures;
+    std::vector<base::Text> groups;
+    std::vector<std::pair<base::Text, fs::path>> pictures;
     for (const auto& file : files) {
         const fs::path relative = file.lexically_relative(album);
         if (std::distance(relative.begin(), relative.end()) < 2
             || !isFolderPictureName(base::trimBlanks(base::fileNameText(file.filename()))))
             continue;
-        const std::string group = base::fileNameText(*relative.begin()).bytes();
+        const base::Text group = base::fileNameText(*relative.begin());
         if (std::find(groups.begin(), groups.end(), group) == groups.end())
             groups.push_back(group);
         pictures.emplace_back(group, file);
     }
     for (const auto& group : groups) {
-        m_lstimage->addBar(base::TextView(base::lowerCase(group) + "\\"), common::CapitalizeFirst(base::TextView(group)));
+        m_lstimage->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(group));
         const int bar = m_lstimage->barCount();
         for (const auto& [owner, file] : pictures) {
             if (owner != group)
                 continue;
-            const std::string name = base::fileNameText(file.filename()).bytes();
+            const base::Text name = base::fileNameText(file.filename());
             // The key is the file's own path: Linux file names are case-sensitive.
-            m_lstimage->addItem(bar, base::fileNameText(file), common::CapitalizeFirst(std::string_view(name).substr(0, name.size() - 4)), PictureItemIcon);
+            m_lstimage->addItem(bar, base::fileNameText(file), common::CapitalizeFirst(name.substr(0, name.size() - 4)), PictureItemIcon);
         }
     }
     m_lstimage->show();

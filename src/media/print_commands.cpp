@@ -40,10 +40,10 @@ base::Text cellText(const QTableWidget& grid, int row, int column)
 
 void MediaPanel::printShownPicture()
 {
-    const std::string tag = qttext::fromQString(m_znimage->property("Tag").toString()).bytes();
+    const base::Text tag = qttext::fromQString(m_znimage->property("Tag").toString());
     if (tag.empty())
         return;
-    const std::filesystem::path path = base::fileNamePath(base::TextView(tag));
+    const std::filesystem::path path = base::fileNamePath(tag);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return;

@@ -46,7 +46,7 @@ void MediaPanel::launchTool(int index)
         if (!m_context.openTool || !m_context.openTool("wave", pathText + "|" + label))
             return;
         if (auto* cell = m_listemp3->item(row - 1, 3))
-            cell->setText(qttext::toQString(base::TextView(playingTime(audio::readMp3Info(path).duration))));
+            cell->setText(qttext::toQString(playingTime(audio::readMp3Info(path).duration)));
         return;
     }
     case 26:

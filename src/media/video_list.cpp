@@ -25,11 +25,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool isVideoName(const std::string& lowerName)
+bool isVideoName(const base::Text& lowerName)
 {
     if (lowerName.size() < 4)
         return false;
-    const std::string ending = lowerName.substr(lowerName.size() - 4);
+    const base::Text ending = lowerName.substr(lowerName.size() - 4);
     return ending == ".avi" || ending == ".asf" || ending == ".mpg" || ending == ".flv" || ending == ".mp4";
 }
 
@@ -52,25 +52,25 @@ void MediaPanel::listVideos()
     }
     m_listvid->hide();
     struct Video {
-        std::string group;    // the first sub-folder, as on disk
+        base::Text group;     // the first sub-folder, as on disk
         fs::path relative;
         fs::path path;
     };
-    std::vector<std::string> groups;
+    std::vector<base::Text> groups;
     std::vector<Video> videos;
     for (const auto& file : files) {
         const fs::path relative = file.lexically_relative(folder);
         if (std::distance(relative.begin(), relative.end()) < 2)
             continue;
-        if (!isVideoName(base::lowerCase(base::trimBlanks(base::fileNameText(file.filename()).bytes()))))
+        if (!isVideoName(base::lowerCase(base::trimBlanks(base::fileNameText(file.filename())))))
             continue;
-        const std::string group = base::fileNameText(*relative.begin()).bytes();
+        const base::Text group = base::fileNameText(*relative.begin());
         if (std::find(groups.begin(), groups.end(), group) == groups.end())
             groups.push_back(group);
         videos.push_back({ group, relative, file });
     }
     for (const auto& group : groups) {
-        m_listvid->addBar(base::TextView(base::lowerCase(group) + "\\"), common::CapitalizeFirst(base::TextView(group)));
+        m_listvid->addBar(base::lowerCase(group) + "\\", common::CapitalizeFirst(group));
         const int bar = m_listvid->barCount();
         const auto captionOf = [](const Video& video) {
             const base::Text name = base::fileNameText(video.path.filename());
@@ -84,7 +84,7 @@ void MediaPanel::listVideos()
             const auto alike = std::count_if(videos.begin(), videos.end(),
                 [&](const Video& other) { return other.group == group && captionOf(other) == caption; });
             if (alike > 1)
-                caption = common::CapitalizeFirst(base::fileNameText(video.relative.lexically_relative(video.group)));
+                caption = common::CapitalizeFirst(base::fileNameText(video.relative.lexically_relative(base::fileNamePath(video.group))));
             // The key is the file's own path: Linux file names are case-sensitive.
             m_listvid->addItem(bar, base::fileNameText(video.path), caption, VideoItemIcon);
         }

@@ -54,7 +54,7 @@ void checkFolderList(const fuzz::ScratchFolder& folder, const std::filesystem::p
 // choices by tab, search and artist take any text.
 void checkMusicName(std::string_view fileName)
 {
-    const std::string shown = media::musicDisplayText(fileName);
+    const base::Text shown = media::musicDisplayText(fileName);
     for (const media::MusicName& cut : { media::splitMusicName(shown), media::splitRenamedMusicName(shown) })
         if (cut.name.size() > shown.size() || cut.title.size() > shown.size())
             std::abort();

@@ -162,7 +162,9 @@ TEST(VideoPane, ListsVideosBySubFolderAndChainsThemToTheEnd)
 TEST(VideoPane, VideosThatWouldReadAlikeShowTheirPathBelowTheGroup)
 {
     PanelFixture pane("video_pane_alike");
-    for (const char* name : { "films/voyage.mp4", "films/voyage.avi", "films/ete/voyage.mp4", "films/mer.mp4" }) {
+    // The group's name holds accents: the path below it is taken from the group's folder on disk.
+    for (const char* name : { "Films \u00e9t\u00e9/voyage.mp4", "Films \u00e9t\u00e9/voyage.avi", "Films \u00e9t\u00e9/ete/voyage.mp4",
+             "Films \u00e9t\u00e9/mer.mp4" }) {
         fs::create_directories((pane.video / name).parent_path());
         fs::copy_file(madeVideo(), pane.video / name);
     }

@@ -91,13 +91,13 @@ TEST(MusicNames, ColumnTexts)
 
 TEST(MusicNames, RunsOfNames)
 {
-    const auto runs = nameRuns({ "orion", "orion", "", "orion", "lyra", "orion" });
+    const auto runs = nameRuns({ base::Text("orion"), base::Text("orion"), base::Text(), base::Text("orion"), base::Text("lyra"), base::Text("orion") });
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_EQ(runs[0].name, "orion");
     EXPECT_EQ(runs[0].count, 3);
     EXPECT_EQ(runs[1].name, "lyra");
     EXPECT_EQ(runs[2].count, 1);
-    EXPECT_TRUE(nameRuns({ "", "" }).empty());
+    EXPECT_TRUE(nameRuns({ base::Text(), base::Text() }).empty());
 }
 
 }
