@@ -148,16 +148,16 @@ struct Pao {
         const std::string key = layout::makeFrameKey(pageNumber((*v)[1]), pageNumber((*v)[2]));
         const int position = layout::findFrame(state.frames, key);
         if (kiv::wholeInRange((*v)[0], 0, 1) == 0) {
-            io.storeText(base::TextView(position == 0 ? std::string() : layout::formatFrameLine(state.frames[static_cast<size_t>(position - 1)])));
+            io.storeText(position == 0 ? base::Text() : layout::formatFrameLine(state.frames[static_cast<size_t>(position - 1)]));
             return;
         }
         const auto line = io.text();
-        if (!line || layout::splitFields(line->bytes()).size() != layout::lineFieldCount)
+        if (!line || layout::splitFields(*line).size() != layout::lineFieldCount)
             return;
         if (position == 0)
             state.frames.emplace_back();
         layout::Frame& frame = position == 0 ? state.frames.back() : state.frames[static_cast<size_t>(position - 1)];
-        layout::parseFrameLine(line->bytes(), frame, true);
+        layout::parseFrameLine(*line, frame, true);
     }
 
     void run()
