@@ -240,16 +240,16 @@ struct Look {
 
     void helpFolder()
     {
-        std::string path = base::fileNameText(window.installFolder()).bytes();
+        base::Text path = base::fileNameText(window.installFolder());
         for (int i = 0; i < 3; ++i) {
             const auto name = io.text();
             if (!name)
                 return;
-            path += "/" + kiv::trimSpaces(name->bytes());
+            path += "/" + kiv::trimSpaces(*name);
         }
         std::error_code ignored;
-        const bool found = std::filesystem::exists(io.filePath(base::TextView(path)), ignored);
-        look.helpFolder = found ? path : std::string();
+        const bool found = std::filesystem::exists(io.filePath(path), ignored);
+        look.helpFolder = found ? path : base::Text();
         io.storeNumber(found ? 1 : 0);
     }
 
