@@ -253,7 +253,7 @@ struct PagePao {
             return;
         case 'M':
             if (const auto p = page())
-                io.storeText(base::TextView(layout::pageName(frames, *p)));
+                io.storeText(layout::pageName(frames, *p));
             return;
         case 'N': {
             const auto p = page();
@@ -273,7 +273,7 @@ struct PagePao {
         }
         case 'P':
             if (const auto k = pair())
-                io.storeText(base::TextView(layout::frameCaption(frames, k->first, k->second)));
+                io.storeText(layout::frameCaption(frames, k->first, k->second));
             return;
         case 'Q': {
             const auto k = pair();

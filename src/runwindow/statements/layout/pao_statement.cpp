@@ -85,7 +85,7 @@ struct Pao {
         }
         const layout::Frame& f = state.frames[position - 1];
         const bool colon = f.key.find(':') != std::string::npos;
-        if (io.storeText(base::TextView(f.name)) && io.storeText(base::TextView(f.caption)))
+        if (io.storeText(f.name) && io.storeText(f.caption))
             storeNumbers({ static_cast<double>(layout::pageOfKey(f.key)), colon ? static_cast<double>(layout::numberOfKey(f.key)) : 0.0 });
     }
 
@@ -343,7 +343,7 @@ struct Pao {
                 return;
             const layout::Frame none;
             const layout::Frame& frame = *f ? **f : none;
-            if (io.storeText(base::TextView(frame.fontName)))
+            if (io.storeText(frame.fontName))
                 storeNumbers({ static_cast<double>(frame.fontSize), static_cast<double>(frame.fontBold),
                     static_cast<double>(frame.fontItalic), static_cast<double>(frame.fontUnderline),
                     static_cast<double>(frame.textColor) });

@@ -87,7 +87,7 @@ struct FileList : DiskListStatement {
                 const forms::Control* list = element((*a)[0]);
                 const int count = itemCount(list);
                 if (count < 1) {
-                    io.storeText(base::TextView(std::string())) && io.storeNumber(0);
+                    io.storeText(base::Text()) && io.storeNumber(0);
                     return;
                 }
                 const int i = kiv::wholeInRange((*a)[1], 0, count - 1);

@@ -321,12 +321,12 @@ struct Look {
         switch (option) {
         case 'A': open(); return;
         case 'B': titleLine(); return;
-        case 'C': io.storeText(base::TextView(c("Label5")->property("Caption").toText())); return;
+        case 'C': io.storeText(c("Label5")->property("Caption").toText()); return;
         case 'N': titleButton(); return;
         case 'O': roundButtonCount(); return;
         case 'P': helpCover(); return;
         case 'Q': helpFolder(); return;
-        case 'R': io.storeText(base::TextView(look.helpFolder)); return;
+        case 'R': io.storeText(look.helpFolder); return;
         case 'S': showRow(); return;
         case 'T': hideRow(); return;
         case 'U': rowHandler(); return;
