@@ -25,7 +25,7 @@ void timeImageList(int count)
     auto start = Clock::now();
     for (int i = 1; i <= count; ++i) {
         list.add(picture);
-        list.setTag(i, "image " + std::to_string(i));
+        list.setTag(i, base::Text("image " + std::to_string(i)));
     }
     const double add = microsecondsPerItem(start, count);
     start = Clock::now();

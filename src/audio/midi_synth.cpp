@@ -5,7 +5,7 @@
 
 namespace audio {
 
-std::unique_ptr<MidiSynth> MidiSynth::open(Output output, std::string& error)
+std::unique_ptr<MidiSynth> MidiSynth::open(Output output, base::Text& error)
 {
     // Loaded on the first opening: a program that plays no MIDI never loads FluidSynth.
     static auto* const openSynth = base::moduleFunction<MidiSynthFunction>(MidiSynthModule, MidiSynthEntry);
@@ -16,7 +16,7 @@ std::unique_ptr<MidiSynth> MidiSynth::open(Output output, std::string& error)
     else
         openSynth(output, synth, reason);
     // The module speaks UTF-8, as its library and the file names do.
-    error = base::fromUtf8(reason).bytes();
+    error = base::fromUtf8(reason);
     return synth;
 }
 

@@ -7,6 +7,8 @@
 // capture output or when no device is there, stays in the synthesiser to be
 // rendered by the caller.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,7 +22,7 @@ public:
 
     // Nothing when the synthesiser, its module or its sound font cannot be
     // loaded; error then tells why, in the system's Windows-1252.
-    static std::unique_ptr<MidiSynth> open(Output output, std::string& error);
+    static std::unique_ptr<MidiSynth> open(Output output, base::Text& error);
     virtual ~MidiSynth() = default;
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;

@@ -55,7 +55,7 @@ bool IsButton::call(std::string_view method, std::vector<Value>& args, Value& re
         return true;
     }
     if (equalsIgnoringCase(method, "OpenLink")) {
-        const QString link = args.empty() ? QString() : qttext::toQString(base::TextView(args[0].toText()));
+        const QString link = args.empty() ? QString() : qttext::toQString(args[0].toText());
         const QUrl url = QUrl::fromUserInput(link);
         result = url.isValid() && !link.isEmpty() && QDesktopServices::openUrl(url) ? 33 : 2;
         return true;

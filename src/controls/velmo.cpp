@@ -167,10 +167,10 @@ void Velmo::ApplyStyle(tarvel::_clsRCM& skin, QWidget* window, int style) const
     skin.p_ThreadAccel(true);
 }
 
-void Velmo::Caption(const std::string& text)
+void Velmo::Caption(base::TextView text)
 {
     if (frameSkin_)
-        frameSkin_->Change_Caption(qttext::toQString(base::TextView(text)));
+        frameSkin_->Change_Caption(qttext::toQString(text));
 }
 
 void Velmo::Combo(std::int32_t colour, QWidget* window)

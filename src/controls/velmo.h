@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text_encoding.h"
 #include "tarvel/interfaces.h"
 
 #include <cstdint>
@@ -35,7 +36,7 @@ public:
     // keeps its client size. Ignores every failure.
     void Attach(QWidget* window, std::int32_t style);
     // The caption shown in the skinned frame (Windows-1252 text); nothing without a frame skin.
-    void Caption(const std::string& text);
+    void Caption(base::TextView text);
     void Combo(std::int32_t colour, QWidget* window);
     void slidat(std::int32_t colour, QWidget* window);
 

@@ -36,8 +36,8 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     runwindow::RunWindow window(interpreter, m_settings);
     runwindow::LookTools tools = m_lookTools;
     // The title bar's help button of the desktop look opens the viewer on the program's help folder.
-    tools.openHelp = [this, &window](const std::string& helpFolder) {
-        help::showHelpViewer({ m_settings.installFolder, base::fileNamePath(base::TextView(helpFolder)), {} }, &window);
+    tools.openHelp = [this, &window](const base::Text& helpFolder) {
+        help::showHelpViewer({ m_settings.installFolder, base::fileNamePath(helpFolder), {} }, &window);
     };
     window.setLookTools(std::move(tools));
     m_engine.RunWindow = &window;

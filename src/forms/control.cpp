@@ -392,7 +392,7 @@ bool Control::setCommonProperty(std::string_view name, const Value& value)
     else if (is("ForeColor"))
         setForeColor(value.toColor());
     else if (is("FontName"))
-        withFont([&](QFont& f) { f.setFamily(qttext::toQString(base::TextView(value.toText()))); });
+        withFont([&](QFont& f) { f.setFamily(qttext::toQString(value.toText())); });
     else if (is("FontSize")) {
         const double size = std::clamp(value.toNumber(), 1.0, 2048.0);
         withFont([&](QFont& f) { f.setPointSizeF(size); });

@@ -196,7 +196,7 @@ bool ListBox::setIndexedProperty(std::string_view name, int index, const Value& 
     if (index < 0 || index >= count())
         return false;
     if (equalsIgnoringCase(name, "List")) {
-        m_items->setText(index, qttext::toQString(base::TextView(value.toText())));
+        m_items->setText(index, qttext::toQString(value.toText()));
         m_order.placed(index, *m_items);
     } else if (equalsIgnoringCase(name, "ItemData"))
         m_items->setItemData(index, value.toInt());
@@ -250,7 +250,7 @@ bool ListBox::setOwnProperty(std::string_view name, const Value& v)
                 : m_multiSelect == 1                ? QAbstractItemView::MultiSelection
                                                     : QAbstractItemView::ExtendedSelection);
     } else if (is("Text")) {
-        const QModelIndexList found = m_items->match(m_items->index(0), Qt::DisplayRole, qttext::toQString(base::TextView(v.toText())), 1, Qt::MatchFixedString);
+        const QModelIndexList found = m_items->match(m_items->index(0), Qt::DisplayRole, qttext::toQString(v.toText()), 1, Qt::MatchFixedString);
         if (!found.isEmpty())
             setListIndex(found.front().row());
     } else if (is("ListCount") || is("NewIndex")) { } // read only
@@ -388,7 +388,7 @@ bool ComboBox::setIndexedProperty(std::string_view name, int index, const Value&
     if (index < 0 || index >= count())
         return false;
     if (equalsIgnoringCase(name, "List")) {
-        m_items->setText(index, qttext::toQString(base::TextView(value.toText())));
+        m_items->setText(index, qttext::toQString(value.toText()));
         m_order.placed(index, *m_items);
     } else if (equalsIgnoringCase(name, "ItemData"))
         m_items->setItemData(index, value.toInt());
@@ -422,7 +422,7 @@ bool ComboBox::setOwnProperty(std::string_view name, const Value& v)
     else if (is("Sorted")) m_sorted = v.toBool();
     else if (is("Style")) { m_style = std::clamp(v.toInt(), 0, 2); applyStyle(); }
     else if (is("Text")) {
-        const QString t = qttext::toQString(base::TextView(v.toText()));
+        const QString t = qttext::toQString(v.toText());
         if (m_combo->isEditable())
             m_combo->setEditText(t);
         else if (const int i = m_combo->findText(t, Qt::MatchFixedString); i >= 0)

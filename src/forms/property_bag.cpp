@@ -62,7 +62,7 @@ QFont PropertyBag::readFont(std::string_view name, const QFont& defaultFont) con
     const Entry* e = find(name);
     if (!e)
         return defaultFont;
-    const QStringList parts = qttext::toQString(base::TextView(e->value.toText())).split(QLatin1Char('|'));
+    const QStringList parts = qttext::toQString(e->value.toText()).split(QLatin1Char('|'));
     if (parts.size() != 6)
         return defaultFont;
     QFont font(parts[0]);

@@ -177,9 +177,9 @@ bool TextBox::setOwnProperty(std::string_view name, const Value& v)
     else if (is("SelLength")) select(selectionStart(), v.toInt());
     else if (is("SelText")) {
         if (m_line)
-            m_line->insert(qttext::toQString(base::TextView(v.toText())));
+            m_line->insert(qttext::toQString(v.toText()));
         else
-            m_multi->insertPlainText(qttext::toQString(base::TextView(v.toText())));
+            m_multi->insertPlainText(qttext::toQString(v.toText()));
     } else return false;
     return true;
 }

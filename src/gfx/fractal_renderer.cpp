@@ -186,7 +186,7 @@ struct Renderer {
 
     void lyapunov(double x, double y)
     {
-        const std::string& seq = p.lyapunovSequence;
+        const base::Text& seq = p.lyapunovSequence;
         const auto length = static_cast<std::size_t>(seq.size());
         std::size_t pos = 1;
         double v = p.lyapunovStartX;
@@ -224,7 +224,7 @@ struct Renderer {
 
     void formulaMap(double x, double y)
     {
-        const std::string& seq = p.formulaSequence;
+        const base::Text& seq = p.formulaSequence;
         const auto length = static_cast<double>(seq.size());
         const int group = p.formula / 6, variant = p.formula - 6 * group;
         const double ca = p.formulaCoefA, cb = p.formulaCoefB;

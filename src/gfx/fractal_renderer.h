@@ -5,11 +5,11 @@
 // plane walked by repeated addition. The points of each row go to a sink; nothing here knows
 // about windows.
 
+#include "base/text_encoding.h"
 #include "gfx/gradient_table.h"
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace gfx {
@@ -42,7 +42,7 @@ struct FractalParams {
     int logBase = 0;
     std::array<FractalWave, 3> waves { FractalWave { 8, 100, 1, 0, 0 }, FractalWave { 4, 100, 1, 0, 0 },
         FractalWave { 2, 100, 1, 0, 0 } };
-    std::string lyapunovSequence = "0110";
+    base::Text lyapunovSequence { "0110" };
     double lyapunovStartX = 0.25;
     int lyapunovWarmup = 10;
     int lyapunovIterations = 40;
@@ -50,7 +50,7 @@ struct FractalParams {
     int lyapunovColourScale = 100;
     int lyapunovColourMin = 0;
     int lyapunovColourMax = 255;
-    std::string formulaSequence = "010";
+    base::Text formulaSequence { "010" };
     double formulaCoefA = 0.666666;
     double formulaCoefB = 5;
     double formulaColourScale = 80;

@@ -3,6 +3,7 @@
 #include "base/compression.h"
 #include "base/install_folder.h"
 #include "base/replacing_file.h"
+#include "base/text.h"
 #include "gfx/gif_writer.h"
 #include "qttext/qt_text.h"
 
@@ -10,17 +11,13 @@
 #include <QImageReader>
 #include <QImageWriter>
 
-#include <algorithm>
-
 namespace gfx {
 
 namespace {
 
 bool endsWithCbm(const std::filesystem::path& path)
 {
-    std::string ext = base::fileNameText(path.extension()).bytes();
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".cbm";
+    return base::lowerCase(base::fileNameText(path.extension())) == ".cbm";
 }
 
 QImage readBounded(QImageReader& reader)

@@ -71,7 +71,7 @@ base::Text keyCharacter(base::TextView caption)
 
 bool shiftsToUpper(base::TextView firstLetterCaption)
 {
-    return firstLetterCaption.bytes() == "a";
+    return firstLetterCaption.size() == 1 && firstLetterCaption[0] == 'a';
 }
 
 base::Text letterCaption(base::TextView caption, bool upper)

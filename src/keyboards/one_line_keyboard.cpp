@@ -66,7 +66,7 @@ public:
         m_fields.cod = 0;
         m_entry->clear();
         if (!m_fields.leno.empty())
-            m_entry->setText(qttext::toQString(base::TextView(m_fields.leno)));
+            m_entry->setText(qttext::toQString(m_fields.leno));
         m_fields.Chaine.clear();
         common::runPendingMessages();
         m_entry->setCursorPosition(static_cast<int>(m_entry->text().size()));
@@ -97,7 +97,7 @@ private:
             setEnabled(false);
             const bool validated = key.action == KeyAction::Ok;
             m_fields.cod = validated ? 1 : 0;
-            m_fields.Chaine = validated ? kiv::trimSpaces(qttext::fromQString(m_entry->text()).bytes()) : std::string();
+            m_fields.Chaine = validated ? kiv::trimSpaces(qttext::fromQString(m_entry->text())) : base::Text();
             common::runPendingMessages();
             closeDialog();
             return;

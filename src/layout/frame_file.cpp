@@ -17,7 +17,7 @@ std::string frameFileBytes(const FrameList& frames)
     base::DataFileWriter writer;
     writer.writeLine(std::to_string(frames.size()));
     for (const Frame& frame : frames)
-        writer.writeLine(formatFrameLine(frame));
+        writer.writeLine(formatFrameLine(frame).bytes()); // the file's line
     return writer.bytes();
 }
 
@@ -35,7 +35,7 @@ std::optional<FrameFileLines> decodeFrameFileLines(std::string_view bytes)
     FrameFileLines result;
     base::DataFileReader countReader(lines[0]);
     countReader.read(result.countText);
-    const double count = fieldNumber(result.countText);
+    const double count = fieldNumber(base::TextView(result.countText));
     if (std::isnan(count) || count <= 0)
         return result;
     // Each frame needs a line of its own: a count past the lines there is is damage.
@@ -47,11 +47,12 @@ std::optional<FrameFileLines> decodeFrameFileLines(std::string_view bytes)
     for (int k = 0; k < result.count; ++k) {
         if (next >= lines.size())
             return std::nullopt;
-        std::string line = lines[next++];
+        base::Text line(lines[next++]);
         while (splitFields(line).size() < static_cast<size_t>(lineFieldCount)) {
             if (next >= lines.size())
                 return std::nullopt;
-            line += "\r\n" + lines[next++];
+            line += "\r\n";
+            line += base::TextView(lines[next++]);
         }
         result.lines.push_back(std::move(line));
     }

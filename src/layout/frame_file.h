@@ -24,7 +24,7 @@ bool fitsFrameFile(const FrameList& frames);
 struct FrameFileLines {
     std::string countText; // line 1 up to its first comma
     int count = 0;         // that text read as a number; 0 for 0 or less
-    std::vector<std::string> lines; // the count's frame lines
+    std::vector<base::Text> lines; // the count's frame lines
 };
 
 // The count and frame lines of a file. A text that held a line break splits

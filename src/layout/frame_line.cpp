@@ -2,6 +2,7 @@
 
 #include "layout/frame_list.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -25,7 +26,7 @@ const FieldMember lineFields[lineFieldCount] = {
 };
 
 template <class Number>
-void setNumber(Number& field, std::string_view text)
+void setNumber(Number& field, base::TextView text)
 {
     const double value = fieldNumber(text);
     if (std::isnan(value) || value < std::numeric_limits<Number>::min() || value > std::numeric_limits<Number>::max())
@@ -35,9 +36,9 @@ void setNumber(Number& field, std::string_view text)
 
 }
 
-std::string formatFrameLine(const Frame& frame)
+base::Text formatFrameLine(const Frame& frame)
 {
-    std::string line;
+    base::Text line;
     for (int i = 0; i < lineFieldCount; ++i) {
         if (i > 0)
             line += '|';
@@ -45,11 +46,11 @@ std::string formatFrameLine(const Frame& frame)
             [&](auto member) {
                 const auto& value = frame.*member;
                 if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
-                    line += value;
+                    line += base::TextView(value);
                 else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, base::Text>)
-                    line += value.bytes(); // the line's field
+                    line += value;
                 else
-                    line += std::to_string(static_cast<long long>(value));
+                    line += base::TextView(std::to_string(static_cast<long long>(value)));
             },
             lineFields[i]);
     }
@@ -67,22 +68,23 @@ bool fitsFrameLine(const Frame& frame)
     return true;
 }
 
-std::vector<std::string_view> splitFields(std::string_view line)
+std::vector<base::TextView> splitFields(base::TextView line)
 {
-    std::vector<std::string_view> fields;
+    std::vector<base::TextView> fields;
     size_t start = 0;
     for (;;) {
-        const size_t bar = line.find('|', start);
-        if (bar == std::string_view::npos) {
+        const auto bar = std::find(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), '|');
+        if (bar == line.end()) {
             fields.push_back(line.substr(start));
             return fields;
         }
-        fields.push_back(line.substr(start, bar - start));
-        start = bar + 1;
+        const size_t at = static_cast<size_t>(bar - line.begin());
+        fields.push_back(line.substr(start, at - start));
+        start = at + 1;
     }
 }
 
-void setFromFields(Frame& frame, const std::vector<std::string_view>& fields)
+void setFromFields(Frame& frame, const std::vector<base::TextView>& fields)
 {
     const size_t count = std::min<size_t>(fields.size(), lineFieldCount);
     for (size_t i = 0; i < count; ++i)
@@ -90,7 +92,7 @@ void setFromFields(Frame& frame, const std::vector<std::string_view>& fields)
             [&](auto member) {
                 auto& value = frame.*member;
                 if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
-                    value = std::string(fields[i]);
+                    value = std::string(fields[i].bytes()); // the key field
                 else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, base::Text>)
                     value = base::Text(fields[i]);
                 else
@@ -99,9 +101,9 @@ void setFromFields(Frame& frame, const std::vector<std::string_view>& fields)
             lineFields[i]);
 }
 
-bool parseFrameLine(std::string_view line, Frame& frame, bool wholeLine)
+bool parseFrameLine(base::TextView line, Frame& frame, bool wholeLine)
 {
-    const std::vector<std::string_view> fields = splitFields(line);
+    const std::vector<base::TextView> fields = splitFields(line);
     if (wholeLine && fields.size() != lineFieldCount)
         return false;
     setFromFields(frame, fields);

@@ -37,7 +37,7 @@ bool isOnPage(const Frame& frame, int page)
     return frame.key.starts_with(makePagePrefix(page));
 }
 
-double fieldNumber(std::string_view text)
+double fieldNumber(base::TextView text)
 {
     return kiv::roundHalfEven(base::leadingNumber(text, kiv::TextNumber));
 }

@@ -45,6 +45,6 @@ void deleteFrame(FrameList& frames, int position);
 // A number field as the line readers take it: the number the text starts
 // with (blanks, tabs and line feeds anywhere skipped; "&H", "&O"; an E or D
 // exponent), rounded, halves to even.
-double fieldNumber(std::string_view text);
+double fieldNumber(base::TextView text);
 
 }

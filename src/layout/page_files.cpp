@@ -22,27 +22,27 @@ FrameList pageFrames(const FrameList& frames, int page)
     return result;
 }
 
-std::string pageText(const FrameList& frames, int page)
+base::Text pageText(const FrameList& frames, int page)
 {
     FrameList onPage;
     for (const Frame& frame : frames)
         if (isOnPage(frame, page))
             onPage.push_back(frame);
-    std::string text = std::to_string(onPage.size());
+    base::Text text(std::to_string(onPage.size()));
     for (const Frame& frame : onPage)
         text += "|" + formatFrameLine(frame);
     return text;
 }
 
-std::string pageTextOfFile(const FrameFileLines& file)
+base::Text pageTextOfFile(const FrameFileLines& file)
 {
-    std::string text = file.countText;
-    for (const std::string& line : file.lines)
+    base::Text text(file.countText);
+    for (const base::Text& line : file.lines)
         text += "|" + line;
     return text;
 }
 
-Frame loadedFrame(const std::vector<std::string_view>& fields, int page, base::TextView name)
+Frame loadedFrame(const std::vector<base::TextView>& fields, int page, base::TextView name)
 {
     Frame frame;
     setFromFields(frame, fields);
@@ -53,25 +53,25 @@ Frame loadedFrame(const std::vector<std::string_view>& fields, int page, base::T
 
 void appendFileFrames(FrameList& frames, const FrameFileLines& file, int page, base::TextView name)
 {
-    for (const std::string& line : file.lines)
+    for (const base::Text& line : file.lines)
         frames.push_back(loadedFrame(splitFields(line), page, name));
 }
 
-std::optional<std::vector<std::vector<std::string_view>>> splitPageText(std::string_view text)
+std::optional<std::vector<std::vector<base::TextView>>> splitPageText(base::TextView text)
 {
-    const std::vector<std::string_view> fields = splitFields(text);
+    const std::vector<base::TextView> fields = splitFields(text);
     const size_t m = fields.size() - 1;
     const double count = fieldNumber(fields[0]);
     if (m <= 1 || !(count >= 1) || count * lineFieldCount != static_cast<double>(m))
         return std::nullopt;
-    std::vector<std::vector<std::string_view>> frames;
+    std::vector<std::vector<base::TextView>> frames;
     for (size_t k = 0; k < m / lineFieldCount; ++k)
         frames.emplace_back(fields.begin() + static_cast<std::ptrdiff_t>(1 + k * lineFieldCount),
             fields.begin() + static_cast<std::ptrdiff_t>(1 + (k + 1) * lineFieldCount));
     return frames;
 }
 
-void appendTextFrames(FrameList& frames, const std::vector<std::vector<std::string_view>>& text, int page,
+void appendTextFrames(FrameList& frames, const std::vector<std::vector<base::TextView>>& text, int page,
     base::TextView name)
 {
     for (const auto& fields : text)

@@ -9,8 +9,6 @@
 #include "layout/frame_file.h"
 
 #include <optional>
-#include <string>
-#include <string_view>
 #include <vector>
 
 namespace layout {
@@ -20,20 +18,20 @@ namespace layout {
 FrameList pageFrames(const FrameList& frames, int page);
 
 // "0", or the count and "|" and the line of each frame of page P.
-std::string pageText(const FrameList& frames, int page);
+base::Text pageText(const FrameList& frames, int page);
 // The page text of a page file's count and lines, as read.
-std::string pageTextOfFile(const FrameFileLines& file);
+base::Text pageTextOfFile(const FrameFileLines& file);
 
 // A frame set from its fields for the target page: the key re-prefixed, the name given.
-Frame loadedFrame(const std::vector<std::string_view>& fields, int page, base::TextView name);
+Frame loadedFrame(const std::vector<base::TextView>& fields, int page, base::TextView name);
 
 // Appends the frames of a page file's lines as page P.
 void appendFileFrames(FrameList& frames, const FrameFileLines& file, int page, base::TextView name);
 
 // The frames' fields of an accepted page text (1 + 36 × count fields, count
 // at least 1); nothing for a refused one.
-std::optional<std::vector<std::vector<std::string_view>>> splitPageText(std::string_view text);
-void appendTextFrames(FrameList& frames, const std::vector<std::vector<std::string_view>>& text, int page,
+std::optional<std::vector<std::vector<base::TextView>>> splitPageText(base::TextView text);
+void appendTextFrames(FrameList& frames, const std::vector<std::vector<base::TextView>>& text, int page,
     base::TextView name);
 
 }

@@ -42,7 +42,7 @@ bool AnimationClip::call(std::string_view method, std::vector<forms::Value>& arg
     const auto is = [&](const char* n) { return base::equalsIgnoringCase(method, n); };
     if (is("Open")) {
         m_timer.stop();
-        std::optional<AviClip> clip = args.empty() ? std::nullopt : readAviClipFile(base::fileNamePath(base::TextView(args[0].toText())));
+        std::optional<AviClip> clip = args.empty() ? std::nullopt : readAviClipFile(base::fileNamePath(args[0].toText()));
         // Past the clips' budget this throws, the clip shown kept.
         m_share.resize(clip ? clipBytes(*clip) : 0);
         m_clip = std::move(clip);

@@ -44,7 +44,7 @@ std::string calculatorText(double value)
     return out;
 }
 
-void CalculatorKeypad::press(std::string_view key)
+void CalculatorKeypad::press(const base::Text& key)
 {
     if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
         digit(key[0]);
@@ -55,7 +55,7 @@ void CalculatorKeypad::press(std::string_view key)
     else if (key == "C")
         clearAll();
     else if (key == "/" || key == "+" || key == "X" || key == "-" || key == "=")
-        operation(key);
+        operation(key[0]);
 }
 
 void CalculatorKeypad::reinitialise()
@@ -99,21 +99,21 @@ void CalculatorKeypad::comma()
     m_last = Last::Number;
 }
 
-void CalculatorKeypad::operation(std::string_view op)
+void CalculatorKeypad::operation(char op)
 {
     const std::string before = m_display;
     if (m_last == Last::Number)
         ++m_operandCount;
     switch (m_operandCount) {
     case 0:
-        if (op == "-" && m_last != Last::Negative) {
+        if (op == '-' && m_last != Last::Negative) {
             m_display = "-" + m_display;
             m_last = Last::Negative;
         }
         break;
     case 1:
         m_first = m_display;
-        if (op == "-" && m_last != Last::Number && m_pending != "=") {
+        if (op == '-' && m_last != Last::Number && m_pending != "=") {
             m_display = "-";
             m_last = Last::Negative;
         }
@@ -137,7 +137,7 @@ void CalculatorKeypad::operation(std::string_view op)
     }
     if (m_last != Last::Negative) {
         m_last = Last::Operator;
-        m_pending = std::string(op);
+        m_pending = std::string(1, op);
     }
 }
 

@@ -4,6 +4,8 @@
 // number in the display, the four operations, "=" and percent chain on it. Keys are given by
 // their captions: "0".."9", "." (the comma), "/", "+", "X", "-", "=", "%" and "C".
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,7 +17,7 @@ public:
     // The display as the user sees it.
     const std::string& display() const { return m_display; }
 
-    void press(std::string_view key);
+    void press(const base::Text& key);
     // The keypad cleared, all but its two operands; the display "0,".
     void reinitialise();
 
@@ -24,7 +26,7 @@ private:
 
     void digit(char d);
     void comma();
-    void operation(std::string_view op);
+    void operation(char op);
     void percent();
     void clearAll();
 

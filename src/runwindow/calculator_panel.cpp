@@ -61,7 +61,7 @@ bool CalculatorPanel::isKey(const forms::Control& control) const
 
 void CalculatorPanel::keyClicked(const forms::Control& key)
 {
-    m_keypad.press(key.property("Caption").toText().bytes());
+    m_keypad.press(key.property("Caption").toText());
     showDisplay();
 }
 

@@ -5,7 +5,7 @@
 // and the bottom strips. The controls lie on the window below the viewport, hidden until the
 // look is opened; the look's statement configures them and the window answers their clicks.
 
-#include <string>
+#include "base/text_encoding.h"
 
 namespace forms {
 class Control;
@@ -41,7 +41,7 @@ public:
     // 1 while the window wears the look: the title-bar and row buttons answer clicks.
     bool chromeOn = false;
     // The program's help folder, or empty.
-    std::string helpFolder;
+    base::Text helpFolder;
 
     // The state of a freshly loaded window: every look control hidden and at its design place.
     void reset();

@@ -3,6 +3,8 @@
 #include "base/leading_number.h"
 #include "base/number_text.h"
 
+#include <algorithm>
+
 namespace runwindow {
 
 namespace {
@@ -20,17 +22,25 @@ std::int16_t toInt16(double value)
 
 }
 
-std::string_view trimSpaces(std::string_view text)
+base::TextView trimSpaces(base::TextView text)
 {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::size_t first = 0;
+    std::size_t end = text.size();
+    while (first < end && text[first] == ' ')
+        ++first;
+    while (end > first && text[end - 1] == ' ')
+        --end;
+    return text.substr(first, end - first);
 }
 
 base::Text trimSpaces(const base::Text& text)
 {
-    return base::Text(trimSpaces(text.bytes()));
+    return base::Text(trimSpaces(base::TextView(text)));
+}
+
+std::size_t firstColon(base::TextView tag)
+{
+    return static_cast<std::size_t>(std::find(tag.begin(), tag.end(), ':') - tag.begin());
 }
 
 std::int16_t tagNumber16(base::TextView text)
@@ -40,9 +50,9 @@ std::int16_t tagNumber16(base::TextView text)
 
 TagNumbers readTagNumbers(base::TextView tag)
 {
-    const std::string_view trimmed = trimSpaces(tag.bytes());
-    const auto colon = trimmed.find(':');
-    if (colon == std::string_view::npos)
+    const base::TextView trimmed = trimSpaces(tag);
+    const std::size_t colon = firstColon(trimmed);
+    if (colon == trimmed.size())
         return { 0, base::leadingNumber(trimmed, TagNumber) };
     return { base::leadingNumber(trimmed.substr(0, colon), TagNumber), base::leadingNumber(trimmed.substr(colon + 1), TagNumber) };
 }

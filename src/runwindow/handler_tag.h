@@ -40,7 +40,10 @@ base::Text formatHandlerTag(double key, double argument);
 int procedureKey(int key);
 
 // Text with the spaces at both ends removed.
-std::string_view trimSpaces(std::string_view text);
+base::TextView trimSpaces(base::TextView text);
 base::Text trimSpaces(const base::Text& text);
+
+// Where the first ":" of a tag stands; its size when it has none.
+std::size_t firstColon(base::TextView tag);
 
 }

@@ -35,12 +35,12 @@ void ImageListControl::remove(int n)
         m_entries.erase(m_entries.begin() + (n - 1));
 }
 
-std::string ImageListControl::tag(int n) const
+base::Text ImageListControl::tag(int n) const
 {
-    return valid(n) ? m_entries[std::size_t(n - 1)].tag : std::string();
+    return valid(n) ? m_entries[std::size_t(n - 1)].tag : base::Text();
 }
 
-void ImageListControl::setTag(int n, std::string text)
+void ImageListControl::setTag(int n, base::Text text)
 {
     if (valid(n))
         m_entries[std::size_t(n - 1)].tag = std::move(text);

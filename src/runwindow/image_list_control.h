@@ -30,8 +30,8 @@ public:
     bool add(const QImage& picture);
     void remove(int n);
     void clear() { m_entries.clear(); }
-    std::string tag(int n) const;
-    void setTag(int n, std::string text);
+    base::Text tag(int n) const;
+    void setTag(int n, base::Text text);
 
 protected:
     bool getOwnProperty(std::string_view name, forms::Value& out) const override;
@@ -41,7 +41,7 @@ protected:
 private:
     struct Entry {
         QImage picture;
-        std::string tag;
+        base::Text tag;
     };
     bool valid(int n) const { return n >= 1 && n <= count(); }
 

@@ -41,9 +41,9 @@ bool RunMenus::isProgramItem(const forms::Control& control) const
 void RunMenus::translateCaptions()
 {
     auto translate = [](forms::Menu* menu) {
-        const std::string caption = menu->property("Caption").toText().bytes();
+        const base::Text caption = menu->property("Caption").toText();
         if (caption.starts_with('!'))
-            menu->setProperty("Caption", common::LanguageCaption(base::TextView(caption)));
+            menu->setProperty("Caption", common::LanguageCaption(caption));
     };
     for (forms::Menu* menu : m_menus)
         translate(menu);

@@ -47,7 +47,7 @@ void RunSession::forward(int key, int argument)
 
 void RunSession::forwardTag(base::TextView tag)
 {
-    if (trimSpaces(tag.bytes()).empty())
+    if (trimSpaces(tag).empty())
         return;
     const HandlerTag handler = parseHandlerTag(tag);
     forward(handler.key, handler.argument);

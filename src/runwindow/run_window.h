@@ -75,7 +75,7 @@ struct RunWindowSettings {
 struct LookTools {
     std::function<void()> openBrowser;
     std::function<void()> openImageEditor;
-    std::function<void(const std::string& helpFolder)> openHelp;
+    std::function<void(const base::Text& helpFolder)> openHelp;
 };
 
 class RunWindow : public forms::Form, public RunHost, public kiv::ScriptWindow, public StatementHost, private ControlArrays {

@@ -11,9 +11,9 @@ namespace {
 
 TEST(MidiSynth, ANoteSoundsAtItsPitchAndStopsAfterItsRelease)
 {
-    std::string error;
+    base::Text error;
     const auto synth = audio::MidiSynth::open(audio::MidiSynth::Output::Capture, error);
-    ASSERT_TRUE(synth) << error;
+    ASSERT_TRUE(synth) << error.bytes();
     synth->send(0x0000C1 | (73 << 8)); // flute on channel 1
     synth->send(0x000091 | (69 << 8) | (100 << 16)); // A4
     std::vector<std::int16_t> sound(44100 * 2);
@@ -30,7 +30,7 @@ TEST(MidiSynth, ANoteSoundsAtItsPitchAndStopsAfterItsRelease)
 // Run by audio_midi_without_module, in a copy of the tests that finds no synthesiser module.
 TEST(MidiSynth, WithoutItsModuleTellsWhyInTheSystemsText)
 {
-    std::string error;
+    base::Text error;
     if (audio::MidiSynth::open(audio::MidiSynth::Output::Capture, error))
         GTEST_SKIP() << "the synthesiser module is there";
     EXPECT_EQ(error, "synth\xe9tiseur indisponible");

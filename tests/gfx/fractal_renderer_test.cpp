@@ -99,7 +99,7 @@ TEST(FractalRenderer, LyapunovOfTheFixedPointIsLnTwo)
     gfx::FractalParams p;
     p.bounds[3] = { 4, 5, 4, 5 };
     p.lyapunovStartX = 0.25;
-    p.lyapunovSequence = "0";
+    p.lyapunovSequence = base::Text("0");
     gfx::GradientTable table;
     table.set(69, 0x123456);
     Collect out;

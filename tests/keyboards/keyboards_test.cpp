@@ -51,12 +51,12 @@ QWidget* reachedAt(forms::Form& window, int index)
     return panel->childAt(k.mapTo(panel, k.rect().center()));
 }
 
-Frmrequete2& oneLine(std::string leno)
+Frmrequete2& oneLine(const char* leno)
 {
     Frmrequete2& keyboard = Frmrequete2::instance();
-    keyboard.leno = std::move(leno);
+    keyboard.leno = base::Text(leno);
     keyboard.cod = 0;
-    keyboard.Chaine = "stale";
+    keyboard.Chaine = base::Text("stale");
     return keyboard;
 }
 

@@ -44,7 +44,7 @@ TEST(FrameFile, IsTheCountLineAndOneFrameLinePerFrameWithCrLf)
 TEST(FrameFile, CountsAndDamageAreChecked)
 {
     const auto folder = qaros::test::scratchFolder("layout_frame_damage");
-    const std::string line = layout::formatFrameLine(layout::createdFrame("a", "b", 1, 1, 0, 0, 5, 5));
+    const std::string line = layout::formatFrameLine(layout::createdFrame("a", "b", 1, 1, 0, 0, 5, 5)).bytes();
     struct Case {
         std::string bytes;
         int frames; // -1: refused

@@ -8,11 +8,14 @@ namespace {
 using layout::Frame;
 
 // Field values of the line form, in line order, joined by "|".
-std::string joined(const std::vector<std::string>& fields)
+base::Text joined(const std::vector<std::string>& fields)
 {
-    std::string line;
-    for (size_t i = 0; i < fields.size(); ++i)
-        line += (i ? "|" : "") + fields[i];
+    base::Text line;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += '|';
+        line += base::TextView(fields[i]);
+    }
     return line;
 }
 
@@ -41,7 +44,7 @@ TEST(FrameLine, EveryFieldGoesToItsPlaceAndBack)
     f.pictureAlignV = 1; f.pictureTransparentColor = 123; f.text = base::Text("Un texte"); f.textAlign = 3; f.textBlockAlign = 2;
     f.textAlignV = 1; f.wrapWidth = 32000; f.spareByte = 9; f.editMaxLength = -32768; f.action = 4; f.actionKey = 640;
     f.actionArg = -25536; f.layer = 255; f.spareText = base::Text("réserve");
-    const std::string line = layout::formatFrameLine(f);
+    const base::Text line = layout::formatFrameLine(f);
     EXPECT_EQ(line, joined({ "3:12", "nom", "Légende", "15", "32", "255", "-1", "-5", "7", "2147483647", "-2147483648",
                         "0", "1", "65280", "44", "1", "1", "1", "3", "2", "1", "123", "3", "2", "1", "32000", "9",
                         "-32768", "4", "640", "-25536", "255", " Arial ", "images/a.png", "Un texte", "réserve" }));
@@ -82,8 +85,8 @@ TEST(FrameLine, TheWholeLineCheckRefusesOtherFieldCounts)
 {
     Frame frame = layout::createdFrame("a", "b", 1, 1, 0, 0, 5, 5);
     const Frame before = frame;
-    EXPECT_FALSE(layout::parseFrameLine(std::string(34, '|'), frame, true));
-    EXPECT_FALSE(layout::parseFrameLine(std::string(36, '|'), frame, true));
+    EXPECT_FALSE(layout::parseFrameLine(base::Text(34, '|'), frame, true));
+    EXPECT_FALSE(layout::parseFrameLine(base::Text(36, '|'), frame, true));
     EXPECT_EQ(frame, before);
     // Without the check, a short line sets what it has.
     EXPECT_TRUE(layout::parseFrameLine("9:9|x", frame, false));

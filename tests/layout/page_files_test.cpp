@@ -31,7 +31,7 @@ TEST(PageFiles, APageFileHoldsThePageAsStoredAndLoadsRekeyed)
     std::ofstream(folder / "page.pao", std::ios::binary) << layout::frameFileBytes(page);
     std::ifstream in(folder / "page.pao", std::ios::binary);
     const std::string bytes { std::istreambuf_iterator<char>(in), {} };
-    EXPECT_EQ(bytes, "2\r\n" + layout::formatFrameLine(frames[1]) + "\r\n" + layout::formatFrameLine(frames[4]) + "\r\n");
+    EXPECT_EQ(base::Text(bytes), "2\r\n" + layout::formatFrameLine(frames[1]) + "\r\n" + layout::formatFrameLine(frames[4]) + "\r\n");
     EXPECT_TRUE(bytes.starts_with("2\r\n2:1|p2|"));
 
     const auto file = layout::readFrameFileLines(base::FileDescriptor(::open((folder / "page.pao").c_str(), O_RDONLY | O_CLOEXEC)));
@@ -52,7 +52,7 @@ TEST(PageFiles, APageFileHoldsThePageAsStoredAndLoadsRekeyed)
 TEST(PageFiles, PageTextsAreCheckedBeforeTheyAreAdded)
 {
     const layout::FrameList frames = pagesOneToFour();
-    const std::string text = layout::pageText(frames, 2);
+    const base::Text text = layout::pageText(frames, 2);
     EXPECT_EQ(text, "2|" + layout::formatFrameLine(frames[1]) + "|" + layout::formatFrameLine(frames[4]));
     EXPECT_EQ(layout::pageText(frames, 9), "0");
     const auto split = layout::splitPageText(text);

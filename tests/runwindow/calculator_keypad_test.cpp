@@ -29,7 +29,7 @@ TEST(CalculatorKeypad, KeysBuildTheDisplay)
         CalculatorKeypad keypad;
         std::istringstream in(keys);
         for (std::string key; in >> key;)
-            keypad.press(key);
+            keypad.press(base::Text(key));
         EXPECT_EQ(keypad.display(), display) << keys;
     }
 }
@@ -38,16 +38,16 @@ TEST(CalculatorKeypad, ReinitialisingKeepsTheOperandsAndClearingDropsThem)
 {
     CalculatorKeypad keypad;
     for (const char* key : { "7", "X" })
-        keypad.press(key);
+        keypad.press(base::Text(key));
     keypad.reinitialise();
     EXPECT_EQ(keypad.display(), "0,");
     // Three percent presses after one operand pass the operand count beyond what operators use.
     for (const char* key : { "5", "%", "%", "%", "+", "2", "=" })
-        keypad.press(key);
+        keypad.press(base::Text(key));
     EXPECT_EQ(keypad.display(), "2,");
-    keypad.press("C");
+    keypad.press(base::Text("C"));
     for (const char* key : { "4", "+", "1", "=" })
-        keypad.press(key);
+        keypad.press(base::Text(key));
     EXPECT_EQ(keypad.display(), "5");
 }
 

@@ -4,14 +4,14 @@
 
 namespace runwindow {
 
-bool textConditionHolds(int mode, std::string_view a, std::string_view b)
+bool textConditionHolds(int mode, const base::Text& a, const base::Text& b)
 {
-    const std::string lowerA = base::lowerCase(a);
-    const std::string lowerB = base::lowerCase(b);
+    const base::Text lowerA = base::lowerCase(a);
+    const base::Text lowerB = base::lowerCase(b);
     switch (mode) {
     case 0: return lowerA == lowerB;
     case 1: return lowerA != lowerB;
-    default: return !lowerA.empty() && lowerA.find(lowerB) != std::string::npos;
+    default: return !lowerA.empty() && lowerA.contains(lowerB);
     }
 }
 

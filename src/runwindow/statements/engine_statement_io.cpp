@@ -60,9 +60,9 @@ bool EngineStatementIo::inRestrictedMode() const
     return m_engine.RestrictedMode == 1;
 }
 
-std::string EngineStatementIo::runningProgramPath() const
+base::Text EngineStatementIo::runningProgramPath() const
 {
-    return m_engine.RunningProgramPath;
+    return base::Text(m_engine.RunningProgramPath);
 }
 
 std::filesystem::path EngineStatementIo::filePath(base::TextView text) const

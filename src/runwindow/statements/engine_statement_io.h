@@ -26,7 +26,7 @@ public:
     bool storeTextAppended(base::TextView tail) override;
     bool refusedInRestrictedMode() override;
     bool inRestrictedMode() const override;
-    std::string runningProgramPath() const override;
+    base::Text runningProgramPath() const override;
     std::filesystem::path filePath(base::TextView text) const override;
     base::FileDescriptor openFoundFile(const std::filesystem::path& path) const override;
     bool writeFoundFile(const std::filesystem::path& path, std::string_view bytes) const override;

@@ -26,9 +26,9 @@ double numberProperty(const forms::Control* element, std::string_view name)
     return element ? element->property(name).toNumber() : 0;
 }
 
-std::string textProperty(const forms::Control* element, std::string_view name)
+base::Text textProperty(const forms::Control* element, std::string_view name)
 {
-    return element ? element->property(name).toText().bytes() : std::string();
+    return element ? element->property(name).toText() : base::Text();
 }
 
 bool boolProperty(const forms::Control* element, std::string_view name)
@@ -67,9 +67,9 @@ TagValues readHandlerTag(const forms::Control* element)
 
 TagValues readTagText(base::TextView text)
 {
-    const std::string_view tag = trimSpaces(text.bytes());
-    const auto colon = tag.find(':');
-    if (colon == std::string_view::npos)
+    const base::TextView tag = trimSpaces(text);
+    const std::size_t colon = firstColon(tag);
+    if (colon == tag.size())
         return { 0, rounded(base::leadingNumber(tag, kiv::TextNumber)) };
     return { rounded(base::leadingNumber(tag.substr(0, colon), kiv::TextNumber)), rounded(base::leadingNumber(tag.substr(colon + 1), kiv::TextNumber)) };
 }

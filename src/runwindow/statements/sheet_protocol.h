@@ -23,7 +23,7 @@ class StatementHost;
 // Sets a property; a missing element or a refused value changes nothing.
 void setProperty(forms::Control* element, std::string_view name, const forms::Value& value);
 double numberProperty(const forms::Control* element, std::string_view name);
-std::string textProperty(const forms::Control* element, std::string_view name);
+base::Text textProperty(const forms::Control* element, std::string_view name);
 bool boolProperty(const forms::Control* element, std::string_view name);
 // ZOrder 0 brings the element to the front of its container, 1 sends it to the back.
 void zOrder(forms::Control* element, int position);

@@ -132,7 +132,7 @@ void SheetStatement::runOnTextCondition(std::string_view property)
     forms::Control* found = element((*a)[0]);
     const int mode = kiv::wholeInRange(rounded((*a)[1]), 0, 2);
     const auto text = io.text();
-    if (text && textConditionHolds(mode, textProperty(found, property), text->bytes()))
+    if (text && textConditionHolds(mode, textProperty(found, property), *text))
         runHandlerTag(io, found);
 }
 
@@ -146,14 +146,14 @@ void SheetStatement::setText(std::string_view property)
 void SheetStatement::storeText(std::string_view property)
 {
     if (const auto found = elementAlone())
-        io.storeText(base::TextView(textProperty(*found, property)));
+        io.storeText(textProperty(*found, property));
 }
 
 void SheetStatement::storeTextMatches(std::string_view property)
 {
     if (const auto found = elementAlone())
         if (const auto text = io.text())
-            io.storeNumber(base::lowerCase(*text) == base::TextView(base::lowerCase(textProperty(*found, property))) ? 1 : 0);
+            io.storeNumber(base::lowerCase(*text) == base::lowerCase(textProperty(*found, property)) ? 1 : 0);
 }
 
 std::optional<FontOperands> SheetStatement::fontOperands()

@@ -44,7 +44,7 @@ public:
     // True while the run is in restricted mode; nothing is stopped.
     virtual bool inRestrictedMode() const = 0;
     // The program file being run.
-    virtual std::string runningProgramPath() const = 0;
+    virtual base::Text runningProgramPath() const = 0;
     // The file a path text of the program names, by the path rule of every statement
     // (io.filePath()): empty, naming no file, when the text is refused.
     virtual std::filesystem::path filePath(base::TextView text) const = 0;

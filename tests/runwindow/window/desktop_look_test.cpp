@@ -195,10 +195,10 @@ TEST_F(Look, TitleBarClicksCallTheirProcedureOrBuiltInAction)
 {
     int editors = 0;
     int browsers = 0;
-    std::string helpShown = "none";
+    base::Text helpShown("none");
     tools.openImageEditor = [&editors] { ++editors; };
     tools.openBrowser = [&browsers] { ++browsers; };
-    tools.openHelp = [&helpShown](const std::string& folder) { helpShown = folder; };
+    tools.openHelp = [&helpShown](const base::Text& folder) { helpShown = folder; };
     ASSERT_TRUE(start({ "QAROS(A,0,0,x,r)", "QAROS(N,3,20,3,t,x)" }));
     clickOn("Image7", 6);
     EXPECT_EQ(run.global("n"), "3");

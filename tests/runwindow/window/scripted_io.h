@@ -82,7 +82,7 @@ public:
     bool storeTextAppended(base::TextView tail) override { return storeText(base::TextView(appendedTo + std::string(tail.bytes()))); }
     bool refusedInRestrictedMode() override { return restricted; }
     bool inRestrictedMode() const override { return restricted; }
-    std::string runningProgramPath() const override { return programPath; }
+    base::Text runningProgramPath() const override { return base::Text(programPath); }
     std::filesystem::path filePath(base::TextView text) const override
     {
         return base::confinedPath(installFolder, {}, text);

@@ -162,7 +162,7 @@ struct TabStrip {
             return;
         if (!io.storeNumber(numberProperty(strip, "CurrentTab") + 1))
             return;
-        io.storeText(base::TextView(textProperty(strip, "Caption")));
+        io.storeText(textProperty(strip, "Caption"));
     }
 
     void clearProcedures()

@@ -96,14 +96,14 @@ struct Fractale {
             p.lyapunovWarmup = 10;
             p.lyapunovIterations = 40;
             p.lyapunovStartX = 0.5;
-            p.lyapunovSequence = "00101001";
+            p.lyapunovSequence = base::Text("00101001");
             p.lyapunovColourScale = 100;
             p.lyapunovSlope = 2;
             p.lyapunovColourMin = 0;
             p.lyapunovColourMax = 255;
         }
         if (kind == 4) {
-            p.formulaSequence = "101";
+            p.formulaSequence = base::Text("101");
             p.formulaCoefA = 0.666666;
             p.formulaCoefB = 5;
             p.formulaColourScale = 80;
@@ -274,14 +274,14 @@ struct Fractale {
                 if (p.lyapunovColourMin > p.lyapunovColourMax)
                     std::swap(p.lyapunovColourMin, p.lyapunovColourMax);
                 if (text)
-                    p.lyapunovSequence = kiv::trimSpaces(text->bytes());
+                    p.lyapunovSequence = kiv::trimSpaces(*text);
             });
             return;
         case 'O':
             if (io.storeNumber(p.lyapunovStartX) && io.storeNumber(p.lyapunovColourScale) && io.storeNumber(p.lyapunovWarmup)
                 && io.storeNumber(p.lyapunovIterations) && io.storeNumber(p.lyapunovSlope)
                 && io.storeNumber(p.lyapunovColourMin) && io.storeNumber(p.lyapunovColourMax))
-                io.storeText(base::TextView(p.lyapunovSequence));
+                io.storeText(p.lyapunovSequence);
             return;
         case 'P':
             numbers(1, true, [&](const std::vector<double>& a) {
@@ -308,13 +308,13 @@ struct Fractale {
                 p.formulaColourMin = held(std::trunc(a[3]), 0, 1020);
                 p.formulaColourMax = held(std::trunc(a[4]), 0, 1023);
                 if (text)
-                    p.formulaSequence = kiv::trimSpaces(text->bytes());
+                    p.formulaSequence = kiv::trimSpaces(*text);
             });
             return;
         case 'T':
             if (io.storeNumber(p.formulaCoefA) && io.storeNumber(p.formulaCoefB) && io.storeNumber(p.formulaColourScale)
                 && io.storeNumber(p.formulaColourMin) && io.storeNumber(p.formulaColourMax))
-                io.storeText(base::TextView(p.formulaSequence));
+                io.storeText(p.formulaSequence);
             return;
         case 'U': numbers(1, true, [&](const std::vector<double>& a) { p.logBase = held(a[0], 0, 255); }); return;
         case 'V': io.storeNumber(p.logBase); return;

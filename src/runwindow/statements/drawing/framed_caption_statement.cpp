@@ -54,12 +54,12 @@ struct Framing {
     int top;
 };
 
-void writeCaption(const Target& t, const std::string& caption, gfx::Rgb fore, int align, int wL, int wR, int hT, bool lower)
+void writeCaption(const Target& t, const base::Text& caption, gfx::Rgb fore, int align, int wL, int wR, int hT, bool lower)
 {
     const CaptionFont& f = framedCaptions().font;
     forms::PictureSurface& s = *t.surface;
     const QFont saved = s.font();
-    QFont font(qttext::toQString(base::TextView(f.name)));
+    QFont font(qttext::toQString(f.name));
     font.setPointSize(f.style[0]);
     font.setBold(f.style[2] != 0);
     font.setItalic(f.style[3] != 0);
@@ -69,7 +69,7 @@ void writeCaption(const Target& t, const std::string& caption, gfx::Rgb fore, in
     std::string error;
     s.setProperty("DrawWidth", 1, error);
     const QFontMetrics metrics(font);
-    const int cx = metrics.horizontalAdvance(qttext::toQString(base::TextView(caption)));
+    const int cx = metrics.horizontalAdvance(qttext::toQString(caption));
     const int cy = metrics.height();
     const int tx = align == 0 ? 12 : align == 1 ? (t.width - cx - wL - wR) / 2 + wL : t.width - cx - 12;
     const int ty = (hT - cy) / 2 + (lower ? 1 : 0);
@@ -77,11 +77,11 @@ void writeCaption(const Target& t, const std::string& caption, gfx::Rgb fore, in
         t.control->setForeColor(fore);
     s.setForeColor(fore);
     s.setCurrent(t.x0 + tx, t.y0 + ty);
-    s.print(base::TextView(caption), false);
+    s.print(caption, false);
     s.setFont(saved);
 }
 
-void drawFrame(const Target& t, const Framing& how, const std::string& caption, gfx::Rgb fore, int align)
+void drawFrame(const Target& t, const Framing& how, const base::Text& caption, gfx::Rgb fore, int align)
 {
     const FramePieces pieces = framePiecesOfStyle(how.style);
     const int e = how.wholeTarget && how.style == 1 ? 1 : 0;
@@ -142,7 +142,7 @@ struct Virtuel {
         if (!a)
             return;
         CaptionFont& f = framedCaptions().font;
-        f.name = std::string(trimSpaces(name->bytes()));
+        f.name = trimSpaces(*name);
         f.style[0] = static_cast<std::int16_t>(kiv::wholeInRange((*a)[0], 6, 26));
         const int attribute = kiv::wholeInRange((*a)[1], 0, 4);
         if (attribute == 0)
@@ -198,7 +198,7 @@ struct Virtuel {
             t.width = t.control->width();
             t.height = t.control->height();
         }
-        drawFrame(t, { style, true, 0, 0 }, std::string(trimSpaces(caption->bytes())), static_cast<gfx::Rgb>(toInt32((*b)[1])),
+        drawFrame(t, { style, true, 0, 0 }, trimSpaces(*caption), static_cast<gfx::Rgb>(toInt32((*b)[1])),
             kiv::wholeInRange((*b)[2], 0, 2));
     }
 
@@ -224,7 +224,7 @@ struct Virtuel {
         t.height = toInt32((*a)[5]);
         t.x0 = x + (n == sheetTarget ? host.pages().pageOffset : 0);
         t.y0 = y;
-        drawFrame(t, { style, false, x, y }, std::string(trimSpaces(caption->bytes())), static_cast<gfx::Rgb>(toInt32((*b)[0])),
+        drawFrame(t, { style, false, x, y }, trimSpaces(*caption), static_cast<gfx::Rgb>(toInt32((*b)[0])),
             kiv::wholeInRange((*b)[1], 0, 2));
     }
 

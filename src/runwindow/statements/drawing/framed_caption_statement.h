@@ -3,9 +3,10 @@
 // VIRTUEL: a skinned frame with a caption bar drawn around a picture frame, the shown sheet page or
 // a rectangle of a frame, the sheet or the window, and the caption written into its bar.
 
+#include "base/text_encoding.h"
+
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace runwindow {
 
@@ -13,7 +14,7 @@ class StatementHost;
 class StatementIo;
 
 struct CaptionFont {
-    std::string name = "Arial";
+    base::Text name { "Arial" };
     // Size in points, then the strikethrough, bold, italic and underline flags.
     std::array<std::int16_t, 5> style { 8, 0, 1, 0, 0 };
 };

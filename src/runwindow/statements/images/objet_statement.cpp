@@ -30,12 +30,12 @@ constexpr std::array<std::string_view, 8> pictureExtensions { "jpg", "gif", "png
 constexpr std::array<std::string_view, 5> folderPatterns { "*.jpg", "*.bmp", "*.gif", "*.png", "*.cbm" };
 constexpr std::array<std::string_view, 7> iconSetSizes { "16", "22", "32", "48", "64", "96", "128" };
 
-bool acceptedPictureName(const std::string& path)
+bool acceptedPictureName(const base::Text& path)
 {
     if (path.size() < 3)
         return false;
-    const std::string last = base::lowerCase(path.substr(path.size() - 3));
-    return std::find(pictureExtensions.begin(), pictureExtensions.end(), last) != pictureExtensions.end();
+    const base::Text last = base::lowerCase(path.substr(path.size() - 3));
+    return std::any_of(pictureExtensions.begin(), pictureExtensions.end(), [&](std::string_view extension) { return last == extension; });
 }
 
 struct Objet {
@@ -76,7 +76,7 @@ struct Objet {
         const base::Text path = kiv::trimSpaces(*text);
         std::error_code ignored;
         const std::filesystem::path file = io.filePath(path);
-        if (path.empty() || !std::filesystem::is_regular_file(file, ignored) || !acceptedPictureName(path.bytes()) || !images) {
+        if (path.empty() || !std::filesystem::is_regular_file(file, ignored) || !acceptedPictureName(path) || !images) {
             io.storeNumber(0);
             return;
         }
@@ -128,7 +128,7 @@ struct Objet {
             return;
         const auto text = io.text();
         if (text && p->valid())
-            p->list->setTag(p->picture, kiv::trimSpaces(*text).bytes());
+            p->list->setTag(p->picture, kiv::trimSpaces(*text));
     }
 
     void readTag()
@@ -138,7 +138,7 @@ struct Objet {
         if (!p)
             return;
         if (p->valid())
-            io.storeText(base::TextView(p->list->tag(p->picture)));
+            io.storeText(p->list->tag(p->picture));
         else
             io.text();
     }

@@ -171,7 +171,7 @@ void execKeyboard(StatementIo& io, StatementHost& host)
     case 'K': keyValues().fill(0); break;
     case 'L':
         if (const auto n = k.number(0, 256))
-            io.storeText(base::TextView(std::string(1, char(*n == 256 ? 0 : *n))));
+            io.storeText(base::Text(1, char(*n == 256 ? 0 : *n)));
         break;
     case 'M':
         if (const auto text = io.text())

@@ -100,9 +100,8 @@ void commitFrameEditor(StatementHost& host, layout::LayoutState& state)
     forms::Control* editor = frameEditor(host, state);
     if (!editor)
         return;
-    const std::string& tag = editor->tag().bytes();
-    const size_t colon = tag.find(':');
-    const int box = kiv::wholeInRange(base::leadingNumber(base::TextView(tag.substr(0, colon)), kiv::TextNumber), 0, 24);
+    const base::Text& tag = editor->tag();
+    const int box = kiv::wholeInRange(base::leadingNumber(tag.substr(0, tag.find(':')), kiv::TextNumber), 0, 24);
     const EditedFrame edited = editedFrame(host);
     int position = edited.position;
     if (position < 1 || position > static_cast<int>(state.frames.size())

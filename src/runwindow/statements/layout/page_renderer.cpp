@@ -120,10 +120,10 @@ private:
             return;
         // Drawn after the statement, from a user's edit too: the path rule with relative paths from
         // the install folder, the picture opened beneath it.
-        const base::FileDescriptor file = pictureFolder(m_host).open({}, base::TextView(f.picturePath), base::OpenFor::Reading, base::IfMissing::Fail);
-        if (!kiv::scriptFileExists(file, base::TextView(f.picturePath)))
+        const base::FileDescriptor file = pictureFolder(m_host).open({}, f.picturePath, base::OpenFor::Reading, base::IfMissing::Fail);
+        if (!kiv::scriptFileExists(file, f.picturePath))
             return;
-        const QImage image = gfx::loadPicture(file, base::fileNamePath(base::TextView(f.picturePath)));
+        const QImage image = gfx::loadPicture(file, base::fileNamePath(f.picturePath));
         if (image.isNull())
             return;
         const int pw = image.width(), ph = image.height();
@@ -209,7 +209,7 @@ private:
             return;
         QFont font = m_surface.font();
         if (!f.fontName.empty())
-            font.setFamily(qttext::toQString(base::TextView(f.fontName)));
+            font.setFamily(qttext::toQString(f.fontName));
         if (f.fontSize > 0)
             font.setPointSize(f.fontSize);
         font.setBold(f.fontBold != 0);

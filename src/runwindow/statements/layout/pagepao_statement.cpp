@@ -133,7 +133,7 @@ struct PagePao {
         if (!name)
             return;
         const int newPage = layout::pageCensus(frames).highest + 1;
-        const auto split = layout::splitPageText(text->bytes());
+        const auto split = layout::splitPageText(*text);
         if (!split) {
             io.storeNumber(0);
             return;
@@ -159,7 +159,7 @@ struct PagePao {
             return;
         }
         layout::shiftPagesUp(frames, *q);
-        const auto split = layout::splitPageText(text->bytes());
+        const auto split = layout::splitPageText(*text);
         if (!split) {
             io.storeNumber(0);
             return;
@@ -180,7 +180,7 @@ struct PagePao {
                 io.storeNumber(0);
             return;
         }
-        if (io.storeText(base::TextView(layout::pageTextOfFile(*file))))
+        if (io.storeText(layout::pageTextOfFile(*file)))
             io.storeNumber(1);
     }
 
@@ -253,7 +253,7 @@ struct PagePao {
             return;
         case 'M':
             if (const auto p = page())
-                io.storeText(base::TextView(layout::pageName(frames, *p)));
+                io.storeText(layout::pageName(frames, *p));
             return;
         case 'N': {
             const auto p = page();
@@ -273,7 +273,7 @@ struct PagePao {
         }
         case 'P':
             if (const auto k = pair())
-                io.storeText(base::TextView(layout::frameCaption(frames, k->first, k->second)));
+                io.storeText(layout::frameCaption(frames, k->first, k->second));
             return;
         case 'Q': {
             const auto k = pair();
@@ -294,7 +294,7 @@ struct PagePao {
             return;
         case 'U':
             if (const auto p = page())
-                io.storeText(base::TextView(layout::pageText(frames, *p)));
+                io.storeText(layout::pageText(frames, *p));
             return;
         case 'V':
             addTextAfterLast();

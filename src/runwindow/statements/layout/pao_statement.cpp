@@ -85,7 +85,7 @@ struct Pao {
         }
         const layout::Frame& f = state.frames[position - 1];
         const bool colon = f.key.find(':') != std::string::npos;
-        if (io.storeText(base::TextView(f.name)) && io.storeText(base::TextView(f.caption)))
+        if (io.storeText(f.name) && io.storeText(f.caption))
             storeNumbers({ static_cast<double>(layout::pageOfKey(f.key)), colon ? static_cast<double>(layout::numberOfKey(f.key)) : 0.0 });
     }
 
@@ -148,16 +148,16 @@ struct Pao {
         const std::string key = layout::makeFrameKey(pageNumber((*v)[1]), pageNumber((*v)[2]));
         const int position = layout::findFrame(state.frames, key);
         if (kiv::wholeInRange((*v)[0], 0, 1) == 0) {
-            io.storeText(base::TextView(position == 0 ? std::string() : layout::formatFrameLine(state.frames[static_cast<size_t>(position - 1)])));
+            io.storeText(position == 0 ? base::Text() : layout::formatFrameLine(state.frames[static_cast<size_t>(position - 1)]));
             return;
         }
         const auto line = io.text();
-        if (!line || layout::splitFields(line->bytes()).size() != layout::lineFieldCount)
+        if (!line || layout::splitFields(*line).size() != layout::lineFieldCount)
             return;
         if (position == 0)
             state.frames.emplace_back();
         layout::Frame& frame = position == 0 ? state.frames.back() : state.frames[static_cast<size_t>(position - 1)];
-        layout::parseFrameLine(line->bytes(), frame, true);
+        layout::parseFrameLine(*line, frame, true);
     }
 
     void run()
@@ -343,7 +343,7 @@ struct Pao {
                 return;
             const layout::Frame none;
             const layout::Frame& frame = *f ? **f : none;
-            if (io.storeText(base::TextView(frame.fontName)))
+            if (io.storeText(frame.fontName))
                 storeNumbers({ static_cast<double>(frame.fontSize), static_cast<double>(frame.fontBold),
                     static_cast<double>(frame.fontItalic), static_cast<double>(frame.fontUnderline),
                     static_cast<double>(frame.textColor) });

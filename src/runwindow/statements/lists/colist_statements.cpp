@@ -90,7 +90,7 @@ struct MultiColumnList {
             return;
         case 'G':
             if (const auto element = listAlone())
-                io.storeNumber(numberProperty(*element, "ListIndex")) && io.storeText(base::TextView(textProperty(*element, "Text")));
+                io.storeNumber(numberProperty(*element, "ListIndex")) && io.storeText(textProperty(*element, "Text"));
             return;
         case 'H':
             if (const auto a = io.numbers(5, true))
@@ -129,10 +129,10 @@ struct MultiColumnList {
                 const auto text = io.text();
                 if (!text)
                     return;
-                const std::string shown = base::lowerCase(textProperty(element, "Text"));
+                const base::Text shown = base::lowerCase(textProperty(element, "Text"));
                 const base::Text wanted = base::lowerCase(*text);
                 // Here an empty text occurs in every text, the empty one too.
-                const bool holds = mode == 0 ? wanted == base::TextView(shown) : mode == 1 ? !(wanted == base::TextView(shown)) : shown.find(wanted.bytes()) != std::string::npos;
+                const bool holds = mode == 0 ? wanted == shown : mode == 1 ? wanted != shown : shown.contains(wanted);
                 if (holds)
                     runHandlerTag(io, element);
             }

@@ -26,9 +26,9 @@ constexpr int comboHeight = 21;
 // The names of the screen fonts: those of "listefonte.txt" in the install folder, read through
 // the file opened beneath the install folder held open, capitalised; or the system's own,
 // without the vertical ("@") ones.
-std::vector<std::string> screenFontNames(const StatementIo& io, const std::filesystem::path& installFolder)
+std::vector<base::Text> screenFontNames(const StatementIo& io, const std::filesystem::path& installFolder)
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     const base::FileDescriptor list = installFolder.empty() ? base::FileDescriptor() : io.openFoundFile(installFolder / "listefonte.txt");
     if (base::isRegularFile(list)) {
         std::string bytes;
@@ -36,14 +36,14 @@ std::vector<std::string> screenFontNames(const StatementIo& io, const std::files
             base::DataFileReader reader(std::move(bytes));
             std::string field;
             while (reader.read(field))
-                if (const std::string name = common::CapitalizeFirst(base::TextView(field)).bytes(); !name.empty())
-                    names.push_back(name);
+                if (base::Text name = common::CapitalizeFirst(base::TextView(field)); !name.empty())
+                    names.push_back(std::move(name));
         }
         return names;
     }
     for (const QString& family : forms::fontFamilies())
         if (!family.startsWith(QLatin1Char('@')))
-            names.push_back(qttext::fromQString(family).bytes());
+            names.push_back(qttext::fromQString(family));
     return names;
 }
 
@@ -68,7 +68,7 @@ struct Combo : SheetStatement {
     void fillFontNames(forms::Control* combo)
     {
         clearItems(combo);
-        for (const std::string& name : screenFontNames(io, host.installFolder())) {
+        for (const base::Text& name : screenFontNames(io, host.installFolder())) {
             std::vector<forms::Value> args { name };
             forms::Value result;
             if (combo)
@@ -85,7 +85,7 @@ struct Combo : SheetStatement {
         case 'A': create(); return;
         case 'G':
             if (const auto combo = elementAlone())
-                io.storeText(base::TextView(textProperty(*combo, "Text"))) && io.storeNumber(numberProperty(*combo, "ListIndex") + 1);
+                io.storeText(textProperty(*combo, "Text")) && io.storeNumber(numberProperty(*combo, "ListIndex") + 1);
             return;
         case 'H':
             if (const auto a = io.numbers(2, true)) {

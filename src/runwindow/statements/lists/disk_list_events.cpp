@@ -53,7 +53,7 @@ bool driveListEvent(StatementHost& host, forms::Control& drives, int kind, const
         return true;
     if (forms::Control* folders = linkedElement(host, sheet ? kind::DirF : kind::DirFF, drives.tag())) {
         // Setting the path raises the folder list's own Change, which moves its file list.
-        setProperty(folders, "Path", driveOf(base::TextView(textProperty(&drives, "Text"))));
+        setProperty(folders, "Path", driveOf(textProperty(&drives, "Text")));
         refresh(folders);
         if (!folders->tag().empty())
             follow(linkedElement(host, sheet ? kind::File : kind::FileF, folders->tag()), *folders);

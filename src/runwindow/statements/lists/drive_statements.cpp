@@ -87,11 +87,11 @@ struct DriveList : DiskListStatement {
             return;
         case 'P':
             if (const auto list = elementAlone())
-                io.storeText(driveOf(base::TextView(textProperty(*list, "Text"))));
+                io.storeText(driveOf(textProperty(*list, "Text")));
             return;
         case 'Q':
             if (const auto list = elementAlone()) {
-                const base::Text label = volumeLabel(base::TextView(textProperty(*list, "Text")));
+                const base::Text label = volumeLabel(textProperty(*list, "Text"));
                 io.storeText(label);
             }
             return;

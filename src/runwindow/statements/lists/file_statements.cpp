@@ -13,9 +13,9 @@
 
 namespace runwindow {
 
-std::string completedPattern(std::string_view text)
+base::Text completedPattern(base::TextView text)
 {
-    const std::string trimmed(trimSpaces(text));
+    const base::Text trimmed(trimSpaces(text));
     if (trimmed.empty() || trimmed.starts_with("*."))
         return trimmed;
     return (trimmed.front() == '.' ? "*" : "*.") + trimmed;
@@ -31,7 +31,7 @@ struct Search {
 
 Search searchFor(std::string_view extension)
 {
-    const std::string trimmed(trimSpaces(extension));
+    const std::string trimmed = kiv::trimSpaces(extension);
     if (trimmed.empty())
         return { "*.*", 0 };
     std::string pattern = trimmed.starts_with("*.") ? trimmed : "*." + trimmed;
@@ -75,7 +75,7 @@ struct FileList : DiskListStatement {
         case 'V':
             if (const auto list = elementAlone())
                 if (const auto text = io.text())
-                    if (const std::string pattern = completedPattern(text->bytes()); !pattern.empty())
+                    if (const base::Text pattern = completedPattern(*text); !pattern.empty())
                         setProperty(*list, "Pattern", pattern);
             return;
         case 'W':
@@ -87,7 +87,7 @@ struct FileList : DiskListStatement {
                 const forms::Control* list = element((*a)[0]);
                 const int count = itemCount(list);
                 if (count < 1) {
-                    io.storeText(base::TextView(std::string())) && io.storeNumber(0);
+                    io.storeText(base::Text()) && io.storeNumber(0);
                     return;
                 }
                 const int i = kiv::wholeInRange((*a)[1], 0, count - 1);

@@ -4,8 +4,7 @@
 
 #include "runwindow/control_kind.h"
 
-#include <string>
-#include <string_view>
+#include "base/text_encoding.h"
 
 namespace runwindow {
 
@@ -16,6 +15,6 @@ void execFileList(StatementIo& io, StatementHost& host, Layer layer);
 
 // A file list's pattern from a text: "*.x" as it is, ".x" as "*.x", any other text as "*.x";
 // nothing for an empty text.
-std::string completedPattern(std::string_view text);
+base::Text completedPattern(base::TextView text);
 
 }

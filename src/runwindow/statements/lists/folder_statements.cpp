@@ -29,18 +29,18 @@ struct FolderList : DiskListStatement {
 
     // The current path cut at its last separator: the name after it, the folder before it.
     struct PathParts {
-        std::string name;
-        std::string parent;
+        base::Text name;
+        base::Text parent;
         bool found = false;
     };
-    static PathParts split(const std::string& path)
+    static PathParts split(const base::Text& path)
     {
         const auto last = path.find_last_of("/\\");
-        if (last == std::string::npos || last + 1 == path.size())
+        if (last == base::Text::npos || last + 1 == path.size())
             return { {}, path, false };
         // The root keeps its separator: the parent of "/home" is "/".
-        const std::string parent(last == 0 ? std::string_view("/") : trimSpaces(std::string_view(path).substr(0, last)));
-        return { std::string(trimSpaces(std::string_view(path).substr(last + 1))), parent, true };
+        base::Text parent = last == 0 ? base::Text("/") : trimSpaces(path.substr(0, last));
+        return { trimSpaces(path.substr(last + 1)), std::move(parent), true };
     }
 
     void run(char option)
@@ -57,12 +57,12 @@ struct FolderList : DiskListStatement {
         case 'V':
             if (const auto list = elementAlone()) {
                 const PathParts parts = split(textProperty(*list, "Path"));
-                io.storeText(base::TextView(parts.name)) && io.storeNumber(parts.found ? 1 : 0);
+                io.storeText(parts.name) && io.storeNumber(parts.found ? 1 : 0);
             }
             return;
         case 'W':
             if (const auto list = elementAlone())
-                io.storeText(base::TextView(split(textProperty(*list, "Path")).parent));
+                io.storeText(split(textProperty(*list, "Path")).parent);
             return;
         default: return;
         }

@@ -80,7 +80,7 @@ struct ImageComboStatement : SheetStatement {
         forms::Control* found = element((*p)[0]);
         const bool equal = rounded(kiv::ClampValue((*p)[1], 0, 1)) == 1;
         const auto text = io.text();
-        if (text && (*text == base::TextView(textProperty(found, "Text"))) == equal)
+        if (text && (*text == textProperty(found, "Text")) == equal)
             runHandlerTag(io, found);
     }
 

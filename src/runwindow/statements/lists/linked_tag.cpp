@@ -14,8 +14,8 @@ int linkNumber(const base::Text& tag)
 
 TagValues readLinkedTag(base::TextView tag)
 {
-    const std::string_view trimmed = trimSpaces(tag.bytes());
-    return readTagText(trimmed.size() > 2 ? trimmed.substr(2) : std::string_view());
+    const base::TextView trimmed = trimSpaces(tag);
+    return readTagText(trimmed.size() > 2 ? trimmed.substr(2) : base::TextView());
 }
 
 void writeUnlinkedTag(forms::Control* element, double key, double argument)

@@ -39,7 +39,7 @@ bool runListBoxOption(SheetStatement& statement, char option)
     switch (option) {
     case 'G':
         if (const auto list = statement.elementAlone())
-            statement.io.storeNumber(numberProperty(*list, "ListIndex")) && statement.io.storeText(base::TextView(textProperty(*list, "Text")));
+            statement.io.storeNumber(numberProperty(*list, "ListIndex")) && statement.io.storeText(textProperty(*list, "Text"));
         return true;
     case 'H': statement.placeElement(); return true;
     case 'I': statement.storeElementPlace(); return true;

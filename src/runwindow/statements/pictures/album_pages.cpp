@@ -43,26 +43,26 @@ struct AlbumNames {
 constexpr AlbumNames sheetNames { "Picture27", "Imagez", "Rtxbox", "znimage" };
 constexpr AlbumNames fixedNames { "fPicture27", "Imagezf", "FRtxbox", "fznimage" };
 
-std::string tail(const std::string& path)
+base::Text tail(const base::Text& path)
 {
-    const std::string lower = base::lowerCase(path);
+    const base::Text lower = base::lowerCase(path);
     return lower.size() < 4 ? lower : lower.substr(lower.size() - 4);
 }
 
-bool onListedDrive(const StatementIo& io, const std::string& path)
+bool onListedDrive(const StatementIo& io, const base::Text& path)
 {
-    return !path.empty() && base::isOnMountedVolume(io.filePath(base::TextView(path)));
+    return !path.empty() && base::isOnMountedVolume(io.filePath(path));
 }
 
-bool isFile(const StatementIo& io, const std::string& path)
+bool isFile(const StatementIo& io, const base::Text& path)
 {
     std::error_code ignored;
-    return !path.empty() && std::filesystem::is_regular_file(io.filePath(base::TextView(path)), ignored);
+    return !path.empty() && std::filesystem::is_regular_file(io.filePath(path), ignored);
 }
 
-QImage loadPicture(const StatementIo& io, const std::string& path)
+QImage loadPicture(const StatementIo& io, const base::Text& path)
 {
-    const std::filesystem::path file = io.filePath(base::TextView(path));
+    const std::filesystem::path file = io.filePath(path);
     return gfx::loadPicture(io.openFoundFile(file), file);
 }
 
@@ -113,7 +113,7 @@ void pickCell(StatementHost& host, bool fixed, int i)
         return;
     AlbumState& state = albumState(host, fixed);
     state.pickedIndex = static_cast<std::int16_t>(i);
-    state.pickedFile = album.cells[i]->tag().bytes();
+    state.pickedFile = album.cells[i]->tag();
     host.runTagProcedure(tag);
 }
 
@@ -169,15 +169,15 @@ AlbumState& albumState(StatementHost& host, bool fixed)
     return host.familyStates().get<AlbumStates>().albums[fixed ? 1 : 0];
 }
 
-bool isAlbumPicture(const std::string& path)
+bool isAlbumPicture(const base::Text& path)
 {
-    const std::string t = tail(path);
+    const base::Text t = tail(path);
     return t == ".jpg" || t == ".bmp" || t == ".gif" || t == ".png" || t == ".cbm";
 }
 
-bool isAlbumText(const std::string& path)
+bool isAlbumText(const base::Text& path)
 {
-    const std::string t = tail(path);
+    const base::Text t = tail(path);
     return t == ".rtf" || t == ".txt" || t == ".dat" || t == ".htm" || t == "html" || t == ".php";
 }
 
@@ -207,17 +207,17 @@ void clearAlbumPictures(const AlbumControls& album, bool tooltipsToo)
     }
 }
 
-int listAlbumFolder(const StatementIo& io, StatementHost& host, bool fixed, AlbumFileKind kind, const std::string& extension, const std::string& folder)
+int listAlbumFolder(const StatementIo& io, StatementHost& host, bool fixed, AlbumFileKind kind, const base::Text& extension, const base::Text& folder)
 {
     clearAlbum(albumControls(host, fixed), true);
     AlbumState& state = albumState(host, fixed);
     state.folders.clear();
     if (!onListedDrive(io, folder))
         return 0;
-    std::string ending = base::lowerCase(extension);
+    base::Text ending = base::lowerCase(extension);
     if (!ending.empty() && ending.front() != '.')
-        ending.insert(ending.begin(), '.');
-    const auto selected = [&](const std::string& path) {
+        ending.insert(0, ".");
+    const auto selected = [&](const base::Text& path) {
         switch (kind) {
         case AlbumFileKind::Pictures: return isAlbumPicture(path);
         case AlbumFileKind::Texts: return isAlbumText(path);
@@ -225,26 +225,26 @@ int listAlbumFolder(const StatementIo& io, StatementHost& host, bool fixed, Albu
         }
         return false;
     };
-    const std::filesystem::path root = io.filePath(base::TextView(folder));
+    const std::filesystem::path root = io.filePath(folder);
     std::vector<std::filesystem::path> files;
     base::collectFiles(root, "*.*", files);
     if (files.empty())
         return 0;
-    std::unordered_map<std::string, std::size_t> folderIndex; // folder name -> its record
+    std::unordered_map<base::Text, std::size_t> folderIndex; // folder name -> its record
     for (const std::filesystem::path& file : files) {
         // The path below the folder, with "/" between its parts.
-        const std::string rel = base::fileNameText(file.lexically_relative(root)).bytes();
+        const base::Text rel = base::fileNameText(file.lexically_relative(root));
         const std::size_t cut = rel.find('/');
-        if (cut == std::string::npos || !selected(rel))
+        if (cut == base::Text::npos || !selected(rel))
             continue;
-        const std::string name = base::lowerCase(rel.substr(0, cut));
+        const base::Text name = base::lowerCase(rel.substr(0, cut));
         const auto [at, added] = folderIndex.emplace(name, state.folders.size());
         if (added) {
             state.folders.push_back({ name, {}, {} });
             host.pumpMessages();
         }
         AlbumFolderRecord& record = state.folders[at->second];
-        const std::string fileName = rel.substr(rel.rfind('/') + 1);
+        const base::Text fileName = rel.substr(rel.rfind('/') + 1);
         record.filePaths.push_back(folder + "/" + rel);
         record.fileTitles.push_back(base::lowerCase(fileName.substr(0, fileName.size() >= 4 ? fileName.size() - 4 : 0)));
     }
@@ -272,22 +272,22 @@ void fillAlbumPage(const StatementIo& io, StatementHost& host, bool fixed, int n
     for (int i = first; i <= last; ++i) {
         const int c = i - first;
         forms::Image* cell = album.cells[c];
-        const std::string& path = folder.filePaths[i - 1];
+        const base::Text& path = folder.filePaths[i - 1];
         if (!cell || !onListedDrive(io, path) || !isFile(io, path))
             continue;
-        cell->setTag(base::TextView(path));
+        cell->setTag(path);
         cell->setProperty("Stretch", false);
         QImage picture;
         if (isAlbumPicture(path))
             picture = loadPicture(io, path);
-        else if (const std::string thumb = path.substr(0, path.size() - 4) + ".jpg"; isFile(io, thumb))
+        else if (const base::Text thumb = path.substr(0, path.size() - 4) + ".jpg"; isFile(io, thumb))
             picture = loadPicture(io, thumb);
         else if (isFile(io, state.defaultPicture))
             picture = loadPicture(io, state.defaultPicture);
         else
             picture = albumPlaceholder(darkFrame);
         cell->setPicture(picture);
-        cell->setToolTipText(common::CapitalizeFirst(base::TextView(folder.fileTitles[i - 1])));
+        cell->setToolTipText(common::CapitalizeFirst(folder.fileTitles[i - 1]));
         host.pumpIfInputWaiting();
         fitImage(cell, cellWidth, cellHeight);
         cell->move((c % state.columns) * (cellWidth + 8) + (cellWidth - cell->width()) / 2,
@@ -300,7 +300,7 @@ void fillAlbumPage(const StatementIo& io, StatementHost& host, bool fixed, int n
     host.pumpMessages();
 }
 
-void showAlbumPreview(const StatementIo& io, StatementHost& host, bool fixed, const std::string& path)
+void showAlbumPreview(const StatementIo& io, StatementHost& host, bool fixed, const base::Text& path)
 {
     const AlbumControls album = albumControls(host, fixed);
     if (!album.view || !album.frame || !isFile(io, path))
@@ -310,7 +310,7 @@ void showAlbumPreview(const StatementIo& io, StatementHost& host, bool fixed, co
     view->setProperty("Stretch", false);
     if (const QImage picture = loadPicture(io, path); !picture.isNull())
         view->setPicture(picture);
-    view->setTag(base::TextView(path));
+    view->setTag(path);
     host.pumpIfInputWaiting();
     const int frameWidth = album.frame->width(), frameHeight = album.frame->height();
     fitImage(view, frameWidth, frameHeight);

@@ -91,7 +91,7 @@ struct Album {
             return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         host.pumpMessages();
-        const int result = listAlbumFolder(io, host, fixed, static_cast<AlbumFileKind>(*kind), extension->bytes(), folderText->bytes());
+        const int result = listAlbumFolder(io, host, fixed, static_cast<AlbumFileKind>(*kind), *extension, *folderText);
         QApplication::restoreOverrideCursor();
         if (io.storeNumber(result))
             state.clearPick();
@@ -119,7 +119,7 @@ struct Album {
         const AlbumFolderRecord* f = folder(n);
         if (!f || k > static_cast<int>(f->filePaths.size()))
             return;
-        const std::string path = f->filePaths[k - 1];
+        const base::Text path = f->filePaths[k - 1];
         state.pickedFile = path;
         for (forms::Image* cell : album.cells)
             if (cell)
@@ -133,7 +133,7 @@ struct Album {
         if (!isAlbumText(path) || !album.text)
             return;
         // Read through the file opened beneath the install folder held open.
-        const std::filesystem::path file = io.filePath(base::TextView(path));
+        const std::filesystem::path file = io.filePath(path);
         if (base::lowerCase(path).ends_with(".rtf"))
             album.text->loadFile(io.openFoundFile(file), file);
         else
@@ -143,7 +143,7 @@ struct Album {
             album.view->setTag({});
             album.view->setPicture(QImage());
         }
-        album.text->setTag(base::TextView(path));
+        album.text->setTag(path);
         album.text->setVisible(true);
     }
 
@@ -221,7 +221,7 @@ struct Album {
         case 'M':
             if (const auto n = whole(1, maxNumber); n) {
                 const AlbumFolderRecord* f = folder(*n);
-                io.storeText(base::TextView(f ? f->folderName : std::string()));
+                io.storeText(f ? f->folderName : base::Text());
             }
             return;
         case 'N':
@@ -229,12 +229,12 @@ struct Album {
                 const AlbumFolderRecord* f = folder(kiv::wholeInRange((*p)[0], 1, maxNumber));
                 const int k = kiv::wholeInRange((*p)[1], 1, maxNumber);
                 const bool listed = f && k <= static_cast<int>(f->filePaths.size());
-                if (io.storeText(base::TextView(listed ? f->fileTitles[k - 1] : std::string())))
-                    io.storeText(base::TextView(listed ? f->filePaths[k - 1] : std::string()));
+                if (io.storeText(listed ? f->fileTitles[k - 1] : base::Text()))
+                    io.storeText(listed ? f->filePaths[k - 1] : base::Text());
             }
             return;
         case 'O':
-            if (io.storeText(base::TextView(state.pickedFile)))
+            if (io.storeText(state.pickedFile))
                 io.storeNumber(state.pickedIndex);
             return;
         case 'P':
@@ -247,7 +247,7 @@ struct Album {
         case 'Q':
             if (const auto path = trimmedText(); path) {
                 std::error_code ignored;
-                state.defaultPicture = !path->empty() && std::filesystem::is_regular_file(io.filePath(*path), ignored) ? path->bytes() : std::string();
+                state.defaultPicture = !path->empty() && std::filesystem::is_regular_file(io.filePath(*path), ignored) ? *path : base::Text();
             }
             return;
         case 'R': open(); return;

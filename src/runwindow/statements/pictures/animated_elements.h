@@ -37,7 +37,7 @@ struct AnimatedElements {
     // names none; nothing after an operand error.
     struct FileOperands {
         forms::Control* element;
-        std::string path;
+        base::Text path;
         std::string file;
     };
     std::optional<FileOperands> fileOperands() const;

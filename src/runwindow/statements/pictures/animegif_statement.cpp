@@ -35,7 +35,7 @@ struct AnimeGif : AnimatedElements {
         setProperty(e, "Visible", true);
         setProperty(e, "Filename", named);
         if (e)
-            e->setTag(base::TextView(path));
+            e->setTag(path);
         io.storeNumber(1);
     }
 

@@ -1,6 +1,7 @@
 #include "runwindow/statements/pictures/image_statement.h"
 
 #include "base/number_text.h"
+#include "base/text.h"
 #include "runwindow/statements/statement_host.h"
 #include "runwindow/sheet_pages.h"
 #include "runwindow/control_pool.h"
@@ -23,11 +24,9 @@ namespace runwindow {
 
 namespace {
 
-std::string lowerEnding(const std::string& path)
+base::Text lowerEnding(const base::Text& path)
 {
-    std::string end = path.size() < 4 ? path : path.substr(path.size() - 4);
-    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return end;
+    return base::lowerCase(path.size() < 4 ? path : path.substr(path.size() - 4));
 }
 
 struct Image {
@@ -142,7 +141,7 @@ struct Image {
             return;
         bool compressed = false;
         if (format == 5) {
-            const std::string end = lowerEnding(path.bytes());
+            const base::Text end = lowerEnding(path);
             compressed = end == ".cbm";
             format = compressed || end == ".bmp" ? 0 : end == ".jpg" ? 1 : end == ".png" ? 2 : end == ".gif" ? 3 : -1;
         }

@@ -196,7 +196,7 @@ struct ImageBase {
             return;
         case 'Q':
             if (const auto r = read(1))
-                io.storeText(base::TextView(r->first->tag()));
+                io.storeText(r->first->tag());
             return;
         case 'R':
             if (const auto r = read(1))

@@ -88,7 +88,7 @@ struct Imprimer {
         if (!landscape)
             return;
         printer.prepare(kiv::wholeInRange(*landscape, 0, 1) + 1);
-        if (!io.storeText(base::TextView(printer.deviceName())))
+        if (!io.storeText(printer.deviceName()))
             return;
         const QSizeF page = printer.pageSize();
         io.storeNumber(rounded(page.width())) && io.storeNumber(rounded(page.height()))

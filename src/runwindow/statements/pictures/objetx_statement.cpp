@@ -267,7 +267,7 @@ struct ObjetX {
             return;
         case 'P':
             if (const auto o = objectOperand())
-                io.storeText(base::TextView((*o)->tag()));
+                io.storeText((*o)->tag());
             return;
         case 'Q': copyOut(); return;
         case 'R': copyIn(false); return;

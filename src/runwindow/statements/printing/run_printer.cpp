@@ -50,11 +50,11 @@ bool RunPrinter::available() const
     return !m_file.empty() || !QPrinterInfo::defaultPrinter().isNull();
 }
 
-std::string RunPrinter::deviceName() const
+base::Text RunPrinter::deviceName() const
 {
     if (!m_file.empty())
-        return "PDF";
-    return qttext::fromQString(QPrinterInfo::defaultPrinter().printerName()).bytes();
+        return base::Text("PDF");
+    return qttext::fromQString(QPrinterInfo::defaultPrinter().printerName());
 }
 
 void RunPrinter::prepare(int orientation)

@@ -40,7 +40,7 @@ public:
     // Where the pages go: a PDF file, or the default printer when empty. Only before a job.
     void setOutputFile(const std::filesystem::path& file);
     bool available() const;
-    std::string deviceName() const;
+    base::Text deviceName() const;
 
     // A4 and the orientation (2 landscape).
     void prepare(int orientation);

@@ -46,12 +46,12 @@ struct DocFile {
 // Nothing when the folder or the file is missing.
 std::optional<DocFile> docFile(const StatementIo& io)
 {
-    const std::string program = kiv::trimSpaces(io.runningProgramPath());
+    const base::Text program = kiv::trimSpaces(io.runningProgramPath());
     if (program.size() < 4)
         return std::nullopt;
     // A restore of the resources writes the names in lower case: the path rule finds any case.
     DocFile doc;
-    doc.name = io.filePath(base::TextView(program.substr(0, program.size() - 4) + "-rla/Doc.rtf"));
+    doc.name = io.filePath(program.substr(0, program.size() - 4) + "-rla/Doc.rtf");
     doc.file = doc.name.empty() ? base::FileDescriptor() : io.openFoundFile(doc.name);
     if (!kiv::scriptFileExists(doc.file, "Doc.rtf"))
         return std::nullopt;

@@ -39,7 +39,7 @@ struct CodeEditorStatement : SheetStatement {
         forms::Control* target = element((*a)[0]);
         const forms::Control* source = element((*a)[1]);
         if (source != target) {
-            const std::string copied = textProperty(source, "Text");
+            const base::Text copied = textProperty(source, "Text");
             setProperty(target, "Text", kiv::ClampValue((*a)[2], 0, 1) == 1 ? textProperty(target, "Text") + copied : copied);
         }
         refresh(target);

@@ -21,12 +21,12 @@ richtext::RichTextBox* richTextBox(forms::Control* control)
     return qobject_cast<richtext::RichTextBox*>(control);
 }
 
-std::string justifyTextLine(const std::string& text, int width, const QFont& font)
+base::Text justifyTextLine(const base::Text& text, int width, const QFont& font)
 {
     const QFontMetrics metrics(font);
-    const auto measure = [&](const std::string& t) { return metrics.horizontalAdvance(qttext::toQString(base::TextView(t))); };
+    const auto measure = [&](const base::Text& t) { return metrics.horizontalAdvance(qttext::toQString(t)); };
     const int blank = std::max(1, metrics.horizontalAdvance(QLatin1Char(' ')));
-    std::vector<std::string> words;
+    std::vector<base::Text> words;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         if (end > at)
@@ -37,12 +37,12 @@ std::string justifyTextLine(const std::string& text, int width, const QFont& fon
         return text;
     std::vector<int> gaps(words.size() - 1, 1);
     const auto joined = [&] {
-        std::string line = words[0];
+        base::Text line = words[0];
         for (std::size_t i = 0; i < gaps.size(); ++i)
-            line += std::string(static_cast<std::size_t>(gaps[i]), ' ') + words[i + 1];
+            line += base::Text(static_cast<std::size_t>(gaps[i]), ' ') + words[i + 1];
         return line;
     };
-    std::string line = text;
+    base::Text line = text;
     for (std::size_t next = 0; measure(line) + blank <= width && line.size() < 65535; next = (next + 1) % gaps.size()) {
         ++gaps[next];
         line = joined();
@@ -107,7 +107,7 @@ struct RichTextBoxStatement : SheetStatement {
             return;
         forms::Control* target = element((*a)[0]);
         const forms::Control* source = element((*a)[1]);
-        const std::string copied = textProperty(source, "Text");
+        const base::Text copied = textProperty(source, "Text");
         const bool append = kiv::ClampValue((*a)[2], 0, 1) == 1;
         setProperty(target, "Text", append ? textProperty(target, "Text") + copied : copied);
         refresh(target);
@@ -138,7 +138,7 @@ struct RichTextBoxStatement : SheetStatement {
         if (!a)
             return;
         forms::Control* e = element((*a)[0]);
-        const std::string trimmed = kiv::trimSpaces(textProperty(e, "Text"));
+        const base::Text trimmed = kiv::trimSpaces(textProperty(e, "Text"));
         if (trimmed.empty())
             return;
         const int width = kiv::wholeInRange((*a)[1], 0, 65535);
@@ -154,10 +154,10 @@ struct RichTextBoxStatement : SheetStatement {
         const auto width = io.number();
         if (!width)
             return;
-        const std::string result = trimmed.empty()
-            ? std::string()
-            : justifyTextLine(trimmed.bytes(), kiv::wholeInRange(truncated(*width), 10, 65535), measuringFont(host));
-        io.storeText(base::TextView(result));
+        const base::Text result = trimmed.empty()
+            ? base::Text()
+            : justifyTextLine(trimmed, kiv::wholeInRange(truncated(*width), 10, 65535), measuringFont(host));
+        io.storeText(result);
     }
 
     void run(char option)

@@ -28,6 +28,6 @@ richtext::RichTextBox* richTextBox(forms::Control* control);
 
 // Blanks added to the inner gaps of a trimmed text, one gap after the other, until its width
 // in the font comes within one blank of width pixels; a text without inner gaps stays.
-std::string justifyTextLine(const std::string& text, int width, const QFont& font);
+base::Text justifyTextLine(const base::Text& text, int width, const QFont& font);
 
 }

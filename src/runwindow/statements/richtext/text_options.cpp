@@ -30,7 +30,7 @@ void writeText(SheetStatement& s)
     const auto text = s.io.text();
     if (!text)
         return;
-    setProperty(e, "Text", appends((*a)[1]) ? base::Text(textProperty(e, "Text")) + *text : *text);
+    setProperty(e, "Text", appends((*a)[1]) ? textProperty(e, "Text") + *text : *text);
     refresh(e);
 }
 
@@ -39,11 +39,11 @@ void readText(SheetStatement& s)
     const auto a = s.io.numbers(2, true);
     if (!a)
         return;
-    const std::string text = textProperty(s.element((*a)[0]), "Text");
+    const base::Text text = textProperty(s.element((*a)[0]), "Text");
     if (appends((*a)[1]))
-        s.io.storeTextAppended(base::TextView(text));
+        s.io.storeTextAppended(text);
     else
-        s.io.storeText(base::TextView(text));
+        s.io.storeText(text);
 }
 
 void findText(SheetStatement& s, bool ignoringCase)
@@ -51,7 +51,7 @@ void findText(SheetStatement& s, bool ignoringCase)
     const auto a = s.io.numbers(2, true);
     if (!a)
         return;
-    const std::string shown = textProperty(s.element((*a)[0]), "Text");
+    const base::Text shown = textProperty(s.element((*a)[0]), "Text");
     const auto search = s.io.text();
     if (!search)
         return;
@@ -59,11 +59,11 @@ void findText(SheetStatement& s, bool ignoringCase)
         s.io.storeNumber(0);
         return;
     }
-    const std::string text = ignoringCase ? base::lowerCase(shown) : shown;
+    const base::Text text = ignoringCase ? base::lowerCase(shown) : shown;
     const base::Text wanted = ignoringCase ? base::lowerCase(*search) : *search;
     const auto start = static_cast<std::size_t>(kiv::clampedWhole((*a)[1], 1, static_cast<std::int64_t>(text.size())));
-    const std::size_t at = text.find(wanted.bytes(), start - 1);
-    s.io.storeNumber(at == std::string::npos ? 0 : static_cast<double>(at + 1));
+    const std::size_t at = text.find(wanted, start - 1);
+    s.io.storeNumber(at == base::Text::npos ? 0 : static_cast<double>(at + 1));
 }
 
 void replaceText(SheetStatement& s)
@@ -77,9 +77,9 @@ void replaceText(SheetStatement& s)
     const auto replacement = s.io.text();
     if (!replacement || search->empty())
         return;
-    std::string text = textProperty(*found, "Text");
-    for (std::size_t at = text.find(search->bytes()); at != std::string::npos; at = text.find(search->bytes(), at + replacement->size()))
-        text.replace(at, search->size(), replacement->bytes());
+    base::Text text = textProperty(*found, "Text");
+    for (std::size_t at = text.find(*search); at != base::Text::npos; at = text.find(*search, at + replacement->size()))
+        text.replace(at, search->size(), *replacement);
     setProperty(*found, "Text", text);
 }
 
@@ -103,7 +103,8 @@ void loadText(SheetStatement& s)
     if (path.empty() || !base::readOpenFile(s.io.openFoundFile(path), bytes, 65000) || bytes.size() < 2)
         return;
     bytes.resize(bytes.size() - 2);
-    setProperty(e, "Text", appends((*a)[1]) ? textProperty(e, "Text") + bytes : bytes);
+    const base::Text loaded(std::move(bytes));
+    setProperty(e, "Text", appends((*a)[1]) ? textProperty(e, "Text") + loaded : loaded);
 }
 
 void saveText(SheetStatement& s)
@@ -118,7 +119,7 @@ void saveText(SheetStatement& s)
         return;
     const std::filesystem::path path = s.io.filePath(*text);
     if (!path.empty())
-        s.io.writeFoundFile(path, textProperty(*found, "Text") + "\r\n");
+        s.io.writeFoundFile(path, (textProperty(*found, "Text") + "\r\n").bytes());
 }
 
 }

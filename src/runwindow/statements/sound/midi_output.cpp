@@ -35,11 +35,11 @@ void MidiOutput::switchOutput(int mode)
         return;
     }
     synth.reset();
-    std::string error;
+    base::Text error;
     synth = audio::MidiSynth::open(output, error);
     if (!synth) {
         common::fmsgbox& box = common::fmsgbox::instance();
-        box.lemes = common::languageText(errorText) + " Ouverture device MIDI : " + base::TextView(error);
+        box.lemes = common::languageText(errorText) + " Ouverture device MIDI : " + error;
         box.Show();
         open = false;
         return;

@@ -11,10 +11,10 @@ void SpeechPlayer::stop()
         m_output->reset();
 }
 
-void SpeechPlayer::speak(const std::string& text, int mode)
+void SpeechPlayer::speak(const base::Text& text, int mode)
 {
     m_mode = mode;
-    auto sound = audio::speak(base::toUtf8(base::TextView(text)).bytes(), mode);
+    auto sound = audio::speak(base::toUtf8(text).bytes(), mode);
     if (!sound)
         return;
     m_sound = std::move(*sound);

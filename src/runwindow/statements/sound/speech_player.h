@@ -6,6 +6,7 @@
 
 #include "audio/pcm.h"
 #include "audio/wave_output.h"
+#include "base/text_encoding.h"
 
 #include <QObject>
 
@@ -17,7 +18,7 @@ namespace runwindow {
 class SpeechPlayer : public QObject {
 public:
     // Speaks the Windows-1252 text in mode 1 or 2; a new text cuts the one before.
-    void speak(const std::string& text, int mode);
+    void speak(const base::Text& text, int mode);
     void stop();
     // True while a text is being spoken.
     bool speaking() const { return m_output && m_output->isOpen(); }

@@ -54,9 +54,9 @@ struct Vocal {
                 return;
     }
 
-    void say(int voice, const std::string& text)
+    void say(int voice, const base::Text& text)
     {
-        const std::string trimmed = kiv::trimSpaces(text);
+        const base::Text trimmed = kiv::trimSpaces(text);
         if (!trimmed.empty())
             host.speechPlayer().speak(trimmed, voice + 1);
     }
@@ -94,13 +94,13 @@ void execVocal(StatementIo& io, StatementHost& host)
         if (!a)
             return;
         if (const auto text = io.text())
-            v.say(kiv::wholeInRange((*a)[0], 0, 1), text->bytes());
+            v.say(kiv::wholeInRange((*a)[0], 0, 1), *text);
         break;
     }
     case 'H': host.speechPlayer().stop(); break;
     case 'I':
         if (const auto a = io.numbers(1, true))
-            v.say(kiv::wholeInRange((*a)[0], 0, 1), qttext::fromQString(QGuiApplication::clipboard()->text()).bytes());
+            v.say(kiv::wholeInRange((*a)[0], 0, 1), qttext::fromQString(QGuiApplication::clipboard()->text()));
         break;
     default: break;
     }

@@ -33,12 +33,12 @@ namespace {
 using Edit = audio::SoundSlots::RangeEdit;
 
 // A path to write: the name (the part after the last folder) lower-cased.
-std::filesystem::path savePath(const StatementIo& io, const std::string& text)
+std::filesystem::path savePath(const StatementIo& io, const base::Text& text)
 {
     const std::size_t cut = text.find_last_of("\\/");
-    const std::string folder = cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
-    const std::string name = base::lowerCase(cut == std::string::npos ? text : text.substr(cut + 1));
-    return io.filePath(base::TextView(folder + name));
+    const base::Text folder = cut == base::Text::npos ? base::Text() : text.substr(0, cut + 1);
+    const base::Text name = base::lowerCase(cut == base::Text::npos ? text : text.substr(cut + 1));
+    return io.filePath(folder + name);
 }
 
 // The name by which a file at a path that filePath() gave is written in its folder, opened
@@ -105,10 +105,10 @@ struct Wav {
             sounds.slot(kiv::wholeInRange((*v)[0], 0, 3)).clear();
     }
 
-    bool load(int slot, const std::string& text)
+    bool load(int slot, const base::Text& text)
     {
-        const std::filesystem::path file = io.filePath(base::TextView(text));
-        const std::string lower = base::lowerCase(text);
+        const std::filesystem::path file = io.filePath(text);
+        const base::Text lower = base::lowerCase(text);
         const bool mp3 = lower.ends_with(".mp3");
         if ((!mp3 && !lower.ends_with(".wav")) || !kiv::scriptFileExists(file))
             return false;
@@ -136,9 +136,9 @@ struct Wav {
     }
 
     // Saves as WAV, or encodes to MP3 through a work file in the temp folder.
-    bool save(int slot, int mode, std::string text)
+    bool save(int slot, int mode, base::Text text)
     {
-        const std::string lower = base::lowerCase(text);
+        const base::Text lower = base::lowerCase(text);
         if (lower.ends_with(".wav") || lower.ends_with(".mp3"))
             text = kiv::trimSpaces(text.substr(0, text.size() - 4));
         const audio::Samples& s = sounds.slot(slot);
@@ -208,12 +208,12 @@ struct Wav {
         const int slot = kiv::wholeInRange((*v)[1], 0, 3);
         const base::Text path = kiv::trimSpaces(*text);
         if (mode == 0) {
-            store({ load(slot, path.bytes()) ? 1.0 : 0.0 });
+            store({ load(slot, path) ? 1.0 : 0.0 });
             return;
         }
         if (io.refusedInRestrictedMode())
             return;
-        store({ save(slot, mode, path.bytes()) ? 1.0 : 0.0 });
+        store({ save(slot, mode, path) ? 1.0 : 0.0 });
     }
 
     void isRiff()

@@ -83,10 +83,8 @@ struct SpriteStatement {
             family.entries.resize(static_cast<std::size_t>(n) + 1);
         SpriteSlot& slot = family.entries[static_cast<std::size_t>(n)];
         slot = SpriteSlot {};
-        std::string name = text->bytes();
-        const auto first = name.find_first_not_of(' ');
-        name = first == std::string::npos ? std::string() : name.substr(first, name.find_last_not_of(' ') - first + 1);
-        std::filesystem::path path = io.filePath(base::TextView(name));
+        const base::Text name = kiv::trimSpaces(*text);
+        std::filesystem::path path = io.filePath(name);
         std::error_code ignored;
         if (name.empty() || !std::filesystem::is_regular_file(path, ignored)) {
             io.storeNumber(0);

@@ -32,7 +32,7 @@ struct InputBox : SheetStatement {
             return;
         case 'I':
             if (const auto box = elementAlone())
-                io.storeNumber(base::leadingNumber(base::TextView(trimSpaces(textProperty(*box, "Text"))), kiv::TextNumber));
+                io.storeNumber(base::leadingNumber(trimSpaces(textProperty(*box, "Text")), kiv::TextNumber));
             return;
         case 'J': storeShown(); return;
         case 'K': setColour(); return;

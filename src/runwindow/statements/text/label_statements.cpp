@@ -57,7 +57,7 @@ struct Label : SheetStatement {
         case 'G': storeTextMatches("Caption"); return;
         case 'H':
             if (const auto a = io.numbers(2, false)) {
-                const double caption = base::leadingNumber(base::TextView(textProperty(element(truncated((*a)[0])), "Caption")), kiv::TextNumber);
+                const double caption = base::leadingNumber(textProperty(element(truncated((*a)[0])), "Caption"), kiv::TextNumber);
                 const double value = (*a)[1];
                 io.storeNumber(value == caption ? 1 : value > caption ? 2 : 3);
             }
@@ -78,7 +78,7 @@ struct Label : SheetStatement {
             forms::Control* label = element((*a)[0]);
             const bool whenEqual = kiv::ClampValue((*a)[1], 0, 1) == 1;
             const auto text = io.text();
-            if (text && (*text == base::TextView(textProperty(label, "Caption"))) == whenEqual)
+            if (text && (*text == textProperty(label, "Caption")) == whenEqual)
                 runHandlerTag(io, label);
             return;
         }
@@ -86,7 +86,7 @@ struct Label : SheetStatement {
             if (const auto a = io.numbers(3, false)) {
                 forms::Control* label = element(rounded((*a)[0]));
                 const int mode = kiv::wholeInRange(truncated((*a)[1]), 0, 5);
-                if (valueConditionHolds(mode, base::leadingNumber(base::TextView(textProperty(label, "Caption")), kiv::TextNumber), (*a)[2]))
+                if (valueConditionHolds(mode, base::leadingNumber(textProperty(label, "Caption"), kiv::TextNumber), (*a)[2]))
                     runHandlerTag(io, label);
             }
             return;

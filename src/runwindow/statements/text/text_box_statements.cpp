@@ -25,7 +25,7 @@ namespace {
 constexpr std::uintmax_t shortestTextFile = 2;
 constexpr std::uintmax_t longestTextFile = 65000;
 
-std::optional<std::string> loadTextFile(const StatementIo& io, const std::filesystem::path& path)
+std::optional<base::Text> loadTextFile(const StatementIo& io, const std::filesystem::path& path)
 {
     if (!kiv::scriptFileExists(path))
         return std::nullopt;
@@ -33,13 +33,13 @@ std::optional<std::string> loadTextFile(const StatementIo& io, const std::filesy
     if (!base::readOpenFile(io.openFoundFile(path), bytes, longestTextFile) || bytes.size() < shortestTextFile)
         return std::nullopt;
     bytes.resize(bytes.size() - 2);
-    return bytes;
+    return base::Text(std::move(bytes));
 }
 
 struct TextBox : SheetStatement {
     int clampedMode(double mode, int high) const { return kiv::wholeInRange(mode, 0, high); }
 
-    bool textHolds(forms::Control* box, int mode, const std::string& text) const
+    bool textHolds(forms::Control* box, int mode, const base::Text& text) const
     {
         return textConditionHolds(mode, textProperty(box, "Text"), text);
     }
@@ -54,17 +54,17 @@ struct TextBox : SheetStatement {
         const auto path = io.text();
         if (!path)
             return;
-        const std::string trimmed(trimSpaces(path->bytes()));
+        const base::Text trimmed = trimSpaces(*path);
         if (trimmed.empty()) {
             io.storeNumber(0);
             return;
         }
-        const std::filesystem::path target = io.filePath(base::TextView(trimmed));
+        const std::filesystem::path target = io.filePath(trimmed);
         if (mode == 0) {
             if (io.refusedInRestrictedMode())
                 return;
             // The old file is replaced only by a complete new one.
-            const bool written = io.writeFoundFile(target, textProperty(box, "Text") + "\r\n");
+            const bool written = io.writeFoundFile(target, (textProperty(box, "Text") + "\r\n").bytes());
             common::runPendingMessages();
             io.storeNumber(written ? 1 : 0);
             return;
@@ -96,12 +96,12 @@ struct TextBox : SheetStatement {
                 forms::Control* box = element((*a)[0]);
                 const int mode = clampedMode((*a)[1], 2);
                 if (const auto text = io.text())
-                    io.storeNumber(textHolds(box, mode, text->bytes()) ? 1 : 0);
+                    io.storeNumber(textHolds(box, mode, *text) ? 1 : 0);
             }
             return;
         case 'H':
             if (const auto box = elementAlone())
-                io.storeNumber(base::leadingNumber(base::TextView(textProperty(*box, "Text")), kiv::TextNumber));
+                io.storeNumber(base::leadingNumber(textProperty(*box, "Text"), kiv::TextNumber));
             return;
         case 'I': storeShown(); return;
         case 'J': storeElementPlace(); return;
@@ -118,7 +118,7 @@ struct TextBox : SheetStatement {
             if (const auto a = io.numbers(3, false)) {
                 forms::Control* box = element(truncated((*a)[0]));
                 const int mode = clampedMode(truncated((*a)[1]), 5);
-                if (valueConditionHolds(mode, base::leadingNumber(base::TextView(textProperty(box, "Text")), kiv::TextNumber), (*a)[2]))
+                if (valueConditionHolds(mode, base::leadingNumber(textProperty(box, "Text"), kiv::TextNumber), (*a)[2]))
                     runHandlerTag(io, box);
             }
             return;
@@ -130,7 +130,7 @@ struct TextBox : SheetStatement {
                     return;
                 const auto replacement = io.text();
                 if (replacement && !find->empty())
-                    setProperty(*box, "Text", kiv::replaceAll(textProperty(*box, "Text"), find->bytes(), replacement->bytes()));
+                    setProperty(*box, "Text", kiv::replaceAll(textProperty(*box, "Text").bytes(), find->bytes(), replacement->bytes()));
             }
             return;
         case 'W': setNonZero("Enabled"); return;

@@ -114,7 +114,7 @@ struct Gauge : SheetStatement {
             return;
         case 'Q':
             if (const auto found = elementAlone())
-                io.storeText(base::TextView(std::string(trimSpaces(textProperty(*found, "ToolTipText")))));
+                io.storeText(trimSpaces(textProperty(*found, "ToolTipText")));
             return;
         case 'R':
             if (const auto found = elementAlone()) {

@@ -245,7 +245,7 @@ struct Grid : SheetStatement {
             return;
         case 'V':
             if (const auto found = elementAlone())
-                io.storeNumber(base::leadingNumber(base::TextView(trimSpaces(textProperty(*found, "Text"))), kiv::TextNumber));
+                io.storeNumber(base::leadingNumber(trimSpaces(textProperty(*found, "Text")), kiv::TextNumber));
             return;
         case 'W': file(); return;
         case 'X':

@@ -32,10 +32,10 @@ struct Box {
     static int clamp(double v, int low, int high) { return kiv::wholeInRange(truncated(v), low, high); }
     static std::int16_t procedureKeyOf(double v) { return static_cast<std::int16_t>(procedureKey(clamp(v, 10, 65535))); }
 
-    void drawBackground(const std::string& path)
+    void drawBackground(const base::Text& path)
     {
         std::error_code ignored;
-        const std::filesystem::path file = io.filePath(base::TextView(path));
+        const std::filesystem::path file = io.filePath(path);
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
         // A compressed or converted picture is read from its expanded copy.
@@ -85,7 +85,7 @@ struct Box {
             setProperty(bar, "Value", 0);
         window.placeScrollBars();
         window.messagePanel().centre(innerWidth, innerHeight);
-        drawBackground(path->bytes());
+        drawBackground(*path);
 
         SheetPages& p = window.pages();
         p.pageCount = static_cast<std::int16_t>(pages);
@@ -133,9 +133,9 @@ struct Box {
             return;
         case 'E':
             if (const auto path = io.text()) {
-                const std::string trimmed(trimSpaces(path->bytes()));
+                const base::Text trimmed = trimSpaces(*path);
                 std::error_code ignored;
-                if (trimmed.empty() || !std::filesystem::is_regular_file(io.filePath(base::TextView(trimmed)), ignored))
+                if (trimmed.empty() || !std::filesystem::is_regular_file(io.filePath(trimmed), ignored))
                     return;
                 drawBackground(trimmed);
                 window.copyBackgroundToSheet();

@@ -256,7 +256,7 @@ struct Message {
             }
             return;
         }
-        case 'S': io.storeText(base::TextView(textProperty(part(MessagePanel::InputLine), "Text"))); return;
+        case 'S': io.storeText(textProperty(part(MessagePanel::InputLine), "Text")); return;
         default: return;
         }
     }

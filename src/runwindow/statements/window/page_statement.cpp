@@ -66,9 +66,9 @@ struct Page {
     }
 
     // The window's picture from a file; a name that finds no file changes nothing.
-    void windowPicture(const std::string& path)
+    void windowPicture(const base::Text& path)
     {
-        const std::filesystem::path file = io.filePath(base::TextView(path));
+        const std::filesystem::path file = io.filePath(path);
         std::error_code ignored;
         if (path.empty() || !std::filesystem::is_regular_file(file, ignored))
             return;
@@ -285,7 +285,7 @@ struct Page {
             if (const auto caption = io.text()) {
                 window.setCaption(trimSpaces(*caption));
                 if (window.frameStyle() >= 2 && window.skinBinder())
-                    window.skinBinder()->Caption(caption->bytes());
+                    window.skinBinder()->Caption(*caption);
             }
             return;
         case 'E':
@@ -353,7 +353,7 @@ struct Page {
             return;
         case 'U':
             if (const auto path = io.text())
-                windowPicture(std::string(trimSpaces(path->bytes())));
+                windowPicture(trimSpaces(*path));
             return;
         case 'V': {
             const QRect screen = screenArea(false);

@@ -35,14 +35,14 @@ struct Dialogs {
     RunWindow& window;
 
     // count texts, blanks removed; nothing after an operand error.
-    std::optional<std::vector<std::string>> texts(int count)
+    std::optional<std::vector<base::Text>> texts(int count)
     {
-        std::vector<std::string> values;
+        std::vector<base::Text> values;
         for (int i = 0; i < count; ++i) {
             const auto t = io.text();
             if (!t)
                 return std::nullopt;
-            values.push_back(kiv::trimSpaces(*t).bytes());
+            values.push_back(kiv::trimSpaces(*t));
         }
         return values;
     }
@@ -76,10 +76,10 @@ struct Dialogs {
         const auto t = texts(4);
         if (!t)
             return;
-        chooser.fchemin = base::Text((*t)[0]);
-        chooser.ffichier = base::Text((*t)[1]);
-        chooser.ffiltre = base::Text((*t)[2]);
-        chooser.ffiltre1 = base::Text((*t)[3]);
+        chooser.fchemin = (*t)[0];
+        chooser.ffichier = (*t)[1];
+        chooser.ffiltre = (*t)[2];
+        chooser.ffiltre1 = (*t)[3];
         chooser.fopt = 0;
         chooser.installFolder = window.installFolder();
         window.pumpMessages();
@@ -113,8 +113,8 @@ struct Dialogs {
         if (!t)
             return;
         common::Frmfichier2& chooser = common::Frmfichier2::instance();
-        chooser.fchemin = base::Text((*t)[0]);
-        chooser.ffichier = base::Text((*t)[1]);
+        chooser.fchemin = (*t)[0];
+        chooser.ffichier = (*t)[1];
         chooser.ffiltre = base::Text("*.cbm;*.jpg;*.bmp;*.gif;*.png");
         chooser.fopt = 0;
         chooser.installFolder = window.installFolder();
@@ -133,29 +133,29 @@ struct Dialogs {
         if (!c)
             return;
         common::Frmopt1& dialog = common::Frmopt1::instance();
-        const std::vector<std::string>& v = *c;
+        const std::vector<base::Text>& v = *c;
         switch (count) {
         case 2:
             dialog.typ = 0;
-            dialog.Bouton2 = base::Text(v[0]);
-            dialog.bouton3 = base::Text(v[1]);
+            dialog.Bouton2 = v[0];
+            dialog.bouton3 = v[1];
             break;
         case 3:
             dialog.typ = 2;
-            dialog.Bouton2 = base::Text(v[0]);
-            dialog.bouton5 = base::Text(v[1]);
-            dialog.bouton3 = base::Text(v[2]);
+            dialog.Bouton2 = v[0];
+            dialog.bouton5 = v[1];
+            dialog.bouton3 = v[2];
             break;
         default:
             dialog.typ = count == 4 ? 1 : count == 5 ? 3 : 4;
-            dialog.Bouton2 = base::Text(v[0]);
-            dialog.bouton3 = base::Text(v[1]);
-            dialog.bouton5 = base::Text(v[2]);
-            dialog.bouton6 = base::Text(v[3]);
+            dialog.Bouton2 = v[0];
+            dialog.bouton3 = v[1];
+            dialog.bouton5 = v[2];
+            dialog.bouton6 = v[3];
             if (count >= 5)
-                dialog.bouton7 = base::Text(v[4]);
+                dialog.bouton7 = v[4];
             if (count == 6)
-                dialog.bouton8 = base::Text(v[5]);
+                dialog.bouton8 = v[5];
             break;
         }
         window.pumpMessages();
@@ -175,10 +175,10 @@ struct Dialogs {
         if (!initial)
             return;
         std::int16_t validated = 0;
-        std::string typed;
+        base::Text typed;
         if (option == 'X') {
             keyboards::Frmrequete2& keyboard = keyboards::Frmrequete2::instance();
-            keyboard.leno = initial->bytes();
+            keyboard.leno = *initial;
             keyboard.cod = 0;
             keyboard.Show();
             validated = keyboard.cod;
@@ -190,9 +190,9 @@ struct Dialogs {
             keyboard.installFolder = window.installFolder();
             keyboard.Show();
             validated = keyboard.cod;
-            typed = keyboard.Chaine;
+            typed = base::Text(keyboard.Chaine);
         }
-        io.storeText(base::TextView(validated != 0 ? typed : std::string()));
+        io.storeText(validated != 0 ? typed : base::Text());
     }
 
     // Y: a rich-text box of the sheet (layer 0) or of the fixed layer (1) edited on the

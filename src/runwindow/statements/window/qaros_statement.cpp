@@ -240,16 +240,16 @@ struct Look {
 
     void helpFolder()
     {
-        std::string path = base::fileNameText(window.installFolder()).bytes();
+        base::Text path = base::fileNameText(window.installFolder());
         for (int i = 0; i < 3; ++i) {
             const auto name = io.text();
             if (!name)
                 return;
-            path += "/" + kiv::trimSpaces(name->bytes());
+            path += "/" + kiv::trimSpaces(*name);
         }
         std::error_code ignored;
-        const bool found = std::filesystem::exists(io.filePath(base::TextView(path)), ignored);
-        look.helpFolder = found ? path : std::string();
+        const bool found = std::filesystem::exists(io.filePath(path), ignored);
+        look.helpFolder = found ? path : base::Text();
         io.storeNumber(found ? 1 : 0);
     }
 
@@ -321,12 +321,12 @@ struct Look {
         switch (option) {
         case 'A': open(); return;
         case 'B': titleLine(); return;
-        case 'C': io.storeText(base::TextView(c("Label5")->property("Caption").toText())); return;
+        case 'C': io.storeText(c("Label5")->property("Caption").toText()); return;
         case 'N': titleButton(); return;
         case 'O': roundButtonCount(); return;
         case 'P': helpCover(); return;
         case 'Q': helpFolder(); return;
-        case 'R': io.storeText(base::TextView(look.helpFolder)); return;
+        case 'R': io.storeText(look.helpFolder); return;
         case 'S': showRow(); return;
         case 'T': hideRow(); return;
         case 'U': rowHandler(); return;

@@ -201,7 +201,7 @@ TEST_F(Albums, DoubleClicksPickACellOfTheirOwnAlbumAndCloseTheEnlargedView)
     EXPECT_EQ(g("fp$") + " " + g("fpi"), root + "/Photos/P06.png 5");
     // The enlarged view closes on a double click and the filled cells come back.
     AlbumControls sheet = controls(false);
-    showAlbumPreview(EngineStatementIo(run.engine), host, false, root + "/Photos/P01.png");
+    showAlbumPreview(EngineStatementIo(run.engine), host, false, base::Text(root + "/Photos/P01.png"));
     for (forms::Image* cell : sheet.cells)
         cell->setVisible(false);
     QTest::mouseDClick(sheet.view, Qt::LeftButton);
