@@ -237,7 +237,7 @@ void CCompilerPanel::chooseSource()
 
 bool CCompilerPanel::saveEditor(const fs::path& path)
 {
-    return base::writeWholeFile(path, m_codeEditor->text());
+    return base::writeWholeFile(path, m_codeEditor->text().bytes());
 }
 
 void CCompilerPanel::newSource()

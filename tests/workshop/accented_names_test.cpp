@@ -194,7 +194,7 @@ TEST(WorkshopNames, ProgramDocumentationIsStoredAndOpenedAsItself)
 
         f.workshop->chooseEntry("kiv");
         f.workshop->chooseEntry("aide");
-        EXPECT_EQ(doc.text()->text(), "[DOC]" + std::string(name.text) + " :") << "opened";
+        EXPECT_EQ(doc.text()->text(), "[DOC]" + base::Text(name.text) + " :") << "opened";
     }
 }
 
