@@ -61,7 +61,7 @@ void DesktopWindow::showBusyAnimation(bool shown)
 void DesktopWindow::runBankProgram(int bank, const std::string& fileName)
 {
     m_bankLaunchBusy = true;
-    if (!editor::isPlainName(fileName)) {
+    if (!editor::isPlainName(base::TextView(fileName))) {
         editorPanel().razlpa0();
         m_bankLaunchBusy = false;
         return;

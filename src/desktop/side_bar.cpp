@@ -164,7 +164,7 @@ void SideBar::collectPrograms()
     m_programPage = 0;
     m_programs = { languageText(9) };
     const auto* chosen = m_themeList->currentItem();
-    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()).bytes())) : std::string();
+    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()))) : base::Text();
     fs::path folder = desktopFolder();
     if (!theme.empty() && base::lowerCase(languageText(17)) != base::TextView(theme)) {
         if (!editor::isPlainName(theme)) {
@@ -215,7 +215,7 @@ void SideBar::followDesktopFolder()
         m_text6->setText("S");
         return;
     }
-    const auto number = base::trimBlanks(editor::removeAll(base::lowerCase(m_currentDesktopFolder), "projet"));
+    const auto number = base::trimBlanks(editor::removeAll(base::TextView(base::lowerCase(m_currentDesktopFolder)), "projet").bytes());
     m_desktopNumber = std::atoi(number.c_str());
     m_text6->setText(qttext::toQString(base::TextView(number)));
 }
@@ -279,12 +279,12 @@ void SideBar::chooseProgram(int row)
         return;
     m_runBusy = true;
     const auto* chosen = m_themeList->currentItem();
-    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()).bytes())) : std::string();
+    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()))) : base::Text();
     fs::path folder = desktopFolder();
     if (base::lowerCase(languageText(17)) != base::TextView(theme) && !theme.empty())
         folder = editor::isPlainName(theme) ? editor::foundEntry(folder, theme) : fs::path();
     std::error_code error;
-    if (folder.empty() || !editor::isPlainName(name) || !fs::is_regular_file(editor::foundEntry(folder, name + ".bin"), error)) {
+    if (folder.empty() || !editor::isPlainName(base::TextView(name)) || !fs::is_regular_file(editor::foundEntry(folder, base::TextView(name + ".bin")), error)) {
         m_runBusy = false;
         return;
     }

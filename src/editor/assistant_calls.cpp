@@ -206,8 +206,8 @@ void InstructionAssistant::extract()
     for (int i = 0; i < m_combo8->count() && category.empty(); ++i) {
         const auto entry = base::trimBlanks(qttext::fromQString(m_combo8->itemText(i)).bytes());
         std::error_code error;
-        if (isPlainName(entry) && isPlainName(keyword)
-            && fs::is_regular_file(foundEntry(foundEntry(instructionsFolder(), entry), keyword + ".rtf"), error))
+        if (isPlainName(base::TextView(entry)) && isPlainName(base::TextView(keyword))
+            && fs::is_regular_file(foundEntry(foundEntry(instructionsFolder(), base::TextView(entry)), base::TextView(keyword + ".rtf")), error))
             category = entry;
     }
     if (category.empty()) {

@@ -62,14 +62,14 @@ void InstructionAssistant::listNotes()
 {
     m_combo5->clear();
     const auto category = shownText(m_combo6);
-    if (category.empty() || !isPlainName(category))
+    if (category.empty() || !isPlainName(base::TextView(category)))
         return;
-    const auto folder = foundEntry(notesFolder(), category);
+    const auto folder = foundEntry(notesFolder(), base::TextView(category));
     for (const auto& name : listFolderNames(folder)) {
         std::error_code error;
         const auto lower = base::lowerCase(name);
         if (lower.ends_with(".txt") && fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error)) {
-            std::string shown = lower;
+            base::Text shown = lower;
             for (auto at = shown.find(".txt"); at != std::string::npos; at = shown.find(".txt"))
                 shown.erase(at, 4);
             m_combo5->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(shown))));
@@ -84,7 +84,7 @@ void InstructionAssistant::openNote()
     if (category.empty() || note.empty())
         return;
     std::error_code error;
-    const auto file = isPlainName(category) && isPlainName(note) ? foundEntry(foundEntry(notesFolder(), category), note + ".txt") : fs::path();
+    const auto file = isPlainName(base::TextView(category)) && isPlainName(base::TextView(note)) ? foundEntry(foundEntry(notesFolder(), base::TextView(category)), base::TextView(note + ".txt")) : fs::path();
     if (file.empty() || !fs::is_regular_file(file, error)) {
         m_doc2->setPlainText("Fichier introuvable");
         return;
@@ -140,11 +140,11 @@ void InstructionAssistant::runNotesCommand()
     const auto first = m_dialogs.chooseAmong(2, { languageText(Note), languageText(Cancel), languageText(Themes) });
     if (first == 7) {
         const auto second = m_dialogs.chooseAmong(1, { languageText(CreateTheme), languageText(DeleteTheme), languageText(Rename), languageText(Cancel) });
-        const auto folder = isPlainName(category) ? foundEntry(root, category) : fs::path();
+        const auto folder = isPlainName(base::TextView(category)) ? foundEntry(root, base::TextView(category)) : fs::path();
         switch (second) {
         case 6: {
             const auto name = askName(CreateTheme, "");
-            if (name.empty() || !isPlainName(name) || fs::exists(foundEntry(root, name), error))
+            if (name.empty() || !isPlainName(base::TextView(name)) || fs::exists(foundEntry(root, base::TextView(name)), error))
                 return;
             fs::create_directories(root / base::fileNamePath(base::TextView(name)), error);
             reselectNoteCategory(name);
@@ -176,7 +176,7 @@ void InstructionAssistant::runNotesCommand()
             if (!m_dialogs.choose(languageText(Rename) + " : " + base::TextView(category), languageText(Cancel)))
                 return;
             const auto name = askName(Rename, category);
-            if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, category))
+            if (name.empty() || !isPlainName(base::TextView(name)) || base::equalsIgnoringCase(name, category))
                 return;
             base::renameWithShell(folder, root / base::fileNamePath(base::TextView(name)));
             const auto remembered = note;
@@ -197,15 +197,15 @@ void InstructionAssistant::runNotesCommand()
         m_dialogs.showMessage(common::CapitalizeFirst(languageText(ChooseTheme)));
         return;
     }
-    if (!isPlainName(category))
+    if (!isPlainName(base::TextView(category)))
         return;
-    const auto folder = foundEntry(root, category);
+    const auto folder = foundEntry(root, base::TextView(category));
     const auto second = m_dialogs.chooseAmong(3, { languageText(NewFile), languageText(StoreText), languageText(Rename), languageText(Delete), languageText(Cancel) });
-    const auto noteFile = [&](const std::string& name) { return foundEntry(folder, name + ".txt"); };
+    const auto noteFile = [&](const std::string& name) { return foundEntry(folder, base::TextView(name + ".txt")); };
     switch (second) {
     case 6: {
         const auto name = askName(NewFile, "");
-        if (name.empty() || !isPlainName(name))
+        if (name.empty() || !isPlainName(base::TextView(name)))
             return;
         if (fs::is_regular_file(noteFile(name), error)) {
             m_dialogs.showMessage(common::CapitalizeFirst(languageText(FileExists)));
@@ -217,7 +217,7 @@ void InstructionAssistant::runNotesCommand()
         return;
     }
     case 7:
-        if (note.empty() || !isPlainName(note))
+        if (note.empty() || !isPlainName(base::TextView(note)))
             return;
         if (!m_dialogs.choose(languageText(Store) + " : " + base::TextView(note), languageText(Cancel)))
             return;
@@ -226,7 +226,7 @@ void InstructionAssistant::runNotesCommand()
         openNoteNamed(note);
         return;
     case 8: {
-        if (note.empty() || !isPlainName(note))
+        if (note.empty() || !isPlainName(base::TextView(note)))
             return;
         if (!fs::is_regular_file(noteFile(note), error)) {
             listNoteCategories();
@@ -235,7 +235,7 @@ void InstructionAssistant::runNotesCommand()
         if (!m_dialogs.choose(languageText(Rename) + " : " + base::TextView(note), languageText(Cancel)))
             return;
         const auto name = askName(Rename, note);
-        if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, note))
+        if (name.empty() || !isPlainName(base::TextView(name)) || base::equalsIgnoringCase(name, note))
             return;
         base::renameWithShell(noteFile(note), folder / base::fileNamePath(base::TextView(name + ".txt")));
         reselectNoteCategory(category);
@@ -243,7 +243,7 @@ void InstructionAssistant::runNotesCommand()
         return;
     }
     case 9:
-        if (note.empty() || !isPlainName(note))
+        if (note.empty() || !isPlainName(base::TextView(note)))
             return;
         if (!fs::is_regular_file(noteFile(note), error)) {
             listNoteCategories();

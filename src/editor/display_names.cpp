@@ -7,52 +7,53 @@
 
 namespace editor {
 
-std::string removeAll(std::string_view text, std::string_view part)
+base::Text removeAll(base::TextView text, base::TextView part)
 {
-    std::string result(text);
+    base::Text result(text);
     if (part.empty())
         return result;
-    for (auto at = result.find(part); at != std::string::npos; at = result.find(part, at))
+    for (auto at = result.find(part); at != base::Text::npos; at = result.find(part, at))
         result.erase(at, part.size());
     return result;
 }
 
-static bool endsWithIgnoringCase(std::string_view text, std::string_view end)
+static bool endsWithIgnoringCase(base::TextView text, base::TextView end)
 {
-    return text.size() >= end.size() && base::equalsIgnoringCase(text.substr(text.size() - end.size()), end);
+    return text.size() >= end.size() && std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
+               [](char a, char b) { return base::lowerCase(a) == base::lowerCase(b); });
 }
 
-bool isPackedPackageName(std::string_view fileName)
+bool isPackedPackageName(base::TextView fileName)
 {
-    return endsWithIgnoringCase(base::trimBlanks(fileName), "-rla.bin");
+    return endsWithIgnoringCase(base::trimBlanks(base::Text(fileName)), "-rla.bin");
 }
 
-bool hasProgramExtension(std::string_view fileName)
+bool hasProgramExtension(base::TextView fileName)
 {
     return endsWithIgnoringCase(fileName, ".bin");
 }
 
-std::string bankProgramDisplayName(std::string_view fileName)
+base::Text bankProgramDisplayName(base::TextView fileName)
 {
-    return common::CapitalizeFirst(base::TextView(removeAll(base::lowerCase(base::trimBlanks(fileName)), ".bin"))).bytes();
+    return common::CapitalizeFirst(removeAll(base::lowerCase(base::trimBlanks(base::Text(fileName))), ".bin"));
 }
 
-std::string themeProgramDisplayName(std::string_view fileName)
+base::Text themeProgramDisplayName(base::TextView fileName)
 {
-    const auto name = base::trimBlanks(fileName);
-    return common::CapitalizeFirst(std::string_view(name).substr(0, name.size() >= 4 ? name.size() - 4 : 0)).bytes();
+    const auto name = base::trimBlanks(base::Text(fileName));
+    return common::CapitalizeFirst(name.substr(0, name.size() >= 4 ? name.size() - 4 : 0));
 }
 
-std::string webDisplayName(std::string_view name, std::string_view suffix)
+base::Text webDisplayName(base::TextView name, base::TextView suffix)
 {
-    auto shown = removeAll(base::lowerCase(base::trimBlanks(name)), suffix);
+    auto shown = removeAll(base::lowerCase(base::trimBlanks(base::Text(name))), suffix);
     std::replace(shown.begin(), shown.end(), '_', ' ');
-    return common::CapitalizeFirst(base::TextView(shown)).bytes();
+    return common::CapitalizeFirst(shown);
 }
 
-std::string webStoredName(std::string_view shownName)
+base::Text webStoredName(base::TextView shownName)
 {
-    std::string stored(shownName);
+    base::Text stored(shownName);
     std::replace(stored.begin(), stored.end(), ' ', '_');
     return stored;
 }

@@ -21,11 +21,11 @@ std::vector<Bookmark> findBookmarks(std::string_view text)
     return marks;
 }
 
-std::vector<std::string> bookmarkList(std::string_view text)
+std::vector<base::Text> bookmarkList(std::string_view text)
 {
-    std::vector<std::string> list;
+    std::vector<base::Text> list;
     for (const auto& bookmark : findBookmarks(text))
-        list.push_back(common::CapitalizeFirst(base::TextView(bookmark.mark)).bytes());
+        list.push_back(common::CapitalizeFirst(base::TextView(bookmark.mark)));
     return list;
 }
 

@@ -4,6 +4,8 @@
 // gauge and the listing shown in the editor. Positions count characters
 // (Windows-1252 bytes) from 0.
 
+#include "base/text_encoding.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ struct Bookmark {
 std::vector<Bookmark> findBookmarks(std::string_view text);
 
 // The marks as the bookmark list shows them (first letter capitalised).
-std::vector<std::string> bookmarkList(std::string_view text);
+std::vector<base::Text> bookmarkList(std::string_view text);
 
 // The first bookmark whose mark equals mark without regard to case.
 std::optional<Bookmark> findBookmark(std::string_view text, std::string_view mark);

@@ -87,7 +87,7 @@ void ProgramEditorPanel::buildMenus()
     auto desktopEntry = [this](const QString& key, const base::Text& text) {
         auto* item = m_desktopMenu->addAction(qttext::toQString(text));
         item->setObjectName(key);
-        connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(qttext::fromQString(key).bytes()); });
+        connect(item, &QAction::triggered, this, [this, key] { chooseDesktopFolder(key); });
     };
     desktopEntry("intranet", languageText(585));
     m_desktopMenu->addSeparator()->setObjectName("lg1");
@@ -128,7 +128,7 @@ void ProgramEditorPanel::newProgramFromTemplate()
         return;
     silentBlockKey = 0;
     storeProgramFile();
-    auto name = base::trimBlanks(qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText()).bytes());
+    auto name = base::trimBlanks(qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText()));
     if (webProjectMode)
         name = webStoredName(name);
     if (name.empty() || !isPlainName(name))
@@ -171,7 +171,7 @@ void ProgramEditorPanel::leaveWebMode()
     razlpa0();
 }
 
-void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
+void ProgramEditorPanel::chooseDesktopFolder(const QString& key)
 {
     if (!keepOrDropTypedText())
         return;
@@ -195,9 +195,9 @@ void ProgramEditorPanel::chooseDesktopFolder(const std::string& key)
     }
     int number = 0;
     if (key != "qaros") {
-        if (!key.starts_with("bur"))
+        if (!key.startsWith("bur"))
             return;
-        number = std::atoi(key.c_str() + 3);
+        number = key.mid(3).toInt();
         if (number < 1 || number > 15)
             return;
     }

@@ -259,8 +259,8 @@ void InstructionAssistant::chooseCategory()
         return;
     }
     m_page.clear();
-    if (isPlainName(category)) {
-        const auto folder = foundEntry(instructionsFolder(), category);
+    if (isPlainName(base::TextView(category))) {
+        const auto folder = foundEntry(instructionsFolder(), base::TextView(category));
         for (const auto& name : listFolderNames(folder)) {
             std::error_code error;
             if (base::lowerCase(name).ends_with(".rtf") && fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error))
@@ -286,9 +286,9 @@ void InstructionAssistant::openInstruction()
     m_page.clear();
     std::error_code error;
     fs::path page;
-    if (isPlainName(name)) {
-        const auto folder = isPlainName(category) ? foundEntry(instructionsFolder(), category) : fs::path();
-        page = !folder.empty() && fs::is_directory(folder, error) ? foundEntry(folder, name + ".rtf") : foundEntry(instructionsFolder(), name + ".rtf");
+    if (isPlainName(base::TextView(name))) {
+        const auto folder = isPlainName(base::TextView(category)) ? foundEntry(instructionsFolder(), base::TextView(category)) : fs::path();
+        page = !folder.empty() && fs::is_directory(folder, error) ? foundEntry(folder, base::TextView(name + ".rtf")) : foundEntry(instructionsFolder(), base::TextView(name + ".rtf"));
     }
     if (page.empty() || !fs::is_regular_file(page, error)) {
         m_dialogs.showMessage(common::CapitalizeFirst(languageText(NoDocumentation)));

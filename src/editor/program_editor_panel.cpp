@@ -50,10 +50,10 @@ QComboBox* makeCombo(QWidget* parent, bool editable)
 
 }
 
-void ProgramEditorPanel::setItems(QComboBox* combo, const std::vector<std::string>& items)
+void ProgramEditorPanel::setItems(QComboBox* combo, const std::vector<base::Text>& items)
 {
     for (const auto& item : items)
-        combo->addItem(qttext::toQString(base::TextView(item)));
+        combo->addItem(qttext::toQString(item));
 }
 
 ProgramEditorPanel::ProgramEditorPanel(EditorContext context, ProgramEngine& engine, EditorDialogs& dialogs, QWidget* parent)
@@ -192,7 +192,7 @@ void ProgramEditorPanel::buildControls()
     workshop::WorkshopHost host;
     host.installFolder = m_context.installFolder;
     host.programName = [this] { return programChooserText(); };
-    host.themeProgramName = [this] { return qttext::fromQString(m_combo2->currentText()).bytes(); };
+    host.themeProgramName = [this] { return qttext::fromQString(m_combo2->currentText()); };
     host.webMode = [this] { return webProjectMode; };
     host.programFolder = [this] { return m_programFolder; };
     host.block.get = [this] { return blockText(); };
@@ -278,7 +278,7 @@ void ProgramEditorPanel::closePanel()
         razlpa0();
     webProjectMode = false;
     resetToOnePane();
-    const std::string chosen = base::trimBlanks(qttext::fromQString(m_combo2->currentText()).bytes());
+    const base::Text chosen = base::trimBlanks(qttext::fromQString(m_combo2->currentText()));
     if (!chosen.empty() && m_combo1->count() > 0) {
         // The program goes to its own file, or to a new one, without a question; another
         // program's file is not replaced unasked.
@@ -292,12 +292,12 @@ void ProgramEditorPanel::closePanel()
 
 void ProgramEditorPanel::prepareForShow()
 {
-    const std::string desktop = m_context.currentDesktopFolder ? *m_context.currentDesktopFolder : std::string("projets");
+    const base::Text desktop(m_context.currentDesktopFolder ? *m_context.currentDesktopFolder : std::string("projets"));
     const auto bureau = base::upperCase(languageText(9));
     if (desktop == "projets")
         m_label14->setText(qttext::toQString(base::TextView(bureau + " QAR OS :")));
     else
-        m_label14->setText(qttext::toQString(bureau + base::TextView(base::upperCase(removeAll(base::lowerCase(desktop), "projet"))) + " :"));
+        m_label14->setText(qttext::toQString(bureau + base::upperCase(removeAll(base::lowerCase(desktop), "projet")) + " :"));
     hideBlockToolsIfNoProgram();
     m_workshop->panelOpened();
 }

@@ -6,6 +6,7 @@
 // procedures installed in the engine are the program; the text on screen is
 // the listing of one of them.
 
+#include "base/text_encoding.h"
 #include "editor/editor_blocks.h"
 
 #include <QWidget>
@@ -139,7 +140,7 @@ public:
     // menu ("intranet", "qaros", "bur1" to "bur15").
     void newProgramFromTemplate();
     void editStatementNames();
-    void chooseDesktopFolder(const std::string& key);
+    void chooseDesktopFolder(const QString& key);
     // Menu entries by key, in the program menu or the desktop folders menu.
     QAction* menuEntry(const QString& key) const;
     void showThemeEntries(bool shown);
@@ -193,7 +194,7 @@ private:
     // The block name chooser names the block on screen.
     void nameShownBlock();
     // The items appended to a chooser.
-    static void setItems(QComboBox* combo, const std::vector<std::string>& items);
+    static void setItems(QComboBox* combo, const std::vector<base::Text>& items);
     void buildControls();
     void buildMenus();
     void leaveWebMode();
@@ -204,8 +205,8 @@ private:
     void resetToOnePane();
     std::filesystem::path desktopFolder() const;
     std::optional<std::filesystem::path> chosenProgramFolder() const;
-    std::string programChooserText() const;
-    void setProgramChooserText(const std::string& text);
+    base::Text programChooserText() const;
+    void setProgramChooserText(base::TextView text);
     // The theme program chooser names the file of a program other than the one open.
     bool chooserNamesAnotherProgram() const;
     int chosenBlockKey() const;
@@ -225,7 +226,7 @@ private:
     std::filesystem::path m_programFolder;
     std::optional<Selection> m_errorSelection; // ErrorLineLength and where it starts
     // The file the program in the engine was opened from or last stored to; empty for a new one.
-    std::string m_programFileName;
+    base::Text m_programFileName;
     // A block was compiled since the program was opened or stored.
     bool m_unstoredEdits = false;
     // The block's text as the program showed it or as last compiled, to tell typed text from it.

@@ -52,26 +52,26 @@ fs::path ProgramEditorPanel::desktopFolder() const
 std::optional<fs::path> ProgramEditorPanel::chosenProgramFolder() const
 {
     if (webProjectMode)
-        return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), qttext::fromQString(m_combo18->currentText()).bytes(),
-            qttext::fromQString(m_combo19->currentText()).bytes(), languageText(IntranetSite).bytes());
-    return themeProgramFolder(desktopFolder(), qttext::fromQString(m_combo4->currentText()).bytes(), languageText(Divers).bytes());
+        return webProgramFolder(webRoot(m_context.installFolder, m_context.iisWebRoot), qttext::fromQString(m_combo18->currentText()),
+            qttext::fromQString(m_combo19->currentText()), languageText(IntranetSite));
+    return themeProgramFolder(desktopFolder(), qttext::fromQString(m_combo4->currentText()), languageText(Divers));
 }
 
-std::string ProgramEditorPanel::programChooserText() const
+base::Text ProgramEditorPanel::programChooserText() const
 {
-    return qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText()).bytes();
+    return qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText());
 }
 
-void ProgramEditorPanel::setProgramChooserText(const std::string& text)
+void ProgramEditorPanel::setProgramChooserText(base::TextView text)
 {
-    (webProjectMode ? m_combo20 : m_combo2)->setEditText(qttext::toQString(base::TextView(text)));
+    (webProjectMode ? m_combo20 : m_combo2)->setEditText(qttext::toQString(text));
 }
 
 void ProgramEditorPanel::listThemeFolders()
 {
     const QString remembered = m_combo4->currentText();
     m_combo4->clear();
-    setItems(m_combo4, editor::listThemeFolders(desktopFolder(), languageText(Divers).bytes()));
+    setItems(m_combo4, editor::listThemeFolders(desktopFolder(), languageText(Divers)));
     m_combo4->setEditText(remembered);
 }
 
@@ -94,7 +94,7 @@ void ProgramEditorPanel::listThemePrograms()
     if (folder) {
         auto programs = editor::listThemePrograms(*folder);
         std::sort(programs.begin(), programs.end(),
-            [](const std::string& a, const std::string& b) { return base::lowerCase(a) < base::lowerCase(b); });
+            [](const base::Text& a, const base::Text& b) { return base::lowerCase(a) < base::lowerCase(b); });
         setItems(m_combo2, programs);
     }
     m_combo2->setEditText(shown);
@@ -192,12 +192,12 @@ void ProgramEditorPanel::openProgramFile()
 
 void ProgramEditorPanel::storeProgramFile()
 {
-    std::string name = base::trimBlanks(programChooserText());
+    base::Text name = base::trimBlanks(programChooserText());
     if (!silentBlockKey) {
-        const auto typed = m_dialogs.askName(languageText(KivProject), base::TextView(name));
+        const auto typed = m_dialogs.askName(languageText(KivProject), name);
         if (!typed)
             return;
-        name = base::trimBlanks(*typed).bytes();
+        name = base::trimBlanks(*typed);
     }
     if (name.empty())
         return;
@@ -235,7 +235,7 @@ void ProgramEditorPanel::storeProgramFile()
 
 bool ProgramEditorPanel::chooserNamesAnotherProgram() const
 {
-    const auto fileName = programFileName(base::trimBlanks(qttext::fromQString(m_combo2->currentText()).bytes()), false);
+    const auto fileName = programFileName(base::trimBlanks(qttext::fromQString(m_combo2->currentText())), false);
     std::error_code error;
     return fileName && fs::exists(foundEntry(m_programFolder, *fileName), error)
         && !base::equalsIgnoringCase(*fileName, m_programFileName);
@@ -277,7 +277,7 @@ void ProgramEditorPanel::deleteProgram()
     const auto fileName = programFileName(name, webProjectMode);
     std::error_code error;
     if (fileName && fs::is_regular_file(foundEntry(m_programFolder, *fileName), error)) {
-        const auto found = base::fileNameText(foundEntry(m_programFolder, *fileName).filename()).bytes();
+        const auto found = base::fileNameText(foundEntry(m_programFolder, *fileName).filename());
         const auto base = found.substr(0, found.size() - 4);
         fs::remove(foundEntry(m_programFolder, *fileName), error);
         fs::remove(foundEntry(m_programFolder, base + ".rtf"), error);

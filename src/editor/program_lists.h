@@ -7,9 +7,10 @@
 // folders one level below it. The web root holds the intranet site's programs
 // and the sites ("*-qar"), whose projects ("*-qar") hold programs.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace editor {
 
 // Entry names of a folder (Windows-1252), ordered by name without regard to
 // case; empty when the folder cannot be listed.
-std::vector<std::string> listFolderNames(const std::filesystem::path& folder);
+std::vector<base::Text> listFolderNames(const std::filesystem::path& folder);
 
 // A plain folder the lists may show: a real directory (no link), not hidden,
 // writable by the user.
@@ -25,30 +26,30 @@ bool isListableFolder(const std::filesystem::path& entry);
 
 // The theme chooser: divers first, then the listable folders of the desktop
 // folder, lower-cased, without the package folders ("-rla").
-std::vector<std::string> listThemeFolders(const std::filesystem::path& desktopFolder, std::string_view divers);
+std::vector<base::Text> listThemeFolders(const std::filesystem::path& desktopFolder, base::TextView divers);
 
 // The program chooser of a theme folder: its "*.bin" files but packages, as shown names.
-std::vector<std::string> listThemePrograms(const std::filesystem::path& themeFolder);
+std::vector<base::Text> listThemePrograms(const std::filesystem::path& themeFolder);
 
 // Sites of the web root after the intranet site, or projects of a site.
-std::vector<std::string> listWebFolders(const std::filesystem::path& folder);
+std::vector<base::Text> listWebFolders(const std::filesystem::path& folder);
 
 // Programs of a web project or of the web root.
-std::vector<std::string> listWebPrograms(const std::filesystem::path& folder);
+std::vector<base::Text> listWebPrograms(const std::filesystem::path& folder);
 
 // A name typed or chosen by the user, usable as one part of a path: not
 // empty, no "\" or "/", not "." or "..".
-bool isPlainName(std::string_view name);
+bool isPlainName(base::TextView name);
 
 // The folder of a theme's programs: the desktop folder itself for an empty
 // theme or divers (any case), else its folder whatever the letter case on
 // disk; nullopt when the theme is no plain name.
 std::optional<std::filesystem::path> themeProgramFolder(const std::filesystem::path& desktopFolder,
-    std::string_view theme, std::string_view divers);
+    base::TextView theme, base::TextView divers);
 
 // The entry name of folder, matched to an existing entry without regard to
 // letter case ("bank-g" finds "Bank-G"); folder / name when none matches.
-std::filesystem::path foundEntry(const std::filesystem::path& folder, std::string_view name);
+std::filesystem::path foundEntry(const std::filesystem::path& folder, base::TextView name);
 
 // The web root: iisWebRoot when set, else "web/htdocs" of the install folder.
 std::filesystem::path webRoot(const std::filesystem::path& installFolder, std::string_view iisWebRoot);
@@ -56,10 +57,10 @@ std::filesystem::path webRoot(const std::filesystem::path& installFolder, std::s
 // The folder of a web program: the web root for the intranet site, else the
 // site's and the project's "-qar" folders (blanks written "_").
 std::optional<std::filesystem::path> webProgramFolder(const std::filesystem::path& root,
-    std::string_view site, std::string_view project, std::string_view intranetSite);
+    base::TextView site, base::TextView project, base::TextView intranetSite);
 
 // The program file name of a chooser text: trimmed, lower-cased, in web mode
 // blanks written "_", ".bin" added unless present; nullopt when no plain name.
-std::optional<std::string> programFileName(std::string_view chooserText, bool webMode);
+std::optional<base::Text> programFileName(base::TextView chooserText, bool webMode);
 
 }

@@ -90,7 +90,7 @@ void ProgramEditorPanel::showSecondPaneBlock(int index)
     m_combo17->clear();
     const auto marks = bookmarkList(crlfText(*m_text5));
     for (const auto& mark : marks)
-        m_combo17->addItem(qttext::toQString(base::TextView(mark)));
+        m_combo17->addItem(qttext::toQString(mark));
     m_combo17->setVisible(!marks.empty());
     m_text5->setFocus();
 }

@@ -109,10 +109,10 @@ fs::path FrmLpa3::visualFolder() const
     return foundEntry(foundEntry(m_installFolder, "ressources"), "visual");
 }
 
-std::string FrmLpa3::chosen(const QListWidget* list) const
+base::Text FrmLpa3::chosen(const QListWidget* list) const
 {
     const auto* item = list->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())) : base::Text();
 }
 
 std::optional<fs::path> FrmLpa3::groupFolder() const
@@ -177,7 +177,7 @@ void FrmLpa3::clickButton(int index)
             return;
         kiv::keywordNamesToNumbers(text, m_keywords);
         const auto typed = m_dialogs.askName(languageText(107), "");
-        const std::string newName = typed ? base::trimBlanks(*typed).bytes() : std::string();
+        const base::Text newName = typed ? base::trimBlanks(*typed) : base::Text();
         if (newName.empty() || !isPlainName(newName))
             return;
         writeTemplateFile(foundEntry(*group, newName + ".dat"), text);
@@ -186,7 +186,7 @@ void FrmLpa3::clickButton(int index)
     }
     case 2: {
         const auto typed = m_dialogs.askName(languageText(108), "");
-        const std::string newName = typed ? base::trimBlanks(*typed).bytes() : std::string();
+        const base::Text newName = typed ? base::trimBlanks(*typed) : base::Text();
         if (newName.empty() || !isPlainName(newName) || fs::exists(foundEntry(visualFolder(), newName), error))
             return;
         fs::create_directory(visualFolder() / base::fileNamePath(base::TextView(newName)), error);
@@ -212,7 +212,7 @@ void FrmLpa3::clickButton(int index)
         if (!file || !fs::is_regular_file(*file, error))
             return;
         const auto typed = m_dialogs.askName(languageText(37), base::TextView(name));
-        const std::string newName = typed ? base::trimBlanks(*typed).bytes() : std::string();
+        const base::Text newName = typed ? base::trimBlanks(*typed) : base::Text();
         if (newName.empty() || !isPlainName(newName) || base::equalsIgnoringCase(newName, name))
             return;
         base::renameWithShell(*file, *group / base::fileNamePath(base::TextView(newName + ".dat")));

@@ -47,7 +47,7 @@ public:
     std::filesystem::path visualFolder() const;
 
 private:
-    std::string chosen(const QListWidget* list) const;
+    base::Text chosen(const QListWidget* list) const;
     std::optional<std::filesystem::path> groupFolder() const;
 
     std::filesystem::path m_installFolder;

@@ -38,7 +38,7 @@ void ProgramEditorPanel::createTheme()
     const auto typed = m_dialogs.askName(languageText(NewGroup), "");
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed).bytes();
+    const base::Text name = base::trimBlanks(*typed);
     // A theme is one folder of the desktop folder: no separator, no "..".
     if (name.empty() || !isPlainName(name)) {
         showLanguageText(NeedGroupName);
@@ -56,11 +56,11 @@ void ProgramEditorPanel::createTheme()
 
 void ProgramEditorPanel::deleteTheme()
 {
-    const auto theme = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo4->currentText()).bytes()));
+    const auto theme = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo4->currentText())));
     if (theme.empty() || base::lowerCase(languageText(Divers)) == base::TextView(theme))
         return;
     // Only a theme of the list is deleted, never a typed path.
-    const auto themes = editor::listThemeFolders(desktopFolder(), languageText(Divers).bytes());
+    const auto themes = editor::listThemeFolders(desktopFolder(), languageText(Divers));
     if (!isPlainName(theme) || std::find(themes.begin() + 1, themes.end(), theme) == themes.end())
         return;
     if (!m_dialogs.choose(languageText(Delete) + " : " + common::CapitalizeFirst(base::TextView(theme)), languageText(Cancel)))

@@ -45,7 +45,7 @@ void ProgramEditorPanel::listWebSites()
     m_combo18->clear();
     m_combo18->addItem(qttext::toQString(base::TextView(languageText(IntranetSite))));
     for (const auto& site : listWebFolders(webRoot(m_context.installFolder, m_context.iisWebRoot)))
-        m_combo18->addItem(qttext::toQString(base::TextView(site)));
+        m_combo18->addItem(qttext::toQString(site));
     m_combo18->setEditText(shown);
 }
 
@@ -57,10 +57,10 @@ void ProgramEditorPanel::onWebSiteChosen()
     if (!homeSiteChosen()) {
         m_combo19->clear();
         m_combo19->setEditText({});
-        const auto site = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo18->currentText()).bytes()));
+        const auto site = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo18->currentText())));
         if (isPlainName(site))
             for (const auto& project : listWebFolders(foundEntry(root, webStoredName(site) + "-qar")))
-                m_combo19->addItem(qttext::toQString(base::TextView(project)));
+                m_combo19->addItem(qttext::toQString(project));
         m_combo20->clear();
         m_combo20->setEditText({});
         return;

@@ -269,7 +269,7 @@ void FileManagerWindow::listAddOns()
         return;
     }
     int position = 3;
-    for (const std::string& name : editor::listFolderNames(bank)) {
+    for (const base::Text& name : editor::listFolderNames(bank)) {
         if (position > 32)
             break;
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(base::TextView(name)), error))
@@ -313,7 +313,7 @@ void FileManagerWindow::runMenuAddOn(int position)
     request.desktopFolder = "projets";
     request.originCode = 113;
     launcher::playBusyAnimation(request, *m_animation, *m_movie);
-    if (editor::isPlainName(name.bytes()))
+    if (editor::isPlainName(name))
         launcher::launchStoredProgram(m_services.launch, request);
     else if (m_services.launch.resetEditor)
         m_services.launch.resetEditor();

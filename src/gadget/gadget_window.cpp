@@ -147,10 +147,10 @@ void GadgetWindow::runChosenProgram()
     if (desktop.empty() || theme.empty() || program.empty())
         return;
     m_runBusy = true;
-    const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(desktop)), theme, base::trimBlanks(languageText(17)).bytes());
+    const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(desktop)), base::TextView(theme), base::trimBlanks(languageText(17)));
     std::optional<fs::path> path;
     // Names as the chooser shows them find their files whatever the letter case on disk.
-    if (editor::isPlainName(desktop) && editor::isPlainName(program) && folder)
+    if (editor::isPlainName(base::TextView(desktop)) && editor::isPlainName(base::TextView(program)) && folder)
         path = base::InstallFolder(m_services.installFolder).find(base::fileNameText(*folder / base::fileNamePath(base::TextView(program + ".bin"))));
     launcher::LaunchRequest request;
     request.programPath = path ? *path : fs::path();

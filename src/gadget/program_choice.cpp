@@ -20,10 +20,10 @@ std::string desktopFolderName(int index)
 std::vector<base::Text> listThemes(const fs::path& desktopFolder)
 {
     std::vector<base::Text> themes;
-    for (const std::string& entry : editor::listFolderNames(desktopFolder)) {
+    for (const base::Text& entry : editor::listFolderNames(desktopFolder)) {
         if (static_cast<int>(themes.size()) >= MaxListedEntries)
             break;
-        const std::string name = base::lowerCase(base::trimBlanks(entry));
+        const base::Text name = base::lowerCase(base::trimBlanks(entry));
         if (name.starts_with("bank-") || name.ends_with("-rla") || name == "." || name == "..")
             continue;
         if (!editor::isListableFolder(desktopFolder / base::fileNamePath(base::TextView(entry))))
@@ -37,10 +37,10 @@ std::vector<base::Text> listPrograms(const fs::path& folder)
 {
     std::vector<base::Text> programs;
     std::error_code error;
-    for (const std::string& entry : editor::listFolderNames(folder)) {
+    for (const base::Text& entry : editor::listFolderNames(folder)) {
         if (static_cast<int>(programs.size()) >= MaxListedEntries)
             break;
-        const std::string name = base::trimBlanks(entry);
+        const base::Text name = base::trimBlanks(entry);
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name))
             continue;
         if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(entry)), error))

@@ -173,7 +173,7 @@ void ProgramChooserWindow::collectThemePrograms()
     m_programPage = 0;
     m_programNames = { languageText(9) };
     const std::string theme = selectedTheme();
-    const auto folder = editor::themeProgramFolder(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder)), theme, divers());
+    const auto folder = editor::themeProgramFolder(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder)), base::TextView(theme), base::TextView(divers()));
     std::error_code error;
     if (folder) {
         const auto found = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(folder->lexically_relative(m_fields.installFolder)));
@@ -247,9 +247,9 @@ void ProgramChooserWindow::chooseProgram(int index)
         return;
     m_choiceBusy = true;
     const std::string theme = selectedTheme();
-    const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(m_desktopFolder)), theme, divers());
+    const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(m_desktopFolder)), base::TextView(theme), base::TextView(divers()));
     std::optional<fs::path> file;
-    if (folder && editor::isPlainName(name))
+    if (folder && editor::isPlainName(base::TextView(name)))
         file = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(*folder / base::fileNamePath(base::TextView(name + ".bin"))));
     std::error_code error;
     if (!file || !fs::is_regular_file(*file, error)) {

@@ -41,7 +41,7 @@ std::vector<ExtensionEntry> listEditorExtensions(const fs::path& installFolder)
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name)
             || !fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error))
             continue;
-        entries.push_back({ editor::bankProgramDisplayName(name), name });
+        entries.push_back({ editor::bankProgramDisplayName(name).bytes(), name.bytes() });
     }
     return entries;
 }
@@ -62,7 +62,7 @@ launcher::LaunchContext programLaunch(const LaunchContext& context)
 
 bool runEditorExtension(const LaunchContext& context, const base::Text& fileName, const std::function<void()>& windowLoaded)
 {
-    if (!context.engine || !context.keywords || !editor::isPlainName(fileName.bytes())) {
+    if (!context.engine || !context.keywords || !editor::isPlainName(fileName)) {
         resetAll(context);
         return false;
     }

@@ -103,7 +103,7 @@ void PlainBox::focus()
 void RichBox::type(base::TextView chars)
 {
     const int p = m_box.selectionStart();
-    m_box.replaceSelection(std::string(chars.bytes()));
+    m_box.replaceSelection(chars);
     m_box.select(p + static_cast<int>(chars.size()), 0);
 }
 

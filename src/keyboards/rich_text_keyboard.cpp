@@ -125,7 +125,7 @@ public:
         m_fonts = comboBox("Combo12");
         m_sizes = comboBox("Combo13");
         connect(m_fonts, &QComboBox::activated, this, [this] {
-            m_rich->setSelectionFontName(qttext::fromQString(m_fonts->currentText()).bytes());
+            m_rich->setSelectionFontName(qttext::fromQString(m_fonts->currentText()));
             focusRich();
         });
         connect(m_sizes, &QComboBox::activated, this, [this] {

@@ -173,7 +173,7 @@ void PageEditorWindow::listPageEditorAddOns()
         return;
     }
     int k = 0;
-    for (const std::string& name : editor::listFolderNames(bank)) {
+    for (const base::Text& name : editor::listFolderNames(bank)) {
         if (k == AddOnEntries)
             break;
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(base::TextView(name)), error))
@@ -202,7 +202,7 @@ void PageEditorWindow::runPageEditorAddOn(const base::Text& fileName)
     const launcher::LaunchContext& launch = m_context.launch;
     if (!launch.engine || !launch.keywords)
         return;
-    if (!editor::isPlainName(fileName.bytes())) {
+    if (!editor::isPlainName(fileName)) {
         if (launch.resetEditor)
             launch.resetEditor();
         return;

@@ -27,7 +27,7 @@ public:
     void setFramed(bool framed) override { setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame); }
     bool indentsWithTabs() const override { return m_tabs; }
     void setIndentsWithTabs(bool tabs) override { m_tabs = tabs; }
-    void colourSyntax(const std::string&, const QFont&) override { }
+    void colourSyntax(const base::Text&, const QFont&) override { }
 
 private:
     bool m_tabs = true;
@@ -52,9 +52,9 @@ CodeEditor::CodeEditor(QWidget* parent)
     setInner(m_view->widget());
 }
 
-std::string CodeEditor::text() const
+base::Text CodeEditor::text() const
 {
-    return qttext::fromQString(m_view->text()).bytes();
+    return qttext::fromQString(m_view->text());
 }
 
 void CodeEditor::setText(base::TextView text)
@@ -62,9 +62,9 @@ void CodeEditor::setText(base::TextView text)
     m_view->setText(qttext::toQString(text));
 }
 
-std::string CodeEditor::selectedText() const
+base::Text CodeEditor::selectedText() const
 {
-    return qttext::fromQString(m_view->selectedText()).bytes();
+    return qttext::fromQString(m_view->selectedText());
 }
 
 void CodeEditor::replaceSelection(base::TextView text)
@@ -74,7 +74,7 @@ void CodeEditor::replaceSelection(base::TextView text)
 
 void CodeEditor::applyLexer()
 {
-    m_view->colourSyntax(m_colorSyntax ? m_language : std::string(), font());
+    m_view->colourSyntax(m_colorSyntax ? m_language : base::Text(), font());
 }
 
 bool CodeEditor::getOwnProperty(std::string_view name, forms::Value& out) const
@@ -102,7 +102,7 @@ bool CodeEditor::setOwnProperty(std::string_view name, const forms::Value& v)
         m_colorSyntax = v.toBool();
         applyLexer();
     } else if (is("Language")) {
-        m_language = v.toText().bytes();
+        m_language = v.toText();
         applyLexer();
     } else if (is("ExpandTabs")) m_view->setIndentsWithTabs(!v.toBool());
     else return false;

@@ -18,12 +18,12 @@ public:
     std::string typeName() const override { return "CodeMax"; }
     Control* createSibling(QWidget* parent) const override { return new CodeEditor(parent); }
 
-    std::string text() const;
+    base::Text text() const;
     void setText(base::TextView text);
-    std::string selectedText() const;
+    base::Text selectedText() const;
     void replaceSelection(base::TextView text);
     // The language whose syntax is coloured while ColorSyntax is on.
-    const std::string& language() const { return m_language; }
+    const base::Text& language() const { return m_language; }
 
 protected:
     bool getOwnProperty(std::string_view name, forms::Value& out) const override;
@@ -36,7 +36,7 @@ private:
     CodeView* m_view = nullptr;
     int m_borderStyle = 1;
     bool m_colorSyntax = false;
-    std::string m_language;
+    base::Text m_language;
 };
 
 }

@@ -4,9 +4,9 @@
 // (libcode_view.so), which alone links QScintilla and is loaded when the first
 // code editor is made.
 
-#include <QString>
+#include "base/text_encoding.h"
 
-#include <string>
+#include <QString>
 
 class QFont;
 class QWidget;
@@ -27,7 +27,7 @@ public:
     virtual bool indentsWithTabs() const = 0;
     virtual void setIndentsWithTabs(bool tabs) = 0;
     // Colours the syntax of language ("C/C++", "SQL", "HTML" or "ASM") in font; any other colours nothing.
-    virtual void colourSyntax(const std::string& language, const QFont& font) = 0;
+    virtual void colourSyntax(const base::Text& language, const QFont& font) = 0;
 };
 
 // The module's entry: a view in parent.

@@ -38,10 +38,10 @@ public:
     void setFramed(bool framed) override { setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame); }
     bool indentsWithTabs() const override { return indentationsUseTabs(); }
     void setIndentsWithTabs(bool tabs) override { setIndentationsUseTabs(tabs); }
-    void colourSyntax(const std::string& language, const QFont& font) override;
+    void colourSyntax(const base::Text& language, const QFont& font) override;
 };
 
-void ScintillaCodeView::colourSyntax(const std::string& language, const QFont& font)
+void ScintillaCodeView::colourSyntax(const base::Text& language, const QFont& font)
 {
     QsciLexer* old = lexer();
     setLexer(nullptr);

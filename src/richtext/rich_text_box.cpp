@@ -118,14 +118,14 @@ bool RichTextBox::eventFilter(QObject* watched, QEvent* event)
     return Control::eventFilter(watched, event);
 }
 
-std::string RichTextBox::text() const
+base::Text RichTextBox::text() const
 {
-    return qttext::fromQString(m_editor->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"))).bytes();
+    return qttext::fromQString(m_editor->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")));
 }
 
-void RichTextBox::setText(const std::string& text)
+void RichTextBox::setText(base::TextView text)
 {
-    QString t = qttext::toQString(base::TextView(text));
+    QString t = qttext::toQString(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     // Plain text drops the formatting the box held, which the editor would otherwise carry over.
     m_editor->setCurrentCharFormat(QTextCharFormat());
@@ -181,16 +181,16 @@ void RichTextBox::select(int start, int length)
     m_editor->setTextCursor(c);
 }
 
-std::string RichTextBox::selectedText() const
+base::Text RichTextBox::selectedText() const
 {
     QString selected = m_editor->textCursor().selectedText();
     selected.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    return qttext::fromQString(selected).bytes();
+    return qttext::fromQString(selected);
 }
 
-void RichTextBox::replaceSelection(const std::string& text)
+void RichTextBox::replaceSelection(base::TextView text)
 {
-    QString t = qttext::toQString(base::TextView(text));
+    QString t = qttext::toQString(text);
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     m_editor->textCursor().insertText(t);
 }
@@ -299,7 +299,7 @@ void RichTextBox::setSelectionColour(std::uint32_t colour)
     mergeFormat(format);
 }
 
-std::optional<std::string> RichTextBox::selectionFontName() const
+std::optional<base::Text> RichTextBox::selectionFontName() const
 {
     const QString widgetFont = m_editor->font().family();
     const auto name = uniformOver(m_editor->textCursor(), [&](const QTextCharFormat& f) {
@@ -308,13 +308,13 @@ std::optional<std::string> RichTextBox::selectionFontName() const
     });
     if (!name)
         return std::nullopt;
-    return qttext::fromQString(*name).bytes();
+    return qttext::fromQString(*name);
 }
 
-void RichTextBox::setSelectionFontName(const std::string& name)
+void RichTextBox::setSelectionFontName(base::TextView name)
 {
     QTextCharFormat format;
-    format.setFontFamilies({ qttext::toQString(base::TextView(name)) });
+    format.setFontFamilies({ qttext::toQString(name) });
     mergeFormat(format);
 }
 
@@ -371,7 +371,7 @@ bool RichTextBox::loadFile(const base::FileDescriptor& file, const std::filesyst
 void RichTextBox::showLoaded(const std::string& bytes, const std::filesystem::path& name)
 {
     setRtf(bytes);
-    m_fileName = base::fileNameText(name).bytes();
+    m_fileName = base::fileNameText(name);
 }
 
 bool RichTextBox::saveFile(const std::filesystem::path& path) const
@@ -379,14 +379,14 @@ bool RichTextBox::saveFile(const std::filesystem::path& path) const
     return base::writeWholeFile(path, rtf());
 }
 
-int RichTextBox::find(const std::string& text, int start, bool matchCase, bool wholeWord)
+int RichTextBox::find(base::TextView text, int start, bool matchCase, bool wholeWord)
 {
     QTextDocument::FindFlags flags;
     if (matchCase)
         flags |= QTextDocument::FindCaseSensitively;
     if (wholeWord)
         flags |= QTextDocument::FindWholeWords;
-    QString needle = qttext::toQString(base::TextView(text));
+    QString needle = qttext::toQString(text);
     needle.replace(QLatin1String("\r\n"), QString(QChar::ParagraphSeparator));
     const QTextCursor found = m_editor->document()->find(needle, toDocumentPosition(start), flags);
     if (found.isNull())
@@ -413,17 +413,17 @@ bool RichTextBox::getOwnProperty(std::string_view name, forms::Value& out) const
 bool RichTextBox::setOwnProperty(std::string_view name, const forms::Value& v)
 {
     auto is = [&](const char* n) { return forms::equalsIgnoringCase(name, n); };
-    if (is("Text")) setText(v.toText().bytes());
+    if (is("Text")) setText(v.toText());
     else if (is("TextRTF")) setRtf(v.toText().bytes());
     else if (is("SelRTF")) replaceSelectionRtf(v.toText().bytes());
     else if (is("SelStart")) select(v.toInt(), 0);
     else if (is("SelLength")) select(selectionStart(), v.toInt());
-    else if (is("SelText")) replaceSelection(v.toText().bytes());
+    else if (is("SelText")) replaceSelection(v.toText());
     else if (is("BorderStyle")) {
         m_borderStyle = std::clamp(v.toInt(), 0, 1);
         m_editor->setFrameShape(m_borderStyle == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
     } else if (is("FileName")) {
-        if (!loadFile(base::fileNamePath(base::TextView(v.toText())))) {
+        if (!loadFile(base::fileNamePath(v.toText()))) {
             reportError("cannot read " + v.toText().bytes());
             return false;
         }
@@ -435,7 +435,7 @@ bool RichTextBox::call(std::string_view method, std::vector<forms::Value>& args,
 {
     auto is = [&](const char* n) { return forms::equalsIgnoringCase(method, n); };
     if (is("SaveFile")) {
-        if (args.empty() || !saveFile(base::fileNamePath(base::TextView(args[0].toText())))) {
+        if (args.empty() || !saveFile(base::fileNamePath(args[0].toText()))) {
             reportError("cannot write the file");
             return false;
         }
@@ -443,7 +443,7 @@ bool RichTextBox::call(std::string_view method, std::vector<forms::Value>& args,
     }
     if (is("Find")) {
         const int options = args.size() > 3 ? args[3].toInt() : 0;
-        result = args.empty() ? -1 : find(args[0].toText().bytes(), args.size() > 1 ? args[1].toInt() : 0, options & 4, options & 2);
+        result = args.empty() ? -1 : find(args[0].toText(), args.size() > 1 ? args[1].toInt() : 0, options & 4, options & 2);
         return true;
     }
     return Control::call(method, args, result);

@@ -32,9 +32,9 @@ public:
 
     QTextEdit* editor() const { return m_editor; }
 
-    std::string text() const;
+    base::Text text() const;
     // Plain text, without the formatting the box held before.
-    void setText(const std::string& text);
+    void setText(base::TextView text);
     std::string rtf() const;
     // Text that is not RTF is shown as plain text.
     void setRtf(const std::string& rtf);
@@ -43,8 +43,8 @@ public:
     int selectionLength() const;
     // Start and length are held within the text.
     void select(int start, int length);
-    std::string selectedText() const;
-    void replaceSelection(const std::string& text);
+    base::Text selectedText() const;
+    void replaceSelection(base::TextView text);
     std::string selectedRtf() const;
     void replaceSelectionRtf(const std::string& rtf);
 
@@ -54,8 +54,8 @@ public:
     void setSelectionStyle(Style style, bool on);
     std::optional<std::uint32_t> selectionColour() const;
     void setSelectionColour(std::uint32_t colour);
-    std::optional<std::string> selectionFontName() const;
-    void setSelectionFontName(const std::string& name);
+    std::optional<base::Text> selectionFontName() const;
+    void setSelectionFontName(base::TextView name);
     std::optional<double> selectionFontSize() const;
     // A size of 0 or less is refused.
     bool setSelectionFontSize(double points);
@@ -74,7 +74,7 @@ public:
     bool saveFile(base::TextView) const = delete;
     bool saveFile(const std::string&) const = delete;
     // The position of the first match at or after start, selected; -1 when none.
-    int find(const std::string& text, int start, bool matchCase, bool wholeWord);
+    int find(base::TextView text, int start, bool matchCase, bool wholeWord);
 
 protected:
     bool getOwnProperty(std::string_view name, forms::Value& out) const override;
@@ -92,7 +92,7 @@ private:
 
     QTextEdit* m_editor = nullptr;
     int m_borderStyle = 1;
-    std::string m_fileName;
+    base::Text m_fileName;
 };
 
 }

@@ -41,8 +41,8 @@ void BrowserWindow::listBrowserExtensions()
         if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error))
             continue;
         QAction* entry = m_menuEntries[22 + k];
-        entry->setText(qttext::toQString(base::TextView(editor::bankProgramDisplayName(name))));
-        entry->setData(qttext::toQString(base::TextView(name)));
+        entry->setText(qttext::toQString(editor::bankProgramDisplayName(name)));
+        entry->setData(qttext::toQString(name));
         entry->setVisible(true);
         ++k;
     }
@@ -58,11 +58,11 @@ void BrowserWindow::runBrowserMenuExtension(int entry)
     m_addOnRunBusy = true;
     m_view->stop();
     QApplication::processEvents();
-    runBrowserExtension(qttext::fromQString(m_menuEntries[entry - 1]->data().toString()).bytes());
+    runBrowserExtension(qttext::fromQString(m_menuEntries[entry - 1]->data().toString()));
     m_addOnRunBusy = false;
 }
 
-void BrowserWindow::runBrowserExtension(const std::string& fileName)
+void BrowserWindow::runBrowserExtension(base::TextView fileName)
 {
     launcher::LaunchContext launch { m_context.engine, m_context.runner, m_context.keywords, m_context.currentDesktopFolder,
         nullptr, m_context.resetProgramEditor };
@@ -73,7 +73,7 @@ void BrowserWindow::runBrowserExtension(const std::string& fileName)
         return;
     }
     launcher::LaunchRequest request;
-    request.programPath = bankFolder() / base::fileNamePath(base::TextView(fileName));
+    request.programPath = bankFolder() / base::fileNamePath(fileName);
     request.desktopFolder = "projets";
     request.originCode = 112;
     request.keepEditorWhenUnreadable = true;

@@ -147,7 +147,7 @@ private:
     void finishLoading(bool ok);
     // Opens the start address; an empty start page says so while no local server runs.
     void openStartAddress(const std::string& address);
-    void runBrowserExtension(const std::string& fileName);
+    void runBrowserExtension(base::TextView fileName);
     void openPageEditor(int mode);
     void emptyEngineCache();
     void buildPanels();

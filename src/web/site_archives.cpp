@@ -42,8 +42,8 @@ std::vector<SiteArchive> listSiteArchives(const fs::path& installFolder, SiteArc
 {
     std::vector<SiteArchive> archives;
     const fs::path folder = siteArchiveFolder(installFolder, kind);
-    const std::string prefix = siteArchiveKind(kind).prefix;
-    for (const std::string& file : editor::listFolderNames(folder)) {
+    const base::TextView prefix = siteArchiveKind(kind).prefix;
+    for (const base::Text& file : editor::listFolderNames(folder)) {
         const fs::path path = folder / base::fileNamePath(base::TextView(file));
         std::error_code error;
         if (!base::matchesFileMask(base::TextView(file), "*.kkg") || !fs::is_regular_file(path, error)

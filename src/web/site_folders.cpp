@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view SiteSuffix = "-qar";
 
-std::string blanksForUnderscores(std::string text)
+base::Text blanksForUnderscores(base::Text text)
 {
     for (char& c : text)
         if (c == '_')
@@ -44,15 +44,15 @@ std::string addressSegment(const std::string& name)
 std::vector<SiteFolder> listSiteFolders(const fs::path& folder)
 {
     std::vector<SiteFolder> sites;
-    for (const std::string& entry : editor::listFolderNames(folder)) {
-        const std::string name = base::trimBlanks(entry);
+    for (const base::Text& entry : editor::listFolderNames(folder)) {
+        const base::Text name = base::trimBlanks(entry);
         if (name.empty() || name == "." || name == ".." || !base::lowerCase(name).ends_with(SiteSuffix))
             continue;
-        const fs::path path = folder / base::fileNamePath(base::TextView(entry));
+        const fs::path path = folder / base::fileNamePath(entry);
         if (!editor::isListableFolder(path))
             continue;
-        const std::string bare = base::trimBlanks(name.substr(0, name.size() - SiteSuffix.size()));
-        sites.push_back({ path, base::lowerCase(base::fileNameText(path)), common::CapitalizeFirst(base::TextView(blanksForUnderscores(bare))) });
+        const base::Text bare = base::trimBlanks(name.substr(0, name.size() - SiteSuffix.size()));
+        sites.push_back({ path, base::lowerCase(base::fileNameText(path)), common::CapitalizeFirst(blanksForUnderscores(bare)) });
     }
     return sites;
 }
@@ -66,7 +66,7 @@ std::optional<fs::path> projectFolder(const fs::path& site, base::TextView capti
         if (c == ' ')
             c = '_';
     name += SiteSuffix;
-    if (!editor::isPlainName(name.bytes()))
+    if (!editor::isPlainName(name))
         return std::nullopt;
     return base::entryPath(site, name);
 }

@@ -1,5 +1,6 @@
 #include "workshop/c_compiler.h"
 
+#include "base/number_text.h"
 #include "base/process.h"
 #include "base/replacing_file.h"
 #include "base/text.h"
@@ -21,14 +22,6 @@ void removeFile(const fs::path& path)
 {
     std::error_code error;
     fs::remove(path, error);
-}
-
-std::string trimSpaces(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }
@@ -59,7 +52,7 @@ fs::path ownHeaderFolder(const fs::path& compiler)
     if (at == std::string::npos)
         return {};
     const auto end = output.find('\n', at);
-    const std::string folder = trimSpaces(output.substr(at + installLine.size(), end == std::string::npos ? std::string::npos : end - at - installLine.size()));
+    const std::string folder = kiv::trimSpaces(output.substr(at + installLine.size(), end == std::string::npos ? std::string::npos : end - at - installLine.size()));
     return folder.empty() ? fs::path() : fs::path(folder) / "include";
 }
 
@@ -99,25 +92,25 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
     const std::optional<fs::path>& compiler)
 {
     CompileResult result;
-    std::string name = base::lowerCase(base::fileNameText(source.filename()).bytes());
+    base::Text name = base::lowerCase(base::fileNameText(source.filename()));
     for (char& c : name)
         if (c == ' ')
             c = '_';
-    const fs::path copy = folder / base::fileNamePath(base::TextView(name));
+    const fs::path copy = folder / base::fileNamePath(name);
     std::error_code error;
     fs::copy_file(source, copy, fs::copy_options::overwrite_existing, error);
-    const std::string program = (name.size() > 2 && name.ends_with(".c") ? name.substr(0, name.size() - 2) : name) + ".exe";
-    std::string output;
+    const base::Text program = (name.size() > 2 && name.ends_with(".c") ? name.substr(0, name.size() - 2) : name) + ".exe";
+    base::Text output;
     if (compiler) {
-        const auto captured = runAndCaptureOutput({ base::pathUtf8(*compiler).bytes(), "-o", base::toUtf8(base::TextView(program)).bytes(), base::toUtf8(base::TextView(name)).bytes() }, folder);
+        const auto captured = runAndCaptureOutput({ base::pathUtf8(*compiler).bytes(), "-o", base::toUtf8(program).bytes(), base::toUtf8(name).bytes() }, folder);
         if (!captured) {
             removeFile(copy);
             result.outcome = CompileResult::Outcome::NotRun;
             return result;
         }
-        output = base::fromUtf8(*captured).bytes();
+        output = base::fromUtf8(*captured);
     }
-    output = trimSpaces(output);
+    output = kiv::trimSpaces(output);
     if (output.size() < 3)
         output.clear();
     removeFile(copy);
@@ -126,10 +119,10 @@ CompileResult compileCSource(const fs::path& source, const fs::path& sourceFolde
         result.output = output;
         return result;
     }
-    const fs::path built = folder / base::fileNamePath(base::TextView(program));
+    const fs::path built = folder / base::fileNamePath(program);
     if (!base::isFile(built))
         return result;
-    const fs::path target = sourceFolder / base::fileNamePath(base::TextView(program));
+    const fs::path target = sourceFolder / base::fileNamePath(program);
     removeFile(target);
     fs::copy_file(built, target, fs::copy_options::overwrite_existing, error);
     removeFile(built);

@@ -6,6 +6,8 @@
 // executables under the name the workshop has always used) lie in the
 // program's "code-ext" folder.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,7 +47,7 @@ struct CompileResult {
         NotRun,       // no pipe could be made for the compiler's output
     };
     Outcome outcome = Outcome::NotBuilt;
-    std::string output;
+    base::Text output;
 };
 
 // Copies source into the compile folder, compiles it there and moves the

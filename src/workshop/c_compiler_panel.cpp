@@ -27,12 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString shown(const std::string& name)
+QString shown(base::TextView name)
 {
-    return qttext::toQString(common::CapitalizeFirst(base::TextView(name)));
+    return qttext::toQString(common::CapitalizeFirst(name));
 }
 
-std::string blanksToUnderscores(std::string name)
+base::Text blanksToUnderscores(base::Text name)
 {
     for (char& c : name)
         if (c == ' ')
@@ -46,9 +46,9 @@ bool isPresent(const fs::path& path)
     return fs::exists(path, error);
 }
 
-std::string withoutExtension(const std::string& name, std::size_t length)
+base::Text withoutExtension(const base::Text& name, std::size_t length)
 {
-    return name.size() > length ? name.substr(0, name.size() - length) : std::string();
+    return name.size() > length ? name.substr(0, name.size() - length) : base::Text();
 }
 
 }
@@ -136,7 +136,7 @@ void CCompilerPanel::listCSources()
 {
     m_sources->clear();
     for (const auto& name : listFiles(m_state.workshopFolder, "*.c")) {
-        const std::string trimmed = base::trimBlanks(name);
+        const base::Text trimmed = base::trimBlanks(name);
         if (!trimmed.empty())
             m_sources->addItem(shown(withoutExtension(trimmed, 2)));
     }
@@ -159,13 +159,13 @@ void CCompilerPanel::listIncludeFolders()
 void CCompilerPanel::listHeaderFiles()
 {
     m_headerFiles->clear();
-    const std::string chosen = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText()).bytes()));
+    const base::Text chosen = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText())));
     if (chosen.empty())
         return;
     const fs::path root = includeFolder(m_state.installFolder);
-    const fs::path folder = chosen == "racine" ? root : base::entryPath(root, base::TextView(chosen));
+    const fs::path folder = chosen == "racine" ? root : base::entryPath(root, chosen);
     for (const auto& name : listFiles(folder, "*.h")) {
-        const std::string trimmed = base::trimBlanks(name);
+        const base::Text trimmed = base::trimBlanks(name);
         if (!trimmed.empty())
             m_headerFiles->addItem(shown(withoutExtension(trimmed, 2)));
     }
@@ -181,8 +181,8 @@ void CCompilerPanel::chooseHeaderFolder()
 
 void CCompilerPanel::chooseHeaderFile()
 {
-    const std::string name = base::trimBlanks(qttext::fromQString(m_headerFiles->currentText()).bytes());
-    const std::string folderName = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText()).bytes()));
+    const base::Text name = base::trimBlanks(qttext::fromQString(m_headerFiles->currentText()));
+    const base::Text folderName = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText())));
     if (name.empty() || folderName.empty())
         return;
     if (m_headerView->isHidden()) {
@@ -190,7 +190,7 @@ void CCompilerPanel::chooseHeaderFile()
         m_headerView->show();
     }
     const fs::path root = includeFolder(m_state.installFolder);
-    const fs::path folder = folderName == "racine" ? root : base::entryPath(root, base::TextView(folderName));
+    const fs::path folder = folderName == "racine" ? root : base::entryPath(root, folderName);
     const fs::path file = base::entryPath(folder, base::TextView(name + ".h"));
     if (!isPresent(file)) {
         m_headerView->clear();
@@ -216,15 +216,15 @@ void CCompilerPanel::switchView()
     }
 }
 
-std::string CCompilerPanel::chosenSource() const
+base::Text CCompilerPanel::chosenSource() const
 {
     const auto* item = m_sources->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())) : base::Text();
 }
 
 void CCompilerPanel::chooseSource()
 {
-    const std::string name = chosenSource();
+    const base::Text name = chosenSource();
     if (name.empty())
         return;
     const fs::path file = base::entryPath(m_state.workshopFolder, base::TextView(name + ".c"));
@@ -237,7 +237,7 @@ void CCompilerPanel::chooseSource()
 
 bool CCompilerPanel::saveEditor(const fs::path& path)
 {
-    return base::writeWholeFile(path, m_codeEditor->text());
+    return base::writeWholeFile(path, m_codeEditor->text().bytes());
 }
 
 void CCompilerPanel::newSource()
@@ -247,7 +247,7 @@ void CCompilerPanel::newSource()
     const auto typed = askText(languageText(Name));
     if (!typed || base::trimBlanks(*typed).empty())
         return;
-    const std::string name = blanksToUnderscores(base::trimBlanks(*typed).bytes());
+    const base::Text name = blanksToUnderscores(base::trimBlanks(*typed));
     if (name.find('/') != std::string::npos || name == "." || name == "..")
         return;
     const fs::path file = m_state.workshopFolder / base::fileNamePath(base::TextView(name + ".c"));
@@ -262,7 +262,7 @@ void CCompilerPanel::newSource()
 
 void CCompilerPanel::deleteSource()
 {
-    const std::string name = chosenSource();
+    const base::Text name = chosenSource();
     if (name.empty())
         return;
     const fs::path source = base::entryPath(m_state.workshopFolder, base::TextView(name + ".c"));
@@ -282,7 +282,7 @@ void CCompilerPanel::deleteSource()
 
 void CCompilerPanel::renameSource()
 {
-    const std::string oldName = chosenSource();
+    const base::Text oldName = chosenSource();
     if (oldName.empty())
         return;
     const fs::path source = base::entryPath(m_state.workshopFolder, base::TextView(oldName + ".c"));
@@ -292,7 +292,7 @@ void CCompilerPanel::renameSource()
         const auto typed = askText(languageText(Rename), base::TextView(oldName));
         if (!typed || base::trimBlanks(*typed).empty())
             return;
-        const std::string newName = blanksToUnderscores(base::trimBlanks(*typed).bytes());
+        const base::Text newName = blanksToUnderscores(base::trimBlanks(*typed));
         if (base::equalsIgnoringCase(newName, oldName) || newName.find('/') != std::string::npos || newName == "." || newName == "..")
             return;
         const fs::path target = m_state.workshopFolder / base::fileNamePath(base::TextView(newName + ".c"));
@@ -316,7 +316,7 @@ void CCompilerPanel::storeSource()
 {
     if (m_openFile.empty() || m_codeEditor->text().empty())
         return;
-    std::string name = base::lowerCase(base::fileNameText(m_openFile.lexically_relative(m_state.workshopFolder)).bytes());
+    base::Text name = base::lowerCase(base::fileNameText(m_openFile.lexically_relative(m_state.workshopFolder)));
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
     if (confirmAction(languageText(Store) + " : " + common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))))
@@ -328,7 +328,7 @@ void CCompilerPanel::compileSource()
     if (m_openFile.empty() || m_codeEditor->text().empty())
         return;
     const fs::path source = m_openFile;
-    std::string name = base::lowerCase(base::fileNameText(source.filename()).bytes());
+    base::Text name = base::lowerCase(base::fileNameText(source.filename()));
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
     if (!confirmAction(languageText(Create) + " : " + common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))))
@@ -342,7 +342,7 @@ void CCompilerPanel::compileSource()
     common::runPendingMessages();
     switch (result.outcome) {
     case CompileResult::Outcome::CompilerSaid:
-        showMessage(base::TextView(result.output));
+        showMessage(result.output);
         common::runPendingMessages();
         return;
     case CompileResult::Outcome::NotRun:

@@ -3,6 +3,8 @@
 // Picture21: the C sources of the chosen program, their code editor, the
 // compiler's header files and the compile command.
 
+#include "base/text_encoding.h"
+
 #include <QWidget>
 
 #include <array>
@@ -64,7 +66,7 @@ public:
 
 private:
     void emptyEditor();
-    std::string chosenSource() const;
+    base::Text chosenSource() const;
     bool saveEditor(const std::filesystem::path& path);
 
     WorkshopState& m_state;

@@ -2,13 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace workshop {
 
 void Calculator::pressDigit(int digit)
 {
     if (m_lastKey != Key::Number) {
-        m_display = ",";
+        m_display = base::Text(",");
         m_fractionMode = false;
     }
     const char d = static_cast<char>('0' + digit);
@@ -24,21 +25,21 @@ void Calculator::pressDigit(int digit)
 void Calculator::pressDecimal()
 {
     if (m_lastKey == Key::Negative)
-        m_display = "-,";
+        m_display = base::Text("-,");
     else if (m_lastKey != Key::Number)
-        m_display = ",";
+        m_display = base::Text(",");
     m_fractionMode = true;
     m_lastKey = Key::Number;
 }
 
-std::string Calculator::accumulatorText() const
+base::Text Calculator::accumulatorText() const
 {
     return m_result ? numberText(*m_result) : m_accumulator;
 }
 
 void Calculator::pressOperator(char key)
 {
-    const std::string snapshot = m_display;
+    const base::Text snapshot = m_display;
     if (m_lastKey == Key::Number)
         ++m_operandCount;
     if (m_operandCount == 0) {
@@ -50,7 +51,7 @@ void Calculator::pressOperator(char key)
         m_accumulator = m_display;
         m_result.reset();
         if (key == '-' && m_lastKey != Key::Number && m_pendingOp != '=') {
-            m_display = "-";
+            m_display = base::Text("-");
             m_lastKey = Key::Negative;
         }
     } else if (m_operandCount == 2) {
@@ -95,21 +96,21 @@ void Calculator::pressPercent()
 void Calculator::pressCancel()
 {
     clearForPanel();
-    m_accumulator = "0";
+    m_accumulator = base::Text("0");
     m_result.reset();
-    m_operand = "0";
+    m_operand = base::Text("0");
 }
 
 void Calculator::clearForPanel()
 {
-    m_display = "0,";
+    m_display = base::Text("0,");
     m_fractionMode = false;
     m_operandCount = 0;
     m_lastKey = Key::None;
     m_pendingOp = ' ';
 }
 
-std::optional<double> Calculator::readNumber(std::string_view text)
+std::optional<double> Calculator::readNumber(base::TextView text)
 {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ')
@@ -145,7 +146,7 @@ std::optional<double> Calculator::readNumber(std::string_view text)
     return negative ? -value : value;
 }
 
-std::string Calculator::numberText(double value)
+base::Text Calculator::numberText(double value)
 {
     char buffer[40];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
@@ -156,7 +157,7 @@ std::string Calculator::numberText(double value)
         else if (c == 'e')
             c = 'E';
     }
-    return text == "-0" ? "0" : text;
+    return base::Text(text == "-0" ? "0" : text);
 }
 
 }

@@ -4,17 +4,17 @@
 // clear keys on a display written with the decimal comma. Operators complete
 // the pending operation strictly from left to right.
 
+#include "base/text_encoding.h"
+
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace workshop {
 
 class Calculator {
 public:
-    const std::string& display() const { return m_display; }
+    const base::Text& display() const { return m_display; }
     // What the display box holds when the user typed into it.
-    void setDisplay(std::string text) { m_display = std::move(text); }
+    void setDisplay(base::TextView text) { m_display = base::Text(text); }
 
     void pressDigit(int digit);
     void pressDecimal();
@@ -26,19 +26,19 @@ public:
     void clearForPanel();
 
     // A display text as a number: "12," 12, "-,5" -0.5; nothing for "," or "-".
-    static std::optional<double> readNumber(std::string_view text);
+    static std::optional<double> readNumber(base::TextView text);
     // A number as the display writes a result: "15", "0,001", "1E-05".
-    static std::string numberText(double value);
+    static base::Text numberText(double value);
 
 private:
     enum class Key { None, Number, Operator, Negative };
 
-    std::string accumulatorText() const;
+    base::Text accumulatorText() const;
 
-    std::string m_display = "0,";
-    std::string m_accumulator;         // the display text taken as first operand...
+    base::Text m_display { "0," };
+    base::Text m_accumulator;          // the display text taken as first operand...
     std::optional<double> m_result;    // ...or, once computed, the running result
-    std::string m_operand;
+    base::Text m_operand;
     bool m_fractionMode = false;
     int m_operandCount = 0;
     Key m_lastKey = Key::None;

@@ -33,7 +33,7 @@ CalculatorPanel::CalculatorPanel(QWidget* parent)
     font.setBold(true);
     m_readout->setFont(font);
     connect(m_readout, &QLineEdit::textEdited, this, [this](const QString& text) {
-        m_calculator.setDisplay(qttext::fromQString(text).bytes());
+        m_calculator.setDisplay(qttext::fromQString(text));
     });
     for (std::size_t i = 0; i < KeyCaptions.size(); ++i) {
         const std::string caption = KeyCaptions[i];
@@ -94,7 +94,7 @@ void CalculatorPanel::clearForPanel()
 
 void CalculatorPanel::showDisplay()
 {
-    m_readout->setText(qttext::toQString(base::TextView(m_calculator.display())));
+    m_readout->setText(qttext::toQString(m_calculator.display()));
 }
 
 }

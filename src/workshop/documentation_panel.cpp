@@ -157,7 +157,7 @@ void DocumentationPanel::insertSectionHead()
     if (!name || base::trimBlanks(*name).empty())
         return;
     m_text->editor()->setFocus();
-    m_text->replaceSelection(("[DOC]" + base::trimBlanks(*name) + " :").bytes());
+    m_text->replaceSelection("[DOC]" + base::trimBlanks(*name) + " :");
     m_text->editor()->update();
 }
 
@@ -183,7 +183,7 @@ void DocumentationPanel::pressFormatButton(int index)
 
 void DocumentationPanel::chooseFontName()
 {
-    m_text->setSelectionFontName(qttext::fromQString(m_fontNames->currentText()).bytes());
+    m_text->setSelectionFontName(qttext::fromQString(m_fontNames->currentText()));
     m_text->editor()->setFocus();
 }
 

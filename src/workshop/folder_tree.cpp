@@ -9,40 +9,40 @@
 
 namespace workshop {
 
-std::string entryCaption(const std::string& fileName)
+base::Text entryCaption(const base::Text& fileName)
 {
-    return common::CapitalizeFirst(base::TextView(fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : std::string())).bytes();
+    return common::CapitalizeFirst(fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : base::Text());
 }
 
-bool isTypedName(const std::string& name)
+bool isTypedName(const base::Text& name)
 {
-    return !base::trimBlanks(name).empty() && base::isBareName(base::TextView(name));
+    return !base::trimBlanks(name).empty() && base::isBareName(name);
 }
 
-std::string fillFolderTree(ToolboxTree& tree, const std::filesystem::path& root, FolderTreeKind kind)
+base::Text fillFolderTree(ToolboxTree& tree, const std::filesystem::path& root, FolderTreeKind kind)
 {
     const bool models = kind == FolderTreeKind::SourceModels;
     for (const auto& folder : listFolders(root)) {
-        const std::string name = base::trimBlanks(folder);
-        tree.addGroup(base::upperCase(name), common::CapitalizeFirst(base::TextView(models ? name : base::lowerCase(name))).bytes(), -1);
+        const base::Text name = base::trimBlanks(folder);
+        tree.addGroup(base::upperCase(name), common::CapitalizeFirst(models ? name : base::lowerCase(name)), -1);
     }
     if (tree.groupCount() == 0)
         return {};
     for (int group = 1; group <= tree.groupCount(); ++group) {
-        const std::string key = base::trimBlanks(tree.groupKey(group));
+        const base::Text key = base::trimBlanks(tree.groupKey(group));
         if (key.empty())
             continue;
-        const auto folder = base::entryPath(root, base::TextView(base::lowerCase(key)));
+        const auto folder = base::entryPath(root, base::lowerCase(key));
         for (const auto& file : listFiles(folder, models ? "*.txt" : "*.*")) {
-            const std::string name = base::trimBlanks(file);
-            const std::string part = models ? base::trimBlanks(name.substr(0, name.size() >= 4 ? name.size() - 4 : 0)) : name;
-            tree.addEntry(group, key + ":" + base::upperCase(part), models ? common::CapitalizeFirst(base::TextView(part)).bytes() : entryCaption(name), 1);
+            const base::Text name = base::trimBlanks(file);
+            const base::Text part = models ? base::trimBlanks(name.substr(0, name.size() >= 4 ? name.size() - 4 : 0)) : name;
+            tree.addEntry(group, key + ":" + base::upperCase(part), models ? common::CapitalizeFirst(part) : entryCaption(name), 1);
         }
     }
     return tree.groupKey(1);
 }
 
-std::string entryRelativePath(std::string key)
+base::Text entryRelativePath(base::Text key)
 {
     for (char& c : key)
         if (c == ':')

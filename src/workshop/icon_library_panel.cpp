@@ -24,9 +24,9 @@ namespace {
 constexpr std::array<int, 7> FolderSizes = { 16, 22, 32, 48, 64, 96, 128 };
 constexpr std::array<const char*, 9> Captions = { "N16", "N32", "16", "22", "32", "48", "64", "96", "128" };
 
-std::string withoutJpg(std::string name)
+base::Text withoutJpg(base::Text name)
 {
-    for (auto at = name.find(".jpg"); at != std::string::npos; at = name.find(".jpg"))
+    for (auto at = name.find(".jpg"); at != base::Text::npos; at = name.find(".jpg"))
         name.erase(at, 4);
     return name;
 }
@@ -85,10 +85,10 @@ void IconLibraryPanel::showIconSet(int set)
     host.ImageL.setImageSize(QSize(size, size));
     const fs::path folder = m_state.installFolder / "ressources" / "icones" / std::to_string(size);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     for (const auto& name : listFiles(folder, "*.jpg")) {
         // A file that is no picture is left out, so every entry shows the picture it names.
-        QImageReader reader(qttext::pathToQString(folder / base::fileNamePath(base::TextView(name))));
+        QImageReader reader(qttext::pathToQString(folder / base::fileNamePath(name)));
         const QImage image = reader.read();
         if (image.isNull())
             continue;
@@ -96,13 +96,13 @@ void IconLibraryPanel::showIconSet(int set)
         names.push_back(base::trimBlanks(name));
     }
     m_view->setIconSize(QSize(size, size));
-    std::set<std::string> keys;
+    std::set<base::Text> keys;
     for (int n = 1; n <= host.ImageL.count(); ++n) {
-        const std::string caption = common::CapitalizeFirst(base::TextView(withoutJpg(names[static_cast<std::size_t>(n - 1)]))).bytes();
+        const base::Text caption = common::CapitalizeFirst(withoutJpg(names[static_cast<std::size_t>(n - 1)]));
         if (!keys.insert("ico" + caption).second)
             continue;
-        auto* item = new QListWidgetItem(QIcon(host.ImageL.ListImages(n)), qttext::toQString(base::TextView(caption)), m_view);
-        item->setData(Qt::UserRole, qttext::toQString(base::TextView("ico" + caption)));
+        auto* item = new QListWidgetItem(QIcon(host.ImageL.ListImages(n)), qttext::toQString(caption), m_view);
+        item->setData(Qt::UserRole, qttext::toQString("ico" + caption));
     }
     QApplication::restoreOverrideCursor();
 }

@@ -26,9 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string pageFileName(const std::string& statement)
+base::Text pageFileName(const base::Text& statement)
 {
-    return (common::CapitalizeFirst(base::TextView(base::lowerCase(statement))) + ".rtf").bytes();
+    return common::CapitalizeFirst(base::lowerCase(statement)) + ".rtf";
 }
 
 }
@@ -83,21 +83,21 @@ fs::path Frmlocal1::helpFolder() const
     return base::entryPath(m_installFolder / "ressources", "instructions");
 }
 
-fs::path Frmlocal1::categoryFolder(const std::string& category) const
+fs::path Frmlocal1::categoryFolder(base::TextView category) const
 {
-    return base::entryPath(helpFolder(), base::TextView(category));
+    return base::entryPath(helpFolder(), category);
 }
 
-std::string Frmlocal1::selectedCategory() const
+base::Text Frmlocal1::selectedCategory() const
 {
     const auto* item = m_categories->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())) : base::Text();
 }
 
-std::string Frmlocal1::selectedStatement() const
+base::Text Frmlocal1::selectedStatement() const
 {
     const auto* item = m_statements->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())) : base::Text();
 }
 
 void Frmlocal1::fillCategoryList()
@@ -105,25 +105,25 @@ void Frmlocal1::fillCategoryList()
     m_categories->clear();
     m_statements->clear();
     for (const auto& name : listFolders(helpFolder()))
-        m_categories->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name))));
+        m_categories->addItem(qttext::toQString(common::CapitalizeFirst(name)));
 }
 
-int Frmlocal1::findStatementNumber(const std::string& name) const
+int Frmlocal1::findStatementNumber(base::TextView name) const
 {
-    const std::string key = base::upperCase(base::trimBlanks(name));
+    const base::Text key = base::upperCase(base::trimBlanks(base::Text(name)));
     if (key.empty())
         return 0;
     for (int k = base::FirstStatementKeyword; k <= base::LastStatementKeyword; ++k)
-        if (base::upperCase(base::trimBlanks(m_keywords.name(k))) == key)
+        if (key == base::TextView(base::upperCase(base::trimBlanks(m_keywords.name(k)))))
             return k;
     return 0;
 }
 
-bool Frmlocal1::isKeywordName(const std::string& name)
+bool Frmlocal1::isKeywordName(base::TextView name)
 {
     if (name.empty())
         return false;
-    const auto first = static_cast<unsigned char>(name.front());
+    const auto first = static_cast<unsigned char>(name[0]);
     if (first >= '0' && first <= '9')
         return false;
     for (const char c : name) {
@@ -139,23 +139,23 @@ void Frmlocal1::chooseCategory()
 {
     m_statements->clear();
     m_page->setRtf({});
-    const std::string category = selectedCategory();
+    const base::Text category = selectedCategory();
     if (category.empty()) {
         showLanguageText(ChooseTheme);
         return;
     }
     for (const auto& file : listFiles(categoryFolder(category), "*.rtf")) {
-        const std::string name = base::upperCase(file.substr(0, file.size() - 4));
+        const base::Text name = base::upperCase(file.substr(0, file.size() - 4));
         if (findStatementNumber(name) != 0)
-            m_statements->addItem(qttext::toQString(base::TextView(name)));
+            m_statements->addItem(qttext::toQString(name));
     }
     m_page->setRtf({});
 }
 
 void Frmlocal1::chooseStatement()
 {
-    const std::string category = selectedCategory();
-    const std::string statement = selectedStatement();
+    const base::Text category = selectedCategory();
+    const base::Text statement = selectedStatement();
     if (category.empty() || statement.empty())
         return;
     const fs::path file = base::entryPath(categoryFolder(category), base::TextView(statement + ".rtf"));
@@ -167,8 +167,8 @@ void Frmlocal1::chooseStatement()
 
 void Frmlocal1::storePage()
 {
-    const std::string category = selectedCategory();
-    const std::string statement = selectedStatement();
+    const base::Text category = selectedCategory();
+    const base::Text statement = selectedStatement();
     if (category.empty() || statement.empty())
         return;
     const fs::path folder = categoryFolder(category);
@@ -186,13 +186,13 @@ void Frmlocal1::storePage()
 
 void Frmlocal1::renameCategory()
 {
-    const std::string oldName = selectedCategory();
+    const base::Text oldName = selectedCategory();
     if (oldName.empty())
         return;
     const auto typed = askText(languageText(Rename), base::TextView(oldName));
     if (!typed)
         return;
-    const std::string newName = base::trimBlanks(*typed).bytes();
+    const base::Text newName = base::trimBlanks(*typed);
     if (base::equalsIgnoringCase(newName, oldName))
         return;
     if (newName.empty() || !base::isBareName(base::TextView(newName))) {
@@ -213,17 +213,17 @@ void Frmlocal1::renameCategory()
 
 void Frmlocal1::renameStatement()
 {
-    const std::string category = selectedCategory();
+    const base::Text category = selectedCategory();
     if (category.empty())
         return;
-    const std::string oldName = selectedStatement();
+    const base::Text oldName = selectedStatement();
     const int n = findStatementNumber(oldName);
     if (n == 0)
         return;
     const auto typed = askText(languageText(Rename), base::TextView(oldName));
     if (!typed)
         return;
-    const std::string newName = base::upperCase(base::trimBlanks(*typed)).bytes();
+    const base::Text newName = base::upperCase(base::trimBlanks(*typed));
     if (base::equalsIgnoringCase(newName, oldName))
         return;
     if (findStatementNumber(newName) != 0) {
@@ -233,13 +233,13 @@ void Frmlocal1::renameStatement()
     // The compiler must read the name back: one word, and not an expression function's.
     bool function = false;
     for (int k = base::FirstFunctionKeyword; k <= base::LastFunctionKeyword; ++k)
-        function = function || base::upperCase(m_keywords.name(k)) == newName;
+        function = function || newName == base::TextView(base::upperCase(m_keywords.name(k)));
     if (!isKeywordName(newName) || function) {
         showLanguageText(Error);
         return;
     }
     // The old name is replaced in the page's text, never in its formatting.
-    const std::string oldUpper = base::upperCase(oldName);
+    const base::Text oldUpper = base::upperCase(oldName);
     QTextDocument& document = *m_page->editor()->document();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
@@ -258,7 +258,7 @@ void Frmlocal1::renameStatement()
         std::error_code error;
         fs::remove(oldPage, error);
     }
-    m_keywords.setName(n, newName);
+    m_keywords.setName(n, newName.bytes());
     const bool stored = m_keywords.save(m_installFolder / "kiv.dat");
     m_statements->currentItem()->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(newName))));
     showLanguageText(stored ? Updated : EndedOnError);

@@ -33,7 +33,7 @@ public:
 
     void fillCategoryList();
     // The statement 31 to 235 whose current name is name, any case; 0 for none.
-    int findStatementNumber(const std::string& name) const;
+    int findStatementNumber(base::TextView name) const;
 
     void chooseCategory();
     void chooseStatement();
@@ -49,13 +49,13 @@ public:
     controls::FlatBtn* command(int index) const { return m_commands[index]; }
 
     // A name the compiler reads back as a statement keyword.
-    static bool isKeywordName(const std::string& name);
+    static bool isKeywordName(base::TextView name);
 
 private:
     std::filesystem::path helpFolder() const;
-    std::filesystem::path categoryFolder(const std::string& category) const;
-    std::string selectedCategory() const;
-    std::string selectedStatement() const;
+    std::filesystem::path categoryFolder(base::TextView category) const;
+    base::Text selectedCategory() const;
+    base::Text selectedStatement() const;
 
     std::filesystem::path m_installFolder;
     base::KeywordTable& m_keywords;

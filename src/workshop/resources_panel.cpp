@@ -187,13 +187,13 @@ void ResourcesPanel::reloadTree()
     m_groupNumber = m_groupKey.empty() ? 0 : 1;
 }
 
-fs::path ResourcesPanel::entryPath(const std::string& key) const
+fs::path ResourcesPanel::entryPath(const base::Text& key) const
 {
-    const std::string relative = base::lowerCase(base::trimBlanks(entryRelativePath(key)));
+    const base::Text relative = base::lowerCase(base::trimBlanks(entryRelativePath(key)));
     const auto slash = relative.find('/');
-    if (slash == std::string::npos)
+    if (slash == base::Text::npos)
         return {};
-    return base::entryPath(base::entryPath(m_state.resourceFolder, base::TextView(relative.substr(0, slash))), base::TextView(relative.substr(slash + 1)));
+    return base::entryPath(base::entryPath(m_state.resourceFolder, relative.substr(0, slash)), relative.substr(slash + 1));
 }
 
 fs::path ResourcesPanel::groupFolder() const
@@ -221,8 +221,8 @@ void ResourcesPanel::openEntry(int group, int entry)
     m_groupKey = m_tree->groupKey(group);
     m_groupNumber = group;
     const fs::path path = entryPath(m_entryKey);
-    const std::string name = base::lowerCase(base::fileNameText(path.filename()).bytes());
-    const std::string kind = name.size() >= 3 ? name.substr(name.size() - 3) : name;
+    const base::Text name = base::lowerCase(base::fileNameText(path.filename()));
+    const base::Text kind = name.size() >= 3 ? name.substr(name.size() - 3) : name;
     if (kind == "jpg" || kind == "bmp" || kind == "gif" || kind == "png") {
         showViewer(1);
         if (base::isFile(path))
@@ -339,16 +339,16 @@ void ResourcesPanel::newGroup()
     const auto typed = askText(languageText(CreateTheme));
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed).bytes();
+    const base::Text name = base::trimBlanks(*typed);
     if (!isTypedName(name))
         return;
-    const fs::path folder = m_state.resourceFolder / base::fileNamePath(base::TextView(name));
+    const fs::path folder = m_state.resourceFolder / base::fileNamePath(name);
     std::error_code error;
     if (fs::exists(folder, error) || fs::exists(base::entryPath(m_state.resourceFolder, base::TextView(name)), error))
         return;
     if (!fs::create_directories(folder, error))
         return;
-    m_tree->addGroup(base::upperCase(name), common::CapitalizeFirst(base::TextView(base::lowerCase(name))).bytes(), -1);
+    m_tree->addGroup(base::upperCase(name), common::CapitalizeFirst(base::lowerCase(name)), -1);
     clearSelection();
 }
 
@@ -389,7 +389,7 @@ void ResourcesPanel::importFile(const fs::path& source)
 {
     showViewer(0);
     const fs::path folder = groupFolder();
-    const std::string name = base::fileNameText(source.filename()).bytes();
+    const base::Text name = base::fileNameText(source.filename());
     if (m_groupNumber == 0 || folder.empty() || !isTypedName(name))
         return;
     // A file of that name in any letter case is the one replaced.
@@ -400,7 +400,7 @@ void ResourcesPanel::importFile(const fs::path& source)
     common::runPendingMessages();
     if (!base::isFile(target))
         return;
-    const std::string key = base::upperCase(m_groupKey) + ":" + base::upperCase(name);
+    const base::Text key = base::upperCase(m_groupKey) + ":" + base::upperCase(name);
     if (m_tree->findEntry(key).first == 0)
         m_tree->addEntry(m_groupNumber, key, entryCaption(name), 1);
     m_tree->update();

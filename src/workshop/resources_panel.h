@@ -4,6 +4,8 @@
 // (sub-folders) of its package folder: viewed, imported, deleted, packed
 // into the program's "-rla.bin" and restored from it.
 
+#include "base/text_encoding.h"
+
 #include <QWidget>
 
 #include <array>
@@ -85,7 +87,7 @@ public:
     int selectedGroupNumber() const { return m_groupNumber; }
 
 private:
-    std::filesystem::path entryPath(const std::string& key) const;
+    std::filesystem::path entryPath(const base::Text& key) const;
     std::filesystem::path groupFolder() const;
     void clearSelection();
 
@@ -96,10 +98,10 @@ private:
     richtext::RichTextBox* m_richTextViewer = nullptr;
     std::array<controls::FlatBtn*, 7> m_buttons {};
     std::array<QWidget*, 3> m_rules {};
-    std::string m_groupKey;     // SelectedResourceGroupKey
+    base::Text m_groupKey;      // SelectedResourceGroupKey
     int m_groupNumber = 0;      // SelectedResourceGroupNumber
-    std::string m_entryKey;     // SelectedResourceKey
-    std::string m_entryCaption; // SelectedResourceCaption
+    base::Text m_entryKey;      // SelectedResourceKey
+    base::Text m_entryCaption;  // SelectedResourceCaption
     int m_entryNumber = 0;      // SelectedResourceNumber
 };
 

@@ -99,14 +99,14 @@ fs::path SourceModelsPanel::library() const
     return base::entryPath(m_state.installFolder / "ressources", "Sources");
 }
 
-fs::path SourceModelsPanel::modelPath(const std::string& key) const
+fs::path SourceModelsPanel::modelPath(const base::Text& key) const
 {
-    const std::string relative = base::lowerCase(base::trimBlanks(entryRelativePath(key)));
+    const base::Text relative = base::lowerCase(base::trimBlanks(entryRelativePath(key)));
     const auto slash = relative.find('/');
-    if (slash == std::string::npos)
+    if (slash == base::Text::npos)
         return {};
-    const fs::path group = base::entryPath(library(), base::TextView(relative.substr(0, slash)));
-    return base::entryPath(group, base::TextView(relative.substr(slash + 1) + ".txt"));
+    const fs::path group = base::entryPath(library(), relative.substr(0, slash));
+    return base::entryPath(group, relative.substr(slash + 1) + ".txt");
 }
 
 void SourceModelsPanel::clearModel()
@@ -196,7 +196,7 @@ void SourceModelsPanel::importBlock()
 
 void SourceModelsPanel::exportToBlock()
 {
-    const std::string model = qttext::fromQString(m_text->toPlainText()).bytes();
+    const base::Text model = qttext::fromQString(m_text->toPlainText());
     if (base::trimBlanks(model).empty() || !m_block.get || !m_block.set)
         return;
     std::string crlf;
@@ -214,16 +214,16 @@ void SourceModelsPanel::newGroup()
     const auto typed = askText(languageText(CreateTheme));
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed).bytes();
+    const base::Text name = base::trimBlanks(*typed);
     if (!isTypedName(name))
         return;
-    const fs::path folder = library() / base::fileNamePath(base::TextView(name));
+    const fs::path folder = library() / base::fileNamePath(name);
     std::error_code error;
     if (fs::exists(folder, error) || fs::exists(base::entryPath(library(), base::TextView(name)), error))
         return;
     if (!fs::create_directories(folder, error))
         return;
-    m_tree->addGroup(base::upperCase(name), common::CapitalizeFirst(base::TextView(name)).bytes(), -1);
+    m_tree->addGroup(base::upperCase(name), common::CapitalizeFirst(name), -1);
     clearSelection();
 }
 
@@ -255,14 +255,14 @@ void SourceModelsPanel::storeModel()
     const auto typed = askText(languageText(StoreText), base::TextView(m_modelCaption));
     if (!typed)
         return;
-    const std::string name = base::trimBlanks(*typed).bytes();
+    const base::Text name = base::trimBlanks(*typed);
     if (!isTypedName(name))
         return;
-    const fs::path folder = base::entryPath(library(), base::TextView(group));
+    const fs::path folder = base::entryPath(library(), group);
     const fs::path existing = base::entryPath(folder, base::TextView(name + ".txt"));
     std::error_code error;
     if (!fs::exists(existing, error)) {
-        m_tree->addEntry(m_groupNumber, base::upperCase(group.bytes()) + ":" + base::upperCase(name), common::CapitalizeFirst(base::TextView(name)).bytes(), 1);
+        m_tree->addEntry(m_groupNumber, base::upperCase(group) + ":" + base::upperCase(name), common::CapitalizeFirst(name), 1);
         m_tree->update();
     }
     std::string crlf;

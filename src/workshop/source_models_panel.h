@@ -3,6 +3,8 @@
 // Picture2: the library of source models, text files filed by group under
 // "ressources/Sources", to store, reuse and add to the program's block.
 
+#include "base/text_encoding.h"
+
 #include <QWidget>
 
 #include <array>
@@ -53,12 +55,12 @@ public:
     ToolboxTree* tree() const { return m_tree; }
     QPlainTextEdit* text() const { return m_text; }
     controls::FlatBtn* button(int index) const { return m_buttons[index]; }
-    const std::string& selectedGroupKey() const { return m_groupKey; }
+    const base::Text& selectedGroupKey() const { return m_groupKey; }
     int selectedGroupNumber() const { return m_groupNumber; }
-    const std::string& selectedModelKey() const { return m_modelKey; }
+    const base::Text& selectedModelKey() const { return m_modelKey; }
 
 private:
-    std::filesystem::path modelPath(const std::string& key) const;
+    std::filesystem::path modelPath(const base::Text& key) const;
     void clearSelection();
     void clearModel();
 
@@ -68,10 +70,10 @@ private:
     QPlainTextEdit* m_text = nullptr;
     std::array<controls::FlatBtn*, 7> m_buttons {};
     std::array<QWidget*, 3> m_rules {};
-    std::string m_groupKey;   // SelectedModelGroupKey
+    base::Text m_groupKey;    // SelectedModelGroupKey
     int m_groupNumber = 0;    // SelectedModelGroupNumber
-    std::string m_modelKey;   // SelectedModelKey
-    std::string m_modelCaption;
+    base::Text m_modelKey;    // SelectedModelKey
+    base::Text m_modelCaption;
     int m_modelNumber = 0;
 };
 

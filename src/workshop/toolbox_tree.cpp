@@ -18,15 +18,15 @@ ToolboxTree::ToolboxTree(QWidget* parent)
     });
 }
 
-std::string ToolboxTree::groupKey(int group) const
+base::Text ToolboxTree::groupKey(int group) const
 {
     const auto* entry = bar(group);
-    return entry ? entry->key.bytes() : std::string();
+    return entry ? entry->key : base::Text();
 }
 
-void ToolboxTree::addGroup(const std::string& key, const std::string& caption, int)
+void ToolboxTree::addGroup(base::TextView key, base::TextView caption, int)
 {
-    addBar(base::TextView(key), base::TextView(caption));
+    addBar(key, caption);
     bar(barCount())->listStyle = 1;
 }
 
@@ -41,21 +41,21 @@ int ToolboxTree::entryCount(int group) const
     return entry ? static_cast<int>(entry->items.size()) : 0;
 }
 
-std::string ToolboxTree::entryKey(int group, int entry) const
+base::Text ToolboxTree::entryKey(int group, int entry) const
 {
     const auto* b = bar(group);
-    return b && entry >= 1 && entry <= entryCount(group) ? b->items[static_cast<std::size_t>(entry - 1)].key.bytes() : std::string();
+    return b && entry >= 1 && entry <= entryCount(group) ? b->items[static_cast<std::size_t>(entry - 1)].key : base::Text();
 }
 
-std::string ToolboxTree::entryCaption(int group, int entry) const
+base::Text ToolboxTree::entryCaption(int group, int entry) const
 {
     const auto* b = bar(group);
-    return b && entry >= 1 && entry <= entryCount(group) ? b->items[static_cast<std::size_t>(entry - 1)].caption.bytes() : std::string();
+    return b && entry >= 1 && entry <= entryCount(group) ? b->items[static_cast<std::size_t>(entry - 1)].caption : base::Text();
 }
 
-void ToolboxTree::addEntry(int group, const std::string& key, const std::string& caption, int image)
+void ToolboxTree::addEntry(int group, base::TextView key, base::TextView caption, int image)
 {
-    addItem(group, base::TextView(key), base::TextView(caption), image == 1 ? 1 : 0);
+    addItem(group, key, caption, image == 1 ? 1 : 0);
 }
 
 void ToolboxTree::removeEntry(int group, int entry)
@@ -63,7 +63,7 @@ void ToolboxTree::removeEntry(int group, int entry)
     removeItem(group, entry);
 }
 
-std::pair<int, int> ToolboxTree::findEntry(const std::string& key) const
+std::pair<int, int> ToolboxTree::findEntry(base::TextView key) const
 {
     for (int g = 1; g <= groupCount(); ++g)
         for (int e = 1; e <= entryCount(g); ++e)

@@ -6,7 +6,8 @@
 
 #include "controls/toolbox_bar.h"
 
-#include <string>
+#include "base/text_encoding.h"
+
 #include <utility>
 
 namespace workshop {
@@ -17,18 +18,18 @@ public:
     explicit ToolboxTree(QWidget* parent = nullptr);
 
     int groupCount() const { return barCount(); }
-    std::string groupKey(int group) const;
+    base::Text groupKey(int group) const;
     // Image -1 is a group's, 1 a file's picture.
-    void addGroup(const std::string& key, const std::string& caption, int image);
+    void addGroup(base::TextView key, base::TextView caption, int image);
     void removeGroup(int group);
 
     int entryCount(int group) const;
-    std::string entryKey(int group, int entry) const;
-    std::string entryCaption(int group, int entry) const;
-    void addEntry(int group, const std::string& key, const std::string& caption, int image);
+    base::Text entryKey(int group, int entry) const;
+    base::Text entryCaption(int group, int entry) const;
+    void addEntry(int group, base::TextView key, base::TextView caption, int image);
     void removeEntry(int group, int entry);
     // The group and entry whose key is key; {0, 0} when none.
-    std::pair<int, int> findEntry(const std::string& key) const;
+    std::pair<int, int> findEntry(base::TextView key) const;
 
     // Removes every entry and group, the last first.
     void removeAll();

@@ -100,15 +100,15 @@ void Frmlocal::editText(int row)
     if (row < 0 || row >= base::LanguageTextCount)
         return;
     m_grid->setCurrentCell(row, 1);
-    const std::string old = base::trimBlanks(qttext::fromQString(m_grid->item(row, 1)->text()).bytes());
-    const auto typed = askText(languageText(Language), base::TextView(old));
+    const base::Text old = base::trimBlanks(qttext::fromQString(m_grid->item(row, 1)->text()));
+    const auto typed = askText(languageText(Language), old);
     if (!typed)
         return;
-    const std::string text = base::trimBlanks(*typed).bytes();
+    const base::Text text = base::trimBlanks(*typed);
     if (text == old)
         return;
-    m_grid->item(row, 1)->setText(qttext::toQString(base::TextView(text)));
-    common::LanguageTexts().setText(row + 1, text);
+    m_grid->item(row, 1)->setText(qttext::toQString(text));
+    common::LanguageTexts().setText(row + 1, text.bytes());
     resultat = 1;
     setCaptions();
 }
@@ -131,7 +131,7 @@ void Frmlocal::restoreTexts()
 
 void Frmlocal::findText()
 {
-    const std::string wording = base::trimBlanks(qttext::fromQString(m_search->text()).bytes());
+    const base::Text wording = base::trimBlanks(qttext::fromQString(m_search->text()));
     if (wording.empty() || wording == "---")
         return;
     for (int row = 0; row < base::LanguageTextCount; ++row) {

@@ -93,10 +93,10 @@ void Workshop::panelClosed()
     m_icons->emptyView();
 }
 
-std::optional<fs::path> Workshop::packageFolder(const std::string& chosen, bool blanksAsUnderscores) const
+std::optional<fs::path> Workshop::packageFolder(const base::Text& chosen, bool blanksAsUnderscores) const
 {
     const fs::path folder = m_host.programFolder ? m_host.programFolder() : fs::path();
-    std::string name = base::lowerCase(base::trimBlanks(chosen));
+    base::Text name = base::lowerCase(base::trimBlanks(chosen));
     if (folder.empty() || name.empty())
         return std::nullopt;
     if (blanksAsUnderscores)
@@ -121,7 +121,7 @@ std::optional<fs::path> Workshop::packageFolder(const std::string& chosen, bool 
 void Workshop::chooseEntry(const std::string& key)
 {
     const bool web = m_host.webMode && m_host.webMode();
-    const std::string name = m_host.programName ? m_host.programName() : std::string();
+    const base::Text name = m_host.programName ? m_host.programName() : base::Text();
     if (key == "kiv") {
         hideAllBut(nullptr);
     } else if (key == "aide") {

@@ -28,8 +28,8 @@ class ResourcesPanel;
 
 struct WorkshopHost {
     std::filesystem::path installFolder;
-    std::function<std::string()> programName;                // Combo2's text, Combo20's in web mode
-    std::function<std::string()> themeProgramName;           // Combo2's text
+    std::function<base::Text()> programName;                 // Combo2's text, Combo20's in web mode
+    std::function<base::Text()> themeProgramName;            // Combo2's text
     std::function<bool()> webMode;                           // WebProgramMode
     std::function<std::filesystem::path()> programFolder;    // CurrentProgramFolder
     ProgramBlockText block;                                  // Text1
@@ -52,7 +52,7 @@ public:
 
     // The chosen program's package folder, created when missing; nothing
     // when no program, or no program file, is chosen.
-    std::optional<std::filesystem::path> packageFolder(const std::string& name, bool blanksAsUnderscores) const;
+    std::optional<std::filesystem::path> packageFolder(const base::Text& name, bool blanksAsUnderscores) const;
 
     const WorkshopState& state() const { return m_state; }
     QToolButton* menuButton() const { return m_menuButton; }

@@ -26,12 +26,12 @@ void place(QWidget* widget, const Twips& twips)
         twips.height / forms::twipsPerPixel);
 }
 
-std::vector<std::string> listFolders(const fs::path& folder)
+std::vector<base::Text> listFolders(const fs::path& folder)
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
+        const base::Text name = base::fileNameText(it->path().filename());
         std::error_code kind;
         if (name.empty() || name.front() == '.' || it->is_symlink(kind) || !it->is_directory(kind))
             continue;
@@ -43,14 +43,14 @@ std::vector<std::string> listFolders(const fs::path& folder)
     return names;
 }
 
-std::vector<std::string> listFiles(const fs::path& folder, std::string_view mask)
+std::vector<base::Text> listFiles(const fs::path& folder, std::string_view mask)
 {
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
+        const base::Text name = base::fileNameText(it->path().filename());
         std::error_code kind;
-        if (name.empty() || name.front() == '.' || !it->is_regular_file(kind) || !base::matchesFileMask(base::TextView(name), mask))
+        if (name.empty() || name.front() == '.' || !it->is_regular_file(kind) || !base::matchesFileMask(name, mask))
             continue;
         names.push_back(name);
     }

@@ -3,8 +3,9 @@
 // What the workshop's sub-panels share: the install folder and the folders
 // the workshop menu chose last.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +26,8 @@ void place(QWidget* widget, const Twips& twips);
 
 // The names (as text) of the folders a panel lists: real folders, not hidden (a name beginning with
 // "."), that the user may write; in name order.
-std::vector<std::string> listFolders(const std::filesystem::path& folder);
+std::vector<base::Text> listFolders(const std::filesystem::path& folder);
 // The names (as text) of the files of folder matching mask, any letter case, in name order.
-std::vector<std::string> listFiles(const std::filesystem::path& folder, std::string_view mask);
+std::vector<base::Text> listFiles(const std::filesystem::path& folder, std::string_view mask);
 
 }

@@ -7,12 +7,15 @@
 
 namespace {
 
-using Names = std::vector<std::string>;
+// Expected bookmarks, as the list gives them.
+struct Marks : std::vector<base::Text> {
+    Marks(std::initializer_list<const char*> names) : std::vector<base::Text>(names.begin(), names.end()) { }
+};
 
 TEST(EditorBlocks, BookmarksNeedALineBreakAfterThem)
 {
     const std::string text = "!\tmain\r\n! !? D\xE9" "but\r\nBLOC(1)\r\n!?fin\r\nTERMINE(B)\r\n!?x";
-    EXPECT_EQ(editor::bookmarkList(text), (Names { "D\xE9" "but", "Fin" }));
+    EXPECT_EQ(editor::bookmarkList(text), (Marks { "D\xE9" "but", "Fin" }));
     const auto found = editor::findBookmark(text, "d\xC9" "BUT");
     ASSERT_TRUE(found);
     EXPECT_EQ(text.substr(found->start, found->length), "!? D\xE9" "but");
@@ -23,7 +26,7 @@ TEST(EditorBlocks, BookmarksNeedALineBreakAfterThem)
 TEST(EditorBlocks, ASecondMarkOnALineRunsToTheSameLineEnd)
 {
     const std::string text = "!? un\t!? deux\r\n";
-    EXPECT_EQ(editor::bookmarkList(text), (Names { "Un!? deux", "Deux" }));
+    EXPECT_EQ(editor::bookmarkList(text), (Marks { "Un!? deux", "Deux" }));
 }
 
 TEST(EditorBlocks, ErrorLineSelectsTheWholeLine)

@@ -11,7 +11,10 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Names = std::vector<std::string>;
+// Expected names, as the lists give them.
+struct Names : std::vector<base::Text> {
+    Names(std::initializer_list<const char*> names) : std::vector<base::Text>(names.begin(), names.end()) { }
+};
 
 void touch(const fs::path& file)
 {
@@ -94,13 +97,13 @@ TEST(ProgramLists, FoldersAndFileNamesOfTheEditor)
     struct Case {
         const char* text;
         bool web;
-        std::optional<std::string> name;
+        std::optional<base::Text> name;
     };
     const Case cases[] = {
-        { " Test.BIN ", false, "test.bin" },
-        { "mon jeu", false, "mon jeu.bin" },
-        { "mon jeu", true, "mon_jeu.bin" },
-        { "..", false, "...bin" },
+        { " Test.BIN ", false, base::Text("test.bin") },
+        { "mon jeu", false, base::Text("mon jeu.bin") },
+        { "mon jeu", true, base::Text("mon_jeu.bin") },
+        { "..", false, base::Text("...bin") },
         { "../x", false, std::nullopt },
         { "a\\b", false, std::nullopt },
         { "", false, std::nullopt },

@@ -215,7 +215,7 @@ TEST(RichTextKeyboard, RichModeTypesInTheFormatAndGivesTheMarkup)
         auto* toolbar = dynamic_cast<controls::Toolbar*>(window.control("Toolbar12"));
         toolbar->clickButton(1);
         press(window, { 52, 53 });
-        text = QString::fromStdString(box->text());
+        text = QString::fromStdString(box->text().bytes());
         shownPixels(window, "rich-text-keyboard.png");
         press(window, { 79 });
     });

@@ -52,10 +52,10 @@ void answerWith(controls::FlatBtn& button, const std::string& text)
     EXPECT_TRUE(answers.allAnswered());
 }
 
-int groupOf(const workshop::ToolboxTree& tree, const std::string& name)
+int groupOf(const workshop::ToolboxTree& tree, base::TextView name)
 {
     for (int group = 1; group <= tree.groupCount(); ++group)
-        if (tree.groupKey(group) == base::upperCase(name))
+        if (tree.groupKey(group) == base::upperCase(base::Text(name)))
             return group;
     return 0;
 }
@@ -93,7 +93,7 @@ TEST(WorkshopNames, ResourcesAreMadeListedAndOpenedAsThemselves)
         r.importFile(source / base::fileNamePath(base::TextView(file)));
         EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file }) << "stored as itself";
         ASSERT_EQ(tree.entryCount(listed), 1);
-        EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text).bytes());
+        EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text));
         r.textViewer()->clear();
         clickArea(tree, listed, 1);
         EXPECT_EQ(r.textViewer()->toPlainText(), QString::fromUtf8(name.utf8)) << "opened";
@@ -194,7 +194,7 @@ TEST(WorkshopNames, ProgramDocumentationIsStoredAndOpenedAsItself)
 
         f.workshop->chooseEntry("kiv");
         f.workshop->chooseEntry("aide");
-        EXPECT_EQ(doc.text()->text(), "[DOC]" + std::string(name.text) + " :") << "opened";
+        EXPECT_EQ(doc.text()->text(), "[DOC]" + base::Text(name.text) + " :") << "opened";
     }
 }
 
@@ -256,7 +256,7 @@ TEST(WorkshopNames, SourceModelsAreStoredListedAndOpenedAsThemselves)
         EXPECT_EQ(qaros::test::namesIn(group), std::set<std::string> { file });
         EXPECT_EQ(readFile(group / base::fileNamePath(base::TextView(file))), std::string(name.text) + "\r\n");
         ASSERT_EQ(tree.entryCount(listed), 1);
-        EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text).bytes());
+        EXPECT_EQ(tree.entryCaption(listed, 1), common::CapitalizeFirst(name.text));
 
         m.text()->clear();
         clickArea(tree, listed, 1);

@@ -46,7 +46,7 @@ TEST(CCompiler, ASilentCompileMovesTheProgramBesideItsSource)
     writeFile(f.sources / "Salut.c", HelloSource);
     writeFile(f.sources / "salut.exe", "old");
     const auto result = compileCSource(f.sources / "Salut.c", f.sources, f.compile, findCCompiler(f.root));
-    ASSERT_EQ(result.outcome, CompileResult::Outcome::Built) << result.output;
+    ASSERT_EQ(result.outcome, CompileResult::Outcome::Built) << result.output.bytes();
     EXPECT_TRUE(fs::is_empty(f.compile)); // nothing left where it was built
     const auto run = base::runProgram({ (f.sources / "salut.exe").string() }, { {}, 10000, false });
     EXPECT_TRUE(run.finished);
@@ -64,7 +64,7 @@ TEST(CCompiler, CompilerOutputIsAFailureAndNoProgramIsMoved)
         writeFile(f.sources / name, source);
         const auto result = compileCSource(f.sources / name, f.sources, f.compile, findCCompiler(f.root));
         EXPECT_EQ(result.outcome, CompileResult::Outcome::CompilerSaid) << name;
-        EXPECT_NE(result.output.find(name), std::string::npos) << result.output;
+        EXPECT_NE(result.output.find(name), std::string::npos) << result.output.bytes();
         EXPECT_FALSE(fs::exists(f.compile / name));
         EXPECT_FALSE(fs::exists(f.sources / (std::string(name, std::strlen(name) - 2) + ".exe")));
     }

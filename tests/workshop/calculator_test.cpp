@@ -12,7 +12,7 @@ namespace {
 using workshop::Calculator;
 
 // Keys separated by blanks, as pressed.
-std::string press(Calculator& calculator, const std::string& keys)
+base::Text press(Calculator& calculator, const std::string& keys)
 {
     std::size_t start = 0;
     while (start < keys.size()) {

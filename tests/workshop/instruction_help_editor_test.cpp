@@ -228,7 +228,7 @@ TEST(WorkshopNames, HelpPagesAreListedOpenedShownAndStoredAsThemselves)
         }
 
         // Stored again into its page, no second file.
-        editor.page()->setText(std::string(name.text) + " bis");
+        editor.page()->setText(base::Text(name.text) + " bis");
         {
             DialogAnswers answers;
             answers.acknowledge();
@@ -236,7 +236,7 @@ TEST(WorkshopNames, HelpPagesAreListedOpenedShownAndStoredAsThemselves)
         }
         EXPECT_EQ(qaros::test::namesIn(help / name.utf8), std::set<std::string> { "Bloc.rtf" });
         clickItem(*editor.statements(), QStringLiteral("BLOC"));
-        EXPECT_EQ(editor.page()->text(), std::string(name.text) + " bis");
+        EXPECT_EQ(editor.page()->text(), base::Text(name.text) + " bis");
     }
 
     // Renamed to a name of the table with a figure: listed as typed, its page inside.
@@ -252,7 +252,7 @@ TEST(WorkshopNames, HelpPagesAreListedOpenedShownAndStoredAsThemselves)
         EXPECT_TRUE(fs::is_regular_file(help / (std::string(name.utf8) + " 2") / "Bloc.rtf"));
         clickItem(*editor.categories(), listed + " 2");
         clickItem(*editor.statements(), QStringLiteral("BLOC"));
-        EXPECT_EQ(editor.page()->text(), std::string(name.text) + " bis");
+        EXPECT_EQ(editor.page()->text(), base::Text(name.text) + " bis");
     }
     EXPECT_EQ(qaros::test::namesIn(help).size(), std::size(qaros::test::accentedNames) + 2) << "and the hidden folder and the text file";
 }

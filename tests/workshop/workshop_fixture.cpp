@@ -32,8 +32,8 @@ WorkshopFixture::WorkshopFixture(std::string_view name)
     text1 = new QPlainTextEdit(&panel);
     WorkshopHost host;
     host.installFolder = install;
-    host.programName = [this] { return programName; };
-    host.themeProgramName = [this] { return programName; };
+    host.programName = [this] { return base::Text(programName); };
+    host.themeProgramName = [this] { return base::Text(programName); };
     host.webMode = [this] { return web; };
     host.programFolder = [this] { return programs; };
     host.block.get = [this] {

@@ -114,7 +114,7 @@ void FormatBar::pressButton(int position)
 
 void FormatBar::applyFont(const QString& name)
 {
-    m_document.setSelectionFontName(qttext::fromQString(name).bytes());
+    m_document.setSelectionFontName(qttext::fromQString(name));
     giveFocusBack();
 }
 

@@ -576,7 +576,7 @@ TEST_F(AccentedPanel, EveryNameIsListedOpenedAndStoredAsItself)
         panel->runCommand("doc");
         QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(listed).center());
         QTest::mouseClick(tree, Qt::LeftButton, {}, tree->areaOf(listed, 1).center());
-        EXPECT_EQ(panel->document()->text(), std::string(text) + " bis");
+        EXPECT_EQ(panel->document()->text(), base::Text(text) + " bis");
     }
     EXPECT_EQ(filesIn(install / "documentation"), 2 + static_cast<int>(std::size(qaros::test::accentedNames)));
 }

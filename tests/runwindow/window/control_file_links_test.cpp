@@ -60,7 +60,7 @@ std::string textOf(RunWindow& window)
 
 std::string richTextOf(RunWindow& window)
 {
-    return qobject_cast<richtext::RichTextBox*>(window.element(kind::TextBox, 1))->text();
+    return qobject_cast<richtext::RichTextBox*>(window.element(kind::TextBox, 1))->text().bytes();
 }
 
 std::string cellOf(RunWindow& window)

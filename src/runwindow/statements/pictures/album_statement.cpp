@@ -137,7 +137,7 @@ struct Album {
         if (base::lowerCase(path).ends_with(".rtf"))
             album.text->loadFile(io.openFoundFile(file), file);
         else
-            album.text->setText(fileText(file));
+            album.text->setText(base::TextView(fileText(file)));
         if (album.view) {
             album.view->setVisible(false);
             album.view->setTag({});

@@ -76,7 +76,7 @@ struct AutodocStatement {
         richtext::RichTextBox* box = viewer();
         if (box->isShownFlag())
             box->editor()->setFocus(Qt::OtherFocusReason);
-        box->setText(std::string());
+        box->setText({});
         QTextCharFormat format;
         format.setFontFamilies({ QStringLiteral("Arial") });
         format.setFontPointSize(9);
@@ -98,7 +98,7 @@ struct AutodocStatement {
         }
         richtext::RichTextBox* work = docBox(host, "Textdoc1");
         work->loadFile(file->file, file->name);
-        const std::string text = base::lowerCase(work->text());
+        const std::string text = base::lowerCase(work->text()).bytes();
         for (std::size_t p = 1, j; (j = findFrom(text, "[doc]", p)) != 0; p = j + 1) {
             const std::size_t c = findFrom(text, ":", j);
             if (c != 0)
@@ -115,7 +115,7 @@ struct AutodocStatement {
         resetViewer();
         richtext::RichTextBox* work = docBox(host, "Textdoc1");
         work->loadFile(file->file, file->name);
-        const std::string text = base::lowerCase(work->text());
+        const std::string text = base::lowerCase(work->text()).bytes();
         const std::size_t d = findFrom(text, "[doc]" + base::lowerCase(name), 1);
         if (d == 0) {
             viewer()->setRtf(std::string());
@@ -127,7 +127,7 @@ struct AutodocStatement {
             viewer()->setRtf(work->selectedRtf());
         }
         refresh(viewer());
-        work->setText(std::string());
+        work->setText({});
     }
 
     void run(char option)

@@ -212,7 +212,7 @@ struct RtfStatement {
     {
         if (const auto a = elementAndText(); a && a->first) {
             focus(a->first);
-            a->first->setSelectionFontName(kiv::trimSpaces(a->second.bytes()));
+            a->first->setSelectionFontName(kiv::trimSpaces(a->second));
         }
     }
 
@@ -259,7 +259,7 @@ struct RtfStatement {
         if (!a || !a->first)
             return;
         focus(a->first);
-        if (io.storeText(base::TextView(kiv::trimSpaces(a->first->selectionFontName().value_or(std::string())))))
+        if (io.storeText(base::TextView(kiv::trimSpaces(a->first->selectionFontName().value_or(base::Text())))))
             io.storeNumber(rounded(a->first->selectionFontSize().value_or(0)));
     }
 
@@ -316,7 +316,7 @@ struct RtfStatement {
         const int mode = kiv::wholeInRange(a->second[0], 0, 3);
         const int length = std::max(1, static_cast<int>(a->first->text().size()));
         const int start = kiv::wholeInRange(a->second[1], 1, length);
-        const int found = a->first->find(search->bytes(), start, mode & 1, mode & 2);
+        const int found = a->first->find(*search, start, mode & 1, mode & 2);
         io.storeNumber(found < 0 ? 0 : found);
     }
 
@@ -341,7 +341,7 @@ struct RtfStatement {
         params.endColour = static_cast<std::uint32_t>(toInt32(v[3]));
         params.startColour = static_cast<std::uint32_t>(toInt32(v[4]));
         params.text = trimmed;
-        QFont font(qttext::toQString(base::TextView(element->selectionFontName().value_or("Arial"))));
+        QFont font(qttext::toQString(base::TextView(element->selectionFontName().value_or(base::Text("Arial")))));
         font.setPointSizeF(std::max(1.0, element->selectionFontSize().value_or(9)));
         font.setBold(element->selectionStyle(Style::Bold) == true);
         font.setItalic(element->selectionStyle(Style::Italic) == true);
