@@ -39,8 +39,12 @@ bool matchesPattern(base::TextView name, base::TextView pattern)
     const base::Text p = kiv::trimSpaces(base::Text(pattern));
     if (p == "*.*" || p == "*")
         return true;
-    // fnmatch compares the Windows-1252 bytes themselves.
-    return !p.empty() && fnmatch(p.bytes().c_str(), base::Text(name).bytes().c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0;
+    if (p.empty())
+        return false;
+    // fnmatch compares the Windows-1252 bytes themselves: one byte is one letter.
+    const std::string patternBytes(p.bytes());
+    const std::string nameBytes(name.bytes());
+    return fnmatch(patternBytes.c_str(), nameBytes.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0;
 }
 
 void onItemDoubleClick(forms::ListBox& list, std::function<void()> action)
