@@ -39,7 +39,7 @@ void checkTable(const tablebuilder::TableSettings& settings)
         std::abort();
 }
 
-void checkName(const fuzz::ScratchFolder& folder, const std::string& name)
+void checkName(const fuzz::ScratchFolder& folder, const base::Text& name)
 {
     if (tablebuilder::isTemplateName(name) && tablebuilder::templatePath(folder.path(), name).parent_path() != folder.path())
         std::abort();
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const fuzz::ScratchFolder folder;
     const auto file = folder.write("modele.tbl", data, size);
-    checkName(folder, std::string(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 64)));
+    checkName(folder, base::Text(std::string(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, 64))));
     const auto lines = tablebuilder::readTemplateLines(file);
     if (!lines)
         return 0;
