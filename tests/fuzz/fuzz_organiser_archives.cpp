@@ -51,7 +51,7 @@ void checkDescription(const fuzz::ScratchFolder& folder, const std::uint8_t* dat
 {
     const fs::path archive = folder.path() / "log-essai.kkg";
     folder.write("log-essai.txt", data, size);
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const base::Text bytes(std::string(reinterpret_cast<const char*>(data), size));
     const auto read = organiser::readDescription(archive);
     if (read.has_value() != (size >= 2) || (read && *read != bytes.substr(0, size - 2)))
         std::abort();
@@ -93,7 +93,7 @@ void checkProgramInstall(const fuzz::ScratchFolder& folder, const std::uint8_t* 
     for (const char* part : { "jeux/Quiz.bin", "jeux/quiz-rla.bin", "jeux/autre.bin" })
         folder.write(part, data, 0);
     const std::set<std::string> before = filesBelow(theme);
-    if (organiser::installProgramArchive(archive, theme, "quiz")) {
+    if (organiser::installProgramArchive(archive, theme, base::Text("quiz"))) {
         // The archive's files, and what of the theme was not the program's.
         std::set<std::string> expected = entryNames(archive);
         if (!expected.contains("autre.bin") && !std::any_of(expected.begin(), expected.end(), [](const std::string& name) {
