@@ -46,7 +46,7 @@ void ChooserCore::makeNameBox(int left, int top, int width, int height)
     m_name = add<forms::TextBox>("Text1");
     place(*m_name, left, top, width, height);
     m_name->setProperty("Alignment", 2);
-    m_name->setProperty("FontName", std::string("Arial"));
+    m_name->setProperty("FontName", base::Text("Arial"));
     m_name->setProperty("FontSize", 9);
 }
 

@@ -40,7 +40,7 @@ public:
         makeDriveBox(600, 1080, 2420, 315);
         m_filters = add<forms::ComboBox>("Combo2");
         place(*m_filters, 3090, 1080, 790, 315);
-        m_filters->setProperty("Text", std::string("*.*"));
+        m_filters->setProperty("Text", base::Text("*.*"));
         makeFavouriteBox(3960, 1080, 2760, 315);
         auto* menu = add<controls::FlatBtn>("Command4");
         place(*menu, 6795, 1080, 435, 315);

@@ -90,7 +90,7 @@ void FlatBtn::readProperties(const forms::PropertyBag& bag)
     m_foreColorValue = bag.read("ForeColor", 0).toColor();
     m_selectedColor = bag.read("SelectedColor", defaultSelectedColor()).toColor();
     setFont(bag.readFont("Font", font()));
-    m_caption = bag.read("Caption", typeName()).toText();
+    m_caption = bag.read("Caption", base::Text(typeName())).toText();
     m_storedStyle = bag.read("Style", 0).toInt();
     m_showFocus = bag.read("ShowFocus", false).toBool();
     m_icone = bag.read("Icone", 0).toInt16();
@@ -115,7 +115,7 @@ void FlatBtn::writeProperties(forms::PropertyBag& bag) const
     bag.write("ForeColor", m_foreColorValue);
     bag.write("SelectedColor", m_selectedColor);
     bag.writeFont("Font", font());
-    bag.write("Caption", m_caption, typeName());
+    bag.write("Caption", m_caption, base::Text(typeName()));
     bag.write("Style", m_storedStyle);
     bag.write("ShowFocus", m_showFocus, false);
     bag.write("Icone", m_icone, 0);

@@ -113,7 +113,7 @@ void KLBTab::writeProperties(forms::PropertyBag& bag) const
         bag.write(indexed("TabCaption(", i, ")"), tab.caption, defaultCaption(i));
         bag.write(indexed("Tab(", i, ").ControlCount"), int(tab.controls.size()), 0);
         for (std::size_t j = 0; j < tab.controls.size(); ++j)
-            bag.write(indexed("Tab(", i, ").Control(") + std::to_string(j) + ")", tab.controls[j].key, "");
+            bag.write(indexed("Tab(", i, ").Control(") + std::to_string(j) + ")", base::Text(tab.controls[j].key), "");
     }
     bag.write("TabHeight", m_tabHeight, 25);
     bag.write("HighlightColor3D", m_highlight, 0xFFFFFF);

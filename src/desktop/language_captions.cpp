@@ -64,7 +64,7 @@ void applyDesktopCaptions(QWidget& window)
             if (hasCaption(*control)) {
                 const std::string caption = control->property("Caption").toText().bytes();
                 if (changes(caption))
-                    control->setProperty("Caption", desktopCaption(caption));
+                    control->setProperty("Caption", base::Text(desktopCaption(caption)));
             }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             const std::string caption = qttext::fromQString(label->text()).bytes();

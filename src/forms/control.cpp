@@ -319,7 +319,7 @@ bool Control::getCommonProperty(std::string_view name, Value& out) const
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     if (is("Name"))
-        out = m_name;
+        out = base::Text(m_name);
     else if (is("Index"))
         out = m_index;
     else if (is("Tag"))

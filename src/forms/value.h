@@ -7,7 +7,6 @@
 #include "base/text_encoding.h"
 
 #include <cstdint>
-#include <string>
 #include <variant>
 
 namespace forms {
@@ -21,7 +20,6 @@ public:
     Value(long long v) : m_data(static_cast<double>(v)) { }
     Value(unsigned v) : m_data(static_cast<double>(v)) { }
     Value(bool v) : m_data(v) { }
-    Value(std::string v) : m_data(base::Text(std::move(v))) { }
     Value(const char* v) : m_data(base::Text(v)) { }
     Value(base::Text v) : m_data(std::move(v)) { }
 

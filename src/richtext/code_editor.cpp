@@ -80,11 +80,11 @@ void CodeEditor::applyLexer()
 bool CodeEditor::getOwnProperty(std::string_view name, forms::Value& out) const
 {
     auto is = [&](const char* n) { return forms::equalsIgnoringCase(name, n); };
-    if (is("Text")) out = text();
-    else if (is("SelText")) out = selectedText();
+    if (is("Text")) out = base::Text(text());
+    else if (is("SelText")) out = base::Text(selectedText());
     else if (is("BorderStyle")) out = m_borderStyle;
     else if (is("ColorSyntax")) out = m_colorSyntax;
-    else if (is("Language")) out = m_language;
+    else if (is("Language")) out = base::Text(m_language);
     else if (is("ExpandTabs")) out = !m_view->indentsWithTabs();
     else return false;
     return true;

@@ -398,14 +398,14 @@ int RichTextBox::find(base::TextView text, int start, bool matchCase, bool whole
 bool RichTextBox::getOwnProperty(std::string_view name, forms::Value& out) const
 {
     auto is = [&](const char* n) { return forms::equalsIgnoringCase(name, n); };
-    if (is("Text")) out = text();
-    else if (is("TextRTF")) out = rtf();
-    else if (is("SelRTF")) out = selectedRtf();
+    if (is("Text")) out = base::Text(text());
+    else if (is("TextRTF")) out = base::Text(rtf());
+    else if (is("SelRTF")) out = base::Text(selectedRtf());
     else if (is("SelStart")) out = selectionStart();
     else if (is("SelLength")) out = selectionLength();
-    else if (is("SelText")) out = selectedText();
+    else if (is("SelText")) out = base::Text(selectedText());
     else if (is("BorderStyle")) out = m_borderStyle;
-    else if (is("FileName")) out = m_fileName;
+    else if (is("FileName")) out = base::Text(m_fileName);
     else return false;
     return true;
 }

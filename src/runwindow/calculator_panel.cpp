@@ -10,7 +10,7 @@ namespace runwindow {
 
 namespace {
 
-forms::Control* makeKey(forms::Form& window, forms::Control* panel, const char* name, int index, const std::string& caption)
+forms::Control* makeKey(forms::Form& window, forms::Control* panel, const char* name, int index, base::TextView caption)
 {
     auto* key = window.add<controls::FlatBtn>(name, index, panel);
     key->resize(33, 25);
@@ -19,7 +19,7 @@ forms::Control* makeKey(forms::Form& window, forms::Control* panel, const char* 
     key->setProperty("FontBold", true);
     key->setProperty("Color", 0xFAFAFA);
     key->setProperty("ForeColor", 0x404040);
-    key->setProperty("Caption", caption);
+    key->setProperty("Caption", base::Text(caption));
     key->setVisible(true);
     return key;
 }
@@ -43,7 +43,7 @@ CalculatorPanel::CalculatorPanel(forms::Form& window)
     m_readout->setProperty("FontBold", true);
     m_readout->setVisible(true);
     for (int i = 0; i < 10; ++i)
-        m_digits[static_cast<std::size_t>(i)] = makeKey(window, m_panel, "Number1", i, std::to_string(i));
+        m_digits[static_cast<std::size_t>(i)] = makeKey(window, m_panel, "Number1", i, base::Text(std::to_string(i)));
     const char* operators[] = { "/", "+", "X", "-", "=" };
     for (int i = 0; i < 5; ++i)
         m_operators[static_cast<std::size_t>(i)] = makeKey(window, m_panel, "Operator", i, operators[i]);
@@ -67,7 +67,7 @@ void CalculatorPanel::keyClicked(const forms::Control& key)
 
 void CalculatorPanel::showDisplay()
 {
-    m_readout->setProperty("Text", m_keypad.display());
+    m_readout->setProperty("Text", base::Text(m_keypad.display()));
 }
 
 void CalculatorPanel::reinitialise()

@@ -150,7 +150,7 @@ void applyDesignSettings(int kind, forms::Control& element)
     case kind::Coolf:
         // Flat, Arial 9 rows of the font's height.
         element.setProperty("Appearance", 0);
-        element.setProperty("FontName", std::string("Arial"));
+        element.setProperty("FontName", "Arial");
         element.setProperty("FontSize", 9);
         element.setProperty("ItemHeight", 15);
         element.setProperty("SelectModeStyle", kind == kind::Cool ? 4 : 0);

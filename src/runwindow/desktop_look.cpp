@@ -178,12 +178,12 @@ void DesktopLook::reset()
         forms::Control* label = control(place.name);
         label->setGeometry(place.left, place.top, place.width, place.height);
         label->setProperty("BackStyle", 0);
-        label->setProperty("FontName", std::string("Arial"));
+        label->setProperty("FontName", "Arial");
         label->setProperty("FontSize", place.points);
         label->setProperty("FontBold", true);
         label->setProperty("ForeColor", 0);
         label->setProperty("Alignment", place.alignment);
-        label->setProperty("Caption", std::string(place.caption));
+        label->setProperty("Caption", place.caption);
         label->setVisible(false);
     }
     forms::Control* shape = control("Shape1");

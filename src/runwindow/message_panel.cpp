@@ -105,9 +105,9 @@ void MessagePanel::hide()
     setProperty(m_parts[Body], "Enabled", true);
 }
 
-void MessagePanel::showMessage(std::string_view text)
+void MessagePanel::showMessage(base::TextView text)
 {
-    setProperty(m_parts[Body], "Caption", std::string(text));
+    setProperty(m_parts[Body], "Caption", base::Text(text));
     setState(State::Message);
 }
 

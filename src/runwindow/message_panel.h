@@ -4,10 +4,10 @@
 // progress bar, all on the window itself. A click (or Enter in the input line) runs the
 // procedure of the element's HandlerTag once and records which part the user chose.
 
+#include "base/text_encoding.h"
 #include "runwindow/sheet_pages.h"
 
 #include <cstdint>
-#include <string_view>
 
 namespace forms {
 class Control;
@@ -45,7 +45,7 @@ public:
     void refitRightSide();
     void focusInput();
     // The message state: the body shows the text, enabled and in front; the other parts hidden.
-    void showMessage(std::string_view text);
+    void showMessage(base::TextView text);
 
     // A click on the body or a button, or Enter in the input line.
     void answer(Part part, RunSession& session);

@@ -60,7 +60,7 @@ void RunMenus::reset()
     for (int m = 0; m <= commandMenu; ++m) {
         forms::Menu* menu = m_menus[m];
         if (m < programMenuCount)
-            menu->setProperty("Caption", "menu" + std::to_string(m + 1));
+            menu->setProperty("Caption", base::Text("menu" + std::to_string(m + 1)));
         menu->setProperty("Visible", false);
         menu->setProperty("Enabled", true);
     }

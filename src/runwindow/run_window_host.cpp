@@ -25,7 +25,7 @@ std::optional<std::string> RunWindow::controlText(std::string_view array, int el
 bool RunWindow::setControlText(std::string_view array, int element, std::string_view property, std::string_view text)
 {
     forms::Control* c = control(array, element);
-    return c && c->hasProperty(property) && c->setProperty(property, std::string(text));
+    return c && c->hasProperty(property) && c->setProperty(property, base::Text(text));
 }
 
 void RunWindow::showArchiveProgress(const ArchiveProgressPlacement& placement)

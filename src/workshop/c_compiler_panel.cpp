@@ -61,7 +61,7 @@ CCompilerPanel::CCompilerPanel(WorkshopState& state, QWidget* parent)
     setAutoFillBackground(true);
     m_codeEditor = new richtext::CodeEditor(this);
     m_codeEditor->setObjectName("CodeMax1");
-    m_codeEditor->setProperty("Language", forms::Value(std::string("C/C++")));
+    m_codeEditor->setProperty("Language", forms::Value(base::Text("C/C++")));
     m_codeEditor->setProperty("ColorSyntax", forms::Value(true));
     m_headerView = new QPlainTextEdit(this);
     m_headerView->setObjectName("Text9");

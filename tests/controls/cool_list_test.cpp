@@ -63,14 +63,14 @@ TEST_F(CoolLists, ItemOperations)
     list.call("ModifyItem", args, result); // text 0, icons -1: nothing changes
     EXPECT_EQ(list.item(1).text, "item 1");
     EXPECT_EQ(list.item(1).icon, 1);
-    list.modifyItem(1, std::string("0"), 7, -1); // the text 0 keeps the text
+    list.modifyItem(1, "0", 7, -1); // the text 0 keeps the text
     EXPECT_EQ(list.item(1).text, "item 1");
     EXPECT_EQ(list.item(1).icon, 7);
-    list.modifyItem(1, std::string("abc"), 5, -1);
+    list.modifyItem(1, "abc", 5, -1);
     EXPECT_EQ(list.item(1).text, "abc");
     EXPECT_EQ(list.item(1).icon, 5);
     EXPECT_EQ(list.item(1).iconSelected, 101);
-    EXPECT_FALSE(list.modifyItem(9, std::string("x"), 0, 0));
+    EXPECT_FALSE(list.modifyItem(9, "x", 0, 0));
 
     // The current item follows insertions and removals above it.
     ASSERT_TRUE(list.setListIndex(2));

@@ -778,7 +778,7 @@ TEST(IsButtonAbout, ThePanelFloatsUntilAClickAnywhereOnIt)
 TEST(IsButtonAbout, OpenLinkWithoutALinkFails)
 {
     ButtonFixture f(styled(3));
-    std::vector<Value> args { Value(std::string()) };
+    std::vector<Value> args { Value(base::Text()) };
     Value result;
     ASSERT_TRUE(f.button->call("OpenLink", args, result));
     EXPECT_EQ(result.toInt(), 2);

@@ -31,7 +31,7 @@ TEST(Robustness, ExtremeValuesNeverBreakAControl)
         "TypeCadre", "Transparence", "MDCad", "ALCap", "IconSize", "IconAlign", "CaptionAlign", "NonThemeStyle",
         "ButtonType", "UseMaskColor", "MaskColor", "MousePointer", "Shape", "BorderWidth", "BorderStyle", "FillStyle",
         "X1", "Y2", "Picture", "ScaleMode", "MultiLine", "Sorted", "Enabled", "Visible", "NoSuchName" };
-    const Value values[] = { -1e300, 1e300, std::numeric_limits<double>::quiet_NaN(), -1, 0, 40000, "", std::string(300, 'x'),
+    const Value values[] = { -1e300, 1e300, std::numeric_limits<double>::quiet_NaN(), -1, 0, 40000, "", base::Text(300, 'x'),
         "&H80000012", true, false, 2147483648.0 };
     forms::Form form;
     form.resize(400, 300);

@@ -275,7 +275,7 @@ TEST(Shapes, SettingsAreClampedAndDrawn)
     QImage picture(7, 5, QImage::Format_RGB32);
     picture.fill(Qt::red);
     picture.save(QString::fromStdString((folder / "p.bmp").string()));
-    image1->setProperty("Picture", (folder / "p.bmp").string());
+    image1->setProperty("Picture", base::fileNameText(folder / "p.bmp"));
     EXPECT_EQ(image1->size(), QSize(7, 5));
     image1->setProperty("Stretch", true);
     image1->resize(30, 30);

@@ -83,7 +83,7 @@ void addsAtTheWordedPlaces()
             model.erase(model.begin() + i);
         } else if (action == 2 && count > 0) {
             const int i = std::rand() % count;
-            list.setIndexedProperty("List", i, text);
+            list.setIndexedProperty("List", i, base::Text(text));
             model[i] = text;
         } else if (action == 3) {
             list.setProperty("Sorted", false);

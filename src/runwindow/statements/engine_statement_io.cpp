@@ -85,9 +85,9 @@ const base::ConfinedFolder& EngineStatementIo::heldFolder() const
     return kiv::scriptRoot(m_engine);
 }
 
-std::string EngineStatementIo::numberShown(double value) const
+base::Text EngineStatementIo::numberShown(double value) const
 {
-    return m_engine.numberText(value);
+    return base::Text(m_engine.numberText(value));
 }
 
 int EngineStatementIo::numberDecimals() const

@@ -31,7 +31,7 @@ public:
     base::FileDescriptor openFoundFile(const std::filesystem::path& path) const override;
     bool writeFoundFile(const std::filesystem::path& path, std::string_view bytes) const override;
     const base::ConfinedFolder& heldFolder() const override;
-    std::string numberShown(double value) const override;
+    base::Text numberShown(double value) const override;
     int numberDecimals() const override;
     double angleToRadians() const override;
     void runAfterStatement(std::int16_t key, std::int16_t argument) override;

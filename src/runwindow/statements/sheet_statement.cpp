@@ -62,7 +62,7 @@ void SheetStatement::createTextBox()
     if (!look)
         return;
     setLook(box, *look);
-    setProperty(box, "PasswordChar", std::string());
+    setProperty(box, "PasswordChar", base::Text());
     place(host, layer, box, *p, 1);
     zOrder(box, 0);
     setProperty(box, "Visible", true);

@@ -60,7 +60,7 @@ public:
     virtual const base::ConfinedFolder& heldFolder() const = 0;
 
     // A number as the statements show it in a control (NumberTextDecimals places).
-    virtual std::string numberShown(double value) const = 0;
+    virtual base::Text numberShown(double value) const = 0;
     // The run's NumberTextDecimals.
     virtual int numberDecimals() const = 0;
     // The factor that turns the program's angles into radians (degree or radian mode).

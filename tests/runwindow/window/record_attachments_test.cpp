@@ -95,7 +95,7 @@ TEST_F(RecordAttachments, ControlsAreStoredInRecordFieldsAndLoadedBack)
     EXPECT_EQ(run.global("vide"), "0") << "an empty slot loads nothing";
     EXPECT_EQ(textBox()->property("Text").toText(), "") << "and empties the box";
     ASSERT_TRUE(richBox() && frame(3) && frame(5));
-    textBox()->setProperty("Text", std::string("Premier texte"));
+    textBox()->setProperty("Text", "Premier texte");
     richBox()->setRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Un mot \\b gras\\b0 .\\par}");
 
     run.engine.RunProcedure(20, 0);
@@ -109,7 +109,7 @@ TEST_F(RecordAttachments, ControlsAreStoredInRecordFieldsAndLoadedBack)
     EXPECT_LT(qBlue(stored.pixel(20, 15)), 60);
     ASSERT_EQ(filesEndingIn(folder, ".rtf").size(), 1u);
 
-    textBox()->setProperty("Text", std::string("change"));
+    textBox()->setProperty("Text", "change");
     richBox()->setText("autre chose");
     run.engine.RunProcedure(30, 0);
     for (const char* name : { "rd", "rg", "rj" })

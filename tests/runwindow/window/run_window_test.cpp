@@ -421,7 +421,7 @@ TEST_F(Window, ListsRunTheirProcedureOnlyWithADisplayedText)
     }
     EXPECT_TRUE(interpreter.calls.empty());
     for (forms::Control* c : { list, fixedList }) {
-        std::vector<forms::Value> args { std::string("   ") };
+        std::vector<forms::Value> args { "   " };
         forms::Value result;
         c->call("AddItem", args, result);
         c->setProperty("ListIndex", 0);

@@ -103,11 +103,11 @@ public:
     }
     int numberDecimals() const override { return 9; }
     double angleToRadians() const override { return angle; }
-    std::string numberShown(double value) const override
+    base::Text numberShown(double value) const override
     {
         kiv::Engine engine;
         engine.NumberTextDecimals = static_cast<std::int16_t>(decimals);
-        return engine.numberText(value);
+        return base::Text(engine.numberText(value));
     }
     void runAfterStatement(std::int16_t key, std::int16_t argument) override { runs.emplace_back(key, argument); }
 

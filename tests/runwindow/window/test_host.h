@@ -102,7 +102,7 @@ public:
     bool setControlText(std::string_view array, int element, std::string_view property, std::string_view text) override
     {
         forms::Control* c = m_form.control(array, element);
-        return c && c->hasProperty(property) && c->setProperty(property, std::string(text));
+        return c && c->hasProperty(property) && c->setProperty(property, base::Text(text));
     }
     // The message panel's text, as the last statement showed it.
     void showMessagePanel(std::string_view text) override { messagePanel = text; }

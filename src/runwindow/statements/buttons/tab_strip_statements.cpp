@@ -81,7 +81,7 @@ struct TabStrip {
             setProperty(strip, colour, toInt32(p[5]));
         for (int i = 1; i <= tabs; ++i) {
             setProperty(strip, "CurrentTab", i - 1);
-            setProperty(strip, "Caption", std::to_string(i));
+            setProperty(strip, "Caption", base::Text(std::to_string(i)));
         }
         setProperty(strip, "CurrentTab", 0);
         zOrder(strip, 0);

@@ -74,7 +74,7 @@ struct Combo : SheetStatement {
             if (combo)
                 combo->call("AddItem", args, result);
         }
-        setProperty(combo, "Text", std::string("Arial"));
+        setProperty(combo, "Text", "Arial");
     }
 
     void run(char option)

@@ -52,7 +52,7 @@ bool DiskListStatement::runPathListOption(char option)
         if (const auto list = elementAlone())
             if (const auto text = io.text())
                 if (const auto path = io.filePath(trimSpaces(*text)); !path.empty())
-                    setProperty(*list, "Path", kiv::pathText(path));
+                    setProperty(*list, "Path", base::Text(kiv::pathText(path)));
         return true;
     case 'P': storeText("Path"); return true;
     case 'S':

@@ -56,7 +56,7 @@ std::optional<AnimatedElements::FileOperands> AnimatedElements::fileOperands() c
         io.storeNumber(0);
         return std::nullopt;
     }
-    return FileOperands { *e, std::move(path), kiv::pathText(file) };
+    return FileOperands { *e, std::move(path), base::Text(kiv::pathText(file)) };
 }
 
 void callElement(forms::Control* element, std::string_view method, std::vector<forms::Value> args)

@@ -38,7 +38,7 @@ struct AnimatedElements {
     struct FileOperands {
         forms::Control* element;
         base::Text path;
-        std::string file;
+        base::Text file;
     };
     std::optional<FileOperands> fileOperands() const;
 };

@@ -35,7 +35,7 @@ struct Animation : AnimatedElements {
         // The clip is read from the file opened beneath the install folder held open, so that a
         // folder link swapped in since the check is never followed.
         const base::FileDescriptor held = io.openFoundFile(io.filePath(path));
-        callElement(e, "Open", { forms::Value(held ? kiv::pathText(base::heldFilePath(held)) : std::string()) });
+        callElement(e, "Open", { held ? base::Text(kiv::pathText(base::heldFilePath(held))) : base::Text() });
         if (e)
             e->setTag(path);
         io.storeNumber(1);

@@ -16,7 +16,7 @@ struct AnimeGif : AnimatedElements {
     void setUp() const
     {
         AnimatedElements::setUp(6, [](forms::Control* e, const std::vector<double>& p) {
-            setProperty(e, "Filename", std::string());
+            setProperty(e, "Filename", base::Text());
             if (e)
                 e->setTag("");
             setProperty(e, "AutoSize", kiv::wholeInRange(p[5], 0, 1) != 0);
@@ -53,7 +53,7 @@ struct AnimeGif : AnimatedElements {
             return;
         default:
             callElement(e, "Stop");
-            setProperty(e, "Filename", std::string());
+            setProperty(e, "Filename", base::Text());
             if (e)
                 e->setTag("");
             return;

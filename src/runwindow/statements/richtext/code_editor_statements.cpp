@@ -53,7 +53,7 @@ struct CodeEditorStatement : SheetStatement {
         forms::Control* e = element((*a)[0]);
         const auto number = static_cast<std::size_t>(kiv::wholeInRange((*a)[1], 0, 4));
         setProperty(e, "ColorSyntax", number != 0);
-        setProperty(e, "Language", std::string(languages[number]));
+        setProperty(e, "Language", languages[number]);
         refresh(e);
     }
 
@@ -88,7 +88,7 @@ struct CodeEditorStatement : SheetStatement {
             return;
         case 'T':
             if (const auto found = elementAlone())
-                setProperty(*found, "Text", std::string());
+                setProperty(*found, "Text", base::Text());
             return;
         case 'U': setLanguage(); return;
         case 'V':

@@ -75,7 +75,7 @@ struct RichTextBoxStatement : SheetStatement {
         setProperty(e, "FontSize", (*b)[0]);
         setProperty(e, "BorderStyle", (*b)[1]);
         setProperty(e, "BackColor", (*b)[2]);
-        setProperty(e, "Text", std::string());
+        setProperty(e, "Text", base::Text());
         place(host, layer, e, *a, 1);
         bindHandlerTag(e, (*b)[3], (*b)[4]);
         zOrder(e, 0);

@@ -44,7 +44,7 @@ struct InputBox : SheetStatement {
         case 'Q': setNonZero("Enabled"); return;
         case 'R':
             if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "PasswordChar", std::string((*a)[1] != 0 ? "*" : ""));
+                setProperty(element((*a)[0]), "PasswordChar", (*a)[1] != 0 ? "*" : "");
             return;
         case 'S': setClamped("MaxLength", 65535); return;
         default: return;

@@ -130,13 +130,13 @@ struct TextBox : SheetStatement {
                     return;
                 const auto replacement = io.text();
                 if (replacement && !find->empty())
-                    setProperty(*box, "Text", kiv::replaceAll(textProperty(*box, "Text").bytes(), find->bytes(), replacement->bytes()));
+                    setProperty(*box, "Text", base::Text(kiv::replaceAll(textProperty(*box, "Text").bytes(), find->bytes(), replacement->bytes())));
             }
             return;
         case 'W': setNonZero("Enabled"); return;
         case 'X':
             if (const auto a = io.numbers(2, true))
-                setProperty(element((*a)[0]), "PasswordChar", std::string((*a)[1] != 0 ? "*" : ""));
+                setProperty(element((*a)[0]), "PasswordChar", (*a)[1] != 0 ? "*" : "");
             return;
         case 'Y': setClamped("MaxLength", 65535); return;
         case 'Z': file(); return;

@@ -40,7 +40,7 @@ struct Gauge : SheetStatement {
         setProperty(bar, "max", 1);
         setProperty(bar, "min", 0);
         setProperty(bar, "Value", 0);
-        setProperty(bar, "ToolTipText", std::string());
+        setProperty(bar, "ToolTipText", base::Text());
         const auto colours = io.numbers(2, true);
         if (!colours)
             return;

@@ -35,7 +35,7 @@ struct UpDown : SheetStatement {
         forms::Control* control = element((*a)[0]);
         placeFrom(control, *a, 1);
         bindHandlerTag(control, (*a)[placeCount() + 1], (*a)[placeCount() + 2]);
-        setProperty(control, "ToolTipText", std::string());
+        setProperty(control, "ToolTipText", base::Text());
         zOrder(control, 0);
         setProperty(control, "Visible", true);
     }

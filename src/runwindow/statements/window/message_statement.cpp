@@ -37,11 +37,11 @@ struct Message {
     }
 
     // The number of option C: whole when the run shows no decimals, else rounded to them.
-    std::string numberText(double value) const
+    base::Text numberText(double value) const
     {
         const int decimals = io.numberDecimals();
         if (decimals <= 0)
-            return kiv::wholeNumberText(value);
+            return base::Text(kiv::wholeNumberText(value));
         return io.numberShown(value);
     }
 
@@ -128,7 +128,7 @@ struct Message {
             const auto number = io.number();
             if (!number)
                 return;
-            setProperty(body(), "Caption", *text + " : " + base::TextView(numberText(*number)));
+            setProperty(body(), "Caption", *text + " : " + numberText(*number));
             panel.setState(State::Message);
             return;
         }
@@ -177,13 +177,13 @@ struct Message {
             const auto text = io.text();
             if (!text)
                 return;
-            setProperty(body(), "Caption", std::string());
+            setProperty(body(), "Caption", base::Text());
             forms::Control* input = part(MessagePanel::InputLine);
             setProperty(input, "Text", *text);
             const auto masked = clamped(0, 1);
             if (!masked)
                 return;
-            setProperty(input, "PasswordChar", std::string(*masked == 1 ? "*" : ""));
+            setProperty(input, "PasswordChar", *masked == 1 ? "*" : "");
             panel.setState(State::Input);
             panel.focusInput();
             QCoreApplication::processEvents();
@@ -224,7 +224,7 @@ struct Message {
             if (!v)
                 return;
             setProperty(body(), "Enabled", false);
-            setProperty(body(), "Caption", std::string());
+            setProperty(body(), "Caption", base::Text());
             panel.setState(State::Progress);
             forms::Control* bar = part(MessagePanel::ProgressBar);
             setProperty(bar, "Min", (*v)[0]);

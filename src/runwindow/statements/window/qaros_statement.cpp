@@ -67,8 +67,8 @@ struct Look {
         c("Image3")->setTag(base::TextView(std::to_string(style)));
         c("Label2")->setProperty("Caption", kiv::trimSpaces(*line));
         c("Label3")->setProperty("Caption", qttext::fromQString(QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"))));
-        c("Label4")->setProperty("Caption", common::VersionTitle);
-        c("Label1")->setProperty("Caption", common::WindowTitle);
+        c("Label4")->setProperty("Caption", base::Text(common::VersionTitle));
+        c("Label1")->setProperty("Caption", base::Text(common::WindowTitle));
         const int tips[] = { 8, 322, 200, 8, 368 };
         for (int i = 0; i < 5; ++i)
             c("Image7", i)->setToolTipText(base::TextView(common::languageText(tips[i])));

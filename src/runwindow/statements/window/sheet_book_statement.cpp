@@ -66,7 +66,7 @@ struct SheetBook {
         window.fitSheetScrollBars();
         for (int i = 1; i <= count; ++i) {
             setProperty(strip, "CurrentTab", i - 1);
-            setProperty(strip, "Caption", std::to_string(i));
+            setProperty(strip, "Caption", base::Text(std::to_string(i)));
             row(i) = { 0, 0, static_cast<std::int16_t>(i) };
         }
         setProperty(strip, "CurrentTab", 0);
