@@ -211,7 +211,7 @@ TEST(TableBuilder, StoresAndReloadsATemplate)
     w.switchTitle(2);
     w.text("Text13").setText("40");
     w.text("Text2").setText("12,5");
-    w.combo(1).setProperty("Text", text(167));
+    w.combo(1).setProperty("Text", base::Text(text(167)));
     b.fields.rimage1 = base::Text("fond.png");
     b.fields.rimage2 = base::Text("gone.png");
     w.text("Text10").setText("  bleu  ");
