@@ -13,13 +13,13 @@ namespace {
 
 double microsecondsPerSong(int count)
 {
-    std::vector<std::string> files;
+    std::vector<base::Text> files;
     for (int i = 0; i < count; ++i)
-        files.push_back("orion " + std::to_string(i / 7) + " - soleil " + std::to_string(i) + ".mp3");
+        files.emplace_back("orion " + std::to_string(i / 7) + " - soleil " + std::to_string(i) + ".mp3");
     const auto start = std::chrono::steady_clock::now();
-    std::vector<std::string> names;
+    std::vector<base::Text> names;
     std::size_t searched = 0;
-    for (const std::string& file : files) {
+    for (const base::Text& file : files) {
         searched += media::selectedBySearch(file, "soleil 1");
         if (!media::selectedByTab(file, 14))
             continue;
