@@ -20,7 +20,7 @@ double microsecondsPerSong(int count)
     std::vector<base::Text> names;
     std::size_t searched = 0;
     for (const base::Text& file : files) {
-        searched += media::selectedBySearch(file, base::TextView("soleil 1"));
+        searched += media::selectedBySearch(file, "soleil 1");
         if (!media::selectedByTab(file, 14))
             continue;
         names.push_back(media::splitMusicName(media::musicDisplayText(file)).name);

@@ -73,10 +73,10 @@ void makeFolders(const fs::path& folder, std::set<fs::path>& made)
 
 // Whether nothing before the desktop's first frame reads the shipped file: the help, the
 // documentation and the wallpapers to choose from, copied once the first frame shows.
-bool readAfterFirstFrame(std::string_view name)
+bool readAfterFirstFrame(const base::Text& name)
 {
     constexpr std::string_view laterFolders[] = { "documentation/", "fond/", "ressources/" };
-    return std::ranges::any_of(laterFolders, [name](std::string_view folder) { return name.starts_with(folder); });
+    return std::ranges::any_of(laterFolders, [&name](std::string_view folder) { return name.starts_with(folder); });
 }
 
 // The number of parts of a path.
@@ -110,7 +110,7 @@ std::vector<ShippedFile> listShippedFiles()
     shipped.reserve(shippedFileNames().size());
     for (const std::string_view name : shippedFileNames()) {
         auto source = prefix + qttext::toQString(base::Utf8(std::string(name)));
-        auto text = qttext::fromQString(source.mid(prefix.size())).bytes();
+        base::Text text = qttext::fromQString(source.mid(prefix.size()));
         shipped.push_back({ std::move(source), std::move(text) });
     }
     return shipped;
@@ -132,14 +132,14 @@ SkeletonCopy::SkeletonCopy(const base::InstallFolder& folder, const std::vector<
     // Folders this copy made hold nothing but its own files, which need no lookup.
     std::set<fs::path> madeFolders;
     for (const auto& [source, name] : shipped) {
-        auto target = folder.path(base::TextView(name));
+        auto target = folder.path(name);
         if (!target)
             continue;
         if (!madeFolders.contains(target->parent_path())) {
             // The exact name is looked at first; another letter case only when it is missing.
             bool present = fs::exists(*target, error);
             if (!present) {
-                target = folder.find(base::TextView(name));
+                target = folder.find(name);
                 present = fs::exists(*target, error);
             }
             if (present && !copyAgain)

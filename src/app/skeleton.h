@@ -11,6 +11,7 @@
 // frame go through startWrites(), under the same marker.
 
 #include "base/start_writes.h"
+#include "base/text_encoding.h"
 
 #include <QString>
 
@@ -30,7 +31,7 @@ namespace app {
 // A file the system ships: its resource and its name in the install folder.
 struct ShippedFile {
     QString source;
-    std::string name;
+    base::Text name;
 };
 
 // A shipped file's resource and the path it is copied to.

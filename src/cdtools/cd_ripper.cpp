@@ -31,20 +31,20 @@ namespace fs = std::filesystem;
 
 int px(int twips) { return twips / 15; }
 
-std::string artistOf(const std::string& name)
+base::Text artistOf(const base::Text& name)
 {
     return base::trimBlanks(name.substr(0, name.find('-')));
 }
 
-std::string titleOf(const std::string& name)
+base::Text titleOf(const base::Text& name)
 {
     const auto dash = name.find('-');
-    return dash == std::string::npos || dash + 2 > name.size() ? std::string() : base::trimBlanks(name.substr(dash + 2));
+    return dash == base::Text::npos || dash + 2 > name.size() ? base::Text() : base::trimBlanks(name.substr(dash + 2));
 }
 
-std::string itemText(const QListWidgetItem* item)
+base::Text itemText(const QListWidgetItem* item)
 {
-    return item ? qttext::fromQString(item->text()).bytes() : std::string();
+    return item ? qttext::fromQString(item->text()) : base::Text();
 }
 
 }
@@ -163,40 +163,39 @@ void CdRipper::readDisc()
 
 void CdRipper::itemSelected()
 {
-    const std::string text = itemText(m_tracks->currentItem());
+    const base::Text text = itemText(m_tracks->currentItem());
     if (text.empty()) {
         m_artist->clear();
         m_title->clear();
-    } else if (text.find('-') == std::string::npos) {
+    } else if (!text.contains('-')) {
         m_artist->setText(qttext::toQString(common::languageText(text::Unknown)));
-        m_title->setText(qttext::toQString(base::TextView(text)));
+        m_title->setText(qttext::toQString(text));
     } else {
-        m_artist->setText(qttext::toQString(base::TextView(artistOf(text))));
-        m_title->setText(qttext::toQString(base::TextView(titleOf(text))));
+        m_artist->setText(qttext::toQString(artistOf(text)));
+        m_title->setText(qttext::toQString(titleOf(text)));
     }
 }
 
 void CdRipper::nameTrack()
 {
     QListWidgetItem* item = m_tracks->currentItem();
-    const std::string artist = qttext::fromQString(m_artist->text()).bytes(), title = qttext::fromQString(m_title->text()).bytes();
+    const base::Text artist = qttext::fromQString(m_artist->text()), title = qttext::fromQString(m_title->text());
     if (!item || base::trimBlanks(itemText(item)).empty() || artist.empty() || title.empty())
         return;
-    item->setText(qttext::toQString(base::TextView(artist + " - " + title)));
+    item->setText(qttext::toQString(artist + " - " + title));
 }
 
 void CdRipper::artistForAll()
 {
-    const std::string artist = base::trimBlanks(qttext::fromQString(m_artist->text()).bytes());
+    const base::Text artist = base::trimBlanks(qttext::fromQString(m_artist->text()));
     if (artist.empty())
         return;
     for (int i = 0; i < m_tracks->count(); ++i) {
-        const std::string text = itemText(m_tracks->item(i));
+        const base::Text text = itemText(m_tracks->item(i));
         if (text.empty())
             continue;
-        const std::string title = text.find('-') == std::string::npos ? text : titleOf(text);
-        m_tracks->item(i)->setText(
-            qttext::toQString(common::CapitalizeFirst(base::TextView(artist)) + " - " + common::CapitalizeFirst(base::TextView(title))));
+        const base::Text title = text.contains('-') ? titleOf(text) : text;
+        m_tracks->item(i)->setText(qttext::toQString(common::CapitalizeFirst(artist) + " - " + common::CapitalizeFirst(title)));
     }
 }
 
@@ -232,7 +231,7 @@ void CdRipper::rip()
         }
         ticked = true;
         m_table[std::size_t(i)].rip = true;
-        if (itemText(item).find('-') == std::string::npos) {
+        if (!itemText(item).contains('-')) {
             missing = true;
             break;
         }
@@ -269,17 +268,17 @@ void CdRipper::grab()
         if (!track.rip)
             continue;
         m_bars[2]->setValue(0);
-        std::string name = base::trimBlanks(itemText(m_tracks->item(t - 1)));
-        if (name.find('-') == std::string::npos) {
+        base::Text name = base::trimBlanks(itemText(m_tracks->item(t - 1)));
+        if (!name.contains('-')) {
             m_artist->setText(qttext::toQString(common::languageText(text::Unknown)));
-            m_title->setText(qttext::toQString(base::TextView(name)));
-            name = (common::languageText(text::Unknown) + " - " + base::TextView(name)).bytes();
+            m_title->setText(qttext::toQString(name));
+            name = common::languageText(text::Unknown) + " - " + name;
         } else {
-            m_artist->setText(qttext::toQString(base::TextView(artistOf(name))));
-            m_title->setText(qttext::toQString(base::TextView(titleOf(name))));
+            m_artist->setText(qttext::toQString(artistOf(name)));
+            m_title->setText(qttext::toQString(titleOf(name)));
         }
         m_bars[0]->setValue(m_bars[0]->value() + 1);
-        const base::Text file = base::plainFileName(base::TextView(name));
+        const base::Text file = base::plainFileName(name);
         const fs::path wav = m_folder / base::fileNamePath(file + ".wav");
         const fs::path mp3 = m_folder / base::fileNamePath(file + ".mp3");
         const std::int32_t result

@@ -1,5 +1,6 @@
 #include "common/folder_lists.h"
 
+#include "base/folder_walk.h"
 #include "base/install_folder.h"
 #include "base/number_text.h"
 #include "forms/list_box.h"
@@ -9,7 +10,6 @@
 #include <QStorageInfo>
 
 #include <algorithm>
-#include <fnmatch.h>
 
 namespace common {
 
@@ -39,12 +39,10 @@ bool matchesPattern(base::TextView name, base::TextView pattern)
     const base::Text p = kiv::trimSpaces(base::Text(pattern));
     if (p == "*.*" || p == "*")
         return true;
-    if (p.empty())
+    // A hidden name's leading dot is matched only by a dot the pattern begins with.
+    if (p.empty() || (!name.empty() && name[0] == '.' && !p.starts_with('.')))
         return false;
-    // fnmatch compares the Windows-1252 bytes themselves: one byte is one letter.
-    const std::string patternBytes(p.bytes());
-    const std::string nameBytes(name.bytes());
-    return fnmatch(patternBytes.c_str(), nameBytes.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0;
+    return base::matchesFileMask(name, p);
 }
 
 void onItemDoubleClick(forms::ListBox& list, std::function<void()> action)

@@ -19,8 +19,8 @@ class ListBox;
 
 namespace common {
 
-// True when a file name matches a pattern of "*" and "?", letters in any case; "*.*" matches
-// every name.
+// True when a file name matches a pattern of "*" and "?", letters in any case (accented ones
+// too); "*.*" matches every name, and a name's leading dot only a pattern's leading dot.
 bool matchesPattern(base::TextView name, base::TextView pattern);
 
 // Runs action on a double click on an item of the list.

@@ -260,8 +260,7 @@ PreviewPlace fitPreview(int width, int height)
 
 base::Text withExtension(base::TextView name, base::TextView extension)
 {
-    const std::string_view bytes = name.bytes();
-    const base::Text stem(bytes.size() < 4 ? bytes : bytes.substr(0, bytes.size() - 4));
+    const base::Text stem(name.size() < 4 ? name : name.substr(0, name.size() - 4));
     return stem + "." + extension;
 }
 

@@ -24,12 +24,12 @@ base::Text languageText(int n)
 
 base::Text CapitalizeFirst(base::TextView text)
 {
-    const std::string_view bytes = text.bytes();
-    const auto first = bytes.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    const base::Text given(text);
+    const auto first = given.find_first_not_of(" ");
+    if (first == base::Text::npos)
         return {};
-    const auto last = bytes.find_last_not_of(' ');
-    base::Text result(bytes.substr(first, last - first + 1));
+    const auto last = given.find_last_not_of(" ");
+    base::Text result = given.substr(first, last - first + 1);
     result[0] = base::upperCase(result[0]);
     return result;
 }
@@ -48,15 +48,16 @@ void ShowMessageText(base::TextView text)
 
 base::Text LanguageCaption(base::TextView caption)
 {
-    const std::string_view bytes = caption.bytes();
-    if (!bytes.starts_with('!'))
-        return base::Text(caption);
-    std::string rest;
-    std::copy_if(bytes.begin(), bytes.end(), std::back_inserter(rest), [](char c) { return c != '!'; });
-    const auto start = rest.find_first_not_of(' ');
+    base::Text rest(caption);
+    if (!rest.starts_with('!'))
+        return rest;
+    erase(rest, '!');
+    const auto start = rest.find_first_not_of(" ");
     int number = 0;
-    if (start != std::string::npos)
-        std::from_chars(rest.data() + start, rest.data() + rest.size(), number);
+    if (start != base::Text::npos) {
+        const char* digits = &rest[start];
+        std::from_chars(digits, digits + (rest.size() - start), number);
+    }
     return languageText(number);
 }
 

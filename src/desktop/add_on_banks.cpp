@@ -32,7 +32,7 @@ std::vector<BankProgram> listBankPrograms(const fs::path& bankFolder, int limit)
             continue;
         if (!fs::is_regular_file(bankFolder / base::fileNamePath(base::TextView(name)), error))
             continue;
-        programs.push_back({ editor::bankProgramDisplayName(name).bytes(), name.bytes() });
+        programs.push_back({ editor::bankProgramDisplayName(name), name });
     }
     return programs;
 }

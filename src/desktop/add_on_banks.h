@@ -3,6 +3,8 @@
 // The add-on banks: folders of program files under "projets" whose programs
 // the desktop offers in its panel menus and as desktop icons.
 
+#include "base/text_encoding.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -29,8 +31,8 @@ struct BankMenuPlaces {
 BankMenuPlaces bankMenuPlaces(int bank);
 
 struct BankProgram {
-    std::string text; // as shown
-    std::string tag;  // the file name as the folder listing gave it
+    base::Text text; // as shown
+    base::Text tag;  // the file name as the folder listing gave it
 };
 
 // The first programs of a bank folder, at most limit, packages left out. A

@@ -25,8 +25,8 @@ void DesktopWindow::listBankMenuPrograms(int bank)
     const auto programs = listBankPrograms(bankFolder(bank));
     for (std::size_t i = 0; i < programs.size(); ++i) {
         auto* entry = panel.programEntry(static_cast<int>(i) + 1);
-        entry->setText(qttext::toQString(base::TextView(programs[i].text)));
-        entry->setData(qttext::toQString(base::TextView(programs[i].tag)));
+        entry->setText(qttext::toQString(programs[i].text));
+        entry->setData(qttext::toQString(programs[i].tag));
         entry->setVisible(true);
     }
     panel.programSeparator()->setVisible(!programs.empty());
@@ -39,8 +39,8 @@ void DesktopWindow::runBankMenuProgram(int bank, int entry)
     m_bankLaunchBusy = true;
     const int n = entry - bankMenuPlaces(bank).firstProgram + 1;
     const auto tag = n >= 1 && n <= BankMenuProgramCount
-        ? qttext::fromQString(bankPanel(bank).programEntry(n)->data().toString()).bytes()
-        : std::string();
+        ? qttext::fromQString(bankPanel(bank).programEntry(n)->data().toString())
+        : base::Text();
     runBankProgram(bank, tag);
 }
 
@@ -58,10 +58,10 @@ void DesktopWindow::showBusyAnimation(bool shown)
     }
 }
 
-void DesktopWindow::runBankProgram(int bank, const std::string& fileName)
+void DesktopWindow::runBankProgram(int bank, const base::Text& fileName)
 {
     m_bankLaunchBusy = true;
-    if (!editor::isPlainName(base::TextView(fileName))) {
+    if (!editor::isPlainName(fileName)) {
         editorPanel().razlpa0();
         m_bankLaunchBusy = false;
         return;
@@ -69,7 +69,7 @@ void DesktopWindow::runBankProgram(int bank, const std::string& fileName)
     const launcher::LaunchContext context { &m_engine, m_runner, m_context.keywords, m_context.currentDesktopFolder,
         m_context.restrictedMode, [this] { editorPanel().razlpa0(); } };
     launcher::LaunchRequest request;
-    request.programPath = bankFolder(bank) / base::fileNamePath(base::TextView(fileName));
+    request.programPath = bankFolder(bank) / base::fileNamePath(fileName);
     request.desktopFolder = "projets";
     request.originCode = 114;
     request.starting = [this] { showBusyAnimation(true); };

@@ -42,7 +42,7 @@ void DesktopWindow::clickDesktopIcon(int i)
     if (m_iconLaunchBusy || i < 0 || i >= DesktopIconCount)
         return;
     auto& icon = *m_desktopIcons[i];
-    const std::string fileName = icon.fileName();
+    const base::Text fileName = icon.fileName();
     if (fileName.empty())
         return;
     m_iconLaunchBusy = true;

@@ -104,9 +104,9 @@ DesktopIcon::DesktopIcon(QWidget* parent)
     hide();
 }
 
-void DesktopIcon::setProgram(const std::string& caption, const std::string& fileName)
+void DesktopIcon::setProgram(base::TextView caption, const base::Text& fileName)
 {
-    m_caption->setText(qttext::toQString(base::TextView(caption)));
+    m_caption->setText(qttext::toQString(caption));
     m_fileName = fileName;
 }
 

@@ -24,10 +24,11 @@ std::vector<DesktopIconPlace> placeDesktopIcons(int count, int startBarTop, doub
 
 }
 
+#include "base/text_encoding.h"
+
 #include <QWidget>
 
 #include <functional>
-#include <string>
 
 class QLabel;
 
@@ -40,8 +41,8 @@ class DesktopIcon : public QWidget {
 public:
     explicit DesktopIcon(QWidget* parent);
 
-    void setProgram(const std::string& caption, const std::string& fileName);
-    const std::string& fileName() const { return m_fileName; }
+    void setProgram(base::TextView caption, const base::Text& fileName);
+    const base::Text& fileName() const { return m_fileName; }
     QLabel* caption() const { return m_caption; }
     // Places the icon's outer frame at left, top (twips), width wide, and shows it.
     void place(const DesktopIconPlace& place);
@@ -55,7 +56,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    std::string m_fileName;
+    base::Text m_fileName;
     DesktopIconPlace m_place;
     QLabel* m_caption = nullptr;
 };

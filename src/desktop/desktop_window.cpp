@@ -230,9 +230,9 @@ void DesktopWindow::load()
     applyDesktopCaptions(*this);
     applyFrameCaptions(*this);
     for (auto* icon : m_icons) {
-        const std::string tip = qttext::fromQString(icon->toolTip()).bytes();
+        const base::Text tip = qttext::fromQString(icon->toolTip());
         if (tip.starts_with('!'))
-            icon->setToolTip(qttext::toQString(common::LanguageCaption(base::TextView(tip))));
+            icon->setToolTip(qttext::toQString(common::LanguageCaption(tip)));
     }
     m_comboSkin = tarvel::CreateInstance<tarvel::_clsRCMCombo>(tarvel::CLSID_clsRCMCombo);
     m_sliderSkin = tarvel::CreateInstance<tarvel::_clsRCMSlider>(tarvel::CLSID_clsRCMSlider);

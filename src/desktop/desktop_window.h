@@ -166,7 +166,7 @@ public:
     void runBankMenuProgram(int bank, int entry);
     // Compiles a stored program of a bank afresh and runs it modally; the
     // engine is reset and the editor emptied afterwards, whatever happened.
-    void runBankProgram(int bank, const std::string& fileName);
+    void runBankProgram(int bank, const base::Text& fileName);
 
     // The program editor, the side bar, the panels of the banks and their content, built when first asked for.
     editor::ProgramEditorPanel& editorPanel();

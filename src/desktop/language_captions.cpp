@@ -17,11 +17,10 @@ namespace desktop {
 
 namespace {
 
-std::string without(std::string_view text, char removed)
+base::Text without(base::Text text, char removed)
 {
-    std::string rest;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(rest), [removed](char c) { return c != removed; });
-    return rest;
+    erase(text, removed);
+    return text;
 }
 
 // Kinds that keep their place in the Tab order: the window's own containers,
@@ -47,41 +46,42 @@ bool hasCaption(const forms::Control& control)
 
 }
 
-std::string desktopCaption(std::string_view caption)
+base::Text desktopCaption(base::TextView caption)
 {
-    std::string result = common::LanguageCaption(caption).bytes();
-    const std::string rest = caption.starts_with('!') ? without(caption, '!') : std::string(caption);
+    const base::Text given(caption);
+    base::Text result = common::LanguageCaption(given);
+    const base::Text rest = given.starts_with('!') ? without(given, '!') : given;
     if (rest.starts_with('#'))
-        result = base::upperCase(common::LanguageCaption(base::TextView("!" + without(rest, '#')))).bytes();
+        result = base::upperCase(common::LanguageCaption("!" + without(rest, '#')));
     return result;
 }
 
 void applyDesktopCaptions(QWidget& window)
 {
-    auto changes = [](const std::string& caption) { return caption.starts_with('!') || caption.starts_with('#'); };
+    auto changes = [](const base::Text& caption) { return caption.starts_with('!') || caption.starts_with('#'); };
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (auto* control = dynamic_cast<forms::Control*>(widget)) {
             if (hasCaption(*control)) {
-                const std::string caption = control->property("Caption").toText().bytes();
+                const base::Text caption = control->property("Caption").toText();
                 if (changes(caption))
                     control->setProperty("Caption", base::Text(desktopCaption(caption)));
             }
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-            const std::string caption = qttext::fromQString(label->text()).bytes();
+            const base::Text caption = qttext::fromQString(label->text());
             if (changes(caption))
-                label->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
+                label->setText(qttext::toQString(desktopCaption(caption)));
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            const std::string caption = qttext::fromQString(button->text()).bytes();
+            const base::Text caption = qttext::fromQString(button->text());
             if (changes(caption))
-                button->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
+                button->setText(qttext::toQString(desktopCaption(caption)));
         }
         if (!keepsTabStop(*widget))
             widget->setFocusPolicy(Qt::FocusPolicy(widget->focusPolicy() & ~Qt::TabFocus));
     }
     for (QAction* item : window.findChildren<QAction*>()) {
-        const std::string caption = qttext::fromQString(item->text()).bytes();
+        const base::Text caption = qttext::fromQString(item->text());
         if (changes(caption))
-            item->setText(qttext::toQString(base::TextView(desktopCaption(caption))));
+            item->setText(qttext::toQString(desktopCaption(caption)));
     }
 }
 

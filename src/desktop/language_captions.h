@@ -4,8 +4,7 @@
 // take that interface text, those written "#" and a number take it in
 // capitals; and no control of the window is reached with the Tab key.
 
-#include <string>
-#include <string_view>
+#include "base/text_encoding.h"
 
 class QWidget;
 
@@ -13,7 +12,7 @@ namespace desktop {
 
 // The caption the text stands for: "!n" gives interface text n, "#n" (also
 // after the "!" are removed) gives it in capitals, anything else stays.
-std::string desktopCaption(std::string_view caption);
+base::Text desktopCaption(base::TextView caption);
 
 // Gives every button, label, check box and menu entry of the window its
 // caption and takes every control other than labels, frames, shapes, bars and

@@ -90,9 +90,9 @@ void DesktopWindow::retranslate()
     applyDesktopCaptions(*this);
     applyFrameCaptions(*this);
     for (int i = 0; i < StartBarIconCount - 1; ++i) {
-        const std::string tip = qttext::fromQString(m_icons[i]->toolTip()).bytes();
+        const base::Text tip = qttext::fromQString(m_icons[i]->toolTip());
         if (tip.starts_with('!'))
-            m_icons[i]->setToolTip(qttext::toQString(common::LanguageCaption(base::TextView(tip))));
+            m_icons[i]->setToolTip(qttext::toQString(common::LanguageCaption(tip)));
     }
     // The panel menus' first buttons and entries: those that carry the number of their text.
     for (QAction* item : findChildren<QAction*>()) {

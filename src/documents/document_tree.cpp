@@ -12,7 +12,7 @@ namespace {
 
 bool endsWithIgnoringCase(const base::Text& text, base::TextView end)
 {
-    const base::Text::size_type size = end.bytes().size();
+    const base::Text::size_type size = end.size();
     return text.size() >= size && sameName(text.substr(text.size() - size), end);
 }
 

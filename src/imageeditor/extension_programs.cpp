@@ -41,7 +41,7 @@ std::vector<ExtensionEntry> listEditorExtensions(const fs::path& installFolder)
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name)
             || !fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error))
             continue;
-        entries.push_back({ editor::bankProgramDisplayName(name).bytes(), name.bytes() });
+        entries.push_back({ editor::bankProgramDisplayName(name), name });
     }
     return entries;
 }

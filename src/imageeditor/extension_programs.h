@@ -6,6 +6,7 @@
 // file "editeur.bmp" of the install folder's "temp" folder: the editor writes
 // it before the run and takes back what the program left in it.
 
+#include "base/text_encoding.h"
 #include "launcher/stored_program_launch.h"
 
 #include <cstdint>
@@ -21,8 +22,8 @@ constexpr int ExtensionEntryCount = 30;
 constexpr int ImageEditorOrigin = 115;
 
 struct ExtensionEntry {
-    std::string text; // as shown in the menu
-    std::string tag;  // the file name as found
+    base::Text text; // as shown in the menu
+    base::Text tag;  // the file name as found
 };
 
 // At most 30 programs of the bank, packed packages left out; a missing bank is created and lists nothing.

@@ -205,8 +205,8 @@ void ImageEditorWindow::listEditorExtensions()
     const auto entries = imageeditor::listEditorExtensions(m_settings.launch.installFolder);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QAction* entry = m_extensionEntries[i];
-        entry->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(entries[i].text))));
-        entry->setProperty("tag", qttext::toQString(base::TextView(entries[i].tag)));
+        entry->setText(qttext::toQString(common::CapitalizeFirst(entries[i].text)));
+        entry->setProperty("tag", qttext::toQString(entries[i].tag));
         entry->setVisible(true);
     }
     m_extensionSeparator->setVisible(!entries.empty());

@@ -81,12 +81,12 @@ bool selectedByTab(base::TextView name, int tab)
 
 bool selectedBySearch(base::TextView name, base::TextView text)
 {
-    return base::Text(name).contains(text);
+    return std::search(name.begin(), name.end(), text.begin(), text.end()) != name.end() || text.empty();
 }
 
 bool selectedByArtist(base::TextView name, base::TextView artist)
 {
-    return name.size() > artist.size() && base::Text(name).starts_with(artist) && name.size() > artist.size() + 1
+    return name.size() > artist.size() && std::equal(artist.begin(), artist.end(), name.begin()) && name.size() > artist.size() + 1
         && name[artist.size() + 1] == '-';
 }
 

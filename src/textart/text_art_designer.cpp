@@ -568,7 +568,7 @@ void TextArtDesigner::storeStyle()
             return;
     }
     TextArtStyle style;
-    style.fontName = qttext::fromQString(m_fonts->currentText()).bytes();
+    style.fontName = qttext::fromQString(m_fonts->currentText());
     style.stepX = m_steps[0]->value();
     style.stepY = m_steps[1]->value();
     style.depth = m_depth->value();

@@ -19,7 +19,8 @@ std::array<std::string, StyleValueCount> styleValueLines(const TextArtStyle& s)
 {
     auto n = [](long long v) { return std::to_string(v); };
     auto check = [](bool on) { return std::string(on ? "1" : "0"); };
-    return { base::trimBlanks(s.fontName), n(s.stepX), n(s.stepY), n(s.depth), n(s.size), n(s.secondary[0]),
+    // A record line holds the name's bytes.
+    return { base::trimBlanks(s.fontName).bytes(), n(s.stepX), n(s.stepY), n(s.depth), n(s.size), n(s.secondary[0]),
         n(s.secondary[1]), n(s.secondary[2]), n(s.main[0]), n(s.main[1]), n(s.main[2]), n(s.mainColour),
         n(s.secondaryColour), check(s.bold), check(s.italic), check(s.underline) };
 }

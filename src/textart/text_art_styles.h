@@ -21,7 +21,7 @@ inline constexpr int StyleValueCount = 16;
 
 // One design without its text and background.
 struct TextArtStyle {
-    std::string fontName;
+    base::Text fontName;
     int stepX = 0;  // tenths of a pixel per copy
     int stepY = -6;
     int depth = 10; // copies

@@ -158,8 +158,8 @@ TEST(Startup, TheShippedFilesListedAreExactlyTheStoredOnes)
         stored.insert(entries.next());
     std::set<QString> listed;
     for (const auto& [source, name] : app::listShippedFiles()) {
-        EXPECT_TRUE(QResource(source).isValid()) << name;
-        EXPECT_EQ(source, prefix + qttext::toQString(base::TextView(name))) << name;
+        EXPECT_TRUE(QResource(source).isValid()) << name.bytes();
+        EXPECT_EQ(source, prefix + qttext::toQString(name)) << name.bytes();
         listed.insert(source);
     }
     EXPECT_EQ(listed, stored);
@@ -193,8 +193,8 @@ TEST(Startup, AFirstStartMakesEveryShippedFileAndDataFolderTheHelpAndDocumentati
     ASSERT_GT(shipped.size(), 200u);
     for (const auto& [source, name] : shipped) {
         QFile resource(source);
-        ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << name;
-        EXPECT_EQ(QByteArray::fromStdString(fileBytes(root / name)), resource.readAll()) << name;
+        ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << name.bytes();
+        EXPECT_EQ(QByteArray::fromStdString(fileBytes(root / base::fileNamePath(name))), resource.readAll()) << name.bytes();
     }
 }
 

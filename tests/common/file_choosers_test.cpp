@@ -117,6 +117,13 @@ TEST(FolderLists, PatternsMatchInAnyCase)
     EXPECT_TRUE(matchesPattern("a1.txt", " a?.txt "));
     EXPECT_FALSE(matchesPattern("photo.png", "*.jpg"));
     EXPECT_FALSE(matchesPattern("photo.png", ""));
+    // Accented letters match in either case, as the names of the system's text.
+    EXPECT_TRUE(matchesPattern("\xC9t\xE9 \xE0 No\xEBl.JPG", "\xE9t\xC9*.jpg"));
+    EXPECT_FALSE(matchesPattern("\xC9t\xE9.jpg", "ete*"));
+    // A hidden file is listed only by a pattern that names its dot.
+    EXPECT_FALSE(matchesPattern(".cache.jpg", "*.jpg"));
+    EXPECT_FALSE(matchesPattern(".cache.jpg", "?cache.jpg"));
+    EXPECT_TRUE(matchesPattern(".cache.jpg", ".*.jpg"));
 }
 
 TEST_F(Choosers, FavouritesSkipBlankLinesAndEraseEveryPairOfALabel)

@@ -81,7 +81,7 @@ TEST(DesktopCaption, NumbersStandForInterfaceTexts)
         { "", "" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(desktop::desktopCaption(c.caption), c.expected) << c.caption;
+        EXPECT_EQ(desktop::desktopCaption(c.caption), base::TextView(c.expected)) << c.caption;
 }
 
 TEST(DesktopLoad, CaptionsTipsAndTabOrder)

@@ -342,7 +342,7 @@ TEST(DesktopWindow, BrokenOrMissingBankProgramsDoNotRun)
             }
         });
         answer.start(5);
-        f.window->runBankProgram(2, name);
+        f.window->runBankProgram(2, base::Text(name));
         EXPECT_EQ(shown.substr(0, message.size()), message) << name;
         EXPECT_EQ(shown.empty(), message.empty()) << name;
         EXPECT_TRUE(f.runner.runs.empty()) << name;

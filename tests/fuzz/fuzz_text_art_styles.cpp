@@ -17,7 +17,7 @@ textart::TextArtStyle styleOf(const std::string& bytes)
 {
     textart::TextArtStyle style;
     const std::size_t end = std::min(bytes.find_first_of("\r\n"), std::size_t { 40 });
-    style.fontName = bytes.substr(0, end);
+    style.fontName = base::Text(bytes.substr(0, end));
     for (const char c : bytes.substr(0, 8)) {
         style.depth += static_cast<unsigned char>(c);
         style.stepX -= static_cast<signed char>(c);

@@ -20,7 +20,7 @@ std::string read(const fs::path& file)
 TextArtStyle titleStyle()
 {
     TextArtStyle style;
-    style.fontName = " Arial ";
+    style.fontName = base::Text(" Arial ");
     style.stepY = -6;
     style.size = 24;
     style.secondary = { 255, 255, 255 };
@@ -44,7 +44,7 @@ TEST(TextArtStyles, StoringWritesSeventeenLineRecordsAndReplacesAStyleInItsPlace
     ASSERT_TRUE(styles.store(" Titre ", titleStyle()));
     EXPECT_EQ(read(styles.file()), TitleRecord);
     TextArtStyle other;
-    other.fontName = "Courier New";
+    other.fontName = base::Text("Courier New");
     other.italic = other.underline = true;
     ASSERT_TRUE(styles.store("Ombre", other));
     EXPECT_EQ(styles.names(), (std::vector<base::Text> { base::Text("titre"), base::Text("ombre") }));

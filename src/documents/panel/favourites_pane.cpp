@@ -117,7 +117,7 @@ void FavouritesPane::fillTree()
     for (const base::Text& name : listedFolders(m_root))
         addTheme(name);
     if (m_tree->barCount() > 0) {
-        m_selection.themeKey = m_tree->bar(1)->key.bytes();
+        m_selection.themeKey = m_tree->bar(1)->key;
         m_selection.themeIndex = 1;
     }
     const auto themes = listedFolders(m_root);
@@ -133,7 +133,7 @@ void FavouritesPane::clickTheme(int index)
     const auto* theme = m_tree->bar(index);
     if (!theme)
         return;
-    m_selection.themeKey = theme->key.bytes();
+    m_selection.themeKey = theme->key;
     m_selection.themeIndex = index;
     // A category of another theme is no longer chosen.
     m_selection.categoryKey.clear();
@@ -147,10 +147,10 @@ void FavouritesPane::clickCategory(int theme, int index)
     const auto* item = m_tree->item(theme, index);
     if (!item)
         return;
-    m_selection.categoryKey = item->key.bytes();
-    m_selection.categoryCaption = item->caption.bytes();
+    m_selection.categoryKey = item->key;
+    m_selection.categoryCaption = item->caption;
     m_selection.categoryIndex = index;
-    m_selection.themeKey = m_tree->bar(theme)->key.bytes();
+    m_selection.themeKey = m_tree->bar(theme)->key;
     m_selection.themeIndex = theme;
     listFolders();
 }
@@ -185,12 +185,12 @@ void FavouritesPane::clearSelection()
 
 fs::path FavouritesPane::themeFolder() const
 {
-    return base::entryPath(m_root, base::TextView(m_selection.themeKey));
+    return base::entryPath(m_root, m_selection.themeKey);
 }
 
 fs::path FavouritesPane::categoryFolder() const
 {
-    return base::fileNamePath(base::TextView(m_selection.categoryKey));
+    return base::fileNamePath(m_selection.categoryKey);
 }
 
 bool FavouritesPane::confirmDeletion(base::TextView name)
@@ -232,7 +232,7 @@ void FavouritesPane::runCommand(const QString& key)
         addCategory(m_selection.themeIndex, themeFolder() / base::fileNamePath(*typed));
         m_folders->clear();
     } else if (key == "supcat") {
-        if (!categoryChosen || !confirmDeletion(base::TextView(m_selection.categoryCaption)))
+        if (!categoryChosen || !confirmDeletion(m_selection.categoryCaption))
             return;
         deleteFolder(categoryFolder());
         m_tree->removeItem(m_selection.themeIndex, m_selection.categoryIndex);

@@ -7,6 +7,8 @@
 
 #include "documents/documents_layout.h"
 
+#include "base/text_encoding.h"
+
 #include <QWidget>
 
 #include <filesystem>
@@ -26,10 +28,10 @@ namespace documents {
 class PanelDialogs;
 
 struct FavouriteSelection {
-    std::string themeKey;
+    base::Text themeKey;
     int themeIndex = 0; // 1-based; 0 none
-    std::string categoryKey; // the category folder's path
-    std::string categoryCaption;
+    base::Text categoryKey; // the category folder's path
+    base::Text categoryCaption;
     int categoryIndex = 0;
 };
 
