@@ -24,13 +24,13 @@ std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders)
         const fs::file_status status = it->symlink_status(error);
         if (error)
             break;
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
+        const base::Text name = base::fileNameText(it->path().filename());
         if (name.empty() || name.front() == '.')
             continue;
         if (folders) {
             if (fs::is_directory(status) && (status.permissions() & fs::perms::owner_write) != fs::perms::none)
                 entries.push_back(it->path());
-        } else if (fs::is_regular_file(status) && base::matchesFileMask(base::TextView(name), "*.dat")) {
+        } else if (fs::is_regular_file(status) && base::matchesFileMask(name, "*.dat")) {
             entries.push_back(it->path());
         }
     }

@@ -108,7 +108,7 @@ public:
     const std::string& homeAddress() const { return m_homeAddress; }
     const std::string& pageAddress() const { return m_pageAddress; }
     int textZoomLevel() const { return m_textZoomLevel; }
-    const std::vector<std::string>& programNames() const { return m_programNames; }
+    const std::vector<base::Text>& programNames() const { return m_programNames; }
     int lastProgramIndex() const { return m_lastProgramIndex; }
     int programListPage() const { return m_programListPage; }
 
@@ -191,7 +191,7 @@ private:
 
     std::string m_homeAddress;
     std::string m_pageAddress;
-    std::vector<std::string> m_programNames;
+    std::vector<base::Text> m_programNames;
     int m_lastProgramIndex = -1;
     int m_programListPage = 0;
     int m_textZoomLevel = 1;

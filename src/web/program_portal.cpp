@@ -130,7 +130,7 @@ PortalRun runPortalProgram(const PortalServices& services, std::string_view page
     request.originCode = 0;
     request.restrictedMode = run.restricted ? 1 : 0;
     if (services.languageText)
-        request.captionNote = services.languageText(run.restricted ? RestrictedOnText : RestrictedOffText).bytes();
+        request.captionNote = services.languageText(run.restricted ? RestrictedOnText : RestrictedOffText);
     request.windowLoaded = [&services] { services.showBusy(false); };
     engine.setLastProcedureKey(10);
     if (services.runner) {

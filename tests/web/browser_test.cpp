@@ -713,7 +713,7 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
     EXPECT_NE(stored.find("Caf\xe9 \xab cr\xe8me \xbb"), std::string::npos);
     EXPECT_TRUE(browser.webView()->innerHtml().value_or("").contains(QString::fromUtf8("Caf\u00e9 \u00ab cr\u00e8me \u00bb")))
         << browser.webView()->innerHtml().value_or("").toStdString();
-    ASSERT_EQ(browser.programNames(), std::vector<std::string> { "Carte" });
+    ASSERT_EQ(browser.programNames(), std::vector<base::Text> { base::Text("Carte") });
     QTest::qWait(300);
     saveScreen(browser, "browser-page.png");
 
