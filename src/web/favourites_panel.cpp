@@ -341,7 +341,7 @@ void FavouritesPanel::addCurrentAddress()
     const base::Text title = common::CapitalizeFirst(base::lowerCase(*typed));
     if (title.empty())
         return;
-    const std::string address = base::trimBlanks(m_hooks.currentAddress ? m_hooks.currentAddress() : std::string());
+    const base::Text address = base::trimBlanks(m_hooks.currentAddress ? m_hooks.currentAddress() : base::Text());
     appendToAddressBook(book, title, address);
     loadFavouritesFile();
 }

@@ -31,9 +31,9 @@ namespace web {
 struct FavouritesHooks {
     std::filesystem::path installFolder;
     // The text of the address bar.
-    std::function<std::string()> currentAddress;
+    std::function<base::Text()> currentAddress;
     // Opens an address as stored in a book.
-    std::function<void(const std::string&)> openAddress;
+    std::function<void(const base::Text&)> openAddress;
     // The panel has closed: the web view takes input again.
     std::function<void()> closed;
 };

@@ -145,7 +145,7 @@ void LocalSitesPanel::openProjectPage()
     if (m_hooks.closed)
         m_hooks.closed();
     if (m_hooks.openAddress)
-        m_hooks.openAddress(address);
+        m_hooks.openAddress(base::TextView(address));
     hide();
 }
 

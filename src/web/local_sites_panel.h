@@ -27,7 +27,7 @@ struct LocalSitesHooks {
     std::filesystem::path installFolder;
     std::string iisWebRoot;
     // Opens an address as the address bar does.
-    std::function<void(const std::string&)> openAddress;
+    std::function<void(base::TextView)> openAddress;
     // The panel has closed: the web view takes input again.
     std::function<void()> closed;
 };
