@@ -131,7 +131,7 @@ PortalRun BrowserWindow::runChosenProgram()
         return {};
     m_portalBusy = true;
     const QListWidgetItem* item = m_programList->currentItem();
-    const std::string name = item ? qttext::fromQString(item->text()).bytes() : std::string();
+    const base::Text name = item ? qttext::fromQString(item->text()) : base::Text();
     PortalServices services;
     services.installFolder = m_context.installFolder;
     services.keywords = m_context.keywords;
