@@ -272,7 +272,7 @@ void ProgramEditorPanel::deleteProgram()
         showLanguageText(ChooseProgram);
         return;
     }
-    if (!m_dialogs.choose(languageText(Delete) + " : " + base::TextView(name), languageText(Cancel)))
+    if (!m_dialogs.choose(languageText(Delete) + " : " + name, languageText(Cancel)))
         return;
     const auto fileName = programFileName(name, webProjectMode);
     std::error_code error;

@@ -363,7 +363,7 @@ void BrowserWindow::openStartAddress(base::TextView address)
 {
     const bool intranetServed = TheLocalWebServer().running() || !m_context.iisWebRoot.empty();
     if (base::lowerCase(base::Text(address)) == "about:blank" && !intranetServed)
-        m_view->setHtml(qttext::toQString(base::TextView(NoServerPage)), QUrl("about:blank"));
+        m_view->setHtml(qttext::toQString(NoServerPage), QUrl("about:blank"));
     else
         m_view->navigate(qttext::toQString(address));
 }
