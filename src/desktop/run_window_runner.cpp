@@ -64,7 +64,7 @@ void RunWindowRunner::reportRunError(int error, runwindow::Interpreter::ErrorPla
         // The program counter has read at least the failing statement's first byte, at most all of it.
         line = kiv::listingLineOf(listing, place.address - 1);
     }
-    common::ShowMessageText(base::TextView(editor::programErrorReport(common::languageText(ProgramErrorText).bytes(), error, place.key, line)));
+    common::ShowMessageText(base::TextView(editor::programErrorReport(common::languageText(ProgramErrorText), error, place.key, line)));
 }
 
 }

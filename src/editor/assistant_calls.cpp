@@ -36,9 +36,9 @@ enum CallText {
     NotWithSelection = 132,
 };
 
-bool onlyDigits(std::string_view text)
+bool onlyDigits(const base::Text& text)
 {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    return !text.empty() && text.find_first_not_of("0123456789") == base::Text::npos;
 }
 
 // A colour box painted with a colour 0x00BBGGRR.
@@ -103,9 +103,9 @@ void InstructionAssistant::chooseColour(int box)
         m_text10[row]->setText(QString::number(c));
 }
 
-std::string InstructionAssistant::rowKind(int row) const
+base::Text InstructionAssistant::rowKind(int row) const
 {
-    return qttext::fromQString(m_text10[row]->property("kind").toString()).bytes();
+    return qttext::fromQString(m_text10[row]->property("kind").toString());
 }
 
 void InstructionAssistant::apply()
@@ -114,21 +114,22 @@ void InstructionAssistant::apply()
     const int caret = text1->textCursor().position();
     const auto name = shownText(m_combo7);
     // A statement without option letters takes its operands straight after "(".
-    const auto letter = m_combo9->count() == 0 ? std::string() : shownText(m_combo9);
-    std::string call = name + "(" + letter;
-    const auto add = [&call, bare = letter.empty()](const std::string& value) {
-        call += (bare && call.back() == '(' ? "" : ",") + value;
+    const auto letter = m_combo9->count() == 0 ? base::Text() : shownText(m_combo9);
+    base::Text call = name + "(" + letter;
+    const auto add = [&call, bare = letter.empty()](const base::Text& value) {
+        call += (bare && call.back() == '(') ? "" : ",";
+        call += value;
     };
     for (int k = 0; k < MaxParameterRows; ++k) {
         const auto kind = rowKind(k);
         if (kind.empty())
             continue;
-        std::string value;
+        base::Text value;
         bool valid = true;
         if (kind == "E") {
-            value = qttext::fromQString(m_combo10->currentText()).bytes();
+            value = qttext::fromQString(m_combo10->currentText());
         } else {
-            value = qttext::fromQString(m_text10[k]->text()).bytes();
+            value = qttext::fromQString(m_text10[k]->text());
             if (kind == "D")
                 valid = value.find('$') != std::string::npos;
             else if (kind == "A" || kind == "C")
@@ -138,7 +139,7 @@ void InstructionAssistant::apply()
                 if (value.empty())
                     valid = false;
                 else if (onlyDigits(value))
-                    valid = value.size() < 10 && std::stoll(value) <= m_combo11[k]->count();
+                    valid = value.size() < 10 && base::leadingNumber(value) <= m_combo11[k]->count();
                 else
                     m_combo11[k]->setEditText({});
             }
@@ -163,14 +164,14 @@ void InstructionAssistant::apply()
         cursor.setPosition(last + 1, QTextCursor::KeepAnchor);
     }
     text1->setTextCursor(cursor);
-    const auto selected = base::lowerCase(base::trimBlanks(qttext::fromQString(cursor.selectedText()).bytes()));
+    const auto selected = base::lowerCase(base::trimBlanks(qttext::fromQString(cursor.selectedText())));
     const auto same = base::lowerCase(name) + "(" + base::lowerCase(letter);
     if (!selected.empty() && selected.find(same) == std::string::npos
         && !m_dialogs.choose(languageText(ReplaceHelpPage), languageText(Cancel))) {
         text1->setFocus();
         return;
     }
-    cursor.insertText(qttext::toQString(base::TextView(call)));
+    cursor.insertText(qttext::toQString(call));
     const QTextCursor after = cursor;
     m_editor.compileEditorBlock();
     text1->setFocus();
@@ -190,7 +191,7 @@ void InstructionAssistant::extract()
     cursor.setPosition(first);
     cursor.setPosition(std::max(first, last + 1), QTextCursor::KeepAnchor);
     text1->setTextCursor(cursor);
-    std::string selected = qttext::fromQString(cursor.selectedText()).bytes();
+    base::Text selected = qttext::fromQString(cursor.selectedText());
     if (selected.starts_with('!'))
         return;
     std::replace(selected.begin(), selected.end(), '\t', ' ');
@@ -201,13 +202,13 @@ void InstructionAssistant::extract()
         return;
     }
     const auto keyword = base::trimBlanks(statement.substr(0, open));
-    const std::string letter = open + 1 < statement.size() ? statement.substr(open + 1, 1) : std::string();
-    std::string category;
+    const base::Text letter = open + 1 < statement.size() ? statement.substr(open + 1, 1) : base::Text();
+    base::Text category;
     for (int i = 0; i < m_combo8->count() && category.empty(); ++i) {
-        const auto entry = base::trimBlanks(qttext::fromQString(m_combo8->itemText(i)).bytes());
+        const auto entry = base::trimBlanks(qttext::fromQString(m_combo8->itemText(i)));
         std::error_code error;
-        if (isPlainName(base::TextView(entry)) && isPlainName(base::TextView(keyword))
-            && fs::is_regular_file(foundEntry(foundEntry(instructionsFolder(), base::TextView(entry)), base::TextView(keyword + ".rtf")), error))
+        if (isPlainName(entry) && isPlainName(keyword)
+            && fs::is_regular_file(foundEntry(foundEntry(instructionsFolder(), entry), keyword + ".rtf"), error))
             category = entry;
     }
     if (category.empty()) {
@@ -215,24 +216,24 @@ void InstructionAssistant::extract()
         return;
     }
     m_doc2->hide();
-    m_combo8->setEditText(qttext::toQString(base::TextView(category)));
+    m_combo8->setEditText(qttext::toQString(category));
     chooseCategory();
-    m_combo7->setEditText(qttext::toQString(base::TextView(base::upperCase(keyword))));
+    m_combo7->setEditText(qttext::toQString(base::upperCase(keyword)));
     openInstruction();
     // A statement without option letters has its operands shown already, from just after "(".
     const bool lettered = m_combo9->count() > 0;
     if (lettered) {
-        m_combo9->setEditText(qttext::toQString(base::TextView(base::upperCase(letter))));
+        m_combo9->setEditText(qttext::toQString(base::upperCase(letter)));
         chooseOption();
     }
     m_doc2->show();
 
     // Arguments from three characters after "(" (one without a letter): split at every comma,
     // the last without its ")".
-    std::vector<std::string> arguments;
+    std::vector<base::Text> arguments;
     const std::size_t argumentsStart = open + (lettered ? 3 : 1);
     if (argumentsStart <= statement.size() - 1) {
-        std::string rest = statement.substr(argumentsStart, statement.size() - 1 - argumentsStart);
+        const base::Text rest = statement.substr(argumentsStart, statement.size() - 1 - argumentsStart);
         std::size_t at = 0;
         while (true) {
             const auto comma = rest.find(',', at);
@@ -249,30 +250,30 @@ void InstructionAssistant::extract()
         const auto& argument = arguments[r];
         const auto kind = rowKind(static_cast<int>(r));
         if (kind == "E") {
-            m_combo10->setEditText(qttext::toQString(base::TextView(argument)));
+            m_combo10->setEditText(qttext::toQString(argument));
             continue;
         }
-        m_text10[r]->setText(qttext::toQString(base::TextView(argument)));
+        m_text10[r]->setText(qttext::toQString(argument));
         const auto trimmed = base::trimBlanks(argument);
         if (kind == "F") {
             for (auto* box : m_label20) {
                 if (box->property("row").toString() != QString::number(r))
                     continue;
                 if (std::none_of(trimmed.begin(), trimmed.end(), [](unsigned char c) { return std::isalpha(c) && c < 128; }))
-                    paintBox(box, static_cast<std::int32_t>(base::leadingNumber(base::TextView(trimmed))));
+                    paintBox(box, static_cast<std::int32_t>(base::leadingNumber(trimmed)));
             }
         } else if (kind == "G") {
             auto* list = m_combo11[r];
             list->setEditText({});
             const bool numbered = list->property("numbered").toBool();
             if (!numbered && onlyDigits(trimmed))
-                list->setEditText(qttext::toQString(base::TextView(trimmed)));
+                list->setEditText(qttext::toQString(trimmed));
             else if (numbered && trimmed.size() == 1 && onlyDigits(trimmed) && trimmed[0] - '0' < list->count())
                 list->setEditText(list->itemText(trimmed[0] - '0'));
         }
     }
     cursor.setPosition(first);
-    cursor.setPosition(first + static_cast<int>(qttext::toQString(base::TextView(statement)).size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(first + static_cast<int>(qttext::toQString(statement).size()), QTextCursor::KeepAnchor);
     text1->setTextCursor(cursor);
 }
 

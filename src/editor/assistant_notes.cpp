@@ -54,25 +54,25 @@ void InstructionAssistant::listNoteCategories()
         return;
     }
     for (const auto& name : listFolderNames(root))
-        if (isListableFolder(root / base::fileNamePath(base::TextView(name))))
-            m_combo6->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))));
+        if (isListableFolder(root / base::fileNamePath(name)))
+            m_combo6->addItem(qttext::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
 }
 
 void InstructionAssistant::listNotes()
 {
     m_combo5->clear();
     const auto category = shownText(m_combo6);
-    if (category.empty() || !isPlainName(base::TextView(category)))
+    if (category.empty() || !isPlainName(category))
         return;
-    const auto folder = foundEntry(notesFolder(), base::TextView(category));
+    const auto folder = foundEntry(notesFolder(), category);
     for (const auto& name : listFolderNames(folder)) {
         std::error_code error;
         const auto lower = base::lowerCase(name);
-        if (lower.ends_with(".txt") && fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error)) {
+        if (lower.ends_with(".txt") && fs::is_regular_file(folder / base::fileNamePath(name), error)) {
             base::Text shown = lower;
             for (auto at = shown.find(".txt"); at != std::string::npos; at = shown.find(".txt"))
                 shown.erase(at, 4);
-            m_combo5->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(shown))));
+            m_combo5->addItem(qttext::toQString(common::CapitalizeFirst(shown)));
         }
     }
 }
@@ -84,7 +84,7 @@ void InstructionAssistant::openNote()
     if (category.empty() || note.empty())
         return;
     std::error_code error;
-    const auto file = isPlainName(base::TextView(category)) && isPlainName(base::TextView(note)) ? foundEntry(foundEntry(notesFolder(), base::TextView(category)), base::TextView(note + ".txt")) : fs::path();
+    const auto file = isPlainName(category) && isPlainName(note) ? foundEntry(foundEntry(notesFolder(), category), note + ".txt") : fs::path();
     if (file.empty() || !fs::is_regular_file(file, error)) {
         m_doc2->setPlainText("Fichier introuvable");
         return;
@@ -105,16 +105,16 @@ void InstructionAssistant::openNote()
     m_doc2->setPlainText(qttext::toQString(base::TextView(plain)));
 }
 
-void InstructionAssistant::reselectNoteCategory(const std::string& category)
+void InstructionAssistant::reselectNoteCategory(base::TextView category)
 {
     listNoteCategories();
-    m_combo6->setEditText(qttext::toQString(base::TextView(category)));
+    m_combo6->setEditText(qttext::toQString(category));
     listNotes();
 }
 
-void InstructionAssistant::openNoteNamed(const std::string& name)
+void InstructionAssistant::openNoteNamed(base::TextView name)
 {
-    m_combo5->setEditText(qttext::toQString(base::TextView(name)));
+    m_combo5->setEditText(qttext::toQString(name));
     openNote();
 }
 
@@ -129,9 +129,9 @@ void InstructionAssistant::runNotesCommand()
         }
         return text + "\r\n";
     };
-    auto askName = [this](int caption, const std::string& initial) -> std::string {
-        const auto typed = m_dialogs.askName(languageText(caption), base::TextView(initial));
-        return typed ? base::trimBlanks(*typed).bytes() : std::string();
+    auto askName = [this](int caption, base::TextView initial) -> base::Text {
+        const auto typed = m_dialogs.askName(languageText(caption), initial);
+        return typed ? base::trimBlanks(*typed) : base::Text();
     };
     const auto root = notesFolder();
     const auto category = shownText(m_combo6);
@@ -140,13 +140,13 @@ void InstructionAssistant::runNotesCommand()
     const auto first = m_dialogs.chooseAmong(2, { languageText(Note), languageText(Cancel), languageText(Themes) });
     if (first == 7) {
         const auto second = m_dialogs.chooseAmong(1, { languageText(CreateTheme), languageText(DeleteTheme), languageText(Rename), languageText(Cancel) });
-        const auto folder = isPlainName(base::TextView(category)) ? foundEntry(root, base::TextView(category)) : fs::path();
+        const auto folder = isPlainName(category) ? foundEntry(root, category) : fs::path();
         switch (second) {
         case 6: {
             const auto name = askName(CreateTheme, "");
-            if (name.empty() || !isPlainName(base::TextView(name)) || fs::exists(foundEntry(root, base::TextView(name)), error))
+            if (name.empty() || !isPlainName(name) || fs::exists(foundEntry(root, name), error))
                 return;
-            fs::create_directories(root / base::fileNamePath(base::TextView(name)), error);
+            fs::create_directories(root / base::fileNamePath(name), error);
             reselectNoteCategory(name);
             m_doc2->clear();
             return;
@@ -158,7 +158,7 @@ void InstructionAssistant::runNotesCommand()
                 listNoteCategories();
                 return;
             }
-            if (!m_dialogs.choose(languageText(Delete) + " : " + base::TextView(category), languageText(Cancel)))
+            if (!m_dialogs.choose(languageText(Delete) + " : " + category, languageText(Cancel)))
                 return;
             base::emptyFolder(folder);
             if (fs::exists(folder, error))
@@ -173,12 +173,12 @@ void InstructionAssistant::runNotesCommand()
                 listNoteCategories();
                 return;
             }
-            if (!m_dialogs.choose(languageText(Rename) + " : " + base::TextView(category), languageText(Cancel)))
+            if (!m_dialogs.choose(languageText(Rename) + " : " + category, languageText(Cancel)))
                 return;
             const auto name = askName(Rename, category);
-            if (name.empty() || !isPlainName(base::TextView(name)) || base::equalsIgnoringCase(name, category))
+            if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, category))
                 return;
-            base::renameWithShell(folder, root / base::fileNamePath(base::TextView(name)));
+            base::renameWithShell(folder, root / base::fileNamePath(name));
             const auto remembered = note;
             reselectNoteCategory(name);
             if (!remembered.empty())
@@ -197,59 +197,59 @@ void InstructionAssistant::runNotesCommand()
         m_dialogs.showMessage(common::CapitalizeFirst(languageText(ChooseTheme)));
         return;
     }
-    if (!isPlainName(base::TextView(category)))
+    if (!isPlainName(category))
         return;
-    const auto folder = foundEntry(root, base::TextView(category));
+    const auto folder = foundEntry(root, category);
     const auto second = m_dialogs.chooseAmong(3, { languageText(NewFile), languageText(StoreText), languageText(Rename), languageText(Delete), languageText(Cancel) });
-    const auto noteFile = [&](const std::string& name) { return foundEntry(folder, base::TextView(name + ".txt")); };
+    const auto noteFile = [&](const base::Text& name) { return foundEntry(folder, name + ".txt"); };
     switch (second) {
     case 6: {
         const auto name = askName(NewFile, "");
-        if (name.empty() || !isPlainName(base::TextView(name)))
+        if (name.empty() || !isPlainName(name))
             return;
         if (fs::is_regular_file(noteFile(name), error)) {
             m_dialogs.showMessage(common::CapitalizeFirst(languageText(FileExists)));
             return;
         }
-        base::writeWholeFile(folder / base::fileNamePath(base::TextView(name + ".txt")), noteText());
+        base::writeWholeFile(folder / base::fileNamePath(name + ".txt"), noteText());
         reselectNoteCategory(category);
         openNoteNamed(name);
         return;
     }
     case 7:
-        if (note.empty() || !isPlainName(base::TextView(note)))
+        if (note.empty() || !isPlainName(note))
             return;
-        if (!m_dialogs.choose(languageText(Store) + " : " + base::TextView(note), languageText(Cancel)))
+        if (!m_dialogs.choose(languageText(Store) + " : " + note, languageText(Cancel)))
             return;
         base::writeWholeFile(noteFile(note), noteText());
         reselectNoteCategory(category);
         openNoteNamed(note);
         return;
     case 8: {
-        if (note.empty() || !isPlainName(base::TextView(note)))
+        if (note.empty() || !isPlainName(note))
             return;
         if (!fs::is_regular_file(noteFile(note), error)) {
             listNoteCategories();
             return;
         }
-        if (!m_dialogs.choose(languageText(Rename) + " : " + base::TextView(note), languageText(Cancel)))
+        if (!m_dialogs.choose(languageText(Rename) + " : " + note, languageText(Cancel)))
             return;
         const auto name = askName(Rename, note);
-        if (name.empty() || !isPlainName(base::TextView(name)) || base::equalsIgnoringCase(name, note))
+        if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, note))
             return;
-        base::renameWithShell(noteFile(note), folder / base::fileNamePath(base::TextView(name + ".txt")));
+        base::renameWithShell(noteFile(note), folder / base::fileNamePath(name + ".txt"));
         reselectNoteCategory(category);
         openNoteNamed(name);
         return;
     }
     case 9:
-        if (note.empty() || !isPlainName(base::TextView(note)))
+        if (note.empty() || !isPlainName(note))
             return;
         if (!fs::is_regular_file(noteFile(note), error)) {
             listNoteCategories();
             return;
         }
-        if (!m_dialogs.choose(languageText(Delete) + " : " + base::TextView(note), languageText(Cancel)))
+        if (!m_dialogs.choose(languageText(Delete) + " : " + note, languageText(Cancel)))
             return;
         fs::remove(noteFile(note), error);
         m_doc2->clear();

@@ -14,8 +14,8 @@ std::vector<Bookmark> findBookmarks(std::string_view text)
         const auto q = text.find('\r', p + 2);
         if (q == std::string_view::npos)
             continue;
-        std::string mark(text.substr(p + 2, q - p - 2));
-        mark.erase(std::remove(mark.begin(), mark.end(), '\t'), mark.end());
+        base::Text mark(text.substr(p + 2, q - p - 2));
+        erase(mark, '\t');
         marks.push_back({ static_cast<int>(p), static_cast<int>(q - p), base::trimBlanks(mark) });
     }
     return marks;
@@ -25,13 +25,13 @@ std::vector<base::Text> bookmarkList(std::string_view text)
 {
     std::vector<base::Text> list;
     for (const auto& bookmark : findBookmarks(text))
-        list.push_back(common::CapitalizeFirst(base::TextView(bookmark.mark)));
+        list.push_back(common::CapitalizeFirst(bookmark.mark));
     return list;
 }
 
-std::optional<Bookmark> findBookmark(std::string_view text, std::string_view mark)
+std::optional<Bookmark> findBookmark(std::string_view text, base::TextView mark)
 {
-    const auto wanted = base::trimBlanks(mark);
+    const auto wanted = base::trimBlanks(base::Text(mark));
     if (wanted.empty())
         return std::nullopt;
     for (const auto& bookmark : findBookmarks(text))
@@ -75,11 +75,11 @@ std::optional<std::string> editorTextOfListing(std::string_view listing)
     return std::string(trimmed.substr(0, std::min(keep, trimmed.size())));
 }
 
-std::string compileErrorMessage(std::string_view text114, int line)
+base::Text compileErrorMessage(base::TextView text114, int line)
 {
     // The editor's lines are numbered from 1.
     const int shown = line < 0 ? line : line + 1;
-    return std::string(text114) + " : " + (shown < 0 ? "" : " ") + std::to_string(shown);
+    return base::Text(text114) + " : " + (shown < 0 ? "" : " ") + base::TextView(std::to_string(shown));
 }
 
 }

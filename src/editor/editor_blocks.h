@@ -21,7 +21,7 @@ inline constexpr int CodeAreaSize = 0x50000;
 struct Bookmark {
     int start = 0;  // the "!"
     int length = 0; // up to, not including, the carriage return
-    std::string mark;
+    base::Text mark;
 };
 
 std::vector<Bookmark> findBookmarks(std::string_view text);
@@ -30,7 +30,7 @@ std::vector<Bookmark> findBookmarks(std::string_view text);
 std::vector<base::Text> bookmarkList(std::string_view text);
 
 // The first bookmark whose mark equals mark without regard to case.
-std::optional<Bookmark> findBookmark(std::string_view text, std::string_view mark);
+std::optional<Bookmark> findBookmark(std::string_view text, base::TextView mark);
 
 struct Selection {
     int start = 0;
@@ -50,6 +50,6 @@ std::optional<std::string> editorTextOfListing(std::string_view listing);
 
 // The message of a compile error: text 114, " : " and the number of the line
 // as the editor shows it (index + 1) with a blank for its sign.
-std::string compileErrorMessage(std::string_view text114, int line);
+base::Text compileErrorMessage(base::TextView text114, int line);
 
 }

@@ -154,9 +154,9 @@ fs::path InstructionAssistant::notesFolder() const
     return foundEntry(foundEntry(m_installFolder, "ressources"), "notes");
 }
 
-std::string InstructionAssistant::shownText(const QComboBox* combo) const
+base::Text InstructionAssistant::shownText(const QComboBox* combo) const
 {
-    return base::trimBlanks(qttext::fromQString(combo->currentText()).bytes());
+    return base::trimBlanks(qttext::fromQString(combo->currentText()));
 }
 
 void InstructionAssistant::setFontNames(const std::vector<std::string>& names)
@@ -244,8 +244,8 @@ void InstructionAssistant::listInstructionCategories()
     m_page.clear();
     const auto folder = instructionsFolder();
     for (const auto& name : listFolderNames(folder))
-        if (isListableFolder(folder / base::fileNamePath(base::TextView(name))))
-            m_combo8->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))));
+        if (isListableFolder(folder / base::fileNamePath(name)))
+            m_combo8->addItem(qttext::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
 }
 
 void InstructionAssistant::chooseCategory()
@@ -259,11 +259,11 @@ void InstructionAssistant::chooseCategory()
         return;
     }
     m_page.clear();
-    if (isPlainName(base::TextView(category))) {
-        const auto folder = foundEntry(instructionsFolder(), base::TextView(category));
+    if (isPlainName(category)) {
+        const auto folder = foundEntry(instructionsFolder(), category);
         for (const auto& name : listFolderNames(folder)) {
             std::error_code error;
-            if (base::lowerCase(name).ends_with(".rtf") && fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error))
+            if (base::lowerCase(name).ends_with(".rtf") && fs::is_regular_file(folder / base::fileNamePath(name), error))
                 m_combo7->addItem(qttext::toQString(base::TextView(base::upperCase(name.substr(0, name.size() - 4)))));
         }
     }
@@ -286,9 +286,9 @@ void InstructionAssistant::openInstruction()
     m_page.clear();
     std::error_code error;
     fs::path page;
-    if (isPlainName(base::TextView(name))) {
-        const auto folder = isPlainName(base::TextView(category)) ? foundEntry(instructionsFolder(), base::TextView(category)) : fs::path();
-        page = !folder.empty() && fs::is_directory(folder, error) ? foundEntry(folder, base::TextView(name + ".rtf")) : foundEntry(instructionsFolder(), base::TextView(name + ".rtf"));
+    if (isPlainName(name)) {
+        const auto folder = isPlainName(category) ? foundEntry(instructionsFolder(), category) : fs::path();
+        page = !folder.empty() && fs::is_directory(folder, error) ? foundEntry(folder, name + ".rtf") : foundEntry(instructionsFolder(), name + ".rtf");
     }
     if (page.empty() || !fs::is_regular_file(page, error)) {
         m_dialogs.showMessage(common::CapitalizeFirst(languageText(NoDocumentation)));

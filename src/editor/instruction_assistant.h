@@ -80,12 +80,12 @@ private:
     void placeWorkText(int top);
     // Extract across the top, Apply hidden, the choosers and the work text under them.
     void layOutWithoutRows();
-    std::string rowKind(int row) const;
+    base::Text rowKind(int row) const;
     std::filesystem::path instructionsFolder() const;
     std::filesystem::path notesFolder() const;
-    std::string shownText(const QComboBox* combo) const;
-    void reselectNoteCategory(const std::string& category);
-    void openNoteNamed(const std::string& name);
+    base::Text shownText(const QComboBox* combo) const;
+    void reselectNoteCategory(base::TextView category);
+    void openNoteNamed(base::TextView name);
 
     std::filesystem::path m_installFolder;
     EditorDialogs& m_dialogs;
@@ -94,7 +94,7 @@ private:
     int m_fontRow = -1;
     int m_rowCount = 0;
     // The values of an extracted call that no row holds, written back after the rows' values.
-    std::vector<std::string> m_valuesBeyondRows;
+    std::vector<base::Text> m_valuesBeyondRows;
 
     controls::FlatBtn* m_command8 = nullptr;
     controls::FlatBtn* m_command7 = nullptr;

@@ -14,16 +14,17 @@ constexpr auto npos = std::string_view::npos;
 // Whole doubles step by one exactly below 2^53; a range bound past it gives no entries.
 constexpr double ExactWholeLimit = 9007199254740991.0;
 
-std::string header(std::string_view name)
+// A page is the bytes of its file: an instruction's name is found in them as it is written there.
+std::string header(base::TextView name)
 {
-    return std::string(name) + " : ";
+    return std::string(name.bytes()) + " : ";
 }
 
 // The option line of letter: its position and key length.
-std::optional<std::pair<std::size_t, std::size_t>> optionLine(std::string_view page, std::string_view name, char letter)
+std::optional<std::pair<std::size_t, std::size_t>> optionLine(std::string_view page, base::TextView name, char letter)
 {
     for (const char* tabs : { "\t", "\t\t" }) {
-        const std::string key = std::string(name) + tabs + letter;
+        const std::string key = std::string(name.bytes()) + tabs + letter;
         if (const auto at = page.find(key); at != npos)
             return std::pair { at, key.size() };
     }
@@ -105,7 +106,7 @@ std::string rowCaption(const ParameterRow& row)
     return caption;
 }
 
-std::string optionLetters(std::string_view page, std::string_view name)
+std::string optionLetters(std::string_view page, base::TextView name)
 {
     std::string letters;
     if (page.empty())
@@ -116,20 +117,20 @@ std::string optionLetters(std::string_view page, std::string_view name)
     return letters;
 }
 
-std::optional<std::string> instructionSummary(std::string_view page, std::string_view name, std::string_view shownName)
+std::optional<std::string> instructionSummary(std::string_view page, base::TextView name, base::TextView shownName)
 {
     const auto at = page.find(header(name));
     if (at == npos)
         return std::nullopt;
     // The text before the header less the line break before it.
     std::string summary(page.substr(0, at >= 2 ? at - 2 : 0));
-    base::replaceAll(summary, base::upperCase(shownName) + "\t", "");
+    base::replaceAll(summary, base::upperCase(shownName.bytes()) + "\t", "");
     base::replaceAll(summary, "\t", "  ");
     base::replaceAll(summary, "\r\n  ", "\r\n");
     return summary;
 }
 
-std::optional<OptionSection> optionSection(std::string_view page, std::string_view name, char letter)
+std::optional<OptionSection> optionSection(std::string_view page, base::TextView name, char letter)
 {
     OptionSection section;
     if (const auto line = optionLine(page, name, letter)) {

@@ -5,6 +5,8 @@
 // description, parameter rows and note. name is the instruction's name as
 // the page writes it.
 
+#include "base/text_encoding.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,14 +32,14 @@ struct OptionSection {
 };
 
 // Letters A to Z that have an option line "name TAB letter" or "name TAB TAB letter".
-std::string optionLetters(std::string_view page, std::string_view name);
+std::string optionLetters(std::string_view page, base::TextView name);
 
 // The text before the first section header, tidied; nullopt without a header.
-std::optional<std::string> instructionSummary(std::string_view page, std::string_view name, std::string_view shownName);
+std::optional<std::string> instructionSummary(std::string_view page, base::TextView name, base::TextView shownName);
 
 // The section of letter, or with letter 0 the operands of a statement without option letters;
 // nullopt when the page has no "name : letter".
-std::optional<OptionSection> optionSection(std::string_view page, std::string_view name, char letter);
+std::optional<OptionSection> optionSection(std::string_view page, base::TextView name, char letter);
 
 // The suffix a kind adds to its row's label.
 std::string_view kindSuffix(char kind);

@@ -119,7 +119,7 @@ bool ProgramEditorPanel::compileEditorBlock()
         m_text1->setFocus();
     } else {
         m_errorSelection = errorLineSelection(blockText(), result.errorLine);
-        m_dialogs.showMessage(base::TextView(compileErrorMessage(languageText(ScriptErrorAtLine).bytes(), result.errorLine)));
+        m_dialogs.showMessage(compileErrorMessage(languageText(ScriptErrorAtLine), result.errorLine));
     }
     if (result.error == 0) {
         m_unstoredEdits = true;
@@ -214,7 +214,7 @@ void ProgramEditorPanel::showChosenBlock(const QString& key)
 
 void ProgramEditorPanel::onBookmarkChosen()
 {
-    const auto mark = base::trimBlanks(qttext::fromQString(m_combo3->currentText()).bytes());
+    const auto mark = base::trimBlanks(qttext::fromQString(m_combo3->currentText()));
     m_text1->setFocus();
     if (mark.empty())
         return;

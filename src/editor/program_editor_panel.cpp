@@ -295,7 +295,7 @@ void ProgramEditorPanel::prepareForShow()
     const base::Text desktop(m_context.currentDesktopFolder ? *m_context.currentDesktopFolder : std::string("projets"));
     const auto bureau = base::upperCase(languageText(9));
     if (desktop == "projets")
-        m_label14->setText(qttext::toQString(base::TextView(bureau + " QAR OS :")));
+        m_label14->setText(qttext::toQString(bureau + " QAR OS :"));
     else
         m_label14->setText(qttext::toQString(bureau + base::upperCase(removeAll(base::lowerCase(desktop), "projet")) + " :"));
     hideBlockToolsIfNoProgram();

@@ -25,28 +25,32 @@ std::string_view errorReason(int error)
 
 }
 
-std::string programErrorReport(std::string_view text, int error, int blockKey, int line)
+base::Text programErrorReport(base::TextView text, int error, int blockKey, int line)
 {
-    std::string report(text);
+    base::Text report(text);
     if (blockKey != 0) {
-        report += " : bloc " + std::to_string(blockKey);
-        if (line != 0)
-            report += ", ligne " + std::to_string(line);
+        report += " : bloc ";
+        report += base::TextView(std::to_string(blockKey));
+        if (line != 0) {
+            report += ", ligne ";
+            report += base::TextView(std::to_string(line));
+        }
         report += ",";
     } else {
         report += " :";
     }
-    report += " erreur " + std::to_string(error) + " (" + std::string(errorReason(error)) + ")";
-    return report;
+    report += " erreur ";
+    report += base::TextView(std::to_string(error));
+    return report + " (" + errorReason(error) + ")";
 }
 
-std::string loadFailureReport(const CompileOutcome& outcome, int blockKey, bool ownVersion)
+base::Text loadFailureReport(const CompileOutcome& outcome, int blockKey, bool ownVersion)
 {
     using common::languageText;
     if (outcome.error == 0)
-        return (languageText(ownVersion ? BlockFull : VersionMismatch) + " : bloc " + base::TextView(std::to_string(blockKey))).bytes();
+        return languageText(ownVersion ? BlockFull : VersionMismatch) + " : bloc " + base::TextView(std::to_string(blockKey));
     const SharedText text = !ownVersion ? VersionMismatch : outcome.error == 2 ? MemoryFull : ProgramError;
-    return programErrorReport(base::trimBlanks(languageText(text)).bytes(), outcome.error, blockKey, outcome.errorLine + 1);
+    return programErrorReport(base::trimBlanks(languageText(text)), outcome.error, blockKey, outcome.errorLine + 1);
 }
 
 }

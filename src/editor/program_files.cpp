@@ -169,7 +169,7 @@ void ProgramEditorPanel::openProgramFile()
         if (result.error != 0 || result.blockFull || !result.installed) {
             const int blockKey = 10 * (m_combo1->count() + 1);
             razlpa1();
-            m_dialogs.showMessage(base::TextView(loadFailureReport(result, blockKey, file.program.version == kiv::ProgramFileVersion)));
+            m_dialogs.showMessage(loadFailureReport(result, blockKey, file.program.version == kiv::ProgramFileVersion));
             updateGauge();
             return;
         }
@@ -272,7 +272,7 @@ void ProgramEditorPanel::deleteProgram()
         showLanguageText(ChooseProgram);
         return;
     }
-    if (!m_dialogs.choose(languageText(Delete) + " : " + base::TextView(name), languageText(Cancel)))
+    if (!m_dialogs.choose(languageText(Delete) + " : " + name, languageText(Cancel)))
         return;
     const auto fileName = programFileName(name, webProjectMode);
     std::error_code error;

@@ -2,6 +2,8 @@
 
 // Runs the program installed in the engine in the run window, modally.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -15,7 +17,7 @@ struct RunRequest {
     // RestrictedMode during the run; 1 for programs that come from outside.
     int restrictedMode = 0;
     // Added to the run window's caption once the program has opened it.
-    std::string captionNote;
+    base::Text captionNote;
     // Called once the run window has loaded (the launcher then hides its busy animation).
     std::function<void()> windowLoaded;
 };

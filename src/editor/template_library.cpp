@@ -128,8 +128,8 @@ void FrmLpa3::listTemplateGroups()
     m_list1->clear();
     m_list2->clear();
     for (const auto& name : listFolderNames(visualFolder()))
-        if (isListableFolder(visualFolder() / base::fileNamePath(base::TextView(name))))
-            m_list1->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))));
+        if (isListableFolder(visualFolder() / base::fileNamePath(name)))
+            m_list1->addItem(qttext::toQString(common::CapitalizeFirst(base::trimBlanks(name))));
 }
 
 void FrmLpa3::listTemplates()
@@ -141,7 +141,7 @@ void FrmLpa3::listTemplates()
     for (const auto& entry : listFolderNames(*folder)) {
         const auto name = base::trimBlanks(entry);
         std::error_code error;
-        if (base::lowerCase(name).ends_with(".dat") && fs::is_regular_file(*folder / base::fileNamePath(base::TextView(entry)), error))
+        if (base::lowerCase(name).ends_with(".dat") && fs::is_regular_file(*folder / base::fileNamePath(entry), error))
             m_list2->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4)))));
     }
 }
@@ -189,7 +189,7 @@ void FrmLpa3::clickButton(int index)
         const base::Text newName = typed ? base::trimBlanks(*typed) : base::Text();
         if (newName.empty() || !isPlainName(newName) || fs::exists(foundEntry(visualFolder(), newName), error))
             return;
-        fs::create_directory(visualFolder() / base::fileNamePath(base::TextView(newName)), error);
+        fs::create_directory(visualFolder() / base::fileNamePath(newName), error);
         listTemplateGroups();
         return;
     }
@@ -211,11 +211,11 @@ void FrmLpa3::clickButton(int index)
         const auto file = templateFile();
         if (!file || !fs::is_regular_file(*file, error))
             return;
-        const auto typed = m_dialogs.askName(languageText(37), base::TextView(name));
+        const auto typed = m_dialogs.askName(languageText(37), name);
         const base::Text newName = typed ? base::trimBlanks(*typed) : base::Text();
         if (newName.empty() || !isPlainName(newName) || base::equalsIgnoringCase(newName, name))
             return;
-        base::renameWithShell(*file, *group / base::fileNamePath(base::TextView(newName + ".dat")));
+        base::renameWithShell(*file, *group / base::fileNamePath(newName + ".dat"));
         listTemplates();
         return;
     }
@@ -227,7 +227,7 @@ void FrmLpa3::clickButton(int index)
             listTemplates();
             return;
         }
-        if (!m_dialogs.choose(languageText(25) + " : " + base::TextView(name), languageText(18)))
+        if (!m_dialogs.choose(languageText(25) + " : " + name, languageText(18)))
             return;
         fs::remove(*file, error);
         listTemplates();

@@ -49,7 +49,7 @@ void ProgramEditorPanel::createTheme()
         showLanguageText(GroupExists);
         return;
     }
-    fs::create_directory(desktopFolder() / base::fileNamePath(base::TextView(name)), error);
+    fs::create_directory(desktopFolder() / base::fileNamePath(name), error);
     listThemeFolders();
     showLanguageText(GroupCreated);
 }
@@ -57,13 +57,13 @@ void ProgramEditorPanel::createTheme()
 void ProgramEditorPanel::deleteTheme()
 {
     const auto theme = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo4->currentText())));
-    if (theme.empty() || base::lowerCase(languageText(Divers)) == base::TextView(theme))
+    if (theme.empty() || base::lowerCase(languageText(Divers)) == theme)
         return;
     // Only a theme of the list is deleted, never a typed path.
     const auto themes = editor::listThemeFolders(desktopFolder(), languageText(Divers));
     if (!isPlainName(theme) || std::find(themes.begin() + 1, themes.end(), theme) == themes.end())
         return;
-    if (!m_dialogs.choose(languageText(Delete) + " : " + common::CapitalizeFirst(base::TextView(theme)), languageText(Cancel)))
+    if (!m_dialogs.choose(languageText(Delete) + " : " + common::CapitalizeFirst(theme), languageText(Cancel)))
         return;
     const auto folder = foundEntry(desktopFolder(), theme);
     std::error_code error;

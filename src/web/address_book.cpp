@@ -24,13 +24,13 @@ std::vector<fs::path> sortedEntries(const fs::path& folder, bool folders)
         const fs::file_status status = it->symlink_status(error);
         if (error)
             break;
-        const std::string name = base::fileNameText(it->path().filename()).bytes();
+        const base::Text name = base::fileNameText(it->path().filename());
         if (name.empty() || name.front() == '.')
             continue;
         if (folders) {
             if (fs::is_directory(status) && (status.permissions() & fs::perms::owner_write) != fs::perms::none)
                 entries.push_back(it->path());
-        } else if (fs::is_regular_file(status) && base::matchesFileMask(base::TextView(name), "*.dat")) {
+        } else if (fs::is_regular_file(status) && base::matchesFileMask(name, "*.dat")) {
             entries.push_back(it->path());
         }
     }
@@ -75,7 +75,7 @@ std::optional<std::vector<FavouriteEntry>> readAddressBook(const fs::path& book,
     for (std::size_t i = 1; i < lines->size() && entries.size() < limit; i += 2) {
         FavouriteEntry entry { base::Text(base::trimBlanks((*lines)[i])), {} };
         if (i + 1 < lines->size())
-            entry.address = base::trimBlanks((*lines)[i + 1]);
+            entry.address = base::Text(base::trimBlanks((*lines)[i + 1]));
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -89,13 +89,13 @@ bool createAddressBook(const fs::path& book)
     return writeLines(book, { "0" });
 }
 
-bool appendToAddressBook(const fs::path& book, base::TextView title, std::string_view address)
+bool appendToAddressBook(const fs::path& book, base::TextView title, base::TextView address)
 {
     auto lines = readLines(book);
     if (!lines)
         return false;
     lines->emplace_back(title.bytes());
-    lines->emplace_back(address);
+    lines->emplace_back(address.bytes());
     return writeLines(book, *lines);
 }
 

@@ -17,7 +17,7 @@ namespace web {
 
 struct FavouriteEntry {
     base::Text title;
-    std::string address;
+    base::Text address;
 };
 
 // The most entries a book shows.
@@ -40,7 +40,7 @@ std::optional<std::vector<FavouriteEntry>> readAddressBook(const std::filesystem
 bool createAddressBook(const std::filesystem::path& book);
 
 // Appends an entry; false, the book unchanged, when it cannot be read or written.
-bool appendToAddressBook(const std::filesystem::path& book, base::TextView title, std::string_view address);
+bool appendToAddressBook(const std::filesystem::path& book, base::TextView title, base::TextView address);
 
 // Drops every entry whose trimmed title equals title without regard to case;
 // the first line and the other entries stay as they are. The book is replaced

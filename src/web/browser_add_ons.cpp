@@ -38,7 +38,7 @@ void BrowserWindow::listBrowserExtensions()
             break;
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name))
             continue;
-        if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error))
+        if (!fs::is_regular_file(folder / base::fileNamePath(name), error))
             continue;
         QAction* entry = m_menuEntries[22 + k];
         entry->setText(qttext::toQString(editor::bankProgramDisplayName(name)));

@@ -25,11 +25,11 @@ void BrowserWindow::buildPanels()
 
     FavouritesHooks favourites;
     favourites.installFolder = m_context.installFolder;
-    favourites.currentAddress = [this] { return qttext::fromQString(m_address->text()).bytes(); };
-    favourites.openAddress = [this](const std::string& address) {
+    favourites.currentAddress = [this] { return qttext::fromQString(m_address->text()); };
+    favourites.openAddress = [this](const base::Text& address) {
         openAddress(address);
         // The bar shows the address as stored; the view goes to its completed form.
-        m_address->setText(qttext::toQString(base::TextView(base::trimBlanks(address))));
+        m_address->setText(qttext::toQString(base::trimBlanks(address)));
     };
     favourites.closed = reopened;
     m_favourites = new FavouritesPanel(std::move(favourites), this);
@@ -37,7 +37,7 @@ void BrowserWindow::buildPanels()
     LocalSitesHooks sites;
     sites.installFolder = m_context.installFolder;
     sites.iisWebRoot = m_context.iisWebRoot;
-    sites.openAddress = [this](const std::string& address) { openAddress(address); };
+    sites.openAddress = [this](base::TextView address) { openAddress(address); };
     sites.closed = reopened;
     m_localSites = new LocalSitesPanel(std::move(sites), this);
 

@@ -55,7 +55,7 @@ void BrowserWindow::readProgramMarker(const std::string& pageText)
     for (const auto& name : web::readProgramMarker(pageText)) {
         if (static_cast<int>(m_programNames.size()) == MaxListedPrograms)
             break;
-        m_programNames.push_back(common::CapitalizeFirst(base::TextView(name)).bytes());
+        m_programNames.push_back(common::CapitalizeFirst(base::TextView(name)));
     }
     m_lastProgramIndex = static_cast<int>(m_programNames.size()) - 1;
     showProgramListPage();
@@ -70,11 +70,11 @@ void BrowserWindow::showProgramListPage()
     const int first = m_programListPage * n;
     const int last = std::min(first + n - 1, m_lastProgramIndex);
     for (int i = first; i <= last; ++i) {
-        std::string shown = m_programNames[i];
+        base::Text shown = m_programNames[i];
         for (char& c : shown)
             if (c == '_')
                 c = ' ';
-        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), qttext::toQString(common::CapitalizeFirst(base::TextView(shown))));
+        auto* item = new QListWidgetItem(style()->standardIcon(QStyle::SP_FileIcon), qttext::toQString(common::CapitalizeFirst(shown)));
         item->setSizeHint(QSize(0, 49));
         m_programList->addItem(item);
     }
@@ -131,7 +131,7 @@ PortalRun BrowserWindow::runChosenProgram()
         return {};
     m_portalBusy = true;
     const QListWidgetItem* item = m_programList->currentItem();
-    const std::string name = item ? qttext::fromQString(item->text()).bytes() : std::string();
+    const base::Text name = item ? qttext::fromQString(item->text()) : base::Text();
     PortalServices services;
     services.installFolder = m_context.installFolder;
     services.keywords = m_context.keywords;

@@ -57,9 +57,9 @@ QString text(int n)
     return qttext::toQString(languageText(n));
 }
 
-std::string withBlanks(std::string address)
+base::Text withBlanks(base::Text address)
 {
-    for (auto at = address.find("%20"); at != std::string::npos; at = address.find("%20", at + 1))
+    for (auto at = address.find("%20"); at != base::Text::npos; at = address.find("%20", at + 1))
         address.replace(at, 3, " ");
     return address;
 }
@@ -107,7 +107,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            m_browser.openAddress(qttext::fromQString(text()).bytes());
+            m_browser.openAddress(qttext::fromQString(text()));
         else if (event->key() == Qt::Key_Escape)
             event->accept();
         else
@@ -354,18 +354,18 @@ void BrowserWindow::load()
             c = '/';
     if (base::lowerCase(start) != "about:blank")
         start = common::CompleteFolderUrl(start);
-    m_homeAddress = withBlanks(start);
+    m_homeAddress = withBlanks(base::Text(start));
     m_address->setText(qttext::toQString(base::TextView(start)));
-    openStartAddress(start);
+    openStartAddress(base::TextView(start));
 }
 
-void BrowserWindow::openStartAddress(const std::string& address)
+void BrowserWindow::openStartAddress(base::TextView address)
 {
     const bool intranetServed = TheLocalWebServer().running() || !m_context.iisWebRoot.empty();
-    if (base::lowerCase(address) == "about:blank" && !intranetServed)
-        m_view->setHtml(qttext::toQString(base::TextView(NoServerPage)), QUrl("about:blank"));
+    if (base::lowerCase(base::Text(address)) == "about:blank" && !intranetServed)
+        m_view->setHtml(qttext::toQString(NoServerPage), QUrl("about:blank"));
     else
-        m_view->navigate(qttext::toQString(base::TextView(address)));
+        m_view->navigate(qttext::toQString(address));
 }
 
 void BrowserWindow::layOutBrowser()
@@ -402,16 +402,16 @@ void BrowserWindow::layOutBrowser()
     m_structure->layOutPanel();
 }
 
-void BrowserWindow::openAddress(const std::string& typed)
+void BrowserWindow::openAddress(base::TextView typed)
 {
     common::CleanBrowserCaches(0);
-    std::string address = withBlanks(base::trimBlanks(typed));
+    base::Text address = withBlanks(base::trimBlanks(base::Text(typed)));
     m_view->stop();
     if (base::lowerCase(address) != "about:blank")
-        address = common::CompleteFolderUrl(address);
-    m_address->setText(qttext::toQString(base::TextView(address)));
+        address = base::Text(common::CompleteFolderUrl(address.bytes()));
+    m_address->setText(qttext::toQString(address));
     QApplication::processEvents();
-    m_view->navigate(qttext::toQString(base::TextView(address)));
+    m_view->navigate(qttext::toQString(address));
 }
 
 void BrowserWindow::clickNavigation(int button)
@@ -439,7 +439,7 @@ void BrowserWindow::clickNavigation(int button)
 void BrowserWindow::clickAddressMenu(int item)
 {
     if (item >= 2 && item <= 21) {
-        openAddress(qttext::fromQString(m_addressItems[item - 1]->data().toString()).bytes());
+        openAddress(qttext::fromQString(m_addressItems[item - 1]->data().toString()));
         return;
     }
     if (item != 1)
@@ -474,7 +474,7 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
     // stays in the address: the host name would not reach it. The path keeps
     // its case: the server's folders are told apart by it.
     const QString shown = m_view->url().toString();
-    m_address->setText(qttext::toQString(base::TextView(withBlanks(base::trimBlanks(qttext::fromQString(shown).bytes())))));
+    m_address->setText(qttext::toQString(withBlanks(base::trimBlanks(qttext::fromQString(shown)))));
     // A page left while its text was read: the rest is the page shown now's to tell.
     if (reported != shown)
         return;

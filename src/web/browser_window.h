@@ -81,7 +81,7 @@ public:
     void layOutBrowser();
 
     // Opens an address as the address bar's Enter does.
-    void openAddress(const std::string& typed);
+    void openAddress(base::TextView typed);
     // The navigation buttons 1 (home) to 5 (stop).
     void clickNavigation(int button);
     // Address menu: item 1 adds the page shown, items 2 to 21 open their slot.
@@ -105,10 +105,10 @@ public:
     void listBrowserExtensions();
     void runBrowserMenuExtension(int entry);
 
-    const std::string& homeAddress() const { return m_homeAddress; }
+    const base::Text& homeAddress() const { return m_homeAddress; }
     const std::string& pageAddress() const { return m_pageAddress; }
     int textZoomLevel() const { return m_textZoomLevel; }
-    const std::vector<std::string>& programNames() const { return m_programNames; }
+    const std::vector<base::Text>& programNames() const { return m_programNames; }
     int lastProgramIndex() const { return m_lastProgramIndex; }
     int programListPage() const { return m_programListPage; }
 
@@ -146,7 +146,7 @@ private:
     void showBusy(bool shown);
     void finishLoading(bool ok);
     // Opens the start address; an empty start page says so while no local server runs.
-    void openStartAddress(const std::string& address);
+    void openStartAddress(base::TextView address);
     void runBrowserExtension(base::TextView fileName);
     void openPageEditor(int mode);
     void emptyEngineCache();
@@ -189,9 +189,9 @@ private:
     SiteArchivesPanel* m_archives = nullptr;
     PageStructurePanel* m_structure = nullptr;
 
-    std::string m_homeAddress;
+    base::Text m_homeAddress;
     std::string m_pageAddress;
-    std::vector<std::string> m_programNames;
+    std::vector<base::Text> m_programNames;
     int m_lastProgramIndex = -1;
     int m_programListPage = 0;
     int m_textZoomLevel = 1;

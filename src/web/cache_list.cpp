@@ -12,10 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool endsAtOrOneBefore(std::string_view path, std::string_view marker)
+bool endsAtOrOneBefore(const base::Text& path, base::TextView marker)
 {
     const auto at = path.find(marker);
-    if (at == std::string_view::npos)
+    if (at == base::Text::npos)
         return false;
     const std::size_t end = at + marker.size();
     return end == path.size() || end + 1 == path.size();
@@ -36,15 +36,15 @@ void search(const fs::path& root, const fs::path& folder, std::size_t maxFolders
         search(root, sub, maxFolders, step, found);
     if (step)
         step();
-    if (found.size() < maxFolders && isCacheFolderPath(base::lowerCase(base::fileNameText(folder.lexically_relative(root)).bytes())))
+    if (found.size() < maxFolders && isCacheFolderPath(base::lowerCase(base::fileNameText(folder.lexically_relative(root)))))
         found.push_back(folder);
 }
 
 }
 
-bool isCacheFolderPath(std::string_view lowerRelativePath)
+bool isCacheFolderPath(const base::Text& lowerRelativePath)
 {
-    if (lowerRelativePath.find("cache") != std::string_view::npos)
+    if (lowerRelativePath.contains("cache"))
         return endsAtOrOneBefore(lowerRelativePath, "cache");
     return endsAtOrOneBefore(lowerRelativePath, "cookies");
 }

@@ -4,6 +4,8 @@
 // "cache.dat" of the install folder: the clean flag, the number of folders,
 // then one folder a line, CR LF ended, Windows-1252.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -16,7 +18,7 @@ namespace web {
 // True for a folder whose path below the searched folder, lower-cased, holds
 // "cache" (else "cookies") with its first occurrence ending at the end or one
 // character before it.
-bool isCacheFolderPath(std::string_view lowerRelativePath);
+bool isCacheFolderPath(const base::Text& lowerRelativePath);
 
 // The cache folders below root, each folder's sub-folders tested before it;
 // step runs once a folder. At most maxFolders are taken.

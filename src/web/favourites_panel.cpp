@@ -202,14 +202,14 @@ void FavouritesPanel::clearSelection()
     m_selectedBookIndex = 0;
 }
 
-fs::path FavouritesPanel::themeFolder(const std::string& key) const
+fs::path FavouritesPanel::themeFolder(const base::Text& key) const
 {
-    return base::entryPath(m_hooks.installFolder / "adresses", base::TextView(base::lowerCase(key)));
+    return base::entryPath(m_hooks.installFolder / "adresses", base::lowerCase(key));
 }
 
 fs::path FavouritesPanel::selectedBook() const
 {
-    return base::fileNamePath(base::TextView(base::trimBlanks(m_selectedBookKey)));
+    return base::fileNamePath(base::trimBlanks(m_selectedBookKey));
 }
 
 void FavouritesPanel::reloadAddressBookTree()
@@ -223,22 +223,22 @@ void FavouritesPanel::reloadAddressBookTree()
 void FavouritesPanel::fillAddressBookTree()
 {
     for (const fs::path& theme : listFavouriteThemes(m_hooks.installFolder / "adresses")) {
-        const std::string name = base::trimBlanks(base::fileNameText(theme.filename()).bytes());
+        const base::Text name = base::trimBlanks(base::fileNameText(theme.filename()));
         if (!name.empty())
-            m_docfav->addBar(base::TextView(base::upperCase(name)), common::CapitalizeFirst(base::TextView(name)));
+            m_docfav->addBar(base::upperCase(name), common::CapitalizeFirst(name));
     }
     if (m_docfav->barCount() == 0)
         return;
-    m_selectedThemeKey = m_docfav->bar(1)->key.bytes();
+    m_selectedThemeKey = m_docfav->bar(1)->key;
     m_selectedThemeIndex = 1;
     for (int b = 1; b <= m_docfav->barCount(); ++b) {
-        const std::string key = base::trimBlanks(m_docfav->bar(b)->key).bytes();
+        const base::Text key = base::trimBlanks(m_docfav->bar(b)->key);
         if (key.empty())
             continue;
         for (const fs::path& book : listAddressBooks(themeFolder(key))) {
-            const std::string name = base::fileNameText(book.filename()).bytes();
+            const base::Text name = base::fileNameText(book.filename());
             m_docfav->addItem(b, base::trimBlanks(base::fileNameText(book)),
-                base::trimBlanks(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4)))), 1);
+                base::trimBlanks(common::CapitalizeFirst(name.substr(0, name.size() - 4))), 1);
         }
     }
 }
@@ -248,7 +248,7 @@ void FavouritesPanel::selectTheme(int group)
     const controls::ToolboxBarEntry* bar = m_docfav->bar(group);
     if (!bar)
         return;
-    m_selectedThemeKey = bar->key.bytes();
+    m_selectedThemeKey = bar->key;
     m_selectedThemeIndex = static_cast<std::int16_t>(group);
     m_bbureau3->clear();
 }
@@ -259,9 +259,9 @@ void FavouritesPanel::selectBook(int group, int item)
     if (!book)
         return;
     m_selectedBookCaption = book->caption;
-    m_selectedBookKey = book->key.bytes();
+    m_selectedBookKey = book->key;
     m_selectedBookIndex = static_cast<std::int16_t>(item);
-    m_selectedThemeKey = m_docfav->bar(group)->key.bytes();
+    m_selectedThemeKey = m_docfav->bar(group)->key;
     m_selectedThemeIndex = static_cast<std::int16_t>(group);
     if (m_selectedBookIndex != 0)
         loadFavouritesFile();
@@ -341,7 +341,7 @@ void FavouritesPanel::addCurrentAddress()
     const base::Text title = common::CapitalizeFirst(base::lowerCase(*typed));
     if (title.empty())
         return;
-    const std::string address = base::trimBlanks(m_hooks.currentAddress ? m_hooks.currentAddress() : std::string());
+    const base::Text address = base::trimBlanks(m_hooks.currentAddress ? m_hooks.currentAddress() : base::Text());
     appendToAddressBook(book, title, address);
     loadFavouritesFile();
 }
@@ -389,7 +389,7 @@ void FavouritesPanel::deleteTheme()
 {
     if (m_selectedThemeIndex == 0)
         return;
-    const base::Text name = common::CapitalizeFirst(base::lowerCase(base::Text(m_selectedThemeKey)));
+    const base::Text name = common::CapitalizeFirst(base::lowerCase(m_selectedThemeKey));
     if (name.empty() || !confirmDeletion(name))
         return;
     const fs::path folder = themeFolder(m_selectedThemeKey);

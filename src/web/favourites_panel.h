@@ -31,9 +31,9 @@ namespace web {
 struct FavouritesHooks {
     std::filesystem::path installFolder;
     // The text of the address bar.
-    std::function<std::string()> currentAddress;
+    std::function<base::Text()> currentAddress;
     // Opens an address as stored in a book.
-    std::function<void(const std::string&)> openAddress;
+    std::function<void(const base::Text&)> openAddress;
     // The panel has closed: the web view takes input again.
     std::function<void()> closed;
 };
@@ -66,7 +66,7 @@ private:
     void clearSelection();
     void selectTheme(int group);
     void selectBook(int group, int item);
-    std::filesystem::path themeFolder(const std::string& key) const;
+    std::filesystem::path themeFolder(const base::Text& key) const;
     std::filesystem::path selectedBook() const;
     void loadFavouritesFile();
     void showFavouritesPage();
@@ -93,9 +93,9 @@ private:
     QToolButton* m_nextPage = nullptr;
     QLineEdit* m_text5 = nullptr;
 
-    std::string m_selectedThemeKey;
+    base::Text m_selectedThemeKey;
     std::int16_t m_selectedThemeIndex = 0;
-    std::string m_selectedBookKey;
+    base::Text m_selectedBookKey;
     base::Text m_selectedBookCaption;
     std::int16_t m_selectedBookIndex = 0;
     std::array<FavouriteEntry, EntrySlots> m_entries {};

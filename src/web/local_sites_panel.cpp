@@ -106,8 +106,8 @@ void LocalSitesPanel::chooseSite(int item)
     const controls::ToolboxItem* site = m_bur1->item(1, item);
     if (!site)
         return;
-    m_chosenSiteCaption = site->caption.bytes();
-    m_chosenSiteFolder = site->key.bytes();
+    m_chosenSiteCaption = site->caption;
+    m_chosenSiteFolder = site->key;
     m_chosenSitePath = base::fileNamePath(site->tag);
     listSiteProjects();
 }
@@ -145,7 +145,7 @@ void LocalSitesPanel::openProjectPage()
     if (m_hooks.closed)
         m_hooks.closed();
     if (m_hooks.openAddress)
-        m_hooks.openAddress(address);
+        m_hooks.openAddress(base::TextView(address));
     hide();
 }
 

@@ -5,6 +5,8 @@
 // Bbureau4, and the close toolbar Toolbar12. A double click on a project
 // opens its start page in the browser.
 
+#include "base/text_encoding.h"
+
 #include <QWidget>
 
 #include <filesystem>
@@ -25,7 +27,7 @@ struct LocalSitesHooks {
     std::filesystem::path installFolder;
     std::string iisWebRoot;
     // Opens an address as the address bar does.
-    std::function<void(const std::string&)> openAddress;
+    std::function<void(base::TextView)> openAddress;
     // The panel has closed: the web view takes input again.
     std::function<void()> closed;
 };
@@ -42,8 +44,8 @@ public:
     controls::ToolboxBar* siteList() const { return m_bur1; }
     controls::CoolList* projectList() const { return m_bbureau4; }
     QToolButton* closeButton() const { return m_toolbar12; }
-    const std::string& chosenSiteFolder() const { return m_chosenSiteFolder; }
-    const std::string& chosenSiteCaption() const { return m_chosenSiteCaption; }
+    const base::Text& chosenSiteFolder() const { return m_chosenSiteFolder; }
+    const base::Text& chosenSiteCaption() const { return m_chosenSiteCaption; }
 
 private:
     void clearLocalSiteLists();
@@ -59,8 +61,8 @@ private:
     controls::CoolList* m_bbureau4 = nullptr;
     QToolButton* m_toolbar12 = nullptr;
 
-    std::string m_chosenSiteFolder;  // ChosenSiteFolder: the key of the site clicked
-    std::string m_chosenSiteCaption; // ChosenSiteCaption
+    base::Text m_chosenSiteFolder;   // ChosenSiteFolder: the key of the site clicked
+    base::Text m_chosenSiteCaption;  // ChosenSiteCaption
     std::filesystem::path m_chosenSitePath;
 };
 

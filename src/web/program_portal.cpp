@@ -54,9 +54,9 @@ void removePackage(const base::ConfinedFolder& temp)
 
 }
 
-std::string portalProgramAddress(std::string_view pageAddress, std::string_view listedName)
+std::string portalProgramAddress(std::string_view pageAddress, base::TextView listedName)
 {
-    std::string name = base::lowerCase(base::trimBlanks(listedName));
+    base::Text name = base::lowerCase(base::trimBlanks(base::Text(listedName)));
     for (char& c : name)
         if (c == ' ')
             c = '_';
@@ -68,17 +68,18 @@ std::string portalProgramAddress(std::string_view pageAddress, std::string_view 
     folder = base::trimBlanks(folder);
     if (!folder.ends_with('/'))
         folder += '/';
-    std::string address = folder + name + ".bin";
+    // The name stands in the address as its bytes.
+    std::string address = folder + name.bytes() + ".bin";
     for (char& c : address)
         if (c == '\\')
             c = '/';
     return address;
 }
 
-PortalRun runPortalProgram(const PortalServices& services, std::string_view pageAddress, std::string_view listedName, int restrictedSwitch)
+PortalRun runPortalProgram(const PortalServices& services, std::string_view pageAddress, base::TextView listedName, int restrictedSwitch)
 {
     PortalRun run;
-    const std::string name = base::trimBlanks(listedName);
+    const base::Text name = base::trimBlanks(base::Text(listedName));
     if (name.empty() || pageAddress.empty())
         return run;
     auto& engine = *services.engine;
@@ -130,7 +131,7 @@ PortalRun runPortalProgram(const PortalServices& services, std::string_view page
     request.originCode = 0;
     request.restrictedMode = run.restricted ? 1 : 0;
     if (services.languageText)
-        request.captionNote = services.languageText(run.restricted ? RestrictedOnText : RestrictedOffText).bytes();
+        request.captionNote = services.languageText(run.restricted ? RestrictedOnText : RestrictedOffText);
     request.windowLoaded = [&services] { services.showBusy(false); };
     engine.setLastProcedureKey(10);
     if (services.runner) {

@@ -44,9 +44,9 @@ std::vector<SiteArchive> listSiteArchives(const fs::path& installFolder, SiteArc
     const fs::path folder = siteArchiveFolder(installFolder, kind);
     const base::TextView prefix = siteArchiveKind(kind).prefix;
     for (const base::Text& file : editor::listFolderNames(folder)) {
-        const fs::path path = folder / base::fileNamePath(base::TextView(file));
+        const fs::path path = folder / base::fileNamePath(file);
         std::error_code error;
-        if (!base::matchesFileMask(base::TextView(file), "*.kkg") || !fs::is_regular_file(path, error)
+        if (!base::matchesFileMask(file, "*.kkg") || !fs::is_regular_file(path, error)
             || base::lowerCase(file.substr(0, 4)) != prefix)
             continue;
         const base::Text bare = base::trimBlanks(base::Text(file.substr(0, file.size() - 4)));

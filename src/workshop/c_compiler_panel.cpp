@@ -191,7 +191,7 @@ void CCompilerPanel::chooseHeaderFile()
     }
     const fs::path root = includeFolder(m_state.installFolder);
     const fs::path folder = folderName == "racine" ? root : base::entryPath(root, folderName);
-    const fs::path file = base::entryPath(folder, base::TextView(name + ".h"));
+    const fs::path file = base::entryPath(folder, name + ".h");
     if (!isPresent(file)) {
         m_headerView->clear();
         return;
@@ -227,7 +227,7 @@ void CCompilerPanel::chooseSource()
     const base::Text name = chosenSource();
     if (name.empty())
         return;
-    const fs::path file = base::entryPath(m_state.workshopFolder, base::TextView(name + ".c"));
+    const fs::path file = base::entryPath(m_state.workshopFolder, name + ".c");
     std::string bytes;
     if (!isPresent(file) || !base::readWholeFile(file, bytes))
         return;
@@ -250,8 +250,8 @@ void CCompilerPanel::newSource()
     const base::Text name = blanksToUnderscores(base::trimBlanks(*typed));
     if (name.find('/') != std::string::npos || name == "." || name == "..")
         return;
-    const fs::path file = m_state.workshopFolder / base::fileNamePath(base::TextView(name + ".c"));
-    if (isPresent(base::entryPath(m_state.workshopFolder, base::TextView(name + ".c")))) {
+    const fs::path file = m_state.workshopFolder / base::fileNamePath(name + ".c");
+    if (isPresent(base::entryPath(m_state.workshopFolder, name + ".c"))) {
         showLanguageText(FileExists);
         return;
     }
@@ -265,14 +265,14 @@ void CCompilerPanel::deleteSource()
     const base::Text name = chosenSource();
     if (name.empty())
         return;
-    const fs::path source = base::entryPath(m_state.workshopFolder, base::TextView(name + ".c"));
+    const fs::path source = base::entryPath(m_state.workshopFolder, name + ".c");
     if (isPresent(source)) {
-        if (!confirmAction(languageText(Delete) + " : " + common::CapitalizeFirst(base::TextView(name))))
+        if (!confirmAction(languageText(Delete) + " : " + common::CapitalizeFirst(name)))
             return;
         std::error_code error;
         fs::remove(source, error);
         common::runPendingMessages();
-        const fs::path program = base::entryPath(m_state.workshopFolder, base::TextView(name + ".exe"));
+        const fs::path program = base::entryPath(m_state.workshopFolder, name + ".exe");
         if (isPresent(program))
             fs::remove(program, error);
     }
@@ -285,27 +285,27 @@ void CCompilerPanel::renameSource()
     const base::Text oldName = chosenSource();
     if (oldName.empty())
         return;
-    const fs::path source = base::entryPath(m_state.workshopFolder, base::TextView(oldName + ".c"));
+    const fs::path source = base::entryPath(m_state.workshopFolder, oldName + ".c");
     if (isPresent(source)) {
-        if (!confirmAction(languageText(Rename) + " : " + common::CapitalizeFirst(base::TextView(oldName))))
+        if (!confirmAction(languageText(Rename) + " : " + common::CapitalizeFirst(oldName)))
             return;
-        const auto typed = askText(languageText(Rename), base::TextView(oldName));
+        const auto typed = askText(languageText(Rename), oldName);
         if (!typed || base::trimBlanks(*typed).empty())
             return;
         const base::Text newName = blanksToUnderscores(base::trimBlanks(*typed));
         if (base::equalsIgnoringCase(newName, oldName) || newName.find('/') != std::string::npos || newName == "." || newName == "..")
             return;
-        const fs::path target = m_state.workshopFolder / base::fileNamePath(base::TextView(newName + ".c"));
-        if (isPresent(base::entryPath(m_state.workshopFolder, base::TextView(newName + ".c")))) {
+        const fs::path target = m_state.workshopFolder / base::fileNamePath(newName + ".c");
+        if (isPresent(base::entryPath(m_state.workshopFolder, newName + ".c"))) {
             showLanguageText(FileExists);
             return;
         }
         std::error_code error;
         fs::rename(source, target, error);
         common::runPendingMessages();
-        const fs::path program = base::entryPath(m_state.workshopFolder, base::TextView(oldName + ".exe"));
-        const fs::path newProgram = m_state.workshopFolder / base::fileNamePath(base::TextView(newName + ".exe"));
-        if (!error && isPresent(program) && !isPresent(base::entryPath(m_state.workshopFolder, base::TextView(newName + ".exe"))))
+        const fs::path program = base::entryPath(m_state.workshopFolder, oldName + ".exe");
+        const fs::path newProgram = m_state.workshopFolder / base::fileNamePath(newName + ".exe");
+        if (!error && isPresent(program) && !isPresent(base::entryPath(m_state.workshopFolder, newName + ".exe")))
             fs::rename(program, newProgram, error);
     }
     emptyEditor();
@@ -319,7 +319,7 @@ void CCompilerPanel::storeSource()
     base::Text name = base::lowerCase(base::fileNameText(m_openFile.lexically_relative(m_state.workshopFolder)));
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
-    if (confirmAction(languageText(Store) + " : " + common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))))
+    if (confirmAction(languageText(Store) + " : " + common::CapitalizeFirst(base::trimBlanks(name))))
         saveEditor(m_openFile);
 }
 
@@ -331,7 +331,7 @@ void CCompilerPanel::compileSource()
     base::Text name = base::lowerCase(base::fileNameText(source.filename()));
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
-    if (!confirmAction(languageText(Create) + " : " + common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))))
+    if (!confirmAction(languageText(Create) + " : " + common::CapitalizeFirst(base::trimBlanks(name))))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     common::runPendingMessages();

@@ -158,7 +158,7 @@ void Frmlocal1::chooseStatement()
     const base::Text statement = selectedStatement();
     if (category.empty() || statement.empty())
         return;
-    const fs::path file = base::entryPath(categoryFolder(category), base::TextView(statement + ".rtf"));
+    const fs::path file = base::entryPath(categoryFolder(category), statement + ".rtf");
     if (base::isFile(file))
         m_page->loadFile(file);
     else
@@ -189,22 +189,22 @@ void Frmlocal1::renameCategory()
     const base::Text oldName = selectedCategory();
     if (oldName.empty())
         return;
-    const auto typed = askText(languageText(Rename), base::TextView(oldName));
+    const auto typed = askText(languageText(Rename), oldName);
     if (!typed)
         return;
     const base::Text newName = base::trimBlanks(*typed);
     if (base::equalsIgnoringCase(newName, oldName))
         return;
-    if (newName.empty() || !base::isBareName(base::TextView(newName))) {
+    if (newName.empty() || !base::isBareName(newName)) {
         showLanguageText(Error);
         return;
     }
     std::error_code error;
-    if (fs::exists(base::entryPath(helpFolder(), base::TextView(newName)), error)) {
+    if (fs::exists(base::entryPath(helpFolder(), newName), error)) {
         showLanguageText(GroupExists);
         return;
     }
-    base::renameWithShell(categoryFolder(oldName), helpFolder() / base::fileNamePath(base::TextView(newName)));
+    base::renameWithShell(categoryFolder(oldName), helpFolder() / base::fileNamePath(newName));
     common::runPendingMessages();
     fillCategoryList();
     m_page->setRtf({});
@@ -220,7 +220,7 @@ void Frmlocal1::renameStatement()
     const int n = findStatementNumber(oldName);
     if (n == 0)
         return;
-    const auto typed = askText(languageText(Rename), base::TextView(oldName));
+    const auto typed = askText(languageText(Rename), oldName);
     if (!typed)
         return;
     const base::Text newName = base::upperCase(base::trimBlanks(*typed));
@@ -243,13 +243,13 @@ void Frmlocal1::renameStatement()
     QTextDocument& document = *m_page->editor()->document();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    for (QTextCursor found = document.find(qttext::toQString(base::TextView(oldUpper)), 0, QTextDocument::FindCaseSensitively);
-         !found.isNull(); found = document.find(qttext::toQString(base::TextView(oldUpper)), found, QTextDocument::FindCaseSensitively))
-        found.insertText(qttext::toQString(base::TextView(newName)));
+    for (QTextCursor found = document.find(qttext::toQString(oldUpper), 0, QTextDocument::FindCaseSensitively);
+         !found.isNull(); found = document.find(qttext::toQString(oldUpper), found, QTextDocument::FindCaseSensitively))
+        found.insertText(qttext::toQString(newName));
     cursor.endEditBlock();
 
     const fs::path folder = categoryFolder(category);
-    const fs::path oldPage = base::entryPath(folder, base::TextView(oldName + ".rtf"));
+    const fs::path oldPage = base::entryPath(folder, oldName + ".rtf");
     if (!m_page->saveFile(folder / base::fileNamePath(base::TextView(pageFileName(newName))))) {
         showLanguageText(EndedOnError);
         return;
@@ -260,7 +260,7 @@ void Frmlocal1::renameStatement()
     }
     m_keywords.setName(n, newName.bytes());
     const bool stored = m_keywords.save(m_installFolder / "kiv.dat");
-    m_statements->currentItem()->setText(qttext::toQString(common::CapitalizeFirst(base::TextView(newName))));
+    m_statements->currentItem()->setText(qttext::toQString(common::CapitalizeFirst(newName)));
     showLanguageText(stored ? Updated : EndedOnError);
     resultat = 2;
 }

@@ -198,10 +198,10 @@ fs::path ResourcesPanel::entryPath(const base::Text& key) const
 
 fs::path ResourcesPanel::groupFolder() const
 {
-    const base::Text name = common::CapitalizeFirst(base::TextView(base::lowerCase(m_groupKey)));
+    const base::Text name = common::CapitalizeFirst(base::lowerCase(m_groupKey));
     if (name.empty() || !base::isBareName(name))
         return {};
-    return base::entryPath(m_state.resourceFolder, base::TextView(base::lowerCase(name)));
+    return base::entryPath(m_state.resourceFolder, base::lowerCase(name));
 }
 
 void ResourcesPanel::chooseGroup(int group)
@@ -264,7 +264,7 @@ void ResourcesPanel::deleteFile()
     const fs::path path = entryPath(m_entryKey);
     if (path.empty() || !base::isFile(path))
         return;
-    if (!confirmAction(languageText(Delete) + " : " + base::TextView(m_entryCaption)))
+    if (!confirmAction(languageText(Delete) + " : " + m_entryCaption))
         return;
     std::error_code error;
     fs::remove(path, error);
@@ -344,7 +344,7 @@ void ResourcesPanel::newGroup()
         return;
     const fs::path folder = m_state.resourceFolder / base::fileNamePath(name);
     std::error_code error;
-    if (fs::exists(folder, error) || fs::exists(base::entryPath(m_state.resourceFolder, base::TextView(name)), error))
+    if (fs::exists(folder, error) || fs::exists(base::entryPath(m_state.resourceFolder, name), error))
         return;
     if (!fs::create_directories(folder, error))
         return;
@@ -360,7 +360,7 @@ void ResourcesPanel::deleteGroup()
     const fs::path folder = groupFolder();
     if (folder.empty())
         return;
-    if (!confirmAction(languageText(Delete) + " : " + common::CapitalizeFirst(base::TextView(base::lowerCase(m_groupKey)))))
+    if (!confirmAction(languageText(Delete) + " : " + common::CapitalizeFirst(base::lowerCase(m_groupKey))))
         return;
     wipeFolder(folder);
     m_tree->removeGroup(m_groupNumber);
@@ -393,7 +393,7 @@ void ResourcesPanel::importFile(const fs::path& source)
     if (m_groupNumber == 0 || folder.empty() || !isTypedName(name))
         return;
     // A file of that name in any letter case is the one replaced.
-    const fs::path target = base::entryPath(folder, base::TextView(name));
+    const fs::path target = base::entryPath(folder, name);
     std::error_code error;
     if (!fs::equivalent(source, target, error))
         fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);

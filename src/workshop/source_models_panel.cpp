@@ -165,7 +165,7 @@ void SourceModelsPanel::deleteModel()
     std::error_code error;
     if (path.empty() || !fs::is_regular_file(path, error))
         return;
-    if (!confirmAction(languageText(Delete) + " : " + base::TextView(m_modelCaption)))
+    if (!confirmAction(languageText(Delete) + " : " + m_modelCaption))
         return;
     fs::remove(path, error);
     // The entry goes from the group that holds it, whichever group was clicked since.
@@ -219,7 +219,7 @@ void SourceModelsPanel::newGroup()
         return;
     const fs::path folder = library() / base::fileNamePath(name);
     std::error_code error;
-    if (fs::exists(folder, error) || fs::exists(base::entryPath(library(), base::TextView(name)), error))
+    if (fs::exists(folder, error) || fs::exists(base::entryPath(library(), name), error))
         return;
     if (!fs::create_directories(folder, error))
         return;
@@ -231,12 +231,12 @@ void SourceModelsPanel::deleteGroup()
 {
     if (m_groupNumber == 0)
         return;
-    const base::Text name = common::CapitalizeFirst(base::TextView(base::lowerCase(m_groupKey)));
+    const base::Text name = common::CapitalizeFirst(base::lowerCase(m_groupKey));
     if (name.empty() || !base::isBareName(name))
         return;
-    if (!confirmAction(languageText(Delete) + " : " + base::TextView(name)))
+    if (!confirmAction(languageText(Delete) + " : " + name))
         return;
-    const fs::path folder = base::entryPath(library(), base::TextView(name));
+    const fs::path folder = base::entryPath(library(), name);
     base::emptyFolder(folder);
     std::error_code error;
     if (fs::exists(folder, error))
@@ -249,17 +249,17 @@ void SourceModelsPanel::storeModel()
 {
     if (m_groupNumber == 0)
         return;
-    const base::Text group = common::CapitalizeFirst(base::TextView(base::lowerCase(m_groupKey)));
+    const base::Text group = common::CapitalizeFirst(base::lowerCase(m_groupKey));
     if (group.empty() || !base::isBareName(group))
         return;
-    const auto typed = askText(languageText(StoreText), base::TextView(m_modelCaption));
+    const auto typed = askText(languageText(StoreText), m_modelCaption);
     if (!typed)
         return;
     const base::Text name = base::trimBlanks(*typed);
     if (!isTypedName(name))
         return;
     const fs::path folder = base::entryPath(library(), group);
-    const fs::path existing = base::entryPath(folder, base::TextView(name + ".txt"));
+    const fs::path existing = base::entryPath(folder, name + ".txt");
     std::error_code error;
     if (!fs::exists(existing, error)) {
         m_tree->addEntry(m_groupNumber, base::upperCase(group) + ":" + base::upperCase(name), common::CapitalizeFirst(name), 1);

@@ -105,14 +105,14 @@ std::optional<fs::path> Workshop::packageFolder(const base::Text& chosen, bool b
                 c = '_';
     if (name.ends_with(".bin"))
         name.resize(name.size() - 4);
-    if (name.empty() || !base::isBareName(base::TextView(name)))
+    if (name.empty() || !base::isBareName(name))
         return std::nullopt;
     std::error_code error;
-    if (!fs::is_regular_file(base::entryPath(folder, base::TextView(name + ".bin")), error))
+    if (!fs::is_regular_file(base::entryPath(folder, name + ".bin"), error))
         return std::nullopt;
-    fs::path package = base::entryPath(folder, base::TextView(name + "-rla"));
+    fs::path package = base::entryPath(folder, name + "-rla");
     if (!fs::is_directory(package, error)) {
-        package = folder / base::fileNamePath(base::TextView(name + "-rla"));
+        package = folder / base::fileNamePath(name + "-rla");
         fs::create_directories(package, error);
     }
     return package;

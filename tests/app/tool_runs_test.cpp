@@ -514,7 +514,7 @@ TEST(ToolRuns, FromThePageEditorToTheLocalServersPageAndItsProgram)
         browser->clickMenuKey("parc");
         if (!pageWritten)
             return;
-        browser->openAddress("http://localhost:" + std::to_string(port) + "/jeux-qar/cartes-qar/accueil.php");
+        browser->openAddress(base::TextView("http://localhost:" + std::to_string(port) + "/jeux-qar/cartes-qar/accueil.php"));
         if (!QTest::qWaitFor([&] { return browser->programButton()->isVisible(); }, 20000))
             return;
         pageServed = browser->webView()->documentHtml().value_or("").contains("Servi par la page");

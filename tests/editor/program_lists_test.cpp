@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <unistd.h>
 
 namespace {
@@ -110,6 +112,28 @@ TEST(ProgramLists, FoldersAndFileNamesOfTheEditor)
     };
     for (const auto& c : cases)
         EXPECT_EQ(editor::programFileName(c.text, c.web), c.name) << c.text;
+}
+
+TEST(ProgramLists, APlainNameIsOnePartOfAPath)
+{
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view name;
+        bool plain;
+    } cases[] = {
+        { "Th\xE9\xE2tre \xC9t\xE9", true },
+        { "...", true },
+        { ".cach\xE9", true },
+        { "a.", true },
+        { "", false },
+        { ".", false },
+        { "..", false },
+        { "a/b", false },
+        { "a\\b", false },
+        { "a\0b"sv, false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(editor::isPlainName(c.name), c.plain) << c.name;
 }
 
 }

@@ -551,7 +551,7 @@ TEST(Browser, PagesLoadAtOnceAfterCleaningThePageEditorAndAReload)
         EXPECT_EQ(watcher.messages, std::vector<std::string> { common::LanguageTexts().text(336) });
     }
     EXPECT_FALSE(fs::exists(engineCache / "marque.tmp"));
-    browser.openAddress(server.rootAddress() + "Deux.htm");
+    browser.openAddress(base::TextView(server.rootAddress() + "Deux.htm"));
     EXPECT_TRUE(showsTitle("Page deux")) << "after cleaning";
 
     browser.addressBar()->setText(QString::fromStdString(server.rootAddress() + "Un.htm"));
@@ -564,7 +564,7 @@ TEST(Browser, PagesLoadAtOnceAfterCleaningThePageEditorAndAReload)
     browser.clickNavigation(3);
     EXPECT_FALSE(fs::exists(engineCache / "marque.tmp"));
     EXPECT_TRUE(showsTitle("Page un revue")) << "reloaded";
-    browser.openAddress(server.rootAddress() + "Deux.htm");
+    browser.openAddress(base::TextView(server.rootAddress() + "Deux.htm"));
     EXPECT_TRUE(showsTitle("Page deux")) << "after the reload";
     base::setDeletableRoots({});
 }
@@ -610,8 +610,8 @@ TEST(Browser, TypedAddressesAndHomeCleanTheCachesWhenCleaningIsOnAndReloadAlways
         bool cleaned;
     };
     const Case cases[] = {
-        { "typed, cleaning off", [&] { browser.openAddress(page); }, 0, false },
-        { "typed, cleaning on", [&] { browser.openAddress(page); }, 1, true },
+        { "typed, cleaning off", [&] { browser.openAddress(base::TextView(page)); }, 0, false },
+        { "typed, cleaning on", [&] { browser.openAddress(base::TextView(page)); }, 1, true },
         { "home, cleaning off", [&] { browser.clickNavigation(1); }, 0, false },
         { "home, cleaning on", [&] { browser.clickNavigation(1); }, 1, true },
         { "reload, cleaning off", [&] { browser.clickNavigation(3); }, 0, true },
@@ -713,7 +713,7 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
     EXPECT_NE(stored.find("Caf\xe9 \xab cr\xe8me \xbb"), std::string::npos);
     EXPECT_TRUE(browser.webView()->innerHtml().value_or("").contains(QString::fromUtf8("Caf\u00e9 \u00ab cr\u00e8me \u00bb")))
         << browser.webView()->innerHtml().value_or("").toStdString();
-    ASSERT_EQ(browser.programNames(), std::vector<std::string> { "Carte" });
+    ASSERT_EQ(browser.programNames(), std::vector<base::Text> { base::Text("Carte") });
     QTest::qWait(300);
     saveScreen(browser, "browser-page.png");
 
@@ -743,7 +743,7 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
     saveScreen(browser, "browser-after-run.png");
 
     // The same page from the other port is no local site.
-    browser.openAddress("http://127.0.0.1:" + std::to_string(b.other.port()) + "/jeux-qar/cartes-qar/accueil.php");
+    browser.openAddress(base::TextView("http://127.0.0.1:" + std::to_string(b.other.port()) + "/jeux-qar/cartes-qar/accueil.php"));
     ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress().find(std::to_string(b.other.port())) != std::string::npos; }, 20000));
     ASSERT_TRUE(browser.programButton()->isVisible());
     browser.openProgramPanel();

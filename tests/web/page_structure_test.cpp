@@ -85,7 +85,7 @@ TEST(CacheFolders, TheMarkerEndsThePathOrTheCharacterBeforeIt)
         { "local storage", false }, { "", false },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(web::isCacheFolderPath(c.path), c.taken) << c.path;
+        EXPECT_EQ(web::isCacheFolderPath(base::Text(c.path)), c.taken) << c.path;
 }
 
 }

@@ -106,7 +106,7 @@ TEST(PageStructure, ShowsThePageAndItsNestedFrames)
 
     // Another page: the panel closes when it completes; a build drops the old nodes.
     clickNode(tree, box, "PPT");
-    browser.openAddress(web::TheLocalWebServer().rootAddress() + "cadres-qar/accueil-qar/seule.html");
+    browser.openAddress(base::TextView(web::TheLocalWebServer().rootAddress() + "cadres-qar/accueil-qar/seule.html"));
     ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress().ends_with("seule.html"); }, 20000));
     EXPECT_FALSE(panel.isVisible());
     EXPECT_TRUE(box.toPlainText().isEmpty());
