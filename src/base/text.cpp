@@ -8,18 +8,13 @@
 
 namespace base {
 
-std::string trimBlanks(std::string_view text)
+Text trimBlanks(TextView text)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return {};
     const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-Text trimBlanks(const Text& text)
-{
-    return Text(trimBlanks(text.bytes()));
+    return Text(text.substr(first, last - first + 1));
 }
 
 char upperCase(char c)

@@ -12,8 +12,7 @@
 namespace base {
 
 // The text without the spaces and tabs at both ends.
-std::string trimBlanks(std::string_view text);
-Text trimBlanks(const Text& text);
+Text trimBlanks(TextView text);
 
 // Letter case of one Windows-1252 character: ASCII, the accented Latin letters
 // and the pairs of the 0x80 row (Š š, Œ œ, Ž ž, Ÿ ÿ). Other bytes stay.

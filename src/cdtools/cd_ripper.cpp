@@ -33,13 +33,13 @@ int px(int twips) { return twips / 15; }
 
 std::string artistOf(const std::string& name)
 {
-    return base::trimBlanks(name.substr(0, name.find('-')));
+    return base::trimBlanks(base::TextView(name.substr(0, name.find('-')))).bytes();
 }
 
 std::string titleOf(const std::string& name)
 {
     const auto dash = name.find('-');
-    return dash == std::string::npos || dash + 2 > name.size() ? std::string() : base::trimBlanks(name.substr(dash + 2));
+    return dash == std::string::npos || dash + 2 > name.size() ? std::string() : base::trimBlanks(base::TextView(name.substr(dash + 2))).bytes();
 }
 
 std::string itemText(const QListWidgetItem* item)
@@ -180,14 +180,14 @@ void CdRipper::nameTrack()
 {
     QListWidgetItem* item = m_tracks->currentItem();
     const std::string artist = qttext::fromQString(m_artist->text()).bytes(), title = qttext::fromQString(m_title->text()).bytes();
-    if (!item || base::trimBlanks(itemText(item)).empty() || artist.empty() || title.empty())
+    if (!item || base::trimBlanks(base::TextView(itemText(item))).empty() || artist.empty() || title.empty())
         return;
     item->setText(qttext::toQString(base::TextView(artist + " - " + title)));
 }
 
 void CdRipper::artistForAll()
 {
-    const std::string artist = base::trimBlanks(qttext::fromQString(m_artist->text()).bytes());
+    const std::string artist = base::trimBlanks(qttext::fromQString(m_artist->text())).bytes();
     if (artist.empty())
         return;
     for (int i = 0; i < m_tracks->count(); ++i) {
@@ -269,7 +269,7 @@ void CdRipper::grab()
         if (!track.rip)
             continue;
         m_bars[2]->setValue(0);
-        std::string name = base::trimBlanks(itemText(m_tracks->item(t - 1)));
+        std::string name = base::trimBlanks(base::TextView(itemText(m_tracks->item(t - 1)))).bytes();
         if (name.find('-') == std::string::npos) {
             m_artist->setText(qttext::toQString(common::languageText(text::Unknown)));
             m_title->setText(qttext::toQString(base::TextView(name)));

@@ -451,10 +451,10 @@ Frmcoul& Frmcoul::instance()
 
 std::filesystem::path Frmcoul::colourFilePath() const
 {
-    const auto folder = base::trimBlanks(aflour);
+    const auto folder = base::trimBlanks(base::TextView(aflour));
     if (folder.empty())
         return installFolder / "couleur.dat";
-    return base::fileNamePath(base::TextView(folder)) / "couleur.dat";
+    return base::fileNamePath(folder) / "couleur.dat";
 }
 
 void Frmcoul::Show()

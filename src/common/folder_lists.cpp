@@ -36,7 +36,7 @@ base::Text parentOf(const base::Text& folder)
 
 bool matchesPattern(const std::string& name, const std::string& pattern)
 {
-    const std::string p = kiv::trimSpaces(pattern);
+    const std::string p = kiv::trimSpaces(base::TextView(pattern)).bytes();
     if (p == "*.*" || p == "*")
         return true;
     return !p.empty() && fnmatch(p.c_str(), name.c_str(), FNM_CASEFOLD | FNM_PERIOD) == 0;

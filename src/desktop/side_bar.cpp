@@ -121,7 +121,7 @@ void SideBar::collectThemes()
     m_themePage = 0;
     m_themes = { languageText(17) };
     for (const auto& entry : editor::listFolderNames(desktopFolder())) {
-        const auto name = base::lowerCase(base::trimBlanks(entry));
+        const auto name = base::lowerCase(base::trimBlanks(base::TextView(entry)));
         if (name.empty() || name.ends_with("-rla") || name.starts_with("bank-")
             || !editor::isListableFolder(desktopFolder() / base::fileNamePath(base::TextView(entry))))
             continue;
@@ -164,7 +164,7 @@ void SideBar::collectPrograms()
     m_programPage = 0;
     m_programs = { languageText(9) };
     const auto* chosen = m_themeList->currentItem();
-    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()).bytes())) : std::string();
+    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()))).bytes() : std::string();
     fs::path folder = desktopFolder();
     if (!theme.empty() && base::lowerCase(languageText(17)) != base::TextView(theme)) {
         if (!editor::isPlainName(theme)) {
@@ -174,7 +174,7 @@ void SideBar::collectPrograms()
         folder = editor::foundEntry(folder, theme);
     }
     for (const auto& entry : editor::listFolderNames(folder)) {
-        const auto name = base::trimBlanks(entry);
+        const auto name = base::trimBlanks(base::TextView(entry));
         const auto lower = base::lowerCase(name);
         if (name.empty() || !lower.ends_with(".bin") || lower.ends_with("-rla.bin"))
             continue;
@@ -215,7 +215,7 @@ void SideBar::followDesktopFolder()
         m_text6->setText("S");
         return;
     }
-    const auto number = base::trimBlanks(editor::removeAll(base::lowerCase(m_currentDesktopFolder), "projet"));
+    const auto number = base::trimBlanks(base::TextView(editor::removeAll(base::lowerCase(m_currentDesktopFolder), "projet"))).bytes();
     m_desktopNumber = std::atoi(number.c_str());
     m_text6->setText(qttext::toQString(base::TextView(number)));
 }
@@ -266,7 +266,7 @@ void SideBar::chooseProgram(int row)
 {
     if (row < 0)
         return;
-    const auto name = base::lowerCase(base::trimBlanks(qttext::fromQString(m_programList->item(row)->text()).bytes()));
+    const auto name = base::lowerCase(base::trimBlanks(qttext::fromQString(m_programList->item(row)->text()))).bytes();
     if (name.empty())
         return;
     if (base::lowerCase(languageText(9)) == base::TextView(name)) {
@@ -279,7 +279,7 @@ void SideBar::chooseProgram(int row)
         return;
     m_runBusy = true;
     const auto* chosen = m_themeList->currentItem();
-    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()).bytes())) : std::string();
+    const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()))).bytes() : std::string();
     fs::path folder = desktopFolder();
     if (base::lowerCase(languageText(17)) != base::TextView(theme) && !theme.empty())
         folder = editor::isPlainName(theme) ? editor::foundEntry(folder, theme) : fs::path();

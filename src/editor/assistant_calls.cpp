@@ -134,7 +134,7 @@ void InstructionAssistant::apply()
             else if (kind == "A" || kind == "C")
                 valid = value.find('$') == std::string::npos;
             else if (kind == "G") {
-                value = base::trimBlanks(value);
+                value = base::trimBlanks(base::TextView(value)).bytes();
                 if (value.empty())
                     valid = false;
                 else if (onlyDigits(value))
@@ -163,7 +163,7 @@ void InstructionAssistant::apply()
         cursor.setPosition(last + 1, QTextCursor::KeepAnchor);
     }
     text1->setTextCursor(cursor);
-    const auto selected = base::lowerCase(base::trimBlanks(qttext::fromQString(cursor.selectedText()).bytes()));
+    const auto selected = base::lowerCase(base::trimBlanks(qttext::fromQString(cursor.selectedText()))).bytes();
     const auto same = base::lowerCase(name) + "(" + base::lowerCase(letter);
     if (!selected.empty() && selected.find(same) == std::string::npos
         && !m_dialogs.choose(languageText(ReplaceHelpPage), languageText(Cancel))) {
@@ -194,17 +194,17 @@ void InstructionAssistant::extract()
     if (selected.starts_with('!'))
         return;
     std::replace(selected.begin(), selected.end(), '\t', ' ');
-    const auto statement = base::trimBlanks(selected);
+    const auto statement = base::trimBlanks(base::TextView(selected)).bytes();
     const auto open = statement.find('(');
     if (!statement.ends_with(')') || open == std::string::npos) {
         m_dialogs.showMessage(common::CapitalizeFirst(languageText(NotWithSelection)));
         return;
     }
-    const auto keyword = base::trimBlanks(statement.substr(0, open));
+    const auto keyword = base::trimBlanks(base::TextView(statement).substr(0, open)).bytes();
     const std::string letter = open + 1 < statement.size() ? statement.substr(open + 1, 1) : std::string();
     std::string category;
     for (int i = 0; i < m_combo8->count() && category.empty(); ++i) {
-        const auto entry = base::trimBlanks(qttext::fromQString(m_combo8->itemText(i)).bytes());
+        const auto entry = base::trimBlanks(qttext::fromQString(m_combo8->itemText(i))).bytes();
         std::error_code error;
         if (isPlainName(entry) && isPlainName(keyword)
             && fs::is_regular_file(foundEntry(foundEntry(instructionsFolder(), entry), keyword + ".rtf"), error))
@@ -253,7 +253,7 @@ void InstructionAssistant::extract()
             continue;
         }
         m_text10[r]->setText(qttext::toQString(base::TextView(argument)));
-        const auto trimmed = base::trimBlanks(argument);
+        const auto trimmed = base::trimBlanks(base::TextView(argument)).bytes();
         if (kind == "F") {
             for (auto* box : m_label20) {
                 if (box->property("row").toString() != QString::number(r))

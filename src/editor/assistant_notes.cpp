@@ -55,7 +55,7 @@ void InstructionAssistant::listNoteCategories()
     }
     for (const auto& name : listFolderNames(root))
         if (isListableFolder(root / base::fileNamePath(base::TextView(name))))
-            m_combo6->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))));
+            m_combo6->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(base::TextView(name))))));
 }
 
 void InstructionAssistant::listNotes()

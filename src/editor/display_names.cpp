@@ -24,7 +24,7 @@ static bool endsWithIgnoringCase(std::string_view text, std::string_view end)
 
 bool isPackedPackageName(std::string_view fileName)
 {
-    return endsWithIgnoringCase(base::trimBlanks(fileName), "-rla.bin");
+    return endsWithIgnoringCase(base::trimBlanks(fileName).bytes(), "-rla.bin");
 }
 
 bool hasProgramExtension(std::string_view fileName)
@@ -34,18 +34,18 @@ bool hasProgramExtension(std::string_view fileName)
 
 std::string bankProgramDisplayName(std::string_view fileName)
 {
-    return common::CapitalizeFirst(base::TextView(removeAll(base::lowerCase(base::trimBlanks(fileName)), ".bin"))).bytes();
+    return common::CapitalizeFirst(base::TextView(removeAll(base::lowerCase(base::trimBlanks(fileName)).bytes(), ".bin"))).bytes();
 }
 
 std::string themeProgramDisplayName(std::string_view fileName)
 {
-    const auto name = base::trimBlanks(fileName);
+    const auto name = base::trimBlanks(fileName).bytes();
     return common::CapitalizeFirst(std::string_view(name).substr(0, name.size() >= 4 ? name.size() - 4 : 0)).bytes();
 }
 
 std::string webDisplayName(std::string_view name, std::string_view suffix)
 {
-    auto shown = removeAll(base::lowerCase(base::trimBlanks(name)), suffix);
+    auto shown = removeAll(base::lowerCase(base::trimBlanks(name)).bytes(), suffix);
     std::replace(shown.begin(), shown.end(), '_', ' ');
     return common::CapitalizeFirst(base::TextView(shown)).bytes();
 }

@@ -16,7 +16,7 @@ std::vector<Bookmark> findBookmarks(std::string_view text)
             continue;
         std::string mark(text.substr(p + 2, q - p - 2));
         mark.erase(std::remove(mark.begin(), mark.end(), '\t'), mark.end());
-        marks.push_back({ static_cast<int>(p), static_cast<int>(q - p), base::trimBlanks(mark) });
+        marks.push_back({ static_cast<int>(p), static_cast<int>(q - p), base::trimBlanks(base::TextView(mark)).bytes() });
     }
     return marks;
 }

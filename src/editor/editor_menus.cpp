@@ -128,7 +128,7 @@ void ProgramEditorPanel::newProgramFromTemplate()
         return;
     silentBlockKey = 0;
     storeProgramFile();
-    auto name = base::trimBlanks(qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText()).bytes());
+    auto name = base::trimBlanks(qttext::fromQString((webProjectMode ? m_combo20 : m_combo2)->currentText())).bytes();
     if (webProjectMode)
         name = webStoredName(name);
     if (name.empty() || !isPlainName(name))
@@ -150,7 +150,7 @@ void ProgramEditorPanel::editStatementNames()
     emit instructionCategoriesWanted();
     if (result != 2)
         return;
-    if (base::trimBlanks(programChooserText()).empty())
+    if (base::trimBlanks(base::TextView(programChooserText())).empty())
         return;
     silentBlockKey = static_cast<std::int16_t>(chosenBlockKey());
     if (silentBlockKey > 0)

@@ -156,7 +156,7 @@ fs::path InstructionAssistant::notesFolder() const
 
 std::string InstructionAssistant::shownText(const QComboBox* combo) const
 {
-    return base::trimBlanks(qttext::fromQString(combo->currentText()).bytes());
+    return base::trimBlanks(qttext::fromQString(combo->currentText())).bytes();
 }
 
 void InstructionAssistant::setFontNames(const std::vector<std::string>& names)
@@ -245,7 +245,7 @@ void InstructionAssistant::listInstructionCategories()
     const auto folder = instructionsFolder();
     for (const auto& name : listFolderNames(folder))
         if (isListableFolder(folder / base::fileNamePath(base::TextView(name))))
-            m_combo8->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))));
+            m_combo8->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(base::TextView(name))))));
 }
 
 void InstructionAssistant::chooseCategory()

@@ -97,8 +97,8 @@ void ProgramEditorPanel::updateGauge()
 
 bool ProgramEditorPanel::compileEditorBlock()
 {
-    const std::string source = kiv::trimSpaces(blockText());
-    if (base::trimBlanks(source).empty()) {
+    const std::string source = kiv::trimSpaces(base::TextView(blockText())).bytes();
+    if (base::trimBlanks(base::TextView(source)).empty()) {
         showLanguageText(NothingToCompile);
         return false;
     }
@@ -214,7 +214,7 @@ void ProgramEditorPanel::showChosenBlock(const QString& key)
 
 void ProgramEditorPanel::onBookmarkChosen()
 {
-    const auto mark = base::trimBlanks(qttext::fromQString(m_combo3->currentText()).bytes());
+    const auto mark = base::trimBlanks(qttext::fromQString(m_combo3->currentText())).bytes();
     m_text1->setFocus();
     if (mark.empty())
         return;

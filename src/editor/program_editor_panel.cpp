@@ -156,7 +156,7 @@ void ProgramEditorPanel::buildControls()
     });
 
     m_commands[0]->on("Click", [this](forms::Event&) {
-        if (!base::trimBlanks(programChooserText()).empty())
+        if (!base::trimBlanks(base::TextView(programChooserText())).empty())
             testRunProgram();
         else
             showLanguageText(ChooseProgram);
@@ -278,7 +278,7 @@ void ProgramEditorPanel::closePanel()
         razlpa0();
     webProjectMode = false;
     resetToOnePane();
-    const std::string chosen = base::trimBlanks(qttext::fromQString(m_combo2->currentText()).bytes());
+    const std::string chosen = base::trimBlanks(qttext::fromQString(m_combo2->currentText())).bytes();
     if (!chosen.empty() && m_combo1->count() > 0) {
         // The program goes to its own file, or to a new one, without a question; another
         // program's file is not replaced unasked.

@@ -128,7 +128,7 @@ void ProgramEditorPanel::openProgramFile()
     const auto folder = chosenProgramFolder();
     if (folder)
         m_programFolder = *folder;
-    const auto chosen = base::trimBlanks(programChooserText());
+    const auto chosen = base::trimBlanks(base::TextView(programChooserText())).bytes();
     if (chosen.empty()) {
         if (!silentBlockKey)
             showLanguageText(ChooseProgram);
@@ -192,7 +192,7 @@ void ProgramEditorPanel::openProgramFile()
 
 void ProgramEditorPanel::storeProgramFile()
 {
-    std::string name = base::trimBlanks(programChooserText());
+    std::string name = base::trimBlanks(base::TextView(programChooserText())).bytes();
     if (!silentBlockKey) {
         const auto typed = m_dialogs.askName(languageText(KivProject), base::TextView(name));
         if (!typed)
@@ -235,7 +235,7 @@ void ProgramEditorPanel::storeProgramFile()
 
 bool ProgramEditorPanel::chooserNamesAnotherProgram() const
 {
-    const auto fileName = programFileName(base::trimBlanks(qttext::fromQString(m_combo2->currentText()).bytes()), false);
+    const auto fileName = programFileName(base::trimBlanks(qttext::fromQString(m_combo2->currentText())).bytes(), false);
     std::error_code error;
     return fileName && fs::exists(foundEntry(m_programFolder, *fileName), error)
         && !base::equalsIgnoringCase(*fileName, m_programFileName);
@@ -255,7 +255,7 @@ void ProgramEditorPanel::keepEditsInItsFile()
 bool ProgramEditorPanel::keepOrDropTypedText()
 {
     const std::string typed = blockText();
-    if (base::trimBlanks(typed).empty() || typed == m_shownBlockText)
+    if (base::trimBlanks(base::TextView(typed)).empty() || typed == m_shownBlockText)
         return true;
     // "Annuler", or the question closed, goes back to the typed text as it stands.
     if (!m_dialogs.choose(languageText(StoreProgram), languageText(Cancel)))
@@ -267,7 +267,7 @@ bool ProgramEditorPanel::keepOrDropTypedText()
 
 void ProgramEditorPanel::deleteProgram()
 {
-    const auto name = base::trimBlanks(programChooserText());
+    const auto name = base::trimBlanks(base::TextView(programChooserText())).bytes();
     if (name.empty()) {
         showLanguageText(ChooseProgram);
         return;

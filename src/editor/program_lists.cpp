@@ -44,7 +44,7 @@ std::vector<std::string> listThemeFolders(const fs::path& desktopFolder, std::st
 {
     std::vector<std::string> themes { std::string(divers) };
     for (const auto& name : listFolderNames(desktopFolder)) {
-        const auto theme = base::lowerCase(base::trimBlanks(name));
+        const auto theme = base::lowerCase(base::trimBlanks(base::TextView(name))).bytes();
         if (theme.ends_with("-rla") || !isListableFolder(desktopFolder / base::fileNamePath(base::TextView(name))))
             continue;
         themes.push_back(theme);
@@ -78,7 +78,7 @@ std::vector<std::string> listWebPrograms(const fs::path& folder)
 {
     std::vector<std::string> shown;
     for (const auto& name : listFolderNames(folder)) {
-        const auto lower = base::lowerCase(base::trimBlanks(name));
+        const auto lower = base::lowerCase(base::trimBlanks(base::TextView(name))).bytes();
         if (!lower.ends_with(".bin") || isPackedPackageName(lower) || !isRegularFile(folder / base::fileNamePath(base::TextView(name))))
             continue;
         shown.push_back(webDisplayName(lower, ".bin"));
@@ -94,7 +94,7 @@ bool isPlainName(std::string_view name)
 
 std::optional<fs::path> themeProgramFolder(const fs::path& desktopFolder, std::string_view theme, std::string_view divers)
 {
-    const auto name = base::lowerCase(base::trimBlanks(theme));
+    const auto name = base::lowerCase(base::trimBlanks(theme)).bytes();
     if (name.empty() || base::equalsIgnoringCase(name, divers))
         return desktopFolder;
     if (!isPlainName(name))
@@ -117,10 +117,10 @@ fs::path webRoot(const fs::path& installFolder, std::string_view iisWebRoot)
 std::optional<fs::path> webProgramFolder(const fs::path& root, std::string_view site, std::string_view project,
     std::string_view intranetSite)
 {
-    const auto siteName = base::lowerCase(base::trimBlanks(site));
+    const auto siteName = base::lowerCase(base::trimBlanks(site)).bytes();
     if (base::equalsIgnoringCase(siteName, base::trimBlanks(intranetSite)))
         return root;
-    const auto projectName = base::lowerCase(base::trimBlanks(project));
+    const auto projectName = base::lowerCase(base::trimBlanks(project)).bytes();
     if (!isPlainName(siteName) || !isPlainName(projectName))
         return std::nullopt;
     const auto siteFolder = foundEntry(root, webStoredName(siteName) + "-qar");
@@ -129,7 +129,7 @@ std::optional<fs::path> webProgramFolder(const fs::path& root, std::string_view 
 
 std::optional<std::string> programFileName(std::string_view chooserText, bool webMode)
 {
-    auto name = base::lowerCase(base::trimBlanks(chooserText));
+    auto name = base::lowerCase(base::trimBlanks(chooserText)).bytes();
     if (webMode)
         name = webStoredName(name);
     if (!name.ends_with(".bin"))

@@ -97,7 +97,7 @@ void ProgramEditorPanel::showSecondPaneBlock(int index)
 
 void ProgramEditorPanel::jumpToSecondPaneBookmark()
 {
-    const auto mark = base::trimBlanks(qttext::fromQString(m_combo17->currentText()).bytes());
+    const auto mark = base::trimBlanks(qttext::fromQString(m_combo17->currentText())).bytes();
     m_text5->setFocus();
     if (mark.empty())
         return;

@@ -34,14 +34,14 @@ std::optional<std::string> readTemplateFile(const fs::path& file)
     const auto lineEnd = bytes.find("\r\n");
     if (lineEnd == std::string::npos)
         return std::nullopt;
-    const auto count = base::trimBlanks(bytes.substr(0, lineEnd));
+    const auto count = base::trimBlanks(base::TextView(bytes.substr(0, lineEnd))).bytes();
     if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos || count.size() > 9)
         return std::nullopt;
     const auto n = std::stoul(count);
     const auto start = lineEnd + 2;
     if (n < 2 || n > bytes.size() - start)
         return std::nullopt;
-    return kiv::trimSpaces(std::string_view(bytes).substr(start, n - 2));
+    return kiv::trimSpaces(std::string_view(bytes).substr(start, n - 2)).bytes();
 }
 
 bool writeTemplateFile(const fs::path& file, std::string_view text)
@@ -112,7 +112,7 @@ fs::path FrmLpa3::visualFolder() const
 std::string FrmLpa3::chosen(const QListWidget* list) const
 {
     const auto* item = list->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())).bytes() : std::string();
 }
 
 std::optional<fs::path> FrmLpa3::groupFolder() const
@@ -129,7 +129,7 @@ void FrmLpa3::listTemplateGroups()
     m_list2->clear();
     for (const auto& name : listFolderNames(visualFolder()))
         if (isListableFolder(visualFolder() / base::fileNamePath(base::TextView(name))))
-            m_list1->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))));
+            m_list1->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(base::trimBlanks(base::TextView(name))))));
 }
 
 void FrmLpa3::listTemplates()
@@ -139,7 +139,7 @@ void FrmLpa3::listTemplates()
     if (!folder)
         return;
     for (const auto& entry : listFolderNames(*folder)) {
-        const auto name = base::trimBlanks(entry);
+        const auto name = base::trimBlanks(base::TextView(entry));
         std::error_code error;
         if (base::lowerCase(name).ends_with(".dat") && fs::is_regular_file(*folder / base::fileNamePath(base::TextView(entry)), error))
             m_list2->addItem(qttext::toQString(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4)))));
@@ -172,7 +172,7 @@ void FrmLpa3::clickButton(int index)
         return;
     }
     case 1: {
-        auto text = kiv::trimSpaces(m_editor.blockText());
+        auto text = kiv::trimSpaces(base::TextView(m_editor.blockText())).bytes();
         if (!group || text.empty())
             return;
         kiv::keywordNamesToNumbers(text, m_keywords);

@@ -56,7 +56,7 @@ void ProgramEditorPanel::createTheme()
 
 void ProgramEditorPanel::deleteTheme()
 {
-    const auto theme = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo4->currentText()).bytes()));
+    const auto theme = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo4->currentText()))).bytes();
     if (theme.empty() || base::lowerCase(languageText(Divers)) == base::TextView(theme))
         return;
     // Only a theme of the list is deleted, never a typed path.

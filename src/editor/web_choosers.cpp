@@ -57,7 +57,7 @@ void ProgramEditorPanel::onWebSiteChosen()
     if (!homeSiteChosen()) {
         m_combo19->clear();
         m_combo19->setEditText({});
-        const auto site = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo18->currentText()).bytes()));
+        const auto site = base::lowerCase(base::trimBlanks(qttext::fromQString(m_combo18->currentText()))).bytes();
         if (isPlainName(site))
             for (const auto& project : listWebFolders(foundEntry(root, webStoredName(site) + "-qar")))
                 m_combo19->addItem(qttext::toQString(base::TextView(project)));

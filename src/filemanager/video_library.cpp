@@ -107,7 +107,7 @@ void VideoLibraryWindow::listLibrarySubfolders()
         return;
     // Shown with a capital, reached by the name on disk.
     for (const std::string& name : listedSubfolders(base::fileNamePath(m_currentLibraryFolder))) {
-        m_subfolders->addItem(common::CapitalizeFirst(base::TextView(base::trimBlanks(name))));
+        m_subfolders->addItem(common::CapitalizeFirst(base::TextView(base::trimBlanks(base::TextView(name)))));
         m_subfolderNames.push_back(name);
     }
     showLibraryFiles(m_currentLibraryFolder);

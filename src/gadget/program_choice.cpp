@@ -23,7 +23,7 @@ std::vector<base::Text> listThemes(const fs::path& desktopFolder)
     for (const std::string& entry : editor::listFolderNames(desktopFolder)) {
         if (static_cast<int>(themes.size()) >= MaxListedEntries)
             break;
-        const std::string name = base::lowerCase(base::trimBlanks(entry));
+        const std::string name = base::lowerCase(base::trimBlanks(base::TextView(entry))).bytes();
         if (name.starts_with("bank-") || name.ends_with("-rla") || name == "." || name == "..")
             continue;
         if (!editor::isListableFolder(desktopFolder / base::fileNamePath(base::TextView(entry))))
@@ -40,7 +40,7 @@ std::vector<base::Text> listPrograms(const fs::path& folder)
     for (const std::string& entry : editor::listFolderNames(folder)) {
         if (static_cast<int>(programs.size()) >= MaxListedEntries)
             break;
-        const std::string name = base::trimBlanks(entry);
+        const std::string name = base::trimBlanks(base::TextView(entry)).bytes();
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name))
             continue;
         if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(entry)), error))

@@ -100,7 +100,7 @@ void ImageEditorWindow::openEditorPicture()
         return;
     m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder).bytes());
     m_state.CurrentPictureName = name;
-    m_state.CurrentPicturePath = base::trimBlanks(m_state.CurrentPictureFolder + name);
+    m_state.CurrentPicturePath = base::trimBlanks(base::TextView(m_state.CurrentPictureFolder + name)).bytes();
     resetScrollBars();
     m_canvasVisible = true;
     loadEditorPicture(existingFile(m_state.CurrentPictureFolder, name));
@@ -187,7 +187,7 @@ void ImageEditorWindow::saveEditorPicture()
             return;
         m_state.CurrentPictureFolder = withClosingSlash(base::trimBlanks(chosen->folder).bytes());
         m_state.CurrentPictureName = name;
-        m_state.CurrentPicturePath = base::trimBlanks(m_state.CurrentPictureFolder + name);
+        m_state.CurrentPicturePath = base::trimBlanks(base::TextView(m_state.CurrentPictureFolder + name)).bytes();
     }
     setCursor(Qt::WaitCursor);
     // The extension is written in lower case, but a file there whose name differs only by case

@@ -36,10 +36,10 @@ bool hidden(const fs::path& entry)
 bool isPictureName(const std::string& name)
 {
     static constexpr std::array<std::string_view, 5> extensions { ".cbm", ".jpg", ".bmp", ".gif", ".png" };
-    const std::string trimmed = base::trimBlanks(name);
+    const std::string trimmed = base::trimBlanks(base::TextView(name)).bytes();
     if (trimmed.size() < 4)
         return false;
-    const std::string last = base::lowerCase(base::trimBlanks(trimmed.substr(trimmed.size() - 4)));
+    const std::string last = base::lowerCase(base::trimBlanks(base::TextView(trimmed.substr(trimmed.size() - 4)))).bytes();
     return std::find(extensions.begin(), extensions.end(), last) != extensions.end();
 }
 
@@ -69,7 +69,7 @@ std::vector<std::string> libraryPictures(const fs::path& folder)
         std::error_code statusError;
         if (!it->is_regular_file(statusError) || hidden(it->path()))
             continue;
-        const std::string name = base::trimBlanks(base::fileNameText(it->path().filename()).bytes());
+        const std::string name = base::trimBlanks(base::fileNameText(it->path().filename())).bytes();
         if (isPictureName(name) && names.size() < LibraryPicturesPerFolder)
             names.push_back(name);
     }
@@ -175,7 +175,7 @@ void PictureLibraryPanel::clearPreview()
 
 void PictureLibraryPanel::chooseCategory(const std::string& category)
 {
-    const std::string name = base::trimBlanks(category);
+    const std::string name = base::trimBlanks(base::TextView(category)).bytes();
     if (name.empty())
         return;
     m_subFolders->clear();
@@ -189,7 +189,7 @@ void PictureLibraryPanel::chooseCategory(const std::string& category)
 
 void PictureLibraryPanel::chooseSubFolder(const std::string& category, const std::string& subFolder)
 {
-    const std::string c = base::trimBlanks(category), s = base::trimBlanks(subFolder);
+    const std::string c = base::trimBlanks(base::TextView(category)).bytes(), s = base::trimBlanks(base::TextView(subFolder)).bytes();
     if (c.empty() || s.empty())
         return;
     m_folder = m_root / base::fileNamePath(base::TextView(c)) / base::fileNamePath(base::TextView(s));
@@ -243,7 +243,7 @@ void PictureLibraryPanel::takeShown()
 {
     if (m_index == 0)
         return;
-    const std::string name = base::trimBlanks(m_names[static_cast<std::size_t>(m_index - 1)]);
+    const std::string name = base::trimBlanks(base::TextView(m_names[static_cast<std::size_t>(m_index - 1)])).bytes();
     if (name.empty())
         return;
     const fs::path path = m_folder / base::fileNamePath(base::TextView(name));

@@ -97,7 +97,7 @@ private:
             setEnabled(false);
             const bool validated = key.action == KeyAction::Ok;
             m_fields.cod = validated ? 1 : 0;
-            m_fields.Chaine = validated ? kiv::trimSpaces(qttext::fromQString(m_entry->text()).bytes()) : std::string();
+            m_fields.Chaine = validated ? kiv::trimSpaces(qttext::fromQString(m_entry->text())).bytes() : std::string();
             common::runPendingMessages();
             closeDialog();
             return;

@@ -54,7 +54,7 @@ std::vector<MusicFile> musicFiles(const fs::path& folder)
         std::error_code kind;
         if (!it->is_regular_file(kind))
             continue;
-        files.push_back({ base::lowerCase(base::trimBlanks(name)), it->path() });
+        files.push_back({ base::lowerCase(base::trimBlanks(base::TextView(name))).bytes(), it->path() });
     }
     std::sort(files.begin(), files.end(), [](const MusicFile& a, const MusicFile& b) { return a.lowerName < b.lowerName; });
     return files;
@@ -114,7 +114,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
     };
     if (folderText.empty() || !fs::is_directory(folder, error))
         return finish();
-    const std::string search = base::lowerCase(base::trimBlanks(text));
+    const std::string search = base::lowerCase(base::trimBlanks(base::TextView(text))).bytes();
     if (!search.empty()) {
         const auto tab = tabForText(search);
         if (!tab)
@@ -170,7 +170,7 @@ void MediaPanel::listMusicFiles(bool artistMode, const std::string& text)
 void MediaPanel::searchMusicList()
 {
     stopPlayback();
-    const std::string search = base::trimBlanks(qttext::fromQString(m_text13->text()).bytes());
+    const std::string search = base::trimBlanks(qttext::fromQString(m_text13->text())).bytes();
     if (!search.empty())
         listMusicFiles(false, search);
 }
@@ -185,12 +185,12 @@ void MediaPanel::chooseLetterTab(int tab)
 
 void MediaPanel::chooseName(const std::string& item)
 {
-    const std::string trimmed = base::trimBlanks(item);
+    const std::string trimmed = base::trimBlanks(base::TextView(item)).bytes();
     if (trimmed.empty())
         return;
     stopPlayback();
     const auto bracket = trimmed.find('(');
-    const std::string name = base::trimBlanks(bracket == std::string::npos || bracket == 0 ? trimmed : trimmed.substr(0, bracket));
+    const std::string name = base::trimBlanks(base::TextView(bracket == std::string::npos || bracket == 0 ? trimmed : trimmed.substr(0, bracket))).bytes();
     if (!name.empty())
         listMusicFiles(true, name);
 }

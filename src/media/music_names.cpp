@@ -45,7 +45,7 @@ std::size_t separatorOf(std::string_view text)
 std::string titleAfter(std::string_view text, std::size_t separator)
 {
     const std::size_t start = separator + 2;
-    return start >= text.size() ? std::string() : base::trimBlanks(text.substr(start));
+    return start >= text.size() ? std::string() : base::trimBlanks(text.substr(start)).bytes();
 }
 
 }
@@ -97,10 +97,10 @@ MusicName splitMusicName(std::string_view displayText)
     const std::size_t separator = separatorOf(displayText);
     // Without a separator the whole text is both the name and the title.
     if (separator == std::string_view::npos) {
-        const std::string whole = base::trimBlanks(displayText);
+        const std::string whole = base::trimBlanks(displayText).bytes();
         return { whole, whole };
     }
-    return { base::trimBlanks(withoutSeparators(std::string(displayText.substr(0, separator)))), titleAfter(displayText, separator) };
+    return { base::trimBlanks(base::TextView(withoutSeparators(std::string(displayText.substr(0, separator))))).bytes(), titleAfter(displayText, separator) };
 }
 
 MusicName splitRenamedMusicName(std::string_view text)
@@ -109,7 +109,7 @@ MusicName splitRenamedMusicName(std::string_view text)
     if (separatorOf(text) == std::string_view::npos)
         return splitMusicName(text);
     const std::string title = titleAfter(text, separatorOf(text));
-    return { base::trimBlanks(withoutSeparators(withoutAll(std::string(text), title))), title };
+    return { base::trimBlanks(base::TextView(withoutSeparators(withoutAll(std::string(text), title)))).bytes(), title };
 }
 
 std::string runningNumber(int row)

@@ -164,7 +164,7 @@ void MediaPanel::listPictures()
     for (const auto& file : files) {
         const fs::path relative = file.lexically_relative(album);
         if (std::distance(relative.begin(), relative.end()) < 2
-            || !isFolderPictureName(base::trimBlanks(base::fileNameText(file.filename()).bytes())))
+            || !isFolderPictureName(base::trimBlanks(base::fileNameText(file.filename())).bytes()))
             continue;
         const std::string group = base::fileNameText(*relative.begin()).bytes();
         if (std::find(groups.begin(), groups.end(), group) == groups.end())

@@ -62,7 +62,7 @@ void MediaPanel::listVideos()
         const fs::path relative = file.lexically_relative(folder);
         if (std::distance(relative.begin(), relative.end()) < 2)
             continue;
-        if (!isVideoName(base::lowerCase(base::trimBlanks(base::fileNameText(file.filename()).bytes()))))
+        if (!isVideoName(base::lowerCase(base::trimBlanks(base::fileNameText(file.filename()))).bytes()))
             continue;
         const std::string group = base::fileNameText(*relative.begin()).bytes();
         if (std::find(groups.begin(), groups.end(), group) == groups.end())

@@ -274,10 +274,10 @@ void OrganiserPanel::clickArchiveProgram(int theme, int index)
 
 fs::path OrganiserPanel::selectedArchivePath() const
 {
-    const auto kind = kindOfKey(base::trimBlanks(m_archiveKind));
+    const auto kind = kindOfKey(base::trimBlanks(base::TextView(m_archiveKind)).bytes());
     if (!kind)
         return {};
-    return archiveFolder(m_context.installFolder, *kind) / base::fileNamePath(base::TextView(base::trimBlanks(m_archiveName) + ".kkg"));
+    return archiveFolder(m_context.installFolder, *kind) / base::fileNamePath(base::TextView(base::trimBlanks(base::TextView(m_archiveName)) + ".kkg"));
 }
 
 fs::path OrganiserPanel::archiveThemeFolder() const

@@ -168,7 +168,7 @@ std::optional<std::string> readDescriptionFile(const fs::path& file)
 
 bool writeDescriptionFile(const fs::path& file, const std::string& text)
 {
-    return base::writeWholeFile(file, base::trimBlanks(text) + "\r\n");
+    return base::writeWholeFile(file, (base::trimBlanks(base::TextView(text)) + "\r\n").bytes());
 }
 
 std::optional<std::string> readDescription(const fs::path& archive)

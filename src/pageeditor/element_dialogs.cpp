@@ -92,7 +92,7 @@ std::string chooseSpecialCharacter(QWidget* parent)
 std::string paragraphMarkup(const std::string& alignment, const std::string& identifier, const std::array<int, 4>& margins)
 {
     std::string markup = "<DIV align=" + alignment;
-    if (const std::string id = base::trimBlanks(identifier); !id.empty())
+    if (const std::string id = base::trimBlanks(base::TextView(identifier)).bytes(); !id.empty())
         markup += " ID=" + base::htmlValue(id);
     const char* names[] = { "margin-left", "margin-right", "margin-top", "margin-bottom" };
     std::string style;
@@ -160,7 +160,7 @@ namespace {
 
 std::string typed(const QLineEdit* edit)
 {
-    return base::trimBlanks(qttext::fromQString(edit->text()).bytes());
+    return base::trimBlanks(qttext::fromQString(edit->text())).bytes();
 }
 
 // The names of folder's files whose extension is one of extensions, by name.
@@ -243,7 +243,7 @@ std::optional<PictureAttributes> askPictureAttributes(const std::string& path, Q
     for (char& c : legend)
         if (c == ',' || c == '"')
             c = ' ';
-    PictureAttributes attributes { typed(rows[0]), typed(rows[1]), {}, base::trimBlanks(legend), typed(rows[3]), typed(rows[4]), typed(rows[5]) };
+    PictureAttributes attributes { typed(rows[0]), typed(rows[1]), {}, base::trimBlanks(base::TextView(legend)).bytes(), typed(rows[3]), typed(rows[4]), typed(rows[5]) };
     // The list's first entry stands for no alignment.
     if (const base::Text shown = base::trimBlanks(qttext::fromQString(alignment->currentText())); shown != common::languageText(473))
         attributes.alignment = shown.bytes();
@@ -275,7 +275,7 @@ std::string askPage(const std::string& folder, QWidget* parent)
     std::string taken;
     // Only the current item (the one last clicked) is taken; with none the dialog stays open.
     auto takeCurrent = [&] {
-        const std::string name = pages->currentItem() ? base::trimBlanks(qttext::fromQString(pages->currentItem()->text()).bytes()) : std::string();
+        const std::string name = pages->currentItem() ? base::trimBlanks(qttext::fromQString(pages->currentItem()->text())).bytes() : std::string();
         if (name.empty())
             return;
         taken = name;
@@ -312,7 +312,7 @@ std::optional<InlineFrame> askInlineFrame(const std::string& folder, QWidget* pa
     QLineEdit* height = box("Text3", 539, "100", 3240);
     QLineEdit* file = box("Text4", 540, {}, 1980);
     look.addButton("Label7", dialogText(471), 5460, 2040, 1200, 330, [&] {
-        if (const std::string chosen = base::trimBlanks(askPage(folder, &dialog)); !chosen.empty())
+        if (const std::string chosen = base::trimBlanks(base::TextView(askPage(folder, &dialog))).bytes(); !chosen.empty())
             file->setText(qttext::toQString(base::TextView(chosen)));
     });
     look.addCaption(captions, dialogText(541), 360 * row);
@@ -393,7 +393,7 @@ std::optional<PageProperties> askPageProperties(const std::string& folder, const
         const auto picture = pickPicture(folder);
         if (!picture)
             return;
-        properties.backgroundPicture = base::trimBlanks(*picture);
+        properties.backgroundPicture = base::trimBlanks(base::TextView(*picture)).bytes();
         const QPixmap shown(qttext::pathToQString(base::fileNamePath(base::TextView(folder)) / base::fileNamePath(base::TextView(properties.backgroundPicture))));
         if (!shown.isNull())
             preview->setPixmap(shown.copy(preview->rect()));

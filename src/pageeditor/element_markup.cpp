@@ -15,14 +15,14 @@ std::string colour(std::int32_t value)
 
 std::string value(const std::string& text)
 {
-    return base::htmlValue(base::trimBlanks(text));
+    return base::htmlValue(base::trimBlanks(base::TextView(text)).bytes());
 }
 
 // A text inside a quoted script string, inside an attribute.
 std::string scriptValue(const std::string& text)
 {
     std::string quoted;
-    for (const char c : base::trimBlanks(text)) {
+    for (const char c : base::trimBlanks(base::TextView(text))) {
         if (c == '\\' || c == '\'')
             quoted += '\\';
         quoted += c;
@@ -37,7 +37,7 @@ constexpr const char* LineBreak = "\r\n";
 std::string bodyTag(const PageProperties& p)
 {
     std::string tag = "<BODY BGCOLOR=" + colour(p.background);
-    if (!base::trimBlanks(p.backgroundPicture).empty()) {
+    if (!base::trimBlanks(base::TextView(p.backgroundPicture)).empty()) {
         tag += " BACKGROUND=\"" + value(p.backgroundPicture) + "\"";
         if (p.fixedBackground)
             tag += " BGPROPERTIES=\"FIXED\"";
@@ -67,12 +67,12 @@ std::optional<std::string> replaceBodyTag(const std::string& document, const std
 std::string pictureTag(const std::string& name, const PictureAttributes& a)
 {
     std::string tag = "<img src ='" + value(name) + "'";
-    if (!base::trimBlanks(a.alternative).empty())
+    if (!base::trimBlanks(base::TextView(a.alternative)).empty())
         tag += " alt='" + value(a.alternative) + "'";
     const std::pair<const char*, const std::string*> numbers[] = { { " width=", &a.width }, { " height=", &a.height },
         { " align=", &a.alignment }, { " border=", &a.border }, { " vspace=", &a.verticalSpace }, { " hspace=", &a.horizontalSpace } };
     for (const auto& [attribute, text] : numbers)
-        if (!base::trimBlanks(*text).empty())
+        if (!base::trimBlanks(base::TextView(*text)).empty())
             tag += attribute + value(*text);
     return tag + ">";
 }
@@ -109,7 +109,7 @@ std::string rolloverTag(const Rollover& r)
         tag = "<a href=\"javascript:history.go(-1)\"" + swap + " target=_self";
     } else {
         static const char* const targets[] = { "_self", "_top", "", "" };
-        const std::string target = r.destination == 4 ? base::trimBlanks(r.frameName)
+        const std::string target = r.destination == 4 ? base::trimBlanks(base::TextView(r.frameName)).bytes()
             : r.destination >= 0 && r.destination <= 3 ? targets[r.destination] : "";
         tag = "<a href=\"" + value(r.link) + "\"" + swap;
         if (!target.empty())
@@ -124,9 +124,9 @@ std::string layerTag(const Layer& l)
 {
     std::string style = "position:absolute; width:" + value(l.width) + "; height:" + value(l.height) + "; z-index:" + value(l.stackingOrder)
         + "; left:" + value(l.left) + "; top:" + value(l.top) + "; visibility:" + value(l.visibility);
-    if (base::trimBlanks(l.colour) != "000000")
+    if (base::trimBlanks(base::TextView(l.colour)) != "000000")
         style += "; background-color:#" + value(l.colour);
-    if (!base::trimBlanks(l.picture).empty())
+    if (!base::trimBlanks(base::TextView(l.picture)).empty())
         style += "; background-image:url(" + value(l.picture) + ")";
     return "<div id='" + value(base::lowerCase(l.name)) + "' style='" + style + "'>" + LineBreak + "</div>" + LineBreak;
 }

@@ -33,7 +33,7 @@ QString caption(int n)
 
 std::string entered(const QLineEdit* edit)
 {
-    return base::trimBlanks(qttext::fromQString(edit->text()).bytes());
+    return base::trimBlanks(qttext::fromQString(edit->text())).bytes();
 }
 
 std::string enteredLower(const QLineEdit* edit)
@@ -131,7 +131,7 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
         const auto picture = pickPicture(folder);
         if (!picture)
             return;
-        box->setText(qttext::toQString(base::TextView(base::trimBlanks(*picture))));
+        box->setText(qttext::toQString(base::TextView(base::trimBlanks(base::TextView(*picture)))));
         if (previewIt)
             showPicture(*preview, folder, entered(box));
     };
@@ -160,7 +160,7 @@ std::optional<Rollover> askRollover(const std::string& folder, const PicturePick
             return;
         const int kind = chooseAmong(2, { { &choice.Bouton2, 489 }, { &choice.bouton5, 509 }, { &choice.bouton3, 510 } });
         if (kind == 7) {
-            if (const std::string file = base::trimBlanks(askPage(folder, &dialog)); !file.empty())
+            if (const std::string file = base::trimBlanks(base::TextView(askPage(folder, &dialog))).bytes(); !file.empty())
                 link->setText(qttext::toQString(base::TextView(file)));
             answer.toLayer = false;
         } else if (kind == 6 || kind == 8) {
@@ -245,7 +245,7 @@ std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pi
             *values[i] = entered(fields[i]);
         }
         answer.visibility = visibility->currentText() == caption(154) ? "visible" : "hidden";
-        answer.colour = base::trimBlanks(base::colorToHex(colour));
+        answer.colour = base::trimBlanks(base::TextView(base::colorToHex(colour))).bytes();
         dialog.accept();
     });
     look.addButton("Label10", caption(471), 3420, 3120, 1215, 330, [&] {
@@ -263,7 +263,7 @@ std::optional<Layer> askLayer(const std::string& folder, const PicturePicker& pi
         const auto picture = pickPicture(folder);
         if (!picture)
             return;
-        answer.picture = base::trimBlanks(*picture);
+        answer.picture = base::trimBlanks(base::TextView(*picture)).bytes();
         showPicture(*preview, folder, answer.picture);
     });
     look.addButton("Label9_1", caption(25), 4920, 3480, 1500, 330, [&] {

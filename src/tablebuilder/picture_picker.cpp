@@ -113,7 +113,7 @@ PicturePickerWindow::PicturePickerWindow(Frmedi& fields)
 
 fs::path PicturePickerWindow::folder() const
 {
-    return base::fileNamePath(base::TextView(base::trimBlanks(m_fields.ochemin)));
+    return base::fileNamePath(base::TextView(base::trimBlanks(base::TextView(m_fields.ochemin))));
 }
 
 void PicturePickerWindow::loadDialog()
@@ -215,7 +215,7 @@ void PicturePickerWindow::pressButton(int index)
         closeDialog();
         return;
     case 5:
-        m_fields.ochemin = base::trimBlanks(m_selected);
+        m_fields.ochemin = base::trimBlanks(base::TextView(m_selected)).bytes();
         m_fields.okk5 = 1;
         closeDialog();
         return;
@@ -257,7 +257,7 @@ void PicturePickerWindow::importPicture()
 
 void PicturePickerWindow::deletePicture()
 {
-    const std::string name = base::trimBlanks(m_selected);
+    const std::string name = base::trimBlanks(base::TextView(m_selected)).bytes();
     if (name.empty() || (m_fields.jkk1 != 1000 && name.substr(0, 5) != "objet"))
         return;
     common::Frmopt1& choice = common::Frmopt1::instance();

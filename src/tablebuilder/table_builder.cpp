@@ -475,7 +475,7 @@ void TableBuilderWindow::pressPictureButton(int picture, int index)
         picker.Show();
         if (picker.okk5 == 0)
             return;
-        const std::string name = base::trimBlanks(picker.ochemin);
+        const std::string name = base::trimBlanks(base::TextView(picker.ochemin)).bytes();
         if (name.empty())
             return;
         field = name;

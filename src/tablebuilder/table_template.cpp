@@ -59,7 +59,7 @@ TableSettings settingsFromTemplateLines(const std::vector<std::string>& lines)
 {
     TableSettings s;
     auto line = [&](int n) -> const std::string& { return lines[static_cast<std::size_t>(n - 1)]; };
-    auto t = [&](int n) { return base::trimBlanks(line(n)); };
+    auto t = [&](int n) { return base::trimBlanks(base::TextView(line(n))).bytes(); };
     auto typed = [&](int n) { return base::Text(t(n)); };
     s.layout = readNumber(line(1));
     for (int k = 0; k < 4; ++k)
@@ -134,7 +134,7 @@ std::vector<std::string> listTableTemplates(const std::filesystem::path& siteFol
          !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
         if (!it->is_regular_file(error))
             continue;
-        const std::string name = base::trimBlanks(base::fileNameText(it->path().filename()).bytes());
+        const std::string name = base::trimBlanks(base::fileNameText(it->path().filename())).bytes();
         if (name.size() <= 4 || name.starts_with('.') || !base::equalsIgnoringCase(name.substr(name.size() - 4), ".tbl"))
             continue;
         names.push_back(name.substr(0, name.size() - 4));

@@ -19,7 +19,7 @@ std::array<std::string, StyleValueCount> styleValueLines(const TextArtStyle& s)
 {
     auto n = [](long long v) { return std::to_string(v); };
     auto check = [](bool on) { return std::string(on ? "1" : "0"); };
-    return { base::trimBlanks(s.fontName), n(s.stepX), n(s.stepY), n(s.depth), n(s.size), n(s.secondary[0]),
+    return { base::trimBlanks(base::TextView(s.fontName)).bytes(), n(s.stepX), n(s.stepY), n(s.depth), n(s.size), n(s.secondary[0]),
         n(s.secondary[1]), n(s.secondary[2]), n(s.main[0]), n(s.main[1]), n(s.main[2]), n(s.mainColour),
         n(s.secondaryColour), check(s.bold), check(s.italic), check(s.underline) };
 }
@@ -32,7 +32,7 @@ int styleNumber(const std::string& line)
 
 bool styleCheck(const std::string& line)
 {
-    return base::trimBlanks(line) == "1";
+    return base::trimBlanks(base::TextView(line)) == "1";
 }
 
 TextArtStyles::TextArtStyles(fs::path installFolder)
@@ -103,7 +103,7 @@ std::optional<std::vector<std::string>> TextArtStyles::values(base::TextView nam
     for (Record& record : read())
         if (record.name == key) {
             for (std::string& line : record.lines)
-                line = base::trimBlanks(line);
+                line = base::trimBlanks(base::TextView(line)).bytes();
             return std::move(record.lines);
         }
     return std::nullopt;

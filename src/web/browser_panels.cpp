@@ -29,7 +29,7 @@ void BrowserWindow::buildPanels()
     favourites.openAddress = [this](const std::string& address) {
         openAddress(address);
         // The bar shows the address as stored; the view goes to its completed form.
-        m_address->setText(qttext::toQString(base::TextView(base::trimBlanks(address))));
+        m_address->setText(qttext::toQString(base::TextView(base::trimBlanks(base::TextView(address)))));
     };
     favourites.closed = reopened;
     m_favourites = new FavouritesPanel(std::move(favourites), this);

@@ -348,7 +348,7 @@ void BrowserWindow::load()
     layOutBrowser();
     common::InitIntranetAddress();
 
-    std::string start = base::trimBlanks(adresse);
+    std::string start = base::trimBlanks(base::TextView(adresse)).bytes();
     for (char& c : start)
         if (c == '\\')
             c = '/';
@@ -405,7 +405,7 @@ void BrowserWindow::layOutBrowser()
 void BrowserWindow::openAddress(const std::string& typed)
 {
     common::CleanBrowserCaches(0);
-    std::string address = withBlanks(base::trimBlanks(typed));
+    std::string address = withBlanks(base::trimBlanks(base::TextView(typed)).bytes());
     m_view->stop();
     if (base::lowerCase(address) != "about:blank")
         address = common::CompleteFolderUrl(address);
@@ -474,7 +474,7 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
     // stays in the address: the host name would not reach it. The path keeps
     // its case: the server's folders are told apart by it.
     const QString shown = m_view->url().toString();
-    m_address->setText(qttext::toQString(base::TextView(withBlanks(base::trimBlanks(qttext::fromQString(shown).bytes())))));
+    m_address->setText(qttext::toQString(base::TextView(withBlanks(base::trimBlanks(qttext::fromQString(shown)).bytes()))));
     // A page left while its text was read: the rest is the page shown now's to tell.
     if (reported != shown)
         return;

@@ -209,7 +209,7 @@ fs::path FavouritesPanel::themeFolder(const std::string& key) const
 
 fs::path FavouritesPanel::selectedBook() const
 {
-    return base::fileNamePath(base::TextView(base::trimBlanks(m_selectedBookKey)));
+    return base::fileNamePath(base::TextView(base::trimBlanks(base::TextView(m_selectedBookKey))));
 }
 
 void FavouritesPanel::reloadAddressBookTree()
@@ -223,7 +223,7 @@ void FavouritesPanel::reloadAddressBookTree()
 void FavouritesPanel::fillAddressBookTree()
 {
     for (const fs::path& theme : listFavouriteThemes(m_hooks.installFolder / "adresses")) {
-        const std::string name = base::trimBlanks(base::fileNameText(theme.filename()).bytes());
+        const std::string name = base::trimBlanks(base::fileNameText(theme.filename())).bytes();
         if (!name.empty())
             m_docfav->addBar(base::TextView(base::upperCase(name)), common::CapitalizeFirst(base::TextView(name)));
     }
@@ -341,7 +341,7 @@ void FavouritesPanel::addCurrentAddress()
     const base::Text title = common::CapitalizeFirst(base::lowerCase(*typed));
     if (title.empty())
         return;
-    const std::string address = base::trimBlanks(m_hooks.currentAddress ? m_hooks.currentAddress() : std::string());
+    const std::string address = base::trimBlanks(base::TextView(m_hooks.currentAddress ? m_hooks.currentAddress() : std::string())).bytes();
     appendToAddressBook(book, title, address);
     loadFavouritesFile();
 }

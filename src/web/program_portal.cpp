@@ -56,7 +56,7 @@ void removePackage(const base::ConfinedFolder& temp)
 
 std::string portalProgramAddress(std::string_view pageAddress, std::string_view listedName)
 {
-    std::string name = base::lowerCase(base::trimBlanks(listedName));
+    std::string name = base::lowerCase(base::trimBlanks(listedName)).bytes();
     for (char& c : name)
         if (c == ' ')
             c = '_';
@@ -65,7 +65,7 @@ std::string portalProgramAddress(std::string_view pageAddress, std::string_view 
     const auto cut = folder.find_last_of("/\\");
     if (cut != std::string::npos)
         folder.resize(cut + 1);
-    folder = base::trimBlanks(folder);
+    folder = base::trimBlanks(base::TextView(folder)).bytes();
     if (!folder.ends_with('/'))
         folder += '/';
     std::string address = folder + name + ".bin";
@@ -78,7 +78,7 @@ std::string portalProgramAddress(std::string_view pageAddress, std::string_view 
 PortalRun runPortalProgram(const PortalServices& services, std::string_view pageAddress, std::string_view listedName, int restrictedSwitch)
 {
     PortalRun run;
-    const std::string name = base::trimBlanks(listedName);
+    const std::string name = base::trimBlanks(listedName).bytes();
     if (name.empty() || pageAddress.empty())
         return run;
     auto& engine = *services.engine;

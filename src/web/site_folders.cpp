@@ -45,13 +45,13 @@ std::vector<SiteFolder> listSiteFolders(const fs::path& folder)
 {
     std::vector<SiteFolder> sites;
     for (const std::string& entry : editor::listFolderNames(folder)) {
-        const std::string name = base::trimBlanks(entry);
+        const std::string name = base::trimBlanks(base::TextView(entry)).bytes();
         if (name.empty() || name == "." || name == ".." || !base::lowerCase(name).ends_with(SiteSuffix))
             continue;
         const fs::path path = folder / base::fileNamePath(base::TextView(entry));
         if (!editor::isListableFolder(path))
             continue;
-        const std::string bare = base::trimBlanks(name.substr(0, name.size() - SiteSuffix.size()));
+        const std::string bare = base::trimBlanks(base::TextView(name.substr(0, name.size() - SiteSuffix.size()))).bytes();
         sites.push_back({ path, base::lowerCase(base::fileNameText(path)), common::CapitalizeFirst(base::TextView(blanksForUnderscores(bare))) });
     }
     return sites;

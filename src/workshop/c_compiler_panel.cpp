@@ -136,7 +136,7 @@ void CCompilerPanel::listCSources()
 {
     m_sources->clear();
     for (const auto& name : listFiles(m_state.workshopFolder, "*.c")) {
-        const std::string trimmed = base::trimBlanks(name);
+        const std::string trimmed = base::trimBlanks(base::TextView(name)).bytes();
         if (!trimmed.empty())
             m_sources->addItem(shown(withoutExtension(trimmed, 2)));
     }
@@ -159,13 +159,13 @@ void CCompilerPanel::listIncludeFolders()
 void CCompilerPanel::listHeaderFiles()
 {
     m_headerFiles->clear();
-    const std::string chosen = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText()).bytes()));
+    const std::string chosen = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText()))).bytes();
     if (chosen.empty())
         return;
     const fs::path root = includeFolder(m_state.installFolder);
     const fs::path folder = chosen == "racine" ? root : base::entryPath(root, base::TextView(chosen));
     for (const auto& name : listFiles(folder, "*.h")) {
-        const std::string trimmed = base::trimBlanks(name);
+        const std::string trimmed = base::trimBlanks(base::TextView(name)).bytes();
         if (!trimmed.empty())
             m_headerFiles->addItem(shown(withoutExtension(trimmed, 2)));
     }
@@ -181,8 +181,8 @@ void CCompilerPanel::chooseHeaderFolder()
 
 void CCompilerPanel::chooseHeaderFile()
 {
-    const std::string name = base::trimBlanks(qttext::fromQString(m_headerFiles->currentText()).bytes());
-    const std::string folderName = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText()).bytes()));
+    const std::string name = base::trimBlanks(qttext::fromQString(m_headerFiles->currentText())).bytes();
+    const std::string folderName = base::lowerCase(base::trimBlanks(qttext::fromQString(m_headerFolders->currentText()))).bytes();
     if (name.empty() || folderName.empty())
         return;
     if (m_headerView->isHidden()) {
@@ -219,7 +219,7 @@ void CCompilerPanel::switchView()
 std::string CCompilerPanel::chosenSource() const
 {
     const auto* item = m_sources->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())).bytes() : std::string();
 }
 
 void CCompilerPanel::chooseSource()
@@ -319,7 +319,7 @@ void CCompilerPanel::storeSource()
     std::string name = base::lowerCase(base::fileNameText(m_openFile.lexically_relative(m_state.workshopFolder)).bytes());
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
-    if (confirmAction(languageText(Store) + " : " + common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))))
+    if (confirmAction(languageText(Store) + " : " + common::CapitalizeFirst(base::TextView(base::trimBlanks(base::TextView(name))))))
         saveEditor(m_openFile);
 }
 
@@ -331,7 +331,7 @@ void CCompilerPanel::compileSource()
     std::string name = base::lowerCase(base::fileNameText(source.filename()).bytes());
     if (name.ends_with(".c"))
         name.resize(name.size() - 2);
-    if (!confirmAction(languageText(Create) + " : " + common::CapitalizeFirst(base::TextView(base::trimBlanks(name)))))
+    if (!confirmAction(languageText(Create) + " : " + common::CapitalizeFirst(base::TextView(base::trimBlanks(base::TextView(name))))))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     common::runPendingMessages();

@@ -93,7 +93,7 @@ void IconLibraryPanel::showIconSet(int set)
         if (image.isNull())
             continue;
         host.ImageL.add(QPixmap::fromImage(image));
-        names.push_back(base::trimBlanks(name));
+        names.push_back(base::trimBlanks(base::TextView(name)).bytes());
     }
     m_view->setIconSize(QSize(size, size));
     std::set<std::string> keys;

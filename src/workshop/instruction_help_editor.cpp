@@ -91,13 +91,13 @@ fs::path Frmlocal1::categoryFolder(const std::string& category) const
 std::string Frmlocal1::selectedCategory() const
 {
     const auto* item = m_categories->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())).bytes() : std::string();
 }
 
 std::string Frmlocal1::selectedStatement() const
 {
     const auto* item = m_statements->currentItem();
-    return item ? base::trimBlanks(qttext::fromQString(item->text()).bytes()) : std::string();
+    return item ? base::trimBlanks(qttext::fromQString(item->text())).bytes() : std::string();
 }
 
 void Frmlocal1::fillCategoryList()
@@ -110,11 +110,11 @@ void Frmlocal1::fillCategoryList()
 
 int Frmlocal1::findStatementNumber(const std::string& name) const
 {
-    const std::string key = base::upperCase(base::trimBlanks(name));
+    const std::string key = base::upperCase(base::trimBlanks(base::TextView(name))).bytes();
     if (key.empty())
         return 0;
     for (int k = base::FirstStatementKeyword; k <= base::LastStatementKeyword; ++k)
-        if (base::upperCase(base::trimBlanks(m_keywords.name(k))) == key)
+        if (base::upperCase(base::trimBlanks(base::TextView(m_keywords.name(k)))).bytes() == key)
             return k;
     return 0;
 }

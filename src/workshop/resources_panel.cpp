@@ -189,7 +189,7 @@ void ResourcesPanel::reloadTree()
 
 fs::path ResourcesPanel::entryPath(const std::string& key) const
 {
-    const std::string relative = base::lowerCase(base::trimBlanks(entryRelativePath(key)));
+    const std::string relative = base::lowerCase(base::trimBlanks(base::TextView(entryRelativePath(key)))).bytes();
     const auto slash = relative.find('/');
     if (slash == std::string::npos)
         return {};
@@ -285,7 +285,7 @@ void ResourcesPanel::emptyGroup()
     const fs::path folder = groupFolder();
     if (folder.empty() || !base::isFolder(folder))
         return;
-    if (!confirmAction(languageText(Clean) + " : " + common::CapitalizeFirst(base::TextView(base::lowerCase(base::trimBlanks(m_groupKey))))))
+    if (!confirmAction(languageText(Clean) + " : " + common::CapitalizeFirst(base::TextView(base::lowerCase(base::trimBlanks(base::TextView(m_groupKey)))))))
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     wipeFolder(folder);

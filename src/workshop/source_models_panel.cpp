@@ -101,7 +101,7 @@ fs::path SourceModelsPanel::library() const
 
 fs::path SourceModelsPanel::modelPath(const std::string& key) const
 {
-    const std::string relative = base::lowerCase(base::trimBlanks(entryRelativePath(key)));
+    const std::string relative = base::lowerCase(base::trimBlanks(base::TextView(entryRelativePath(key)))).bytes();
     const auto slash = relative.find('/');
     if (slash == std::string::npos)
         return {};
@@ -184,7 +184,7 @@ void SourceModelsPanel::resetModel()
 void SourceModelsPanel::importBlock()
 {
     const std::string block = m_block.get ? m_block.get() : std::string();
-    if (base::trimBlanks(block).empty())
+    if (base::trimBlanks(base::TextView(block)).empty())
         return;
     clearModel();
     std::string plain;
@@ -197,7 +197,7 @@ void SourceModelsPanel::importBlock()
 void SourceModelsPanel::exportToBlock()
 {
     const std::string model = qttext::fromQString(m_text->toPlainText()).bytes();
-    if (base::trimBlanks(model).empty() || !m_block.get || !m_block.set)
+    if (base::trimBlanks(base::TextView(model)).empty() || !m_block.get || !m_block.set)
         return;
     std::string crlf;
     for (const char c : model) {

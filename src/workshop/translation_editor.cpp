@@ -100,7 +100,7 @@ void Frmlocal::editText(int row)
     if (row < 0 || row >= base::LanguageTextCount)
         return;
     m_grid->setCurrentCell(row, 1);
-    const std::string old = base::trimBlanks(qttext::fromQString(m_grid->item(row, 1)->text()).bytes());
+    const std::string old = base::trimBlanks(qttext::fromQString(m_grid->item(row, 1)->text())).bytes();
     const auto typed = askText(languageText(Language), base::TextView(old));
     if (!typed)
         return;
@@ -131,7 +131,7 @@ void Frmlocal::restoreTexts()
 
 void Frmlocal::findText()
 {
-    const std::string wording = base::trimBlanks(qttext::fromQString(m_search->text()).bytes());
+    const std::string wording = base::trimBlanks(qttext::fromQString(m_search->text())).bytes();
     if (wording.empty() || wording == "---")
         return;
     for (int row = 0; row < base::LanguageTextCount; ++row) {

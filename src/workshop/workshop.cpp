@@ -96,7 +96,7 @@ void Workshop::panelClosed()
 std::optional<fs::path> Workshop::packageFolder(const std::string& chosen, bool blanksAsUnderscores) const
 {
     const fs::path folder = m_host.programFolder ? m_host.programFolder() : fs::path();
-    std::string name = base::lowerCase(base::trimBlanks(chosen));
+    std::string name = base::lowerCase(base::trimBlanks(base::TextView(chosen))).bytes();
     if (folder.empty() || name.empty())
         return std::nullopt;
     if (blanksAsUnderscores)
@@ -172,7 +172,7 @@ void Workshop::chooseEntry(const std::string& key)
     } else if (key == "icones") {
         hideAllBut(m_icons);
         const fs::path folder = m_host.programFolder ? m_host.programFolder() : fs::path();
-        if (folder.empty() || base::trimBlanks(name).empty())
+        if (folder.empty() || base::trimBlanks(base::TextView(name)).empty())
             return;
         m_icons->show();
         m_icons->raise();

@@ -125,7 +125,7 @@ bool writeProgram(const Engine& engine, CodeState& state, const base::Text& name
     std::vector<std::string> blocks;
     for (int n = 1; n <= count; ++n) {
         std::string& slot = state.blockTexts[n];
-        slot = trimSpaces(slot);
+        slot = trimSpaces(base::TextView(slot)).bytes();
         if (slot.empty())
             return false;
         std::string text = slot;
@@ -233,7 +233,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!operands)
             return;
         const int k = keyOf(operands->first);
-        const std::string text = trimSpaces(operands->second.bytes());
+        const std::string text = trimSpaces(operands->second).bytes();
         result(engine, mayReplace(engine, k) && !text.empty() && compile(engine, text, k) != 0 ? 1 : 0);
         return;
     }
@@ -316,7 +316,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
     }
     case 'Q':
         if (const auto operands = numberAndText(engine))
-            state.blockTexts[wholeInRange(operands->first, 1, 64)] = trimSpaces(operands->second.bytes());
+            state.blockTexts[wholeInRange(operands->first, 1, 64)] = trimSpaces(operands->second).bytes();
         return;
     case 'R':
         if (const auto operands = numberAndVariable(engine)) {
@@ -362,7 +362,7 @@ void execCode(Engine& engine, CodeState& state)
             return;
         int key = 0;
         for (int b = 1; b <= ProcedureCount && key == 0; ++b)
-            if (*wanted == base::TextView(base::lowerCase(trimSpaces(engine.memory().ProcedureNames[b]))))
+            if (*wanted == base::lowerCase(trimSpaces(base::TextView(engine.memory().ProcedureNames[b]))))
                 key = b * 10;
         engine.StoreNumResult(key);
         return;

@@ -63,7 +63,7 @@ std::optional<std::string> driveOperand(StatementOperands& in)
     const auto text = in.text();
     if (!text)
         return std::nullopt;
-    return findOpticalDrive(text->bytes());
+    return findOpticalDrive(*text);
 }
 
 bool waitUntilReady(const std::string& drive)

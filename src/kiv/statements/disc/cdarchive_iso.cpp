@@ -135,7 +135,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto test = text ? in.whole(0, 1) : std::nullopt;
         if (!test)
             return;
-        in.storeNumber(burnProject(engine, state, findOpticalDrive(text->bytes()), *test == 1));
+        in.storeNumber(burnProject(engine, state, findOpticalDrive(*text), *test == 1));
         scriptRoot(engine).removeFileOnDisk(engine.InstallFolder / "temp" / "temp.iso");
         pumpOnce(engine);
         break;

@@ -21,9 +21,9 @@ void registerDiscStatements(Engine& engine)
     engine.registerRunResource({ [state] { state->bar = {}; }, {}, [state] { state->endOfRun(); } });
 }
 
-std::string findOpticalDrive(const std::string& text)
+std::string findOpticalDrive(base::TextView text)
 {
-    const std::string wanted = base::trimBlanks(text);
+    const base::Text wanted = base::trimBlanks(text);
     disc::FL_Manager manager;
     const std::vector<std::string> drives = manager.GetCDVDROMs();
     for (std::size_t i = 0; i + 1 < drives.size(); ++i) {

@@ -112,7 +112,7 @@ void execCharge(Engine& engine, FilesState& state)
         std::string text = channels.readText(static_cast<int>(*channel), *position);
         if (static_cast<std::int64_t>(text.size()) > *length)
             text.resize(static_cast<std::size_t>(*length));
-        in.storeText(*target, base::TextView(trimRightSpaces(text)));
+        in.storeText(*target, trimRightSpaces(base::TextView(text)));
         break;
     }
     case 'G': {

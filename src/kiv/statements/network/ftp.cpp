@@ -47,7 +47,7 @@ void listFolder(StatementOperands& in, FtpState& ftp)
     const auto entries = ftp.connection.connected() ? ftp.connection.list() : std::nullopt;
     if (entries) {
         for (const FtpEntry& entry : *entries) {
-            const std::string name = base::trimBlanks(base::fromUtf8(entry.name).bytes());
+            const base::Text name = base::trimBlanks(base::fromUtf8(entry.name));
             if (name.empty())
                 continue;
             if (entry.folder && *kind != 1 && name != "." && name != "..")
@@ -136,7 +136,7 @@ void execFtp(Engine& engine, NetworkState& state)
         if (!target)
             return;
         const auto at = static_cast<std::size_t>(*index);
-        in.storeText(*target, base::TextView(at < ftp.folders.size() ? ftp.folders[at] : std::string {}));
+        in.storeText(*target, at < ftp.folders.size() ? ftp.folders[at] : base::Text());
         break;
     }
     case 'J': {
@@ -146,7 +146,7 @@ void execFtp(Engine& engine, NetworkState& state)
             return;
         const auto at = static_cast<std::size_t>(*index);
         const bool listed = at < ftp.files.size();
-        in.storeText(*target, base::TextView(listed ? ftp.files[at].name : std::string {}));
+        in.storeText(*target, listed ? ftp.files[at].name : base::Text());
         in.storeNumber(listed ? ftp.files[at].size : 0);
         break;
     }

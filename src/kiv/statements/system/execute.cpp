@@ -98,8 +98,8 @@ void execExecute(Engine& engine)
         // The name the workshop's C compiler gives its programs.
         if (!base::lowerCase(name).ends_with(".exe"))
             name += ".exe";
-        const std::string running = base::trimBlanks(engine.RunningProgramPath);
-        const auto folder = scriptPath(engine, base::TextView(running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext"));
+        const base::Text running = base::trimBlanks(base::TextView(engine.RunningProgramPath));
+        const auto folder = scriptPath(engine, running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext");
         const auto program = scriptPath(engine, base::TextView(pathText(folder) + "/" + name));
         // The name is one file of that folder, never a path leading elsewhere; the folder
         // and the file are opened beneath the install folder, and the file opened is run.

@@ -274,7 +274,7 @@ struct Fractale {
                 if (p.lyapunovColourMin > p.lyapunovColourMax)
                     std::swap(p.lyapunovColourMin, p.lyapunovColourMax);
                 if (text)
-                    p.lyapunovSequence = kiv::trimSpaces(text->bytes());
+                    p.lyapunovSequence = kiv::trimSpaces(*text).bytes();
             });
             return;
         case 'O':
@@ -308,7 +308,7 @@ struct Fractale {
                 p.formulaColourMin = held(std::trunc(a[3]), 0, 1020);
                 p.formulaColourMax = held(std::trunc(a[4]), 0, 1023);
                 if (text)
-                    p.formulaSequence = kiv::trimSpaces(text->bytes());
+                    p.formulaSequence = kiv::trimSpaces(*text).bytes();
             });
             return;
         case 'T':

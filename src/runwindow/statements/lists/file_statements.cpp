@@ -35,7 +35,7 @@ Search searchFor(std::string_view extension)
     if (trimmed.empty())
         return { "*.*", 0 };
     std::string pattern = trimmed.starts_with("*.") ? trimmed : "*." + trimmed;
-    pattern = kiv::replaceAll(kiv::replaceAll(pattern, "..", "."), "**", "*");
+    pattern = kiv::replaceAll(kiv::replaceAll(base::TextView(pattern), "..", "."), "**", "*").bytes();
     return { pattern, pattern == "*.*" ? 0 : pattern.size() - 1 };
 }
 

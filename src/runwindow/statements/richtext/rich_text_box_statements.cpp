@@ -138,7 +138,7 @@ struct RichTextBoxStatement : SheetStatement {
         if (!a)
             return;
         forms::Control* e = element((*a)[0]);
-        const std::string trimmed = kiv::trimSpaces(textProperty(e, "Text"));
+        const std::string trimmed = kiv::trimSpaces(base::TextView(textProperty(e, "Text"))).bytes();
         if (trimmed.empty())
             return;
         const int width = kiv::wholeInRange((*a)[1], 0, 65535);

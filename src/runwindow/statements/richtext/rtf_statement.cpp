@@ -212,7 +212,7 @@ struct RtfStatement {
     {
         if (const auto a = elementAndText(); a && a->first) {
             focus(a->first);
-            a->first->setSelectionFontName(kiv::trimSpaces(a->second.bytes()));
+            a->first->setSelectionFontName(kiv::trimSpaces(a->second).bytes());
         }
     }
 
@@ -259,7 +259,7 @@ struct RtfStatement {
         if (!a || !a->first)
             return;
         focus(a->first);
-        if (io.storeText(base::TextView(kiv::trimSpaces(a->first->selectionFontName().value_or(std::string())))))
+        if (io.storeText(base::TextView(kiv::trimSpaces(base::TextView(a->first->selectionFontName().value_or(std::string()))))))
             io.storeNumber(rounded(a->first->selectionFontSize().value_or(0)));
     }
 
@@ -287,7 +287,7 @@ struct RtfStatement {
         const auto a = elementAndText();
         if (!a)
             return;
-        const std::string trimmed = kiv::trimSpaces(a->second.bytes());
+        const std::string trimmed = kiv::trimSpaces(a->second).bytes();
         if (!trimmed.empty() && a->first)
             a->first->setRtf(trimmed);
         io.storeNumber(static_cast<double>(trimmed.size()));

@@ -56,7 +56,7 @@ struct Vocal {
 
     void say(int voice, const std::string& text)
     {
-        const std::string trimmed = kiv::trimSpaces(text);
+        const std::string trimmed = kiv::trimSpaces(base::TextView(text)).bytes();
         if (!trimmed.empty())
             host.speechPlayer().speak(trimmed, voice + 1);
     }

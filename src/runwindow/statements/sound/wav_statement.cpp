@@ -140,7 +140,7 @@ struct Wav {
     {
         const std::string lower = base::lowerCase(text);
         if (lower.ends_with(".wav") || lower.ends_with(".mp3"))
-            text = kiv::trimSpaces(text.substr(0, text.size() - 4));
+            text = kiv::trimSpaces(base::TextView(text.substr(0, text.size() - 4))).bytes();
         const audio::Samples& s = sounds.slot(slot);
         const std::int32_t length = audio::soundLength(s);
         if (length == 0)

@@ -245,7 +245,7 @@ struct Look {
             const auto name = io.text();
             if (!name)
                 return;
-            path += "/" + kiv::trimSpaces(name->bytes());
+            path += "/" + kiv::trimSpaces(*name).bytes();
         }
         std::error_code ignored;
         const bool found = std::filesystem::exists(io.filePath(base::TextView(path)), ignored);
