@@ -124,11 +124,11 @@ bool writeProgram(const Engine& engine, CodeState& state, const base::Text& name
         path += ".bin";
     std::vector<std::string> blocks;
     for (int n = 1; n <= count; ++n) {
-        std::string& slot = state.blockTexts[n];
-        slot = trimSpaces(base::TextView(slot)).bytes();
+        base::Text& slot = state.blockTexts[n];
+        slot = trimSpaces(slot);
         if (slot.empty())
             return false;
-        std::string text = slot;
+        std::string text = slot.bytes(); // numbered below, as the program file holds it
         keywordNamesToNumbers(text, keywordsOf(engine));
         blocks.push_back(text);
     }
@@ -309,19 +309,19 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!number)
             return;
         if (const int n = wholeInRange(*number, 0, 64); n == 0)
-            state.blockTexts.fill(std::string());
+            state.blockTexts.fill(base::Text());
         else
             state.blockTexts[n].clear();
         return;
     }
     case 'Q':
         if (const auto operands = numberAndText(engine))
-            state.blockTexts[wholeInRange(operands->first, 1, 64)] = trimSpaces(operands->second).bytes();
+            state.blockTexts[wholeInRange(operands->first, 1, 64)] = trimSpaces(operands->second);
         return;
     case 'R':
         if (const auto operands = numberAndVariable(engine)) {
             const auto [slot, binding] = operands->second;
-            engine.SetStrVar(slot, binding, base::TextView(state.blockTexts[wholeInRange(operands->first, 1, 64)]));
+            engine.SetStrVar(slot, binding, state.blockTexts[wholeInRange(operands->first, 1, 64)]);
         }
         return;
     default: { // S
@@ -381,7 +381,7 @@ void registerCodeStatements(Engine& engine)
 {
     auto state = std::make_shared<CodeState>();
     engine.registerStatement(opcode::CODE, [state](Engine& e) { execCode(e, *state); });
-    engine.registerRunResource({ [state] { state->blockTexts.fill(std::string()); }, nullptr, nullptr });
+    engine.registerRunResource({ [state] { state->blockTexts.fill(base::Text()); }, nullptr, nullptr });
 }
 
 }

@@ -62,11 +62,11 @@ const database::DatabaseField& AttachmentFrame::field() const
     return m_db.table(m_b, m_t).Fields[static_cast<std::size_t>(m_f)];
 }
 
-bool AttachmentFrame::ensureName(const std::string& suffix)
+bool AttachmentFrame::ensureName(base::TextView suffix)
 {
     if (!m_name.empty())
         return true;
-    const base::Text name = database::newObjectName({ m_r, m_f, m_slot }) + base::TextView(suffix);
+    const base::Text name = database::newObjectName({ m_r, m_f, m_slot }) + suffix;
     const auto capacity = static_cast<std::size_t>(m_db.table(m_b, m_t).SlotLength - 2);
     if (name.size() > capacity || !m_access || !*m_access || !(*m_access)->writeText(m_slot, name))
         return false;

@@ -37,7 +37,7 @@ public:
     const database::DatabaseField& field() const;
     // A new name (with suffix) written into an empty slot. False when it does
     // not fit the slot or could not be written: nothing is written then.
-    bool ensureName(const std::string& suffix = {});
+    bool ensureName(base::TextView suffix = {});
     // The slot emptied; false when it could not be written.
     bool clearName();
     // The slot of a field of type emptied and its file removed; true also when nothing was

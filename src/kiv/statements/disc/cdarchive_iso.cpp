@@ -124,7 +124,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         bool written = false;
         if (state.cISO) {
             forwardProjectProgress(engine, state);
-            written = state.cISO->CreateISO(*replaceScriptFile(engine, base::TextView(withIsoExtension(name->bytes()))), false);
+            written = state.cISO->CreateISO(*replaceScriptFile(engine, withIsoExtension(*name)), false);
             state.cISO->Progress = nullptr;
         }
         in.storeNumber(written ? 1 : 0);
@@ -146,7 +146,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             return;
         const auto image = openScriptFile(engine, *name, base::OpenFor::Reading, base::IfMissing::Fail);
         std::int32_t folders = 0, files = 0;
-        if (hasExtension(name->bytes(), ".iso") && scriptFileExists(image, *name)) {
+        if (hasExtension(*name, ".iso") && scriptFileExists(image, *name)) {
             state.isoFileList = { std::string() };
             state.isoFolderList = { std::string() };
             if (!state.cRISO)

@@ -33,14 +33,14 @@ std::string findOpticalDrive(base::TextView text)
     return {};
 }
 
-bool hasExtension(const std::string& name, const std::string& extension)
+bool hasExtension(base::TextView name, base::TextView extension)
 {
-    return name.size() >= 4 && base::lowerCase(name.substr(name.size() - 4)) == extension;
+    return name.size() >= 4 && base::lowerCase(base::Text(name.substr(name.size() - 4))) == extension;
 }
 
-std::string withIsoExtension(const std::string& name)
+base::Text withIsoExtension(base::TextView name)
 {
-    return hasExtension(name, ".iso") ? name : name + ".iso";
+    return hasExtension(name, ".iso") ? base::Text(name) : base::Text(name) + ".iso";
 }
 
 } // namespace kiv

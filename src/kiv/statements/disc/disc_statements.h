@@ -23,7 +23,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option);
 std::string findOpticalDrive(base::TextView text);
 
 // The last four characters of the name, lower-cased, are the extension.
-bool hasExtension(const std::string& name, const std::string& extension);
-std::string withIsoExtension(const std::string& name);
+bool hasExtension(base::TextView name, base::TextView extension);
+base::Text withIsoExtension(base::TextView name);
 
 } // namespace kiv

@@ -72,8 +72,8 @@ void execCharge(Engine& engine, FilesState& state)
         const base::Text wanted = base::lowerCase(*search);
         while (channels.hasMoreData(n)) {
             const std::string line = channels.readLine(n).value_or(std::string());
-            const std::string lower = base::lowerCase(line);
-            if (*mode == 0 ? wanted == base::TextView(lower) : lower.find(wanted.bytes()) != std::string::npos) {
+            const base::Text lower = base::lowerCase(base::Text(line));
+            if (*mode == 0 ? wanted == lower : lower.contains(wanted)) {
                 in.storeText(*target, base::TextView(line));
                 in.storeNumber(channels.hasMoreData(n) ? 1 : 0);
                 return;

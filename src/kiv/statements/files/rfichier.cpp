@@ -386,7 +386,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         state.search.end();
-        in.storeText(*target, base::TextView(files::volumeLabel(scriptDiskPath(engine, path->empty() ? base::Text("/") : *path))));
+        in.storeText(*target, files::volumeLabel(scriptDiskPath(engine, path->empty() ? base::Text("/") : *path)));
         break;
     }
     case 'W': {
