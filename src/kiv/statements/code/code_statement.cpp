@@ -68,7 +68,7 @@ std::optional<base::Text> fileNameOf(const base::Text& name)
 
 // Compiles source as a new procedure (key 0) or in place of key; the key
 // installed, or 0 when the source does not compile or nothing was installed.
-int compile(Engine& engine, std::string source, int key)
+int compile(Engine& engine, base::TextView source, int key)
 {
     const Address pc = engine.ProgramCounter;
     EngineMemory& memory = engine.memory();
@@ -225,7 +225,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!source)
             return;
         const base::Text text = trimSpaces(*source);
-        result(engine, text.empty() ? 0 : compile(engine, text.bytes(), 0));
+        result(engine, text.empty() ? 0 : compile(engine, text, 0));
         return;
     }
     case 'E': {
@@ -233,7 +233,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!operands)
             return;
         const int k = keyOf(operands->first);
-        const std::string text = trimSpaces(operands->second).bytes();
+        const base::Text text = trimSpaces(operands->second);
         result(engine, mayReplace(engine, k) && !text.empty() && compile(engine, text, k) != 0 ? 1 : 0);
         return;
     }
@@ -272,7 +272,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!path)
             return;
         const auto text = readBlock(engine, *path);
-        result(engine, text ? compile(engine, *text, 0) : 0);
+        result(engine, text ? compile(engine, base::TextView(*text), 0) : 0);
         return;
     }
     case 'K': {
@@ -281,7 +281,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
             return;
         const int k = keyOf(operands->first);
         const auto text = readBlock(engine, operands->second);
-        result(engine, text && !text->empty() && mayReplace(engine, k) && compile(engine, *text, k) != 0 ? 1 : 0);
+        result(engine, text && !text->empty() && mayReplace(engine, k) && compile(engine, base::TextView(*text), k) != 0 ? 1 : 0);
         return;
     }
     case 'L': {
