@@ -91,12 +91,12 @@ Text lowerCase(const Text& text)
     return Text(lowerCase(text.bytes()));
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
+bool equalsIgnoringCase(TextView a, TextView b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return folded(x) == folded(y); });
 }
 
-bool containsIgnoringCase(std::string_view text, std::string_view part)
+bool containsIgnoringCase(TextView text, TextView part)
 {
     if (part.size() > text.size())
         return false;

@@ -23,12 +23,9 @@ std::string lowerCase(std::string_view text);
 Text upperCase(const Text& text);
 Text lowerCase(const Text& text);
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
-inline bool equalsIgnoringCase(const Text& a, const Text& b) { return equalsIgnoringCase(a.bytes(), b.bytes()); }
-inline bool equalsIgnoringCase(const Text& a, std::string_view b) { return equalsIgnoringCase(a.bytes(), b); }
-inline bool equalsIgnoringCase(std::string_view a, const Text& b) { return equalsIgnoringCase(a, b.bytes()); }
+bool equalsIgnoringCase(TextView a, TextView b);
 // Whether part stands somewhere in text (the empty part everywhere), letters compared without case.
-bool containsIgnoringCase(std::string_view text, std::string_view part);
+bool containsIgnoringCase(TextView text, TextView part);
 
 // The lines of a text, each without its line break (LF or CR LF); a break at the very end
 // starts no further line.

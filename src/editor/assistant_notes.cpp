@@ -176,7 +176,7 @@ void InstructionAssistant::runNotesCommand()
             if (!m_dialogs.choose(languageText(Rename) + " : " + base::TextView(category), languageText(Cancel)))
                 return;
             const auto name = askName(Rename, category);
-            if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, category))
+            if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(base::TextView(name), base::TextView(category)))
                 return;
             base::renameWithShell(folder, root / base::fileNamePath(base::TextView(name)));
             const auto remembered = note;
@@ -235,7 +235,7 @@ void InstructionAssistant::runNotesCommand()
         if (!m_dialogs.choose(languageText(Rename) + " : " + base::TextView(note), languageText(Cancel)))
             return;
         const auto name = askName(Rename, note);
-        if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(name, note))
+        if (name.empty() || !isPlainName(name) || base::equalsIgnoringCase(base::TextView(name), base::TextView(note)))
             return;
         base::renameWithShell(noteFile(note), folder / base::fileNamePath(base::TextView(name + ".txt")));
         reselectNoteCategory(category);

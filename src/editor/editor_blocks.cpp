@@ -35,7 +35,7 @@ std::optional<Bookmark> findBookmark(std::string_view text, std::string_view mar
     if (wanted.empty())
         return std::nullopt;
     for (const auto& bookmark : findBookmarks(text))
-        if (base::equalsIgnoringCase(bookmark.mark, wanted))
+        if (base::equalsIgnoringCase(base::TextView(bookmark.mark), wanted))
             return bookmark;
     return std::nullopt;
 }

@@ -238,7 +238,7 @@ bool ProgramEditorPanel::chooserNamesAnotherProgram() const
     const auto fileName = programFileName(base::trimBlanks(qttext::fromQString(m_combo2->currentText())).bytes(), false);
     std::error_code error;
     return fileName && fs::exists(foundEntry(m_programFolder, *fileName), error)
-        && !base::equalsIgnoringCase(*fileName, m_programFileName);
+        && !base::equalsIgnoringCase(base::TextView(*fileName), base::TextView(m_programFileName));
 }
 
 void ProgramEditorPanel::keepEditsInItsFile()

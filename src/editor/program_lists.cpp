@@ -95,7 +95,7 @@ bool isPlainName(std::string_view name)
 std::optional<fs::path> themeProgramFolder(const fs::path& desktopFolder, std::string_view theme, std::string_view divers)
 {
     const auto name = base::lowerCase(base::trimBlanks(theme)).bytes();
-    if (name.empty() || base::equalsIgnoringCase(name, divers))
+    if (name.empty() || base::equalsIgnoringCase(base::TextView(name), divers))
         return desktopFolder;
     if (!isPlainName(name))
         return std::nullopt;
@@ -118,7 +118,7 @@ std::optional<fs::path> webProgramFolder(const fs::path& root, std::string_view 
     std::string_view intranetSite)
 {
     const auto siteName = base::lowerCase(base::trimBlanks(site)).bytes();
-    if (base::equalsIgnoringCase(siteName, base::trimBlanks(intranetSite)))
+    if (base::equalsIgnoringCase(base::TextView(siteName), base::trimBlanks(intranetSite)))
         return root;
     const auto projectName = base::lowerCase(base::trimBlanks(project)).bytes();
     if (!isPlainName(siteName) || !isPlainName(projectName))

@@ -213,7 +213,7 @@ void FrmLpa3::clickButton(int index)
             return;
         const auto typed = m_dialogs.askName(languageText(37), base::TextView(name));
         const std::string newName = typed ? base::trimBlanks(*typed).bytes() : std::string();
-        if (newName.empty() || !isPlainName(newName) || base::equalsIgnoringCase(newName, name))
+        if (newName.empty() || !isPlainName(newName) || base::equalsIgnoringCase(base::TextView(newName), base::TextView(name)))
             return;
         base::renameWithShell(*file, *group / base::fileNamePath(base::TextView(newName + ".dat")));
         listTemplates();

@@ -280,7 +280,7 @@ void LibraryWindow::renameFile(const fs::path& folder, const std::string& name, 
     if (!confirm(languageText(22)) || name.empty())
         return;
     const auto newName = askName(37, base::TextView(shownName));
-    if (!newName || newName->empty() || base::equalsIgnoringCase(*newName, name))
+    if (!newName || newName->empty() || base::equalsIgnoringCase(*newName, base::TextView(name)))
         return;
     renameEntry(folder / base::fileNamePath(base::TextView(name)), newName->bytes());
     common::runPendingMessages();

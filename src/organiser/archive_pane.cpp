@@ -285,7 +285,7 @@ fs::path OrganiserPanel::archiveThemeFolder() const
     const auto desktop = desktopFolder(m_context.installFolder, m_archiveDesktop);
     if (!desktop)
         return {};
-    if (base::equalsIgnoringCase(m_archiveTheme, common::LanguageTexts().text(17)) || m_archiveThemeName.empty())
+    if (base::equalsIgnoringCase(base::TextView(m_archiveTheme), base::TextView(common::LanguageTexts().text(17))) || m_archiveThemeName.empty())
         return *desktop;
     return *desktop / base::fileNamePath(base::TextView(m_archiveThemeName));
 }
@@ -316,7 +316,7 @@ void OrganiserPanel::renameArchive()
         return;
     const std::string newName = m_archiveName.substr(0, 4) + *typed;
     // An archive is one file of its kind's folder.
-    if (base::equalsIgnoringCase(newName, m_archiveName) || !base::isBareName(base::TextView(newName + ".kkg")))
+    if (base::equalsIgnoringCase(base::TextView(newName), base::TextView(m_archiveName)) || !base::isBareName(base::TextView(newName + ".kkg")))
         return;
     if (!organiser::renameArchive(selectedArchivePath(), newName)) {
         m_context.dialogs->showLanguageText(183);
@@ -374,7 +374,7 @@ void OrganiserPanel::exportDesktop()
 
 void OrganiserPanel::exportTheme()
 {
-    if (base::equalsIgnoringCase(m_archiveTheme, common::LanguageTexts().text(17))) {
+    if (base::equalsIgnoringCase(base::TextView(m_archiveTheme), base::TextView(common::LanguageTexts().text(17)))) {
         m_context.dialogs->showLanguageText(397);
         return;
     }
@@ -434,7 +434,7 @@ void OrganiserPanel::installArchive()
     const fs::path desktop = *desktopFolder(m_context.installFolder, m_archiveDesktop);
     fs::path target;
     if (*kind == ArchiveKind::Desktop) {
-        if (base::equalsIgnoringCase(m_archiveDesktop, "projets")) {
+        if (base::equalsIgnoringCase(base::TextView(m_archiveDesktop), "projets")) {
             m_context.dialogs->showLanguageText(399);
             return;
         }

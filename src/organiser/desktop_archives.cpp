@@ -91,7 +91,7 @@ bool moveInto(const fs::path& from, const fs::path& folder)
     for (const fs::path& entry : entriesOf(from)) {
         const std::string entryName = base::fileNameText(entry.filename()).bytes();
         const auto same = std::partition(held.begin(), held.end(), [&](const fs::path& path) {
-            return !base::equalsIgnoringCase(base::fileNameText(path.filename()), entryName);
+            return !base::equalsIgnoringCase(base::fileNameText(path.filename()), base::TextView(entryName));
         });
         const std::vector<fs::path> named(same, held.end());
         held.erase(same, held.end());
@@ -266,7 +266,7 @@ bool renameArchive(const fs::path& archive, const std::string& newName)
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const auto& existing = *it;
-        if (base::equalsIgnoringCase(base::fileNameText(existing.path().filename()), newName + ".kkg")
+        if (base::equalsIgnoringCase(base::fileNameText(existing.path().filename()), base::TextView(newName + ".kkg"))
             && !base::equalsIgnoringCase(base::fileNameText(existing.path().filename()), base::fileNameText(archive.filename())))
             return false;
     }

@@ -368,7 +368,7 @@ void OrganiserPanel::renameTheme()
         return;
     const auto name = askName((common::languageText(37) + " : " + common::CapitalizeFirst(base::TextView(m_themeKeys[0]))).bytes(), m_themeKeys[0]);
     // A theme is one folder of its desktop.
-    if (!name || base::equalsIgnoringCase(*name, m_themeKeys[0]) || !base::isBareName(base::TextView(*name)))
+    if (!name || base::equalsIgnoringCase(base::TextView(*name), base::TextView(m_themeKeys[0])) || !base::isBareName(base::TextView(*name)))
         return;
     const fs::path desktop = themeFolder(0).parent_path();
     if (base::entryIgnoringCase(desktop, base::TextView(*name)))
@@ -415,7 +415,7 @@ void OrganiserPanel::renameProgram()
         return;
     const auto newName = askName((common::languageText(37) + " : " + common::CapitalizeFirst(base::TextView(name))).bytes(), name);
     // A program's parts are files of its theme.
-    if (!newName || base::equalsIgnoringCase(*newName, name) || !base::isBareName(base::TextView(*newName + "-rla.bin")))
+    if (!newName || base::equalsIgnoringCase(base::TextView(*newName), base::TextView(name)) || !base::isBareName(base::TextView(*newName + "-rla.bin")))
         return;
     organiser::renameProgram(themeFolder(0), name, *newName);
     listPrograms(0);

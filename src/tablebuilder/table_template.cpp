@@ -135,7 +135,7 @@ std::vector<std::string> listTableTemplates(const std::filesystem::path& siteFol
         if (!it->is_regular_file(error))
             continue;
         const std::string name = base::trimBlanks(base::fileNameText(it->path().filename())).bytes();
-        if (name.size() <= 4 || name.starts_with('.') || !base::equalsIgnoringCase(name.substr(name.size() - 4), ".tbl"))
+        if (name.size() <= 4 || name.starts_with('.') || !base::equalsIgnoringCase(base::TextView(name.substr(name.size() - 4)), ".tbl"))
             continue;
         names.push_back(name.substr(0, name.size() - 4));
     }

@@ -293,7 +293,7 @@ void CCompilerPanel::renameSource()
         if (!typed || base::trimBlanks(*typed).empty())
             return;
         const std::string newName = blanksToUnderscores(base::trimBlanks(*typed).bytes());
-        if (base::equalsIgnoringCase(newName, oldName) || newName.find('/') != std::string::npos || newName == "." || newName == "..")
+        if (base::equalsIgnoringCase(base::TextView(newName), base::TextView(oldName)) || newName.find('/') != std::string::npos || newName == "." || newName == "..")
             return;
         const fs::path target = m_state.workshopFolder / base::fileNamePath(base::TextView(newName + ".c"));
         if (isPresent(base::entryPath(m_state.workshopFolder, base::TextView(newName + ".c")))) {

@@ -193,7 +193,7 @@ void Frmlocal1::renameCategory()
     if (!typed)
         return;
     const std::string newName = base::trimBlanks(*typed).bytes();
-    if (base::equalsIgnoringCase(newName, oldName))
+    if (base::equalsIgnoringCase(base::TextView(newName), base::TextView(oldName)))
         return;
     if (newName.empty() || !base::isBareName(base::TextView(newName))) {
         showLanguageText(Error);
@@ -224,7 +224,7 @@ void Frmlocal1::renameStatement()
     if (!typed)
         return;
     const std::string newName = base::upperCase(base::trimBlanks(*typed)).bytes();
-    if (base::equalsIgnoringCase(newName, oldName))
+    if (base::equalsIgnoringCase(base::TextView(newName), base::TextView(oldName)))
         return;
     if (findStatementNumber(newName) != 0) {
         showLanguageText(FileExists);

@@ -136,7 +136,7 @@ void Frmlocal::findText()
         return;
     for (int row = 0; row < base::LanguageTextCount; ++row) {
         m_grid->setCurrentCell(row, 1);
-        if (base::equalsIgnoringCase(qttext::fromQString(m_grid->item(row, 1)->text()), wording)) {
+        if (base::equalsIgnoringCase(qttext::fromQString(m_grid->item(row, 1)->text()), base::TextView(wording))) {
             showMessage(languageText(Language) + " : " + base::TextView(std::to_string(row + 1)));
             common::runPendingMessages();
             return;

@@ -27,7 +27,7 @@ std::string findOpticalDrive(base::TextView text)
     disc::FL_Manager manager;
     const std::vector<std::string> drives = manager.GetCDVDROMs();
     for (std::size_t i = 0; i + 1 < drives.size(); ++i) {
-        if (!wanted.empty() && base::equalsIgnoringCase(drives[i], wanted))
+        if (!wanted.empty() && base::equalsIgnoringCase(base::TextView(drives[i]), wanted))
             return drives[i];
     }
     return {};
