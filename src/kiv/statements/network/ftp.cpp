@@ -20,14 +20,14 @@ namespace {
 
 // A remote file stored as the local file the program names, or the local file sent;
 // the local file is opened inside the install folder, and refused elsewhere.
-bool transfer(const Engine& engine, FtpClient& connection, char option, const std::string& remote, const std::string& local)
+bool transfer(const Engine& engine, FtpClient& connection, char option, const std::string& remote, base::TextView local)
 {
     if (option == 'K') {
         const auto bytes = connection.download(remote);
-        return bytes && writeScriptFile(engine, base::TextView(local), *bytes);
+        return bytes && writeScriptFile(engine, local, *bytes);
     }
     std::string bytes;
-    return readScriptFile(engine, base::TextView(local), bytes) && connection.upload(bytes, remote);
+    return readScriptFile(engine, local, bytes) && connection.upload(bytes, remote);
 }
 
 void storeResult(StatementOperands& in, bool succeeded)
@@ -158,7 +158,7 @@ void execFtp(Engine& engine, NetworkState& state)
         const auto local = name ? in.trimmedText() : std::nullopt;
         if (!local)
             return;
-        storeResult(in, transfer(engine, ftp.connection, option, *name, local->bytes()));
+        storeResult(in, transfer(engine, ftp.connection, option, *name, *local));
         break;
     }
     case 'M':
