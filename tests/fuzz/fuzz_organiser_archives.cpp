@@ -55,7 +55,7 @@ void checkDescription(const fuzz::ScratchFolder& folder, const std::uint8_t* dat
     const auto read = organiser::readDescription(archive);
     if (read.has_value() != (size >= 2) || (read && *read != bytes.substr(0, size - 2)))
         std::abort();
-    if (!organiser::writeDescription(archive, bytes) || organiser::readDescription(archive) != base::trimBlanks(bytes))
+    if (!organiser::writeDescription(archive, bytes) || organiser::readDescription(archive) != base::trimBlanks(base::TextView(bytes)).bytes())
         std::abort();
 }
 
