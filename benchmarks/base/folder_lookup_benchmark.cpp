@@ -37,7 +37,7 @@ int found = 0;
 bool scanFinds(const fs::path& folder, const std::string& name)
 {
     for (const auto& entry : fs::directory_iterator(folder))
-        if (base::equalsIgnoringCase(base::fileNameText(entry.path().filename()), name))
+        if (base::equalsIgnoringCase(base::fileNameText(entry.path().filename()), base::TextView(name)))
             return true;
     return false;
 }

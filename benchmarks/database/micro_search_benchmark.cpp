@@ -51,7 +51,7 @@ double oursPerFind(const Work& work, database::TextMatch match)
     bool right = true;
     for (const int i : work.wanted) {
         const std::string text = match == database::TextMatch::Equals ? equalText(i) : heldText(i);
-        right = database::findMicroText(work.records, 1, match, text) == i && right;
+        right = database::findMicroText(work.records, 1, match, base::TextView(text)) == i && right;
     }
     const double time = benchmarks::microsecondsPerItem(start, Finds);
     return right ? time : -1;

@@ -147,15 +147,15 @@ void Startup::prepareInstallFolder(const PlatformFacts& facts, std::shared_ptr<S
     s.settings = base::loadSystemSettings(folder);
     s.windowsUserName = facts.userName.empty() ? "Inconnu" : facts.userName;
     s.machineId = base::machineIdOf(facts.volumeSerial, s.settings.fallbackMachineId);
-    s.windowsUserName = base::trimBlanks(s.windowsUserName);
+    s.windowsUserName = base::trimBlanks(base::TextView(s.windowsUserName)).bytes();
 
     s.keywordTable = base::KeywordTable();
     s.cacheList = base::readCacheList(folder);
     s.colourMemory.clear(0);
     if (!facts.hostName.empty()) {
         s.hostName = facts.hostName;
-        s.hostAddress = base::trimBlanks(facts.hostAddress);
-        s.intranetAddress = "http://" + base::trimBlanks(facts.hostName);
+        s.hostAddress = base::trimBlanks(base::TextView(facts.hostAddress)).bytes();
+        s.intranetAddress = "http://" + base::trimBlanks(base::TextView(facts.hostName)).bytes();
     }
     s.keywordTable.loadOrCreate(*folder.path("kiv.dat"), writes);
     if (const auto colours = folder.find("couleur.dat"); colours && base::pathExists(*colours))

@@ -27,7 +27,7 @@ bool ColourMemory::read(const std::filesystem::path& file)
     };
     const auto text = [&] {
         reader->read(value);
-        return trimBlanks(value);
+        return trimBlanks(TextView(value)).bytes();
     };
     for (int channel = 0; channel < 3; ++channel) {
         for (auto& entry : m_entries) {
@@ -50,7 +50,7 @@ bool ColourMemory::write(const std::filesystem::path& file, std::string* error) 
             const auto& slot = entry.channels[channel];
             writer.write(std::to_string(slot.scroll));
             writer.write(std::to_string(slot.level));
-            writer.write(trimBlanks(slot.text));
+            writer.write(trimBlanks(TextView(slot.text)).bytes());
         }
     }
     for (const auto& entry : m_entries)

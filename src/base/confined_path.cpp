@@ -80,7 +80,7 @@ std::optional<std::string> linkTarget(int folder, const char* name)
 // The name on disk of the entry of folder named name without regard to letter case.
 std::optional<std::string> entryNamedIgnoringCase(int folder, const std::string& name)
 {
-    const auto found = listedEntryIgnoringCase(fs::path("/proc/self/fd") / std::to_string(folder), fileNameText(fs::path(name)).bytes());
+    const auto found = listedEntryIgnoringCase(fs::path("/proc/self/fd") / std::to_string(folder), fileNameText(fs::path(name)));
     if (!found)
         return std::nullopt;
     return pathUtf8(found->filename()).bytes();

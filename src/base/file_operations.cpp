@@ -405,7 +405,7 @@ std::vector<std::string> applicationsFor(const fs::path& listFile, std::string_v
             if (end == std::string::npos)
                 end = list.size();
             if (end > start)
-                names.push_back(trimBlanks(list.substr(start, end - start)));
+                names.push_back(trimBlanks(TextView(list).substr(start, end - start)).bytes());
             start = end + 1;
         }
     }

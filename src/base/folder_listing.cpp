@@ -37,7 +37,7 @@ struct Listing {
     std::int64_t modified = 0;
     std::int64_t changed = 0;
     // Lower-cased Windows-1252 name -> the entry's name on disk, the first in listing order.
-    std::unordered_map<std::string, std::filesystem::path> names;
+    std::unordered_map<Text, std::filesystem::path> names;
 };
 
 std::optional<struct stat> folderStatus(const std::filesystem::path& folder)
@@ -61,7 +61,7 @@ Listing readListing(const std::filesystem::path& folder, const struct stat& stat
     std::filesystem::directory_iterator it(folder, error), end;
     for (; !error && it != end; it.increment(error)) {
         const std::filesystem::path name = it->path().filename();
-        listing.names.emplace(lowerCase(fileNameText(name).bytes()), name);
+        listing.names.emplace(lowerCase(fileNameText(name)), name);
     }
     complete = !error;
     return listing;
@@ -70,12 +70,12 @@ Listing readListing(const std::filesystem::path& folder, const struct stat& stat
 class ListingCache {
 public:
     // The name on disk of the entry of folder named name without regard to letter case.
-    std::optional<std::filesystem::path> find(const std::filesystem::path& folder, std::string_view name)
+    std::optional<std::filesystem::path> find(const std::filesystem::path& folder, TextView name)
     {
         const auto status = folderStatus(folder);
         if (!status)
             return std::nullopt;
-        const std::string key = lowerCase(name);
+        const Text key = lowerCase(Text(name));
         const FolderIdentity identity { status->st_dev, status->st_ino };
         const std::lock_guard lock(m_mutex);
         const auto kept = m_listings.find(identity);
@@ -106,7 +106,7 @@ public:
     }
 
 private:
-    static std::optional<std::filesystem::path> entry(const Listing& listing, const std::string& key)
+    static std::optional<std::filesystem::path> entry(const Listing& listing, const Text& key)
     {
         const auto found = listing.names.find(key);
         if (found == listing.names.end())
@@ -121,7 +121,7 @@ private:
 
 }
 
-std::optional<std::filesystem::path> listedEntryIgnoringCase(const std::filesystem::path& folder, std::string_view name)
+std::optional<std::filesystem::path> listedEntryIgnoringCase(const std::filesystem::path& folder, TextView name)
 {
     static ListingCache cache;
     const auto found = cache.find(folder.empty() ? std::filesystem::path(".") : folder, name);

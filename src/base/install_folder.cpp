@@ -62,7 +62,7 @@ std::optional<std::filesystem::path> entryIgnoringCase(const std::filesystem::pa
     auto exact = folder / fileNamePath(name);
     if (std::filesystem::exists(std::filesystem::symlink_status(exact, error)))
         return exact;
-    return listedEntryIgnoringCase(folder, name.bytes());
+    return listedEntryIgnoringCase(folder, name);
 }
 
 std::filesystem::path entryPath(const std::filesystem::path& folder, TextView name)

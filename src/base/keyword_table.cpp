@@ -89,7 +89,7 @@ void KeywordTable::readStatementNames(DataFileReader& reader)
     for (int number = FirstStatementKeyword; number <= LastStatementKeyword; ++number) {
         std::string value;
         if (reader.read(value))
-            m_names[number] = trimBlanks(value);
+            m_names[number] = trimBlanks(TextView(value)).bytes();
         else
             m_names[number] = m_names[number - 1];
         if (m_names[number].empty() || m_names[number] == m_names[number - 1])

@@ -724,7 +724,7 @@ bool LanguageTable::readLines(std::string_view bytes)
     int n = 1;
     for (; n <= LanguageTextCount && start < bytes.size(); ++n) {
         const auto end = std::min(bytes.find_first_of("\r\n", start), bytes.size());
-        m_texts[n] = trimBlanks(bytes.substr(start, end - start));
+        m_texts[n] = trimBlanks(bytes.substr(start, end - start)).bytes();
         start = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     // A file that ends early leaves the last text read in every place after it.

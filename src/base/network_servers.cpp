@@ -21,7 +21,7 @@ std::string ownHostName()
     std::array<char, 256> name {};
     if (::gethostname(name.data(), name.size() - 1) != 0)
         return {};
-    return trimBlanks(name.data());
+    return trimBlanks(name.data()).bytes();
 }
 
 // The addresses of the table's complete entries, once each, in table order.

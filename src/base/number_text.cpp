@@ -25,31 +25,30 @@ std::optional<std::int32_t> truncateToInt32(double value)
     return static_cast<std::int32_t>(t);
 }
 
-std::string trimSpaces(std::string_view text)
+base::Text trimSpaces(base::TextView text)
 {
-    return trimRightSpaces(trimLeftSpaces(text));
+    const auto first = text.find_first_not_of(" ");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" ");
+    return base::Text(text.substr(first, last - first + 1));
 }
 
-base::Text trimSpaces(const base::Text& text)
+base::Text trimLeftSpaces(base::TextView text)
 {
-    return base::Text(trimSpaces(text.bytes()));
+    const auto first = text.find_first_not_of(" ");
+    return first == std::string_view::npos ? base::Text() : base::Text(text.substr(first));
 }
 
-std::string trimLeftSpaces(std::string_view text)
+base::Text trimRightSpaces(base::TextView text)
 {
-    const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
+    const auto last = text.find_last_not_of(" ");
+    return last == std::string_view::npos ? base::Text() : base::Text(text.substr(0, last + 1));
 }
 
-std::string trimRightSpaces(std::string_view text)
+base::Text replaceAll(base::TextView text, base::TextView find, base::TextView replacement)
 {
-    const auto last = text.find_last_not_of(' ');
-    return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
-}
-
-std::string replaceAll(std::string_view text, std::string_view find, std::string_view replacement)
-{
-    return *replaceAllWithin(text, find, replacement, std::string::npos);
+    return base::Text(*replaceAllWithin(text.bytes(), find.bytes(), replacement.bytes(), std::string::npos));
 }
 
 std::optional<std::string> replaceAllWithin(
@@ -77,12 +76,12 @@ std::optional<std::string> replaceAllWithin(
 
 std::string FormatNumberText(std::string_view text)
 {
-    std::string s = trimSpaces(text);
-    if (!s.empty() && s[0] == '.')
-        return s.insert(0, 1, '0');
-    if (s.size() >= 2 && s[0] == '-' && s[1] == '.')
-        return replaceAll(s, "-.", "-0.");
-    return s;
+    base::Text s = trimSpaces(text);
+    if (s.starts_with('.'))
+        s.insert(0, "0");
+    else if (s.starts_with("-."))
+        s = replaceAll(s, "-.", "-0.");
+    return std::move(s).bytes(); // a number's digits
 }
 
 std::string numberToTrimmedText(double value)
@@ -160,7 +159,7 @@ std::string numberTextWithDecimals(double value, int decimals)
         const double rounded = std::isfinite(scaled) ? roundHalfEven(scaled) / scale : value;
         return FormatNumberText(numberToTrimmedText(rounded));
     }
-    return trimSpaces(numberToTrimmedText(std::trunc(value)));
+    return numberToTrimmedText(std::trunc(value));
 }
 
 std::string numberTextRoundedTo(double value, int decimals)

@@ -99,12 +99,11 @@ inline constexpr base::NumberRules TextNumber { .blanks = base::Blanks::Anywhere
 std::optional<std::string> hexText(double value);
 
 // Spaces (only) removed at either end.
-std::string trimSpaces(std::string_view text);
-base::Text trimSpaces(const base::Text& text);
-std::string trimLeftSpaces(std::string_view text);
-std::string trimRightSpaces(std::string_view text);
+base::Text trimSpaces(base::TextView text);
+base::Text trimLeftSpaces(base::TextView text);
+base::Text trimRightSpaces(base::TextView text);
 // Every occurrence of find replaced, from the left, not overlapping.
-std::string replaceAll(std::string_view text, std::string_view find, std::string_view replacement);
+base::Text replaceAll(base::TextView text, base::TextView find, base::TextView replacement);
 // The same, or nothing once the result would grow past limit characters.
 std::optional<std::string> replaceAllWithin(
     std::string_view text, std::string_view find, std::string_view replacement, std::size_t limit);

@@ -140,7 +140,7 @@ std::string LookupHostName(Ipv4 address)
     std::array<char, 256> name {};
     if (getnameinfo(reinterpret_cast<const sockaddr*>(&in), sizeof in, name.data(), name.size(), nullptr, 0, NI_NAMEREQD) != 0)
         return {};
-    return trimBlanks(name.data());
+    return trimBlanks(name.data()).bytes();
 }
 
 Ipv4 ParseDottedAddress(std::string_view text)

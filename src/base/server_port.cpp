@@ -42,7 +42,7 @@ void forEachLine(std::string_view text, Visit visit)
 
 bool isListenLine(std::string_view line)
 {
-    const std::string word = lowerCase(trimBlanks(line));
+    const Text word = lowerCase(trimBlanks(line));
     return word.starts_with("listen ") || word.starts_with("listen\t");
 }
 
@@ -91,7 +91,7 @@ int listenPortOf(std::string_view configuration)
         if (found || !isListenLine(line.text))
             return;
         found = true;
-        const std::string value = trimBlanks(trimBlanks(line.text).substr(6));
+        const std::string value = trimBlanks(trimBlanks(line.text).substr(6)).bytes(); // a field of the configuration
         const auto colon = value.rfind(':');
         const std::string digits = colon == std::string::npos ? value : value.substr(colon + 1);
         int number = 0;

@@ -28,7 +28,7 @@ std::optional<std::string> firstValue(const fs::path& file)
         return std::nullopt;
     std::string value;
     reader->read(value);
-    return trimBlanks(value);
+    return trimBlanks(TextView(value)).bytes(); // the file's field
 }
 
 }

@@ -32,7 +32,7 @@ SystemSettings loadSystemSettings(const InstallFolder& folder)
             const auto name = trimBlanks(line.substr(0, equals));
             for (const auto& [known, target] : names) {
                 if (equalsIgnoringCase(name, known))
-                    *target = trimBlanks(line.substr(equals + 1));
+                    *target = trimBlanks(line.substr(equals + 1)).bytes(); // a setting file's field
             }
         }
         start = end + 1;

@@ -8,18 +8,13 @@
 
 namespace base {
 
-std::string trimBlanks(std::string_view text)
+Text trimBlanks(TextView text)
 {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos)
         return {};
     const auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-Text trimBlanks(const Text& text)
-{
-    return Text(trimBlanks(text.bytes()));
+    return Text(text.substr(first, last - first + 1));
 }
 
 char upperCase(char c)
@@ -96,12 +91,12 @@ Text lowerCase(const Text& text)
     return Text(lowerCase(text.bytes()));
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
+bool equalsIgnoringCase(TextView a, TextView b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return folded(x) == folded(y); });
 }
 
-bool containsIgnoringCase(std::string_view text, std::string_view part)
+bool containsIgnoringCase(TextView text, TextView part)
 {
     if (part.size() > text.size())
         return false;

@@ -12,8 +12,7 @@
 namespace base {
 
 // The text without the spaces and tabs at both ends.
-std::string trimBlanks(std::string_view text);
-Text trimBlanks(const Text& text);
+Text trimBlanks(TextView text);
 
 // Letter case of one Windows-1252 character: ASCII, the accented Latin letters
 // and the pairs of the 0x80 row (Š š, Œ œ, Ž ž, Ÿ ÿ). Other bytes stay.
@@ -24,12 +23,9 @@ std::string lowerCase(std::string_view text);
 Text upperCase(const Text& text);
 Text lowerCase(const Text& text);
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b);
-inline bool equalsIgnoringCase(const Text& a, const Text& b) { return equalsIgnoringCase(a.bytes(), b.bytes()); }
-inline bool equalsIgnoringCase(const Text& a, std::string_view b) { return equalsIgnoringCase(a.bytes(), b); }
-inline bool equalsIgnoringCase(std::string_view a, const Text& b) { return equalsIgnoringCase(a, b.bytes()); }
+bool equalsIgnoringCase(TextView a, TextView b);
 // Whether part stands somewhere in text (the empty part everywhere), letters compared without case.
-bool containsIgnoringCase(std::string_view text, std::string_view part);
+bool containsIgnoringCase(TextView text, TextView part);
 
 // The lines of a text, each without its line break (LF or CR LF); a break at the very end
 // starts no further line.

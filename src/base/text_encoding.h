@@ -41,6 +41,9 @@ public:
     constexpr std::string_view::const_iterator end() const { return m_bytes.end(); }
     constexpr char back() const { return m_bytes.back(); }
     constexpr std::size_t find_last_of(TextView chars) const { return m_bytes.find_last_of(chars.m_bytes); }
+    constexpr std::size_t find(TextView part, std::size_t from = 0) const { return m_bytes.find(part.m_bytes, from); }
+    constexpr std::size_t find_first_not_of(TextView chars) const { return m_bytes.find_first_not_of(chars.m_bytes); }
+    constexpr std::size_t find_last_not_of(TextView chars) const { return m_bytes.find_last_not_of(chars.m_bytes); }
     constexpr TextView substr(std::size_t from, std::size_t count = std::string_view::npos) const { return m_bytes.substr(from, count); }
 
 private:

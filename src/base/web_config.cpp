@@ -34,7 +34,7 @@ std::string fromTemplate(const InstallFolder& folder, std::string_view templateN
     std::string bytes;
     if ((pathExists(*folder.find(configurationName)) && !writes.writeAgain()) || !readWholeFile(*folder.find(templateName), bytes))
         return {};
-    return replaceInstallMarker(trimBlanks(bytes), installFolderText) + "\r\n";
+    return replaceInstallMarker(trimBlanks(TextView(bytes)).bytes(), installFolderText) + "\r\n";
 }
 
 // The server finds a file whatever the letter case of the request, so that

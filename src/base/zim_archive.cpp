@@ -345,7 +345,7 @@ bool extractEntry(const FileDescriptor& archive, std::string_view name, Replacin
     if (!index)
         return false;
     for (const EntryInfo& entry : index->entries) {
-        if (!equalsIgnoringCase(entry.name, name))
+        if (!equalsIgnoringCase(base::TextView(entry.name), name))
             continue;
         const CFile file = streamOfHeld(archive);
         return file && unpack(file.get(), entry, out, expansionCeiling());

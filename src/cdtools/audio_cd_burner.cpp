@@ -85,7 +85,7 @@ AudioCdBurner::AudioCdBurner(CdToolContext context, const std::vector<std::strin
     m_writer.Clear();
     QApplication::processEvents();
     for (const std::string& entry : playlist) {
-        const std::string file = base::trimBlanks(entry);
+        const std::string file = base::trimBlanks(base::TextView(entry)).bytes();
         if (file.empty())
             continue;
         if (!m_writer.AddFile(file))
@@ -112,7 +112,7 @@ bool AudioCdBurner::checkDisc(bool erase)
         return false;
     m_validatedDrive.clear();
     for (const std::string& drive : disc::FL_Manager().GetCDVDROMs())
-        if (!drive.empty() && drive == base::trimBlanks(AudioCdDriveId))
+        if (!drive.empty() && drive == base::trimBlanks(base::TextView(AudioCdDriveId)).bytes())
             m_validatedDrive = drive;
     if (m_validatedDrive.empty())
         return false;

@@ -80,12 +80,12 @@ void SetIntranetAddressFor(std::string_view hostName)
         return;
     HostName() = std::string(hostName);
     HostAddress() = base::FormatDottedAddress(address);
-    IntranetAddress() = "http://" + base::trimBlanks(HostName());
+    IntranetAddress() = "http://" + base::trimBlanks(base::TextView(HostName())).bytes();
 }
 
 std::string CompleteFolderUrl(std::string_view url)
 {
-    std::string address = base::trimBlanks(url);
+    std::string address = base::trimBlanks(url).bytes();
     if (address.empty() || address.back() == '/')
         return address;
     const auto slash = address.rfind('/');

@@ -41,7 +41,7 @@ std::vector<std::filesystem::path> attachmentFiles(const Database& database, int
     return files;
 }
 
-std::string newObjectName(const std::vector<std::int64_t>& parts)
+base::Text newObjectName(const std::vector<std::int64_t>& parts)
 {
     using namespace std::chrono;
     const auto now = system_clock::now();
@@ -62,7 +62,7 @@ std::string newObjectName(const std::vector<std::int64_t>& parts)
     std::snprintf(text, sizeof text, "%.7G", static_cast<double>(random));
     name += text;
     std::this_thread::sleep_for(milliseconds(5));
-    return name;
+    return base::Text(std::move(name));
 }
 
 }

@@ -24,6 +24,6 @@ std::vector<std::filesystem::path> attachmentFiles(const Database& database, int
 // A new attachment or sub-table name: the decimal texts of the parts given,
 // then a time value (hour * 21600 + minute * 360 + second * 60 +
 // milliseconds as a signed 16-bit number) and a random value below 255.
-std::string newObjectName(const std::vector<std::int64_t>& parts);
+base::Text newObjectName(const std::vector<std::int64_t>& parts);
 
 }

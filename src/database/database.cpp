@@ -22,18 +22,18 @@ namespace database {
 namespace {
 
 // The name without the spaces at its ends, in place.
-std::string_view withoutEndSpaces(std::string_view name)
+base::TextView withoutEndSpaces(base::TextView name)
 {
-    const auto first = name.find_first_not_of(' ');
+    const auto first = name.find_first_not_of(" ");
     if (first == std::string_view::npos)
         return {};
-    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+    return name.substr(first, name.find_last_not_of(" ") - first + 1);
 }
 
 // A catalogue name against a comparable one, without a copy of either.
 bool matches(const base::Text& stored, const base::Text& wanted)
 {
-    const std::string_view name = withoutEndSpaces(stored.bytes());
+    const base::TextView name = withoutEndSpaces(stored);
     return base::equalsIgnoringCase(name, wanted) && base::isBareName(name);
 }
 

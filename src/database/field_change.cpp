@@ -98,24 +98,24 @@ void finishFieldChanges(const Database& database)
     const fs::path root = database.DatabaseRoot;
     if (root.empty())
         return;
-    const std::string schemaSuffix = ".bkv";
+    const base::Text schemaSuffix(".bkv");
     for (const base::ConfinedListing& entry : database.rootEntries()) {
         const fs::path file = root / entry.name;
-        const std::string name = base::fileNameText(entry.name).bytes();
-        const std::string lower = base::lowerCase(name);
-        const bool pending = lower.ends_with(schemaSuffix + std::string(PendingSuffix));
+        const base::Text name = base::fileNameText(entry.name);
+        const base::Text lower = base::lowerCase(name);
+        const bool pending = lower.ends_with(schemaSuffix + PendingSuffix);
         if (!pending && !(lower.ends_with(schemaSuffix) && lower.size() > schemaSuffix.size()))
             continue;
-        const std::string schemaName = pending ? name.substr(0, name.size() - PendingSuffix.size()) : name;
-        const std::string baseName = schemaName.substr(0, schemaName.size() - schemaSuffix.size());
+        const base::Text schemaName = pending ? name.substr(0, name.size() - PendingSuffix.size()) : name;
+        const base::Text baseName = schemaName.substr(0, schemaName.size() - schemaSuffix.size());
         std::string bytes;
-        if (!base::isBareName(base::TextView(baseName)) || !database.readFile(file, bytes))
+        if (!base::isBareName(baseName) || !database.readFile(file, bytes))
             continue;
         // A schema with no pending one beside it is in place: a pending table file is a change not committed.
         if (!pending && database.exists(pendingFile(file)))
             continue;
         for (const DatabaseTable& table : parseSchema(bytes).tables) {
-            const fs::path tableFile = base::isBareName(kiv::trimSpaces(table.Name)) ? database.tableFile(base::TextView(baseName), table.Name) : fs::path();
+            const fs::path tableFile = base::isBareName(kiv::trimSpaces(table.Name)) ? database.tableFile(baseName, table.Name) : fs::path();
             if (tableFile.empty())
                 continue;
             if (!pending)

@@ -37,8 +37,8 @@ bool addRecord(Database& database, int b, int t, base::TextView given)
         for (const auto& field : entry.Fields) {
             if (field.FieldType == SubTableField) {
                 // The files are named as the slot holds the name.
-                const std::string name = newObjectName({ b, t, SubTableField }).substr(0, capacity);
-                record += textSlot(base::TextView(name), entry.SlotLength);
+                const base::Text name = newObjectName({ b, t, SubTableField }).substr(0, capacity);
+                record += textSlot(name, entry.SlotLength);
                 createSubTableFiles(database, b, t, name);
             } else {
                 record += isNumberSlot(field.FieldType) ? numberSlot(0, entry.SlotLength) : textSlot("", entry.SlotLength);

@@ -90,7 +90,7 @@ std::string schemaBytes(const DatabaseBase& base)
 {
     std::string bytes;
     appendLine(bytes, kiv::trimSpaces(base.Name).bytes());
-    appendLine(bytes, kiv::trimSpaces(base.CreationDate));
+    appendLine(bytes, kiv::trimSpaces(base::TextView(base.CreationDate)).bytes());
     int tables = 0;
     for (const auto& table : base.Tables)
         tables += table.Name != DeletedTableMark;
@@ -123,7 +123,7 @@ SchemaContent parseSchema(const std::string& bytes)
     std::string line;
     if (!lines.next(line) || !lines.next(line))
         return content;
-    content.creationDate = kiv::trimSpaces(line);
+    content.creationDate = kiv::trimSpaces(base::TextView(line)).bytes();
     if (!lines.next(line))
         return content;
     const int tableCount = numberItem(line);

@@ -17,9 +17,9 @@ namespace database {
 
 namespace {
 
-bool sameName(const std::string& a, const std::string& b)
+bool sameName(base::TextView a, base::TextView b)
 {
-    return comparableName(base::TextView(a)) == comparableName(base::TextView(b));
+    return comparableName(a) == comparableName(b);
 }
 
 // A value read the comma-separated way: to the first comma, or within quotes.
@@ -39,7 +39,7 @@ std::int16_t wholeItem(const std::string& line)
 
 // Rewrites the row file row by row; change gets each row's slots (key first).
 template <typename Change>
-bool rewriteRows(Database& database, int b, int t, const std::string& name, int columns, Change change)
+bool rewriteRows(Database& database, int b, int t, base::TextView name, int columns, Change change)
 {
     const auto path = subTableRowFile(database, b, t, name);
     if (!database.exists(path))
@@ -68,14 +68,14 @@ bool rewriteRows(Database& database, int b, int t, const std::string& name, int 
 
 }
 
-std::filesystem::path subTableRowFile(Database& database, int b, int t, const std::string& name)
+std::filesystem::path subTableRowFile(Database& database, int b, int t, base::TextView name)
 {
-    return database.attachmentFile(b, t, base::TextView(kiv::trimSpaces(name) + ".tbl"));
+    return database.attachmentFile(b, t, kiv::trimSpaces(name) + ".tbl");
 }
 
-std::filesystem::path subTableColumnFile(Database& database, int b, int t, const std::string& name)
+std::filesystem::path subTableColumnFile(Database& database, int b, int t, base::TextView name)
 {
-    return database.attachmentFile(b, t, base::TextView(kiv::trimSpaces(name) + ".dtl"));
+    return database.attachmentFile(b, t, kiv::trimSpaces(name) + ".dtl");
 }
 
 std::string columnFileBytes(const std::vector<SubTableColumn>& columns, int recordLength)
@@ -97,7 +97,7 @@ std::string columnFileBytes(const std::vector<SubTableColumn>& columns, int reco
     return writer.bytes();
 }
 
-bool createSubTableFiles(Database& database, int b, int t, const std::string& name)
+bool createSubTableFiles(Database& database, int b, int t, base::TextView name)
 {
     if (!database.isFolder(database.attachmentFolder(b, t)))
         return false;
@@ -107,7 +107,7 @@ bool createSubTableFiles(Database& database, int b, int t, const std::string& na
     return rows && columns;
 }
 
-std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t, const std::string& name)
+std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t, base::TextView name)
 {
     SubTableCache& cache = database.SubTables;
     if (mode == 1 && !cache.DescriptionName.empty() && sameName(cache.DescriptionName, name))
@@ -142,14 +142,14 @@ std::int16_t LoadSubTableDescription(Database& database, int mode, int b, int t,
 std::int16_t FindSubTableColumn(const Database& database, base::TextView name)
 {
     const auto& columns = database.SubTables.Columns;
-    const base::Text wanted = base::lowerCase(kiv::trimSpaces(base::Text(name)));
+    const base::Text wanted = base::lowerCase(kiv::trimSpaces(name));
     for (std::size_t c = 0; c < columns.size(); ++c)
         if (base::lowerCase(kiv::trimSpaces(columns[c].Name)) == wanted)
             return static_cast<std::int16_t>(c);
     return NotFound;
 }
 
-bool WriteSubTableDescription(Database& database, int b, int t, const std::string& name)
+bool WriteSubTableDescription(Database& database, int b, int t, base::TextView name)
 {
     const SubTableCache& cache = database.SubTables;
     const bool written = database.writeFile(subTableColumnFile(database, b, t, name), columnFileBytes(cache.Columns, cache.RecordLength));
@@ -157,7 +157,7 @@ bool WriteSubTableDescription(Database& database, int b, int t, const std::strin
     return written;
 }
 
-std::int16_t LoadSubTableRows(Database& database, int b, int t, const std::string& name)
+std::int16_t LoadSubTableRows(Database& database, int b, int t, base::TextView name)
 {
     SubTableCache& cache = database.SubTables;
     cache.RowsName.clear();
@@ -190,7 +190,7 @@ std::int16_t FindSubTableRow(const Database& database, base::TextView key)
     return NotFound;
 }
 
-bool AppendColumnToRows(Database& database, std::int16_t kind, int b, int t, const std::string& name)
+bool AppendColumnToRows(Database& database, std::int16_t kind, int b, int t, base::TextView name)
 {
     const int length = database.SubTables.RecordLength;
     const std::string added = kind == 1 ? textSlot("", length) : numberSlot(0, length);
@@ -200,7 +200,7 @@ bool AppendColumnToRows(Database& database, std::int16_t kind, int b, int t, con
     });
 }
 
-bool RemoveColumnFromRows(Database& database, int column, int b, int t, const std::string& name)
+bool RemoveColumnFromRows(Database& database, int column, int b, int t, base::TextView name)
 {
     return rewriteRows(database, b, t, name, database.SubTables.ColumnCount, [&](std::vector<std::string>& row) {
         row.erase(row.begin() + 1 + column);
@@ -208,7 +208,7 @@ bool RemoveColumnFromRows(Database& database, int column, int b, int t, const st
     });
 }
 
-bool RemoveSubTableRow(Database& database, base::TextView key, int b, int t, const std::string& name)
+bool RemoveSubTableRow(Database& database, base::TextView key, int b, int t, base::TextView name)
 {
     const int length = database.SubTables.RecordLength;
     bool removed = false;

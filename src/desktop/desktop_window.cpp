@@ -449,7 +449,7 @@ void DesktopWindow::openBrowser(bool fromRunWindow)
     if (web::TheLocalWebServer().running())
         browser.adresse = web::TheLocalWebServer().rootAddress();
     else
-        browser.adresse = m_context.iisWebRoot.empty() ? "about:blank" : base::trimBlanks(common::IntranetAddress());
+        browser.adresse = m_context.iisWebRoot.empty() ? "about:blank" : base::trimBlanks(base::TextView(common::IntranetAddress())).bytes();
     browser.load();
     browser.exec();
 }

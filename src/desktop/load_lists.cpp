@@ -51,13 +51,13 @@ std::vector<std::string> readListItems(std::string_view bytes)
             const auto start = i;
             while (i < bytes.size() && !endsItem(bytes[i]))
                 ++i;
-            item = base::trimBlanks(bytes.substr(start, i - start));
+            item = base::trimBlanks(bytes.substr(start, i - start)).bytes();
         }
         // A line end written CR LF ends one item, not two.
         if (i < bytes.size() && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
         ++i;
-        item = base::trimBlanks(item);
+        item = base::trimBlanks(base::TextView(item)).bytes();
         if (!item.empty())
             items.push_back(std::move(item));
     }
@@ -78,7 +78,7 @@ std::vector<std::string> loadFontList(const fs::path& file, const std::vector<st
         if (font.starts_with('@'))
             continue;
         names.push_back(font);
-        text += base::trimBlanks(font) + "\r\n";
+        text += base::trimBlanks(base::TextView(font)).bytes() + "\r\n";
     }
     base::writeWholeFile(file, text);
     return names;

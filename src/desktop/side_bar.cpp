@@ -215,7 +215,7 @@ void SideBar::followDesktopFolder()
         m_text6->setText("S");
         return;
     }
-    const auto number = base::trimBlanks(editor::removeAll(base::TextView(base::lowerCase(m_currentDesktopFolder)), "projet").bytes());
+    const std::string number = base::trimBlanks(editor::removeAll(base::TextView(base::lowerCase(m_currentDesktopFolder)), "projet")).bytes();
     m_desktopNumber = std::atoi(number.c_str());
     m_text6->setText(qttext::toQString(base::TextView(number)));
 }
@@ -266,7 +266,7 @@ void SideBar::chooseProgram(int row)
 {
     if (row < 0)
         return;
-    const auto name = base::lowerCase(base::trimBlanks(qttext::fromQString(m_programList->item(row)->text()).bytes()));
+    const auto name = base::lowerCase(base::trimBlanks(qttext::fromQString(m_programList->item(row)->text())));
     if (name.empty())
         return;
     if (base::lowerCase(languageText(9)) == base::TextView(name)) {

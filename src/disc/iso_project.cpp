@@ -142,7 +142,7 @@ std::vector<std::string> FL_ISO9660Writer::GetDirs(const std::string& isoPath) c
     const std::string parent = NormaliseIsoPath(isoPath);
     std::vector<std::string> names;
     for (std::size_t i = 1; i < m_dirs.size(); ++i)
-        if (base::equalsIgnoringCase(m_dirs[i].ParentPath, parent))
+        if (base::equalsIgnoringCase(base::TextView(m_dirs[i].ParentPath), base::TextView(parent)))
             names.push_back(m_dirs[i].Name);
     return names;
 }
@@ -270,7 +270,7 @@ void FL_ISO9660Writer::scanLocalFolder(const std::string& folder, const std::str
 std::string FL_ISO9660Writer::GetFileDetailByPath(const std::string& isoPath, std::int32_t detail) const
 {
     const auto found = std::find_if(m_files.begin(), m_files.end(),
-        [&](const IsoFileEntry& f) { return base::equalsIgnoringCase(f.isoPath(), isoPath); });
+        [&](const IsoFileEntry& f) { return base::equalsIgnoringCase(base::TextView(f.isoPath()), base::TextView(isoPath)); });
     if (found == m_files.end())
         return {};
     switch (detail) {

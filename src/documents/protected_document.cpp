@@ -48,7 +48,7 @@ std::string_view nextLine(std::string_view& text)
 
 std::string transformedPassword(base::TextView typed)
 {
-    std::string password = base::trimBlanks(typed.bytes());
+    std::string password = base::trimBlanks(typed).bytes();
     for (char& c : password) {
         if (c == ' ')
             c = 'a';

@@ -97,8 +97,8 @@ void ProgramEditorPanel::updateGauge()
 
 bool ProgramEditorPanel::compileEditorBlock()
 {
-    const std::string source = kiv::trimSpaces(blockText());
-    if (base::trimBlanks(source).empty()) {
+    const std::string source = kiv::trimSpaces(base::TextView(blockText())).bytes();
+    if (base::trimBlanks(base::TextView(source)).empty()) {
         showLanguageText(NothingToCompile);
         return false;
     }

@@ -40,7 +40,7 @@ void CompilerEngine::reset()
 
 CompileOutcome CompilerEngine::compile(std::string source, int key, int blockIndex)
 {
-    const auto result = m_compiler->compileProcedure(source, key, blockIndex);
+    const auto result = m_compiler->compileProcedure(base::TextView(source), key, blockIndex);
     return { result.error, result.errorLine, result.blockFull, result.installed };
 }
 

@@ -255,7 +255,7 @@ void ProgramEditorPanel::keepEditsInItsFile()
 bool ProgramEditorPanel::keepOrDropTypedText()
 {
     const std::string typed = blockText();
-    if (base::trimBlanks(typed).empty() || typed == m_shownBlockText)
+    if (base::trimBlanks(base::TextView(typed)).empty() || typed == m_shownBlockText)
         return true;
     // "Annuler", or the question closed, goes back to the typed text as it stands.
     if (!m_dialogs.choose(languageText(StoreProgram), languageText(Cancel)))

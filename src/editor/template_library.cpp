@@ -34,14 +34,14 @@ std::optional<std::string> readTemplateFile(const fs::path& file)
     const auto lineEnd = bytes.find("\r\n");
     if (lineEnd == std::string::npos)
         return std::nullopt;
-    const auto count = base::trimBlanks(bytes.substr(0, lineEnd));
+    const auto count = base::trimBlanks(base::TextView(bytes.substr(0, lineEnd))).bytes();
     if (count.empty() || count.find_first_not_of("0123456789") != std::string::npos || count.size() > 9)
         return std::nullopt;
     const auto n = std::stoul(count);
     const auto start = lineEnd + 2;
     if (n < 2 || n > bytes.size() - start)
         return std::nullopt;
-    return kiv::trimSpaces(std::string_view(bytes).substr(start, n - 2));
+    return kiv::trimSpaces(base::TextView(std::string_view(bytes).substr(start, n - 2))).bytes();
 }
 
 bool writeTemplateFile(const fs::path& file, std::string_view text)
@@ -172,7 +172,7 @@ void FrmLpa3::clickButton(int index)
         return;
     }
     case 1: {
-        auto text = kiv::trimSpaces(m_editor.blockText());
+        auto text = kiv::trimSpaces(base::TextView(m_editor.blockText())).bytes();
         if (!group || text.empty())
             return;
         kiv::keywordNamesToNumbers(text, m_keywords);

@@ -141,9 +141,9 @@ void GadgetWindow::runChosenProgram()
     chooser.gadgetLeft = x();
     chooser.Show();
     common::runPendingMessages();
-    const std::string desktop = base::trimBlanks(chooser.retour1);
-    const std::string theme = base::trimBlanks(chooser.retour2);
-    const std::string program = base::trimBlanks(chooser.retour3);
+    const std::string desktop = base::trimBlanks(base::TextView(chooser.retour1)).bytes();
+    const std::string theme = base::trimBlanks(base::TextView(chooser.retour2)).bytes();
+    const std::string program = base::trimBlanks(base::TextView(chooser.retour3)).bytes();
     if (desktop.empty() || theme.empty() || program.empty())
         return;
     m_runBusy = true;

@@ -234,7 +234,7 @@ void ProgramChooserWindow::chooseProgram(int index)
     if (index < 0)
         return;
     const std::string shown = m_programs->item(index).bytes();
-    const std::string name = base::lowerCase(base::trimBlanks(shown));
+    const std::string name = base::lowerCase(base::trimBlanks(base::TextView(shown))).bytes();
     if (name.empty())
         return;
     if (base::lowerCase(base::trimBlanks(languageText(9))) == base::TextView(name)) {

@@ -240,7 +240,7 @@ void HelpViewer::openTopic(const QString& key)
 
 void HelpViewer::print()
 {
-    if (base::trimBlanks(m_text->text()).empty()) {
+    if (base::trimBlanks(base::TextView(m_text->text())).empty()) {
         common::ShowLanguageText(118);
         return;
     }

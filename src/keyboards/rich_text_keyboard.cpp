@@ -368,7 +368,7 @@ std::vector<std::string> fontListItems(const std::string& text)
     std::vector<std::string> items;
     std::string item;
     const auto flush = [&] {
-        std::string name = kiv::trimSpaces(item);
+        std::string name = kiv::trimSpaces(base::TextView(item)).bytes();
         if (!name.empty())
             items.push_back(std::move(name));
         item.clear();

@@ -25,10 +25,10 @@ std::vector<MediaFolder> readMediaFolderList(const fs::path& file)
     const auto lines = splitTextLines(bytes);
     std::vector<MediaFolder> entries;
     for (std::size_t i = 0; i < lines.size() && entries.size() < MaxMediaFolders; ++i) {
-        base::Text path(base::trimBlanks(lines[i]));
+        base::Text path = base::trimBlanks(base::TextView(lines[i]));
         if (path.empty())
             continue;
-        base::Text name = i + 1 < lines.size() ? base::Text(base::trimBlanks(lines[++i])) : path;
+        base::Text name = i + 1 < lines.size() ? base::trimBlanks(base::TextView(lines[++i])) : path;
         entries.push_back({ std::move(path), std::move(name) });
     }
     return entries;

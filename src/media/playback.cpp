@@ -86,7 +86,7 @@ void MediaPanel::statusStep()
     if (m_statusTimerBusy)
         return;
     m_statusTimerBusy = true;
-    const std::string position = base::trimBlanks(m_player.currentPositionString());
+    const std::string position = base::trimBlanks(base::TextView(m_player.currentPositionString())).bytes();
     if (m_playingList == 2)
         stepVideo(position);
     else

@@ -35,7 +35,7 @@ std::vector<PlaylistEntry> readPlaylist(const fs::path& file)
     const auto lines = splitTextLines(bytes);
     if (lines.empty())
         return {};
-    const double count = base::leadingNumber(base::TextView(base::trimBlanks(lines[0])));
+    const double count = base::leadingNumber(base::trimBlanks(base::TextView(lines[0])));
     std::vector<PlaylistEntry> entries;
     for (std::size_t i = 1; i < lines.size() && double(i) <= count; ++i) {
         const auto fields = splitFields(lines[i], '|');

@@ -14,9 +14,9 @@ std::optional<std::vector<std::string>> readFontList(const std::filesystem::path
     std::string item;
     bool quoted = false;
     auto finish = [&] {
-        std::string name = base::trimBlanks(item);
+        std::string name = base::trimBlanks(base::TextView(item)).bytes();
         if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
-            name = base::trimBlanks(name.substr(1, name.size() - 2));
+            name = base::trimBlanks(base::TextView(name.substr(1, name.size() - 2))).bytes();
         if (!name.empty())
             names.push_back(name);
         item.clear();

@@ -26,7 +26,7 @@ void PageEditorWindow::insertPageProperties()
     const auto properties = m_context.dialogs->pageProperties(base::fileNameText(m_pageFolder));
     if (!properties)
         return;
-    const auto page = replaceBodyTag(base::trimBlanks(designText()), bodyTag(*properties));
+    const auto page = replaceBodyTag(base::trimBlanks(base::TextView(designText())).bytes(), bodyTag(*properties));
     if (page)
         loadDesign(*page);
 }
@@ -86,7 +86,7 @@ void PageEditorWindow::insertTable()
     if (!fs::is_regular_file(exchange, error) || !base::readWholeFile(exchange, table))
         return;
     fs::remove(exchange, error);
-    pasteHtml(base::trimBlanks(table));
+    pasteHtml(base::trimBlanks(base::TextView(table)).bytes());
 }
 
 void PageEditorWindow::insertInlineFrame()
@@ -103,7 +103,7 @@ void PageEditorWindow::insertRollover()
     const std::string tag = rolloverTag(*rollover);
     pasteHtml(tag);
     // The first rollover of a page brings the script block that rollovers call.
-    const std::string page = base::trimBlanks(designText());
+    const std::string page = base::trimBlanks(base::TextView(designText())).bytes();
     if (const std::string withScripts = withPageScripts(page); withScripts != page)
         loadDesign(withScripts);
 }
@@ -113,7 +113,7 @@ void PageEditorWindow::insertLayer()
     const auto layer = m_context.dialogs->layer(base::fileNameText(m_pageFolder));
     if (!layer)
         return;
-    const std::string page = base::trimBlanks(designText());
+    const std::string page = base::trimBlanks(base::TextView(designText())).bytes();
     loadDesign(appendToBody(page, layerTag(*layer)).value_or(page));
 }
 

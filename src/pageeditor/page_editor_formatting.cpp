@@ -231,11 +231,11 @@ void PageEditorWindow::clickToolbarButton(int index)
         pasteHtml("<BR>");
         break;
     case Action::Paragraph:
-        if (const std::string html = base::trimBlanks(m_context.dialogs->paragraphHtml()); !html.empty())
+        if (const std::string html = base::trimBlanks(base::TextView(m_context.dialogs->paragraphHtml())).bytes(); !html.empty())
             pasteHtml(html);
         break;
     case Action::SpecialCharacter:
-        if (const std::string html = base::trimBlanks(m_context.dialogs->specialCharacter()); !html.empty())
+        if (const std::string html = base::trimBlanks(base::TextView(m_context.dialogs->specialCharacter())).bytes(); !html.empty())
             pasteHtml(html);
         break;
     case Action::Colour: {

@@ -373,7 +373,7 @@ void PageEditorWindow::loadBlankPage()
 
 bool PageEditorWindow::loadDesign(const std::string& text)
 {
-    ProtectedPage page = protectPhpBlocks(base::trimBlanks(text));
+    ProtectedPage page = protectPhpBlocks(base::trimBlanks(base::TextView(text)).bytes());
     m_phpBlocks = std::move(page.blocks);
     if (!m_design->setHtmlAndWait(qttext::toQString(base::TextView(page.html)), baseAddress(m_pageFolder.empty() ? webRoot() : m_pageFolder)))
         return false;

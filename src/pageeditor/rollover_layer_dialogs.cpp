@@ -245,7 +245,7 @@ std::optional<Layer> askLayer(base::TextView folder, const PicturePicker& pickPi
             *values[i] = entered(fields[i]);
         }
         answer.visibility = base::Text(visibility->currentText() == caption(154) ? "visible" : "hidden");
-        answer.colour = base::Text(base::trimBlanks(base::colorToHex(colour)));
+        answer.colour = base::trimBlanks(base::TextView(base::colorToHex(colour)));
         dialog.accept();
     });
     look.addButton("Label10", caption(471), 3420, 3120, 1215, 330, [&] {

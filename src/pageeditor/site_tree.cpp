@@ -251,7 +251,7 @@ bool writePage(const fs::path& page, std::string_view text)
 {
     // The web engine's markup ends its lines with LF alone; a page's lines end with CR LF.
     std::string lines;
-    for (const std::string& line : base::splitLines(base::trimBlanks(text)))
+    for (const std::string& line : base::splitLines(base::trimBlanks(text).bytes()))
         base::appendLine(lines, line);
     return base::writeWholeFile(page, lines);
 }

@@ -85,7 +85,7 @@ int mouseTarget(RunWindow& window, const forms::Control& source)
         return windowMouseTarget;
     if (&source == window.sheet())
         return sheetMouseTarget;
-    if (base::equalsIgnoringCase(source.name(), "OPicture") && source.index() >= 0 && source.index() < sheetMouseTarget)
+    if (base::equalsIgnoringCase(base::TextView(source.name()), "OPicture") && source.index() >= 0 && source.index() < sheetMouseTarget)
         return source.index();
     return -1;
 }

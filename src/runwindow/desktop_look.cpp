@@ -132,12 +132,12 @@ int DesktopLook::style() const
 
 int DesktopLook::titleButtonIndex(const forms::Control& c) const
 {
-    return base::equalsIgnoringCase(c.name(), "Image7") ? c.index() : -1;
+    return base::equalsIgnoringCase(base::TextView(c.name()), "Image7") ? c.index() : -1;
 }
 
 int DesktopLook::rowButtonIndex(const forms::Control& c) const
 {
-    return base::equalsIgnoringCase(c.name(), "Image16") ? c.index() : -1;
+    return base::equalsIgnoringCase(base::TextView(c.name()), "Image16") ? c.index() : -1;
 }
 
 void DesktopLook::loadPictures()

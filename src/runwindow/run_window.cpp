@@ -159,7 +159,7 @@ int RunWindow::kindOf(const forms::Control& control) const
     if (control.index() < 0)
         return -1;
     for (int k = 0; k < controlKindCount; ++k)
-        if (base::equalsIgnoringCase(controlKindInfo(k)->arrayName, control.name()))
+        if (base::equalsIgnoringCase(controlKindInfo(k)->arrayName, base::TextView(control.name())))
             return k;
     return -1;
 }

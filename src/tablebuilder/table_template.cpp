@@ -59,8 +59,7 @@ TableSettings settingsFromTemplateLines(const std::vector<std::string>& lines)
 {
     TableSettings s;
     auto line = [&](int n) -> const std::string& { return lines[static_cast<std::size_t>(n - 1)]; };
-    auto t = [&](int n) { return base::trimBlanks(line(n)); };
-    auto typed = [&](int n) { return base::Text(t(n)); };
+    auto typed = [&](int n) { return base::trimBlanks(base::TextView(line(n))); };
     s.layout = readNumber(line(1));
     for (int k = 0; k < 4; ++k)
         s.titleSwitches[static_cast<std::size_t>(k)] = typed(2 + k);

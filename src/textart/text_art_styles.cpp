@@ -33,7 +33,7 @@ int styleNumber(const std::string& line)
 
 bool styleCheck(const std::string& line)
 {
-    return base::trimBlanks(line) == "1";
+    return base::trimBlanks(base::TextView(line)) == "1";
 }
 
 TextArtStyles::TextArtStyles(fs::path installFolder)
@@ -104,7 +104,7 @@ std::optional<std::vector<std::string>> TextArtStyles::values(base::TextView nam
     for (Record& record : read())
         if (record.name == key) {
             for (std::string& line : record.lines)
-                line = base::trimBlanks(line);
+                line = base::trimBlanks(base::TextView(line)).bytes();
             return std::move(record.lines);
         }
     return std::nullopt;

@@ -73,9 +73,9 @@ std::optional<std::vector<FavouriteEntry>> readAddressBook(const fs::path& book,
         return std::nullopt;
     std::vector<FavouriteEntry> entries;
     for (std::size_t i = 1; i < lines->size() && entries.size() < limit; i += 2) {
-        FavouriteEntry entry { base::Text(base::trimBlanks((*lines)[i])), {} };
+        FavouriteEntry entry { base::trimBlanks(base::TextView((*lines)[i])), {} };
         if (i + 1 < lines->size())
-            entry.address = base::Text(base::trimBlanks((*lines)[i + 1]));
+            entry.address = base::trimBlanks(base::TextView((*lines)[i + 1]));
         entries.push_back(std::move(entry));
     }
     return entries;
@@ -109,7 +109,7 @@ bool removeFromAddressBook(const fs::path& book, base::TextView title)
     if (!lines->empty())
         kept.push_back(lines->front());
     for (std::size_t i = 1; i < lines->size(); i += 2) {
-        if (base::equalsIgnoringCase(base::trimBlanks((*lines)[i]), chosen))
+        if (base::equalsIgnoringCase(base::trimBlanks(base::TextView((*lines)[i])), chosen))
             continue;
         kept.push_back((*lines)[i]);
         if (i + 1 < lines->size())

@@ -348,7 +348,7 @@ void BrowserWindow::load()
     layOutBrowser();
     common::InitIntranetAddress();
 
-    std::string start = base::trimBlanks(adresse);
+    std::string start = base::trimBlanks(base::TextView(adresse)).bytes();
     for (char& c : start)
         if (c == '\\')
             c = '/';

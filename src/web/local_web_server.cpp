@@ -34,7 +34,7 @@ std::string runConfigurationText(std::string_view configuration, int port, const
         std::string_view line = configuration.substr(start, end - start);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        const std::string word = base::lowerCase(base::trimBlanks(line).substr(0, base::trimBlanks(line).find(' ')));
+        const base::Text word = base::lowerCase(base::trimBlanks(line).substr(0, base::trimBlanks(line).find(' ')));
         if (word != "listen" && word != "pidfile" && word != "defaultruntimedir") {
             result += line;
             result += '\n';

@@ -24,7 +24,7 @@ std::string previewAddress(const std::string& address)
 {
     if (base::lowerCase(address.substr(0, 4)) == "http")
         return address;
-    std::string local = base::trimBlanks(address);
+    std::string local = base::trimBlanks(base::TextView(address)).bytes();
     for (char& c : local)
         if (c == '\\')
             c = '/';

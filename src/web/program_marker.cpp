@@ -53,10 +53,10 @@ std::vector<std::string> readProgramMarker(std::string_view pageText)
     for (;;) {
         const auto q = list.find("--", p);
         if (q == std::string_view::npos) {
-            names.push_back(base::trimBlanks(p < list.size() ? list.substr(p, list.size() - 1 - p) : std::string_view {}));
+            names.push_back(base::trimBlanks(p < list.size() ? list.substr(p, list.size() - 1 - p) : std::string_view {}).bytes());
             return names;
         }
-        names.push_back(base::trimBlanks(list.substr(p, q - p)));
+        names.push_back(base::trimBlanks(list.substr(p, q - p)).bytes());
         p = q + 2;
     }
 }
@@ -71,7 +71,7 @@ std::string programMarkerTag(const std::vector<std::string>& names)
 
 std::string markerProgramName(std::string_view displayName)
 {
-    std::string name = base::lowerCase(base::trimBlanks(displayName));
+    std::string name = base::lowerCase(base::trimBlanks(displayName)).bytes();
     for (char& c : name)
         if (c == ' ')
             c = '_';
@@ -121,8 +121,8 @@ std::optional<std::string> attachProgram(std::string_view page, std::string_view
     const auto tag = markerTag(page);
     if (!tag)
         return insertProgramMarker(page, std::string(ProgramMarkerPrefix) + entry + ">");
-    const std::string old = base::trimBlanks(tag->second);
-    std::string extended = base::trimBlanks(std::string_view(tag->second).substr(0, tag->second.size() - (tag->second.ends_with('>') ? 1 : 0)));
+    const std::string old = base::trimBlanks(base::TextView(tag->second)).bytes();
+    std::string extended = base::trimBlanks(std::string_view(tag->second).substr(0, tag->second.size() - (tag->second.ends_with('>') ? 1 : 0))).bytes();
     extended += entry + ">";
     std::string text(page);
     replaceAll(text, old, extended);
@@ -136,7 +136,7 @@ std::string detachProgram(std::string_view page, std::string_view name)
     if (!tag)
         return text;
     const std::string entry = "-" + markerProgramName(name) + "-";
-    const std::string marker = base::trimBlanks(tag->second);
+    const std::string marker = base::trimBlanks(base::TextView(tag->second)).bytes();
     std::string rest = marker;
     replaceAll(rest, entry, "");
     if (base::lowerCase(rest) == "<meta content=kiv>")
@@ -153,7 +153,7 @@ std::optional<std::string> rewriteProgramMarker(std::string_view page, const std
     if (!tag)
         return insertProgramMarker(page, marker);
     std::string text(page);
-    replaceAll(text, base::trimBlanks(tag->second), marker);
+    replaceAll(text, base::trimBlanks(base::TextView(tag->second)).bytes(), marker);
     return text;
 }
 

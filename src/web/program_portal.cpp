@@ -65,7 +65,7 @@ std::string portalProgramAddress(std::string_view pageAddress, base::TextView li
     const auto cut = folder.find_last_of("/\\");
     if (cut != std::string::npos)
         folder.resize(cut + 1);
-    folder = base::trimBlanks(folder);
+    folder = base::trimBlanks(base::TextView(folder)).bytes();
     if (!folder.ends_with('/'))
         folder += '/';
     // The name stands in the address as its bytes.

@@ -52,7 +52,7 @@ fs::path ownHeaderFolder(const fs::path& compiler)
     if (at == std::string::npos)
         return {};
     const auto end = output.find('\n', at);
-    const std::string folder = kiv::trimSpaces(output.substr(at + installLine.size(), end == std::string::npos ? std::string::npos : end - at - installLine.size()));
+    const std::string folder = kiv::trimSpaces(base::TextView(output.substr(at + installLine.size(), end == std::string::npos ? std::string::npos : end - at - installLine.size()))).bytes();
     return folder.empty() ? fs::path() : fs::path(folder) / "include";
 }
 

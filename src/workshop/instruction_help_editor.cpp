@@ -114,7 +114,7 @@ int Frmlocal1::findStatementNumber(base::TextView name) const
     if (key.empty())
         return 0;
     for (int k = base::FirstStatementKeyword; k <= base::LastStatementKeyword; ++k)
-        if (key == base::TextView(base::upperCase(base::trimBlanks(m_keywords.name(k)))))
+        if (key == base::upperCase(base::trimBlanks(base::TextView(m_keywords.name(k)))))
             return k;
     return 0;
 }

@@ -184,7 +184,7 @@ void SourceModelsPanel::resetModel()
 void SourceModelsPanel::importBlock()
 {
     const std::string block = m_block.get ? m_block.get() : std::string();
-    if (base::trimBlanks(block).empty())
+    if (base::trimBlanks(base::TextView(block)).empty())
         return;
     clearModel();
     std::string plain;

@@ -39,7 +39,7 @@ TEST(MicroSearch, FindsTheFirstMatchFromTheStartWithoutRegardToCase)
              Case { 1, TextMatch::Differs, "théâtre ÉTÉ", 2 },
              Case { 6, TextMatch::Differs, "THÉÂTRE été", 0 },
          })
-        EXPECT_EQ(findMicroText(records, c.start, c.match, base::fromUtf8(c.text).bytes()), c.found)
+        EXPECT_EQ(findMicroText(records, c.start, c.match, base::fromUtf8(c.text)), c.found)
             << static_cast<int>(c.match) << " " << c.text << " from " << c.start;
     EXPECT_EQ(findMicroText({}, 1, TextMatch::Holds, ""), 0);
 }

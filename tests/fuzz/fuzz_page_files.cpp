@@ -31,7 +31,7 @@ void checkFontList(const std::filesystem::path& file)
     if (!names)
         std::abort();
     for (const std::string& name : *names)
-        if (name.empty() || name.find_first_of("\r\n") != std::string::npos || base::trimBlanks(name) != name)
+        if (name.empty() || name.find_first_of("\r\n") != std::string::npos || base::trimBlanks(base::TextView(name)) != base::TextView(name))
             std::abort();
 }
 

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     std::vector<std::string> trimmed;
     for (const std::string& line : textart::styleValueLines(style))
-        trimmed.push_back(base::trimBlanks(line));
+        trimmed.push_back(base::trimBlanks(base::TextView(line)).bytes());
     if (styles.names() != expected || styles.values(name) != trimmed)
         std::abort();
     checkNames(styles, expected);

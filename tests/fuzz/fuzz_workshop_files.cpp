@@ -40,7 +40,7 @@ void checkLanguageFile(const fuzz::ScratchFolder& folder, const std::string& byt
     if (!start.save(stored) || again.load(install, "French", writes) != base::LanguageSource::LanguageFile)
         std::abort();
     for (int n = 1; n <= base::LanguageTextCount; ++n)
-        if (again.text(n) != base::trimBlanks(start.text(n)))
+        if (again.text(n) != base::trimBlanks(base::TextView(start.text(n))).bytes())
             std::abort();
 }
 

@@ -209,7 +209,7 @@ TEST(WebStatements, BrowsersRefuseFileAddressesOutsideTheInstallFolder)
             EXPECT_NE(read.find("Bonjour"), std::string::npos) << statement << " " << named << ": " << read;
             EXPECT_EQ(read.find("SENTINELLE"), std::string::npos) << statement << " " << named;
             if (!hostname.empty()) {
-                EXPECT_EQ(read.find(base::trimBlanks(hostname)), std::string::npos) << statement << " " << named;
+                EXPECT_EQ(read.find(base::trimBlanks(base::TextView(hostname)).bytes()), std::string::npos) << statement << " " << named;
             }
         }
     }

@@ -249,7 +249,7 @@ void DocumentsPanel::removeGroup()
 
 void DocumentsPanel::print()
 {
-    if (base::trimBlanks(m_document->text()).empty()) {
+    if (base::trimBlanks(base::TextView(m_document->text())).empty()) {
         m_dialogs->showText(118);
         return;
     }

@@ -54,8 +54,10 @@ const std::string& Compiler::procedureName(int block) const
     return block >= 1 && block <= ProcedureCount ? m_memory.ProcedureNames[block] : none;
 }
 
-CompileResult Compiler::compileProcedure(std::string& source, int procKey, int blockIndex)
+CompileResult Compiler::compileProcedure(base::TextView program, int procKey, int blockIndex)
 {
+    // Read byte by byte into the code area, with LF line ends and a final LF.
+    std::string source(program.bytes());
     const int key = static_cast<std::int16_t>(procKey != 0 ? procKey : blockIndex * 10 + 10);
     const int block = key / 10;
     CompileResult result;

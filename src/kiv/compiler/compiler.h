@@ -4,6 +4,7 @@
 // compile buffer, which is then installed in the code area. Operands and
 // operators are written in source order; the evaluator resolves precedence.
 
+#include "base/text_encoding.h"
 #include "kiv/compiler/signature_table.h"
 #include "kiv/engine/memory_blocks.h"
 
@@ -35,9 +36,8 @@ public:
     Compiler(EngineMemory& memory, const base::KeywordTable& keywords);
 
     // Compiles a block under procKey, or blockIndex × 10 + 10 when procKey is 0,
-    // and installs it when it holds at least one line. source is left
-    // normalised (LF line ends, a final LF).
-    CompileResult compileProcedure(std::string& source, int procKey, int blockIndex);
+    // and installs it when it holds at least one line.
+    CompileResult compileProcedure(base::TextView program, int procKey, int blockIndex);
 
     // The name of the procedure of a block (1 to 64), from its "!" name line.
     const std::string& procedureName(int block) const;

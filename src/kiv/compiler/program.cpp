@@ -12,7 +12,7 @@ ProgramCompileResult compileProgram(Compiler& compiler, EngineMemory& memory, co
         std::string source = blocks[i];
         keywordNumbersToNames(source, keywords);
         memory.LastProcedureKey = 0;
-        result.compile = compiler.compileProcedure(source, 0, static_cast<int>(i));
+        result.compile = compiler.compileProcedure(base::TextView(source), 0, static_cast<int>(i));
         if (!result.compile.ok()) {
             result.failedBlock = static_cast<int>(i) + 1;
             return result;

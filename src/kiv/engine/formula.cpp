@@ -191,7 +191,7 @@ bool reduceInto(std::string& text, char op, const std::string& right)
     if (!result)
         return false;
     text.resize(start);
-    text += trimSpaces(*result);
+    text += trimSpaces(base::TextView(*result)).bytes();
     return true;
 }
 
@@ -225,7 +225,7 @@ bool reduceStage(std::string& s, std::string_view ops)
             continue;
         }
         const std::size_t end = rightOperandEnd(s, p);
-        if (!reduceInto(out, s[p], trimSpaces(std::string_view(s).substr(p + 1, end - p - 1))))
+        if (!reduceInto(out, s[p], trimSpaces(std::string_view(s).substr(p + 1, end - p - 1)).bytes()))
             return false;
         cursor = end;
     }
@@ -262,7 +262,7 @@ bool replaceCalls(std::string& s, std::size_t function, double angleFactor, int 
     }
     if (cursor != 0) {
         out.append(s, cursor);
-        s = trimSpaces(out);
+        s = trimSpaces(base::TextView(out)).bytes();
     }
     return true;
 }
@@ -285,7 +285,7 @@ bool replaceGroups(std::string& s, double angleFactor, int nesting)
     }
     if (cursor != 0) {
         out.append(s, cursor);
-        s = trimSpaces(out);
+        s = trimSpaces(base::TextView(out)).bytes();
     }
     return true;
 }
@@ -344,7 +344,7 @@ void FoldSignPairs(std::string& text)
 
 std::optional<std::string> EvalOperators(std::string_view formula)
 {
-    std::string s = trimSpaces(formula);
+    std::string s = trimSpaces(formula).bytes();
     static constexpr std::array<std::string_view, 8> stages { "^", "#", "&", "!", "\xA7", "*/", "\\", "+-" };
     for (const std::string_view stage : stages) {
         FoldSignPairs(s);
@@ -352,7 +352,7 @@ std::optional<std::string> EvalOperators(std::string_view formula)
             return std::nullopt;
     }
     FoldSignPairs(s);
-    return trimSpaces(s);
+    return trimSpaces(base::TextView(s)).bytes();
 }
 
 std::optional<std::string> EvalFormulaText(std::string_view formula, double angleFactor)
@@ -362,7 +362,7 @@ std::optional<std::string> EvalFormulaText(std::string_view formula, double angl
 
 double Engine::EvalFormula(const std::string& text, int useLocals)
 {
-    std::string s = base::upperCase(trimSpaces(text));
+    std::string s = base::upperCase(trimSpaces(base::TextView(text))).bytes();
     if (s.empty())
         return 0;
     if (useLocals == 1) {

@@ -24,9 +24,9 @@ std::optional<std::string> folderPart(const std::string& path)
 {
     for (std::size_t i = path.size(); i-- > 0;) {
         if (path[i] == ':')
-            return trimSpaces(path.substr(0, i + 1));
+            return trimSpaces(base::TextView(path).substr(0, i + 1)).bytes();
         if (path[i] == '\\' || path[i] == '/')
-            return trimSpaces(path.substr(0, i));
+            return trimSpaces(base::TextView(path).substr(0, i)).bytes();
     }
     return std::nullopt;
 }
@@ -395,7 +395,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
     }
     case 'D': {
         const auto caseless = op.whole(0, 1);
-        const std::string sought = trimSpaces(op.text());
+        const std::string sought = trimSpaces(base::TextView(op.text())).bytes();
         const double start = op.number();
         if (!op.ok())
             return;
@@ -598,7 +598,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         } else if (mode == 2) {
             op.write(ExpandLongPath(*this, path));
         } else {
-            const std::string trimmed = trimSpaces(path);
+            const std::string trimmed = trimSpaces(base::TextView(path)).bytes();
             if (!trimmed.empty()) {
                 ScriptCipherObject.setKey(CipherKey);
                 op.write(ScriptCipherObject.encrypt(trimmed));
@@ -624,7 +624,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         return;
     }
     case 'E': {
-        std::string trimmed = trimSpaces(op.target());
+        std::string trimmed = trimSpaces(base::TextView(op.target())).bytes();
         if (trimmed.empty())
             return;
         trimmed[0] = base::upperCase(trimmed[0]);
@@ -633,12 +633,12 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
     }
     case 'G': {
         // A literal target's text is in the accumulator, a variable's in its slot.
-        std::string formula = trimSpaces(OperandKind == 254 ? StrAccumulator : op.target());
+        std::string formula = trimSpaces(base::TextView(OperandKind == 254 ? StrAccumulator : op.target())).bytes();
         if (formula.empty()) {
             op.storeNumber(0);
             return;
         }
-        formula = replaceAll(replaceAll(formula, "(", "["), ")", "]");
+        formula = replaceAll(replaceAll(base::TextView(formula), "(", "["), ")", "]").bytes();
         const auto opens = std::count(formula.begin(), formula.end(), '[');
         const auto closes = std::count(formula.begin(), formula.end(), ']');
         const double value = opens == closes ? EvalFormula(formula, 1) : 0;
@@ -662,11 +662,11 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
             if (mode == 0)
                 mine.clear();
             else if (mode == 1)
-                mine = trimSpaces(mine);
+                mine = trimSpaces(base::TextView(mine)).bytes();
             else if (mode == 2)
-                mine = trimLeftSpaces(mine);
+                mine = trimLeftSpaces(base::TextView(mine)).bytes();
             else
-                mine = trimRightSpaces(mine);
+                mine = trimRightSpaces(base::TextView(mine)).bytes();
         }
         op.write(mine);
         return;
@@ -692,7 +692,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
     }
     case 'S': {
         const auto mode = op.whole(0, 3);
-        const std::string s = trimSpaces(op.text());
+        const std::string s = trimSpaces(base::TextView(op.text())).bytes();
         if (!op.ok() || s.empty())
             return;
         const std::string mine = op.target();
@@ -713,7 +713,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         op.storeNumber(base::leadingNumber(base::TextView(op.target()), TextNumber));
         return;
     case 'W': {
-        if (const auto hex = hexText(base::leadingNumber(base::TextView(trimSpaces(op.target())), TextNumber)))
+        if (const auto hex = hexText(base::leadingNumber(trimSpaces(base::TextView(op.target())), TextNumber)))
             op.write(*hex);
         return;
     }
@@ -732,7 +732,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
             settleVarTableTexts();
             op.storeNumber(0);
         } else if (mode == 1) {
-            std::string mine = trimSpaces(op.target());
+            std::string mine = trimSpaces(base::TextView(op.target())).bytes();
             if (mine.empty()) {
                 op.storeNumber(0);
                 return;
@@ -778,7 +778,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         if (mode == 0)
             op.write(usable ? table[index] : std::string());
         else if (usable) {
-            const std::string text = trimSpaces(op.target());
+            const std::string text = trimSpaces(base::TextView(op.target())).bytes();
             VarTableTexts.replace(*this, base::textHeapCost(text.size()), base::textHeapCost(table[index]));
             base::keepText(table[index], base::TextView(text));
         }

@@ -61,7 +61,7 @@ struct CompilerFixture {
 
     CompileResult compile(std::string source, int block = 1)
     {
-        return compiler.compileProcedure(source, block * 10, 0);
+        return compiler.compileProcedure(base::TextView(source), block * 10, 0);
     }
 
     // The compiled procedure in the compile buffer after its header, end byte

@@ -14,7 +14,7 @@ struct InstallerFixture : CompilerFixture {
     CompileResult install(int key, int length, char fill = 'c')
     {
         std::string source = "!" + std::string(static_cast<size_t>(length - 5), fill);
-        return compiler.compileProcedure(source, key, 0);
+        return compiler.compileProcedure(base::TextView(source), key, 0);
     }
 
     int key(int entry) { return memory.blocks.peekInt16(procedureEntryAddr(entry)); }

@@ -54,7 +54,7 @@ TEST(Lister, ListingIsTheNormalisedSourceAndCompilesToTheSameBytes)
     for (const ListCase& c : cases) {
         CompilerFixture f;
         std::string source = c.source;
-        const CompileResult first = f.compiler.compileProcedure(source, 10, 0);
+        const CompileResult first = f.compiler.compileProcedure(base::TextView(source), 10, 0);
         ASSERT_TRUE(first.installed) << c.source << " error " << first.error;
         const Bytes bytes(f.memory.blocks.data(CodeAreaBase, first.size), f.memory.blocks.data(CodeAreaBase, first.size) + first.size);
 
@@ -64,7 +64,7 @@ TEST(Lister, ListingIsTheNormalisedSourceAndCompilesToTheSameBytes)
         EXPECT_EQ(listing.size, first.size) << c.source;
 
         std::string again = listing.text;
-        const CompileResult second = f.compiler.compileProcedure(again, 10, 0);
+        const CompileResult second = f.compiler.compileProcedure(base::TextView(again), 10, 0);
         ASSERT_TRUE(second.installed) << c.listing;
         const Bytes bytesAgain(f.memory.blocks.data(CodeAreaBase, second.size), f.memory.blocks.data(CodeAreaBase, second.size) + second.size);
         EXPECT_EQ(bytesAgain, bytes) << c.source;
@@ -77,7 +77,7 @@ TEST(Lister, MissingProceduresAndFreeVariables)
     EXPECT_TRUE(listProcedure(f.memory, f.keywords, 10).text.empty());
     EXPECT_TRUE(listProcedure(f.memory, f.keywords, 0).text.empty());
     std::string source = "!a\r\nFERME(A,x)\r\n";
-    ASSERT_TRUE(f.compiler.compileProcedure(source, 10, 0).installed);
+    ASSERT_TRUE(f.compiler.compileProcedure(base::TextView(source), 10, 0).installed);
     f.memory.blocks.pokeByte(variableRecordAddr(1), 0);
     const ListResult result = listProcedure(f.memory, f.keywords, 10);
     EXPECT_EQ(result.error, 2);
@@ -88,7 +88,7 @@ TEST(Lister, KeywordsComeOutUnderTheirCurrentNames)
 {
     CompilerFixture f;
     std::string source = "PAGE(E)";
-    ASSERT_TRUE(f.compiler.compileProcedure(source, 10, 0).installed);
+    ASSERT_TRUE(f.compiler.compileProcedure(base::TextView(source), 10, 0).installed);
     f.keywords.setName(43, "SEITE");
     EXPECT_EQ(listProcedure(f.memory, f.keywords, 10).text, "SEITE(E)\r\n");
 }
@@ -97,7 +97,7 @@ TEST(Lister, ABrokenProcedureIsReportedIncomplete)
 {
     CompilerFixture f;
     std::string source = "x=1\r\nx=2\r\n";
-    const CompileResult result = f.compiler.compileProcedure(source, 10, 0);
+    const CompileResult result = f.compiler.compileProcedure(base::TextView(source), 10, 0);
     ASSERT_TRUE(result.installed);
     f.memory.blocks.pokeByte(CodeAreaBase + 88 + 16, 0x99);
     const ListResult listing = listProcedure(f.memory, f.keywords, 10);

@@ -20,7 +20,7 @@ struct CompiledMachine {
     }
     void compile(std::string source, int block)
     {
-        const auto result = compiler.compileProcedure(source, 0, block);
+        const auto result = compiler.compileProcedure(base::TextView(source), 0, block);
         ASSERT_TRUE(result.ok()) << "error " << result.error << " at line " << result.errorLine;
         ASSERT_TRUE(result.installed);
     }

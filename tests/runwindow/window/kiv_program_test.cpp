@@ -193,7 +193,7 @@ TEST_F(Program, EndOfRunRollsBackProceduresInstalledDuringTheRun)
     kiv::Compiler compiler(run.engine.memory(), run.keywords);
     for (int key : { 20, 30 }) {
         std::string source = procedureLines({ "!\tAjout", "z=1" });
-        ASSERT_TRUE(compiler.compileProcedure(source, key, key / 10 - 1).ok());
+        ASSERT_TRUE(compiler.compileProcedure(base::TextView(source), key, key / 10 - 1).ok());
     }
     ASSERT_EQ(run.engine.memory().CompiledProcedureCount, count + 2);
     window->close();

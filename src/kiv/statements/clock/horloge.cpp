@@ -68,15 +68,15 @@ struct Tag {
     double argument = 0;
 };
 
-Tag readTag(const std::string& text)
+Tag readTag(base::TextView text)
 {
-    const std::string tag = trimSpaces(text);
+    const base::Text tag = trimSpaces(text);
     const auto colon = tag.find(':');
-    const auto whole = [](std::string_view part) { return roundHalfEven(base::leadingNumber(part, TextNumber)); };
-    if (colon == std::string::npos)
+    const auto whole = [](base::TextView part) { return roundHalfEven(base::leadingNumber(part, TextNumber)); };
+    if (colon == base::Text::npos)
         return { 0, whole(tag) };
-    const double key = whole(std::string_view(tag).substr(0, colon));
-    return { wholeInRange(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()), whole(std::string_view(tag).substr(colon + 1)) };
+    const double key = whole(tag.substr(0, colon));
+    return { wholeInRange(key, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()), whole(tag.substr(colon + 1)) };
 }
 
 void execHorloge(Engine& engine)
@@ -140,14 +140,14 @@ void execHorloge(Engine& engine)
         engine.StoreNumResult(window ? window->timerInterval(timer).value_or(0) : 0);
         return;
     case 'J': {
-        const Tag tag = readTag(window ? window->timerTag(timer).value_or(std::string()) : std::string());
+        const Tag tag = readTag(base::TextView(window ? window->timerTag(timer).value_or(std::string()) : std::string()));
         engine.StoreNumResult(tag.key);
         if (engine.ScriptError == 0)
             engine.StoreNumResult(tag.argument);
         return;
     }
     default: { // K
-        const Tag tag = readTag(window ? window->timerTag(timer).value_or(std::string()) : std::string());
+        const Tag tag = readTag(base::TextView(window ? window->timerTag(timer).value_or(std::string()) : std::string()));
         if (tag.key != 0)
             callProcedure(engine, tag.key, wholeInRange(tag.argument, -32768, 32767));
         return;

@@ -68,7 +68,7 @@ std::optional<base::Text> fileNameOf(const base::Text& name)
 
 // Compiles source as a new procedure (key 0) or in place of key; the key
 // installed, or 0 when the source does not compile or nothing was installed.
-int compile(Engine& engine, std::string source, int key)
+int compile(Engine& engine, base::TextView source, int key)
 {
     const Address pc = engine.ProgramCounter;
     EngineMemory& memory = engine.memory();
@@ -124,11 +124,11 @@ bool writeProgram(const Engine& engine, CodeState& state, const base::Text& name
         path += ".bin";
     std::vector<std::string> blocks;
     for (int n = 1; n <= count; ++n) {
-        std::string& slot = state.blockTexts[n];
+        base::Text& slot = state.blockTexts[n];
         slot = trimSpaces(slot);
         if (slot.empty())
             return false;
-        std::string text = slot;
+        std::string text = slot.bytes(); // numbered below, as the program file holds it
         keywordNamesToNumbers(text, keywordsOf(engine));
         blocks.push_back(text);
     }
@@ -225,7 +225,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!source)
             return;
         const base::Text text = trimSpaces(*source);
-        result(engine, text.empty() ? 0 : compile(engine, text.bytes(), 0));
+        result(engine, text.empty() ? 0 : compile(engine, text, 0));
         return;
     }
     case 'E': {
@@ -233,7 +233,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!operands)
             return;
         const int k = keyOf(operands->first);
-        const std::string text = trimSpaces(operands->second.bytes());
+        const base::Text text = trimSpaces(operands->second);
         result(engine, mayReplace(engine, k) && !text.empty() && compile(engine, text, k) != 0 ? 1 : 0);
         return;
     }
@@ -272,7 +272,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!path)
             return;
         const auto text = readBlock(engine, *path);
-        result(engine, text ? compile(engine, *text, 0) : 0);
+        result(engine, text ? compile(engine, base::TextView(*text), 0) : 0);
         return;
     }
     case 'K': {
@@ -281,7 +281,7 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
             return;
         const int k = keyOf(operands->first);
         const auto text = readBlock(engine, operands->second);
-        result(engine, text && !text->empty() && mayReplace(engine, k) && compile(engine, *text, k) != 0 ? 1 : 0);
+        result(engine, text && !text->empty() && mayReplace(engine, k) && compile(engine, base::TextView(*text), k) != 0 ? 1 : 0);
         return;
     }
     case 'L': {
@@ -309,19 +309,19 @@ void restricted(Engine& engine, CodeState& state, std::uint8_t letter)
         if (!number)
             return;
         if (const int n = wholeInRange(*number, 0, 64); n == 0)
-            state.blockTexts.fill(std::string());
+            state.blockTexts.fill(base::Text());
         else
             state.blockTexts[n].clear();
         return;
     }
     case 'Q':
         if (const auto operands = numberAndText(engine))
-            state.blockTexts[wholeInRange(operands->first, 1, 64)] = trimSpaces(operands->second.bytes());
+            state.blockTexts[wholeInRange(operands->first, 1, 64)] = trimSpaces(operands->second);
         return;
     case 'R':
         if (const auto operands = numberAndVariable(engine)) {
             const auto [slot, binding] = operands->second;
-            engine.SetStrVar(slot, binding, base::TextView(state.blockTexts[wholeInRange(operands->first, 1, 64)]));
+            engine.SetStrVar(slot, binding, state.blockTexts[wholeInRange(operands->first, 1, 64)]);
         }
         return;
     default: { // S
@@ -362,7 +362,7 @@ void execCode(Engine& engine, CodeState& state)
             return;
         int key = 0;
         for (int b = 1; b <= ProcedureCount && key == 0; ++b)
-            if (*wanted == base::TextView(base::lowerCase(trimSpaces(engine.memory().ProcedureNames[b]))))
+            if (*wanted == base::lowerCase(trimSpaces(base::TextView(engine.memory().ProcedureNames[b]))))
                 key = b * 10;
         engine.StoreNumResult(key);
         return;
@@ -381,7 +381,7 @@ void registerCodeStatements(Engine& engine)
 {
     auto state = std::make_shared<CodeState>();
     engine.registerStatement(opcode::CODE, [state](Engine& e) { execCode(e, *state); });
-    engine.registerRunResource({ [state] { state->blockTexts.fill(std::string()); }, nullptr, nullptr });
+    engine.registerRunResource({ [state] { state->blockTexts.fill(base::Text()); }, nullptr, nullptr });
 }
 
 }

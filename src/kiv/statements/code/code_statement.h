@@ -4,6 +4,8 @@
 // program's own, can be replaced, listed, stored in block files and dropped,
 // and go at the end of the run. Also 64 block texts written as a program file.
 
+#include "base/text_encoding.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -14,7 +16,7 @@ namespace kiv {
 class Engine;
 
 struct CodeState {
-    std::array<std::string, 65> blockTexts;
+    std::array<base::Text, 65> blockTexts;
 };
 
 // One block of source in a compressed file of its own: a line holding the

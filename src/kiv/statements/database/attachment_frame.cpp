@@ -49,8 +49,8 @@ bool AttachmentFrame::reach(std::int16_t type, bool extraGuard)
     m_access = std::make_unique<database::TableAccess>(m_db, b, t);
     if (!*m_access)
         return false;
-    m_name = trimSpaces((*m_access)->readText(m_slot)).bytes(); // a file name the record holds
-    if (!m_name.empty() && !base::isBareName(base::TextView(m_name))) {
+    m_name = trimSpaces((*m_access)->readText(m_slot));
+    if (!m_name.empty() && !base::isBareName(m_name)) {
         release();
         return false;
     }
@@ -62,13 +62,13 @@ const database::DatabaseField& AttachmentFrame::field() const
     return m_db.table(m_b, m_t).Fields[static_cast<std::size_t>(m_f)];
 }
 
-bool AttachmentFrame::ensureName(const std::string& suffix)
+bool AttachmentFrame::ensureName(base::TextView suffix)
 {
     if (!m_name.empty())
         return true;
-    const std::string name = database::newObjectName({ m_r, m_f, m_slot }) + suffix;
+    const base::Text name = database::newObjectName({ m_r, m_f, m_slot }) + suffix;
     const auto capacity = static_cast<std::size_t>(m_db.table(m_b, m_t).SlotLength - 2);
-    if (name.size() > capacity || !m_access || !*m_access || !(*m_access)->writeText(m_slot, base::TextView(name)))
+    if (name.size() > capacity || !m_access || !*m_access || !(*m_access)->writeText(m_slot, name))
         return false;
     m_name = name;
     return true;
@@ -93,7 +93,7 @@ bool AttachmentFrame::removeAttachment(std::int16_t type, const std::string& ext
 
 std::filesystem::path AttachmentFrame::path(const std::string& extension) const
 {
-    return m_db.attachmentFile(m_b, m_t, base::TextView(m_name + extension));
+    return m_db.attachmentFile(m_b, m_t, m_name + base::TextView(extension));
 }
 
 void AttachmentFrame::release()

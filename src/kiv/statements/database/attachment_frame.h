@@ -33,11 +33,11 @@ public:
     // table's folder is made as soon as the table is found.
     bool reach(std::int16_t type, bool extraGuard = true);
 
-    const std::string& name() const { return m_name; }
+    const base::Text& name() const { return m_name; }
     const database::DatabaseField& field() const;
     // A new name (with suffix) written into an empty slot. False when it does
     // not fit the slot or could not be written: nothing is written then.
-    bool ensureName(const std::string& suffix = {});
+    bool ensureName(base::TextView suffix = {});
     // The slot emptied; false when it could not be written.
     bool clearName();
     // The slot of a field of type emptied and its file removed; true also when nothing was
@@ -53,7 +53,7 @@ private:
     base::Text m_base, m_table, m_field, m_key;
     int m_b = 0, m_t = 0, m_f = 0, m_r = 0;
     std::int32_t m_slot = 0;
-    std::string m_name;
+    base::Text m_name;
     std::unique_ptr<database::TableAccess> m_access;
 };
 

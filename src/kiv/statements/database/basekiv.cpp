@@ -58,12 +58,12 @@ void chooseRoot(StatementOperands& in, Database& db)
     // A restricted program reaches only its own package root.
     if (*where == 0 && refusedInRestrictedMode(engine))
         return;
-    std::string folder;
+    base::Text folder;
     if (*where == 1) {
-        folder = trimSpaces(runningProgramPath(engine));
-        folder = folder.size() >= 4 ? folder.substr(0, folder.size() - 4) + "-rla" : std::string();
+        folder = trimSpaces(base::TextView(runningProgramPath(engine)));
+        folder = folder.size() >= 4 ? folder.substr(0, folder.size() - 4) + "-rla" : base::Text();
     } else {
-        folder = pathText(installFolder(engine) / "ressources" / "commun");
+        folder = base::Text(pathText(installFolder(engine) / "ressources" / "commun"));
     }
     if (folder.empty()) {
         in.storeNumber(db.DatabaseCount());
@@ -71,7 +71,7 @@ void chooseRoot(StatementOperands& in, Database& db)
     }
     // The folders are found whatever their letter case; the missing ones are made. A root whose
     // real location lies outside the install folder holds no base.
-    const auto root = scriptPath(engine, base::TextView(folder + "/basekiv"));
+    const auto root = scriptPath(engine, folder + "/basekiv");
     db.CloseDatabaseFiles();
     if (root.empty()) {
         db.DatabaseRoot.clear();

@@ -31,7 +31,7 @@ int microBaseCount(const Engine& engine)
     return engine.MicroBases.empty() ? 0 : static_cast<int>(engine.MicroBases.size()) - 1;
 }
 
-bool acceptedSource(char option, const std::string& ending)
+bool acceptedSource(char option, const base::Text& ending)
 {
     static const char* const sounds[] = { ".wav", ".mp3" };
     static const char* const videos[] = { ".avi", ".asf", ".mpg", ".flv", ".mp4" };
@@ -61,7 +61,7 @@ void execOBJBASEMedia(Engine& engine, Database& db, char option)
         if (refusedInRestrictedMode(engine))
             return;
         // The ending is compared in lower case.
-        const std::string ending = base::lowerCase(source.size() >= 4 ? source.substr(source.size() - 4) : source).bytes();
+        const base::Text ending = base::lowerCase(source.size() >= 4 ? source.substr(source.size() - 4) : source);
         std::string bytes;
         if (!source.empty() && acceptedSource(option, ending) && readScriptFile(engine, source, bytes) && frame.reach(type)
             && frame.ensureName(ending)) {

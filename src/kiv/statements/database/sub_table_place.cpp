@@ -37,9 +37,9 @@ bool SubTablePlace::locate(database::Database& db)
     database::TableAccess access(db, b, t);
     if (!access)
         return false;
-    name = trimSpaces(access->readText(entry.SlotList[static_cast<std::size_t>(r)] + f + 1)).bytes(); // a file name the record holds
+    name = trimSpaces(access->readText(entry.SlotList[static_cast<std::size_t>(r)] + f + 1));
     // The name comes from a file: it names a file of the table's folder only when bare.
-    return !name.empty() && base::isBareName(base::TextView(name));
+    return !name.empty() && base::isBareName(name);
 }
 
 bool SubTablePlace::described(database::Database& db)

@@ -19,7 +19,7 @@ namespace kiv::database_statements {
 struct SubTablePlace {
     base::Text base, table, field, key;
     int b = 0, t = 0;
-    std::string name; // the sub-table's name, a bare name
+    base::Text name; // the sub-table's name, a bare name
 
     // Reads base, table, field and key.
     bool read(StatementOperands& in);

@@ -63,7 +63,7 @@ std::optional<std::string> driveOperand(StatementOperands& in)
     const auto text = in.text();
     if (!text)
         return std::nullopt;
-    return findOpticalDrive(text->bytes());
+    return findOpticalDrive(*text);
 }
 
 bool waitUntilReady(const std::string& drive)
@@ -89,7 +89,7 @@ double erase(DiscState& state, const std::string& drive, bool whole)
     return waitUntilReady(drive) ? 1 : 0;
 }
 
-double copyDataTrack(Engine& engine, DiscState& state, const std::string& drive, const std::string& name)
+double copyDataTrack(Engine& engine, DiscState& state, const std::string& drive, base::TextView name)
 {
     disc::FL_DriveInfo info;
     disc::FL_TrackInfo track;
@@ -103,17 +103,17 @@ double copyDataTrack(Engine& engine, DiscState& state, const std::string& drive,
     };
     resetDiscProgressBar(engine, state);
     disc::FL_Manager().SetCDRomSpeed(drive, info.ReadSpeedMax, 65535);
-    const auto image = replaceScriptFile(engine, base::TextView(withIsoExtension(name)));
+    const auto image = replaceScriptFile(engine, withIsoExtension(name));
     const std::int32_t code = state.cGrab->DataTrackToISO(drive, 1, *image);
     state.cGrab.reset();
     return code == disc::FL_TrackGrabber::Copied ? 1 : 0;
 }
 
-double burnImage(Engine& engine, DiscState& state, const std::string& drive, bool test, const std::string& name)
+double burnImage(Engine& engine, DiscState& state, const std::string& drive, bool test, base::TextView name)
 {
-    const auto image = openScriptFile(engine, base::TextView(name), base::OpenFor::Reading, base::IfMissing::Fail);
+    const auto image = openScriptFile(engine, name, base::OpenFor::Reading, base::IfMissing::Fail);
     struct stat status {};
-    if (!hasExtension(name, ".iso") || !scriptFileExists(image, base::TextView(name)) || drive.empty() || ::fstat(image.get(), &status) != 0)
+    if (!hasExtension(name, ".iso") || !scriptFileExists(image, name) || drive.empty() || ::fstat(image.get(), &status) != 0)
         return 0;
     disc::FL_DriveInfo info;
     if (!info.GetInfo(drive) || !discInfo(state).GetInfo(drive))
@@ -133,10 +133,10 @@ double burnImage(Engine& engine, DiscState& state, const std::string& drive, boo
     return code == disc::WriteSucceeded ? 1 : code == disc::DiscNotBlank ? 2 : 0;
 }
 
-double convertRawImage(Engine& engine, DiscState& state, const std::string& binName, const std::string& isoName)
+double convertRawImage(Engine& engine, DiscState& state, base::TextView binName, base::TextView isoName)
 {
-    const auto source = openScriptFile(engine, base::TextView(binName), base::OpenFor::Reading, base::IfMissing::Fail);
-    if (!hasExtension(binName, ".bin") || !scriptFileExists(source, base::TextView(binName)))
+    const auto source = openScriptFile(engine, binName, base::OpenFor::Reading, base::IfMissing::Fail);
+    if (!hasExtension(binName, ".bin") || !scriptFileExists(source, binName))
         return 0;
     state.cConv = std::make_unique<disc::FL_ImageConverter>();
     state.cConv->Progress = [&engine, &state](std::int16_t percent, bool& cancel) {
@@ -144,7 +144,7 @@ double convertRawImage(Engine& engine, DiscState& state, const std::string& binN
         cancel = false;
     };
     resetDiscProgressBar(engine, state);
-    const auto target = replaceScriptFile(engine, base::TextView(withIsoExtension(isoName)));
+    const auto target = replaceScriptFile(engine, withIsoExtension(isoName));
     const std::int32_t code = state.cConv->ConvertBINtoISO(base::pathUtf8(base::heldFilePath(source)).bytes(), *target);
     return code == disc::FL_ImageConverter::Converted ? 1 : 0;
 }
@@ -279,7 +279,7 @@ void execCdarchive(Engine& engine, DiscState& state)
         const auto name = drive ? in.trimmedText() : std::nullopt;
         if (!name)
             return;
-        in.storeNumber(copyDataTrack(engine, state, *drive, name->bytes()));
+        in.storeNumber(copyDataTrack(engine, state, *drive, *name));
         break;
     }
     case 'L': {
@@ -288,7 +288,7 @@ void execCdarchive(Engine& engine, DiscState& state)
         const auto name = test ? in.trimmedText() : std::nullopt;
         if (!name)
             return;
-        in.storeNumber(burnImage(engine, state, *drive, *test == 1, name->bytes()));
+        in.storeNumber(burnImage(engine, state, *drive, *test == 1, *name));
         break;
     }
     case 'M': {
@@ -296,7 +296,7 @@ void execCdarchive(Engine& engine, DiscState& state)
         const auto isoName = binName ? in.trimmedText() : std::nullopt;
         if (!isoName)
             return;
-        in.storeNumber(convertRawImage(engine, state, binName->bytes(), isoName->bytes()));
+        in.storeNumber(convertRawImage(engine, state, *binName, *isoName));
         state.cConv.reset();
         break;
     }

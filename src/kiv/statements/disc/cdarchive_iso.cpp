@@ -124,7 +124,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         bool written = false;
         if (state.cISO) {
             forwardProjectProgress(engine, state);
-            written = state.cISO->CreateISO(*replaceScriptFile(engine, base::TextView(withIsoExtension(name->bytes()))), false);
+            written = state.cISO->CreateISO(*replaceScriptFile(engine, withIsoExtension(*name)), false);
             state.cISO->Progress = nullptr;
         }
         in.storeNumber(written ? 1 : 0);
@@ -135,7 +135,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
         const auto test = text ? in.whole(0, 1) : std::nullopt;
         if (!test)
             return;
-        in.storeNumber(burnProject(engine, state, findOpticalDrive(text->bytes()), *test == 1));
+        in.storeNumber(burnProject(engine, state, findOpticalDrive(*text), *test == 1));
         scriptRoot(engine).removeFileOnDisk(engine.InstallFolder / "temp" / "temp.iso");
         pumpOnce(engine);
         break;
@@ -146,7 +146,7 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option)
             return;
         const auto image = openScriptFile(engine, *name, base::OpenFor::Reading, base::IfMissing::Fail);
         std::int32_t folders = 0, files = 0;
-        if (hasExtension(name->bytes(), ".iso") && scriptFileExists(image, *name)) {
+        if (hasExtension(*name, ".iso") && scriptFileExists(image, *name)) {
             state.isoFileList = { std::string() };
             state.isoFolderList = { std::string() };
             if (!state.cRISO)

@@ -21,26 +21,26 @@ void registerDiscStatements(Engine& engine)
     engine.registerRunResource({ [state] { state->bar = {}; }, {}, [state] { state->endOfRun(); } });
 }
 
-std::string findOpticalDrive(const std::string& text)
+std::string findOpticalDrive(base::TextView text)
 {
-    const std::string wanted = base::trimBlanks(text);
+    const base::Text wanted = base::trimBlanks(text);
     disc::FL_Manager manager;
     const std::vector<std::string> drives = manager.GetCDVDROMs();
     for (std::size_t i = 0; i + 1 < drives.size(); ++i) {
-        if (!wanted.empty() && base::equalsIgnoringCase(drives[i], wanted))
+        if (!wanted.empty() && base::equalsIgnoringCase(base::TextView(drives[i]), wanted))
             return drives[i];
     }
     return {};
 }
 
-bool hasExtension(const std::string& name, const std::string& extension)
+bool hasExtension(base::TextView name, base::TextView extension)
 {
-    return name.size() >= 4 && base::lowerCase(name.substr(name.size() - 4)) == extension;
+    return name.size() >= 4 && base::lowerCase(base::Text(name.substr(name.size() - 4))) == extension;
 }
 
-std::string withIsoExtension(const std::string& name)
+base::Text withIsoExtension(base::TextView name)
 {
-    return hasExtension(name, ".iso") ? name : name + ".iso";
+    return hasExtension(name, ".iso") ? base::Text(name) : base::Text(name) + ".iso";
 }
 
 } // namespace kiv

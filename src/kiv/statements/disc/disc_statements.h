@@ -3,6 +3,8 @@
 // ISO images (options N to X), each long job shown on the progress bar the
 // program chose.
 
+#include "base/text_encoding.h"
+
 #include <string>
 
 namespace kiv {
@@ -18,10 +20,10 @@ void execCdarchiveIso(Engine& engine, DiscState& state, char option);
 
 // The drive a program names: the drive whose device name matches the trimmed
 // text in any letter case; empty when no CD/DVD drive matches.
-std::string findOpticalDrive(const std::string& text);
+std::string findOpticalDrive(base::TextView text);
 
 // The last four characters of the name, lower-cased, are the extension.
-bool hasExtension(const std::string& name, const std::string& extension);
-std::string withIsoExtension(const std::string& name);
+bool hasExtension(base::TextView name, base::TextView extension);
+base::Text withIsoExtension(base::TextView name);
 
 } // namespace kiv

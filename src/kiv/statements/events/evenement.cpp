@@ -85,7 +85,7 @@ void setState(Engine& engine, base::Text& r, int state)
     const base::Text updated = base::Text(std::to_string(descriptorInteger(fields[0])) + "|" + std::to_string(descriptorInteger(fields[1])) + "|"
                                    + std::to_string(state))
         + rest;
-    r = base::Text(trimRightSpaces(updated.bytes()));
+    r = trimRightSpaces(updated);
     engine.StoreNumResult(1);
 }
 

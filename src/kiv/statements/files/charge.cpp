@@ -72,8 +72,8 @@ void execCharge(Engine& engine, FilesState& state)
         const base::Text wanted = base::lowerCase(*search);
         while (channels.hasMoreData(n)) {
             const std::string line = channels.readLine(n).value_or(std::string());
-            const std::string lower = base::lowerCase(line);
-            if (*mode == 0 ? wanted == base::TextView(lower) : lower.find(wanted.bytes()) != std::string::npos) {
+            const base::Text lower = base::lowerCase(base::Text(line));
+            if (*mode == 0 ? wanted == lower : lower.contains(wanted)) {
                 in.storeText(*target, base::TextView(line));
                 in.storeNumber(channels.hasMoreData(n) ? 1 : 0);
                 return;
@@ -112,7 +112,7 @@ void execCharge(Engine& engine, FilesState& state)
         std::string text = channels.readText(static_cast<int>(*channel), *position);
         if (static_cast<std::int64_t>(text.size()) > *length)
             text.resize(static_cast<std::size_t>(*length));
-        in.storeText(*target, base::TextView(trimRightSpaces(text)));
+        in.storeText(*target, trimRightSpaces(base::TextView(text)));
         break;
     }
     case 'G': {

@@ -68,12 +68,12 @@ bool FileChannels::isOpen(int channel) const
     return m_channels[channel].file != nullptr;
 }
 
-bool FileChannels::writeLine(int channel, std::string_view text)
+bool FileChannels::writeLine(int channel, base::TextView text)
 {
     Channel& entry = m_channels[channel];
     if (!entry.file || (entry.mode != ChannelMode::Output && entry.mode != ChannelMode::Append))
         return false;
-    const std::string line = std::string(text) + "\r\n";
+    const std::string line = std::string(text.bytes()) + "\r\n"; // the file's contents
     return std::fwrite(line.data(), 1, line.size(), entry.file.get()) == line.size() && std::fflush(entry.file.get()) == 0;
 }
 
@@ -139,12 +139,12 @@ void FileChannels::endTransfer(Channel& channel, long recordStart)
         std::fseek(channel.file.get(), recordStart + channel.recordLength, SEEK_SET);
 }
 
-bool FileChannels::writeText(int channel, std::int64_t position, std::string_view text)
+bool FileChannels::writeText(int channel, std::int64_t position, base::TextView text)
 {
     Channel* entry = positioned(channel);
     if (!entry)
         return false;
-    std::string bytes(text);
+    std::string bytes(text.bytes()); // the file's contents
     if (entry->mode == ChannelMode::Random) {
         const auto length = static_cast<std::uint16_t>(text.size());
         bytes = std::string { static_cast<char>(length & 0xFF), static_cast<char>(length >> 8) } + bytes;

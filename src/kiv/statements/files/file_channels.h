@@ -3,6 +3,7 @@
 // at byte or record positions (binary, random access).
 
 #include "base/confined_path.h"
+#include "base/text_encoding.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +39,7 @@ public:
     bool isOpen(int channel) const;
 
     // Text lines. writeLine only on output and append channels.
-    bool writeLine(int channel, std::string_view text);
+    bool writeLine(int channel, base::TextView text);
     // The next line of an input channel; nothing at the end of the file.
     std::optional<std::string> readLine(int channel);
     // True when the input channel's file has data after the current position.
@@ -46,7 +47,7 @@ public:
 
     // Positioned values: position 0 is the current position, n >= 1 the byte
     // (binary) or record (random access) n.
-    bool writeText(int channel, std::int64_t position, std::string_view text);
+    bool writeText(int channel, std::int64_t position, base::TextView text);
     bool writeValue(int channel, std::int64_t position, std::string_view bytes);
     std::string readText(int channel, std::int64_t position);
     std::optional<std::string> readValue(int channel, std::int64_t position, std::size_t width);

@@ -190,7 +190,7 @@ bool deleteFile(const Engine& engine, const fs::path& path)
     return scriptRoot(engine).removeFileOnDisk(path);
 }
 
-std::string volumeLabel(const fs::path& path)
+base::Text volumeLabel(const fs::path& path)
 {
     struct stat held {};
     if (::stat(path.c_str(), &held) != 0)
@@ -211,7 +211,7 @@ std::string volumeLabel(const fs::path& path)
                     label += name[i];
                 }
             }
-            return base::fromUtf8(label).bytes();
+            return base::fromUtf8(label);
         }
     }
     return {};

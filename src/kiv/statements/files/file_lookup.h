@@ -59,7 +59,7 @@ bool copyFile(const Engine& engine, const std::filesystem::path& from, const std
 bool deleteFile(const Engine& engine, const std::filesystem::path& path);
 
 // The label of the file system that holds path; empty when it has none.
-std::string volumeLabel(const std::filesystem::path& path);
+base::Text volumeLabel(const std::filesystem::path& path);
 // A drive is present: a mounted volume holds the path (or its nearest existing folder). A drive
 // letter ("C", "C:", "C:\\...") names no mount point, so such a path counts only when it exists.
 bool isDriveListed(const Engine& engine, base::TextView text);

@@ -107,7 +107,7 @@ void FileManagement::byPattern(char option)
             continue;
         }
         if (option == 'M') {
-            const base::Text extension(base::trimBlanks(replaceAll(pattern.bytes(), "*", "")));
+            const base::Text extension(base::trimBlanks(replaceAll(pattern, "*", "")));
             const auto to = reachable(source + *second + base::TextView(std::to_string(i)) + extension);
             if (!to.empty())
                 scriptRoot(m_engine).renameOnDisk(file, to);

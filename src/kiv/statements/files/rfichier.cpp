@@ -36,15 +36,15 @@ using files::Filter;
 // "txt" and ".txt" become "*.txt", "*" becomes "*.*", an empty pattern "*.".
 base::Text normalisedPattern(base::TextView pattern)
 {
-    base::Text mask = base::trimBlanks(base::Text(pattern));
+    base::Text mask = base::trimBlanks(pattern);
     if (!mask.starts_with("*."))
         mask = "*." + mask;
-    return base::Text(replaceAll(mask.bytes(), "..", "."));
+    return replaceAll(mask, "..", ".");
 }
 
 // The date and time of the last change as the short date and the time ("17/12/2026 09:05:00");
 // a time of exactly midnight gives the date alone.
-std::string changeDateText(const Engine& engine, const fs::path& path)
+base::Text changeDateText(const Engine& engine, const fs::path& path)
 {
     struct stat facts {};
     if (!files::statusOf(engine, path, facts))
@@ -58,17 +58,17 @@ std::string changeDateText(const Engine& engine, const fs::path& path)
     else
         std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900,
             local.tm_hour, local.tm_min, local.tm_sec);
-    return text;
+    return base::Text(text);
 }
 
 // The three parts of a text split at its first and second separator.
-std::array<std::string, 3> threeParts(const std::string& text, char separator)
+std::array<base::Text, 3> threeParts(const base::Text& text, char separator)
 {
     const auto first = text.find(separator);
-    if (first == std::string::npos)
+    if (first == base::Text::npos)
         return { text, {}, {} };
     const auto second = text.find(separator, first + 1);
-    if (second == std::string::npos)
+    if (second == base::Text::npos)
         return { text.substr(0, first), text.substr(first + 1), {} };
     return { text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1) };
 }
@@ -157,17 +157,17 @@ void execRfichier(Engine& engine, FilesState& state)
         const auto file = files::lookup(engine, *path, Filter::Normal);
         if (file.empty()) {
             for (const auto& target : targets)
-                in.storeText(target, base::TextView(std::string()));
+                in.storeText(target, base::TextView());
             return;
         }
-        const std::string whole = changeDateText(engine, file);
+        const base::Text whole = changeDateText(engine, file);
         const auto blank = whole.find(' ');
-        const std::string date = base::trimBlanks(whole.substr(0, blank));
-        const std::string time = blank == std::string::npos ? std::string() : base::trimBlanks(whole.substr(blank + 1));
+        const base::Text date = base::trimBlanks(whole.substr(0, blank));
+        const base::Text time = blank == base::Text::npos ? base::Text() : base::trimBlanks(whole.substr(blank + 1));
         const auto parts = *part == 1 ? threeParts(date, '/') : threeParts(time, ':');
-        in.storeText(targets[0], base::TextView(whole));
+        in.storeText(targets[0], whole);
         for (int i = 0; i < 3; ++i)
-            in.storeText(targets[static_cast<std::size_t>(i + 1)], base::TextView(parts[static_cast<std::size_t>(i)]));
+            in.storeText(targets[static_cast<std::size_t>(i + 1)], parts[static_cast<std::size_t>(i)]);
         break;
     }
     case 'C': {
@@ -289,7 +289,7 @@ void execRfichier(Engine& engine, FilesState& state)
         }
         state.search.end();
         const base::Text mask = (name->empty() ? base::Text("*") : *name) + "." + (extension->empty() ? base::Text("*") : *extension);
-        state.fileWalkMask = base::trimBlanks(base::Text(replaceAll(mask.bytes(), "..", ".")));
+        state.fileWalkMask = base::trimBlanks(replaceAll(mask, "..", "."));
         state.collectedFiles.clear();
         const auto root = scriptPath(engine, *folder);
         std::vector<fs::path> found;
@@ -386,7 +386,7 @@ void execRfichier(Engine& engine, FilesState& state)
         if (!target)
             return;
         state.search.end();
-        in.storeText(*target, base::TextView(files::volumeLabel(scriptDiskPath(engine, path->empty() ? base::Text("/") : *path))));
+        in.storeText(*target, files::volumeLabel(scriptDiskPath(engine, path->empty() ? base::Text("/") : *path)));
         break;
     }
     case 'W': {

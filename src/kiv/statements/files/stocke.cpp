@@ -21,14 +21,14 @@ void execStocke(Engine& engine, FilesState& state)
         const auto channel = in.whole(0, 20);
         const auto text = in.text();
         if (text)
-            channels.writeLine(static_cast<int>(*channel), text->bytes());
+            channels.writeLine(static_cast<int>(*channel), *text);
         break;
     }
     case 'B': {
         const auto channel = in.whole(0, 20);
         const auto value = in.number();
         if (value)
-            channels.writeLine(static_cast<int>(*channel), regionalNumberText(*value, regionalDecimalSeparator()));
+            channels.writeLine(static_cast<int>(*channel), base::TextView(regionalNumberText(*value, regionalDecimalSeparator())));
         break;
     }
     case 'C': {
@@ -42,7 +42,7 @@ void execStocke(Engine& engine, FilesState& state)
             text = base::Text(static_cast<std::size_t>(*length), ' ');
         else if (static_cast<std::int64_t>(text->size()) > *length)
             text->resize(static_cast<std::size_t>(*length));
-        channels.writeText(static_cast<int>(*channel), *position, text->bytes());
+        channels.writeText(static_cast<int>(*channel), *position, *text);
         break;
     }
     case 'D': {

@@ -88,7 +88,7 @@ void setFlag(base::Text& text, int flag)
     const auto field = [&](std::size_t i) { return i < fields.size() ? trimSpaces(fields[i]) : base::Text(); };
     const base::Text oldHead = field(0) + "|" + field(1) + "|" + field(2);
     const base::Text newHead = field(0) + "|" + field(1) + "|" + base::TextView(std::to_string(flag));
-    text = trimSpaces(base::Text(replaceAll(split.bytes(), oldHead.bytes(), newHead.bytes())));
+    text = trimSpaces(replaceAll(split, oldHead, newHead));
 }
 
 void execLiaison(Engine& engine, LinkTable& links)

@@ -83,8 +83,9 @@ void inWords(Engine& engine)
     const auto variable = in.textVariable();
     if (!variable || !in.textVariable())
         return;
-    engine.SetStrVar(variable->slot, variable->alias, base::TextView(prefix + (whole != 0 ? trimSpaces(NumberToWords(whole, texts)) : languageText(engine, zeroWord))));
-    engine.StoreStrResult(base::TextView(fraction != 0 ? trimSpaces(NumberToWords(fraction, texts)) : std::string()));
+    const base::Text wholeWords = whole != 0 ? trimSpaces(base::TextView(NumberToWords(whole, texts))) : base::Text(languageText(engine, zeroWord));
+    engine.SetStrVar(variable->slot, variable->alias, base::TextView(prefix) + wholeWords);
+    engine.StoreStrResult(fraction != 0 ? trimSpaces(base::TextView(NumberToWords(fraction, texts))) : base::Text());
 }
 
 void bits(Engine& engine, std::uint8_t letter)

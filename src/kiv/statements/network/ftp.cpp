@@ -20,14 +20,14 @@ namespace {
 
 // A remote file stored as the local file the program names, or the local file sent;
 // the local file is opened inside the install folder, and refused elsewhere.
-bool transfer(const Engine& engine, FtpClient& connection, char option, const std::string& remote, const std::string& local)
+bool transfer(const Engine& engine, FtpClient& connection, char option, const std::string& remote, base::TextView local)
 {
     if (option == 'K') {
         const auto bytes = connection.download(remote);
-        return bytes && writeScriptFile(engine, base::TextView(local), *bytes);
+        return bytes && writeScriptFile(engine, local, *bytes);
     }
     std::string bytes;
-    return readScriptFile(engine, base::TextView(local), bytes) && connection.upload(bytes, remote);
+    return readScriptFile(engine, local, bytes) && connection.upload(bytes, remote);
 }
 
 void storeResult(StatementOperands& in, bool succeeded)
@@ -47,7 +47,7 @@ void listFolder(StatementOperands& in, FtpState& ftp)
     const auto entries = ftp.connection.connected() ? ftp.connection.list() : std::nullopt;
     if (entries) {
         for (const FtpEntry& entry : *entries) {
-            const std::string name = base::trimBlanks(base::fromUtf8(entry.name).bytes());
+            const base::Text name = base::trimBlanks(base::fromUtf8(entry.name));
             if (name.empty())
                 continue;
             if (entry.folder && *kind != 1 && name != "." && name != "..")
@@ -136,7 +136,7 @@ void execFtp(Engine& engine, NetworkState& state)
         if (!target)
             return;
         const auto at = static_cast<std::size_t>(*index);
-        in.storeText(*target, base::TextView(at < ftp.folders.size() ? ftp.folders[at] : std::string {}));
+        in.storeText(*target, at < ftp.folders.size() ? ftp.folders[at] : base::Text());
         break;
     }
     case 'J': {
@@ -146,7 +146,7 @@ void execFtp(Engine& engine, NetworkState& state)
             return;
         const auto at = static_cast<std::size_t>(*index);
         const bool listed = at < ftp.files.size();
-        in.storeText(*target, base::TextView(listed ? ftp.files[at].name : std::string {}));
+        in.storeText(*target, listed ? ftp.files[at].name : base::Text());
         in.storeNumber(listed ? ftp.files[at].size : 0);
         break;
     }
@@ -158,7 +158,7 @@ void execFtp(Engine& engine, NetworkState& state)
         const auto local = name ? in.trimmedText() : std::nullopt;
         if (!local)
             return;
-        storeResult(in, transfer(engine, ftp.connection, option, *name, local->bytes()));
+        storeResult(in, transfer(engine, ftp.connection, option, *name, *local));
         break;
     }
     case 'M':

@@ -3,6 +3,7 @@
 // (emptied at start-up and after every run), and the FTP port, which keeps
 // its value from one run to the next.
 
+#include "base/text_encoding.h"
 #include "kiv/statements/network/ftp_client.h"
 
 #include <cstdint>
@@ -12,14 +13,14 @@
 namespace kiv {
 
 struct FtpFile {
-    std::string name;
+    base::Text name;
     std::int32_t size = 0; // the low 32 bits of the size, signed
 };
 
 struct FtpState {
     FtpClient connection;
     std::vector<FtpFile> files;
-    std::vector<std::string> folders;
+    std::vector<base::Text> folders;
     void emptyListing()
     {
         files.clear();

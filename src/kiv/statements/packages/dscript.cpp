@@ -26,11 +26,11 @@ Address statementEnd(Engine& engine, Address optionLetter)
 
 // The raw text after the last operand: a zero byte, the text, a zero byte,
 // all inside the statement; nothing is read past its end.
-std::string rawText(Engine& engine, Address end)
+base::Text rawText(Engine& engine, Address end)
 {
     auto& blocks = engine.blocks();
     Address at = engine.ProgramCounter;
-    std::string text;
+    base::Text text;
     if (at < end && blocks.peekByte(at) == 0) {
         for (++at; at < end && blocks.peekByte(at) != 0; ++at)
             text += static_cast<char>(blocks.peekByte(at));
@@ -40,7 +40,7 @@ std::string rawText(Engine& engine, Address end)
 
 // The markers [Vi] and [Vi$] (and [vi], [vi$]) replaced by the running
 // procedure's locals; nothing when no procedure is running.
-std::optional<std::string> filledIn(Engine& engine, std::string text)
+std::optional<base::Text> filledIn(Engine& engine, base::Text text)
 {
     auto& blocks = engine.blocks();
     const int key = engine.CurrentProcKey;
@@ -51,10 +51,10 @@ std::optional<std::string> filledIn(Engine& engine, std::string text)
     for (int i = 0; i < 10; ++i) {
         const std::string number = engine.numberText(blocks.peekDouble(headerAddress + header::LocalsOffset + 8 * i));
         const std::string& local = engine.StringSlots[static_cast<std::size_t>(string_slots::textLocal(key, i))];
-        const std::string digit = std::to_string(i);
+        const base::Text digit(std::to_string(i));
         for (const char* open : { "[V", "[v" }) {
-            text = replaceAll(text, open + digit + "]", number);
-            text = replaceAll(text, open + digit + "$]", local);
+            text = replaceAll(text, open + digit + "]", base::TextView(number));
+            text = replaceAll(text, open + digit + "$]", base::TextView(local));
         }
     }
     return text;
@@ -81,14 +81,14 @@ void execDscript(Engine& engine, PackagesState& state)
     const Address target = engine.ProgramCounter;
     if (!(option == 'A' ? in.number().has_value() : in.text().has_value()))
         return;
-    const std::string raw = rawText(engine, end);
+    const base::Text raw = rawText(engine, end);
     engine.ProgramCounter = target;
 
     if (option == 'B') {
         const auto variable = in.textVariable();
         if (variable) {
-            const auto text = *fill == 1 ? filledIn(engine, raw) : std::optional<std::string>(raw);
-            in.storeText(*variable, base::TextView(text.value_or(std::string())));
+            const auto text = *fill == 1 ? filledIn(engine, raw) : std::optional<base::Text>(raw);
+            in.storeText(*variable, text.value_or(base::Text()));
         }
         if (!in.failed() || engine.ScriptError == error::BadArgument)
             engine.ProgramCounter = end;
@@ -98,7 +98,7 @@ void execDscript(Engine& engine, PackagesState& state)
     bool written = false;
     if (const auto path = pagePath(engine, state, static_cast<int>(*kind), static_cast<int>(*page))) {
         makePageFolders(engine);
-        if (const auto text = *fill == 1 ? filledIn(engine, raw) : std::optional<std::string>(raw)) {
+        if (const auto text = *fill == 1 ? filledIn(engine, raw) : std::optional<base::Text>(raw)) {
             writePage(engine, *path, *text);
             written = static_cast<bool>(openPage(engine, *path));
         } else {

@@ -79,7 +79,7 @@ void execEscript(Engine& engine, PackagesState& state)
         if (!text || !path)
             return;
         makePageFolders(engine);
-        writePage(engine, *path, text->bytes());
+        writePage(engine, *path, *text);
         break;
     }
     case 'E': {

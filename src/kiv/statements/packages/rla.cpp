@@ -64,7 +64,7 @@ void execRla(Engine& engine)
         break;
     case 'C':
         if (const auto target = in.textVariable())
-            in.storeText(*target, base::TextView(packageFolderText(engine).value_or(std::string())));
+            in.storeText(*target, packageFolderText(engine).value_or(base::Text()));
         break;
     case 'D': {
         const auto mode = in.number();

@@ -35,9 +35,9 @@ base::FileDescriptor openPage(const Engine& engine, const std::filesystem::path&
     return scriptFileExists(file, base::TextView(pathText(page))) ? std::move(file) : base::FileDescriptor();
 }
 
-void writePage(const Engine& engine, const std::filesystem::path& page, const std::string& text)
+void writePage(const Engine& engine, const std::filesystem::path& page, base::TextView text)
 {
-    writeFoundFile(engine, page, text + "\r\n");
+    writeFoundFile(engine, page, (text + base::Text("\r\n")).bytes()); // the page file's contents
 }
 
 } // namespace kiv

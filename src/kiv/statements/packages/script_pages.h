@@ -3,6 +3,7 @@
 // package folder, the text in Windows-1252 followed by CR LF.
 
 #include "base/file_descriptor.h"
+#include "base/text_encoding.h"
 
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,6 @@ void makePageFolders(const Engine& engine);
 base::FileDescriptor openPage(const Engine& engine, const std::filesystem::path& page);
 // Replaces the page file by the text and CR LF, written beside it and renamed
 // inside its folder opened beneath the install folder.
-void writePage(const Engine& engine, const std::filesystem::path& page, const std::string& text);
+void writePage(const Engine& engine, const std::filesystem::path& page, base::TextView text);
 
 } // namespace kiv

@@ -16,9 +16,9 @@
 
 namespace kiv {
 
-std::optional<std::string> packageFolderText(const Engine& engine)
+std::optional<base::Text> packageFolderText(const Engine& engine)
 {
-    const std::string running = base::trimBlanks(engine.RunningProgramPath);
+    const base::Text running = base::trimBlanks(base::TextView(engine.RunningProgramPath));
     if (running.size() < 4)
         return std::nullopt;
     return running.substr(0, running.size() - 4) + "-rla";
@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> packageFolder(const Engine& engine)
     const auto text = packageFolderText(engine);
     if (!text)
         return std::nullopt;
-    auto folder = scriptPath(engine, base::TextView(*text));
+    auto folder = scriptPath(engine, *text);
     if (folder.empty())
         return std::nullopt;
     return folder;

@@ -2,6 +2,8 @@
 // The running program's package folder: the program file's path without its
 // ".bin", followed by "-rla", beside the program file.
 
+#include "base/text_encoding.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@ class Engine;
 
 // The folder's path as a program writes it; nothing while no program file is
 // known (a path of fewer than four characters).
-std::optional<std::string> packageFolderText(const Engine& engine);
+std::optional<base::Text> packageFolderText(const Engine& engine);
 // The same as an absolute path, found without regard to case.
 std::optional<std::filesystem::path> packageFolder(const Engine& engine);
 

@@ -91,24 +91,23 @@ void execExecute(Engine& engine)
             return;
         }
         // A program of the package's "code-ext" folder, run from that folder.
-        std::string name = command->bytes();
+        base::Text name = *command;
         for (char& c : name)
             if (c == ' ')
                 c = '_';
         // The name the workshop's C compiler gives its programs.
         if (!base::lowerCase(name).ends_with(".exe"))
             name += ".exe";
-        const std::string running = base::trimBlanks(engine.RunningProgramPath);
-        const auto folder = scriptPath(engine, base::TextView(running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext"));
-        const auto program = scriptPath(engine, base::TextView(pathText(folder) + "/" + name));
+        const base::Text running = base::trimBlanks(base::TextView(engine.RunningProgramPath));
+        const auto folder = scriptPath(engine, running.substr(0, running.size() >= 4 ? running.size() - 4 : 0) + "-rla/code-ext");
+        const auto program = scriptPath(engine, base::Text(pathText(folder)) + "/" + name);
         // The name is one file of that folder, never a path leading elsewhere; the folder
         // and the file are opened beneath the install folder, and the file opened is run.
-        const bool named = running.size() >= 4 && !command->empty() && name.find('/') == std::string::npos
-            && name.find('\\') == std::string::npos;
+        const bool named = running.size() >= 4 && !command->empty() && !name.contains('/') && !name.contains('\\');
         const auto into = named ? openFoundFolder(engine, folder) : base::FileDescriptor();
         const auto file = into ? openFoundFile(engine, program, base::OpenFor::Facts) : base::FileDescriptor();
-        if (!scriptFileExists(file, base::TextView(name)) || ::fchdir(into.get()) != 0) {
-            in.storeText(*target, base::TextView(std::string()));
+        if (!scriptFileExists(file, name) || ::fchdir(into.get()) != 0) {
+            in.storeText(*target, base::TextView());
             return;
         }
         std::vector<std::string> arguments { base::pathUtf8(program).bytes() };

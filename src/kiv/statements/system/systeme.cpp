@@ -45,13 +45,13 @@ std::string todayText()
 }
 
 // Entry n (from 1) of the process's environment; empty past its end and for 0.
-std::string environmentEntry(std::int64_t n)
+base::Text environmentEntry(std::int64_t n)
 {
     if (n < 1)
         return {};
     for (std::int64_t i = 1; environ && environ[i - 1]; ++i)
         if (i == n)
-            return base::fromUtf8(environ[i - 1]).bytes();
+            return base::fromUtf8(environ[i - 1]);
     return {};
 }
 
@@ -105,7 +105,7 @@ void execSysteme(Engine& engine)
         const auto n = in.whole(0, 255);
         const auto target = in.textVariable();
         if (target)
-            in.storeText(*target, base::TextView(environmentEntry(*n)));
+            in.storeText(*target, environmentEntry(*n));
         break;
     }
     case 'I': {

@@ -47,7 +47,7 @@ base::Text microFileName(const base::Text& operand, bool lowerCaseName)
 // file. Any other first line is not a micro database file.
 int fileKind(const std::string& bytes)
 {
-    const std::string line = base::trimBlanks(bytes.substr(0, bytes.find_first_of("\r\n")));
+    const base::Text line = base::trimBlanks(base::TextView(bytes).substr(0, bytes.find_first_of("\r\n")));
     if (line.size() == 1 && line[0] >= '0' && line[0] <= '3')
         return line[0] - '0';
     return -1;
@@ -186,7 +186,7 @@ void textCompression(Engine& engine, StatementOperands& in)
         return;
     std::string result;
     if (const auto folder = packageFolderText(engine); folder && !text->empty()) {
-        makeFoundFolder(engine, scriptPath(engine, base::TextView(*folder)));
+        makeFoundFolder(engine, scriptPath(engine, *folder));
         result = compressedText(text->bytes(), *mode == 1);
     }
     // Straight into the variable's slot: a control bound to it is not updated.

@@ -88,7 +88,7 @@ void execMicrobaseSearch(Engine& engine, HeldTexts& held, char option)
             if (!search)
                 return;
             if (base)
-                found = database::findMicroText(texts(*base, static_cast<int>(*array)), *start, static_cast<database::TextMatch>(*mode), search->bytes());
+                found = database::findMicroText(texts(*base, static_cast<int>(*array)), *start, static_cast<database::TextMatch>(*mode), *search);
         } else {
             const auto value = in.number();
             if (!value)

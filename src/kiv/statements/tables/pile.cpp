@@ -181,7 +181,7 @@ void savePile(const Engine& engine, const PileState& pile, const base::Text& pat
     std::vector<std::string> lines { std::to_string(pile.capacity), std::to_string(pile.numberCount),
         std::to_string(pile.textCount) };
     for (int i = 0; i <= pile.capacity; ++i) {
-        const std::string text = base::trimBlanks(pile.texts[static_cast<std::size_t>(i)]);
+        const std::string text = base::trimBlanks(base::TextView(pile.texts[static_cast<std::size_t>(i)])).bytes();
         lines.push_back(text.empty() ? "-" : text);
         lines.push_back(FormatNumberText(numberToTrimmedText(pile.numbers[static_cast<std::size_t>(i)])));
     }
@@ -209,8 +209,8 @@ std::optional<PileState> loadPile(const Engine& engine, const base::Text& path)
     pile.numberCount = whole(1, capacity);
     pile.textCount = whole(2, capacity);
     for (int i = 0; i <= capacity; ++i) {
-        const std::string text = base::trimBlanks(line(3 + 2 * static_cast<std::size_t>(i)));
-        pile.texts[static_cast<std::size_t>(i)] = text == "-" ? std::string() : text;
+        const base::Text text = base::trimBlanks(base::TextView(line(3 + 2 * static_cast<std::size_t>(i))));
+        pile.texts[static_cast<std::size_t>(i)] = text == "-" ? std::string() : text.bytes();
         pile.numbers[static_cast<std::size_t>(i)] = base::leadingNumber(base::TextView(line(4 + 2 * static_cast<std::size_t>(i))), TextNumber);
     }
     return pile;

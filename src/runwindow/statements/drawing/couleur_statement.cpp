@@ -42,7 +42,7 @@ void execCouleur(StatementIo& io, StatementHost&)
         return;
     case 'E':
         if (const auto a = io.numbers(1, true))
-            io.storeText(base::TextView(base::trimBlanks(base::colorToHex(toInt32((*a)[0])))));
+            io.storeText(base::TextView(base::trimBlanks(base::TextView(base::colorToHex(toInt32((*a)[0]))))));
         return;
     case 'F':
         if (const auto a = io.numbers(3, true))

@@ -221,7 +221,7 @@ void buildMultiColumnLists(StatementHost& host)
 bool isMultiColumnList(const forms::Control& control)
 {
     return control.index() >= 0
-        && (base::equalsIgnoringCase(control.name(), sheetArray) || base::equalsIgnoringCase(control.name(), fixedArray));
+        && (base::equalsIgnoringCase(base::TextView(control.name()), sheetArray) || base::equalsIgnoringCase(base::TextView(control.name()), fixedArray));
 }
 
 }

@@ -25,17 +25,16 @@ namespace {
 
 // The search pattern of a listing and how many characters of each name it cuts off.
 struct Search {
-    std::string pattern;
+    base::Text pattern;
     std::size_t cut = 0;
 };
 
-Search searchFor(std::string_view extension)
+Search searchFor(base::TextView extension)
 {
-    const std::string trimmed = kiv::trimSpaces(extension);
+    const base::Text trimmed = kiv::trimSpaces(extension);
     if (trimmed.empty())
-        return { "*.*", 0 };
-    std::string pattern = trimmed.starts_with("*.") ? trimmed : "*." + trimmed;
-    pattern = kiv::replaceAll(kiv::replaceAll(pattern, "..", "."), "**", "*");
+        return { base::Text("*.*"), 0 };
+    const base::Text pattern = kiv::replaceAll(kiv::replaceAll(trimmed.starts_with("*.") ? trimmed : base::TextView("*.") + trimmed, base::TextView(".."), base::TextView(".")), base::TextView("**"), base::TextView("*"));
     return { pattern, pattern == "*.*" ? 0 : pattern.size() - 1 };
 }
 
@@ -50,8 +49,8 @@ struct FileList : DiskListStatement {
         if (!extension)
             return;
         forms::Control* target = clearedTarget(targetKind, start->m);
-        const Search search = searchFor(extension->bytes());
-        for (base::Text name : matchingFiles(io.filePath(start->folder), base::TextView(search.pattern))) {
+        const Search search = searchFor(*extension);
+        for (base::Text name : matchingFiles(io.filePath(start->folder), search.pattern)) {
             if (search.cut > 0)
                 name.resize(name.size() > search.cut ? name.size() - search.cut : 0);
             appendItem(target, common::CapitalizeFirst(name));

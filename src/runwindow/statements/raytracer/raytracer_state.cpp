@@ -65,7 +65,7 @@ forms::ProgressBar& progressBar(StatementHost& host)
 
 std::string rayName(base::TextView text)
 {
-    return base::lowerCase(kiv::trimSpaces(text.bytes()));
+    return base::lowerCase(kiv::trimSpaces(text.bytes())).bytes();
 }
 
 int roundedInt16(double value)

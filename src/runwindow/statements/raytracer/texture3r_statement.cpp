@@ -81,7 +81,7 @@ void loadTexture(StatementIo& io, StatementHost& host)
     }
     slot->setImage(gfx::loadPicture(opened, path));
     const std::string lower = base::lowerCase(file.bytes());
-    slot->tag = kiv::trimSpaces(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0));
+    slot->tag = kiv::trimSpaces(base::TextView(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0))).bytes();
     io.storeNumber(1);
 }
 

@@ -102,7 +102,7 @@ struct AutodocStatement {
         for (std::size_t p = 1, j; (j = findFrom(text, "[doc]", p)) != 0; p = j + 1) {
             const std::size_t c = findFrom(text, ":", j);
             if (c != 0)
-                names.push_back(kiv::trimSpaces(text.substr(j + 4, c - 1 - (j + 4))));
+                names.push_back(kiv::trimSpaces(base::TextView(text.substr(j + 4, c - 1 - (j + 4)))).bytes());
         }
         io.storeNumber(static_cast<double>(names.size()));
     }

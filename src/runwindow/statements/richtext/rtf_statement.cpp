@@ -287,7 +287,7 @@ struct RtfStatement {
         const auto a = elementAndText();
         if (!a)
             return;
-        const std::string trimmed = kiv::trimSpaces(a->second.bytes());
+        const std::string trimmed = kiv::trimSpaces(a->second).bytes();
         if (!trimmed.empty() && a->first)
             a->first->setRtf(trimmed);
         io.storeNumber(static_cast<double>(trimmed.size()));

@@ -130,7 +130,7 @@ struct TextBox : SheetStatement {
                     return;
                 const auto replacement = io.text();
                 if (replacement && !find->empty())
-                    setProperty(*box, "Text", base::Text(kiv::replaceAll(textProperty(*box, "Text").bytes(), find->bytes(), replacement->bytes())));
+                    setProperty(*box, "Text", kiv::replaceAll(textProperty(*box, "Text"), *find, *replacement));
             }
             return;
         case 'W': setNonZero("Enabled"); return;
