@@ -80,7 +80,7 @@ void loadTexture(StatementIo& io, StatementHost& host)
         return;
     }
     slot->setImage(gfx::loadPicture(opened, path));
-    const std::string lower = base::lowerCase(file.bytes());
+    const base::Text lower = base::lowerCase(file);
     slot->tag = kiv::trimSpaces(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0));
     io.storeNumber(1);
 }
@@ -111,7 +111,7 @@ void saveTexture(StatementIo& io, StatementHost& host)
     const auto nameText = io.text();
     if (!nameText)
         return;
-    const std::string name = rayName(*nameText);
+    const base::Text name = rayName(*nameText);
     const std::shared_ptr<TextureSlot> slot = textureNamed(host, name);
     const auto folderText = io.text();
     if (!folderText)
