@@ -122,7 +122,7 @@ void saveTexture(StatementIo& io, StatementHost& host)
     }
     if (io.refusedInRestrictedMode())
         return;
-    const std::filesystem::path path = texturePath(io, kiv::trimSpaces(*folderText), base::TextView(name + ".bmp"));
+    const std::filesystem::path path = texturePath(io, kiv::trimSpaces(*folderText), name + ".bmp");
     // The new file replaces the old one whole; a failed save leaves the old one and answers 0.
     host.pumpMessages();
     const std::string bytes = gfx::encodedPicture(slot->image(), gfx::Bmp);

@@ -178,7 +178,7 @@ struct AutodocStatement {
             if (const auto colour = io.number())
                 setProperty(viewer(), "BackColor", toInt32(truncated(*colour)));
             return;
-        case 'M': io.storeText(base::TextView(viewer()->text())); return;
+        case 'M': io.storeText(viewer()->text()); return;
         default: return;
         }
     }

@@ -66,7 +66,7 @@ int ScenePainter::height() const { return m_surface.height(); }
 
 void ScenePainter::setSetting(const char* name, double value)
 {
-    std::string error;
+    base::Text error;
     m_settled = false;
     m_surface.setProperty(name, forms::Value(value), error);
 }
