@@ -83,7 +83,8 @@ std::string MeshObjectFileBytes(const Scene& scene, int n)
 {
     const MeshObject& o = scene.object(n);
     std::string out;
-    out.append(o.name.bytes().c_str()); // the file's name field
+    // The name field ends at the name's first 0 byte.
+    out += o.name.substr(0, o.name.find('\0')).bytes();
     out += '\0';
     putInt16(out, o.vertices.count);
     for (int v = o.vertices.first; v <= RangeLast(o.vertices); ++v) {
