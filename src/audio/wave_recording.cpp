@@ -50,11 +50,11 @@ void save(const std::filesystem::path& path, const std::vector<std::uint8_t>& by
 
 }
 
-std::string recordingTimeText(std::int32_t elapsedSeconds)
+base::Text recordingTimeText(std::int32_t elapsedSeconds)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d", int(elapsedSeconds / 60), int(elapsedSeconds % 60));
-    return text;
+    return base::Text(text);
 }
 
 void UpdateRecordingStatus()

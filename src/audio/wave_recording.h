@@ -5,9 +5,10 @@
 // RecordingActive is cleared (by the recorder window, or by the input failing)
 // while the message loop runs, then saves the sound and closes the input.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <string>
 
 namespace audio {
 
@@ -16,7 +17,7 @@ inline std::int16_t RecordingActive = 0;
 // Whole seconds since midnight when the recording started.
 inline std::int32_t RecordingStartTime = 0;
 // The running recording's elapsed time, "mm:ss"; it keeps its last value.
-inline std::string RecordingTimeText;
+inline base::Text RecordingTimeText;
 
 // Returns once the recording has been saved to path and the input closed, or
 // at once when there is no input or it refuses the recording format.
@@ -26,6 +27,6 @@ void RecordWaveMci(const std::filesystem::path& path);
 void UpdateRecordingStatus();
 
 // At least two minute digits, a colon and two second digits.
-std::string recordingTimeText(std::int32_t elapsedSeconds);
+base::Text recordingTimeText(std::int32_t elapsedSeconds);
 
 }

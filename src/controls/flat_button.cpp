@@ -151,11 +151,11 @@ void FlatBtn::setBcouleur(gfx::Rgb rule) { m_bcouleur = rule; changed("bcouleur"
 void FlatBtn::setCheckBox(bool on) { m_checkBox = on; changed("CheckBox"); }
 void FlatBtn::setShowFocus(bool on) { m_showFocus = on; changed("ShowFocus"); }
 
-bool FlatBtn::setValue(bool checked, std::string* error)
+bool FlatBtn::setValue(bool checked, base::Text* error)
 {
     if (!m_checkBox) {
         if (error)
-            *error = notCheckBoxError;
+            *error = base::Text(notCheckBoxError);
         return false;
     }
     m_value = checked;
@@ -446,7 +446,7 @@ bool FlatBtn::setOwnProperty(std::string_view name, const Value& v)
     else if (is("bcouleur")) setBcouleur(v.toColor());
     else if (is("CheckBox")) setCheckBox(v.toBool());
     else if (is("Value")) {
-        std::string error;
+        base::Text error;
         if (!setValue(v.toBool(), &error))
             reportError(error);
     } else if (is("ShowFocus")) setShowFocus(v.toBool());

@@ -66,7 +66,7 @@ public:
     void setCheckBox(bool on);
     bool value() const { return m_value; }
     // Refused unless the button is a check box; error then holds why.
-    bool setValue(bool checked, std::string* error = nullptr);
+    bool setValue(bool checked, base::Text* error = nullptr);
     bool showFocus() const { return m_showFocus; }
     void setShowFocus(bool on);
     // The caption font (the live font of the drawing surface).

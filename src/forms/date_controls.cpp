@@ -86,15 +86,15 @@ bool DateControl::getOwnProperty(std::string_view name, Value& out) const
 bool DateControl::setOwnProperty(std::string_view name, const Value& v)
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
-    std::string error;
+    base::Text error;
     auto withPart = [&](int year, int month, int day) {
         if (!setDate(QDate(year, month, day)))
-            error = invalidDateValue;
+            error = base::Text(invalidDateValue);
     };
     const int whole = v.toInt();
     if (is("Value")) {
         if (!setDate(dateOfNumber(v.toNumber())))
-            error = invalidDateValue;
+            error = base::Text(invalidDateValue);
     } else if (is("Day")) withPart(m_date.year(), m_date.month(), whole);
     else if (is("Month")) withPart(m_date.year(), whole, m_date.day());
     else if (is("Year")) withPart(whole, m_date.month(), m_date.day());

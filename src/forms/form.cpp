@@ -139,16 +139,16 @@ bool Form::setOwnProperty(std::string_view name, const Value& value)
     else if (is("ScaleMode")) {
         // Controls are placed in twips or pixels; other scales are ignored for them.
         m_scaleMode = value.toInt() == 3 ? ScaleMode::Pixels : value.toInt() == 1 ? ScaleMode::Twips : m_scaleMode;
-        std::string error;
+        base::Text error;
         m_surface.setProperty(name, value, error);
     } else if (is("ScaleWidth") || is("ScaleHeight")) {
         // A user scale for drawing: the surface takes it, the controls stay in their units.
-        std::string error;
+        base::Text error;
         surface().setProperty(name, value, error);
         if (!error.empty())
             reportError(error);
     } else {
-        std::string error;
+        base::Text error;
         if (!m_surface.setProperty(name, value, error))
             return false;
         if (!error.empty())
@@ -159,7 +159,7 @@ bool Form::setOwnProperty(std::string_view name, const Value& value)
 
 bool Form::call(std::string_view method, std::vector<Value>& args, Value& result)
 {
-    std::string error;
+    base::Text error;
     if (surface().call(method, args, result, error)) {
         if (!error.empty())
             reportError(error);

@@ -86,7 +86,7 @@ void PictureBox::cls()
 
 bool PictureBox::call(std::string_view method, std::vector<Value>& args, Value& result)
 {
-    std::string error;
+    base::Text error;
     if (m_surface.call(method, args, result, error)) {
         if (!error.empty())
             reportError(error);
@@ -119,7 +119,7 @@ bool PictureBox::setOwnProperty(std::string_view name, const Value& v)
         m_borderStyle = std::clamp(v.toInt(), 0, 1);
         applyBorder();
     } else {
-        std::string error;
+        base::Text error;
         if (!m_surface.setProperty(name, v, error))
             return false;
         if (!error.empty())

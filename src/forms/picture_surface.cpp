@@ -507,13 +507,13 @@ bool PictureSurface::getProperty(std::string_view name, Value& out) const
     return true;
 }
 
-bool PictureSurface::setProperty(std::string_view name, const Value& v, std::string& error)
+bool PictureSurface::setProperty(std::string_view name, const Value& v, base::Text& error)
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(name, n); };
     auto ranged = [&](int& field, int low, int high) {
         const double n = v.toNumber();
         if (n < low || n > high)
-            error = invalidPictureValue;
+            error = base::Text(invalidPictureValue);
         else
             field = v.toInt();
     };
@@ -541,7 +541,7 @@ bool PictureSurface::setProperty(std::string_view name, const Value& v, std::str
     else if (is("ScaleTop")) { toUser(); m_scaleTop = v.toNumber(); }
     else if (is("ScaleWidth") || is("ScaleHeight")) {
         if (v.toNumber() == 0) {
-            error = invalidPictureValue;
+            error = base::Text(invalidPictureValue);
         } else {
             toUser();
             (is("ScaleWidth") ? m_userWidth : m_userHeight) = v.toNumber();
@@ -557,7 +557,7 @@ bool PictureSurface::setProperty(std::string_view name, const Value& v, std::str
     return true;
 }
 
-bool PictureSurface::call(std::string_view method, const std::vector<Value>& a, Value& result, std::string& error)
+bool PictureSurface::call(std::string_view method, const std::vector<Value>& a, Value& result, base::Text& error)
 {
     auto is = [&](const char* n) { return equalsIgnoringCase(method, n); };
     auto num = [&](std::size_t i) { return a[i].toNumber(); };
@@ -565,7 +565,7 @@ bool PictureSurface::call(std::string_view method, const std::vector<Value>& a, 
     auto colour = [&](std::size_t i) { return a.size() > i ? a[i].toColor() : m_foreColor; };
     auto need = [&](std::size_t n) {
         if (a.size() < n)
-            error = "Argument not optional";
+            error = base::Text("Argument not optional");
         return a.size() >= n;
     };
     if (is("Cls")) {

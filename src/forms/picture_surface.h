@@ -154,10 +154,10 @@ public:
     // The settings and methods by name, as a control forwards them. A refused value leaves
     // error set; unknown names give false.
     bool getProperty(std::string_view name, Value& out) const;
-    bool setProperty(std::string_view name, const Value& value, std::string& error);
+    bool setProperty(std::string_view name, const Value& value, base::Text& error);
     // Cls, Line, PSet, Point, Circle, Scale, Print, TextWidth, TextHeight. Line takes
     // x1, y1, x2, y2, colour, and "B" or "BF"; Print takes the text and a flag to stay on the line.
-    bool call(std::string_view method, const std::vector<Value>& args, Value& result, std::string& error);
+    bool call(std::string_view method, const std::vector<Value>& args, Value& result, base::Text& error);
 
 private:
     // The image, to write to: tells the listener of the change.

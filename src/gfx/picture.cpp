@@ -67,11 +67,6 @@ QImage loadPicture(const base::FileDescriptor& file, const std::filesystem::path
     return base::expandBytes(bytes, bmp, maxBmpBytes) ? decodePicture(bmp) : QImage();
 }
 
-QImage loadPicture(const std::string& path)
-{
-    return loadPicture(base::fileNamePath(base::TextView(path)));
-}
-
 bool savePicture(const QImage& image, const std::filesystem::path& target, int format, int quality)
 {
     const std::string bytes = encodedPicture(image, format, quality);

@@ -23,8 +23,6 @@ constexpr std::size_t maxBmpBytes = static_cast<std::size_t>(maxPicturePixels) *
 
 // A null image when the file is missing, cannot be decoded or is too large.
 QImage loadPicture(const std::filesystem::path& path);
-// The same for a path in Windows-1252.
-QImage loadPicture(const std::string& path);
 // A picture file's bytes in memory (not ".cbm").
 QImage decodePicture(const std::string& bytes);
 // A picture file already open, read from its start; name tells a ".cbm" picture.

@@ -32,7 +32,7 @@ void strokeLine(forms::PictureSurface& canvas, double x1, double y1, double x2, 
 
 void setNumber(forms::PictureSurface& canvas, std::string_view name, int value)
 {
-    std::string error;
+    base::Text error;
     canvas.setProperty(name, value, error);
 }
 

@@ -175,13 +175,13 @@ public:
             m_textBox->setVisible(false);
             for (QWidget* w : std::initializer_list<QWidget*> { m_rich, m_toolbar, m_fonts, m_sizes, m_swatch })
                 w->setVisible(true);
-            m_rich->setRtf(m_fields.leno);
+            m_rich->setRtf(m_fields.leno.bytes()); // the markup
             m_rich->select(m_fields.selt, 0);
             m_box.emplace(*m_rich);
         } else {
             m_textBox->setVisible(true);
             m_plainBox = std::make_unique<PlainBox>(*m_plain);
-            m_plainBox->setContent({ base::Text(m_fields.leno), m_fields.selt });
+            m_plainBox->setContent({ m_fields.leno, m_fields.selt });
         }
         m_fields.cod = 0;
         m_fields.Chaine.clear();
@@ -235,8 +235,8 @@ private:
         std::error_code ignored;
         const auto list = m_fields.installFolder / "listefonte.txt";
         if (std::filesystem::is_regular_file(list, ignored))
-            for (const std::string& name : fontListItems(fileText(list)))
-                m_fonts->addItem(qttext::toQString(base::TextView(name)));
+            for (const base::Text& name : fontListItems(fileText(list)))
+                m_fonts->addItem(qttext::toQString(name));
         const QFont base = m_rich->editor()->font();
         m_fonts->setEditText(base.family());
         for (int size = 6; size <= 120; ++size)
@@ -327,9 +327,9 @@ private:
             if (!validated)
                 m_fields.Chaine.clear();
             else if (m_mode == 2)
-                m_fields.Chaine = m_rich->rtf();
+                m_fields.Chaine = base::Text(m_rich->rtf());
             else
-                m_fields.Chaine = kiv::trimSpaces(m_plainBox->content().text).bytes();
+                m_fields.Chaine = kiv::trimSpaces(m_plainBox->content().text);
             if (m_mode == 2) {
                 m_rich->setText("");
                 m_rich->setVisible(false);
@@ -363,12 +363,12 @@ private:
 
 }
 
-std::vector<std::string> fontListItems(const std::string& text)
+std::vector<base::Text> fontListItems(std::string_view text)
 {
-    std::vector<std::string> items;
-    std::string item;
+    std::vector<base::Text> items;
+    base::Text item;
     const auto flush = [&] {
-        std::string name = kiv::trimSpaces(base::TextView(item)).bytes();
+        base::Text name = kiv::trimSpaces(item);
         if (!name.empty())
             items.push_back(std::move(name));
         item.clear();

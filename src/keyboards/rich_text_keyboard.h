@@ -4,9 +4,11 @@
 // a running program has the user type rich text (mode 2, with format tools)
 // or a plain text value (mode 0) with the mouse.
 
+#include "base/text_encoding.h"
+
 #include <cstdint>
 #include <filesystem>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace keyboards {
@@ -15,10 +17,10 @@ class Frmrequete1 {
 public:
     static Frmrequete1& instance();
 
-    std::string leno;      // in: rich-text markup in mode 2, plain text in mode 0
+    base::Text leno;       // in: rich-text markup in mode 2, plain text in mode 0
     std::int32_t selt = 0; // in: the caret given to the edit box
     std::int16_t cod = 0;  // in: the mode, 2 rich text or 0 plain text; out: 1 validated, 0 cancelled
-    std::string Chaine;    // out: the markup (mode 2) or the text without blanks at its ends (mode 0)
+    base::Text Chaine;     // out: the markup (mode 2) or the text without blanks at its ends (mode 0)
     // Where "listefonte.txt" and the combo boxes' skin picture are.
     std::filesystem::path installFolder;
 
@@ -27,6 +29,6 @@ public:
 };
 
 // The font names of "listefonte.txt": comma-separated items, trimmed, empty ones left out.
-std::vector<std::string> fontListItems(const std::string& fileText);
+std::vector<base::Text> fontListItems(std::string_view fileText);
 
 }

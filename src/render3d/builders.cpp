@@ -277,11 +277,11 @@ int BuildMeshPoint(Scene& scene, Vec3 position) { return buildMark(scene, { posi
 
 int BuildMeshLine(Scene& scene, Vec3 start, Vec3 end) { return buildMark(scene, { start, end }); }
 
-int BuildMeshNamedPoint(Scene& scene, const std::string& name, Vec3 position)
+int BuildMeshNamedPoint(Scene& scene, base::TextView name, Vec3 position)
 {
     const int object = buildMark(scene, { position });
     if (object != 0)
-        scene.object(object).name = name;
+        scene.object(object).name = base::Text(name);
     return object;
 }
 

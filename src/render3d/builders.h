@@ -6,8 +6,6 @@
 
 #include "render3d/scene.h"
 
-#include <string>
-
 namespace render3d {
 
 int BuildMeshBox(Scene& scene, Vec3 size);
@@ -23,6 +21,6 @@ int BuildMeshGeodesicSphere(Scene& scene, float radius, int level);
 int BuildMeshTorus(Scene& scene, float ringRadius, float tubeRadius, int ringSegments, int tubeSegments);
 int BuildMeshPoint(Scene& scene, Vec3 position);
 int BuildMeshLine(Scene& scene, Vec3 start, Vec3 end);
-int BuildMeshNamedPoint(Scene& scene, const std::string& name, Vec3 position);
+int BuildMeshNamedPoint(Scene& scene, base::TextView name, Vec3 position);
 
 }

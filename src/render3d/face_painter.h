@@ -3,11 +3,11 @@
 // What the drawing stage asks of a picture: its size, its drawing settings and
 // the shapes it paints. Points are picture pixels, colours RGB with red in the low byte.
 
+#include "base/text_encoding.h"
 #include "render3d/maths.h"
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace render3d {
 
@@ -37,7 +37,7 @@ public:
     virtual void gradientTriangle(const std::array<GradientVertex, 3>& corners) = 0;
     virtual void pixel(ScreenPoint at, std::int32_t colour) = 0;
     // The text with its top-left corner at `at`, in the fore colour and the picture's font.
-    virtual void text(ScreenPoint at, const std::string& text) = 0;
+    virtual void text(ScreenPoint at, base::TextView text) = 0;
     virtual void line(ScreenPoint from, ScreenPoint to) = 0;
     virtual void bezier(const std::array<ScreenPoint, 4>& points) = 0;
 };

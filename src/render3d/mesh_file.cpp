@@ -83,7 +83,8 @@ std::string MeshObjectFileBytes(const Scene& scene, int n)
 {
     const MeshObject& o = scene.object(n);
     std::string out;
-    out.append(o.name.c_str());
+    // The name field ends at the name's first 0 byte.
+    out += o.name.substr(0, o.name.find('\0')).bytes();
     out += '\0';
     putInt16(out, o.vertices.count);
     for (int v = o.vertices.first; v <= RangeLast(o.vertices); ++v) {
@@ -113,7 +114,7 @@ int LoadMeshObjectBytes(Scene& scene, std::string_view bytes)
         return 0;
     MeshReader reader(bytes);
     MeshObject& o = scene.object(n);
-    o.name = reader.zString();
+    o.name = base::Text(reader.zString());
     const int first = o.vertices.first;
     const std::int16_t vertexCount = reader.int16();
     const int lastVertex = first + vertexCount - 1;

@@ -208,9 +208,9 @@ int FindMeshObjectOfFace(const Scene& scene, int f)
     return 0;
 }
 
-int FindMeshObjectByName(const Scene& scene, std::string_view name)
+int FindMeshObjectByName(const Scene& scene, base::TextView name)
 {
-    const std::string wanted = base::upperCase(name);
+    const base::Text wanted = base::upperCase(base::Text(name));
     for (int i = scene.SceneObjectRange.first; i <= scene.lastObject(); ++i)
         if (base::upperCase(scene.object(i).name) == wanted)
             return i;

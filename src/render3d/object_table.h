@@ -8,7 +8,6 @@
 
 #include "render3d/scene.h"
 
-#include <string_view>
 
 namespace render3d {
 
@@ -29,6 +28,6 @@ int MergeMeshObjects(Scene& scene, int a, int b);
 bool IsFaceOfMeshObject(const Scene& scene, int f, int n);
 int FindMeshObjectOfFace(const Scene& scene, int f);
 // Compares upper-case forms; the first match in table order wins.
-int FindMeshObjectByName(const Scene& scene, std::string_view name);
+int FindMeshObjectByName(const Scene& scene, base::TextView name);
 
 }

@@ -6,11 +6,11 @@
 // Objects occupy consecutive slots from 1; each owns one block of vertices and one
 // of faces, blocks never overlap and gaps between them are free space.
 
+#include "base/text_encoding.h"
 #include "render3d/block_index.h"
 #include "render3d/maths.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace render3d {
@@ -39,7 +39,7 @@ struct MeshObject {
     std::int16_t changed = 0;
     Matrix4 matrix;
     std::int16_t visible = 0;
-    std::string name;
+    base::Text name;
 };
 
 struct SceneCamera {
@@ -58,7 +58,7 @@ struct SceneCamera {
     std::int16_t renderMode = 0;
     std::int16_t orthographic = 0;
     float orthoScale = 0;
-    std::string name;
+    base::Text name;
 };
 
 struct SceneLight {
@@ -68,7 +68,7 @@ struct SceneLight {
     Vec3 position;
     float spotInnerCos = 0, spotOuterCos = 0;
     std::int16_t on = 0;
-    std::string name;
+    base::Text name;
 };
 
 // Upper bounds of the tables when a scene opens.

@@ -4,11 +4,11 @@
 
 namespace runwindow {
 
-bool readCalculatorNumber(std::string_view text, double& value)
+bool readCalculatorNumber(base::TextView text, double& value)
 {
-    const bool negative = text.starts_with('-');
+    const bool negative = !text.empty() && text[0] == '-';
     if (negative)
-        text.remove_prefix(1);
+        text = text.substr(1);
     double whole = 0;
     double fraction = 0;
     double scale = 1;
@@ -33,11 +33,11 @@ bool readCalculatorNumber(std::string_view text, double& value)
     return true;
 }
 
-std::string calculatorText(double value)
+base::Text calculatorText(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.15g", value);
-    std::string out(text);
+    base::Text out(text);
     for (char& c : out)
         if (c == '.')
             c = ',';
@@ -63,21 +63,21 @@ void CalculatorKeypad::reinitialise()
     m_decimalEntered = false;
     m_operandCount = 0;
     m_last = Last::None;
-    m_pending = " ";
-    m_display = "0,";
+    m_pending = base::Text(" ");
+    m_display = base::Text("0,");
 }
 
 void CalculatorKeypad::clearAll()
 {
     reinitialise();
-    m_first = "0";
-    m_second = "0";
+    m_first = base::Text("0");
+    m_second = base::Text("0");
 }
 
 void CalculatorKeypad::digit(char d)
 {
     if (m_last != Last::Number) {
-        m_display = ",";
+        m_display = base::Text(",");
         m_decimalEntered = false;
     }
     if (m_decimalEntered)
@@ -92,16 +92,16 @@ void CalculatorKeypad::digit(char d)
 void CalculatorKeypad::comma()
 {
     if (m_last == Last::Negative)
-        m_display = "-,";
+        m_display = base::Text("-,");
     else if (m_last != Last::Number)
-        m_display = ",";
+        m_display = base::Text(",");
     m_decimalEntered = true;
     m_last = Last::Number;
 }
 
 void CalculatorKeypad::operation(char op)
 {
-    const std::string before = m_display;
+    const base::Text before = m_display;
     if (m_last == Last::Number)
         ++m_operandCount;
     switch (m_operandCount) {
@@ -114,7 +114,7 @@ void CalculatorKeypad::operation(char op)
     case 1:
         m_first = m_display;
         if (op == '-' && m_last != Last::Number && m_pending != "=") {
-            m_display = "-";
+            m_display = base::Text("-");
             m_last = Last::Negative;
         }
         break;
@@ -137,7 +137,7 @@ void CalculatorKeypad::operation(char op)
     }
     if (m_last != Last::Negative) {
         m_last = Last::Operator;
-        m_pending = std::string(1, op);
+        m_pending = base::Text(1, op);
     }
 }
 
@@ -147,7 +147,7 @@ void CalculatorKeypad::percent()
     if (readCalculatorNumber(m_display, value))
         m_display = calculatorText(value / 100);
     m_last = Last::Operator;
-    m_pending = "%";
+    m_pending = base::Text("%");
     ++m_operandCount;
 }
 

@@ -7,15 +7,13 @@
 #include "base/text_encoding.h"
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace runwindow {
 
 class CalculatorKeypad {
 public:
     // The display as the user sees it.
-    const std::string& display() const { return m_display; }
+    const base::Text& display() const { return m_display; }
 
     void press(const base::Text& key);
     // The keypad cleared, all but its two operands; the display "0,".
@@ -30,19 +28,19 @@ private:
     void percent();
     void clearAll();
 
-    std::string m_display = "0,";
-    std::string m_first = "0";
-    std::string m_second = "0";
+    base::Text m_display { "0," };
+    base::Text m_first { "0" };
+    base::Text m_second { "0" };
     bool m_decimalEntered = false;
     std::int16_t m_operandCount = 0;
     Last m_last = Last::None;
-    std::string m_pending = " ";
+    base::Text m_pending { " " };
 };
 
 // A display text read as a number: "," as the decimal separator, an optional leading "-";
 // nothing for a text that is no number ("-", ",", "-,").
-bool readCalculatorNumber(std::string_view text, double& value);
+bool readCalculatorNumber(base::TextView text, double& value);
 // A computed number as the display shows it: "," as the separator, no trailing comma.
-std::string calculatorText(double value);
+base::Text calculatorText(double value);
 
 }

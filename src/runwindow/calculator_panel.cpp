@@ -67,7 +67,7 @@ void CalculatorPanel::keyClicked(const forms::Control& key)
 
 void CalculatorPanel::showDisplay()
 {
-    m_readout->setProperty("Text", base::Text(m_keypad.display()));
+    m_readout->setProperty("Text", m_keypad.display());
 }
 
 void CalculatorPanel::reinitialise()

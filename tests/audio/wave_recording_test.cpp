@@ -119,7 +119,7 @@ TEST_F(WaveRecording, TheElapsedTimeShowsMinutesAndSeconds)
         UpdateRecordingStatus();
     });
     // A second may pass between the start and the last status.
-    EXPECT_TRUE(RecordingTimeText == "01:05" || RecordingTimeText == "01:06") << RecordingTimeText;
+    EXPECT_TRUE(RecordingTimeText == "01:05" || RecordingTimeText == "01:06") << RecordingTimeText.bytes();
 }
 
 }

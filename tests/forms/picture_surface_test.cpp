@@ -19,7 +19,7 @@ constexpr gfx::Rgb red = 0x0000FF;
 PictureSurface pixelSurface(int w, int h)
 {
     PictureSurface s;
-    std::string error;
+    base::Text error;
     s.setProperty("ScaleMode", 3, error);
     s.resize(w, h);
     s.cls();
@@ -44,7 +44,7 @@ TEST(PictureSurface, ScaleModesMapToPixels)
 {
     PictureSurface s;
     s.resize(80, 64);
-    std::string error;
+    base::Text error;
     struct Case { int mode; double width; double height; };
     for (const Case c : { Case { 1, 1200, 960 }, Case { 2, 60, 48 }, Case { 3, 80, 64 }, Case { 4, 10, 4 }, Case { 5, 80.0 / 96, 64.0 / 96 } }) {
         ASSERT_TRUE(s.setProperty("ScaleMode", c.mode, error));
@@ -77,7 +77,7 @@ TEST(PictureSurface, OutOfRangeSettingsAreRefusedAndKept)
     struct Case { const char* name; double bad; double kept; };
     for (const Case c : { Case { "DrawMode", 17, 13 }, Case { "DrawMode", 0, 13 }, Case { "FillStyle", 8, 1 },
              Case { "DrawWidth", 0, 1 }, Case { "DrawStyle", -1, 0 }, Case { "ScaleMode", 8, 3 }, Case { "ScaleWidth", 0, 10 } }) {
-        std::string error;
+        base::Text error;
         EXPECT_TRUE(s.setProperty(c.name, c.bad, error));
         EXPECT_EQ(error, "Invalid property value") << c.name;
         Value v;
@@ -97,7 +97,7 @@ TEST(PictureSurface, LinesLeaveTheirEndAndMoveTheCurrentPoint)
     EXPECT_EQ(s.currentX(), 12);
     EXPECT_EQ(s.currentY(), 3);
     // Line with only an end point starts at the current point.
-    std::string error;
+    base::Text error;
     Value result;
     s.call("Line", { 12, 10, static_cast<double>(0x00FF00) }, result, error);
     EXPECT_EQ(at(s, 12, 3), 0x00FF00u);
@@ -113,7 +113,7 @@ TEST(PictureSurface, LinesLeaveTheirEndAndMoveTheCurrentPoint)
 TEST(PictureSurface, BoxesPaintEveryBorderPixelOnce)
 {
     PictureSurface s = pixelSurface(12, 12);
-    std::string error;
+    base::Text error;
     // In XOR mode a pixel painted twice would come back white.
     s.setProperty("DrawMode", gfx::XorPen, error);
     s.box(2, 2, 6, 5, 0xFFFFFF, false);
@@ -144,7 +144,7 @@ TEST(PictureSurface, DrawModesFollowTheirTruthTables)
         p & d, ~(p ^ d) & m, d, (d | ~p) & m, p, (p | ~d) & m, p | d, m };
     for (int mode = 1; mode <= 16; ++mode) {
         PictureSurface s = pixelSurface(3, 3);
-        std::string error;
+        base::Text error;
         s.setBackColor(d);
         s.setProperty("DrawMode", mode, error);
         s.pset(1, 1, p);
@@ -172,7 +172,7 @@ TEST(PictureSurface, CirclesTakeTheirAspectAndArcs)
     EXPECT_EQ(at(s, 50, 50), white);
     // A filled circle.
     s.cls();
-    std::string error;
+    base::Text error;
     s.setProperty("FillStyle", 0, error);
     s.setProperty("FillColor", static_cast<double>(0x00FF00), error);
     s.circle(50, 50, 10, red, std::nullopt, std::nullopt);
@@ -196,7 +196,7 @@ TEST(PictureSurface, PointsOutsideReadAsMinusOne)
 {
     PictureSurface s = pixelSurface(10, 10);
     s.pset(3, 4, red);
-    std::string error;
+    base::Text error;
     Value v;
     s.call("Point", { 3, 4 }, v, error);
     EXPECT_EQ(v.toNumber(), red);
@@ -209,7 +209,7 @@ TEST(PictureSurface, PointsOutsideReadAsMinusOne)
 TEST(PictureSurface, PrintMovesLikeTheForms)
 {
     PictureSurface s = pixelSurface(200, 100);
-    std::string error;
+    base::Text error;
     s.setProperty("ScaleLeft", 5, error);
     s.setCurrent(20, 0);
     const double h = s.textHeight("A");

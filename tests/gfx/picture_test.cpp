@@ -17,7 +17,7 @@ TEST(Picture, LoadsTheFileFormatsOfTheSystem)
     for (const char* ext : { "bmp", "png", "jpg", "ico" }) {
         const auto path = folder / (std::string("p.") + ext);
         ASSERT_TRUE(source.save(QString::fromStdString(path.string()))) << ext;
-        const QImage loaded = gfx::loadPicture(path.string());
+        const QImage loaded = gfx::loadPicture(path);
         ASSERT_FALSE(loaded.isNull()) << ext;
         EXPECT_EQ(loaded.size(), source.size()) << ext;
         EXPECT_GT(qRed(loaded.pixel(1, 1)), 150) << ext;
@@ -27,7 +27,7 @@ TEST(Picture, LoadsTheFileFormatsOfTheSystem)
         ',', 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 1, 0, ';' };
     const auto gifPath = folder / "p.gif";
     std::ofstream(gifPath, std::ios::binary).write(reinterpret_cast<const char*>(gif), sizeof gif);
-    const QImage loaded = gfx::loadPicture(gifPath.string());
+    const QImage loaded = gfx::loadPicture(gifPath);
     ASSERT_FALSE(loaded.isNull());
     EXPECT_EQ(qRed(loaded.pixel(0, 0)), 255);
 }
@@ -35,9 +35,9 @@ TEST(Picture, LoadsTheFileFormatsOfTheSystem)
 TEST(Picture, MissingOrBrokenFilesGiveANullImage)
 {
     const auto folder = qaros::test::scratchFolder("broken-pictures");
-    EXPECT_TRUE(gfx::loadPicture((folder / "none.bmp").string()).isNull());
+    EXPECT_TRUE(gfx::loadPicture(folder / "none.bmp").isNull());
     std::ofstream(folder / "bad.png") << "not a picture";
-    EXPECT_TRUE(gfx::loadPicture((folder / "bad.png").string()).isNull());
+    EXPECT_TRUE(gfx::loadPicture(folder / "bad.png").isNull());
 }
 
 }

@@ -153,10 +153,10 @@ TEST(OneLineKeyboard, TheDigitSetCoversTheSymbolsAndRaz)
 Frmrequete1& richKeyboard(std::string leno, int selt, int mode, const QTemporaryDir& install)
 {
     Frmrequete1& keyboard = Frmrequete1::instance();
-    keyboard.leno = std::move(leno);
+    keyboard.leno = base::Text(std::move(leno));
     keyboard.selt = selt;
     keyboard.cod = static_cast<std::int16_t>(mode);
-    keyboard.Chaine = "stale";
+    keyboard.Chaine = base::Text("stale");
     keyboard.installFolder = install.path().toStdString();
     return keyboard;
 }
@@ -186,7 +186,7 @@ TEST(RichTextKeyboard, PlainModeRebuildsTheTextAndGivesItTrimmed)
     EXPECT_EQ(afterSelection, QStringLiteral(" axbc"));
     EXPECT_EQ(keyboard.cod, 1);
     // The line break deleted backward went whole; the blank at the start is trimmed away.
-    EXPECT_EQ(keyboard.Chaine, "axbc q\ts") << keyboard.Chaine;
+    EXPECT_EQ(keyboard.Chaine, "axbc q\ts") << keyboard.Chaine.bytes();
 }
 
 TEST(RichTextKeyboard, RichModeTypesInTheFormatAndGivesTheMarkup)
@@ -225,7 +225,7 @@ TEST(RichTextKeyboard, RichModeTypesInTheFormatAndGivesTheMarkup)
     EXPECT_EQ(text, QStringLiteral("axdfc"));
     EXPECT_EQ(keyboard.cod, 1);
     richtext::RichTextBox result;
-    result.setRtf(keyboard.Chaine);
+    result.setRtf(keyboard.Chaine.bytes());
     EXPECT_EQ(result.text(), "axdfc");
     result.select(2, 2);
     EXPECT_EQ(result.selectionStyle(richtext::RichTextBox::Style::Bold), true);
@@ -256,7 +256,7 @@ TEST(RichTextKeyboard, CancelReturnsNothingAndTheKeysSpanTheWorkArea)
 
 TEST(RichTextKeyboard, FontListItemsAreSplitAtCommasAndTrimmed)
 {
-    EXPECT_EQ(fontListItems("Arial\r\n  \r\nA, B\r\n,\r\nC"), (std::vector<std::string> { "Arial", "A", "B", "C" }));
+    EXPECT_EQ(fontListItems("Arial\r\n  \r\nA, B\r\n,\r\nC"), (std::vector<base::Text> { base::Text("Arial"), base::Text("A"), base::Text("B"), base::Text("C") }));
     EXPECT_TRUE(fontListItems("").empty());
 }
 

@@ -84,7 +84,7 @@ int triangleNamed(Scene& scene, const std::string& name)
     scene.MeshVertices[v + 2] = { 0, 1, 0 };
     scene.MeshFaces[scene.object(n).faces.first]
         = { static_cast<std::int16_t>(v), static_cast<std::int16_t>(v + 1), static_cast<std::int16_t>(v + 2), { 255, 0, 0 }, 0.5f };
-    scene.object(n).name = name;
+    scene.object(n).name = base::Text(name);
     return n;
 }
 
@@ -107,7 +107,7 @@ TEST(MeshObjectFile, AWrittenObjectReadsBackFieldByField)
     Scene scene = openScene();
     BuildMeshBox(scene, { 1, 1, 1 });
     const int torus = BuildMeshTorus(scene, 20, 5, 8, 6);
-    scene.object(torus).name = "Anneau";
+    scene.object(torus).name = base::Text("Anneau");
     const auto path = workFile("torus.obj");
     writeFileBytes(path, MeshObjectFileBytes(scene, torus));
     const ReadBack file = readLayout(fileBytes(path));
@@ -168,7 +168,7 @@ TEST(MeshObjectFile, ShortAndLongFilesLoadWhatTheCountsName)
         BuildMeshBox(scene, { 1, 1, 1 });
         const int n = LoadMeshObjectBytes(scene, c.bytes);
         ASSERT_EQ(n, 2) << c.bytes.size();
-        EXPECT_EQ(scene.object(n).name, c.name);
+        EXPECT_EQ(scene.object(n).name, base::TextView(c.name));
         EXPECT_EQ(scene.object(n).faces.count, c.faces) << c.bytes.size();
         if (c.faces == 0) {
             EXPECT_EQ(scene.object(n).vertices.count, 0); // unused vertices are cleaned away

@@ -59,7 +59,7 @@ TEST(ObjectHeap, DeletingRenumbersLaterObjectsAndTheirParents)
         NewMeshObject(scene, 1, 1);
     scene.object(3).parent = 2;
     scene.object(4).parent = 3;
-    scene.object(4).name = "QUATRE";
+    scene.object(4).name = base::Text("QUATRE");
     DeleteMeshObject(scene, 2);
     EXPECT_EQ(scene.SceneObjectRange.count, 3);
     EXPECT_EQ(scene.object(2).parent, 0);
@@ -83,7 +83,7 @@ TEST(ObjectHeap, DeletingAllButOneMatchesDeletingOneByOne)
             NewMeshObject(bulk, 2, 1);
         if (c.keep >= 1 && c.keep <= 5) {
             bulk.object(c.keep).parent = static_cast<std::int16_t>(c.parent);
-            bulk.object(c.keep).name = "GARDÉ";
+            bulk.object(c.keep).name = base::Text("GARDÉ");
         }
         Scene single = bulk;
         DeleteMeshObjectsExcept(bulk, c.keep);
@@ -107,7 +107,7 @@ TEST(ObjectHeap, ClonesKeepTheNameAndFindIgnoresCase)
 {
     Scene scene = openScene();
     const int box = BuildMeshBox(scene, { 1, 1, 1 });
-    scene.object(box).name = "Boite";
+    scene.object(box).name = base::Text("Boite");
     const int copy = CloneMeshObject(scene, box);
     ASSERT_EQ(copy, 2);
     EXPECT_EQ(scene.object(copy).name, "Boite");
@@ -127,7 +127,7 @@ TEST(ObjectHeap, MergingTakesBothObjectsGeometryAndLeavesTheOthers)
     BuildMeshTetrahedron(scene, 1);
     BuildMeshBox(scene, { 2, 2, 2 });
     TransformMeshObject(scene, 1, TranslationMatrix4({ 10, 10, 10 }));
-    scene.object(2).name = "MILIEU";
+    scene.object(2).name = base::Text("MILIEU");
     const int merged = MergeMeshObjects(scene, 3, 1);
     EXPECT_EQ(merged, 2);
     EXPECT_EQ(scene.SceneObjectRange.count, 2);

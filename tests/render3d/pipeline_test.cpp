@@ -167,7 +167,7 @@ TEST(RenderPipeline, MarksAreDrawnOverTheFacesByTheirVertexCount)
 {
     Scene scene = openScene();
     BuildMeshPoint(scene, { 0, 0, 0 });
-    scene.object(1).name = "-P";
+    scene.object(1).name = base::Text("-P");
     BuildMeshNamedPoint(scene, "Nord", { 0, 0, 0 });
     BuildMeshNamedPoint(scene, "", { 0, 0, 0 });
     BuildMeshLine(scene, { 0, 0, 0 }, { 0, 0, -1000 });

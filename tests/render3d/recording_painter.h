@@ -29,7 +29,7 @@ public:
     }
     void gradientTriangle(const std::array<GradientVertex, 3>& corners) override { gradients.push_back(corners); }
     void pixel(ScreenPoint at, std::int32_t colour) override { marks.push_back("pixel " + where(at) + " " + std::to_string(colour)); }
-    void text(ScreenPoint at, const std::string& text) override { marks.push_back("text " + where(at) + " " + text); }
+    void text(ScreenPoint at, base::TextView text) override { marks.push_back("text " + where(at) + " " + std::string(text.bytes())); }
     void line(ScreenPoint from, ScreenPoint to) override { marks.push_back("line " + where(from) + " " + where(to)); }
     void bezier(const std::array<ScreenPoint, 4>& points) override { marks.push_back("bezier " + where(points[0])); }
 

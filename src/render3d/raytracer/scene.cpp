@@ -4,13 +4,13 @@
 
 namespace raytracer {
 
-bool nameMatches(std::string_view stored, std::string_view name)
+bool nameMatches(const base::Text& stored, base::TextView name)
 {
     return base::lowerCase(base::trimBlanks(stored)) == name;
 }
 
 template <class Element>
-static int findByName(const std::vector<std::shared_ptr<Element>>& list, std::string_view name)
+static int findByName(const std::vector<std::shared_ptr<Element>>& list, base::TextView name)
 {
     if (name.empty())
         return 0;
@@ -20,12 +20,12 @@ static int findByName(const std::vector<std::shared_ptr<Element>>& list, std::st
     return 0;
 }
 
-int findMaterial(const Scene& scene, std::string_view name)
+int findMaterial(const Scene& scene, base::TextView name)
 {
     return findByName(scene.materials, name);
 }
 
-int findLight(const Scene& scene, std::string_view name)
+int findLight(const Scene& scene, base::TextView name)
 {
     return findByName(scene.lights, name);
 }

@@ -7,7 +7,6 @@
 #include "render3d/raytracer/shape.h"
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace raytracer {
@@ -20,10 +19,10 @@ struct Scene {
 
 // The first position whose stored name, trimmed and lower-cased, equals name exactly; 0 for
 // none or an empty name.
-int findMaterial(const Scene& scene, std::string_view name);
-int findLight(const Scene& scene, std::string_view name);
+int findMaterial(const Scene& scene, base::TextView name);
+int findLight(const Scene& scene, base::TextView name);
 // The comparison the lookups make of a stored name.
-bool nameMatches(std::string_view stored, std::string_view name);
+bool nameMatches(const base::Text& stored, base::TextView name);
 
 // How the top face of a box sits on its bottom face.
 enum class BoxKind { Centred, FlushPlusZ, FlushMinusZ, FlushMinusX, FlushPlusX };

@@ -5,11 +5,11 @@
 // A shape never changes while it is traced; the last hit's texture point lives
 // in a MapPoint that the caller keeps, one per shape and render thread.
 
+#include "base/text_encoding.h"
 #include "render3d/raytracer/bump_map.h"
 #include "render3d/raytracer/maths.h"
 
 #include <memory>
-#include <string>
 
 namespace raytracer {
 
@@ -20,7 +20,7 @@ struct Material {
     double coefR = 0;   // weight of the reflected ray
     double coefT = 0;   // weight of the refracted ray
     double nRefrac = 0; // refraction index
-    std::string name;
+    base::Text name;
 };
 
 struct Light {
@@ -28,7 +28,7 @@ struct Light {
     double ir = 0, ig = 0, ib = 0; // 1 = full
     double k = 0;                  // extinction with distance
     bool transparent = false;      // true: casts no shadows
-    std::string name;
+    base::Text name;
 };
 
 struct Ray {

@@ -51,14 +51,14 @@ struct Ecrire {
         ~Pen()
         {
             s.setForeColor(colour);
-            std::string refused;
+            base::Text refused;
             s.setProperty("DrawWidth", width, refused);
         }
     };
     void printAt(double x, double y, gfx::Rgb colour, base::TextView text)
     {
         s().setForeColor(colour);
-        std::string refused;
+        base::Text refused;
         s().setProperty("DrawWidth", 1, refused);
         s().setCurrent(x + offset, y);
         s().print(text, true);

@@ -66,7 +66,7 @@ void writeCaption(const Target& t, const base::Text& caption, gfx::Rgb fore, int
     font.setUnderline(f.style[4] != 0);
     font.setStrikeOut(f.style[1] != 0);
     s.setFont(font);
-    std::string error;
+    base::Text error;
     s.setProperty("DrawWidth", 1, error);
     const QFontMetrics metrics(font);
     const int cx = metrics.horizontalAdvance(qttext::toQString(caption));

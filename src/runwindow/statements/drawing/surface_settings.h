@@ -9,7 +9,7 @@ namespace runwindow {
 
 inline void setSetting(forms::PictureSurface& surface, const char* name, double value)
 {
-    std::string refused;
+    base::Text refused;
     surface.setProperty(name, forms::Value(value), refused);
 }
 

@@ -45,7 +45,7 @@ gfx::Rgb frameColour(std::int32_t c)
 
 void setSurfaceNumber(forms::PictureSurface& s, const char* name, double value)
 {
-    std::string refused;
+    base::Text refused;
     s.setProperty(name, forms::Value(value), refused);
 }
 

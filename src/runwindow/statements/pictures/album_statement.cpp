@@ -98,7 +98,7 @@ struct Album {
     }
 
     // The file's text without its closing line break.
-    std::string fileText(const std::filesystem::path& file) const
+    base::Text fileText(const std::filesystem::path& file) const
     {
         std::string bytes;
         if (!base::readOpenFile(io.openFoundFile(file), bytes))
@@ -107,7 +107,7 @@ struct Album {
             bytes.resize(bytes.size() - 2);
         else if (bytes.ends_with('\n'))
             bytes.pop_back();
-        return bytes;
+        return base::Text(std::move(bytes));
     }
 
     void open()
@@ -137,7 +137,7 @@ struct Album {
         if (base::lowerCase(path).ends_with(".rtf"))
             album.text->loadFile(io.openFoundFile(file), file);
         else
-            album.text->setText(base::TextView(fileText(file)));
+            album.text->setText(fileText(file));
         if (album.view) {
             album.view->setVisible(false);
             album.view->setTag({});

@@ -79,7 +79,7 @@ void execCylindre3r(StatementIo& io, StatementHost& host)
             io.storeNumber(findMaterial(slot.material) ? 1 : 0);
         }
         return;
-    case 'L': io.storeText(base::TextView(slot.material)); return;
+    case 'L': io.storeText(slot.material); return;
     case 'M': readCylinderFields(io, { &slot.phase }); return;
     case 'N': io.storeNumber(slot.phase); return;
     case 'O':
@@ -88,7 +88,7 @@ void execCylindre3r(StatementIo& io, StatementHost& host)
             io.storeNumber(findTextureSlot(host, slot.texture) ? 1 : 0);
         }
         return;
-    case 'P': io.storeText(base::TextView(slot.texture)); return;
+    case 'P': io.storeText(slot.texture); return;
     case 'Q': io.storeNumber(makeCylinder(host, slot) ? 1 : 0); return;
     default: return;
     }

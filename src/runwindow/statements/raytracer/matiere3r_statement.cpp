@@ -22,7 +22,7 @@ void execMatiere3r(StatementIo& io, StatementHost&)
     const auto text = io.text();
     if (!text)
         return;
-    const std::string name = rayName(*text);
+    const base::Text name = rayName(*text);
     const int at = findMaterial(name);
     raytracer::Material* m = at ? s.scene->materials[static_cast<std::size_t>(at - 1)].get() : nullptr;
     switch (option) {

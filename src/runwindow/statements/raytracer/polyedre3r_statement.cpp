@@ -85,13 +85,13 @@ void execPolyedre3r(StatementIo& io, StatementHost& host)
     case 'I':
     case 'K':
         if (const auto text = io.text()) {
-            std::string& field = option == 'I' ? slot.material : slot.texture;
+            base::Text& field = option == 'I' ? slot.material : slot.texture;
             field = rayName(*text);
             io.storeNumber((option == 'I' ? findMaterial(field) : findTextureSlot(host, field)) ? 1 : 0);
         }
         return;
-    case 'J': io.storeText(base::TextView(slot.material)); return;
-    case 'L': io.storeText(base::TextView(slot.texture)); return;
+    case 'J': io.storeText(slot.material); return;
+    case 'L': io.storeText(slot.texture); return;
     case 'M':
         if (const auto kind = io.number())
             io.storeNumber(makeBox(host, slot, kiv::wholeInRange(*kind, 0, 4)) ? 1 : 0);

@@ -63,9 +63,9 @@ forms::ProgressBar& progressBar(StatementHost& host)
     return *w.progress;
 }
 
-std::string rayName(base::TextView text)
+base::Text rayName(const base::Text& text)
 {
-    return base::lowerCase(kiv::trimSpaces(text.bytes())).bytes();
+    return base::lowerCase(kiv::trimSpaces(text));
 }
 
 int roundedInt16(double value)
@@ -75,7 +75,7 @@ int roundedInt16(double value)
     return kiv::wholeInRange(std::nearbyint(value), -32768, 32767);
 }
 
-int findTextureSlot(StatementHost& host, std::string_view name)
+int findTextureSlot(StatementHost& host, base::TextView name)
 {
     if (name.empty() || !rayTracer().open())
         return 0;
@@ -87,18 +87,18 @@ int findTextureSlot(StatementHost& host, std::string_view name)
     return 0;
 }
 
-std::shared_ptr<TextureSlot> textureNamed(StatementHost& host, std::string_view name)
+std::shared_ptr<TextureSlot> textureNamed(StatementHost& host, base::TextView name)
 {
     const int slot = findTextureSlot(host, name);
     return slot ? windowRayTracer(host).textures[static_cast<std::size_t>(slot - 1)] : nullptr;
 }
 
-int findMaterial(std::string_view name)
+int findMaterial(base::TextView name)
 {
     return rayTracer().open() ? raytracer::findMaterial(*rayTracer().scene, name) : 0;
 }
 
-int findLight(std::string_view name)
+int findLight(base::TextView name)
 {
     return rayTracer().open() ? raytracer::findLight(*rayTracer().scene, name) : 0;
 }

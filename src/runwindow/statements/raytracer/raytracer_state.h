@@ -16,8 +16,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace forms {
 class ProgressBar;
@@ -45,17 +43,17 @@ struct ViewSettings {
 
 struct SphereSlot {
     double x = 0, y = 0, z = 0, radius = 0, theta = 0, phi = 0;
-    std::string material, texture;
+    base::Text material, texture;
 };
 
 struct CylinderSlot {
     double x = 0, y = 0, z = 0, radius = 0, height = 0, a = 0, b = 0, closed = 0, phase = 0;
-    std::string material, texture;
+    base::Text material, texture;
 };
 
 struct BoxSlot {
     raytracer::Vec3 centre, bottom, angles, top;
-    std::string material, texture;
+    base::Text material, texture;
 };
 
 inline constexpr int definitionSlotLast = 64;
@@ -83,7 +81,7 @@ void initialiseRayTracerRun();
 // A texture slot: its name (empty: free) and its picture, read by the tracer.
 class TextureSlot : public raytracer::PixelSource {
 public:
-    std::string tag;
+    base::Text tag;
     const QImage& image() const { return m_image; }
     void setImage(const QImage& image);
 
@@ -105,17 +103,17 @@ WindowRayTracer& windowRayTracer(StatementHost& host);
 forms::ProgressBar& progressBar(StatementHost& host);
 
 // A name operand as the statements use and store it: trimmed and lower-cased.
-std::string rayName(base::TextView text);
+base::Text rayName(const base::Text& text);
 // Rounded to a 16-bit integer, halves to even.
 int roundedInt16(double value);
 
 // 1-based slot of that texture name while the scene is open; 0 otherwise.
-int findTextureSlot(StatementHost& host, std::string_view name);
+int findTextureSlot(StatementHost& host, base::TextView name);
 // The slot's picture, or none, for a name that finds one.
-std::shared_ptr<TextureSlot> textureNamed(StatementHost& host, std::string_view name);
+std::shared_ptr<TextureSlot> textureNamed(StatementHost& host, base::TextView name);
 // 1-based position of a material or light while the scene is open; 0 otherwise.
-int findMaterial(std::string_view name);
-int findLight(std::string_view name);
+int findMaterial(base::TextView name);
+int findLight(base::TextView name);
 
 // Stores the values in order, stopping at the first that fails.
 void storeNumbers(StatementIo& io, std::initializer_list<double> values);

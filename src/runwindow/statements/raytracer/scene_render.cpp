@@ -44,7 +44,7 @@ void renderIntoTarget(StatementHost& host, int target)
         frame = pictureFrame(host, target);
         if (!frame)
             return;
-        std::string ignored;
+        base::Text ignored;
         frame->surface().setProperty("ScaleMode", 3, ignored);
         width = roundedInt16(frame->surface().scaleWidth());
         height = roundedInt16(frame->surface().scaleHeight());

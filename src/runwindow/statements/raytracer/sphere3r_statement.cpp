@@ -63,14 +63,14 @@ void execSphere3r(StatementIo& io, StatementHost& host)
     case 'F': io.storeNumber(slot.radius); return;
     case 'G':
         if (const auto text = io.text()) {
-            const std::string name = rayName(*text);
+            const base::Text name = rayName(*text);
             const bool found = findMaterial(name) > 0;
             if (found)
                 slot.material = name;
             io.storeNumber(found ? 1 : 0);
         }
         return;
-    case 'H': io.storeText(base::TextView(slot.material)); return;
+    case 'H': io.storeText(slot.material); return;
     case 'I':
         if (const auto text = io.text()) {
             slot.texture = rayName(*text);
@@ -84,7 +84,7 @@ void execSphere3r(StatementIo& io, StatementHost& host)
         return;
     case 'J':
         if (io.storeNumber(slot.theta) && io.storeNumber(slot.phi))
-            io.storeText(base::TextView(slot.texture));
+            io.storeText(slot.texture);
         return;
     case 'K': io.storeNumber(makeSphere(host, slot) ? 1 : 0); return;
     default: return;

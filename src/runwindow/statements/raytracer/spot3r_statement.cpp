@@ -20,7 +20,7 @@ void execSpot3r(StatementIo& io, StatementHost&)
     const auto text = io.text();
     if (!text)
         return;
-    const std::string name = rayName(*text);
+    const base::Text name = rayName(*text);
     const int at = findLight(name);
     raytracer::Light* l = at ? s.scene->lights[static_cast<std::size_t>(at - 1)].get() : nullptr;
     const double found = l ? 1 : 0;

@@ -80,8 +80,8 @@ void loadTexture(StatementIo& io, StatementHost& host)
         return;
     }
     slot->setImage(gfx::loadPicture(opened, path));
-    const std::string lower = base::lowerCase(file.bytes());
-    slot->tag = kiv::trimSpaces(base::TextView(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0))).bytes();
+    const base::Text lower = base::lowerCase(file);
+    slot->tag = kiv::trimSpaces(lower.substr(0, lower.size() > 4 ? lower.size() - 4 : 0));
     io.storeNumber(1);
 }
 
@@ -111,7 +111,7 @@ void saveTexture(StatementIo& io, StatementHost& host)
     const auto nameText = io.text();
     if (!nameText)
         return;
-    const std::string name = rayName(*nameText);
+    const base::Text name = rayName(*nameText);
     const std::shared_ptr<TextureSlot> slot = textureNamed(host, name);
     const auto folderText = io.text();
     if (!folderText)
@@ -122,7 +122,7 @@ void saveTexture(StatementIo& io, StatementHost& host)
     }
     if (io.refusedInRestrictedMode())
         return;
-    const std::filesystem::path path = texturePath(io, kiv::trimSpaces(*folderText), base::TextView(name + ".bmp"));
+    const std::filesystem::path path = texturePath(io, kiv::trimSpaces(*folderText), name + ".bmp");
     // The new file replaces the old one whole; a failed save leaves the old one and answers 0.
     host.pumpMessages();
     const std::string bytes = gfx::encodedPicture(slot->image(), gfx::Bmp);

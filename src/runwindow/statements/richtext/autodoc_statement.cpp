@@ -18,9 +18,9 @@ namespace runwindow {
 namespace {
 
 // The section names of the last list built; kept from one run to the next.
-std::vector<std::string>& docSectionNames()
+std::vector<base::Text>& docSectionNames()
 {
-    static std::vector<std::string> names;
+    static std::vector<base::Text> names;
     return names;
 }
 
@@ -59,10 +59,10 @@ std::optional<DocFile> docFile(const StatementIo& io)
 }
 
 // 1-based position of needle in the lower-cased text from position `from` on; 0 when none.
-std::size_t findFrom(const std::string& lowered, std::string_view needle, std::size_t from)
+std::size_t findFrom(const base::Text& lowered, base::TextView needle, std::size_t from)
 {
     const std::size_t at = lowered.find(needle, from > 0 ? from - 1 : 0);
-    return at == std::string::npos ? 0 : at + 1;
+    return at == base::Text::npos ? 0 : at + 1;
 }
 
 struct AutodocStatement {
@@ -89,7 +89,7 @@ struct AutodocStatement {
 
     void buildList()
     {
-        std::vector<std::string>& names = docSectionNames();
+        std::vector<base::Text>& names = docSectionNames();
         names.clear();
         const auto file = docFile(io);
         if (!file) {
@@ -98,16 +98,16 @@ struct AutodocStatement {
         }
         richtext::RichTextBox* work = docBox(host, "Textdoc1");
         work->loadFile(file->file, file->name);
-        const std::string text = base::lowerCase(work->text()).bytes();
+        const base::Text text = base::lowerCase(work->text());
         for (std::size_t p = 1, j; (j = findFrom(text, "[doc]", p)) != 0; p = j + 1) {
             const std::size_t c = findFrom(text, ":", j);
             if (c != 0)
-                names.push_back(kiv::trimSpaces(base::TextView(text.substr(j + 4, c - 1 - (j + 4)))).bytes());
+                names.push_back(kiv::trimSpaces(text.substr(j + 4, c - 1 - (j + 4))));
         }
         io.storeNumber(static_cast<double>(names.size()));
     }
 
-    void showSection(const std::string& name)
+    void showSection(const base::Text& name)
     {
         const auto file = docFile(io);
         if (!file)
@@ -115,7 +115,7 @@ struct AutodocStatement {
         resetViewer();
         richtext::RichTextBox* work = docBox(host, "Textdoc1");
         work->loadFile(file->file, file->name);
-        const std::string text = base::lowerCase(work->text()).bytes();
+        const base::Text text = base::lowerCase(work->text());
         const std::size_t d = findFrom(text, "[doc]" + base::lowerCase(name), 1);
         if (d == 0) {
             viewer()->setRtf(std::string());
@@ -159,8 +159,8 @@ struct AutodocStatement {
         case 'I':
             if (const auto k = io.number()) {
                 const auto index = static_cast<std::size_t>(kiv::wholeInRange(truncated(*k), 1, 255));
-                const std::vector<std::string>& names = docSectionNames();
-                io.storeText(base::TextView(index <= names.size() ? names[index - 1] : std::string()));
+                const std::vector<base::Text>& names = docSectionNames();
+                io.storeText(index <= names.size() ? names[index - 1] : base::Text());
             }
             return;
         case 'J':
@@ -172,13 +172,13 @@ struct AutodocStatement {
             return;
         case 'K':
             if (const auto name = io.text())
-                showSection(kiv::trimSpaces(*name).bytes());
+                showSection(kiv::trimSpaces(*name));
             return;
         case 'L':
             if (const auto colour = io.number())
                 setProperty(viewer(), "BackColor", toInt32(truncated(*colour)));
             return;
-        case 'M': io.storeText(base::TextView(viewer()->text())); return;
+        case 'M': io.storeText(viewer()->text()); return;
         default: return;
         }
     }

@@ -91,7 +91,7 @@ void buildShape(StatementIo& io, char letter, Scene3DState& state)
     const auto numbers = io.numbers(builder.numbers, false);
     if (!numbers)
         return;
-    const std::string trimmed = base::trimBlanks(*name).bytes();
+    const base::Text trimmed = base::trimBlanks(*name);
     if (trimmed.empty() || !state.open()) {
         io.storeNumber(0);
         return;
@@ -121,7 +121,7 @@ void mergeObjects(StatementIo& io, Scene3DState& state)
     const auto name = io.text();
     if (!name)
         return;
-    const std::string trimmed = base::trimBlanks(*name).bytes();
+    const base::Text trimmed = base::trimBlanks(*name);
     int a = state.objectNumber((*numbers)[0]), b = state.objectNumber((*numbers)[1]);
     if (trimmed.empty() || a == 0 || b == 0 || a == b) {
         io.storeNumber(0);
@@ -160,7 +160,7 @@ void execObjet3D(StatementIo& io, StatementHost&)
         const auto name = io.text();
         if (!name)
             return;
-        const std::string trimmed = base::trimBlanks(*name).bytes();
+        const base::Text trimmed = base::trimBlanks(*name);
         if (const int n = state.objectNumber(*number); n != 0 && !trimmed.empty())
             scene.object(n).name = trimmed;
         return;
@@ -183,7 +183,7 @@ void execObjet3D(StatementIo& io, StatementHost&)
         const auto name = io.text();
         if (!name)
             return;
-        const std::string trimmed = base::trimBlanks(*name).bytes();
+        const base::Text trimmed = base::trimBlanks(*name);
         const int n = state.objectNumber(*number);
         int copy = 0;
         if (n != 0 && !trimmed.empty())
@@ -206,14 +206,14 @@ void execObjet3D(StatementIo& io, StatementHost&)
         if (!number)
             return;
         const int n = state.objectNumber(*number);
-        io.storeText(base::TextView(n != 0 ? scene.object(n).name : std::string()));
+        io.storeText(n != 0 ? scene.object(n).name : base::Text());
         return;
     }
     case 'T': {
         const auto name = io.text();
         if (!name)
             return;
-        const std::string trimmed = base::trimBlanks(*name).bytes();
+        const base::Text trimmed = base::trimBlanks(*name);
         io.storeNumber(state.open() && !trimmed.empty() ? render3d::FindMeshObjectByName(scene, trimmed) : 0);
         return;
     }

@@ -76,9 +76,9 @@ void openScene(StatementIo& io, StatementHost& host, Scene3DState& state, int n)
     render3d::SceneCamera& camera = scene.SceneCameras[1];
     camera.orthoScale = 1.0f;
     camera.renderMode = 2;
-    camera.name = "CAMERA";
+    camera.name = base::Text("CAMERA");
     render3d::NewSceneLight(scene);
-    scene.SceneLights[1].name = "SPOT";
+    scene.SceneLights[1].name = base::Text("SPOT");
     state.SceneOrbitAzimuth = 0;
     state.SceneOrbitElevation = 0;
     state.SceneOrbitDistance = 400;

@@ -66,7 +66,7 @@ int ScenePainter::height() const { return m_surface.height(); }
 
 void ScenePainter::setSetting(const char* name, double value)
 {
-    std::string error;
+    base::Text error;
     m_settled = false;
     m_surface.setProperty(name, forms::Value(value), error);
 }
@@ -154,7 +154,7 @@ void ScenePainter::pixel(render3d::ScreenPoint at, std::int32_t colour)
         image.setPixel(at.x, at.y, gfx::toQRgb(rgbOf(colour)));
 }
 
-void ScenePainter::text(render3d::ScreenPoint at, const std::string& text)
+void ScenePainter::text(render3d::ScreenPoint at, base::TextView text)
 {
     QPainter& p = painter();
     // A label keeps its own colour whatever the draw mode; the next figure takes the mode again.
@@ -164,7 +164,7 @@ void ScenePainter::text(render3d::ScreenPoint at, const std::string& text)
     p.setPen(gfx::toQColor(m_surface.foreColor()));
     m_penOf.reset();
     m_settled = false;
-    const QString shown = qttext::toQString(base::TextView(text));
+    const QString shown = qttext::toQString(text);
     p.drawText(QPoint(at.x, at.y + p.fontMetrics().ascent()), shown);
 }
 

@@ -34,7 +34,7 @@ public:
     void polygon(const std::array<render3d::ScreenPoint, 3>& corners, std::int32_t fill) override;
     void gradientTriangle(const std::array<render3d::GradientVertex, 3>& corners) override;
     void pixel(render3d::ScreenPoint at, std::int32_t colour) override;
-    void text(render3d::ScreenPoint at, const std::string& text) override;
+    void text(render3d::ScreenPoint at, base::TextView text) override;
     void line(render3d::ScreenPoint from, render3d::ScreenPoint to) override;
     void bezier(const std::array<render3d::ScreenPoint, 4>& points) override;
 

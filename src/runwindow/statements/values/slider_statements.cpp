@@ -16,11 +16,11 @@ namespace runwindow {
 namespace {
 
 // The position as decimal text without blanks, "." as separator.
-std::string positionText(double value)
+base::Text positionText(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
+    return base::Text(text);
 }
 
 struct Slider : SheetStatement {
@@ -117,7 +117,7 @@ struct Slider : SheetStatement {
             return;
         case 'M':
             if (const auto found = elementAlone(); found && *found)
-                (*found)->setTag(base::TextView(positionText(numberProperty(*found, "Value"))));
+                (*found)->setTag(positionText(numberProperty(*found, "Value")));
             return;
         case 'N':
             if (const auto found = elementAlone())

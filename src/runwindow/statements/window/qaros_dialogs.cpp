@@ -185,12 +185,12 @@ struct Dialogs {
             typed = keyboard.Chaine;
         } else {
             keyboards::Frmrequete1& keyboard = keyboards::Frmrequete1::instance();
-            keyboard.leno = initial->bytes();
+            keyboard.leno = *initial;
             keyboard.cod = 0;
             keyboard.installFolder = window.installFolder();
             keyboard.Show();
             validated = keyboard.cod;
-            typed = base::Text(keyboard.Chaine);
+            typed = keyboard.Chaine;
         }
         io.storeText(validated != 0 ? typed : base::Text());
     }
@@ -212,14 +212,14 @@ struct Dialogs {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         window.pumpMessages();
         keyboards::Frmrequete1& keyboard = keyboards::Frmrequete1::instance();
-        keyboard.leno = box->rtf();
+        keyboard.leno = base::Text(box->rtf());
         keyboard.selt = box->selectionStart();
         keyboard.cod = 2;
         keyboard.installFolder = window.installFolder();
         keyboard.Show();
         window.pumpMessages();
         if (keyboard.cod != 0) {
-            box->setRtf(keyboard.Chaine);
+            box->setRtf(keyboard.Chaine.bytes()); // the markup
             box->editor()->setFocus(Qt::OtherFocusReason);
         }
     }
