@@ -1,6 +1,7 @@
 #include "desktop/side_bar.h"
 
 #include "base/install_folder.h"
+#include "base/leading_number.h"
 #include "base/text.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
@@ -215,9 +216,9 @@ void SideBar::followDesktopFolder()
         m_text6->setText("S");
         return;
     }
-    const auto number = base::trimBlanks(editor::removeAll(base::TextView(base::lowerCase(m_currentDesktopFolder)), "projet").bytes());
-    m_desktopNumber = std::atoi(number.c_str());
-    m_text6->setText(qttext::toQString(base::TextView(number)));
+    const base::Text number = base::trimBlanks(editor::removeAll(base::TextView(base::lowerCase(m_currentDesktopFolder)), "projet"));
+    m_desktopNumber = static_cast<int>(base::leadingNumber(number, { .fraction = false }));
+    m_text6->setText(qttext::toQString(number));
 }
 
 void SideBar::closeProgramList()
