@@ -69,7 +69,7 @@ AudioCdBurner::AudioCdBurner(CdToolContext context, const std::vector<std::strin
     m_buttons[1]->on("Click", [this](forms::Event&) { burn(); });
     m_buttons[2]->on("Click", [this](forms::Event&) { erase(); });
     connect(m_drives, &QComboBox::activated, this, [this](int index) {
-        AudioCdDriveId = qttext::fromQString(m_drives->itemData(index).toString()).bytes();
+        AudioCdDriveId = m_drives->itemData(index).value<std::string>();
     });
 
     m_writer.CacheProgress = [this](std::int16_t percent, std::int16_t) { m_track->setValue(percent); };
@@ -92,7 +92,7 @@ AudioCdBurner::AudioCdBurner(CdToolContext context, const std::vector<std::strin
             break;
     }
     QApplication::processEvents();
-    AudioCdDriveId = m_drives->count() > 0 ? qttext::fromQString(m_drives->itemData(0).toString()).bytes() : std::string();
+    AudioCdDriveId = m_drives->count() > 0 ? m_drives->itemData(0).value<std::string>() : std::string();
     m_comboSkin = skinComboBoxes(*this, m_context.installFolder);
     roundToolWindow(*this);
 }

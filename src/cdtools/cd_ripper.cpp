@@ -128,7 +128,7 @@ void CdRipper::chooseDrive(int index)
 {
     if (index < 0 || index >= m_drives->count())
         return;
-    AudioCdDriveId = qttext::fromQString(m_drives->itemData(index).toString()).bytes();
+    AudioCdDriveId = m_drives->itemData(index).value<std::string>();
     disc::FL_DriveInfo info;
     info.GetInfo(AudioCdDriveId);
     m_speeds->clear();

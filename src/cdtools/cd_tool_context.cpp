@@ -39,7 +39,7 @@ void fillDriveList(QComboBox& list, bool writableOnly)
             continue;
         const std::string item = drive + ": " + info.Vendor + " " + info.Product + " " + info.Revision + " ["
             + std::to_string(info.HostAdapter) + ":" + std::to_string(info.Target) + "]";
-        list.addItem(qttext::toQString(base::TextView(item)), qttext::toQString(base::TextView(id)));
+        list.addItem(qttext::toQString(base::TextView(item)), QVariant::fromValue(id));
     }
 }
 

@@ -34,24 +34,18 @@ int channelOf(std::int32_t colour, int channel)
     return (colour >> (8 * channel)) & 0xFF;
 }
 
-std::string twoDigitHex(int value)
+base::Text twoDigitHex(int value)
 {
     char digits[3];
     std::snprintf(digits, sizeof digits, "%02X", std::clamp(value, 0, 255));
-    return digits;
+    return base::Text(digits);
 }
 
 // The leading decimal number of a text, rounded halves to even, within 0..255.
 int level(const base::Text& text)
 {
-    std::size_t used = 0;
-    double value = 0;
-    try {
-        value = std::stod(text.bytes(), &used);
-    } catch (...) {
-        value = 0;
-    }
-    return std::clamp(static_cast<int>(std::nearbyint(value)), 0, 255);
+    const double value = base::leadingNumber(text, { .cLibrarySyntax = true, .finiteOnly = true });
+    return static_cast<int>(std::nearbyint(std::clamp(value, 0.0, 255.0)));
 }
 
 constexpr int SwatchCount = 111;
@@ -302,7 +296,7 @@ private:
                 m_bars[i]->setProperty("Value", channel.scroll);
             m_levels[i]->setCaption(base::TextView(std::to_string(channel.level)));
             m_entries[i]->setText(base::TextView(channel.text));
-            m_hex[i]->setCaption(base::TextView(twoDigitHex(level(m_entries[i]->text()))));
+            m_hex[i]->setCaption(twoDigitHex(level(m_entries[i]->text())));
         }
         m_fields.Colr = entry.colour & 0xFFFFFF;
         m_preview->setBackColor(static_cast<gfx::Rgb>(m_fields.Colr));
@@ -337,7 +331,7 @@ private:
         const int r = level(m_entries[0]->text()), g = level(m_entries[1]->text()), b = level(m_entries[2]->text());
         const bool rvb = m_order->caption() == "RVB";
         m_value->setCaption(base::TextView(std::to_string(rvb ? r + 256 * g + 65536 * b : b + 256 * g + 65536 * r)));
-        m_hexValue->setCaption(base::TextView(rvb ? twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r) : twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b)));
+        m_hexValue->setCaption(rvb ? twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r) : twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b));
     }
 
     void toggleOrder()
@@ -346,11 +340,11 @@ private:
         if (m_order->caption() == "RVB") {
             m_order->setCaption("BVR");
             m_value->setCaption(base::TextView(std::to_string(r + 256 * g + 65536 * b)));
-            m_hexValue->setCaption(base::TextView(twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r)));
+            m_hexValue->setCaption(twoDigitHex(b) + twoDigitHex(g) + twoDigitHex(r));
         } else {
             m_order->setCaption("RVB");
             m_value->setCaption(base::TextView(std::to_string(b + 256 * g + 65536 * r)));
-            m_hexValue->setCaption(base::TextView(twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b)));
+            m_hexValue->setCaption(twoDigitHex(r) + twoDigitHex(g) + twoDigitHex(b));
         }
     }
 
@@ -360,7 +354,7 @@ private:
         for (int i = 0; i < 3; ++i) {
             const int v = barValue(i);
             m_levels[i]->setCaption(base::TextView(std::to_string(v)));
-            m_hex[i]->setCaption(base::TextView(twoDigitHex(v)));
+            m_hex[i]->setCaption(twoDigitHex(v));
             if (m_entries[i]->text() != base::TextView(std::to_string(v))) {
                 m_syncing = true;
                 m_entries[i]->setText(base::TextView(std::to_string(v)));
@@ -384,7 +378,7 @@ private:
         const int v = level(m_entries[i]->text());
         m_bars[i]->setProperty("Value", v);
         m_levels[i]->setCaption(base::TextView(std::to_string(barValue(i))));
-        m_hex[i]->setCaption(base::TextView(twoDigitHex(v)));
+        m_hex[i]->setCaption(twoDigitHex(v));
         showFields();
     }
 

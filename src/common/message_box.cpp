@@ -41,7 +41,7 @@ void fmsgbox::Show()
     command1->setTforme(6);
     command1->on("Click", [&window](forms::Event&) { window.closeDialog(); });
     auto* close = window.addButton("Command2", (8955 - closeWidth) / 2, 500 + 420 + 60, closeWidth, closeHeight);
-    close->setCaption(base::TextView(LanguageTexts().text(CloseText)));
+    close->setCaption(languageText(CloseText));
     close->on("Click", [&window](forms::Event&) { window.closeDialog(); });
     for (const auto key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter }) {
         auto* shortcut = new QShortcut(QKeySequence(key), &window);

@@ -30,7 +30,7 @@ std::vector<BankProgram> listBankPrograms(const fs::path& bankFolder, int limit)
             break;
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name))
             continue;
-        if (!fs::is_regular_file(bankFolder / base::fileNamePath(base::TextView(name)), error))
+        if (!fs::is_regular_file(bankFolder / base::fileNamePath(name), error))
             continue;
         programs.push_back({ editor::bankProgramDisplayName(name), name });
     }

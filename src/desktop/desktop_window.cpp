@@ -259,13 +259,13 @@ void DesktopWindow::load()
     drawStartBarPicturesAhead();
     m_instructionHelpFiles = listInstructionHelpFiles(m_context.installFolder / "ressources" / "instructions");
     m_engine.setLastProcedureKey(0);
-    std::vector<std::string> screenFonts;
+    std::vector<base::Text> screenFonts;
     for (const QString& family : forms::fontFamilies())
-        screenFonts.push_back(qttext::fromQString(family).bytes());
+        screenFonts.push_back(qttext::fromQString(family));
     m_fontNames = loadFontList(m_context.installFolder / "listefonte.txt", screenFonts);
     m_fontSizes.clear();
     for (int n = 6; n <= 120; ++n)
-        m_fontSizes.push_back(std::to_string(n));
+        m_fontSizes.push_back(base::Text(std::to_string(n)));
     fillDesktopIcons();
     attachSkins();
     if (m_sideBar)

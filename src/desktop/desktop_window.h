@@ -190,13 +190,13 @@ public:
     bool iconLaunchBusy() const { return m_iconLaunchBusy; }
     const std::string& documentCipherKey() const { return m_documentKey; }
     // The font sizes of the documents' font choosers.
-    const std::vector<std::string>& fontSizes() const { return m_fontSizes; }
+    const std::vector<base::Text>& fontSizes() const { return m_fontSizes; }
     bool bankLaunchBusy() const { return m_bankLaunchBusy; }
     // The skins of the window's combo boxes and sliders, made by the load.
     tarvel::_clsRCMCombo* comboSkin() const { return m_comboSkin.get(); }
     tarvel::_clsRCMSlider* sliderSkin() const { return m_sliderSkin.get(); }
     // The font names of the font choosers and the instruction help files, listed by the load.
-    const std::vector<std::string>& fontNames() const { return m_fontNames; }
+    const std::vector<base::Text>& fontNames() const { return m_fontNames; }
     const std::vector<base::Text>& instructionHelpFiles() const { return m_instructionHelpFiles; }
 
 signals:
@@ -260,9 +260,9 @@ private:
 
     std::unique_ptr<tarvel::_clsRCMCombo> m_comboSkin;
     std::unique_ptr<tarvel::_clsRCMSlider> m_sliderSkin;
-    std::vector<std::string> m_fontNames;
+    std::vector<base::Text> m_fontNames;
     std::vector<base::Text> m_instructionHelpFiles;
-    std::vector<std::string> m_fontSizes;
+    std::vector<base::Text> m_fontSizes;
     std::string m_documentKey;
     int m_wallpaperNumber = 0;
     bool m_iconLaunchBusy = false;

@@ -149,7 +149,10 @@ void DesktopWindow::loadEditorPanel()
     editor.listThemeFolders();
     editor.combo4()->setEditText(qttext::toQString(common::CapitalizeFirst(languageText(17))));
     editor.listThemePrograms();
-    editor.assistant().setFontNames(m_fontNames);
+    std::vector<std::string> fontNames;
+    for (const base::Text& name : m_fontNames)
+        fontNames.push_back(name.bytes());
+    editor.assistant().setFontNames(fontNames);
     editor.bar1()->setRange(0, editor::CodeAreaSize);
     editor.bar1()->setValue(0);
     editor.bar1()->setToolTip("0%");

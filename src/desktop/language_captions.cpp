@@ -98,7 +98,7 @@ void applyFrameCaptions(QWidget& window)
         for (auto* frame : window.findChildren<controls::Cadres*>(name))
             frame->setCaption(capitals(text));
     for (auto* notice : window.findChildren<QLabel*>("Label28"))
-        notice->setText(qttext::toQString(base::TextView(capitals(635))));
+        notice->setText(qttext::toQString(capitals(635)));
 }
 
 }

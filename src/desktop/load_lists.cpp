@@ -32,18 +32,18 @@ base::Text withoutAll(base::Text text, base::TextView part)
 
 }
 
-std::vector<std::string> readListItems(std::string_view bytes)
+std::vector<base::Text> readListItems(std::string_view bytes)
 {
-    std::vector<std::string> items;
+    std::vector<base::Text> items;
     std::size_t i = 0;
     while (i < bytes.size()) {
         while (i < bytes.size() && isBlank(bytes[i]))
             ++i;
-        std::string item;
+        base::Text item;
         if (i < bytes.size() && bytes[i] == '"') {
             const auto close = bytes.find('"', i + 1);
             const auto end = close == std::string_view::npos ? bytes.size() : close;
-            item = bytes.substr(i + 1, end - i - 1);
+            item = base::Text(bytes.substr(i + 1, end - i - 1));
             i = end + 1;
             while (i < bytes.size() && !endsItem(bytes[i]))
                 ++i;
@@ -51,20 +51,20 @@ std::vector<std::string> readListItems(std::string_view bytes)
             const auto start = i;
             while (i < bytes.size() && !endsItem(bytes[i]))
                 ++i;
-            item = base::trimBlanks(bytes.substr(start, i - start)).bytes();
+            item = base::trimBlanks(bytes.substr(start, i - start));
         }
         // A line end written CR LF ends one item, not two.
         if (i < bytes.size() && bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
         ++i;
-        item = base::trimBlanks(base::TextView(item)).bytes();
+        item = base::trimBlanks(item);
         if (!item.empty())
             items.push_back(std::move(item));
     }
     return items;
 }
 
-std::vector<std::string> loadFontList(const fs::path& file, const std::vector<std::string>& screenFonts)
+std::vector<base::Text> loadFontList(const fs::path& file, const std::vector<base::Text>& screenFonts)
 {
     std::error_code error;
     if (fs::is_regular_file(file, error)) {
@@ -72,15 +72,15 @@ std::vector<std::string> loadFontList(const fs::path& file, const std::vector<st
         base::readWholeFile(file, bytes);
         return readListItems(bytes);
     }
-    std::vector<std::string> names;
-    std::string text;
+    std::vector<base::Text> names;
+    base::Text text;
     for (const auto& font : screenFonts) {
         if (font.starts_with('@'))
             continue;
         names.push_back(font);
-        text += base::trimBlanks(base::TextView(font)).bytes() + "\r\n";
+        text += base::trimBlanks(font) + "\r\n";
     }
-    base::writeWholeFile(file, text);
+    base::writeWholeFile(file, text.bytes());
     return names;
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/side_bar.h"
 
 #include "base/install_folder.h"
+#include "base/leading_number.h"
 #include "base/text.h"
 #include "common/host_window.h"
 #include "common/user_messages.h"
@@ -123,9 +124,9 @@ void SideBar::collectThemes()
     for (const auto& entry : editor::listFolderNames(desktopFolder())) {
         const auto name = base::lowerCase(base::trimBlanks(entry));
         if (name.empty() || name.ends_with("-rla") || name.starts_with("bank-")
-            || !editor::isListableFolder(desktopFolder() / base::fileNamePath(base::TextView(entry))))
+            || !editor::isListableFolder(desktopFolder() / base::fileNamePath(entry)))
             continue;
-        m_themes.push_back(common::CapitalizeFirst(base::TextView(name)));
+        m_themes.push_back(common::CapitalizeFirst(name));
         if (static_cast<int>(m_themes.size()) > SideBarEntryLimit)
             break;
     }
@@ -166,7 +167,7 @@ void SideBar::collectPrograms()
     const auto* chosen = m_themeList->currentItem();
     const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()))) : base::Text();
     fs::path folder = desktopFolder();
-    if (!theme.empty() && base::lowerCase(languageText(17)) != base::TextView(theme)) {
+    if (!theme.empty() && base::lowerCase(languageText(17)) != theme) {
         if (!editor::isPlainName(theme)) {
             showProgramPage();
             return;
@@ -179,9 +180,9 @@ void SideBar::collectPrograms()
         if (name.empty() || !lower.ends_with(".bin") || lower.ends_with("-rla.bin"))
             continue;
         std::error_code error;
-        if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(entry)), error))
+        if (!fs::is_regular_file(folder / base::fileNamePath(entry), error))
             continue;
-        m_programs.push_back(common::CapitalizeFirst(base::TextView(name.substr(0, name.size() - 4))));
+        m_programs.push_back(common::CapitalizeFirst(name.substr(0, name.size() - 4)));
         if (static_cast<int>(m_programs.size()) > SideBarEntryLimit)
             break;
     }
@@ -215,9 +216,9 @@ void SideBar::followDesktopFolder()
         m_text6->setText("S");
         return;
     }
-    const std::string number = base::trimBlanks(editor::removeAll(base::TextView(base::lowerCase(m_currentDesktopFolder)), "projet")).bytes();
-    m_desktopNumber = std::atoi(number.c_str());
-    m_text6->setText(qttext::toQString(base::TextView(number)));
+    const base::Text number = base::trimBlanks(editor::removeAll(base::TextView(base::lowerCase(m_currentDesktopFolder)), "projet"));
+    m_desktopNumber = static_cast<int>(base::leadingNumber(number, { .fraction = false }));
+    m_text6->setText(qttext::toQString(number));
 }
 
 void SideBar::closeProgramList()
@@ -266,10 +267,10 @@ void SideBar::chooseProgram(int row)
 {
     if (row < 0)
         return;
-    const auto name = base::lowerCase(base::trimBlanks(qttext::fromQString(m_programList->item(row)->text())));
+    const base::Text name = base::lowerCase(base::trimBlanks(qttext::fromQString(m_programList->item(row)->text())));
     if (name.empty())
         return;
-    if (base::lowerCase(languageText(9)) == base::TextView(name)) {
+    if (base::lowerCase(languageText(9)) == name) {
         m_programList->hide();
         m_programList->clear();
         showThemePage();
@@ -281,18 +282,18 @@ void SideBar::chooseProgram(int row)
     const auto* chosen = m_themeList->currentItem();
     const auto theme = chosen ? base::lowerCase(base::trimBlanks(qttext::fromQString(chosen->text()))) : base::Text();
     fs::path folder = desktopFolder();
-    if (base::lowerCase(languageText(17)) != base::TextView(theme) && !theme.empty())
+    if (base::lowerCase(languageText(17)) != theme && !theme.empty())
         folder = editor::isPlainName(theme) ? editor::foundEntry(folder, theme) : fs::path();
     std::error_code error;
-    if (folder.empty() || !editor::isPlainName(base::TextView(name)) || !fs::is_regular_file(editor::foundEntry(folder, base::TextView(name + ".bin")), error)) {
+    if (folder.empty() || !editor::isPlainName(name) || !fs::is_regular_file(editor::foundEntry(folder, name + ".bin"), error)) {
         m_runBusy = false;
         return;
     }
     hide();
     auto& editor = m_editor();
-    editor.combo4()->setEditText(qttext::toQString(base::TextView(theme)));
+    editor.combo4()->setEditText(qttext::toQString(theme));
     editor.onThemeChosen();
-    editor.combo2()->setEditText(qttext::toQString(base::TextView(name)));
+    editor.combo2()->setEditText(qttext::toQString(name));
     editor.onProgramChosen();
     if (!base::trimBlanks(qttext::fromQString(editor.combo2()->currentText())).empty())
         editor.testRunProgram();

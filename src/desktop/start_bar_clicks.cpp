@@ -33,15 +33,15 @@ namespace {
 using common::languageText;
 
 // Why the local web server did not start, for the user.
-std::string webServerFailureText(const web::LocalWebServer& server)
+base::Text webServerFailureText(const web::LocalWebServer& server)
 {
     using Failure = web::LocalWebServer::StartFailure;
-    const std::string start = "Le serveur web local ne peut pas demarrer : ";
+    const base::Text start("Le serveur web local ne peut pas demarrer : ");
     switch (server.lastFailure()) {
     case Failure::ServerMissing:
         return start + "apache2 n'est pas installe.";
     case Failure::PortTaken:
-        return start + "le port " + std::to_string(server.port()) + " est pris par un autre programme.";
+        return start + "le port " + base::Text(std::to_string(server.port())) + " est pris par un autre programme.";
     case Failure::NoWebFolder:
         return start + "sa configuration (web/conf/httpd.conf) manque.";
     case Failure::ServerEnded:
@@ -52,10 +52,10 @@ std::string webServerFailureText(const web::LocalWebServer& server)
 }
 
 // Where the server listens after a start that found its port taken.
-std::string webServerMovedText(const web::LocalWebServer& server)
+base::Text webServerMovedText(const web::LocalWebServer& server)
 {
-    return "Le port " + std::to_string(server.portLeft()) + " est pris : le serveur web local \xE9" "coute sur le port "
-        + std::to_string(server.port()) + ".";
+    return base::Text("Le port " + std::to_string(server.portLeft()) + " est pris : le serveur web local \xE9" "coute sur le port "
+        + std::to_string(server.port()) + ".");
 }
 
 }
@@ -180,9 +180,9 @@ void DesktopWindow::clickStartBarIcon(int index)
         }
         QApplication::restoreOverrideCursor();
         if (failed)
-            m_dialogs.showMessage(base::TextView(webServerFailureText(server)));
+            m_dialogs.showMessage(webServerFailureText(server));
         else if (server.running() && server.portLeft() != 0)
-            m_dialogs.showMessage(base::TextView(webServerMovedText(server)));
+            m_dialogs.showMessage(webServerMovedText(server));
         showWebServerState();
         return;
     }

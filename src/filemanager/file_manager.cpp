@@ -272,11 +272,11 @@ void FileManagerWindow::listAddOns()
     for (const base::Text& name : editor::listFolderNames(bank)) {
         if (position > 32)
             break;
-        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(base::TextView(name)), error))
+        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(name), error))
             continue;
         QAction* entry = menuEntry(position);
-        entry->setText(qttext::toQString(base::TextView(editor::bankProgramDisplayName(name))));
-        entry->setData(qttext::toQString(base::TextView(name)));
+        entry->setText(qttext::toQString(editor::bankProgramDisplayName(name)));
+        entry->setData(qttext::toQString(name));
         entry->setVisible(true);
         ++position;
     }

@@ -21,7 +21,7 @@ bool confirm(base::TextView action)
 
 std::optional<base::Text> askName(int label, base::TextView initial)
 {
-    const auto typed = common::Frmrequete::ask(common::CapitalizeFirst(common::languageText(label)), base::TextView(initial));
+    const auto typed = common::Frmrequete::ask(common::CapitalizeFirst(common::languageText(label)), initial);
     if (!typed)
         return std::nullopt;
     return base::trimBlanks(*typed);

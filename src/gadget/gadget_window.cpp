@@ -106,7 +106,7 @@ void GadgetWindow::loadWindow()
     common::RoundFormCorners(*this, 10, 0, 0);
     const std::array<int, 3> tips { 15, 160, 639 };
     for (int index = 0; index < 3; ++index)
-        icon(index).setToolTipText(base::TextView(common::CapitalizeFirst(languageText(tips[static_cast<std::size_t>(index)]))));
+        icon(index).setToolTipText(common::CapitalizeFirst(languageText(tips[static_cast<std::size_t>(index)])));
     m_movie = new QMovie(qttext::pathToQString(m_services.installFolder / "ani3.gif"), {}, m_animation);
     m_animation->setMovie(m_movie);
 }
@@ -141,20 +141,20 @@ void GadgetWindow::runChosenProgram()
     chooser.gadgetLeft = x();
     chooser.Show();
     common::runPendingMessages();
-    const std::string desktop = base::trimBlanks(base::TextView(chooser.retour1)).bytes();
-    const std::string theme = base::trimBlanks(base::TextView(chooser.retour2)).bytes();
-    const std::string program = base::trimBlanks(base::TextView(chooser.retour3)).bytes();
+    const base::Text desktop = base::trimBlanks(chooser.retour1);
+    const base::Text theme = base::trimBlanks(chooser.retour2);
+    const base::Text program = base::trimBlanks(chooser.retour3);
     if (desktop.empty() || theme.empty() || program.empty())
         return;
     m_runBusy = true;
-    const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(desktop)), base::TextView(theme), base::trimBlanks(languageText(17)));
+    const auto folder = editor::themeProgramFolder(base::fileNamePath(desktop), theme, base::trimBlanks(languageText(17)));
     std::optional<fs::path> path;
     // Names as the chooser shows them find their files whatever the letter case on disk.
-    if (editor::isPlainName(base::TextView(desktop)) && editor::isPlainName(base::TextView(program)) && folder)
-        path = base::InstallFolder(m_services.installFolder).find(base::fileNameText(*folder / base::fileNamePath(base::TextView(program + ".bin"))));
+    if (editor::isPlainName(desktop) && editor::isPlainName(program) && folder)
+        path = base::InstallFolder(m_services.installFolder).find(base::fileNameText(*folder / base::fileNamePath(program + ".bin")));
     launcher::LaunchRequest request;
     request.programPath = path ? *path : fs::path();
-    request.desktopFolder = desktop;
+    request.desktopFolder = desktop.bytes();
     request.originCode = 117;
     launcher::playBusyAnimation(request, *m_animation, *m_movie, [this](bool busy) { showIcons(!busy); });
     launcher::launchStoredProgram(m_services.launch, request);

@@ -12,9 +12,9 @@ namespace gadget {
 
 namespace fs = std::filesystem;
 
-std::string desktopFolderName(int index)
+base::Text desktopFolderName(int index)
 {
-    return index <= 0 ? "projets" : "projet" + std::to_string(index);
+    return base::Text(index <= 0 ? "projets" : "projet" + std::to_string(index));
 }
 
 std::vector<base::Text> listThemes(const fs::path& desktopFolder)
@@ -26,9 +26,9 @@ std::vector<base::Text> listThemes(const fs::path& desktopFolder)
         const base::Text name = base::lowerCase(base::trimBlanks(entry));
         if (name.starts_with("bank-") || name.ends_with("-rla") || name == "." || name == "..")
             continue;
-        if (!editor::isListableFolder(desktopFolder / base::fileNamePath(base::TextView(entry))))
+        if (!editor::isListableFolder(desktopFolder / base::fileNamePath(entry)))
             continue;
-        themes.push_back(common::CapitalizeFirst(base::TextView(name)));
+        themes.push_back(common::CapitalizeFirst(name));
     }
     return themes;
 }
@@ -43,7 +43,7 @@ std::vector<base::Text> listPrograms(const fs::path& folder)
         const base::Text name = base::trimBlanks(entry);
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name))
             continue;
-        if (!fs::is_regular_file(folder / base::fileNamePath(base::TextView(entry)), error))
+        if (!fs::is_regular_file(folder / base::fileNamePath(entry), error))
             continue;
         programs.emplace_back(editor::themeProgramDisplayName(name));
     }

@@ -17,7 +17,7 @@ inline constexpr int MaxDesktopIndex = 15;
 inline constexpr int MaxListedEntries = 50;
 
 // "projets" for 0, "projet" and the number for 1 to 15.
-std::string desktopFolderName(int index);
+base::Text desktopFolderName(int index);
 
 // The theme folders of a desktop folder, as shown: plain folders only (no
 // link, not hidden, writable), add-on banks ("bank-*") and package folders

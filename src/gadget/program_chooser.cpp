@@ -25,9 +25,9 @@ namespace {
 constexpr gfx::Rgb Grey = 0xCCCACC;
 constexpr int ListHeight = 5700;
 
-std::string divers()
+base::Text divers()
 {
-    return base::lowerCase(base::trimBlanks(languageText(17))).bytes();
+    return base::lowerCase(base::trimBlanks(languageText(17)));
 }
 
 void styleButton(controls::FlatBtn& button)
@@ -125,7 +125,7 @@ void ProgramChooserWindow::collectThemes()
     m_listMode = 0;
     m_themePage = 0;
     m_themeNames = { languageText(17) };
-    for (base::Text& theme : listThemes(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder))))
+    for (base::Text& theme : listThemes(m_fields.installFolder / base::fileNamePath(m_desktopFolder)))
         m_themeNames.push_back(std::move(theme));
     showThemePage();
 }
@@ -161,10 +161,10 @@ void ProgramChooserWindow::showPageButtons(const Page& page, int pageIndex)
     m_pageButtons[1]->setCaption(base::TextView(std::to_string(pageIndex + 1)));
 }
 
-std::string ProgramChooserWindow::selectedTheme() const
+base::Text ProgramChooserWindow::selectedTheme() const
 {
     const int index = m_themes->listIndex();
-    return index < 0 ? std::string() : base::lowerCase(base::trimBlanks(m_themes->item(index))).bytes();
+    return index < 0 ? base::Text() : base::lowerCase(base::trimBlanks(m_themes->item(index)));
 }
 
 void ProgramChooserWindow::collectThemePrograms()
@@ -172,8 +172,8 @@ void ProgramChooserWindow::collectThemePrograms()
     m_listMode = 1;
     m_programPage = 0;
     m_programNames = { languageText(9) };
-    const std::string theme = selectedTheme();
-    const auto folder = editor::themeProgramFolder(m_fields.installFolder / base::fileNamePath(base::TextView(m_desktopFolder)), base::TextView(theme), base::TextView(divers()));
+    const base::Text theme = selectedTheme();
+    const auto folder = editor::themeProgramFolder(m_fields.installFolder / base::fileNamePath(m_desktopFolder), theme, divers());
     std::error_code error;
     if (folder) {
         const auto found = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(folder->lexically_relative(m_fields.installFolder)));
@@ -212,7 +212,7 @@ void ProgramChooserWindow::pressDesktopButton(int button)
     m_desktopFolder = desktopFolderName(m_desktopIndex);
     m_desktopButtons[1]->setCaption(base::TextView(m_desktopIndex == 0 ? "S" : std::to_string(m_desktopIndex)));
     std::error_code error;
-    fs::create_directories(m_fields.installFolder / m_desktopFolder, error);
+    fs::create_directories(m_fields.installFolder / base::fileNamePath(m_desktopFolder), error);
     if (m_programs->isShownFlag()) {
         m_programs->setVisible(false);
         m_programs->clear();
@@ -233,11 +233,11 @@ void ProgramChooserWindow::chooseProgram(int index)
 {
     if (index < 0)
         return;
-    const std::string shown = m_programs->item(index).bytes();
-    const std::string name = base::lowerCase(base::trimBlanks(base::TextView(shown))).bytes();
+    const base::Text shown = m_programs->item(index);
+    const base::Text name = base::lowerCase(base::trimBlanks(shown));
     if (name.empty())
         return;
-    if (base::lowerCase(base::trimBlanks(languageText(9))) == base::TextView(name)) {
+    if (base::lowerCase(base::trimBlanks(languageText(9))) == name) {
         m_programs->setVisible(false);
         m_programs->clear();
         showThemePage();
@@ -246,11 +246,11 @@ void ProgramChooserWindow::chooseProgram(int index)
     if (m_choiceBusy)
         return;
     m_choiceBusy = true;
-    const std::string theme = selectedTheme();
-    const auto folder = editor::themeProgramFolder(base::fileNamePath(base::TextView(m_desktopFolder)), base::TextView(theme), base::TextView(divers()));
+    const base::Text theme = selectedTheme();
+    const auto folder = editor::themeProgramFolder(base::fileNamePath(m_desktopFolder), theme, divers());
     std::optional<fs::path> file;
-    if (folder && editor::isPlainName(base::TextView(name)))
-        file = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(*folder / base::fileNamePath(base::TextView(name + ".bin"))));
+    if (folder && editor::isPlainName(name))
+        file = base::InstallFolder(m_fields.installFolder).find(base::fileNameText(*folder / base::fileNamePath(name + ".bin")));
     std::error_code error;
     if (!file || !fs::is_regular_file(*file, error)) {
         m_choiceBusy = false;

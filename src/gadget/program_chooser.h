@@ -29,9 +29,9 @@ class Frmgadget1 {
 public:
     static Frmgadget1& instance();
 
-    std::string retour1;
-    std::string retour2;
-    std::string retour3;
+    base::Text retour1;
+    base::Text retour2;
+    base::Text retour3;
 
     std::filesystem::path installFolder;
     int gadgetLeft = 0; // Frmgadget.Left in pixels; the chooser stands to its left
@@ -58,7 +58,7 @@ public:
     forms::ListBox& programList() const { return *m_programs; }
     controls::FlatBtn& pageButton(int button) const { return *m_pageButtons[static_cast<std::size_t>(button - 1)]; }
     controls::FlatBtn& desktopButton(int button) const { return *m_desktopButtons[static_cast<std::size_t>(button - 1)]; }
-    const std::string& desktopFolder() const { return m_desktopFolder; }
+    const base::Text& desktopFolder() const { return m_desktopFolder; }
 
 private:
     int rows() const;
@@ -66,7 +66,7 @@ private:
     void showThemePage();
     void collectThemePrograms();
     void showProgramPage();
-    std::string selectedTheme() const;
+    base::Text selectedTheme() const;
     void showPageButtons(const Page& page, int pageIndex);
 
     Frmgadget1& m_fields;
@@ -76,7 +76,7 @@ private:
     std::array<controls::FlatBtn*, 3> m_desktopButtons {};
     std::vector<controls::FlatBtn*> m_toolbar18;
     int m_desktopIndex = 0;
-    std::string m_desktopFolder = "projets";
+    base::Text m_desktopFolder { "projets" };
     int m_listMode = 0;
     std::vector<base::Text> m_themeNames;
     int m_themePage = 0;

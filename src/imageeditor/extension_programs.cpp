@@ -39,7 +39,7 @@ std::vector<ExtensionEntry> listEditorExtensions(const fs::path& installFolder)
         if (static_cast<int>(entries.size()) >= ExtensionEntryCount)
             break;
         if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name)
-            || !fs::is_regular_file(folder / base::fileNamePath(base::TextView(name)), error))
+            || !fs::is_regular_file(folder / base::fileNamePath(name), error))
             continue;
         entries.push_back({ editor::bankProgramDisplayName(name), name });
     }

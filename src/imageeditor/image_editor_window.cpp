@@ -343,7 +343,7 @@ void ImageEditorWindow::buildMenus()
 {
     auto addRows = [this](QMenu* menu, const auto& rows) {
         for (const MenuRow& row : rows) {
-            QAction* entry = row.text == 0 ? menu->addSeparator() : menu->addAction(qttext::toQString(base::TextView(languageText(row.text) + row.suffix)));
+            QAction* entry = row.text == 0 ? menu->addSeparator() : menu->addAction(qttext::toQString(languageText(row.text) + row.suffix));
             entry->setData(qttext::toQString(row.key));
             if (row.text != 0) {
                 const std::string key = row.key;

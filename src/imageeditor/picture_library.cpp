@@ -96,7 +96,7 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     setObjectName("Picture2");
     resize(fromTwips(0, 0, 5925, 4910).size());
     setAutoFillBackground(true);
-    auto* title = new QLabel(qttext::toQString(base::TextView(base::upperCase(common::languageText(306)))), this);
+    auto* title = new QLabel(qttext::toQString(base::upperCase(common::languageText(306))), this);
     title->setObjectName("Label5");
     title->move(8, 6);
     auto button = [this](const char* name, const char* caption, QRect place) {
@@ -134,7 +134,7 @@ PictureLibraryPanel::PictureLibraryPanel(LibraryServices services, QWidget* pare
     m_colour->setGeometry(104, bottomRow + 3, 24, 16);
     m_colour->setAutoFillBackground(true);
     m_colour->installEventFilter(this);
-    auto* caption = new QLabel(qttext::toQString(base::TextView(common::languageText(307) + " (xy : 0-0)")), this);
+    auto* caption = new QLabel(qttext::toQString(common::languageText(307) + " (xy : 0-0)"), this);
     caption->setObjectName("Label4");
     caption->move(136, bottomRow + 3);
     showTransparentColour();

@@ -200,11 +200,11 @@ void ImageEditorWindow::chooseGrid()
     const auto rate = dialogs().prompt(languageText(291) + " (4 - 128)", "64");
     if (!rate)
         return;
-    m_state.ToolParameter = typedShortWithin(base::TextView(*rate), m_state.ToolParameter, 4, 128);
+    m_state.ToolParameter = typedShortWithin(*rate, m_state.ToolParameter, 4, 128);
     const auto distance = dialogs().prompt(languageText(285) + " (2 - 256)", base::TextView(std::to_string(m_state.GridSpacing)));
     if (!distance)
         return;
-    m_state.GridSpacing = typedShortWithin(base::TextView(*distance), m_state.GridSpacing, 2, 256);
+    m_state.GridSpacing = typedShortWithin(*distance, m_state.GridSpacing, 2, 256);
     startAreaTool(GridTool);
 }
 
@@ -219,7 +219,7 @@ void ImageEditorWindow::chooseRectangle()
         const auto radius = dialogs().prompt(languageText(291) + " (4-100)", base::TextView(std::to_string(m_state.CornerRadius)));
         if (!radius)
             return;
-        m_state.CornerRadius = typedNumberWithin(base::TextView(*radius), 4, 100);
+        m_state.CornerRadius = typedNumberWithin(*radius, 4, 100);
     } else {
         m_state.ToolKind = RectangleTool;
     }
@@ -244,7 +244,7 @@ void ImageEditorWindow::chooseFadingFrame()
     const auto width = dialogs().prompt(languageText(299) + " (4 - 100)", "8");
     if (!width)
         return;
-    m_state.ToolParameter = typedShortWithin(base::TextView(*width), m_state.ToolParameter, 4, 100);
+    m_state.ToolParameter = typedShortWithin(*width, m_state.ToolParameter, 4, 100);
     startAreaTool(FadingFrameTool);
 }
 

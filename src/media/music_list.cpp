@@ -67,8 +67,8 @@ void MediaPanel::resetMusicGrid()
     m_listemp3->clearContents();
     m_listemp3->setRowCount(0);
     m_listemp3->setColumnCount(5);
-    m_listemp3->setHorizontalHeaderLabels({ QString(), qttext::toQString(base::TextView("  " + common::languageText(568))),
-        qttext::toQString(base::TextView("  " + common::languageText(569))), qttext::toQString(base::TextView("  " + common::languageText(570))),
+    m_listemp3->setHorizontalHeaderLabels({ QString(), qttext::toQString("  " + common::languageText(568)),
+        qttext::toQString("  " + common::languageText(569)), qttext::toQString("  " + common::languageText(570)),
         QString() });
     m_listemp3->setColumnHidden(4, true);
     m_listemp3->setCurrentCell(-1, -1);

@@ -375,7 +375,7 @@ void MediaPanel::showPictureThumbnails(int n)
             continue;
         QLabel* cell = m_imagez[c];
         cell->setProperty("Tag", qttext::toQString(pathText));
-        cell->setToolTip(qttext::toQString(common::CapitalizeFirst(base::TextView(entry->caption))));
+        cell->setToolTip(qttext::toQString(common::CapitalizeFirst(entry->caption)));
         const QImage picture = gfx::loadPicture(path);
         Size shown { picture.width(), picture.height() };
         if (!picture.isNull()) {

@@ -69,14 +69,14 @@ void MediaPanel::playListRow(Grid grid, int row)
     const QTableWidget* table = grid == Grid::Music ? m_listemp3 : m_lstlecture;
     if (row > table->rowCount())
         return;
-    const fs::path path = base::fileNamePath(base::TextView(base::trimBlanks(cellText(table, row, grid == Grid::Music ? 4 : 3))));
+    const fs::path path = base::fileNamePath(base::trimBlanks(cellText(table, row, grid == Grid::Music ? 4 : 3)));
     if (!fileExists(path))
         return;
     stopPlayback();
     if (!isDrivePresent(path))
         return;
     m_player.setUrl(path);
-    m_label23->setText(qttext::toQString(base::TextView(base::upperCase(cellText(table, row, 1)) + " - " + base::upperCase(cellText(table, row, 2)))));
+    m_label23->setText(qttext::toQString(base::upperCase(cellText(table, row, 1)) + " - " + base::upperCase(cellText(table, row, 2))));
     m_playingList = grid == Grid::Music ? 0 : 1;
     m_timer1.start();
 }
@@ -111,7 +111,7 @@ bool MediaPanel::stepMusic(const std::string& position)
     }
     table->setCurrentCell(row, 0);
     const int next = row + 1;
-    const fs::path path = base::fileNamePath(base::TextView(base::trimBlanks(cellText(table, next, m_playingList == 0 ? 4 : 3))));
+    const fs::path path = base::fileNamePath(base::trimBlanks(cellText(table, next, m_playingList == 0 ? 4 : 3)));
     if (!fileExists(path)) {
         m_timer1.stop();
         return false;
@@ -122,7 +122,7 @@ bool MediaPanel::stepMusic(const std::string& position)
         return false;
     }
     m_player.setUrl(path);
-    m_label23->setText(qttext::toQString(base::TextView(base::upperCase(cellText(table, next, 1)) + " - " + base::upperCase(cellText(table, next, 2)))));
+    m_label23->setText(qttext::toQString(base::upperCase(cellText(table, next, 1)) + " - " + base::upperCase(cellText(table, next, 2))));
     return true;
 }
 
@@ -149,7 +149,7 @@ void MediaPanel::stepVideo(const std::string& position)
             if (const auto* next = m_listvid->item(group, index + 1)) {
                 const base::Text key = next->key;
                 m_listvid->selectItem(group, index + 1);
-                const fs::path path = base::fileNamePath(base::TextView(key));
+                const fs::path path = base::fileNamePath(key);
                 if (key.empty())
                     return;
                 if (!isDrivePresent(path)) {

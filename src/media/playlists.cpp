@@ -66,10 +66,10 @@ bool isWritableFolder(const fs::path& folder)
     return !error && (permissions & fs::perms::owner_write) != fs::perms::none;
 }
 
-std::string minutesAndSeconds(int seconds)
+base::Text minutesAndSeconds(int seconds)
 {
     auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + std::to_string(n); };
-    return twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60);
+    return base::Text(twoDigits(seconds / 60) + ":" + twoDigits(seconds % 60));
 }
 
 }
@@ -185,7 +185,7 @@ void MediaPanel::readPlaylist()
     }
     total = std::min(total, GaugeLimit);
     m_capmp3->setValue(total);
-    m_capmp3->setToolTip(qttext::toQString(base::TextView(minutesAndSeconds(total))));
+    m_capmp3->setToolTip(qttext::toQString(minutesAndSeconds(total)));
     m_lstlecture->setCurrentCell(-1, -1);
     m_lstlecture->show();
 }

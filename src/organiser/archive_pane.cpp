@@ -77,7 +77,7 @@ void OrganiserPanel::buildArchivePane()
     for (int i = 0; i < 8; ++i) {
         m_xLabel2[i] = new controls::FlatBtn(m_picture13);
         m_xLabel2[i]->setObjectName(QString("xLabel2_%1").arg(i));
-        m_xLabel2[i]->setCaption(base::TextView(text(ArchiveCommandTexts[i])));
+        m_xLabel2[i]->setCaption(text(ArchiveCommandTexts[i]));
         m_xLabel2[i]->on("Click", [this, i](forms::Event&) { clickArchiveCommand(i); });
     }
     clearArchiveDetails();
@@ -100,7 +100,7 @@ void OrganiserPanel::buildDetailsBox()
     // Each value stands in front of the caption of its line.
     const int captions[4] = { 391, 392, 393, 394 };
     for (int i = 0; i < 4; ++i) {
-        m_captions13[i] = new QLabel(qttext::toQString(base::TextView(text(captions[i]))), m_picture14);
+        m_captions13[i] = new QLabel(qttext::toQString(text(captions[i])), m_picture14);
         m_captions13[i]->setObjectName(QString("Label%1").arg(9 + i));
         m_captions13[i]->setFont(captionFont);
     }
@@ -236,7 +236,7 @@ void OrganiserPanel::clickArchive(int kind, int index)
     m_label13[0]->setText(qttext::toQString(common::CapitalizeFirst(m_archiveKind)));
     m_label13[1]->setText(qttext::toQString(common::CapitalizeFirst(m_archiveName.substr(4))));
     const auto size = fs::file_size(archive, error);
-    m_label13[2]->setText(qttext::toQString(base::TextView(archiveSizeText(error ? 0 : size))));
+    m_label13[2]->setText(qttext::toQString(archiveSizeText(error ? 0 : size)));
     const QFileInfo info(qttext::pathToQString(archive));
     if (info.exists())
         m_label13[3]->setText(QLocale().toString(info.lastModified(), QLocale::ShortFormat));

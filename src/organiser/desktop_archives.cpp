@@ -181,9 +181,9 @@ bool writeDescription(const fs::path& archive, const base::Text& text)
     return writeDescriptionFile(withExtension(archive, ".txt"), text);
 }
 
-std::string archiveSizeText(std::uint64_t bytes)
+base::Text archiveSizeText(std::uint64_t bytes)
 {
-    return std::to_string(bytes / 1024) + " KO";
+    return base::Text(std::to_string(bytes / 1024) + " KO");
 }
 
 bool exportFolder(const fs::path& folder, const fs::path& archive)

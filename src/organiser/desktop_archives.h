@@ -44,7 +44,7 @@ std::optional<base::Text> readDescription(const std::filesystem::path& archive);
 bool writeDescription(const std::filesystem::path& archive, const base::Text& text);
 
 // Whole kilobytes of the archive file and " KO".
-std::string archiveSizeText(std::uint64_t bytes);
+base::Text archiveSizeText(std::uint64_t bytes);
 
 // Packs folder into archive (nothing is written for a folder without files).
 bool exportFolder(const std::filesystem::path& folder, const std::filesystem::path& archive);

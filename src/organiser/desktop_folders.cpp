@@ -107,9 +107,9 @@ std::vector<Program> listPrograms(const fs::path& theme)
     return programs;
 }
 
-std::string sizeText(std::uint64_t bytes)
+base::Text sizeText(std::uint64_t bytes)
 {
-    return std::to_string(std::max<std::uint64_t>(bytes / 1024, 1)) + " KO";
+    return base::Text(std::to_string(std::max<std::uint64_t>(bytes / 1024, 1)) + " KO");
 }
 
 std::vector<fs::path> programParts(const fs::path& theme, const base::Text& name)

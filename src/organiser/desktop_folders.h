@@ -51,7 +51,7 @@ struct Program {
 std::vector<Program> listPrograms(const std::filesystem::path& theme);
 
 // The size shown for a program: whole kilobytes, at least 1, and " KO".
-std::string sizeText(std::uint64_t bytes);
+base::Text sizeText(std::uint64_t bytes);
 
 // The three parts of a program that exist.
 std::vector<std::filesystem::path> programParts(const std::filesystem::path& theme, const base::Text& name);

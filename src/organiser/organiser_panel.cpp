@@ -161,7 +161,7 @@ void OrganiserPanel::place(QWidget* widget, int left, int top, int width, int he
 void OrganiserPanel::addMenuEntries(QMenu* menu, QAction* before)
 {
     auto add = [&](const char* key, int n) {
-        auto* entry = new QAction(qttext::toQString(base::TextView(common::LanguageTexts().text(n))), menu);
+        auto* entry = new QAction(qttext::toQString(common::languageText(n)), menu);
         entry->setObjectName(key);
         connect(entry, &QAction::triggered, this, [this, key] { chooseMenuKey(key); });
         menu->insertAction(before, entry);
@@ -221,8 +221,8 @@ void OrganiserPanel::resetProgramGrid(int pane)
     grid->clearContents();
     grid->setRowCount(0);
     grid->setColumnCount(3);
-    grid->setHorizontalHeaderLabels({ QString(), qttext::toQString(base::TextView(" " + common::LanguageTexts().text(384))),
-        qttext::toQString(base::TextView(" " + common::LanguageTexts().text(385))) });
+    grid->setHorizontalHeaderLabels({ QString(), qttext::toQString(" " + common::languageText(384)),
+        qttext::toQString(" " + common::languageText(385)) });
     grid->setColumnHidden(0, true);
     grid->setCurrentCell(-1, -1);
 }
@@ -299,7 +299,7 @@ void OrganiserPanel::listPrograms(int pane)
         // The name as on disk: Linux file names are case-sensitive.
         name->setData(Qt::UserRole, qttext::toQString(programs[row].name));
         grid->setItem(row, 1, name);
-        grid->setItem(row, 2, new QTableWidgetItem(qttext::toQString(base::TextView(sizeText(programs[row].bytes)))));
+        grid->setItem(row, 2, new QTableWidgetItem(qttext::toQString(sizeText(programs[row].bytes))));
     }
     grid->setCurrentCell(-1, -1);
 }

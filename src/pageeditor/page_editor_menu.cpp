@@ -176,11 +176,11 @@ void PageEditorWindow::listPageEditorAddOns()
     for (const base::Text& name : editor::listFolderNames(bank)) {
         if (k == AddOnEntries)
             break;
-        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(base::TextView(name)), error))
+        if (!editor::hasProgramExtension(name) || editor::isPackedPackageName(name) || !fs::is_regular_file(bank / base::fileNamePath(name), error))
             continue;
         QAction* entry = mainMenuEntry(FirstAddOnEntry + k);
-        entry->setText(qttext::toQString(base::TextView(editor::bankProgramDisplayName(name))));
-        entry->setData(qttext::toQString(base::TextView(name)));
+        entry->setText(qttext::toQString(editor::bankProgramDisplayName(name)));
+        entry->setData(qttext::toQString(name));
         entry->setVisible(true);
         ++k;
     }

@@ -219,10 +219,10 @@ void PageEditorWindow::attachSiteProgram()
     const QListWidgetItem* item = m_sitePrograms->currentItem();
     if (!item || m_pageFileName.empty())
         return;
-    const std::string name = base::lowerCase(base::trimBlanks(qttext::fromQString(item->text()))).bytes();
-    if (name.empty() || !m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(base::TextView(name))))
+    const base::Text name = base::lowerCase(base::trimBlanks(qttext::fromQString(item->text())));
+    if (name.empty() || !m_context.dialogs->confirm(languageText(3) + " : " + common::CapitalizeFirst(name)))
         return;
-    if (const auto page = web::attachProgram(designText(), name))
+    if (const auto page = web::attachProgram(designText(), name.bytes()))
         writeAndReload(*page);
 }
 
@@ -231,9 +231,9 @@ void PageEditorWindow::detachPageProgram()
     const QListWidgetItem* item = m_pagePrograms->currentItem();
     std::string text = designText();
     if (item) {
-        const std::string name = base::trimBlanks(qttext::fromQString(item->text())).bytes();
-        if (!name.empty() && m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(base::TextView(name))))
-            text = web::detachProgram(text, name);
+        const base::Text name = base::trimBlanks(qttext::fromQString(item->text()));
+        if (!name.empty() && m_context.dialogs->confirm(languageText(25) + " : " + common::CapitalizeFirst(name)))
+            text = web::detachProgram(text, name.bytes());
     }
     writeAndReload(text);
 }

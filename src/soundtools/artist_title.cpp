@@ -8,33 +8,33 @@ namespace soundtools {
 
 namespace {
 
-std::string replaced(std::string text, const std::string& from, const std::string& to)
+base::Text replaced(base::Text text, base::TextView from, base::TextView to)
 {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != base::Text::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
     return text;
 }
 
 // Blanks at both ends removed (only blanks).
-std::string trimmed(const std::string& text)
+base::Text trimmed(const base::Text& text)
 {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
+    const std::size_t first = text.find_first_not_of(" ");
+    if (first == base::Text::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return text.substr(first, text.find_last_not_of(" ") - first + 1);
 }
 
-std::string beforeParenthesis(const std::string& text)
+base::Text beforeParenthesis(const base::Text& text)
 {
     const std::size_t at = text.find('(');
-    return trimmed(at == std::string::npos ? text : text.substr(0, at));
+    return trimmed(at == base::Text::npos ? text : text.substr(0, at));
 }
 
 // Letters a to z, digits, the apostrophe, the ampersand and a few marks stay, an accented letter
 // as its plain letter; the rest becomes blanks.
-std::string filtered(std::string_view lowerText)
+base::Text filtered(const base::Text& lowerText)
 {
-    std::string text = base::plainLetters(lowerText);
+    base::Text text(base::plainLetters(lowerText.bytes()));
     for (char& c : text) {
         const unsigned char u = static_cast<unsigned char>(c);
         const bool kept = (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '\'' || u == '&' || u == 160 || u == 163
@@ -45,11 +45,11 @@ std::string filtered(std::string_view lowerText)
     return text;
 }
 
-base::Text shown(const std::string& part)
+base::Text shown(const base::Text& part)
 {
     // Two blanks become one in a single pass.
-    const std::string text = replaced(trimmed(filtered(part)), "  ", " ");
-    return text.empty() ? base::Text("??") : common::CapitalizeFirst(base::TextView(text));
+    const base::Text text = replaced(trimmed(filtered(part)), "  ", " ");
+    return text.empty() ? base::Text("??") : common::CapitalizeFirst(text);
 }
 
 }
@@ -57,9 +57,8 @@ base::Text shown(const std::string& part)
 ArtistTitle splitArtistTitle(base::TextView fileName)
 {
     ArtistTitle result;
-    const std::string parsedName = trimmed(base::lowerCase(fileName.bytes()));
-    result.parsedName = base::Text(parsedName);
-    std::string s = trimmed(replaced(replaced(replaced(parsedName, ".mp3", ""), "_", " "), ".", " "));
+    result.parsedName = trimmed(base::lowerCase(base::Text(fileName)));
+    base::Text s = trimmed(replaced(replaced(replaced(result.parsedName, ".mp3", ""), "_", " "), ".", " "));
     // A track number in front goes, unless the name is digits alone.
     std::size_t digits = 0;
     while (digits < s.size() && s[digits] >= '0' && s[digits] <= '9')
@@ -69,9 +68,9 @@ ArtistTitle splitArtistTitle(base::TextView fileName)
     s = trimmed(s);
     if (!s.empty() && (s[0] == '-' || s[0] == ':'))
         s = trimmed(s.substr(1));
-    std::string artist;
-    std::string title = s;
-    if (const std::size_t at = s.find_first_of("-:"); at != std::string::npos) {
+    base::Text artist;
+    base::Text title = s;
+    if (const std::size_t at = s.find_first_of("-:"); at != base::Text::npos) {
         artist = s.substr(0, at);
         title = s.substr(at + 1);
     }

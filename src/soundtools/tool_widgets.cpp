@@ -30,7 +30,7 @@ base::Text captionText(int n)
     return common::CapitalizeFirst(common::languageText(n));
 }
 
-controls::FlatBtn* addCommandButton(common::CommonDialog& window, int index, int left, int top, int width, const std::string& caption)
+controls::FlatBtn* addCommandButton(common::CommonDialog& window, int index, int left, int top, int width, base::TextView caption)
 {
     auto* button = window.add<controls::FlatBtn>("Label1", index);
     button->setObjectName(QStringLiteral("Label1_%1").arg(index));
@@ -44,7 +44,7 @@ controls::FlatBtn* addCommandButton(common::CommonDialog& window, int index, int
     font.setPointSizeF(8.25);
     button->setCaptionFont(font);
     button->setTag("b");
-    button->setCaption(base::TextView(caption));
+    button->setCaption(caption);
     return button;
 }
 

@@ -40,7 +40,7 @@ struct ButtonPlace {
 bool confirmedWith(int n);
 
 // Button index of the array Label1, captioned with the capitalised text.
-controls::FlatBtn* addCommandButton(common::CommonDialog& window, int index, int left, int top, int width, const std::string& caption);
+controls::FlatBtn* addCommandButton(common::CommonDialog& window, int index, int left, int top, int width, base::TextView caption);
 // The capitalised interface text n.
 base::Text captionText(int n);
 // A white box without border holding a transparent label.

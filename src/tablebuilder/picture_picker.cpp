@@ -140,7 +140,7 @@ void PicturePickerWindow::fillList()
     m_list->setVisible(false);
     m_list->clear();
     m_selected.clear();
-    m_bar->setCaption(base::TextView(" " + common::languageText(306)));
+    m_bar->setCaption(" " + common::languageText(306));
     m_names = listPictures(folder(), m_patterns);
     const QIcon icon = common::largeIcon(PictureIcon);
     m_list->setPictureSize(common::frmTol::instance().ImageList3.imageSize());
@@ -241,7 +241,7 @@ void PicturePickerWindow::importPicture()
     chooser.Show();
     if (chooser.fopt != 2)
         return;
-    const fs::path source = base::fileNamePath(base::TextView(base::trimBlanks(chooser.fchemin))) / base::fileNamePath(base::TextView(base::trimBlanks(chooser.ffichier)));
+    const fs::path source = base::fileNamePath(base::trimBlanks(chooser.fchemin)) / base::fileNamePath(base::trimBlanks(chooser.ffichier));
     const base::Text name = base::fileNameText(source.filename());
     const base::Text extension = name.size() >= 4 ? base::lowerCase(name.substr(name.size() - 4)) : base::Text();
     if (extension != ".jpg" && extension != ".gif" && extension != ".png")

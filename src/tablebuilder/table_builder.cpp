@@ -418,7 +418,7 @@ void TableBuilderWindow::applyLayout(int layout)
     const int columns = preset.columns;
     text("Text11").setText(layoutButton(layout).caption());
     for (std::size_t k = 0; k < 4; ++k) {
-        text(WidthBoxes[k]).setText(base::TextView(preset.widths[k]));
+        text(WidthBoxes[k]).setText(preset.widths[k]);
         text(WidthBoxes[k]).setEnabled(columns > 1 && static_cast<int>(k) < columns);
     }
     for (int column = 1; column <= 4; ++column) {
@@ -583,7 +583,7 @@ void TableBuilderWindow::loadTemplate()
     const base::Text name = selected >= 0 ? base::trimBlanks(m_list1->item(selected)) : base::Text();
     if (name.empty() || !confirm(529))
         return;
-    text("Text10").setText(base::TextView(name));
+    text("Text10").setText(name);
     const auto lines = isTemplateName(name) ? readTemplateLines(templatePath(base::fileNamePath(m_fields.arlin2), name)) : std::nullopt;
     if (!lines)
         return;

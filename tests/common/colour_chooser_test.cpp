@@ -72,6 +72,30 @@ TEST(ColourChooser, ChannelsFieldsAndTheOrderToggle)
     EXPECT_FALSE(fs::exists(folder / "couleur.dat"));
 }
 
+TEST(ColourChooser, AChannelReadsTheNumberItsTextStartsWith)
+{
+    const struct {
+        const char* typed;
+        const char* hex;
+    } cases[] = {
+        { "9.6", "0A" }, { "2e1", "14" }, { "0x9", "09" }, { "1e9", "FF" }, { "-5", "00" },
+        { "abc", "00" }, { "inf", "00" }, { "nan", "00" }, { "4 a", "04" },
+    };
+    auto& chooser = chooserIn(qaros::test::scratchFolder("colour-levels"), 1, 0);
+    std::vector<std::string> seen;
+    whenModal("Frmcoul", [&](forms::Form& window) {
+        for (const auto& c : cases) {
+            entry(window, 0).setText(c.typed);
+            seen.push_back(caption(window, "Label4", 0));
+        }
+        window.control("FlatBtn1")->raiseEvent("Click");
+    });
+    chooser.Show();
+    ASSERT_EQ(seen.size(), std::size(cases));
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], cases[i].hex) << cases[i].typed;
+}
+
 TEST(ColourChooser, StepsStopAtTheEndsOfEveryChannel)
 {
     const auto folder = qaros::test::scratchFolder("colour-steps");

@@ -34,6 +34,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+struct Names : std::vector<base::Text> {
+    Names(std::initializer_list<const char*> names) : std::vector<base::Text>(names.begin(), names.end()) { }
+};
+
 struct NoDialogs : editor::EditorDialogs {
     void showMessage(base::TextView) override { }
     bool choose(base::TextView, base::TextView) override { return false; }
@@ -203,27 +207,27 @@ TEST(DesktopLoad, FontListIsWrittenOnceThenRead)
     LoadedDesktop second("desktop_load_fonts_again");
     fs::copy_file(file, second.install / "listefonte.txt");
     second.window->load();
-    const std::vector<std::string> expected { "Arial", "Courier New", "Times", "Bold", "Comic, Sans" };
+    const Names expected { "Arial", "Courier New", "Times", "Bold", "Comic, Sans" };
     EXPECT_EQ(second.window->fontNames(), expected);
 }
 
 TEST(FontList, MissingFileTakesTheScreenFontsWithoutTheAtNames)
 {
     const fs::path file = qaros::test::scratchFolder("font_list_missing") / "listefonte.txt";
-    const auto names = desktop::loadFontList(file, { "Arial", "@MS Mincho", "Caf\xE9 Sans", " Verdana " });
-    EXPECT_EQ(names, (std::vector<std::string> { "Arial", "Caf\xE9 Sans", " Verdana " }));
+    const auto names = desktop::loadFontList(file, Names { "Arial", "@MS Mincho", "Caf\xE9 Sans", " Verdana " });
+    EXPECT_EQ(names, (Names { "Arial", "Caf\xE9 Sans", " Verdana " }));
     std::string bytes;
     ASSERT_TRUE(base::readWholeFile(file, bytes));
     EXPECT_EQ(bytes, "Arial\r\nCaf\xE9 Sans\r\nVerdana\r\n");
     // A font installed later is not listed while the file exists.
-    EXPECT_EQ(desktop::loadFontList(file, { "Arial", "Nouvelle" }), (std::vector<std::string> { "Arial", "Caf\xE9 Sans", "Verdana" }));
+    EXPECT_EQ(desktop::loadFontList(file, Names { "Arial", "Nouvelle" }), (Names { "Arial", "Caf\xE9 Sans", "Verdana" }));
 }
 
 TEST(FontList, ItemsEndAtLineEndsAndCommas)
 {
     const struct {
         const char* bytes;
-        std::vector<std::string> expected;
+        Names expected;
     } cases[] = {
         { "", {} },
         { "A\r\nB", { "A", "B" } },

@@ -149,7 +149,7 @@ void FormatBar::followSelection()
     if (const auto colour = m_document.selectionColour())
         setSwatch(*colour);
     if (const auto font = m_document.selectionFontName())
-        m_fontList->setEditText(qttext::toQString(base::TextView(*font)));
+        m_fontList->setEditText(qttext::toQString(*font));
     if (const auto size = m_document.selectionFontSize()) {
         const double shown = std::nearbyint(*size);
         if (shown != 0)
