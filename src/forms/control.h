@@ -75,7 +75,7 @@ public:
     bool hasProperty(std::string_view name) const;
     // The error a setter or method raised in the last late-bound call
     // (empty when none): the value was refused and nothing changed.
-    const std::string& lastError() const { return m_lastError; }
+    const base::Text& lastError() const { return m_lastError; }
     // Indexed settings ("List", 3). Unknown names or indices: empty Value / false.
     virtual Value indexedProperty(std::string_view name, int index) const;
     virtual bool setIndexedProperty(std::string_view name, int index, const Value& value);
@@ -124,7 +124,7 @@ protected:
     // Own settings of a kind; true when the name is one of them.
     virtual bool getOwnProperty(std::string_view name, Value& out) const;
     virtual bool setOwnProperty(std::string_view name, const Value& value);
-    void reportError(std::string text) { m_lastError = std::move(text); }
+    void reportError(base::TextView text) { m_lastError = base::Text(text); }
     // Names of the own settings kept by writeState, in order.
     virtual std::vector<std::string_view> ownPropertyNames() const { return {}; }
     // Colours changed through BackColor / ForeColor.
@@ -166,7 +166,7 @@ private:
     int m_index = -1;
     base::Text m_tag;
     base::Text m_toolTipText;
-    std::string m_lastError;
+    base::Text m_lastError;
     bool m_visible = true;
     bool m_clickOnRelease = true;
     gfx::Rgb m_backColor = gfx::systemColorValue(gfx::ButtonFace);

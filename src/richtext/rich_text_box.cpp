@@ -424,7 +424,7 @@ bool RichTextBox::setOwnProperty(std::string_view name, const forms::Value& v)
         m_editor->setFrameShape(m_borderStyle == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
     } else if (is("FileName")) {
         if (!loadFile(base::fileNamePath(v.toText()))) {
-            reportError("cannot read " + v.toText().bytes());
+            reportError("cannot read " + v.toText());
             return false;
         }
     } else return false;
