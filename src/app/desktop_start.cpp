@@ -254,7 +254,7 @@ void DesktopSession::showDesktop(StartupState& state)
     // The table builder's preview covers the main window.
     tablebuilder::Frmtb1::instance().services.preview = [&window](const std::string& address) {
         web::PreviewWindow preview(&window);
-        preview.adresse = address;
+        preview.adresse = base::Text(address);
         preview.lg = window.width() * 15;
         preview.ht = window.height() * 15;
         preview.load();
@@ -263,7 +263,7 @@ void DesktopSession::showDesktop(StartupState& state)
     // RESEAU F shows its page in the same preview window, where the program places it.
     runwindow::setWebPreview([&window](const runwindow::WebPreviewRequest& request) {
         web::PreviewWindow preview(&window);
-        preview.adresse = request.address;
+        preview.adresse = base::Text(request.address);
         preview.Px = request.left;
         preview.py = request.top;
         preview.lg = request.width;

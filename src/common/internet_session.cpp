@@ -1,7 +1,6 @@
 #include "common/internet_session.h"
 
 #include "base/module_entry.h"
-#include "base/text_encoding.h"
 #include "base/pinger.h"
 #include "base/system_facts.h"
 #include "base/text.h"
@@ -83,9 +82,9 @@ void SetIntranetAddressFor(std::string_view hostName)
     IntranetAddress() = "http://" + base::trimBlanks(base::TextView(HostName())).bytes();
 }
 
-std::string CompleteFolderUrl(std::string_view url)
+base::Text CompleteFolderUrl(base::TextView url)
 {
-    std::string address = base::trimBlanks(url).bytes();
+    base::Text address = base::trimBlanks(url);
     if (address.empty() || address.back() == '/')
         return address;
     const auto slash = address.rfind('/');
@@ -93,7 +92,7 @@ std::string CompleteFolderUrl(std::string_view url)
     for (std::size_t at = address.size(); at-- > first;) {
         if (address[at] != '.')
             continue;
-        const std::string suffix = base::lowerCase(std::string_view(address).substr(at, 4));
+        const base::Text suffix = base::lowerCase(address.substr(at, 4));
         if (suffix == ".php" || suffix == ".htm" || suffix == ".rtf" || suffix == ".pdf")
             return address;
     }

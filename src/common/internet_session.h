@@ -5,6 +5,7 @@
 // whole answer of the server (an error page is an answer too); its callers
 // write it where they hold the folder open.
 
+#include "base/text_encoding.h"
 #include "kiv/engine/download_service.h"
 
 #include <cstdint>
@@ -65,6 +66,6 @@ void SetIntranetAddressFor(std::string_view hostName);
 
 // The address trimmed, with "/" appended unless it is empty, ends in "/" or
 // its last element names a page (".php", ".htm", ".rtf" or ".pdf").
-std::string CompleteFolderUrl(std::string_view url);
+base::Text CompleteFolderUrl(base::TextView url);
 
 }

@@ -448,7 +448,7 @@ bool FlatBtn::setOwnProperty(std::string_view name, const Value& v)
     else if (is("Value")) {
         base::Text error;
         if (!setValue(v.toBool(), &error))
-            reportError(error);
+            reportError(base::TextView(error));
     } else if (is("ShowFocus")) setShowFocus(v.toBool());
     else if (is("hwnd")) { } // read only
     else return false;

@@ -447,9 +447,9 @@ void DesktopWindow::openBrowser(bool fromRunWindow)
     web::BrowserWindow browser(std::move(browserContext), this);
     common::InitIntranetAddress();
     if (web::TheLocalWebServer().running())
-        browser.adresse = web::TheLocalWebServer().rootAddress();
+        browser.adresse = base::Text(web::TheLocalWebServer().rootAddress());
     else
-        browser.adresse = m_context.iisWebRoot.empty() ? "about:blank" : base::trimBlanks(base::TextView(common::IntranetAddress())).bytes();
+        browser.adresse = m_context.iisWebRoot.empty() ? base::Text("about:blank") : base::trimBlanks(base::TextView(common::IntranetAddress()));
     browser.load();
     browser.exec();
 }

@@ -31,7 +31,7 @@ int RunWindowRunner::runModal(const editor::RunRequest& request)
     const std::int16_t restrictedBefore = m_engine.RestrictedMode;
     m_engine.RestrictedMode = static_cast<std::int16_t>(request.restrictedMode);
     m_engine.RunningProgramPath = base::fileNameText(request.programPath).bytes();
-    m_engine.ProgramWebAddress = request.webAddress;
+    m_engine.ProgramWebAddress = request.webAddress.bytes();
     runwindow::EngineInterpreter interpreter(m_engine);
     runwindow::RunWindow window(interpreter, m_settings);
     runwindow::LookTools tools = m_lookTools;

@@ -6,13 +6,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <string>
 
 namespace editor {
 
 struct RunRequest {
     std::filesystem::path programPath; // RunningProgramPath
-    std::string webAddress;            // ProgramWebAddress, web programs only
+    base::Text webAddress;             // ProgramWebAddress, web programs only
     int originCode = 114;
     // RestrictedMode during the run; 1 for programs that come from outside.
     int restrictedMode = 0;

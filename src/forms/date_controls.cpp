@@ -110,7 +110,7 @@ bool DateControl::setOwnProperty(std::string_view name, const Value& v)
         coloursChanged();
     }
     if (!error.empty())
-        reportError(error);
+        reportError(base::TextView(error));
     return true;
 }
 

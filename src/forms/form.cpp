@@ -146,13 +146,13 @@ bool Form::setOwnProperty(std::string_view name, const Value& value)
         base::Text error;
         surface().setProperty(name, value, error);
         if (!error.empty())
-            reportError(error);
+            reportError(base::TextView(error));
     } else {
         base::Text error;
         if (!m_surface.setProperty(name, value, error))
             return false;
         if (!error.empty())
-            reportError(error);
+            reportError(base::TextView(error));
     }
     return true;
 }
@@ -162,7 +162,7 @@ bool Form::call(std::string_view method, std::vector<Value>& args, Value& result
     base::Text error;
     if (surface().call(method, args, result, error)) {
         if (!error.empty())
-            reportError(error);
+            reportError(base::TextView(error));
         return true;
     }
     return Control::call(method, args, result);

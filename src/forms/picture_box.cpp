@@ -89,7 +89,7 @@ bool PictureBox::call(std::string_view method, std::vector<Value>& args, Value& 
     base::Text error;
     if (m_surface.call(method, args, result, error)) {
         if (!error.empty())
-            reportError(error);
+            reportError(base::TextView(error));
         return true;
     }
     return Control::call(method, args, result);
@@ -123,7 +123,7 @@ bool PictureBox::setOwnProperty(std::string_view name, const Value& v)
         if (!m_surface.setProperty(name, v, error))
             return false;
         if (!error.empty())
-            reportError(error);
+            reportError(base::TextView(error));
     }
     return true;
 }

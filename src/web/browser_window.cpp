@@ -348,15 +348,15 @@ void BrowserWindow::load()
     layOutBrowser();
     common::InitIntranetAddress();
 
-    std::string start = base::trimBlanks(base::TextView(adresse)).bytes();
+    base::Text start = base::trimBlanks(adresse);
     for (char& c : start)
         if (c == '\\')
             c = '/';
     if (base::lowerCase(start) != "about:blank")
         start = common::CompleteFolderUrl(start);
-    m_homeAddress = withBlanks(base::Text(start));
-    m_address->setText(qttext::toQString(base::TextView(start)));
-    openStartAddress(base::TextView(start));
+    m_homeAddress = withBlanks(start);
+    m_address->setText(qttext::toQString(start));
+    openStartAddress(start);
 }
 
 void BrowserWindow::openStartAddress(base::TextView address)
@@ -408,7 +408,7 @@ void BrowserWindow::openAddress(base::TextView typed)
     base::Text address = withBlanks(base::trimBlanks(base::Text(typed)));
     m_view->stop();
     if (base::lowerCase(address) != "about:blank")
-        address = base::Text(common::CompleteFolderUrl(address.bytes()));
+        address = common::CompleteFolderUrl(address);
     m_address->setText(qttext::toQString(address));
     QApplication::processEvents();
     m_view->navigate(qttext::toQString(address));
@@ -483,7 +483,7 @@ void BrowserWindow::pageCompleted(const QString& reported, const QString& pageTe
         m_structure->closePanel();
         m_picture1->setEnabled(true);
     }
-    const std::string location = qttext::fromQString(reported).bytes();
+    const base::Text location = qttext::fromQString(reported);
     if (location != m_pageAddress) {
         m_pageAddress = location;
         const std::string html = qttext::fromQString(pageText).bytes();

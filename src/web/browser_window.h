@@ -74,7 +74,7 @@ public:
     ~BrowserWindow() override;
 
     // The start address, set before load.
-    std::string adresse;
+    base::Text adresse;
 
     // The loading steps: texts, menus, add-ons, layout, start address.
     void load();
@@ -106,7 +106,7 @@ public:
     void runBrowserMenuExtension(int entry);
 
     const base::Text& homeAddress() const { return m_homeAddress; }
-    const std::string& pageAddress() const { return m_pageAddress; }
+    const base::Text& pageAddress() const { return m_pageAddress; }
     int textZoomLevel() const { return m_textZoomLevel; }
     const std::vector<base::Text>& programNames() const { return m_programNames; }
     int lastProgramIndex() const { return m_lastProgramIndex; }
@@ -190,7 +190,7 @@ private:
     PageStructurePanel* m_structure = nullptr;
 
     base::Text m_homeAddress;
-    std::string m_pageAddress;
+    base::Text m_pageAddress;
     std::vector<base::Text> m_programNames;
     int m_lastProgramIndex = -1;
     int m_programListPage = 0;

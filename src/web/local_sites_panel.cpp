@@ -141,11 +141,11 @@ void LocalSitesPanel::openProjectPage()
     if (!project)
         return;
     const fs::path root = editor::webRoot(m_hooks.installFolder, m_hooks.iisWebRoot);
-    const std::string address = addressBelowRoot(root, projectStartPage(*project), siteAddressBase());
+    const base::Text address = addressBelowRoot(root, projectStartPage(*project), base::TextView(siteAddressBase()));
     if (m_hooks.closed)
         m_hooks.closed();
     if (m_hooks.openAddress)
-        m_hooks.openAddress(base::TextView(address));
+        m_hooks.openAddress(address);
     hide();
 }
 

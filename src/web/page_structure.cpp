@@ -16,27 +16,27 @@ public:
     }
 
     // Adds a node unless its key is taken; true when added.
-    bool add(const std::string& parent, const std::string& key, const base::Text& text)
+    bool add(base::TextView parent, base::TextView key, const base::Text& text)
     {
         const bool taken = std::any_of(m_structure.nodes.begin(), m_structure.nodes.end(),
             [&](const PageStructureNode& node) { return node.key == key; });
         if (taken)
             return false;
-        m_structure.nodes.push_back({ key, parent, text, false });
+        m_structure.nodes.push_back({ base::Text(key), base::Text(parent), text, false });
         return true;
     }
 
-    void addKept(const std::string& parent, const std::string& key, const base::Text& text, const base::Text& kept,
+    void addKept(base::TextView parent, base::TextView key, const base::Text& text, const base::Text& kept,
         bool readable)
     {
         if (add(parent, key, text) && readable)
-            m_structure.texts.emplace(key, kept);
+            m_structure.texts.emplace(base::Text(key), kept);
     }
 
     // Makes a node visible: every node above it opens.
-    void show(const std::string& key)
+    void show(base::TextView key)
     {
-        std::string parent = parentOf(key);
+        base::Text parent = parentOf(key);
         while (!parent.empty()) {
             for (auto& node : m_structure.nodes)
                 if (node.key == parent)
@@ -45,23 +45,23 @@ public:
         }
     }
 
-    void addDocument(const std::string& parent, const std::string& key, const PageDocument& document)
+    void addDocument(base::TextView parent, const base::Text& key, const PageDocument& document)
     {
         addKept(parent, key + "T", m_titleText, document.title, document.readable);
         addKept(parent, key + "U", m_addressText, document.address, document.readable);
         addKept(parent, key + "H", base::Text("Html"), document.html, document.readable);
     }
 
-    void addFrameNodes(const PageDocument& document, const std::string& parent, const std::string& prefix)
+    void addFrameNodes(const PageDocument& document, base::TextView parent, base::TextView prefix)
     {
         if (!document.readable)
             return;
         const int count = std::min<int>(static_cast<int>(document.frames.size()), MaxFramesPerLevel);
         for (int i = 0; i < count; ++i) {
             const PageDocument& frame = document.frames[std::size_t(i)];
-            const std::string index = prefix + std::to_string(i);
-            const std::string key = "F" + index;
-            add(parent, key, base::Text("FRAME(" + index + ")"));
+            const base::Text index = prefix + base::Text(std::to_string(i));
+            const base::Text key = "F" + index;
+            add(parent, key, "FRAME(" + index + ")");
             addDocument(key, key, frame);
             if (frame.readable && !frame.frames.empty())
                 addFrameNodes(frame, key, index);
@@ -70,7 +70,7 @@ public:
     }
 
 private:
-    std::string parentOf(const std::string& key) const
+    base::Text parentOf(base::TextView key) const
     {
         for (const auto& node : m_structure.nodes)
             if (node.key == key)

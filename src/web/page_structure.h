@@ -10,7 +10,6 @@
 #include "base/text_encoding.h"
 
 #include <map>
-#include <string>
 #include <vector>
 
 namespace web {
@@ -25,15 +24,15 @@ struct PageDocument {
 };
 
 struct PageStructureNode {
-    std::string key;
-    std::string parent; // empty for a root
+    base::Text key;
+    base::Text parent; // empty for a root
     base::Text text;
     bool expanded = false;
 };
 
 struct PageStructure {
     std::vector<PageStructureNode> nodes; // in the order added
-    std::map<std::string, base::Text> texts;
+    std::map<base::Text, base::Text> texts;
 };
 
 // The frame index is one byte: no more frames are walked at one level.

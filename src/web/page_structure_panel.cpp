@@ -138,12 +138,12 @@ void PageStructurePanel::showStructure(const PageDocument& document)
     const auto text = [](int n) { return common::languageText(n); };
     m_structure = buildPageStructure(document, text(323), text(324), text(325), text(326));
     m_tstopt->clear();
-    std::map<std::string, QTreeWidgetItem*> items;
+    std::map<base::Text, QTreeWidgetItem*> items;
     for (const PageStructureNode& node : m_structure.nodes) {
         const auto parent = items.find(node.parent);
         auto* item = parent == items.end() ? new QTreeWidgetItem(m_tstopt) : new QTreeWidgetItem(parent->second);
         item->setText(0, qttext::toQString(node.text));
-        item->setData(0, Qt::UserRole, qttext::toQString(base::TextView(node.key)));
+        item->setData(0, Qt::UserRole, qttext::toQString(node.key));
         items[node.key] = item;
     }
     for (const PageStructureNode& node : m_structure.nodes)
@@ -155,7 +155,7 @@ void PageStructurePanel::showStructure(const PageDocument& document)
 void PageStructurePanel::clickNode(const QString& key)
 {
     common::runPendingMessages();
-    const auto kept = m_structure.texts.find(qttext::fromQString(key).bytes());
+    const auto kept = m_structure.texts.find(qttext::fromQString(key));
     m_tstsrc->setPlainText(kept == m_structure.texts.end() ? QString() : qttext::toQString(kept->second));
 }
 

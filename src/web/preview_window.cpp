@@ -20,11 +20,11 @@ int previewPixels(std::int32_t twips)
 
 }
 
-std::string previewAddress(const std::string& address)
+base::Text previewAddress(const base::Text& address)
 {
     if (base::lowerCase(address.substr(0, 4)) == "http")
         return address;
-    std::string local = base::trimBlanks(base::TextView(address)).bytes();
+    base::Text local = base::trimBlanks(address);
     for (char& c : local)
         if (c == '\\')
             c = '/';
@@ -82,7 +82,7 @@ void PreviewWindow::load()
     for (auto* button : m_buttons)
         button->raise();
     m_startAddress = previewAddress(adresse);
-    m_view->navigate(qttext::toQString(base::TextView(m_startAddress)));
+    m_view->navigate(qttext::toQString(m_startAddress));
 }
 
 void PreviewWindow::clickButton(int index)
@@ -92,7 +92,7 @@ void PreviewWindow::clickButton(int index)
     case 1: m_view->forward(); break;
     case 2:
         m_view->stop();
-        m_view->navigate(qttext::toQString(base::TextView(m_startAddress)));
+        m_view->navigate(qttext::toQString(m_startAddress));
         break;
     default: break;
     }

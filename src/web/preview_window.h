@@ -5,11 +5,12 @@
 // to the start address, and close. The caller gives the address and the
 // rectangle it covers.
 
+#include "base/text_encoding.h"
+
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace controls {
 class FlatBtn;
@@ -26,7 +27,7 @@ public:
 
     // Set before load: the address (a web address or a local file's full
     // path) and the window's left, top, height and width in twips.
-    std::string adresse;
+    base::Text adresse;
     std::int32_t Px = 0;
     std::int32_t py = 0;
     std::int32_t ht = 0;
@@ -40,7 +41,7 @@ public:
     // The close button: stops loading and closes.
     void clickClose();
 
-    const std::string& startAddress() const { return m_startAddress; }
+    const base::Text& startAddress() const { return m_startAddress; }
     WebView* webView() const { return m_view; }
     controls::FlatBtn* button(int index) const { return m_buttons[static_cast<std::size_t>(index)]; }
     controls::FlatBtn* closeButton() const { return m_close; }
@@ -52,11 +53,11 @@ private:
     WebView* m_view = nullptr;
     controls::FlatBtn* m_close = nullptr;
     std::array<controls::FlatBtn*, 3> m_buttons {};
-    std::string m_startAddress;
+    base::Text m_startAddress;
 };
 
 // The address the preview opens: a web address as given, anything else
 // trimmed with its backslashes made slashes.
-std::string previewAddress(const std::string& address);
+base::Text previewAddress(const base::Text& address);
 
 }

@@ -30,10 +30,10 @@ base::ConfinedFolder holdTemp(const fs::path& installFolder)
 
 // Downloads address into target, written beside it and renamed; false when
 // nothing (or an empty file) arrived or it could not be written.
-bool downloadInto(kiv::DownloadService& downloads, const base::ConfinedFolder& temp, std::string_view address, const fs::path& target)
+bool downloadInto(kiv::DownloadService& downloads, const base::ConfinedFolder& temp, base::TextView address, const fs::path& target)
 {
     std::string bytes;
-    return downloads.downloadBytes(address, bytes) && !bytes.empty() && base::writeWholeFile(temp.entryOnDisk(target), bytes);
+    return downloads.downloadBytes(address.bytes(), bytes) && !bytes.empty() && base::writeWholeFile(temp.entryOnDisk(target), bytes);
 }
 
 // The downloaded file, read through the file opened in the temp folder.
@@ -54,29 +54,28 @@ void removePackage(const base::ConfinedFolder& temp)
 
 }
 
-std::string portalProgramAddress(std::string_view pageAddress, base::TextView listedName)
+base::Text portalProgramAddress(base::TextView pageAddress, base::TextView listedName)
 {
     base::Text name = base::lowerCase(base::trimBlanks(base::Text(listedName)));
     for (char& c : name)
         if (c == ' ')
             c = '_';
     // The page's folder keeps its case: the server's names are case-sensitive.
-    std::string folder(pageAddress);
+    base::Text folder(pageAddress);
     const auto cut = folder.find_last_of("/\\");
-    if (cut != std::string::npos)
+    if (cut != base::Text::npos)
         folder.resize(cut + 1);
-    folder = base::trimBlanks(base::TextView(folder)).bytes();
+    folder = base::trimBlanks(folder);
     if (!folder.ends_with('/'))
         folder += '/';
-    // The name stands in the address as its bytes.
-    std::string address = folder + name.bytes() + ".bin";
+    base::Text address = folder + name + ".bin";
     for (char& c : address)
         if (c == '\\')
             c = '/';
     return address;
 }
 
-PortalRun runPortalProgram(const PortalServices& services, std::string_view pageAddress, base::TextView listedName, int restrictedSwitch)
+PortalRun runPortalProgram(const PortalServices& services, base::TextView pageAddress, base::TextView listedName, int restrictedSwitch)
 {
     PortalRun run;
     const base::Text name = base::trimBlanks(base::Text(listedName));
@@ -95,7 +94,7 @@ PortalRun runPortalProgram(const PortalServices& services, std::string_view page
     engine.reset();
     services.showBusy(true);
 
-    const std::string address = portalProgramAddress(pageAddress, name);
+    const base::Text address = portalProgramAddress(pageAddress, name);
     if (!downloadInto(*services.downloads, temp, address, target)) {
         temp.removeFileOnDisk(target);
         return giveUp(DownloadFailedText);
@@ -124,7 +123,7 @@ PortalRun runPortalProgram(const PortalServices& services, std::string_view page
         }
     }
 
-    run.restricted = restrictedSwitch != 0 || !services.isLocalSite || !services.isLocalSite(pageAddress);
+    run.restricted = restrictedSwitch != 0 || !services.isLocalSite || !services.isLocalSite(pageAddress.bytes());
     editor::RunRequest request;
     request.programPath = target;
     request.webAddress = address;

@@ -61,10 +61,10 @@ struct PortalRun {
 
 // The address of the listed program beside the page: the page's folder as it
 // is written, the name in lower case with "_" for blanks, ".bin".
-std::string portalProgramAddress(std::string_view pageAddress, base::TextView listedName);
+base::Text portalProgramAddress(base::TextView pageAddress, base::TextView listedName);
 
 // Downloads, checks, compiles and runs the listed program of the page;
 // restrictedSwitch is the browser's restricted-mode switch.
-PortalRun runPortalProgram(const PortalServices& services, std::string_view pageAddress, base::TextView listedName, int restrictedSwitch);
+PortalRun runPortalProgram(const PortalServices& services, base::TextView pageAddress, base::TextView listedName, int restrictedSwitch);
 
 }

@@ -23,9 +23,9 @@ base::Text blanksForUnderscores(base::Text text)
 
 // A name as a segment of an address: the signs that would end the path or
 // start an escape are escaped themselves.
-std::string addressSegment(const std::string& name)
+base::Text addressSegment(const base::Text& name)
 {
-    std::string segment;
+    base::Text segment;
     for (const char c : name) {
         if (c == '%')
             segment += "%25";
@@ -79,13 +79,13 @@ fs::path projectStartPage(const fs::path& project)
     return base::entryPath(project, "index.php");
 }
 
-std::string addressBelowRoot(const fs::path& root, const fs::path& file, const std::string& base)
+base::Text addressBelowRoot(const fs::path& root, const fs::path& file, base::TextView rootAddress)
 {
-    std::string address = base;
+    base::Text address(rootAddress);
     while (!address.empty() && address.back() == '/')
         address.pop_back();
     for (const auto& part : file.lexically_normal().lexically_relative(root.lexically_normal()))
-        address += "/" + addressSegment(base::fileNameText(part).bytes());
+        address += "/" + addressSegment(base::fileNameText(part));
     return address;
 }
 

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace web {
@@ -30,8 +30,8 @@ std::optional<std::filesystem::path> projectFolder(const std::filesystem::path& 
 // The start page of a project folder: "index.html" when it exists, else "index.php".
 std::filesystem::path projectStartPage(const std::filesystem::path& project);
 
-// The address of a file below root: base, then its path below root with "/",
+// The address of a file below root: rootAddress, then its path below root with "/",
 // "%", "#" and "?" escaped.
-std::string addressBelowRoot(const std::filesystem::path& root, const std::filesystem::path& file, const std::string& base);
+base::Text addressBelowRoot(const std::filesystem::path& root, const std::filesystem::path& file, base::TextView rootAddress);
 
 }

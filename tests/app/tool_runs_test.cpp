@@ -277,7 +277,7 @@ TEST(ToolRuns, FromTheBrowsersAddOns)
     context.runner = &t.runner;
     context.currentDesktopFolder = &t.desktopFolder;
     web::BrowserWindow browser(std::move(context));
-    browser.adresse = "about:blank";
+    browser.adresse = base::Text("about:blank");
     browser.load();
 
     User user;

@@ -258,7 +258,7 @@ bool waitForProgramButton(web::BrowserWindow& browser)
 // Opens the browser on the blank page, laid out at 1280 x 800 and shown; false when it never shows.
 bool openBlankLaidOut(web::BrowserWindow& browser)
 {
-    browser.adresse = "about:blank";
+    browser.adresse = base::Text("about:blank");
     browser.load();
     browser.setGeometry(0, 0, 1280, 800);
     browser.layOutBrowser();
@@ -281,7 +281,7 @@ TEST(Browser, LoadsWithTheStartAddressCompleted)
     };
     for (const auto& c : cases) {
         web::BrowserWindow browser(b.context());
-        browser.adresse = c.start;
+        browser.adresse = base::Text(c.start);
         browser.load();
         EXPECT_EQ(browser.addressBar()->text().toStdString(), c.shown) << c.start;
         EXPECT_EQ(browser.homeAddress(), c.home) << c.start;
@@ -297,7 +297,7 @@ TEST(Browser, TheBlankPageTypedInAnyCaseShowsBlank)
 {
     Browsing b;
     web::BrowserWindow browser(b.context());
-    browser.adresse = "";
+    browser.adresse = base::Text("");
     browser.load();
     browser.show();
     for (const char* typed : { "ABOUT:Blank", "About:BLANK" }) {
@@ -379,7 +379,7 @@ TEST(Browser, EscapeInTheAddressBarKeepsTheBrowserOpen)
 {
     Browsing b;
     web::BrowserWindow browser(b.context());
-    browser.adresse = "about:blank";
+    browser.adresse = base::Text("about:blank");
     browser.load();
     browser.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
@@ -402,7 +402,7 @@ TEST(Browser, MenusZoomPopupsAndTheAddressMenu)
 {
     Browsing b;
     web::BrowserWindow browser(b.context());
-    browser.adresse = "about:blank";
+    browser.adresse = base::Text("about:blank");
     browser.load();
 
     std::vector<int> levels;
@@ -465,7 +465,7 @@ TEST(Browser, CleansTheListedCachesFromItsMenuAndBeforeThePageEditor)
         cleanedBefore = !fs::exists(cache / "a.tmp");
     };
     web::BrowserWindow browser(std::move(context));
-    browser.adresse = "about:blank";
+    browser.adresse = base::Text("about:blank");
     browser.load();
     const QString page = QUrl::fromLocalFile(QString::fromStdString((b.install / "page.htm").string())).toString();
     browser.addressBar()->setText(page);
@@ -497,7 +497,7 @@ TEST(Browser, LocalPagesShowTheirAccentsWhateverTheyAreWrittenIn)
     auto& server = web::TheLocalWebServer();
     ASSERT_TRUE(server.start());
     web::BrowserWindow browser(b.context());
-    browser.adresse = server.rootAddress() + "Utf8.htm";
+    browser.adresse = base::Text(server.rootAddress() + "Utf8.htm");
     browser.load();
     browser.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
@@ -531,7 +531,7 @@ TEST(Browser, PagesLoadAtOnceAfterCleaningThePageEditorAndAReload)
     auto context = b.context();
     context.openPageEditor = [](int, QWidget*) { };
     web::BrowserWindow browser(std::move(context));
-    browser.adresse = server.rootAddress() + "Un.htm";
+    browser.adresse = base::Text(server.rootAddress() + "Un.htm");
     browser.load();
     browser.show();
     const auto showsTitle = [&](const char* title) {
@@ -574,7 +574,7 @@ TEST(Browser, AWindowClosedWhileItsPageIsReadGoesQuietly)
     Browsing b;
     base::writeWholeFile(b.install / "Lu.htm", "<html><head><title>Lu</title></head><body>lu</body></html>");
     auto browser = std::make_unique<web::BrowserWindow>(b.context());
-    browser->adresse = QUrl::fromLocalFile(QString::fromStdString((b.install / "Lu.htm").string())).toString().toStdString();
+    browser->adresse = base::Text(QUrl::fromLocalFile(QString::fromStdString((b.install / "Lu.htm").string())).toString().toStdString());
     bool closed = false;
     // After the window's own handler, which asks for the page's text: closed before the text comes back.
     QObject::connect(browser->webView(), &web::WebView::loadFinished, browser.get(), [&] {
@@ -600,7 +600,7 @@ TEST(Browser, TypedAddressesAndHomeCleanTheCachesWhenCleaningIsOnAndReloadAlways
     base::writeWholeFile(b.install / "page.htm", "<html><body>page</body></html>");
     const std::string page = QUrl::fromLocalFile(QString::fromStdString((b.install / "page.htm").string())).toString().toStdString();
     web::BrowserWindow browser(b.context());
-    browser.adresse = "about:blank";
+    browser.adresse = base::Text("about:blank");
     browser.load();
 
     struct Case {
@@ -632,7 +632,7 @@ TEST(Browser, TheRestrictedModeSwitchShowsAPictureForEachMode)
 {
     Browsing b;
     web::BrowserWindow browser(b.context());
-    browser.adresse = "about:blank";
+    browser.adresse = base::Text("about:blank");
     browser.load();
     auto picture = [&] { return browser.restrictedSwitch()->icon().pixmap(28, 28).toImage(); };
     auto drawn = [](const QImage& image) {
@@ -667,7 +667,7 @@ TEST(Browser, AFreshInstallOpensOnTheFrenchStartPageOfTheLocalSites)
     ASSERT_TRUE(server.start());
 
     web::BrowserWindow browser(b.context());
-    browser.adresse = server.rootAddress();
+    browser.adresse = base::Text(server.rootAddress());
     browser.load();
     browser.setGeometry(0, 0, 1280, 800);
     browser.layOutBrowser();
@@ -699,7 +699,7 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
     ASSERT_TRUE(b.other.start());
 
     web::BrowserWindow browser(b.context());
-    browser.adresse = server.rootAddress() + "jeux-qar/cartes-qar/accueil.php";
+    browser.adresse = base::Text(server.rootAddress() + "jeux-qar/cartes-qar/accueil.php");
     browser.load();
     browser.setGeometry(0, 0, 1280, 800);
     browser.layOutBrowser();
@@ -744,7 +744,7 @@ TEST(Browser, ListsThePagesProgramsAndRunsThemUnrestrictedOnlyFromALocalSite)
 
     // The same page from the other port is no local site.
     browser.openAddress(base::TextView("http://127.0.0.1:" + std::to_string(b.other.port()) + "/jeux-qar/cartes-qar/accueil.php"));
-    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress().find(std::to_string(b.other.port())) != std::string::npos; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress().find(base::TextView(std::to_string(b.other.port()))) != base::Text::npos; }, 20000));
     ASSERT_TRUE(browser.programButton()->isVisible());
     browser.openProgramPanel();
     browser.programList()->setCurrentRow(0);

@@ -69,7 +69,7 @@ struct Favourites {
 
     Favourites()
     {
-        browser.adresse = "about:blank";
+        browser.adresse = base::Text("about:blank");
         browser.load();
         browser.resize(1000, 700);
         browser.show();

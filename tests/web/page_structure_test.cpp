@@ -20,24 +20,29 @@ web::PageStructure build(const web::PageDocument& page)
     return web::buildPageStructure(page, "Page principale", "Titre", "Frame", "Adresse");
 }
 
-std::vector<std::string> keysUnder(const web::PageStructure& structure, const std::string& parent)
+std::vector<base::Text> keysUnder(const web::PageStructure& structure, base::TextView parent)
 {
-    std::vector<std::string> keys;
+    std::vector<base::Text> keys;
     for (const auto& node : structure.nodes)
         if (node.parent == parent)
             keys.push_back(node.key);
     return keys;
 }
 
+std::vector<base::Text> keyList(std::initializer_list<const char*> keys)
+{
+    return std::vector<base::Text>(keys.begin(), keys.end());
+}
+
 TEST(PageStructure, APageWithoutFramesHasOneRootWithThreeTexts)
 {
     const auto structure = build(document("seule"));
-    EXPECT_EQ(keysUnder(structure, ""), std::vector<std::string> { "PP" });
-    EXPECT_EQ(keysUnder(structure, "PP"), (std::vector<std::string> { "PPT", "PPU", "PPH" }));
-    EXPECT_EQ(structure.texts.at("PPT"), "seule");
-    EXPECT_EQ(structure.texts.at("PPU"), "http://serveur/seule");
-    EXPECT_EQ(structure.texts.at("PPH"), "<html>seule</html>");
-    EXPECT_FALSE(structure.texts.contains("PP"));
+    EXPECT_EQ(keysUnder(structure, ""), keyList({ "PP" }));
+    EXPECT_EQ(keysUnder(structure, "PP"), keyList({ "PPT", "PPU", "PPH" }));
+    EXPECT_EQ(structure.texts.at(base::Text("PPT")), "seule");
+    EXPECT_EQ(structure.texts.at(base::Text("PPU")), "http://serveur/seule");
+    EXPECT_EQ(structure.texts.at(base::Text("PPH")), "<html>seule</html>");
+    EXPECT_FALSE(structure.texts.contains(base::Text("PP")));
     EXPECT_TRUE(structure.nodes[0].expanded);
 }
 
@@ -56,19 +61,19 @@ TEST(PageStructure, FramesNestDepthFirstAndASecondKeyIsDropped)
     frames[11].frames = { document("a"), document("b"), document("c") };
     const auto structure = build(document("page", frames));
 
-    EXPECT_EQ(keysUnder(structure, ""), (std::vector<std::string> { "PP", "FP" }));
+    EXPECT_EQ(keysUnder(structure, ""), keyList({ "PP", "FP" }));
     // Frames 10 and 11 of the page are F10 and F11 again, taken by frames 0 and 1 of frame 1.
     EXPECT_EQ(keysUnder(structure, "FP").size(), 10u);
-    EXPECT_EQ(keysUnder(structure, "F0"), (std::vector<std::string> { "F0T", "F0U", "F0H" })) << "an unread frame keeps its nodes";
-    EXPECT_FALSE(structure.texts.contains("F0T"));
+    EXPECT_EQ(keysUnder(structure, "F0"), keyList({ "F0T", "F0U", "F0H" })) << "an unread frame keeps its nodes";
+    EXPECT_FALSE(structure.texts.contains(base::Text("F0T")));
     EXPECT_TRUE(keysUnder(structure, "F00").empty()) << "and its frames are not walked";
     const auto underOne = keysUnder(structure, "F1");
     ASSERT_EQ(underOne.size(), 3u + 13u);
     EXPECT_EQ(underOne[3], "F10");
-    EXPECT_EQ(structure.texts.at("F112T"), "un-12");
-    EXPECT_EQ(keysUnder(structure, "F11"), (std::vector<std::string> { "F11T", "F11U", "F11H" }));
-    EXPECT_EQ(structure.texts.at("F11T"), "un-1");
-    EXPECT_EQ(keysUnder(structure, "F112"), (std::vector<std::string> { "F112T", "F112U", "F112H" }));
+    EXPECT_EQ(structure.texts.at(base::Text("F112T")), "un-12");
+    EXPECT_EQ(keysUnder(structure, "F11"), keyList({ "F11T", "F11U", "F11H" }));
+    EXPECT_EQ(structure.texts.at(base::Text("F11T")), "un-1");
+    EXPECT_EQ(keysUnder(structure, "F112"), keyList({ "F112T", "F112U", "F112H" }));
     const auto deep = std::find_if(structure.nodes.begin(), structure.nodes.end(), [](const auto& n) { return n.key == "F110"; });
     ASSERT_NE(deep, structure.nodes.end());
     EXPECT_EQ(deep->text, "FRAME(110)");

@@ -69,7 +69,7 @@ TEST(PageStructure, ShowsThePageAndItsNestedFrames)
     web::BrowserWindow browser(s.context());
     const std::string page = web::TheLocalWebServer().rootAddress() + "cadres-qar/accueil-qar/index.html";
     showBrowser(browser, page);
-    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress() == page; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress() == base::TextView(page); }, 20000));
 
     auto& panel = *browser.structurePanel();
     auto& tree = *panel.tree();

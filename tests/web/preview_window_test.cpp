@@ -20,9 +20,9 @@ namespace fs = std::filesystem;
 
 TEST(PreviewWindow, WebAddressesAreKeptAndLocalPathsTrimmedWithSlashes)
 {
-    EXPECT_EQ(web::previewAddress("HTTP://serveur/ma page.htm "), "HTTP://serveur/ma page.htm ");
-    EXPECT_EQ(web::previewAddress("  C:\\site\\testtableau.htm  "), "C:/site/testtableau.htm");
-    EXPECT_EQ(web::previewAddress(""), "");
+    EXPECT_EQ(web::previewAddress(base::Text("HTTP://serveur/ma page.htm ")), "HTTP://serveur/ma page.htm ");
+    EXPECT_EQ(web::previewAddress(base::Text("  C:\\site\\testtableau.htm  ")), "C:/site/testtableau.htm");
+    EXPECT_EQ(web::previewAddress(base::Text("")), "");
 }
 
 TEST(PreviewWindow, CoversItsRectangleAndReturnsToTheStartPage)
@@ -32,7 +32,7 @@ TEST(PreviewWindow, CoversItsRectangleAndReturnsToTheStartPage)
     ASSERT_TRUE(base::writeWholeFile(folder / "suite.htm", "<html><body>suite</body></html>"));
 
     web::PreviewWindow preview;
-    preview.adresse = " " + (folder / "depart.htm").string() + " ";
+    preview.adresse = base::Text(" " + (folder / "depart.htm").string() + " ");
     preview.Px = 150;
     preview.py = 300;
     preview.lg = 6000;
@@ -40,7 +40,7 @@ TEST(PreviewWindow, CoversItsRectangleAndReturnsToTheStartPage)
     preview.load();
     EXPECT_EQ(preview.geometry(), QRect(10, 20, 400, 300));
     EXPECT_EQ(preview.webView()->geometry(), QRect(-2, -2, 404, 304)) << "the view overhangs its frame";
-    EXPECT_EQ(preview.startAddress(), (folder / "depart.htm").string());
+    EXPECT_EQ(preview.startAddress(), base::TextView((folder / "depart.htm").string()));
     EXPECT_EQ(preview.button(2)->caption(), "S");
 
     preview.show();

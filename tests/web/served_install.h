@@ -73,7 +73,7 @@ struct ServedInstall {
 
 inline void showBrowser(BrowserWindow& browser, const std::string& address)
 {
-    browser.adresse = address;
+    browser.adresse = base::Text(address);
     browser.load();
     browser.setGeometry(0, 0, 1280, 800);
     browser.layOutBrowser();

@@ -133,7 +133,7 @@ TEST(LocalSites, ListsTheSitesAndOpensAProjectsStartPage)
     QTest::mouseDClick(projects.listSurface(), Qt::LeftButton, {}, projects.rowRect(0).center());
     ASSERT_TRUE(qaros::test::waitFor([&] { return browser.webView()->title() == "Accueil html"; }, 20000));
     const std::string demo = web::TheLocalWebServer().rootAddress() + "Demo-QAR/accueil-qar/index.html";
-    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress() == demo; }, 20000));
+    ASSERT_TRUE(qaros::test::waitFor([&] { return browser.pageAddress() == base::TextView(demo); }, 20000));
     EXPECT_EQ(browser.addressBar()->text().toStdString(), demo) << "the loaded page keeps the case of its folder";
 
     // The address typed again and Enter open the page again from the server, which tells the case
