@@ -57,8 +57,8 @@ bool isFunction(std::uint8_t b)
 class Compiler {
 public:
     // Compiles after the instructions out holds.
-    Compiler(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out)
-        : m_blocks(blocks), m_p(p), m_end(end), m_out(out)
+    Compiler(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, bool readsCells = false)
+        : m_blocks(blocks), m_p(p), m_end(end), m_out(out), m_readsCells(readsCells)
     {
     }
 
@@ -251,7 +251,7 @@ private:
     bool function(std::uint8_t b, bool negated, int target)
     {
         const int index = b - operand::FunctionBase;
-        if (index == FormulaFunction || index == ReadCellFunction || m_functions == MaxFunctionNesting)
+        if ((index == ReadCellFunction && !m_readsCells) || m_functions == MaxFunctionNesting)
             return false;
         ++m_functions;
         const bool two = index >= operand::FirstTwoArgumentFunction;
@@ -260,7 +260,8 @@ private:
             return false;
         --m_functions;
         const auto at = static_cast<std::uint8_t>(target);
-        Instruction call { two ? Op::Function2 : Op::Function1, at, at, static_cast<std::uint8_t>(index) };
+        const Op one = index == ReadCellFunction || index == FormulaFunction ? Op::Function1Changing : Op::Function1;
+        Instruction call { two ? Op::Function2 : one, at, at, static_cast<std::uint8_t>(index) };
         // One argument loaded from a variable or a local is read by a function that only reads it.
         if (double unused; !two && m_out.count == first + 1 && plainFunction(index, 0, 0, unused)) {
             const std::optional<Source> source = plainLoad(first, target);
@@ -321,6 +322,7 @@ private:
     const std::uint8_t* m_end;
     Program& m_out;
     ExpressionReads m_reads;
+    const bool m_readsCells;
     int m_functions = 0;
     int m_elements = 0;
 };
@@ -366,7 +368,7 @@ bool assignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t le
     // F3, the length, the target, "=", the value and its end byte.
     if (length < 4)
         return false;
-    Compiler compiler(blocks, bytes + 3, bytes + length, out);
+    Compiler compiler(blocks, bytes + 3, bytes + length, out, true);
     const std::uint8_t kind = compiler.next();
     Instruction store;
     int value = 0;
@@ -419,7 +421,7 @@ bool compileAssignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int
     return true;
 }
 
-const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads)
+const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads, bool readsCells)
 {
     const int first = out.count;
     out.alone = false;
@@ -443,7 +445,7 @@ const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t*
     if (size == 0 && !opensExpression)
         return fail();
     const std::uint8_t* const last = size != 0 ? std::min(p + size, end) : end;
-    Compiler compiler(blocks, size == 0 && *p == operand::Expression ? p + 1 : p, last, out);
+    Compiler compiler(blocks, size == 0 && *p == operand::Expression ? p + 1 : p, last, out, readsCells);
     const bool compiled = compiler.compared(0) && (size != 0 ? compiler.position() == p + size : isExpressionEnd(compiler.next()))
         && compiler.emit({ Op::Return }) && readLastValues(out, first);
     if (!compiled)

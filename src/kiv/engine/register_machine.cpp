@@ -12,6 +12,7 @@
 #include "kiv/engine/text_reads.h"
 
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace kiv::regs {
@@ -26,6 +27,38 @@ KIV_FORCE_INLINE inline double functionValue(Engine& engine, int index, double a
     if (plainFunction(index, a, x, result))
         return result;
     return engine.evalFunction(index, a, x);
+}
+
+// True when at lies in the program's run from start to before end.
+inline bool ranBefore(const Instruction* at, const Instruction* start, const Instruction* end)
+{
+    const std::less<const Instruction*> before;
+    return !before(at, start) && before(at, end);
+}
+
+// Keeps what the state the function at changes was, unless a function of
+// the same run, from start on, kept it.
+[[gnu::noinline]] void keepStateBefore(Engine& engine, const Instruction* start, const Instruction* at)
+{
+    StateBefore& kept = engine.RegisterStateBefore;
+    if (ranBefore(kept.at, start, at) && kept.at->op == Op::Function1Changing)
+        return;
+    const int bank = engine.MemoryBanks.currentBank;
+    kept = { at, bank, bank >= 1 && bank <= 10 ? engine.MemoryBanks.banks[bank - 1].readPosition : 0,
+        engine.FormulaControl.LastRawResult };
+}
+
+// The run from start, handed back at the instruction at: what a function
+// before at changed goes back as the run found it.
+[[gnu::cold, gnu::noinline]] Ran handBack(Engine& engine, DecodedExpression* entry, const Instruction* start, const Instruction* at)
+{
+    const StateBefore& kept = engine.RegisterStateBefore;
+    if (ranBefore(kept.at, start, at) && kept.at->op == Op::Function1Changing) {
+        if (kept.bank >= 1 && kept.bank <= 10)
+            engine.MemoryBanks.banks[kept.bank - 1].readPosition = kept.readPosition;
+        engine.FormulaControl.LastRawResult = kept.rawResult;
+    }
+    return { entry, false };
 }
 
 } // namespace
@@ -48,6 +81,8 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
     const std::uint8_t* const locals = engine.frameLocals();
     const Instruction* i = first;
 #define KIV_DISPATCH goto* cases[static_cast<int>(i->op)]
+    // The run of the program that holds i, handed back at i.
+#define KIV_HAND_BACK return handBack(engine, entry, Chained ? entry->program.code.data() : first, i)
     // An assignment stored: on into the next, when a number assignment follows.
 #define KIV_STORED                                                                              \
     if constexpr (Chained) {                                                                    \
@@ -68,7 +103,7 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
 #define KIV_BINARY_CASE(o, l, rs)                                                             \
     case##o##l##rs:                                                                           \
         if (!binaryValue<Operator::o, Source::l, Source::rs>(*i, r, last, locals, last))     \
-            return { entry, false };                                                          \
+            KIV_HAND_BACK;                                                                    \
         r[i->dst] = last;                                                                     \
         KIV_NEXT;
     KIV_EACH_BINARY_INSTRUCTION(KIV_BINARY_CASE)
@@ -76,12 +111,12 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
 
 caseLoadNegatedVariable:
     if (!recordValue(i->right.record, last))
-        return { entry, false };
+        KIV_HAND_BACK;
     r[i->dst] = last = -last;
     KIV_NEXT;
 caseLoadNegatedLocal:
     if (!localValue(locals, i->b, last))
-        return { entry, false };
+        KIV_HAND_BACK;
     r[i->dst] = last = -last;
     KIV_NEXT;
 caseNegate:
@@ -92,13 +127,17 @@ caseFunction1:
     KIV_NEXT;
 caseFunction1Variable:
     if (!recordValue(i->right.record, last))
-        return { entry, false };
+        KIV_HAND_BACK;
     r[i->dst] = last = functionValue(engine, i->b, 0, last);
     KIV_NEXT;
 caseFunction1Local:
     if (!localValue(locals, i->a, last))
-        return { entry, false };
+        KIV_HAND_BACK;
     r[i->dst] = last = functionValue(engine, i->b, 0, last);
+    KIV_NEXT;
+caseFunction1Changing:
+    keepStateBefore(engine, Chained ? entry->program.code.data() : first, i);
+    r[i->dst] = last = engine.evalFunction(i->b, 0, r[i->a]);
     KIV_NEXT;
 caseFunction2:
     r[i->dst] = last = functionValue(engine, i->b, r[i->a], r[i->a + 1]);
@@ -107,7 +146,7 @@ caseElement:
 {
     const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->a], i->b, element);
     if (!at)
-        return { entry, false };
+        KIV_HAND_BACK;
     std::memcpy(&last, at, sizeof last);
     r[i->dst] = last;
     KIV_NEXT;
@@ -119,25 +158,25 @@ caseElementOfLocal:
     const bool read = i->op == Op::ElementOfVariable ? recordValue(i->left.record, index) : localValue(locals, i->a, index);
     const std::uint8_t* const at = read ? elementAt(std::as_const(memory), i->right.record, &index, 1, element) : nullptr;
     if (!at)
-        return { entry, false };
+        KIV_HAND_BACK;
     std::memcpy(&last, at, sizeof last);
     r[i->dst] = last;
     KIV_NEXT;
 }
 caseStoreVariable:
     if (!storeVariable(engine, i->right.record, last, end))
-        return { entry, false };
+        KIV_HAND_BACK;
     KIV_STORED;
 caseStoreLocal:
     if (!storeLocal(engine, locals, i->b, last, end))
-        return { entry, false };
+        KIV_HAND_BACK;
     KIV_STORED;
 caseStoreElement:
 {
     Address target;
     const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->dst], i->b, target, std::as_const(memory).heapWrittenEnd());
     if (!at)
-        return { entry, false };
+        KIV_HAND_BACK;
     const double stored = assignmentValue(engine, last, end);
     memory.storeHeapDouble(at, stored);
     KIV_STORED;
@@ -150,7 +189,7 @@ caseStoreElementOfLocal:
     Address target;
     const std::uint8_t* const at = read ? elementAt(std::as_const(memory), i->right.record, &index, 1, target, std::as_const(memory).heapWrittenEnd()) : nullptr;
     if (!at)
-        return { entry, false };
+        KIV_HAND_BACK;
     const double stored = assignmentValue(engine, last, end);
     memory.storeHeapDouble(at, stored);
     KIV_STORED;
@@ -165,12 +204,13 @@ caseTextElement:
 {
     int slot;
     if (!textElementSlot(i->right.record, &r[i->dst], i->b, slot))
-        return { entry, false };
+        KIV_HAND_BACK;
     engine.StrSlotIndex = slot;
     *values = last;
     return { entry, true, element };
 }
 #undef KIV_STORED
+#undef KIV_HAND_BACK
 #undef KIV_NEXT
 #undef KIV_DISPATCH
 }

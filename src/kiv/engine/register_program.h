@@ -36,6 +36,7 @@ inline constexpr int SourceCount = 5;
 // X(name) for each instruction that is not binary, after the binary ones;
 // those that write no register last.
 #define KIV_EACH_OTHER_INSTRUCTION(X)                                                                 \
+    X(Function1Changing)                                                                              \
     X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
     X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) \
     X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement)
@@ -71,7 +72,11 @@ union Field {
 // dst = minus the right record or local b. Negate: dst = -a. Function1 and
 // Function2: dst = function b of register a (and a + 1); Function1Variable
 // and Function1Local: dst = function b, one that only reads its argument,
-// of the right record or of local a. Element: dst = the element of the
+// of the right record or of local a. Function1Changing: as Function1, for
+// a read of the memory bank, which moves its read position, or a formula,
+// which sets the formula control's last raw result; a run handed back to the
+// interpreter puts both back as the run found them (see StateBefore).
+// Element: dst = the element of the
 // array at the right record whose b indices are registers a on;
 // ElementOfVariable and ElementOfLocal: of its one index, the left record or
 // local a. StoreVariable (the right record), StoreLocal (local b) and
@@ -103,6 +108,17 @@ struct Program {
     int count = 0; // 0: none compiled
     bool alone = false; // an assignment's program that storesAlone
     std::array<Instruction, MaxInstructions> code {};
+};
+
+// What the first Function1Changing of a run found before it ran, kept by
+// the engine: a run handed back at an instruction past at, of the same
+// program, puts it back. Only that instruction keeps it, so that nothing
+// else of the run pays for it.
+struct StateBefore {
+    const Instruction* at = nullptr;
+    int bank = 0;
+    std::int64_t readPosition = 0;
+    double rawResult = 0;
 };
 
 } // namespace kiv::regs

@@ -596,7 +596,6 @@ TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
         double r;
     };
     const Case cases[] = {
-        { "a formula", NumAssign(V(R), { Fn(11), N(1), Close }), 0, 0 },
         { "a comparison inside a bracket after an operator", NumAssign(V(R), { V(X), Mul, Open, V(Y), Lt, N(2), Close }), error::BadExpression, 0 },
         { "a comparison inside an index", NumAssign(V(R), { Elem(Tarr, { Code { V(X), Lt, V(Y) } }) }), 0, 1 },
         { "two comparisons", NumAssign(V(R), { V(X), Lt, V(Y), Lt, N(2) }), error::BadExpression, 0 },
@@ -1459,11 +1458,11 @@ TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
     }
 }
 
-// An operand that does not compile (a formula) runs interpreted on each run,
-// its first too, and leaves what the interpreter leaves.
+// An operand that does not compile (a comparison inside an index) runs
+// interpreted on each run, its first too, and leaves what the interpreter leaves.
 TEST(DecodedCode, AnOperandThatDoesNotCompileIsInterpretedOnEachRun)
 {
-    const Code statements = Statement(201, 'A', Expr({ V(X), Add, Fn(11), N(1), Close }));
+    const Code statements = Statement(201, 'A', Expr({ V(X), Add, Elem(Tarr, { Code { V(X), Lt, V(Y) } }) }));
     OperandMachine interpreter;
     interpreter.install({ { 10, statements } });
     interpreter.interpretOnly();
@@ -1672,6 +1671,100 @@ TEST(DecodedCode, AReinstalledProcedureRunsItsNewCode)
     m.install({ { 10, NumAssign(V(x), { N(2) }) } });
     m.run();
     EXPECT_EQ(m.number(x), 2);
+}
+
+// A machine whose current memory bank holds bytes that each read kind tells
+// apart, with two formulas of its variables and locals.
+struct BankMachine : OperandMachine {
+    BankMachine()
+    {
+        engine.MemoryBanks.banks[1].bytes = { 3, 0xFF, 0x7F, 5, 0x80, 1, 2, 9, 4, 6, 7, 8, 0x10, 0x20 };
+        engine.MemoryBanks.currentBank = 2;
+        engine.FormulaTable[1].formula = "x*2+V3";
+        engine.FormulaTable[2].formula = "y-1";
+    }
+    std::int64_t position() const { return engine.MemoryBanks.banks[1].readPosition; }
+};
+
+// What a run of statements leaves: error, values, read position, the
+// formula control's raw result, program counter, and the operands the probe saw.
+struct BankOutcome {
+    std::int16_t error;
+    std::vector<std::uint64_t> values;
+    std::int64_t position;
+    std::uint64_t rawResult;
+    Address programCounter;
+    std::vector<std::uint64_t> seen;
+    bool operator==(const BankOutcome&) const = default;
+};
+
+BankOutcome bankRun(BankMachine& m, double x)
+{
+    m.reset(x, 0.5);
+    m.seen.clear();
+    m.run();
+    std::vector<std::uint64_t> seen;
+    for (const auto& s : m.seen)
+        seen.push_back(s.value);
+    return { m.engine.ScriptError, bits(m.values()), m.position(), bits(m.engine.FormulaControl.LastRawResult), m.engine.ProgramCounter, seen };
+}
+
+// Reads of the memory bank, each moving its read position, and formulas,
+// each setting the raw result, run compiled from their first run; a run
+// handed back to the interpreter after one (a text read as a number, an
+// element out of its array, a store into a text) leaves what the
+// interpreter alone leaves, and stops where it stops.
+TEST(DecodedCode, MemoryBankReadsAndFormulasRunCompiledAsInterpreted)
+{
+    const Code read = Fn(9) + N(1) + Close;
+    const std::vector<std::pair<const char*, Code>> cases {
+        { "reads of each kind", NumAssign(V(R), { Fn(9), N(0), Close, Add, Fn(9), N(1), Close, Mul, Fn(9), V(X), Close }) },
+        { "a negated read into a local", NumAssign(L(2), { V(X), Sub, Minus(), Fn(9), N(2), Close }) },
+        { "a read in a function's argument", NumAssign(V(R), { Fn(22), Fn(9), N(0), Close, Sep, read, Close }) },
+        { "a read in a target's index", NumAssign(Elem(Tarr, { Code { Fn(9), N(0), Close, Sub, N(3) } }), { read }) },
+        { "a read compared", NumAssign(V(R), { read, Lt, V(X) }) },
+        { "assignments in a row", NumAssign(V(R), { read }) + NumAssign(V(Y), { read, Add, V(R) }) + NumAssign(L(2), { read }) },
+        { "an operand", Statement(201, 'A', Expr({ V(X), Add, read })) },
+        { "a text read after a read", NumAssign(V(R), { read, Add, V(CacheMachine::S) }) },
+        { "an element out of its array after a read", NumAssign(V(R), { read, Add, Elem(Tarr, { V(X) }) }) },
+        { "a store into a text after a read", NumAssign(V(CacheMachine::S), { read }) },
+        { "a read before an assignment handed back", NumAssign(V(R), { read }) + NumAssign(V(Y), { read, Sub, Elem(Tarr, { V(X) }) }) },
+        { "an operand handed back after a read", Statement(201, 'A', Expr({ read, Add, Elem(Tarr, { V(X) }) })) },
+        { "formulas", NumAssign(V(R), { Fn(11), N(1), Close, Mul, Fn(11), N(2), Close, Add, V(X) }) },
+        { "a formula's number from an expression, into a local", NumAssign(L(2), { Minus(), Fn(11), V(X), Sub, N(7), Close }) },
+        { "a formula operand", Statement(201, 'A', Expr({ V(X), Add, Fn(11), N(1), Close })) },
+        { "a text read after a formula", NumAssign(V(R), { Fn(11), N(2), Close, Add, V(CacheMachine::S) }) },
+        { "a store into a text after a formula", NumAssign(V(CacheMachine::S), { Fn(11), N(1), Close }) },
+        { "an element out of its array after a formula", NumAssign(Elem(Tarr, { V(X) }), { Fn(11), N(1), Close }) },
+    };
+    for (const auto& [name, statements] : cases) {
+        for (const double x : { 1.0, 9.0 }) {
+            const std::string label = std::string(name) + " with x " + std::to_string(x);
+            BankMachine interpreter;
+            interpreter.install({ { 10, statements } });
+            interpreter.interpretOnly();
+            BankMachine m;
+            m.install({ { 10, statements } });
+            for (int run = 0; run < 3; ++run) {
+                const BankOutcome expected = bankRun(interpreter, x);
+                EXPECT_TRUE(bankRun(m, x) == expected) << label << ", run " << run;
+            }
+            if (x == 1.0) {
+                EXPECT_TRUE(m.decoded(m.statements()) || m.decoded(m.statements() + 5)) << label << ": compiled";
+            }
+        }
+        // Runs kept and runs handed back in turn: a run handed back puts back
+        // only what its own reads changed.
+        BankMachine interpreter;
+        interpreter.install({ { 10, statements } });
+        interpreter.interpretOnly();
+        BankMachine m;
+        m.install({ { 10, statements } });
+        for (const double x : { 1.0, 9.0, 9.0, 1.0, 1.0, 9.0 }) {
+            const BankOutcome expected = bankRun(interpreter, x);
+            EXPECT_TRUE(bankRun(m, x) == expected) << name << " in turn, x " << x;
+        }
+    }
 }
 
 } // namespace
