@@ -56,9 +56,11 @@ bool isFunction(std::uint8_t b)
 
 class Compiler {
 public:
-    // Compiles after the instructions out holds.
-    Compiler(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, bool readsCells = false)
-        : m_blocks(blocks), m_p(p), m_end(end), m_out(out), m_readsCells(readsCells)
+    // Compiles after the instructions out holds; an assignment's element
+    // reads note where the interpreter stops on them, from statement on.
+    Compiler(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, bool readsCells = false,
+        const std::uint8_t* statement = nullptr)
+        : m_blocks(blocks), m_p(p), m_end(end), m_out(out), m_readsCells(readsCells), m_statement(statement)
     {
     }
 
@@ -288,6 +290,8 @@ private:
             return false;
         --m_elements;
         read.b = static_cast<std::uint8_t>(count);
+        if (m_statement)
+            read.stop = static_cast<std::uint16_t>(m_p - 1 - m_statement); // its "]"
         // One index loaded from a variable or a local is read by the element's instruction.
         if (count == 1 && m_out.count == first + 1) {
             const std::optional<Source> source = plainLoad(first, target);
@@ -323,6 +327,7 @@ private:
     Program& m_out;
     ExpressionReads m_reads;
     const bool m_readsCells;
+    const std::uint8_t* const m_statement;
     int m_functions = 0;
     int m_elements = 0;
 };
@@ -357,6 +362,14 @@ bool readLastValues(Program& program, int from = 0)
     return false;
 }
 
+// Each instruction from from on told its place in the run that starts there.
+bool placedInRun(Program& program, int from = 0)
+{
+    for (int k = from; k < program.count; ++k)
+        program.code[k].index = static_cast<std::uint8_t>(k - from);
+    return true;
+}
+
 bool isExpressionEnd(std::uint8_t b)
 {
     return b == operand::EndInAssignment || b == operand::EndInArguments;
@@ -368,7 +381,10 @@ bool assignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t le
     // F3, the length, the target, "=", the value and its end byte.
     if (length < 4)
         return false;
-    Compiler compiler(blocks, bytes + 3, bytes + length, out, true);
+    // Its length read as 16 bits: each stop fits.
+    if (length > 0xFFFF)
+        return false;
+    Compiler compiler(blocks, bytes + 3, bytes + length, out, true, bytes);
     const std::uint8_t kind = compiler.next();
     Instruction store;
     int value = 0;
@@ -380,6 +396,7 @@ bool assignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t le
             return false;
         store = { Op::StoreElement, 0, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count) };
         store.right.record = record;
+        store.stop = static_cast<std::uint16_t>(compiler.position() - 1 - bytes); // its "]"
         value = count;
         // One index loaded from a variable or a local is read by the store.
         const std::optional<Source> source = count == 1 && out.count == 1 ? compiler.plainLoad(0, 0) : std::nullopt;
@@ -403,8 +420,9 @@ bool assignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t le
         }
     }
     store.a = static_cast<std::uint8_t>(value);
+    out.valueFrom = static_cast<std::uint8_t>(out.count);
     return compiler.next() == op::Equal && compiler.compared(value) && isExpressionEnd(compiler.next())
-        && compiler.position() == bytes + length && compiler.emit(store) && readLastValues(out);
+        && compiler.position() == bytes + length && compiler.emit(store) && readLastValues(out) && placedInRun(out);
 }
 
 } // namespace
@@ -413,6 +431,7 @@ bool compileAssignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int
 {
     out.count = 0;
     out.alone = false;
+    out.valueFrom = 0;
     if (!assignment(blocks, bytes, length, out)) {
         out.count = 0;
         return false;
@@ -447,7 +466,7 @@ const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t*
     const std::uint8_t* const last = size != 0 ? std::min(p + size, end) : end;
     Compiler compiler(blocks, size == 0 && *p == operand::Expression ? p + 1 : p, last, out, readsCells);
     const bool compiled = compiler.compared(0) && (size != 0 ? compiler.position() == p + size : isExpressionEnd(compiler.next()))
-        && compiler.emit({ Op::Return }) && readLastValues(out, first);
+        && compiler.emit({ Op::Return }) && readLastValues(out, first) && placedInRun(out, first);
     if (!compiled)
         return fail();
     reads = compiler.reads();
@@ -465,7 +484,7 @@ const std::uint8_t* compileTextElement(MemoryBlocks& blocks, const std::uint8_t*
     const bool text = element && record[variable::KindOffset] == variable::KindTextArray && record[variable::SlotOffset] == 1;
     Instruction read { Op::TextElement, 0, static_cast<std::uint8_t>(count - 1), static_cast<std::uint8_t>(count) };
     read.right.record = record;
-    const bool compiled = text && compiler.next() == operand::EndInArguments && compiler.emit(read) && readLastValues(out, first);
+    const bool compiled = text && compiler.next() == operand::EndInArguments && compiler.emit(read) && readLastValues(out, first) && placedInRun(out, first);
     reads = compiler.reads();
     if (!compiled) {
         out.count = first;

@@ -7,12 +7,12 @@
 #include "kiv/engine/expression_functions.h"
 #include "kiv/engine/number_reads.h"
 #include "kiv/engine/operand_order.h"
+#include "kiv/engine/register_misses.h"
 #include "kiv/engine/register_operations.h"
 #include "kiv/engine/register_stores.h"
 #include "kiv/engine/text_reads.h"
 
 #include <cstring>
-#include <functional>
 #include <utility>
 
 namespace kiv::regs {
@@ -29,41 +29,25 @@ KIV_FORCE_INLINE inline double functionValue(Engine& engine, int index, double a
     return engine.evalFunction(index, a, x);
 }
 
-// True when at lies in the program's run from start to before end.
-inline bool ranBefore(const Instruction* at, const Instruction* start, const Instruction* end)
+// An assignment run by the fetch loop whose read at found what the loop's
+// reads do not take: run again from its first instruction, what its
+// functions changed put back, with Misses.
+[[gnu::cold, gnu::noinline]] Ran missed(Engine& engine, DecodedExpression* entry, const Instruction* at, double* values)
 {
-    const std::less<const Instruction*> before;
-    return !before(at, start) && before(at, end);
+    putStateBack(engine, at);
+    return runFrom<true, true>(engine, entry, entry->program.code.data(), entry->end, values);
 }
 
-// Keeps what the state the function at changes was, unless a function of
-// the same run, from start on, kept it.
-[[gnu::noinline]] void keepStateBefore(Engine& engine, const Instruction* start, const Instruction* at)
+// missed at an assignment's store, its program's last instruction.
+[[gnu::cold, gnu::noinline]] Ran storeMissedAgain(Engine& engine, DecodedExpression* entry)
 {
-    StateBefore& kept = engine.RegisterStateBefore;
-    if (ranBefore(kept.at, start, at) && kept.at->op == Op::Function1Changing)
-        return;
-    const int bank = engine.MemoryBanks.currentBank;
-    kept = { at, bank, bank >= 1 && bank <= 10 ? engine.MemoryBanks.banks[bank - 1].readPosition : 0,
-        engine.FormulaControl.LastRawResult };
-}
-
-// The run from start, handed back at the instruction at: what a function
-// before at changed goes back as the run found it.
-[[gnu::cold, gnu::noinline]] Ran handBack(Engine& engine, DecodedExpression* entry, const Instruction* start, const Instruction* at)
-{
-    const StateBefore& kept = engine.RegisterStateBefore;
-    if (ranBefore(kept.at, start, at) && kept.at->op == Op::Function1Changing) {
-        if (kept.bank >= 1 && kept.bank <= 10)
-            engine.MemoryBanks.banks[kept.bank - 1].readPosition = kept.readPosition;
-        engine.FormulaControl.LastRawResult = kept.rawResult;
-    }
-    return { entry, false };
+    double unused;
+    return missed(engine, entry, &entry->program.code[entry->program.count - 1], &unused);
 }
 
 } // namespace
 
-template<bool Chained>
+template<bool Chained, bool Misses>
 Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double* values)
 {
     static const void* const cases[] = {
@@ -81,14 +65,39 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
     const std::uint8_t* const locals = engine.frameLocals();
     const Instruction* i = first;
 #define KIV_DISPATCH goto* cases[static_cast<int>(i->op)]
-    // The run of the program that holds i, handed back at i.
-#define KIV_HAND_BACK return handBack(engine, entry, Chained ? entry->program.code.data() : first, i)
-    // An assignment stored: on into the next, when a number assignment follows.
+    // What a read that finds what the loop does not read does (register_misses.h).
+#define KIV_HAND_BACK return handBack(engine, entry, i, end)
+    // A store that found nothing to store into: the fetch loop's runs
+    // again with Misses, from its entry alone, which the loop keeps at hand.
+#define KIV_STORE_MISSED(missed)                    \
+    if constexpr (Misses) {                         \
+        return missed;                              \
+    } else if constexpr (Chained) {                 \
+        return storeMissedAgain(engine, entry);     \
+    } else {                                        \
+        KIV_HAND_BACK;                              \
+    }
+    // A read that found what the loop does not read: with Misses read
+    // asInterpreted, or handed back when that finds nothing either; the
+    // fetch loop's assignment runs again with Misses.
+#define KIV_MISSED(asInterpreted)                \
+    if constexpr (Misses) {                      \
+        if (!(asInterpreted))                    \
+            KIV_HAND_BACK;                       \
+    } else if constexpr (Chained) {              \
+        return missed(engine, entry, i, values); \
+    } else {                                     \
+        KIV_HAND_BACK;                           \
+    }
+    // An assignment stored: on into the next, when a number assignment
+    // follows, with Misses in the loop without them.
 #define KIV_STORED                                                                              \
     if constexpr (Chained) {                                                                    \
         DecodedExpression* const next = engine.decodedCode().following(*entry);                 \
         if (!next || next->fetch != DecodedExpression::Fetch::NumberAssignment)                 \
             return { next, true };                                                              \
+        if constexpr (Misses)                                                                   \
+            return runFrom<true>(engine, next, next->program.code.data(), next->end, values);   \
         entry = next;                                                                           \
         i = next->program.code.data();                                                          \
         end = next->end;                                                                        \
@@ -102,21 +111,27 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
 
 #define KIV_BINARY_CASE(o, l, rs)                                                             \
     case##o##l##rs:                                                                           \
-        if (!binaryValue<Operator::o, Source::l, Source::rs>(*i, r, last, locals, last))     \
-            KIV_HAND_BACK;                                                                    \
+        if (!binaryValue<Operator::o, Source::l, Source::rs>(*i, r, last, locals, last)) {    \
+            KIV_MISSED((binaryAsInterpreted<Operator::o, Source::l, Source::rs>(engine, *i, r, last, last))); \
+        }                                                                                     \
         r[i->dst] = last;                                                                     \
         KIV_NEXT;
     KIV_EACH_BINARY_INSTRUCTION(KIV_BINARY_CASE)
 #undef KIV_BINARY_CASE
 
 caseLoadNegatedVariable:
-    if (!recordValue(i->right.record, last))
-        KIV_HAND_BACK;
+    if (!recordValue(i->right.record, last)) {
+        KIV_MISSED(variableAsInterpreted(i->right.record, last));
+        // One that reads as 0 reads so negated too.
+        r[i->dst] = last;
+        KIV_NEXT;
+    }
     r[i->dst] = last = -last;
     KIV_NEXT;
 caseLoadNegatedLocal:
-    if (!localValue(locals, i->b, last))
-        KIV_HAND_BACK;
+    if (!localValue(locals, i->b, last)) {
+        KIV_MISSED(localAsInterpreted(engine, i->b, last));
+    }
     r[i->dst] = last = -last;
     KIV_NEXT;
 caseNegate:
@@ -126,17 +141,19 @@ caseFunction1:
     r[i->dst] = last = functionValue(engine, i->b, 0, r[i->a]);
     KIV_NEXT;
 caseFunction1Variable:
-    if (!recordValue(i->right.record, last))
-        KIV_HAND_BACK;
+    if (!recordValue(i->right.record, last)) {
+        KIV_MISSED(variableAsInterpreted(i->right.record, last));
+    }
     r[i->dst] = last = functionValue(engine, i->b, 0, last);
     KIV_NEXT;
 caseFunction1Local:
-    if (!localValue(locals, i->a, last))
-        KIV_HAND_BACK;
+    if (!localValue(locals, i->a, last)) {
+        KIV_MISSED(localAsInterpreted(engine, i->a, last));
+    }
     r[i->dst] = last = functionValue(engine, i->b, 0, last);
     KIV_NEXT;
 caseFunction1Changing:
-    keepStateBefore(engine, Chained ? entry->program.code.data() : first, i);
+    keepStateBefore(engine, i);
     r[i->dst] = last = engine.evalFunction(i->b, 0, r[i->a]);
     KIV_NEXT;
 caseFunction2:
@@ -146,7 +163,7 @@ caseElement:
 {
     const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->a], i->b, element);
     if (!at)
-        KIV_HAND_BACK;
+        return elementMissed<Chained>(engine, entry, i, end, r);
     std::memcpy(&last, at, sizeof last);
     r[i->dst] = last;
     KIV_NEXT;
@@ -155,17 +172,22 @@ caseElementOfVariable:
 caseElementOfLocal:
 {
     double index;
-    const bool read = i->op == Op::ElementOfVariable ? recordValue(i->left.record, index) : localValue(locals, i->a, index);
-    const std::uint8_t* const at = read ? elementAt(std::as_const(memory), i->right.record, &index, 1, element) : nullptr;
+    const bool variable = i->op == Op::ElementOfVariable;
+    const bool read = variable ? recordValue(i->left.record, index) : localValue(locals, i->a, index);
+    if (!read) {
+        KIV_MISSED(indexAsInterpreted(engine, variable, i->left.record, i->a, index));
+    }
+    const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &index, 1, element);
     if (!at)
-        KIV_HAND_BACK;
+        return elementMissedAt<Chained>(engine, entry, i, end, index, r);
     std::memcpy(&last, at, sizeof last);
     r[i->dst] = last;
     KIV_NEXT;
 }
 caseStoreVariable:
-    if (!storeVariable(engine, i->right.record, last, end))
-        KIV_HAND_BACK;
+    if (!storeVariable(engine, i->right.record, last, end)) {
+        KIV_STORE_MISSED(storeMissed(engine, entry, r));
+    }
     KIV_STORED;
 caseStoreLocal:
     if (!storeLocal(engine, locals, i->b, last, end))
@@ -175,8 +197,9 @@ caseStoreElement:
 {
     Address target;
     const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->dst], i->b, target, std::as_const(memory).heapWrittenEnd());
-    if (!at)
-        KIV_HAND_BACK;
+    if (!at) {
+        KIV_STORE_MISSED(storeMissed(engine, entry, r));
+    }
     const double stored = assignmentValue(engine, last, end);
     memory.storeHeapDouble(at, stored);
     KIV_STORED;
@@ -185,11 +208,16 @@ caseStoreElementOfVariable:
 caseStoreElementOfLocal:
 {
     double index;
-    const bool read = i->op == Op::StoreElementOfVariable ? recordValue(i->left.record, index) : localValue(locals, i->dst, index);
+    const bool variable = i->op == Op::StoreElementOfVariable;
+    const bool read = variable ? recordValue(i->left.record, index) : localValue(locals, i->dst, index);
+    if (!read) {
+        KIV_MISSED(indexAsInterpreted(engine, variable, i->left.record, i->dst, index));
+    }
     Address target;
-    const std::uint8_t* const at = read ? elementAt(std::as_const(memory), i->right.record, &index, 1, target, std::as_const(memory).heapWrittenEnd()) : nullptr;
-    if (!at)
-        KIV_HAND_BACK;
+    const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &index, 1, target, std::as_const(memory).heapWrittenEnd());
+    if (!at) {
+        KIV_STORE_MISSED(storeMissedAt(engine, entry, index));
+    }
     const double stored = assignmentValue(engine, last, end);
     memory.storeHeapDouble(at, stored);
     KIV_STORED;
@@ -211,11 +239,14 @@ caseTextElement:
 }
 #undef KIV_STORED
 #undef KIV_HAND_BACK
+#undef KIV_MISSED
+#undef KIV_STORE_MISSED
 #undef KIV_NEXT
 #undef KIV_DISPATCH
 }
 
 template Ran runFrom<false>(Engine&, DecodedExpression*, const Instruction*, Address, double*);
 template Ran runFrom<true>(Engine&, DecodedExpression*, const Instruction*, Address, double*);
+template Ran runFrom<true, true>(Engine&, DecodedExpression*, const Instruction*, Address, double*);
 
 } // namespace kiv::regs

@@ -96,6 +96,13 @@ struct Instruction {
     std::uint8_t dst = 0;
     std::uint8_t a = 0;
     std::uint8_t b = 0;
+    // Its place among the instructions of its run: an expression's or an
+    // assignment's, or a list operand's.
+    std::uint8_t index = 0;
+    // An element read or stored by an assignment: how far past the
+    // statement's first byte the interpreter stops on its index outside a
+    // bound (its "]").
+    std::uint16_t stop = 0;
     Field left { 0 };
     Field right { 0 };
 };
@@ -107,13 +114,14 @@ inline constexpr int MaxInstructions = 64;
 struct Program {
     int count = 0; // 0: none compiled
     bool alone = false; // an assignment's program that storesAlone
+    std::uint8_t valueFrom = 0; // an assignment's: its value's first instruction, past its target's indices
     std::array<Instruction, MaxInstructions> code {};
 };
 
 // What the first Function1Changing of a run found before it ran, kept by
 // the engine: a run handed back at an instruction past at, of the same
-// program, puts it back. Only that instruction keeps it, so that nothing
-// else of the run pays for it.
+// run's instructions, puts it back. Only that instruction keeps it, so that
+// nothing else of the run pays for it.
 struct StateBefore {
     const Instruction* at = nullptr;
     int bank = 0;

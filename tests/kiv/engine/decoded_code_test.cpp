@@ -617,6 +617,7 @@ TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
 // What a run of several element statements leaves, with the indices x and y.
 struct ElementOutcome {
     std::int16_t error;
+    Address errorAddress;
     std::vector<std::uint64_t> values;
     Address programCounter;
 };
@@ -637,7 +638,7 @@ void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const 
         m.reset(c.x, c.y);
         c.change(m);
         m.run();
-        return ElementOutcome { m.engine.ScriptError, bits(m.values()), m.engine.ProgramCounter };
+        return ElementOutcome { m.engine.ScriptError, m.engine.ErrorAddress, bits(m.values()), m.engine.ProgramCounter };
     };
     for (const auto& c : cases) {
         CacheMachine interpreted;
@@ -657,6 +658,7 @@ void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const 
         ASSERT_TRUE(cached.decoded(cached.statements())) << c.name;
         const ElementOutcome got = outcome(cached, c);
         EXPECT_EQ(got.error, expected.error) << c.name;
+        EXPECT_EQ(got.errorAddress, expected.errorAddress) << c.name;
         EXPECT_EQ(got.values, expected.values) << c.name;
         EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
     }
@@ -886,6 +888,46 @@ TEST(DecodedCode, ElementsIndexedByTheStepBeforeGiveTheInterpretersErrorsAndValu
             Mul, Elem(Marr, { N(1), N(2) }) })
         + NumAssign(Elem(Tarr, { N(1) }), { Elem(Tarr, { N(2) }), Add, Elem(Tarr, { Elem(Tarr, { N(3) }) }) });
     expectDecodedElementsAsInterpreted(statements, cases, indicesInT);
+}
+
+// An element read outside its bounds stops the run at its "]", as the
+// interpreter stops, unless the assignment's target, which the interpreter
+// reads first, stops it before: a target element outside its bounds, read
+// before or after the value's, an element in the target's index.
+TEST(DecodedCode, ElementsOutsideTheirBoundsStopWhereTheInterpreterStops)
+{
+    const ElementCase cases[] = {
+        { "indices in range", 1, 2, noChange },
+        { "a value's index past its bound", 1, 4, noChange },
+        { "a value's negative index", 1, -1, noChange },
+        { "a value's NaN index", 1, std::numeric_limits<double>::quiet_NaN(), noChange },
+        { "a target's index and a value's past their bounds", 5, 2, noChange },
+        { "a target's index past its bound, the value's within", 3, 2, noChange },
+        { "a value's first index of two past its bound", 1, 3, noChange },
+        { "a negative bound", 1, 2, negativeBound<Tarr, 0> },
+        { "a negative bound past the dimensions", 1, 2, negativeBound<Tarr, 2> },
+        { "a text array", 1, 2, textArray },
+        { "an array of another number of dimensions", 1, 2, otherDimensions },
+        { "an element block outside the memory", 1, 2, elementsOutsideTheMemory },
+    };
+    // r = x + t[y], t[x] = m[y, x], m[x, y] = t[y - 1], V2 = t[V2] * 2, r = t[x] + m[y - 1, x].
+    const Code statements = NumAssign(V(R), { V(X), Add, Elem(Tarr, { V(Y) }) })
+        + NumAssign(Elem(Tarr, { V(X) }), { Elem(Marr, { V(Y), V(X) }) })
+        + NumAssign(Elem(Marr, { V(X), V(Y) }), { Elem(Tarr, { Code { V(Y), Sub, N(1) } }) })
+        + NumAssign(L(2), { Elem(Tarr, { L(2) }), Mul, N(2) })
+        + NumAssign(V(R), { Elem(Tarr, { V(X) }), Add, Elem(Marr, { Code { V(Y), Sub, N(1) }, V(X) }) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+    const ElementCase targetCases[] = {
+        { "indices in range", 1, 2, noChange },
+        { "an index in the target's index past its bound", 1, 5, noChange },
+        { "the value's index past its bound", 7, 2, noChange },
+        { "the target's index past its bound", 3, 2, noChange },
+        { "the target's index and the value's past their bounds", 3, 3, noChange },
+    };
+    // t[t[y] - 10] = t[x] + y, then m[t[x] - 10, 1] = t[y + 1].
+    const Code targets = NumAssign(Elem(Tarr, { Code { Elem(Tarr, { V(Y) }), Sub, N(10) } }), { Elem(Tarr, { V(X) }), Add, V(Y) })
+        + NumAssign(Elem(Marr, { Code { Elem(Tarr, { V(X) }), Sub, N(10) }, N(1) }), { Elem(Tarr, { Code { V(Y), Add, N(1) } }) });
+    expectDecodedElementsAsInterpreted(targets, targetCases);
 }
 
 // An element stored from a chain that opens with it is found once.
@@ -1524,7 +1566,7 @@ TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
         m.reset(c.x, 2);
         c.change(m);
         m.run();
-        return ElementOutcome { m.engine.ScriptError, bits(m.values()), m.engine.ProgramCounter };
+        return ElementOutcome { m.engine.ScriptError, m.engine.ErrorAddress, bits(m.values()), m.engine.ProgramCounter };
     };
     for (const auto& c : cases) {
         OperandMachine interpreted;
@@ -1542,6 +1584,7 @@ TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
         ASSERT_TRUE(cached.decoded(cached.statements() + 5)) << c.name;
         const ElementOutcome got = outcome(cached, c);
         EXPECT_EQ(got.error, expected.error) << c.name;
+        EXPECT_EQ(got.errorAddress, expected.errorAddress) << c.name;
         EXPECT_EQ(got.values, expected.values) << c.name;
         EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
         if (!interpreted.seen.empty() && !cached.seen.empty()) {
