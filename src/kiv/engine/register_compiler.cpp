@@ -157,6 +157,7 @@ private:
                 right = *source;
                 applied.b = m_out.code[before].b;
                 applied.right = m_out.code[before].right;
+                applied.stop = m_out.code[before].stop;
                 --m_out.count;
             }
         }
@@ -166,6 +167,9 @@ private:
                 left = *source;
                 applied.a = m_out.code[first].b;
                 applied.left = m_out.code[first].right;
+                // One stop only: that of the one variable read.
+                if (left == Source::Variable)
+                    applied.stop = right == Source::Variable ? 0 : m_out.code[first].stop;
                 // The right operand's instructions, which leave register target alone, move down.
                 std::move(m_out.code.begin() + before, m_out.code.begin() + m_out.count, m_out.code.begin() + first);
                 --m_out.count;
@@ -244,6 +248,8 @@ private:
             load.right.record = m_blocks.data(variableRecordAddr(n), variable::RecordSize);
             if (!load.right.record)
                 return false;
+            if (m_statement)
+                load.stop = static_cast<std::uint16_t>(m_p - m_statement); // past its two bytes
             noteRead({ OperandRead::Kind::Variable, n });
         }
         return emit(load);
@@ -271,6 +277,7 @@ private:
                 call.op = source == Source::Variable ? Op::Function1Variable : Op::Function1Local;
                 call.a = m_out.code[first].b;
                 call.right = m_out.code[first].right;
+                call.stop = m_out.code[first].stop;
                 --m_out.count;
             }
         }

@@ -78,16 +78,16 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
         KIV_HAND_BACK;                              \
     }
     // A read that found what the loop does not read: with Misses read
-    // asInterpreted, or handed back when that finds nothing either; the
-    // fetch loop's assignment runs again with Misses.
-#define KIV_MISSED(asInterpreted)                \
-    if constexpr (Misses) {                      \
-        if (!(asInterpreted))                    \
-            KIV_HAND_BACK;                       \
-    } else if constexpr (Chained) {              \
-        return missed(engine, entry, i, values); \
-    } else {                                     \
-        KIV_HAND_BACK;                           \
+    // asInterpreted, else stopped or handed back (readMissed); the fetch
+    // loop's assignment runs again with Misses.
+#define KIV_MISSED(asInterpreted)                   \
+    if constexpr (Misses) {                         \
+        if (!(asInterpreted))                       \
+            return readMissed(engine, entry, i, r); \
+    } else if constexpr (Chained) {                 \
+        return missed(engine, entry, i, values);    \
+    } else {                                        \
+        KIV_HAND_BACK;                              \
     }
     // An assignment stored: on into the next, when a number assignment
     // follows, with Misses in the loop without them.

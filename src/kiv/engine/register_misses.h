@@ -228,6 +228,51 @@ inline Ran storeMissedOf(Engine& engine, DecodedExpression* entry, const double*
     return handBack(engine, entry, at, entry->end);
 }
 
+// True when the read of the variable's record stops the interpreter: its
+// marker is no number's.
+inline bool stopsOn(const std::uint8_t* record)
+{
+    double unread;
+    return !reads::recordValue(record, unread) && !variableAsInterpreted(record, unread);
+}
+
+// True when local n reads as the interpreter reads it.
+inline bool localReads(Engine& engine, int n)
+{
+    double unread;
+    return reads::localValue(engine.frameLocals(), n, unread) || localAsInterpreted(engine, n, unread);
+}
+
+// True when the first operand of at that the interpreter cannot read is a
+// variable whose marker is no number's.
+inline bool stopsOnVariable(Engine& engine, const Instruction& at)
+{
+    if (at.op == Op::LoadNegatedVariable || at.op == Op::Function1Variable)
+        return stopsOn(at.right.record);
+    if (!isBinary(at.op))
+        return false;
+    // The left operand first, but for "|" after a register.
+    const Source left = leftSourceOf(at.op);
+    if (operatorOf(at.op) != Operator::Keep || left != Source::Register) {
+        if (left == Source::Variable && stopsOn(at.left.record))
+            return true;
+        if (left == Source::Local && !localReads(engine, at.a))
+            return false;
+    }
+    return rightSourceOf(at.op) == Source::Variable && stopsOn(at.right.record);
+}
+
+// A read of the fetch loop's assignment entry at at, with Misses, found
+// nothing to read as the interpreter reads: on the one variable it reads
+// (at's stop), whose marker is no number's, the interpreter stops past it,
+// unless the target stops it first; any other is handed back.
+[[gnu::cold, gnu::noinline]] inline Ran readMissed(Engine& engine, DecodedExpression* entry, const Instruction* at, const double* r)
+{
+    if (at->stop != 0 && stopsOnVariable(engine, *at) && targetReads(engine, entry->program, at, r))
+        return stopped(engine, entry, at->stop, error::WrongKind);
+    return handBack(engine, entry, at, entry->end);
+}
+
 // The misses of the instructions whose indices lie in the registers r
 // (Element, StoreElement), of none (StoreVariable, StoreLocal), and of one
 // index taken as a value (*At): nothing the loop keeps in a register needs

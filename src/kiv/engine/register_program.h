@@ -99,9 +99,10 @@ struct Instruction {
     // Its place among the instructions of its run: an expression's or an
     // assignment's, or a list operand's.
     std::uint8_t index = 0;
-    // An element read or stored by an assignment: how far past the
-    // statement's first byte the interpreter stops on its index outside a
-    // bound (its "]").
+    // An assignment's element read or stored, or read of one variable: how
+    // far past the statement's first byte the interpreter stops on its index
+    // outside a bound (its "]"), or on the variable's marker that is no
+    // number's (past its two bytes); 0 for none.
     std::uint16_t stop = 0;
     Field left { 0 };
     Field right { 0 };

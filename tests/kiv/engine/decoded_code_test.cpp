@@ -638,7 +638,9 @@ void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const 
         m.reset(c.x, c.y);
         c.change(m);
         m.run();
-        return ElementOutcome { m.engine.ScriptError, m.engine.ErrorAddress, bits(m.values()), m.engine.ProgramCounter };
+        // Where an error arose; an earlier run's is no part of the outcome.
+        const Address errorAddress = m.engine.ScriptError != 0 ? m.engine.ErrorAddress : 0;
+        return ElementOutcome { m.engine.ScriptError, errorAddress, bits(m.values()), m.engine.ProgramCounter };
     };
     for (const auto& c : cases) {
         CacheMachine interpreted;
@@ -1200,6 +1202,7 @@ TEST(DecodedCode, ElementsOnTheStackGiveTheInterpretersErrorsAndValues)
 // What a run leaves after one assignment of r from x, and the error it sets.
 struct Outcome {
     std::int16_t error;
+    Address errorAddress;
     double r;
     std::uint8_t rMarker;
     Address programCounter;
@@ -1246,6 +1249,12 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { V(X), Lt, N(3) }),
         NumAssign(V(R), { N(3), Ne, V(X), Add, N(1) }),
         NumAssign(Elem(Tarr, { V(X) }), { V(X), Ge, N(2) }),
+        NumAssign(V(R), { Minus(), V(X), Add, N(1) }),
+        NumAssign(V(R), { L(3), Add, V(X) }),
+        NumAssign(V(R), { V(X), Bar, N(2) }),
+        NumAssign(V(R), { Fn(24), V(X), Sep, N(4), Close }),
+        NumAssign(Elem(Tarr, { Code { V(X), Sub, N(2) } }), { N(4) }),
+        NumAssign(Elem(Tarr, { N(1) }), { V(X), Mul, Elem(Tarr, { V(X) }) }),
     };
     const auto outcome = [&](CacheMachine& m, const Case& c, double x) {
         const Address record = variableRecordAddr(c.variable);
@@ -1254,8 +1263,10 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         m.engine.blocks().pokeByte(record + variable::SlotOffset, c.marker);
         m.run();
         const Address r = variableRecordAddr(R);
-        return Outcome { m.engine.ScriptError, m.engine.blocks().peekDouble(r + variable::ValueOffset), m.engine.blocks().peekByte(r + variable::SlotOffset),
-            m.engine.ProgramCounter };
+        // Where an error arose; an earlier run's is no part of the outcome.
+        const Address errorAddress = m.engine.ScriptError != 0 ? m.engine.ErrorAddress : 0;
+        return Outcome { m.engine.ScriptError, errorAddress, m.engine.blocks().peekDouble(r + variable::ValueOffset),
+            m.engine.blocks().peekByte(r + variable::SlotOffset), m.engine.ProgramCounter };
     };
     // x 5, past t's bound, and 2, within it.
     for (std::size_t v = 0; v < std::size(assignments); ++v) {
@@ -1274,6 +1285,7 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
                 ASSERT_TRUE(cached.decoded(cached.statements())) << c.name << ", value " << v;
                 const Outcome got = outcome(cached, c, x);
                 EXPECT_EQ(got.error, expected.error) << c.name << ", value " << v << ", x " << x;
+                EXPECT_EQ(got.errorAddress, expected.errorAddress) << c.name << ", value " << v << ", x " << x;
                 EXPECT_EQ(bits(got.r), bits(expected.r)) << c.name << ", value " << v << ", x " << x;
                 EXPECT_EQ(got.rMarker, expected.rMarker) << c.name << ", value " << v << ", x " << x;
                 EXPECT_EQ(got.programCounter, expected.programCounter) << c.name << ", value " << v << ", x " << x;
@@ -1566,7 +1578,9 @@ TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
         m.reset(c.x, 2);
         c.change(m);
         m.run();
-        return ElementOutcome { m.engine.ScriptError, m.engine.ErrorAddress, bits(m.values()), m.engine.ProgramCounter };
+        // Where an error arose; an earlier run's is no part of the outcome.
+        const Address errorAddress = m.engine.ScriptError != 0 ? m.engine.ErrorAddress : 0;
+        return ElementOutcome { m.engine.ScriptError, errorAddress, bits(m.values()), m.engine.ProgramCounter };
     };
     for (const auto& c : cases) {
         OperandMachine interpreted;
