@@ -90,14 +90,13 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
         KIV_HAND_BACK;                              \
     }
     // An assignment stored: on into the next, when a number assignment
-    // follows, with Misses in the loop without them.
+    // follows; with Misses, at the fetch loop, which goes on at the next
+    // without it.
 #define KIV_STORED                                                                              \
     if constexpr (Chained) {                                                                    \
         DecodedExpression* const next = engine.decodedCode().following(*entry);                 \
-        if (!next || next->fetch != DecodedExpression::Fetch::NumberAssignment)                 \
+        if (Misses || !next || next->fetch != DecodedExpression::Fetch::NumberAssignment)       \
             return { next, true };                                                              \
-        if constexpr (Misses)                                                                   \
-            return runFrom<true>(engine, next, next->program.code.data(), next->end, values);   \
         entry = next;                                                                           \
         i = next->program.code.data();                                                          \
         end = next->end;                                                                        \

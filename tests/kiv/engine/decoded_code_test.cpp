@@ -1294,6 +1294,29 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
     }
 }
 
+// Assignments in a row, each reading a text, which reads as 0, plain and
+// negated, run as the interpreter runs them on every run.
+TEST(DecodedCode, AssignmentsInARowReadingTextsRunAsInterpreted)
+{
+    Code statements;
+    for (int k = 0; k < 200; ++k)
+        statements = statements + NumAssign(V(R), { V(R), Add, V(CacheMachine::S), Add, N(k) }) + NumAssign(V(Y), { Minus(), V(CacheMachine::S), Sub, V(R) });
+    CacheMachine interpreted;
+    interpreted.install({ { 10, statements } });
+    interpreted.interpretOnly();
+    CacheMachine m;
+    m.install({ { 10, statements } });
+    for (int run = 0; run < 3; ++run) {
+        interpreted.reset(1, 2);
+        interpreted.run();
+        m.reset(1, 2);
+        m.run();
+        ASSERT_EQ(m.engine.ScriptError, 0) << "run " << run;
+        EXPECT_EQ(bits(m.values()), bits(interpreted.values())) << "run " << run;
+    }
+    EXPECT_TRUE(m.decoded(m.statements()));
+}
+
 TEST(DecodedCode, FormulaControlActsOnDecodedAssignments)
 {
     // Each statement stores its raw value, 2x, in the value read back; t[1] is 11.
