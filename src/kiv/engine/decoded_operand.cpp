@@ -25,8 +25,9 @@ DecodedExpression* Engine::decodeOperandExpression(Address start)
     regs::ExpressionReads reads;
     const std::uint8_t* after = bytes[0] == operand::ArrayElement ? regs::compileTextElement(blocks(), bytes, limit, program, reads) : nullptr;
     const bool text = after != nullptr;
+    // A run handed back runs this operand alone again: it may read the memory bank.
     if (!text)
-        after = regs::compileListOperand(blocks(), bytes, limit, program, reads);
+        after = regs::compileListOperand(blocks(), bytes, limit, program, reads, true);
     // The registers the interpreter's last reads leave, worked out once; an
     // element's array record is found by its place in the variable table.
     const std::uint8_t* const table = std::as_const(blocks()).data(VariableTableAddr, 1);

@@ -688,8 +688,11 @@ void Engine::runFetchLoop(int key, int argument)
                 double unused;
                 const regs::Ran ran = regs::runFrom<true>(*this, entry, entry->program.code.data(), entry->end, &unused);
                 entry = ran.next;
-                if (!ran.ran)
+                if (!ran.ran) {
+                    if (ScriptError != 0)
+                        continue; // the run raised its error itself
                     goto interpretAssignment;
+                }
                 if (entry)
                     goto goOnAtEntry;
                 goto noErrorSet;

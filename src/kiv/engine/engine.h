@@ -497,6 +497,8 @@ public:
     std::vector<database::MicroBase> MicroBases;
     HeldTexts MicroBaseTexts; // the texts of MicroBases in the texts' budget
     MemoryBanksState MemoryBanks;
+    // What a register run that read the memory bank or a formula found first.
+    regs::StateBefore RegisterStateBefore;
     MidiNotes Midi;
 
     struct { std::int16_t key = 0; std::int16_t argument = 0; } CloseHandler;

@@ -56,9 +56,11 @@ bool isFunction(std::uint8_t b)
 
 class Compiler {
 public:
-    // Compiles after the instructions out holds.
-    Compiler(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out)
-        : m_blocks(blocks), m_p(p), m_end(end), m_out(out)
+    // Compiles after the instructions out holds; an assignment's element
+    // reads note where the interpreter stops on them, from statement on.
+    Compiler(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, bool readsCells = false,
+        const std::uint8_t* statement = nullptr)
+        : m_blocks(blocks), m_p(p), m_end(end), m_out(out), m_readsCells(readsCells), m_statement(statement)
     {
     }
 
@@ -155,6 +157,7 @@ private:
                 right = *source;
                 applied.b = m_out.code[before].b;
                 applied.right = m_out.code[before].right;
+                applied.stop = m_out.code[before].stop;
                 --m_out.count;
             }
         }
@@ -164,6 +167,9 @@ private:
                 left = *source;
                 applied.a = m_out.code[first].b;
                 applied.left = m_out.code[first].right;
+                // One stop only: that of the one variable read.
+                if (left == Source::Variable)
+                    applied.stop = right == Source::Variable ? 0 : m_out.code[first].stop;
                 // The right operand's instructions, which leave register target alone, move down.
                 std::move(m_out.code.begin() + before, m_out.code.begin() + m_out.count, m_out.code.begin() + first);
                 --m_out.count;
@@ -242,6 +248,8 @@ private:
             load.right.record = m_blocks.data(variableRecordAddr(n), variable::RecordSize);
             if (!load.right.record)
                 return false;
+            if (m_statement)
+                load.stop = static_cast<std::uint16_t>(m_p - m_statement); // past its two bytes
             noteRead({ OperandRead::Kind::Variable, n });
         }
         return emit(load);
@@ -251,7 +259,7 @@ private:
     bool function(std::uint8_t b, bool negated, int target)
     {
         const int index = b - operand::FunctionBase;
-        if (index == FormulaFunction || index == ReadCellFunction || m_functions == MaxFunctionNesting)
+        if ((index == ReadCellFunction && !m_readsCells) || m_functions == MaxFunctionNesting)
             return false;
         ++m_functions;
         const bool two = index >= operand::FirstTwoArgumentFunction;
@@ -260,7 +268,8 @@ private:
             return false;
         --m_functions;
         const auto at = static_cast<std::uint8_t>(target);
-        Instruction call { two ? Op::Function2 : Op::Function1, at, at, static_cast<std::uint8_t>(index) };
+        const Op one = index == ReadCellFunction || index == FormulaFunction ? Op::Function1Changing : Op::Function1;
+        Instruction call { two ? Op::Function2 : one, at, at, static_cast<std::uint8_t>(index) };
         // One argument loaded from a variable or a local is read by a function that only reads it.
         if (double unused; !two && m_out.count == first + 1 && plainFunction(index, 0, 0, unused)) {
             const std::optional<Source> source = plainLoad(first, target);
@@ -268,6 +277,7 @@ private:
                 call.op = source == Source::Variable ? Op::Function1Variable : Op::Function1Local;
                 call.a = m_out.code[first].b;
                 call.right = m_out.code[first].right;
+                call.stop = m_out.code[first].stop;
                 --m_out.count;
             }
         }
@@ -287,6 +297,8 @@ private:
             return false;
         --m_elements;
         read.b = static_cast<std::uint8_t>(count);
+        if (m_statement)
+            read.stop = static_cast<std::uint16_t>(m_p - 1 - m_statement); // its "]"
         // One index loaded from a variable or a local is read by the element's instruction.
         if (count == 1 && m_out.count == first + 1) {
             const std::optional<Source> source = plainLoad(first, target);
@@ -321,6 +333,8 @@ private:
     const std::uint8_t* m_end;
     Program& m_out;
     ExpressionReads m_reads;
+    const bool m_readsCells;
+    const std::uint8_t* const m_statement;
     int m_functions = 0;
     int m_elements = 0;
 };
@@ -355,6 +369,14 @@ bool readLastValues(Program& program, int from = 0)
     return false;
 }
 
+// Each instruction from from on told its place in the run that starts there.
+bool placedInRun(Program& program, int from = 0)
+{
+    for (int k = from; k < program.count; ++k)
+        program.code[k].index = static_cast<std::uint8_t>(k - from);
+    return true;
+}
+
 bool isExpressionEnd(std::uint8_t b)
 {
     return b == operand::EndInAssignment || b == operand::EndInArguments;
@@ -366,7 +388,10 @@ bool assignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t le
     // F3, the length, the target, "=", the value and its end byte.
     if (length < 4)
         return false;
-    Compiler compiler(blocks, bytes + 3, bytes + length, out);
+    // Its length read as 16 bits: each stop fits.
+    if (length > 0xFFFF)
+        return false;
+    Compiler compiler(blocks, bytes + 3, bytes + length, out, true, bytes);
     const std::uint8_t kind = compiler.next();
     Instruction store;
     int value = 0;
@@ -378,6 +403,7 @@ bool assignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t le
             return false;
         store = { Op::StoreElement, 0, static_cast<std::uint8_t>(count), static_cast<std::uint8_t>(count) };
         store.right.record = record;
+        store.stop = static_cast<std::uint16_t>(compiler.position() - 1 - bytes); // its "]"
         value = count;
         // One index loaded from a variable or a local is read by the store.
         const std::optional<Source> source = count == 1 && out.count == 1 ? compiler.plainLoad(0, 0) : std::nullopt;
@@ -401,8 +427,9 @@ bool assignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int32_t le
         }
     }
     store.a = static_cast<std::uint8_t>(value);
+    out.valueFrom = static_cast<std::uint8_t>(out.count);
     return compiler.next() == op::Equal && compiler.compared(value) && isExpressionEnd(compiler.next())
-        && compiler.position() == bytes + length && compiler.emit(store) && readLastValues(out);
+        && compiler.position() == bytes + length && compiler.emit(store) && readLastValues(out) && placedInRun(out);
 }
 
 } // namespace
@@ -411,6 +438,7 @@ bool compileAssignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int
 {
     out.count = 0;
     out.alone = false;
+    out.valueFrom = 0;
     if (!assignment(blocks, bytes, length, out)) {
         out.count = 0;
         return false;
@@ -419,7 +447,7 @@ bool compileAssignment(MemoryBlocks& blocks, const std::uint8_t* bytes, std::int
     return true;
 }
 
-const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads)
+const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads, bool readsCells)
 {
     const int first = out.count;
     out.alone = false;
@@ -443,9 +471,9 @@ const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t*
     if (size == 0 && !opensExpression)
         return fail();
     const std::uint8_t* const last = size != 0 ? std::min(p + size, end) : end;
-    Compiler compiler(blocks, size == 0 && *p == operand::Expression ? p + 1 : p, last, out);
+    Compiler compiler(blocks, size == 0 && *p == operand::Expression ? p + 1 : p, last, out, readsCells);
     const bool compiled = compiler.compared(0) && (size != 0 ? compiler.position() == p + size : isExpressionEnd(compiler.next()))
-        && compiler.emit({ Op::Return }) && readLastValues(out, first);
+        && compiler.emit({ Op::Return }) && readLastValues(out, first) && placedInRun(out, first);
     if (!compiled)
         return fail();
     reads = compiler.reads();
@@ -463,7 +491,7 @@ const std::uint8_t* compileTextElement(MemoryBlocks& blocks, const std::uint8_t*
     const bool text = element && record[variable::KindOffset] == variable::KindTextArray && record[variable::SlotOffset] == 1;
     Instruction read { Op::TextElement, 0, static_cast<std::uint8_t>(count - 1), static_cast<std::uint8_t>(count) };
     read.right.record = record;
-    const bool compiled = text && compiler.next() == operand::EndInArguments && compiler.emit(read) && readLastValues(out, first);
+    const bool compiled = text && compiler.next() == operand::EndInArguments && compiler.emit(read) && readLastValues(out, first) && placedInRun(out, first);
     reads = compiler.reads();
     if (!compiled) {
         out.count = first;

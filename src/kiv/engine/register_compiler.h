@@ -4,9 +4,12 @@
 // locals, literals, elements of numeric arrays, the four operators and "|"
 // taken left to right, brackets, minus signs, the functions that only read,
 // and one comparison outside every bracket. What else a statement may hold
-// (a formula, a read of the memory bank, a text, bytes out of place, nesting
-// deeper than the interpreter allows) compiles to nothing: the interpreter
-// runs it.
+// (a text, bytes out of place, nesting deeper than the interpreter allows)
+// compiles to nothing: the interpreter runs it. A formula and a read of the
+// memory bank change what a run handed back puts back (see
+// Function1Changing); a read of the memory bank compiles in an assignment,
+// and in a list operand where readsCells says that nothing runs it again
+// once its run has finished.
 
 #include "kiv/engine/memory_blocks.h"
 #include "kiv/engine/register_program.h"
@@ -45,7 +48,7 @@ struct ExpressionReads {
 // a local, either negated, or an expression (F8 ... F9, or one that opens with
 // an element), its program appended to out, its value returned. The first
 // byte after it; nullptr, out as it was, when it is none compiled.
-const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads);
+const std::uint8_t* compileListOperand(MemoryBlocks& blocks, const std::uint8_t* p, const std::uint8_t* end, Program& out, ExpressionReads& reads, bool readsCells = false);
 
 // The element of a text array at p, before end (F7 F0 n ED indices EE F9),
 // whose record holds a text array now, its program appended to out: its slot

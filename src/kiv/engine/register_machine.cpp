@@ -7,6 +7,7 @@
 #include "kiv/engine/expression_functions.h"
 #include "kiv/engine/number_reads.h"
 #include "kiv/engine/operand_order.h"
+#include "kiv/engine/register_misses.h"
 #include "kiv/engine/register_operations.h"
 #include "kiv/engine/register_stores.h"
 #include "kiv/engine/text_reads.h"
@@ -28,9 +29,25 @@ KIV_FORCE_INLINE inline double functionValue(Engine& engine, int index, double a
     return engine.evalFunction(index, a, x);
 }
 
+// An assignment run by the fetch loop whose read at found what the loop's
+// reads do not take: run again from its first instruction, what its
+// functions changed put back, with Misses.
+[[gnu::cold, gnu::noinline]] Ran missed(Engine& engine, DecodedExpression* entry, const Instruction* at, double* values)
+{
+    putStateBack(engine, at);
+    return runFrom<true, true>(engine, entry, entry->program.code.data(), entry->end, values);
+}
+
+// missed at an assignment's store, its program's last instruction.
+[[gnu::cold, gnu::noinline]] Ran storeMissedAgain(Engine& engine, DecodedExpression* entry)
+{
+    double unused;
+    return missed(engine, entry, &entry->program.code[entry->program.count - 1], &unused);
+}
+
 } // namespace
 
-template<bool Chained>
+template<bool Chained, bool Misses>
 Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double* values)
 {
     static const void* const cases[] = {
@@ -48,11 +65,37 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
     const std::uint8_t* const locals = engine.frameLocals();
     const Instruction* i = first;
 #define KIV_DISPATCH goto* cases[static_cast<int>(i->op)]
-    // An assignment stored: on into the next, when a number assignment follows.
+    // What a read that finds what the loop does not read does (register_misses.h).
+#define KIV_HAND_BACK return handBack(engine, entry, i, end)
+    // A store that found nothing to store into: the fetch loop's runs
+    // again with Misses, from its entry alone, which the loop keeps at hand.
+#define KIV_STORE_MISSED(missed)                    \
+    if constexpr (Misses) {                         \
+        return missed;                              \
+    } else if constexpr (Chained) {                 \
+        return storeMissedAgain(engine, entry);     \
+    } else {                                        \
+        KIV_HAND_BACK;                              \
+    }
+    // A read that found what the loop does not read: with Misses read
+    // asInterpreted, else stopped or handed back (readMissed); the fetch
+    // loop's assignment runs again with Misses.
+#define KIV_MISSED(asInterpreted)                   \
+    if constexpr (Misses) {                         \
+        if (!(asInterpreted))                       \
+            return readMissed(engine, entry, i, r); \
+    } else if constexpr (Chained) {                 \
+        return missed(engine, entry, i, values);    \
+    } else {                                        \
+        KIV_HAND_BACK;                              \
+    }
+    // An assignment stored: on into the next, when a number assignment
+    // follows; with Misses, at the fetch loop, which goes on at the next
+    // without it.
 #define KIV_STORED                                                                              \
     if constexpr (Chained) {                                                                    \
         DecodedExpression* const next = engine.decodedCode().following(*entry);                 \
-        if (!next || next->fetch != DecodedExpression::Fetch::NumberAssignment)                 \
+        if (Misses || !next || next->fetch != DecodedExpression::Fetch::NumberAssignment)       \
             return { next, true };                                                              \
         entry = next;                                                                           \
         i = next->program.code.data();                                                          \
@@ -67,21 +110,27 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
 
 #define KIV_BINARY_CASE(o, l, rs)                                                             \
     case##o##l##rs:                                                                           \
-        if (!binaryValue<Operator::o, Source::l, Source::rs>(*i, r, last, locals, last))     \
-            return { entry, false };                                                          \
+        if (!binaryValue<Operator::o, Source::l, Source::rs>(*i, r, last, locals, last)) {    \
+            KIV_MISSED((binaryAsInterpreted<Operator::o, Source::l, Source::rs>(engine, *i, r, last, last))); \
+        }                                                                                     \
         r[i->dst] = last;                                                                     \
         KIV_NEXT;
     KIV_EACH_BINARY_INSTRUCTION(KIV_BINARY_CASE)
 #undef KIV_BINARY_CASE
 
 caseLoadNegatedVariable:
-    if (!recordValue(i->right.record, last))
-        return { entry, false };
+    if (!recordValue(i->right.record, last)) {
+        KIV_MISSED(variableAsInterpreted(i->right.record, last));
+        // One that reads as 0 reads so negated too.
+        r[i->dst] = last;
+        KIV_NEXT;
+    }
     r[i->dst] = last = -last;
     KIV_NEXT;
 caseLoadNegatedLocal:
-    if (!localValue(locals, i->b, last))
-        return { entry, false };
+    if (!localValue(locals, i->b, last)) {
+        KIV_MISSED(localAsInterpreted(engine, i->b, last));
+    }
     r[i->dst] = last = -last;
     KIV_NEXT;
 caseNegate:
@@ -91,14 +140,20 @@ caseFunction1:
     r[i->dst] = last = functionValue(engine, i->b, 0, r[i->a]);
     KIV_NEXT;
 caseFunction1Variable:
-    if (!recordValue(i->right.record, last))
-        return { entry, false };
+    if (!recordValue(i->right.record, last)) {
+        KIV_MISSED(variableAsInterpreted(i->right.record, last));
+    }
     r[i->dst] = last = functionValue(engine, i->b, 0, last);
     KIV_NEXT;
 caseFunction1Local:
-    if (!localValue(locals, i->a, last))
-        return { entry, false };
+    if (!localValue(locals, i->a, last)) {
+        KIV_MISSED(localAsInterpreted(engine, i->a, last));
+    }
     r[i->dst] = last = functionValue(engine, i->b, 0, last);
+    KIV_NEXT;
+caseFunction1Changing:
+    keepStateBefore(engine, i);
+    r[i->dst] = last = engine.evalFunction(i->b, 0, r[i->a]);
     KIV_NEXT;
 caseFunction2:
     r[i->dst] = last = functionValue(engine, i->b, r[i->a], r[i->a + 1]);
@@ -107,7 +162,7 @@ caseElement:
 {
     const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->a], i->b, element);
     if (!at)
-        return { entry, false };
+        return elementMissed<Chained>(engine, entry, i, end, r);
     std::memcpy(&last, at, sizeof last);
     r[i->dst] = last;
     KIV_NEXT;
@@ -116,28 +171,34 @@ caseElementOfVariable:
 caseElementOfLocal:
 {
     double index;
-    const bool read = i->op == Op::ElementOfVariable ? recordValue(i->left.record, index) : localValue(locals, i->a, index);
-    const std::uint8_t* const at = read ? elementAt(std::as_const(memory), i->right.record, &index, 1, element) : nullptr;
+    const bool variable = i->op == Op::ElementOfVariable;
+    const bool read = variable ? recordValue(i->left.record, index) : localValue(locals, i->a, index);
+    if (!read) {
+        KIV_MISSED(indexAsInterpreted(engine, variable, i->left.record, i->a, index));
+    }
+    const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &index, 1, element);
     if (!at)
-        return { entry, false };
+        return elementMissedAt<Chained>(engine, entry, i, end, index, r);
     std::memcpy(&last, at, sizeof last);
     r[i->dst] = last;
     KIV_NEXT;
 }
 caseStoreVariable:
-    if (!storeVariable(engine, i->right.record, last, end))
-        return { entry, false };
+    if (!storeVariable(engine, i->right.record, last, end)) {
+        KIV_STORE_MISSED(storeMissed(engine, entry, r));
+    }
     KIV_STORED;
 caseStoreLocal:
     if (!storeLocal(engine, locals, i->b, last, end))
-        return { entry, false };
+        KIV_HAND_BACK;
     KIV_STORED;
 caseStoreElement:
 {
     Address target;
     const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &r[i->dst], i->b, target, std::as_const(memory).heapWrittenEnd());
-    if (!at)
-        return { entry, false };
+    if (!at) {
+        KIV_STORE_MISSED(storeMissed(engine, entry, r));
+    }
     const double stored = assignmentValue(engine, last, end);
     memory.storeHeapDouble(at, stored);
     KIV_STORED;
@@ -146,11 +207,16 @@ caseStoreElementOfVariable:
 caseStoreElementOfLocal:
 {
     double index;
-    const bool read = i->op == Op::StoreElementOfVariable ? recordValue(i->left.record, index) : localValue(locals, i->dst, index);
+    const bool variable = i->op == Op::StoreElementOfVariable;
+    const bool read = variable ? recordValue(i->left.record, index) : localValue(locals, i->dst, index);
+    if (!read) {
+        KIV_MISSED(indexAsInterpreted(engine, variable, i->left.record, i->dst, index));
+    }
     Address target;
-    const std::uint8_t* const at = read ? elementAt(std::as_const(memory), i->right.record, &index, 1, target, std::as_const(memory).heapWrittenEnd()) : nullptr;
-    if (!at)
-        return { entry, false };
+    const std::uint8_t* const at = elementAt(std::as_const(memory), i->right.record, &index, 1, target, std::as_const(memory).heapWrittenEnd());
+    if (!at) {
+        KIV_STORE_MISSED(storeMissedAt(engine, entry, index));
+    }
     const double stored = assignmentValue(engine, last, end);
     memory.storeHeapDouble(at, stored);
     KIV_STORED;
@@ -165,17 +231,21 @@ caseTextElement:
 {
     int slot;
     if (!textElementSlot(i->right.record, &r[i->dst], i->b, slot))
-        return { entry, false };
+        KIV_HAND_BACK;
     engine.StrSlotIndex = slot;
     *values = last;
     return { entry, true, element };
 }
 #undef KIV_STORED
+#undef KIV_HAND_BACK
+#undef KIV_MISSED
+#undef KIV_STORE_MISSED
 #undef KIV_NEXT
 #undef KIV_DISPATCH
 }
 
 template Ran runFrom<false>(Engine&, DecodedExpression*, const Instruction*, Address, double*);
 template Ran runFrom<true>(Engine&, DecodedExpression*, const Instruction*, Address, double*);
+template Ran runFrom<true, true>(Engine&, DecodedExpression*, const Instruction*, Address, double*);
 
 } // namespace kiv::regs

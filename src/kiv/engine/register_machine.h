@@ -31,7 +31,9 @@ struct Ran {
 // goes into values[0] (a text element's last index, its slot into the
 // engine's StrSlotIndex); the values of a list's operands run at once (see
 // Value), into values in turn.
-template<bool Chained>
+// With Misses (see register_misses.h), an assignment's read that finds what
+// the reads above leave to the interpreter reads as the interpreter reads.
+template<bool Chained, bool Misses = false>
 Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, Address end, double* values);
 
 inline bool run(Engine& engine, const Program& program, Address end, double& value)

@@ -36,6 +36,7 @@ inline constexpr int SourceCount = 5;
 // X(name) for each instruction that is not binary, after the binary ones;
 // those that write no register last.
 #define KIV_EACH_OTHER_INSTRUCTION(X)                                                                 \
+    X(Function1Changing)                                                                              \
     X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
     X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) \
     X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement)
@@ -71,7 +72,11 @@ union Field {
 // dst = minus the right record or local b. Negate: dst = -a. Function1 and
 // Function2: dst = function b of register a (and a + 1); Function1Variable
 // and Function1Local: dst = function b, one that only reads its argument,
-// of the right record or of local a. Element: dst = the element of the
+// of the right record or of local a. Function1Changing: as Function1, for
+// a read of the memory bank, which moves its read position, or a formula,
+// which sets the formula control's last raw result; a run handed back to the
+// interpreter puts both back as the run found them (see StateBefore).
+// Element: dst = the element of the
 // array at the right record whose b indices are registers a on;
 // ElementOfVariable and ElementOfLocal: of its one index, the left record or
 // local a. StoreVariable (the right record), StoreLocal (local b) and
@@ -91,6 +96,14 @@ struct Instruction {
     std::uint8_t dst = 0;
     std::uint8_t a = 0;
     std::uint8_t b = 0;
+    // Its place among the instructions of its run: an expression's or an
+    // assignment's, or a list operand's.
+    std::uint8_t index = 0;
+    // An assignment's element read or stored, or read of one variable: how
+    // far past the statement's first byte the interpreter stops on its index
+    // outside a bound (its "]"), or on the variable's marker that is no
+    // number's (past its two bytes); 0 for none.
+    std::uint16_t stop = 0;
     Field left { 0 };
     Field right { 0 };
 };
@@ -102,7 +115,19 @@ inline constexpr int MaxInstructions = 64;
 struct Program {
     int count = 0; // 0: none compiled
     bool alone = false; // an assignment's program that storesAlone
+    std::uint8_t valueFrom = 0; // an assignment's: its value's first instruction, past its target's indices
     std::array<Instruction, MaxInstructions> code {};
+};
+
+// What the first Function1Changing of a run found before it ran, kept by
+// the engine: a run handed back at an instruction past at, of the same
+// run's instructions, puts it back. Only that instruction keeps it, so that
+// nothing else of the run pays for it.
+struct StateBefore {
+    const Instruction* at = nullptr;
+    int bank = 0;
+    std::int64_t readPosition = 0;
+    double rawResult = 0;
 };
 
 } // namespace kiv::regs

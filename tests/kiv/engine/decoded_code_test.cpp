@@ -596,7 +596,6 @@ TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
         double r;
     };
     const Case cases[] = {
-        { "a formula", NumAssign(V(R), { Fn(11), N(1), Close }), 0, 0 },
         { "a comparison inside a bracket after an operator", NumAssign(V(R), { V(X), Mul, Open, V(Y), Lt, N(2), Close }), error::BadExpression, 0 },
         { "a comparison inside an index", NumAssign(V(R), { Elem(Tarr, { Code { V(X), Lt, V(Y) } }) }), 0, 1 },
         { "two comparisons", NumAssign(V(R), { V(X), Lt, V(Y), Lt, N(2) }), error::BadExpression, 0 },
@@ -618,6 +617,7 @@ TEST(DecodedCode, StatementsTheCacheCannotHoldStayInterpreted)
 // What a run of several element statements leaves, with the indices x and y.
 struct ElementOutcome {
     std::int16_t error;
+    Address errorAddress;
     std::vector<std::uint64_t> values;
     Address programCounter;
 };
@@ -638,7 +638,9 @@ void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const 
         m.reset(c.x, c.y);
         c.change(m);
         m.run();
-        return ElementOutcome { m.engine.ScriptError, bits(m.values()), m.engine.ProgramCounter };
+        // Where an error arose; an earlier run's is no part of the outcome.
+        const Address errorAddress = m.engine.ScriptError != 0 ? m.engine.ErrorAddress : 0;
+        return ElementOutcome { m.engine.ScriptError, errorAddress, bits(m.values()), m.engine.ProgramCounter };
     };
     for (const auto& c : cases) {
         CacheMachine interpreted;
@@ -658,6 +660,7 @@ void expectDecodedElementsAsInterpreted(const Code& statements, std::span<const 
         ASSERT_TRUE(cached.decoded(cached.statements())) << c.name;
         const ElementOutcome got = outcome(cached, c);
         EXPECT_EQ(got.error, expected.error) << c.name;
+        EXPECT_EQ(got.errorAddress, expected.errorAddress) << c.name;
         EXPECT_EQ(got.values, expected.values) << c.name;
         EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
     }
@@ -887,6 +890,46 @@ TEST(DecodedCode, ElementsIndexedByTheStepBeforeGiveTheInterpretersErrorsAndValu
             Mul, Elem(Marr, { N(1), N(2) }) })
         + NumAssign(Elem(Tarr, { N(1) }), { Elem(Tarr, { N(2) }), Add, Elem(Tarr, { Elem(Tarr, { N(3) }) }) });
     expectDecodedElementsAsInterpreted(statements, cases, indicesInT);
+}
+
+// An element read outside its bounds stops the run at its "]", as the
+// interpreter stops, unless the assignment's target, which the interpreter
+// reads first, stops it before: a target element outside its bounds, read
+// before or after the value's, an element in the target's index.
+TEST(DecodedCode, ElementsOutsideTheirBoundsStopWhereTheInterpreterStops)
+{
+    const ElementCase cases[] = {
+        { "indices in range", 1, 2, noChange },
+        { "a value's index past its bound", 1, 4, noChange },
+        { "a value's negative index", 1, -1, noChange },
+        { "a value's NaN index", 1, std::numeric_limits<double>::quiet_NaN(), noChange },
+        { "a target's index and a value's past their bounds", 5, 2, noChange },
+        { "a target's index past its bound, the value's within", 3, 2, noChange },
+        { "a value's first index of two past its bound", 1, 3, noChange },
+        { "a negative bound", 1, 2, negativeBound<Tarr, 0> },
+        { "a negative bound past the dimensions", 1, 2, negativeBound<Tarr, 2> },
+        { "a text array", 1, 2, textArray },
+        { "an array of another number of dimensions", 1, 2, otherDimensions },
+        { "an element block outside the memory", 1, 2, elementsOutsideTheMemory },
+    };
+    // r = x + t[y], t[x] = m[y, x], m[x, y] = t[y - 1], V2 = t[V2] * 2, r = t[x] + m[y - 1, x].
+    const Code statements = NumAssign(V(R), { V(X), Add, Elem(Tarr, { V(Y) }) })
+        + NumAssign(Elem(Tarr, { V(X) }), { Elem(Marr, { V(Y), V(X) }) })
+        + NumAssign(Elem(Marr, { V(X), V(Y) }), { Elem(Tarr, { Code { V(Y), Sub, N(1) } }) })
+        + NumAssign(L(2), { Elem(Tarr, { L(2) }), Mul, N(2) })
+        + NumAssign(V(R), { Elem(Tarr, { V(X) }), Add, Elem(Marr, { Code { V(Y), Sub, N(1) }, V(X) }) });
+    expectDecodedElementsAsInterpreted(statements, cases);
+    const ElementCase targetCases[] = {
+        { "indices in range", 1, 2, noChange },
+        { "an index in the target's index past its bound", 1, 5, noChange },
+        { "the value's index past its bound", 7, 2, noChange },
+        { "the target's index past its bound", 3, 2, noChange },
+        { "the target's index and the value's past their bounds", 3, 3, noChange },
+    };
+    // t[t[y] - 10] = t[x] + y, then m[t[x] - 10, 1] = t[y + 1].
+    const Code targets = NumAssign(Elem(Tarr, { Code { Elem(Tarr, { V(Y) }), Sub, N(10) } }), { Elem(Tarr, { V(X) }), Add, V(Y) })
+        + NumAssign(Elem(Marr, { Code { Elem(Tarr, { V(X) }), Sub, N(10) }, N(1) }), { Elem(Tarr, { Code { V(Y), Add, N(1) } }) });
+    expectDecodedElementsAsInterpreted(targets, targetCases);
 }
 
 // An element stored from a chain that opens with it is found once.
@@ -1159,6 +1202,7 @@ TEST(DecodedCode, ElementsOnTheStackGiveTheInterpretersErrorsAndValues)
 // What a run leaves after one assignment of r from x, and the error it sets.
 struct Outcome {
     std::int16_t error;
+    Address errorAddress;
     double r;
     std::uint8_t rMarker;
     Address programCounter;
@@ -1205,6 +1249,12 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         NumAssign(V(R), { V(X), Lt, N(3) }),
         NumAssign(V(R), { N(3), Ne, V(X), Add, N(1) }),
         NumAssign(Elem(Tarr, { V(X) }), { V(X), Ge, N(2) }),
+        NumAssign(V(R), { Minus(), V(X), Add, N(1) }),
+        NumAssign(V(R), { L(3), Add, V(X) }),
+        NumAssign(V(R), { V(X), Bar, N(2) }),
+        NumAssign(V(R), { Fn(24), V(X), Sep, N(4), Close }),
+        NumAssign(Elem(Tarr, { Code { V(X), Sub, N(2) } }), { N(4) }),
+        NumAssign(Elem(Tarr, { N(1) }), { V(X), Mul, Elem(Tarr, { V(X) }) }),
     };
     const auto outcome = [&](CacheMachine& m, const Case& c, double x) {
         const Address record = variableRecordAddr(c.variable);
@@ -1213,8 +1263,10 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
         m.engine.blocks().pokeByte(record + variable::SlotOffset, c.marker);
         m.run();
         const Address r = variableRecordAddr(R);
-        return Outcome { m.engine.ScriptError, m.engine.blocks().peekDouble(r + variable::ValueOffset), m.engine.blocks().peekByte(r + variable::SlotOffset),
-            m.engine.ProgramCounter };
+        // Where an error arose; an earlier run's is no part of the outcome.
+        const Address errorAddress = m.engine.ScriptError != 0 ? m.engine.ErrorAddress : 0;
+        return Outcome { m.engine.ScriptError, errorAddress, m.engine.blocks().peekDouble(r + variable::ValueOffset),
+            m.engine.blocks().peekByte(r + variable::SlotOffset), m.engine.ProgramCounter };
     };
     // x 5, past t's bound, and 2, within it.
     for (std::size_t v = 0; v < std::size(assignments); ++v) {
@@ -1233,12 +1285,36 @@ TEST(DecodedCode, OddVariablesGiveTheInterpretersErrorsAndValues)
                 ASSERT_TRUE(cached.decoded(cached.statements())) << c.name << ", value " << v;
                 const Outcome got = outcome(cached, c, x);
                 EXPECT_EQ(got.error, expected.error) << c.name << ", value " << v << ", x " << x;
+                EXPECT_EQ(got.errorAddress, expected.errorAddress) << c.name << ", value " << v << ", x " << x;
                 EXPECT_EQ(bits(got.r), bits(expected.r)) << c.name << ", value " << v << ", x " << x;
                 EXPECT_EQ(got.rMarker, expected.rMarker) << c.name << ", value " << v << ", x " << x;
                 EXPECT_EQ(got.programCounter, expected.programCounter) << c.name << ", value " << v << ", x " << x;
             }
         }
     }
+}
+
+// Assignments in a row, each reading a text, which reads as 0, plain and
+// negated, run as the interpreter runs them on every run.
+TEST(DecodedCode, AssignmentsInARowReadingTextsRunAsInterpreted)
+{
+    Code statements;
+    for (int k = 0; k < 200; ++k)
+        statements = statements + NumAssign(V(R), { V(R), Add, V(CacheMachine::S), Add, N(k) }) + NumAssign(V(Y), { Minus(), V(CacheMachine::S), Sub, V(R) });
+    CacheMachine interpreted;
+    interpreted.install({ { 10, statements } });
+    interpreted.interpretOnly();
+    CacheMachine m;
+    m.install({ { 10, statements } });
+    for (int run = 0; run < 3; ++run) {
+        interpreted.reset(1, 2);
+        interpreted.run();
+        m.reset(1, 2);
+        m.run();
+        ASSERT_EQ(m.engine.ScriptError, 0) << "run " << run;
+        EXPECT_EQ(bits(m.values()), bits(interpreted.values())) << "run " << run;
+    }
+    EXPECT_TRUE(m.decoded(m.statements()));
 }
 
 TEST(DecodedCode, FormulaControlActsOnDecodedAssignments)
@@ -1459,11 +1535,11 @@ TEST(DecodedCode, DecodedOperandsLeaveWhatTheInterpreterLeaves)
     }
 }
 
-// An operand that does not compile (a formula) runs interpreted on each run,
-// its first too, and leaves what the interpreter leaves.
+// An operand that does not compile (a comparison inside an index) runs
+// interpreted on each run, its first too, and leaves what the interpreter leaves.
 TEST(DecodedCode, AnOperandThatDoesNotCompileIsInterpretedOnEachRun)
 {
-    const Code statements = Statement(201, 'A', Expr({ V(X), Add, Fn(11), N(1), Close }));
+    const Code statements = Statement(201, 'A', Expr({ V(X), Add, Elem(Tarr, { Code { V(X), Lt, V(Y) } }) }));
     OperandMachine interpreter;
     interpreter.install({ { 10, statements } });
     interpreter.interpretOnly();
@@ -1525,7 +1601,9 @@ TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
         m.reset(c.x, 2);
         c.change(m);
         m.run();
-        return ElementOutcome { m.engine.ScriptError, bits(m.values()), m.engine.ProgramCounter };
+        // Where an error arose; an earlier run's is no part of the outcome.
+        const Address errorAddress = m.engine.ScriptError != 0 ? m.engine.ErrorAddress : 0;
+        return ElementOutcome { m.engine.ScriptError, errorAddress, bits(m.values()), m.engine.ProgramCounter };
     };
     for (const auto& c : cases) {
         OperandMachine interpreted;
@@ -1543,6 +1621,7 @@ TEST(DecodedCode, OddOperandsGiveTheInterpretersErrors)
         ASSERT_TRUE(cached.decoded(cached.statements() + 5)) << c.name;
         const ElementOutcome got = outcome(cached, c);
         EXPECT_EQ(got.error, expected.error) << c.name;
+        EXPECT_EQ(got.errorAddress, expected.errorAddress) << c.name;
         EXPECT_EQ(got.values, expected.values) << c.name;
         EXPECT_EQ(got.programCounter, expected.programCounter) << c.name;
         if (!interpreted.seen.empty() && !cached.seen.empty()) {
@@ -1672,6 +1751,100 @@ TEST(DecodedCode, AReinstalledProcedureRunsItsNewCode)
     m.install({ { 10, NumAssign(V(x), { N(2) }) } });
     m.run();
     EXPECT_EQ(m.number(x), 2);
+}
+
+// A machine whose current memory bank holds bytes that each read kind tells
+// apart, with two formulas of its variables and locals.
+struct BankMachine : OperandMachine {
+    BankMachine()
+    {
+        engine.MemoryBanks.banks[1].bytes = { 3, 0xFF, 0x7F, 5, 0x80, 1, 2, 9, 4, 6, 7, 8, 0x10, 0x20 };
+        engine.MemoryBanks.currentBank = 2;
+        engine.FormulaTable[1].formula = "x*2+V3";
+        engine.FormulaTable[2].formula = "y-1";
+    }
+    std::int64_t position() const { return engine.MemoryBanks.banks[1].readPosition; }
+};
+
+// What a run of statements leaves: error, values, read position, the
+// formula control's raw result, program counter, and the operands the probe saw.
+struct BankOutcome {
+    std::int16_t error;
+    std::vector<std::uint64_t> values;
+    std::int64_t position;
+    std::uint64_t rawResult;
+    Address programCounter;
+    std::vector<std::uint64_t> seen;
+    bool operator==(const BankOutcome&) const = default;
+};
+
+BankOutcome bankRun(BankMachine& m, double x)
+{
+    m.reset(x, 0.5);
+    m.seen.clear();
+    m.run();
+    std::vector<std::uint64_t> seen;
+    for (const auto& s : m.seen)
+        seen.push_back(s.value);
+    return { m.engine.ScriptError, bits(m.values()), m.position(), bits(m.engine.FormulaControl.LastRawResult), m.engine.ProgramCounter, seen };
+}
+
+// Reads of the memory bank, each moving its read position, and formulas,
+// each setting the raw result, run compiled from their first run; a run
+// handed back to the interpreter after one (a text read as a number, an
+// element out of its array, a store into a text) leaves what the
+// interpreter alone leaves, and stops where it stops.
+TEST(DecodedCode, MemoryBankReadsAndFormulasRunCompiledAsInterpreted)
+{
+    const Code read = Fn(9) + N(1) + Close;
+    const std::vector<std::pair<const char*, Code>> cases {
+        { "reads of each kind", NumAssign(V(R), { Fn(9), N(0), Close, Add, Fn(9), N(1), Close, Mul, Fn(9), V(X), Close }) },
+        { "a negated read into a local", NumAssign(L(2), { V(X), Sub, Minus(), Fn(9), N(2), Close }) },
+        { "a read in a function's argument", NumAssign(V(R), { Fn(22), Fn(9), N(0), Close, Sep, read, Close }) },
+        { "a read in a target's index", NumAssign(Elem(Tarr, { Code { Fn(9), N(0), Close, Sub, N(3) } }), { read }) },
+        { "a read compared", NumAssign(V(R), { read, Lt, V(X) }) },
+        { "assignments in a row", NumAssign(V(R), { read }) + NumAssign(V(Y), { read, Add, V(R) }) + NumAssign(L(2), { read }) },
+        { "an operand", Statement(201, 'A', Expr({ V(X), Add, read })) },
+        { "a text read after a read", NumAssign(V(R), { read, Add, V(CacheMachine::S) }) },
+        { "an element out of its array after a read", NumAssign(V(R), { read, Add, Elem(Tarr, { V(X) }) }) },
+        { "a store into a text after a read", NumAssign(V(CacheMachine::S), { read }) },
+        { "a read before an assignment handed back", NumAssign(V(R), { read }) + NumAssign(V(Y), { read, Sub, Elem(Tarr, { V(X) }) }) },
+        { "an operand handed back after a read", Statement(201, 'A', Expr({ read, Add, Elem(Tarr, { V(X) }) })) },
+        { "formulas", NumAssign(V(R), { Fn(11), N(1), Close, Mul, Fn(11), N(2), Close, Add, V(X) }) },
+        { "a formula's number from an expression, into a local", NumAssign(L(2), { Minus(), Fn(11), V(X), Sub, N(7), Close }) },
+        { "a formula operand", Statement(201, 'A', Expr({ V(X), Add, Fn(11), N(1), Close })) },
+        { "a text read after a formula", NumAssign(V(R), { Fn(11), N(2), Close, Add, V(CacheMachine::S) }) },
+        { "a store into a text after a formula", NumAssign(V(CacheMachine::S), { Fn(11), N(1), Close }) },
+        { "an element out of its array after a formula", NumAssign(Elem(Tarr, { V(X) }), { Fn(11), N(1), Close }) },
+    };
+    for (const auto& [name, statements] : cases) {
+        for (const double x : { 1.0, 9.0 }) {
+            const std::string label = std::string(name) + " with x " + std::to_string(x);
+            BankMachine interpreter;
+            interpreter.install({ { 10, statements } });
+            interpreter.interpretOnly();
+            BankMachine m;
+            m.install({ { 10, statements } });
+            for (int run = 0; run < 3; ++run) {
+                const BankOutcome expected = bankRun(interpreter, x);
+                EXPECT_TRUE(bankRun(m, x) == expected) << label << ", run " << run;
+            }
+            if (x == 1.0) {
+                EXPECT_TRUE(m.decoded(m.statements()) || m.decoded(m.statements() + 5)) << label << ": compiled";
+            }
+        }
+        // Runs kept and runs handed back in turn: a run handed back puts back
+        // only what its own reads changed.
+        BankMachine interpreter;
+        interpreter.install({ { 10, statements } });
+        interpreter.interpretOnly();
+        BankMachine m;
+        m.install({ { 10, statements } });
+        for (const double x : { 1.0, 9.0, 9.0, 1.0, 1.0, 9.0 }) {
+            const BankOutcome expected = bankRun(interpreter, x);
+            EXPECT_TRUE(bankRun(m, x) == expected) << name << " in turn, x " << x;
+        }
+    }
 }
 
 } // namespace
