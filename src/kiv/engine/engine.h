@@ -338,7 +338,7 @@ public:
     void StoreStrResult(base::TextView text);
     base::Text GetStrVar(int slot, int alias);
     // The slot's text itself when the variable is not bound to a control, else nullptr.
-    const std::string* plainStrVar(int slot, int alias) const
+    const base::Text* plainStrVar(int slot, int alias) const
     {
         if (slot < 0 || slot >= string_slots::Count)
             return nullptr;
@@ -346,9 +346,9 @@ public:
             return &StringSlots[slot];
         return nullptr;
     }
-    std::string* plainStrVar(int slot, int alias)
+    base::Text* plainStrVar(int slot, int alias)
     {
-        return const_cast<std::string*>(std::as_const(*this).plainStrVar(slot, alias));
+        return const_cast<base::Text*>(std::as_const(*this).plainStrVar(slot, alias));
     }
     void SetStrVar(int slot, int alias, base::TextView text);
     // Stores text in the slot itself, never in a control bound to it: a text
@@ -480,7 +480,7 @@ public:
     std::array<double, 21> ArgValues {};
     std::int16_t FixArgsFlag = 0;
 
-    std::vector<std::string> StringSlots = std::vector<std::string>(string_slots::Count);
+    std::vector<base::Text> StringSlots = std::vector<base::Text>(string_slots::Count);
     std::int32_t StringArraySlotNext = string_slots::FirstArrayElement;
     std::array<std::array<std::uint8_t, 2>, 256> StrVarBindings {};
     std::int16_t BindingsOn = 0;
@@ -774,9 +774,9 @@ private:
     std::vector<RunResource> m_runResources;
     struct { int opcode = -1; int letter = -1; } m_loopEnd;
     Address m_numericRecord = 0; // value field of the numeric variable last decoded
-    std::string m_textResult; // reused by the text operations, so that building a result allocates once
+    base::Text m_textResult; // reused by the text operations, so that building a result allocates once
     std::string m_keptOperand; // a text operand of a text operation moved out of the accumulator
-    std::string m_boundTarget; // the text of a text operation's target bound to a control
+    base::Text m_boundTarget; // the text of a text operation's target bound to a control
 };
 
 } // namespace kiv

@@ -34,23 +34,23 @@ struct TextMachine : Machine {
     }
     Address statements() { return engine.procedureAddress(10) + header::Size; }
     bool decoded() { return engine.decodedCode().isDecoded(engine.procedureAddress(10) + header::Size); }
-    std::string& textLocal() { return engine.StringSlots[string_slots::textLocal(10, 2)]; }
+    base::Text& textLocal() { return engine.StringSlots[string_slots::textLocal(10, 2)]; }
     void reset()
     {
         setNumber(X, 2);
         setNumber(R, 0);
         setLocal(10, 2, 0);
         setLocal(10, 3, 3);
-        text(S) = "abcdef abcdef";
-        text(U) = "CD";
-        textLocal() = "local text";
+        text(S) = base::Text("abcdef abcdef");
+        text(U) = base::Text("CD");
+        textLocal() = base::Text("local text");
         for (int k = 0; k < ElementCount; ++k)
-            element(k) = std::string("élément ") + static_cast<char>('A' + k);
+            element(k) = base::Text(std::string("élément ") + static_cast<char>('A' + k));
         engine.blocks().pokeDouble(elementAddress(T, 1), 2.75);
         engine.ScriptError = 0;
     }
     // The texts of m$ and then of g$, in the slots that follow s$ and u$.
-    std::string& element(int k) { return engine.StringSlots[U + 1 + k]; }
+    base::Text& element(int k) { return engine.StringSlots[U + 1 + k]; }
     static constexpr int X = 1, R = 2, S = 3, U = 4, M = 5, G = 6, T = 7;
     static constexpr int ElementCount = 4 + 6;
 };
@@ -96,8 +96,8 @@ struct ObservedMachine : TextMachine {
         const Engine& e = engine;
         std::vector<std::string> elements;
         for (int k = 0; k < ElementCount; ++k)
-            elements.push_back(element(k));
-        return { text(S), text(U), textLocal(), elements, number(R), number(X), local(10, 2), e.ScriptError, e.ProgramCounter,
+            elements.push_back(element(k).bytes());
+        return { text(S).bytes(), text(U).bytes(), textLocal().bytes(), elements, number(R), number(X), local(10, 2), e.ScriptError, e.ProgramCounter,
             std::bit_cast<std::uint64_t>(e.NumAccumulator), e.StrAccumulator, e.OperandKind, e.OperandAddr,
             e.StoreTargetAddr, e.StrSlotIndex, e.StrVarAlias, e.FixArgsFlag, e.AssignmentActive, e.ExprArrayAddr };
     }
@@ -322,7 +322,7 @@ TEST(DecodedTextAssignment, BoundTextsGoThroughTheirControls)
         ASSERT_EQ(m.engine.ScriptError, 0) << typed;
         EXPECT_EQ((window.values[{ "Label", 2, "Caption" }]), base::upperCase(std::string(typed) + "!" + typed)) << typed;
         EXPECT_EQ(m.number(R), 1) << typed;
-        EXPECT_EQ(m.text(S), "abcdef abcdef") << typed << ": the slot of a bound variable keeps its text";
+        EXPECT_EQ(m.text(S).bytes(), "abcdef abcdef") << typed << ": the slot of a bound variable keeps its text";
     }
     EXPECT_TRUE(m.decoded());
 }
@@ -337,23 +337,23 @@ TEST(DecodedTextAssignment, WritingItsBytesDropsTheDecodedCopy)
     m.run();
     m.run();
     ASSERT_TRUE(m.decoded());
-    EXPECT_EQ(m.text(S), "abcd");
+    EXPECT_EQ(m.text(S).bytes(), "abcd");
     m.engine.blocks().pokeByte(m.statements() + LiteralOffset + 1, 'Z');
     EXPECT_FALSE(m.decoded());
     m.run();
-    EXPECT_EQ(m.text(S), "aZcd");
+    EXPECT_EQ(m.text(S).bytes(), "aZcd");
     m.run();
     EXPECT_TRUE(m.decoded()) << "decoded again from the new bytes";
-    EXPECT_EQ(m.text(S), "aZcd");
+    EXPECT_EQ(m.text(S).bytes(), "aZcd");
     // The end of the first literal written: the two make one.
     m.engine.blocks().pokeByte(m.statements() + LiteralOffset + 3, 'Y');
     EXPECT_FALSE(m.decoded());
     m.run();
     EXPECT_EQ(m.engine.ScriptError, 0);
     const std::string joined = "aZcY\xF6" "d";
-    EXPECT_EQ(m.text(S), joined);
+    EXPECT_EQ(m.text(S).bytes(), joined);
     m.run();
-    EXPECT_EQ(m.text(S), joined);
+    EXPECT_EQ(m.text(S).bytes(), joined);
 }
 
 } // namespace

@@ -50,7 +50,7 @@ std::optional<std::string> filledIn(Engine& engine, std::string text)
     const Address headerAddress = blocks.peekInt32(procedureEntryAddr(entry) + ProcedureEntryAddressOffset);
     for (int i = 0; i < 10; ++i) {
         const std::string number = engine.numberText(blocks.peekDouble(headerAddress + header::LocalsOffset + 8 * i));
-        const std::string& local = engine.StringSlots[static_cast<std::size_t>(string_slots::textLocal(key, i))];
+        const std::string& local = engine.StringSlots[static_cast<std::size_t>(string_slots::textLocal(key, i))].bytes();
         const std::string digit = std::to_string(i);
         for (const char* open : { "[V", "[v" }) {
             text = replaceAll(text, open + digit + "]", number);
