@@ -4,7 +4,8 @@
 // them (text_operations.cpp), without decoding their bytes again: elements
 // and expressions from their register instructions in the entry's program.
 // Any other operand, and any read that finds a variable of another kind than
-// the one it asks for, is left to the interpreter.
+// the one it asks for, is left to the interpreter. Those TextCompiler
+// compiles run in the register loop instead.
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/operand_registers.h"
@@ -22,6 +23,120 @@ namespace {
 constexpr int TargetOffset = 4;
 // F3, the length, FC, the target (F0 n or AF n), F2 and the letter.
 constexpr int TextOperandsOffset = 8;
+
+// The compiled text statements: their operands are literals, variables and
+// locals, their target a variable or a text local.
+class TextCompiler {
+public:
+    explicit TextCompiler(DecodedExpression& entry)
+        : m_entry(entry)
+        , m_program(entry.program)
+        , m_addressed(!entry.localTarget)
+        , m_address(m_addressed ? variableRecordAddr(entry.targetNumber) + variable::ValueOffset : 0)
+    {
+    }
+
+    bool compile()
+    {
+        using Kind = DecodedTextOperand::Kind;
+        const int count = m_entry.textOperandCount;
+        const DecodedTextOperand* const o = m_entry.textOperands.data();
+        if (m_entry.elementTarget.kind == Kind::Element || count == 0 || m_program.count != 0 || o[count - 1].end != m_entry.decodedEnd)
+            return false;
+        switch (m_entry.textLetter) {
+        case 'X':
+            for (int k = 0; k < count; ++k)
+                if (!text(o[k], count == 1 ? regs::JoinNone : k == 0 ? regs::JoinFirst : regs::JoinNext))
+                    return false;
+            return storeText(count > 1);
+        case 'O':
+            return count == 2 && target() && number(o[0], 0) && emit({ regs::Op::TextCode }) && storeNumber(o[1]);
+        case 'L':
+            return count == 1 && target() && emit({ regs::Op::TextLength }) && storeNumber(o[0]);
+        default:
+            return false;
+        }
+    }
+
+private:
+    bool emit(const regs::Instruction& instruction)
+    {
+        if (m_program.count == regs::MaxInstructions)
+            return false;
+        m_program.code[m_program.count++] = instruction;
+        return true;
+    }
+    // The target's text, read as the operation reads it.
+    bool target()
+    {
+        regs::Instruction read { m_entry.localTarget ? regs::Op::TextOfLocal : regs::Op::TextOfVariable };
+        read.b = m_entry.targetLocal;
+        read.right.record = m_entry.targetRecord;
+        return emit(read);
+    }
+    // A text operand; OperandAddr as its read leaves it, a local's leaving it as it was.
+    bool text(const DecodedTextOperand& o, std::uint8_t join)
+    {
+        using Kind = DecodedTextOperand::Kind;
+        regs::Instruction read { regs::Op::TextLiteral, join };
+        if (o.kind == Kind::Text) {
+            read.left.record = reinterpret_cast<std::uint8_t*>(const_cast<char*>(o.text));
+            read.right.literal = o.length;
+            m_address = o.start + 1;
+        } else if (o.kind == Kind::Global) {
+            read.op = regs::Op::TextOfVariable;
+            read.right.record = o.record;
+            m_address = variableRecordAddr(o.number) + variable::ValueOffset;
+        } else if (o.kind == Kind::Local && o.number >= operand::TextLocalBase) {
+            read.op = regs::Op::TextOfLocal;
+            read.b = static_cast<std::uint8_t>(o.number - operand::TextLocalBase);
+            return emit(read);
+        } else {
+            return false;
+        }
+        m_addressed = true;
+        return emit(read);
+    }
+    // A number operand into register r.
+    bool number(const DecodedTextOperand& o, std::uint8_t r)
+    {
+        using Kind = DecodedTextOperand::Kind;
+        regs::Instruction read { regs::Op::TextNumber, r };
+        if (o.kind == Kind::Number)
+            read.right.literal = o.literal;
+        else if (o.kind == Kind::Global)
+            read = { regs::Op::TextNumberOfVariable, r, 0, 0, {}, { .record = o.record } };
+        else if (o.kind == Kind::Local && o.number < operand::LocalCount)
+            read = { regs::Op::TextNumberOfLocal, r, 0, o.number };
+        else
+            return false;
+        return emit(read);
+    }
+    bool storeText(bool joined)
+    {
+        regs::Instruction store { m_entry.localTarget ? regs::Op::StoreTextLocal : regs::Op::StoreTextVariable };
+        store.dst = m_addressed ? 1 : 0;
+        store.a = joined ? 1 : 0;
+        store.b = m_entry.targetLocal;
+        store.left.literal = m_address;
+        store.right.record = m_entry.targetRecord;
+        return emit(store);
+    }
+    bool storeNumber(const DecodedTextOperand& o)
+    {
+        using Kind = DecodedTextOperand::Kind;
+        if (o.kind == Kind::Global)
+            return emit({ regs::Op::StoreTextNumberVariable, 0, o.number, 0, {}, { .record = o.record } });
+        if (o.kind == Kind::Local && o.number < operand::LocalCount)
+            return emit({ regs::Op::StoreTextNumberLocal, 0, 0, o.number });
+        return false;
+    }
+
+    DecodedExpression& m_entry;
+    regs::Program& m_program;
+    bool m_addressed; // OperandAddr is set by the reads: a variable target's, then each literal's or variable's
+    Address m_address;
+};
 
 } // namespace
 
@@ -94,6 +209,10 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
             if (!decoded.record)
                 break;
         } else if (p[0] == operand::Local && p[1] < operand::TextLocalBase + operand::LocalCount) {
+            // A numeric local read as a piece gives the text the interpreter's
+            // accumulator holds from the reads before it: such a statement is its.
+            if ((letter == 'X' || letter == 'J') && p[1] < operand::TextLocalBase)
+                return;
             decoded.kind = Kind::Local;
         } else if (const std::uint8_t* const after = decodeTextOperandProgram(entry, bytes, p, end, decoded)) {
             size = after - p;
@@ -116,6 +235,15 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
     }
     entry.state = DecodedExpression::State::Decoded;
     entry.fetch = DecodedExpression::Fetch::TextAssignment;
+    const int operandsCode = entry.program.count;
+    if (TextCompiler(entry).compile()) {
+        // Run as a compiled assignment is, in the register loop.
+        entry.fetch = DecodedExpression::Fetch::NumberAssignment;
+        entry.textLetter = 0;
+        entry.textOperandCount = 0;
+    } else {
+        entry.program.count = operandsCode;
+    }
 }
 
 bool Engine::runDecodedTextOperandProgram(const regs::Program& program, const DecodedTextOperand& operand)

@@ -355,6 +355,29 @@ public:
     // longer than TextLimit, or one that would pass the texts' memory budget, is
     // refused with a capacity error.
     void storeText(int slot, base::TextView text);
+    // Whether storeText stores size characters into slot without that error.
+    bool storesText(int slot, std::size_t size) const;
+    // What a text assignment's pieces are joined into.
+    base::Text& joinedText() { return m_textResult; }
+    // The registers a text assignment leaves once run, end its end: those of
+    // its last read, of kind (254 a literal, 255 a variable or local) and of
+    // slot and alias, and operandAddress.
+    void leaveTextAssignment(std::int32_t kind, int slot, int alias, Address operandAddress, Address end)
+    {
+        OperandKind = kind;
+        OperandAddr = operandAddress;
+        setTextRegisters(slot, alias);
+        leaveAssignment(end);
+    }
+    // Those of one that stores a number last: of the read of the number's
+    // target, of kind (a variable's or a local's operand byte), which read
+    // old at operandAddress, a variable's record at record.
+    void leaveTextNumberStore(std::uint8_t kind, double old, Address operandAddress, Address record, Address end)
+    {
+        setPlainRegisters(kind, old, 0, record);
+        OperandAddr = operandAddress;
+        leaveAssignment(end);
+    }
     // Whether what costs cost may take the place of what costs replaced within
     // the texts' budget, which the text slots and the texts kept elsewhere share
     // (costs as base::textCost counts them).
@@ -565,6 +588,14 @@ private:
         OperandKind = kind;
         NumAccumulator = value;
         m_numericRecord = record;
+    }
+    void leaveAssignment(Address end)
+    {
+        ExprArrayAddr = 0;
+        AssignmentActive = 0;
+        FixArgsFlag = 0;
+        StrAccumulator.clear();
+        ProgramCounter = end;
     }
     // The registers a read of a text variable or local leaves, but its kind.
     void setTextRegisters(int slot, int alias)

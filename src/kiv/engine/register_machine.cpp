@@ -9,6 +9,8 @@
 #include "kiv/engine/operand_order.h"
 #include "kiv/engine/register_operations.h"
 #include "kiv/engine/register_stores.h"
+#include "kiv/engine/text_instructions.h"
+#include "kiv/engine/text_parts.h"
 #include "kiv/engine/text_reads.h"
 
 #include <cstring>
@@ -44,6 +46,7 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
     double r[MaxRegisters];
     double last = 0; // what the instruction before wrote
     Address element = 0; // the last element read
+    std::string_view text; // the last text piece read
     MemoryBlocks& memory = engine.blocks();
     const std::uint8_t* const locals = engine.frameLocals();
     const Instruction* i = first;
@@ -170,6 +173,48 @@ caseTextElement:
     *values = last;
     return { entry, true, element };
 }
+caseTextLiteral:
+    text = literalText(*i);
+    if (!joinPiece(engine, *i, text))
+        return { entry, false };
+    KIV_NEXT;
+caseTextOfVariable:
+    if (!variableText(engine, i->right.record, text) || !joinPiece(engine, *i, text))
+        return { entry, false };
+    KIV_NEXT;
+caseTextOfLocal:
+    if (!localText(engine, i->b, text) || !joinPiece(engine, *i, text))
+        return { entry, false };
+    KIV_NEXT;
+caseTextNumber:
+    r[i->dst] = last = i->right.literal;
+    KIV_NEXT;
+caseTextNumberOfVariable:
+    if (!variableNumber(i->right.record, last))
+        return { entry, false };
+    r[i->dst] = last;
+    KIV_NEXT;
+caseTextNumberOfLocal:
+    if (!localValue(locals, i->b, last))
+        return { entry, false };
+    r[i->dst] = last;
+    KIV_NEXT;
+caseTextCode:
+    last = textCode(text, last);
+    KIV_NEXT;
+caseTextLength:
+    last = static_cast<double>(text.size());
+    KIV_NEXT;
+caseStoreTextNumberVariable:
+caseStoreTextNumberLocal:
+    if (!storeTextNumber(engine, *i, locals, last, end))
+        return { entry, false };
+    KIV_STORED;
+caseStoreTextVariable:
+caseStoreTextLocal:
+    if (!storeTextPieces(engine, *i, text, end))
+        return { entry, false };
+    KIV_STORED;
 #undef KIV_STORED
 #undef KIV_NEXT
 #undef KIV_DISPATCH

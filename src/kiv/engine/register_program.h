@@ -38,7 +38,9 @@ inline constexpr int SourceCount = 5;
 #define KIV_EACH_OTHER_INSTRUCTION(X)                                                                 \
     X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
     X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) \
-    X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement)
+    X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement) \
+    X(TextLiteral) X(TextOfVariable) X(TextOfLocal) X(TextNumber) X(TextNumberOfVariable) X(TextNumberOfLocal) \
+    X(TextCode) X(TextLength) X(StoreTextVariable) X(StoreTextLocal) X(StoreTextNumberVariable) X(StoreTextNumberLocal)
 
 enum class Op : std::uint16_t {
 #define KIV_BINARY_NAME(o, l, r) o##l##r,
@@ -85,7 +87,19 @@ union Field {
 // element of the text array at the right record whose b indices are
 // registers dst on, into the engine's StrSlotIndex, and the last index,
 // which the instruction before wrote into register a, as the value; it ends
-// the program.
+// the program. The text instructions run a text assignment: TextLiteral
+// (the characters at the left field, as many as the right literal),
+// TextOfVariable (of the right record) and TextOfLocal (text local b) read a
+// text, which dst JoinFirst or JoinNext joins; TextNumber (the right
+// literal), TextNumberOfVariable (of the right record) and TextNumberOfLocal
+// (local b) read a number into register dst; TextCode: the code of the text
+// read last, of as many characters as the value before says; TextLength: its
+// length. StoreTextVariable (the right record) and StoreTextLocal (text local
+// b) store the text read last, or the texts joined when a is 1, and leave the
+// registers of the read before them, OperandAddr at the left literal when dst
+// is 1; StoreTextNumberVariable (the right record, whose variable is number
+// a) and StoreTextNumberLocal (local b) store the value before as a number
+// operand does. The stores end the program.
 struct Instruction {
     Op op = Op::Return;
     std::uint8_t dst = 0;
@@ -95,6 +109,9 @@ struct Instruction {
     Field right { 0 };
 };
 static_assert(sizeof(Instruction) == 24);
+
+// A text piece's dst: not joined, the first joined, one joined after it.
+inline constexpr std::uint8_t JoinNone = 0, JoinFirst = 1, JoinNext = 2;
 
 inline constexpr int MaxRegisters = 16;
 inline constexpr int MaxInstructions = 64;

@@ -8,6 +8,7 @@
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/long_path.h"
 #include "kiv/engine/script_path.h"
+#include "kiv/engine/text_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -455,17 +456,10 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
                 op.undoGrowth();
                 return;
             }
-            if (!piece.empty()) {
-                const auto length = static_cast<std::int64_t>(piece.size());
-                const std::int64_t from = clampedWhole(start, 1, 65535);
-                const std::int64_t n = clampedWhole(count, 1, length);
-                if (from <= length) {
-                    const auto kept = static_cast<std::size_t>(std::min(n, length - from + 1));
-                    if (!op.grow(std::string_view(piece.data() + (from - 1), kept))) {
-                        op.undoGrowth();
-                        return;
-                    }
-                }
+            const std::string_view part = piecePart(piece, start, count);
+            if (!part.empty() && !op.grow(part)) {
+                op.undoGrowth();
+                return;
             }
         } while (op.listGoesOn());
         op.endGrowing();
@@ -505,25 +499,10 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         op.storeNumber(static_cast<double>(op.target().size()));
         return;
     case 'O': {
-        const auto count = static_cast<int>(op.whole(1, 4));
+        const double count = op.number();
         if (!op.ok())
             return;
-        const base::Text& mine = op.target();
-        if (mine.empty()) {
-            op.storeNumber(0);
-            return;
-        }
-        std::uint32_t raw = 0;
-        for (int i = 0; i < count; ++i) {
-            const std::size_t at = std::min<std::size_t>(i, mine.size() - 1);
-            raw = (raw << 8) | static_cast<unsigned char>(mine[at]);
-        }
-        double value = raw;
-        if (count == 2)
-            value = static_cast<std::int16_t>(raw);
-        else if (count == 4)
-            value = static_cast<std::int32_t>(raw);
-        op.storeNumber(value);
+        op.storeNumber(textCode(op.target().bytes(), count));
         return;
     }
     case 'P': {

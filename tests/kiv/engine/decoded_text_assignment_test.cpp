@@ -187,11 +187,54 @@ TEST(DecodedTextAssignment, LeavesWhatTheInterpreterLeaves)
         { "cut by a negated numeric element", TextAssign(V(S), 'F', N(1) + ElemExpr({ Minus(), Elem(TextMachine::T, { N(1) }), Mul, N(-1) })) },
         { "cut by a comparison", TextAssign(V(S), 'F', N(0) + Expr({ V(X), Gt, N(1) })) },
         { "a search from a sum of literals", TextAssign(mElement(N(0)), 'R', N(0) + T("m") + Expr({ N(1), Add, N(2) }) + L(2)) },
+        { "emptied", TextAssign(V(S), 'X', T("")) },
+        { "a copy of a literal", TextAssign(V(U), 'X', T("é !")) },
+        { "a copy of a text local", TextAssign(V(S), 'X', LT(2)) },
+        { "a text local copied into itself", TextAssign(LT(2), 'X', LT(2)) },
+        { "a literal into a text local", TextAssign(LT(2), 'X', T("ici")) },
+        { "pieces ending with a text local, into a text local", TextAssign(LT(2), 'X', LT(2) + T("-") + LT(2)) },
+        { "pieces of variables only", TextAssign(V(U), 'X', V(S) + V(U) + V(S)) },
+        { "the most pieces", TextAssign(V(S), 'X', T("1") + V(U) + T("2") + LT(2) + T("3") + V(S) + T("4") + V(U)) },
+        { "more pieces than are decoded", TextAssign(V(S), 'X', T("1") + V(U) + T("2") + LT(2) + T("3") + V(S) + T("4") + V(U) + T("5")) },
+        { "a code into a local", TextAssign(V(S), 'O', N(1) + L(2)) },
+        { "a code of two into a variable", TextAssign(V(S), 'O', N(2) + V(R)) },
+        { "a code of a local count", TextAssign(V(U), 'O', L(3) + V(R)) },
+        { "a code of a count from a variable", TextAssign(LT(2), 'O', V(X) + L(2)) },
+        { "a code of a count past four", TextAssign(V(S), 'O', N(9) + V(R)) },
+        { "a code of a count below one", TextAssign(V(S), 'O', N(-2) + L(2)) },
+        { "a code of four signed", TextAssign(V(S), 'X', T("\xE9")) + TextAssign(V(S), 'O', N(4) + V(R)) },
+        { "a code of an empty text", TextAssign(V(S), 'X', T("")) + TextAssign(V(S), 'O', N(4) + V(R)) },
+        { "the length of a text local into a local", TextAssign(LT(2), 'L', L(2)) },
+        { "the length of an emptied text", TextAssign(V(U), 'X', T("")) + TextAssign(V(U), 'L', V(R)) },
+        { "copies between numeric assignments",
+            NumAssign(V(R), { V(X), Add, N(1) }) + TextAssign(V(S), 'X', V(U) + T("+")) + TextAssign(LT(2), 'X', V(S))
+                + NumAssign(L(2), { V(R), Mul, N(2) }) + TextAssign(V(U), 'X', LT(2) + LT(2)) },
     };
     for (const auto& [name, statement] : cases) {
         const auto [expected, got] = interpretedAndDecoded(statement);
         EXPECT_EQ(expected.error, 0) << name;
         EXPECT_EQ(got, expected) << name << "\n  decoded:     " << got << "\n  interpreted: " << expected;
+    }
+}
+
+// The interpreter reads a numeric local where a text is read as the text its
+// accumulator holds from the reads before it.
+TEST(DecodedTextAssignment, ANumericLocalReadAsAPieceReadsWhatTheReadsBeforeLeft)
+{
+    for (const char letter : { 'X', 'J' }) {
+        const Code program = TextAssign(V(S), letter, T("a") + L(2) + V(U) + L(3)) + Statement(201, 'A', Code {});
+        ObservedMachine interpreted;
+        interpreted.install({ { 10, program } });
+        interpreted.interpretOnly();
+        interpreted.reset();
+        interpreted.run();
+        ObservedMachine m;
+        m.install({ { 10, program } });
+        for (int run = 0; run < 3; ++run) {
+            m.reset();
+            m.run();
+        }
+        EXPECT_EQ(m.seen, interpreted.seen) << letter << "\n  run:         " << m.seen << "\n  interpreted: " << interpreted.seen;
     }
 }
 
@@ -219,6 +262,23 @@ TEST(DecodedTextAssignment, OddOperandsGiveTheInterpretersErrors)
         { "a piece past the text limit after one that fits", TextAssign(V(S), 'J', T("ab") + V(S)),
             [](TextMachine& m) { m.engine.TextLimit = 20; } },
         { "an operand missing", TextAssign(V(S), 'R', N(0) + T("a")), nullptr },
+        { "a code stored into a text", TextAssign(V(S), 'O', N(1) + V(U)), nullptr },
+        { "a code of a count read from a text", TextAssign(V(S), 'O', V(U) + V(R)), nullptr },
+        { "a code of a count from an unassigned variable", TextAssign(V(S), 'O', V(X) + V(R)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(X) + variable::SlotOffset, operand::Absent); } },
+        { "a code of a target turned into a number", TextAssign(V(S), 'O', N(1) + V(R)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(S) + variable::KindOffset, variable::KindNumber); } },
+        { "a length stored into a text local", TextAssign(V(S), 'L', LT(2)), nullptr },
+        { "a copy past the text limit", TextAssign(V(U), 'X', V(S)), [](TextMachine& m) { m.engine.TextLimit = 5; } },
+        { "a literal past the text limit", TextAssign(LT(2), 'X', T("abcdef")), [](TextMachine& m) { m.engine.TextLimit = 5; } },
+        { "a joined piece past the text limit", TextAssign(V(U), 'X', T("ab") + V(S) + T("c")), [](TextMachine& m) { m.engine.TextLimit = 14; } },
+        { "a number where a piece is read", TextAssign(V(S), 'X', V(U) + V(X)), nullptr },
+        { "a piece whose slot lies outside the variables'", TextAssign(V(S), 'X', T("a") + V(U)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(U) + variable::SlotOffset, 0); } },
+        { "a text local target turned into a number", TextAssign(V(S), 'X', T("a")) + TextAssign(LT(2), 'X', V(S)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(S) + variable::KindOffset, variable::KindNumber); } },
+        { "a copy after a numeric assignment into a text", NumAssign(V(R), { N(1) }) + TextAssign(V(S), 'X', V(U)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(R) + variable::KindOffset, variable::KindText); } },
         { "an element past its bound", TextAssign(V(S), 'X', mElement(V(X))), [](TextMachine& m) { m.setNumber(X, 4); } },
         { "an element below 0", TextAssign(V(S), 'X', mElement(V(X))), [](TextMachine& m) { m.setNumber(X, -1); } },
         { "an element of a NaN index", TextAssign(V(S), 'X', mElement(Code { N(0), Div, N(0) })), nullptr },
