@@ -31,8 +31,8 @@ public:
     explicit TextCompiler(DecodedExpression& entry)
         : m_entry(entry)
         , m_program(entry.program)
-        , m_addressed(!entry.localTarget)
-        , m_address(m_addressed ? variableRecordAddr(entry.targetNumber) + variable::ValueOffset : 0)
+        , m_addressMode(entry.localTarget ? regs::AddressUnchanged : regs::AddressFixed)
+        , m_address(entry.localTarget ? 0 : variableRecordAddr(entry.targetNumber) + variable::ValueOffset)
     {
     }
 
@@ -46,9 +46,21 @@ public:
         switch (m_entry.textLetter) {
         case 'X':
             for (int k = 0; k < count; ++k)
-                if (!text(o[k], count == 1 ? regs::JoinNone : k == 0 ? regs::JoinFirst : regs::JoinNext))
+                if (!text(o[k], count == 1 ? regs::JoinNone : k == 0 ? regs::JoinFirst : regs::JoinNext, 0))
                     return false;
-            return storeText(count > 1);
+            return end(m_entry.localTarget ? regs::Op::StoreTextLocal : regs::Op::StoreTextVariable, count > 1 ? 1 : 0);
+        case 'J':
+            for (int k = 0; k < count; ++k)
+                if (!text(o[k], regs::JoinNone, k))
+                    return false;
+            return end(m_entry.localTarget ? regs::Op::GrowTextLocal : regs::Op::GrowTextVariable, count);
+        case 'I':
+            if (count % 3 != 0)
+                return false;
+            for (int k = 0; k < count / 3; ++k)
+                if (!text(o[3 * k], regs::JoinNone, k) || !number(o[3 * k + 1], 2 * k) || !number(o[3 * k + 2], 2 * k + 1))
+                    return false;
+            return end(m_entry.localTarget ? regs::Op::GrowTextLocal : regs::Op::GrowTextVariable, regs::GrowParts | count / 3);
         case 'O':
             return count == 2 && target() && number(o[0], 0) && emit({ regs::Op::TextCode }) && storeNumber(o[1]);
         case 'L':
@@ -74,50 +86,56 @@ private:
         read.right.record = m_entry.targetRecord;
         return emit(read);
     }
-    // A text operand; OperandAddr as its read leaves it, a local's leaving it as it was.
-    bool text(const DecodedTextOperand& o, std::uint8_t join)
+    // Text operand o read as text k; OperandAddr as its read leaves it, a local's leaving it as it was.
+    bool text(const DecodedTextOperand& o, std::uint8_t join, int k)
     {
         using Kind = DecodedTextOperand::Kind;
-        regs::Instruction read { regs::Op::TextLiteral, join };
+        regs::Instruction read { regs::Op::TextLiteral, join, static_cast<std::uint8_t>(k) };
         if (o.kind == Kind::Text) {
             read.left.record = reinterpret_cast<std::uint8_t*>(const_cast<char*>(o.text));
             read.right.literal = o.length;
-            m_address = o.start + 1;
+            addressed(regs::AddressFixed, o.start + 1);
         } else if (o.kind == Kind::Global) {
             read.op = regs::Op::TextOfVariable;
             read.right.record = o.record;
-            m_address = variableRecordAddr(o.number) + variable::ValueOffset;
+            addressed(regs::AddressFixed, variableRecordAddr(o.number) + variable::ValueOffset);
         } else if (o.kind == Kind::Local && o.number >= operand::TextLocalBase) {
             read.op = regs::Op::TextOfLocal;
             read.b = static_cast<std::uint8_t>(o.number - operand::TextLocalBase);
-            return emit(read);
         } else {
             return false;
         }
-        m_addressed = true;
         return emit(read);
     }
     // A number operand into register r.
-    bool number(const DecodedTextOperand& o, std::uint8_t r)
+    bool number(const DecodedTextOperand& o, int r)
     {
         using Kind = DecodedTextOperand::Kind;
-        regs::Instruction read { regs::Op::TextNumber, r };
-        if (o.kind == Kind::Number)
+        regs::Instruction read { regs::Op::TextNumber, static_cast<std::uint8_t>(r) };
+        if (o.kind == Kind::Number) {
             read.right.literal = o.literal;
-        else if (o.kind == Kind::Global)
-            read = { regs::Op::TextNumberOfVariable, r, 0, 0, {}, { .record = o.record } };
-        else if (o.kind == Kind::Local && o.number < operand::LocalCount)
-            read = { regs::Op::TextNumberOfLocal, r, 0, o.number };
-        else
+        } else if (o.kind == Kind::Global) {
+            read.op = regs::Op::TextNumberOfVariable;
+            read.right.record = o.record;
+            addressed(regs::AddressFixed, variableRecordAddr(o.number) + variable::ValueOffset);
+        } else if (o.kind == Kind::Local && o.number < operand::LocalCount) {
+            read.op = regs::Op::TextNumberOfLocal;
+            read.b = o.number;
+            addressed(regs::AddressOfLocal, o.number);
+        } else {
             return false;
+        }
         return emit(read);
     }
-    bool storeText(bool joined)
+    void addressed(std::uint8_t mode, Address address)
     {
-        regs::Instruction store { m_entry.localTarget ? regs::Op::StoreTextLocal : regs::Op::StoreTextVariable };
-        store.dst = m_addressed ? 1 : 0;
-        store.a = joined ? 1 : 0;
-        store.b = m_entry.targetLocal;
+        m_addressMode = mode;
+        m_address = address;
+    }
+    // The instruction that ends the statement, op, its a given.
+    bool end(regs::Op op, int a)
+    {
+        regs::Instruction store { op, m_addressMode, static_cast<std::uint8_t>(a), m_entry.targetLocal };
         store.left.literal = m_address;
         store.right.record = m_entry.targetRecord;
         return emit(store);
@@ -134,7 +152,8 @@ private:
 
     DecodedExpression& m_entry;
     regs::Program& m_program;
-    bool m_addressed; // OperandAddr is set by the reads: a variable target's, then each literal's or variable's
+    // Where the reads so far leave OperandAddr: a variable target's, then each literal's, variable's or numeric local's.
+    std::uint8_t m_addressMode;
     Address m_address;
 };
 

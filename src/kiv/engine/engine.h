@@ -359,6 +359,9 @@ public:
     bool storesText(int slot, std::size_t size) const;
     // What a text assignment's pieces are joined into.
     base::Text& joinedText() { return m_textResult; }
+    // Appends piece to own, whose room grows as the texts' budget allows;
+    // false, own as it was, past the text limit or the budget.
+    bool growText(base::Text& own, std::string_view piece) const;
     // The registers a text assignment leaves once run, end its end: those of
     // its last read, of kind (254 a literal, 255 a variable or local) and of
     // slot and alias, and operandAddress.
@@ -369,12 +372,12 @@ public:
         setTextRegisters(slot, alias);
         leaveAssignment(end);
     }
-    // Those of one that stores a number last: of the read of the number's
-    // target, of kind (a variable's or a local's operand byte), which read
-    // old at operandAddress, a variable's record at record.
-    void leaveTextNumberStore(std::uint8_t kind, double old, Address operandAddress, Address record, Address end)
+    // Those of one whose last read is a number's, of kind (the operand byte
+    // of a literal or a variable, or of a local), which read value and left
+    // store, the numeric record record and operandAddress.
+    void leaveNumberRead(std::uint8_t kind, double value, Address store, Address record, Address operandAddress, Address end)
     {
-        setPlainRegisters(kind, old, 0, record);
+        setPlainRegisters(kind, value, store, record);
         OperandAddr = operandAddress;
         leaveAssignment(end);
     }

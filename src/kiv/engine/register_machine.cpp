@@ -46,7 +46,7 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
     double r[MaxRegisters];
     double last = 0; // what the instruction before wrote
     Address element = 0; // the last element read
-    std::string_view text; // the last text piece read
+    TextReads texts; // the texts read, by their instructions' a
     MemoryBlocks& memory = engine.blocks();
     const std::uint8_t* const locals = engine.frameLocals();
     const Instruction* i = first;
@@ -174,18 +174,20 @@ caseTextElement:
     return { entry, true, element };
 }
 caseTextLiteral:
-    text = literalText(*i);
-    if (!joinPiece(engine, *i, text))
+    texts.keep(i->a, literalText(*i));
+    if (!joinPiece(engine, *i, texts[i->a]))
         return { entry, false };
     KIV_NEXT;
 caseTextOfVariable:
-    if (!variableText(engine, i->right.record, text) || !joinPiece(engine, *i, text))
-        return { entry, false };
-    KIV_NEXT;
 caseTextOfLocal:
-    if (!localText(engine, i->b, text) || !joinPiece(engine, *i, text))
+{
+    std::string_view text;
+    const bool read = i->op == Op::TextOfVariable ? variableText(engine, i->right.record, text) : localText(engine, i->b, text);
+    if (!read || !joinPiece(engine, *i, text))
         return { entry, false };
+    texts.keep(i->a, text);
     KIV_NEXT;
+}
 caseTextNumber:
     r[i->dst] = last = i->right.literal;
     KIV_NEXT;
@@ -200,10 +202,10 @@ caseTextNumberOfLocal:
     r[i->dst] = last;
     KIV_NEXT;
 caseTextCode:
-    last = textCode(text, last);
+    last = textCode(texts[0], last);
     KIV_NEXT;
 caseTextLength:
-    last = static_cast<double>(text.size());
+    last = static_cast<double>(texts[0].size());
     KIV_NEXT;
 caseStoreTextNumberVariable:
 caseStoreTextNumberLocal:
@@ -212,7 +214,12 @@ caseStoreTextNumberLocal:
     KIV_STORED;
 caseStoreTextVariable:
 caseStoreTextLocal:
-    if (!storeTextPieces(engine, *i, text, end))
+    if (!storeTextPieces(engine, *i, texts[0], r, end))
+        return { entry, false };
+    KIV_STORED;
+caseGrowTextVariable:
+caseGrowTextLocal:
+    if (!growTarget(engine, *i, texts, r, end))
         return { entry, false };
     KIV_STORED;
 #undef KIV_STORED

@@ -40,7 +40,8 @@ inline constexpr int SourceCount = 5;
     X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) \
     X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement) \
     X(TextLiteral) X(TextOfVariable) X(TextOfLocal) X(TextNumber) X(TextNumberOfVariable) X(TextNumberOfLocal) \
-    X(TextCode) X(TextLength) X(StoreTextVariable) X(StoreTextLocal) X(StoreTextNumberVariable) X(StoreTextNumberLocal)
+    X(TextCode) X(TextLength) X(StoreTextVariable) X(StoreTextLocal) X(StoreTextNumberVariable) X(StoreTextNumberLocal) \
+    X(GrowTextVariable) X(GrowTextLocal)
 
 enum class Op : std::uint16_t {
 #define KIV_BINARY_NAME(o, l, r) o##l##r,
@@ -89,17 +90,20 @@ union Field {
 // which the instruction before wrote into register a, as the value; it ends
 // the program. The text instructions run a text assignment: TextLiteral
 // (the characters at the left field, as many as the right literal),
-// TextOfVariable (of the right record) and TextOfLocal (text local b) read a
-// text, which dst JoinFirst or JoinNext joins; TextNumber (the right
+// TextOfVariable (of the right record) and TextOfLocal (text local b) read
+// text a, which dst JoinFirst or JoinNext joins; TextNumber (the right
 // literal), TextNumberOfVariable (of the right record) and TextNumberOfLocal
-// (local b) read a number into register dst; TextCode: the code of the text
-// read last, of as many characters as the value before says; TextLength: its
-// length. StoreTextVariable (the right record) and StoreTextLocal (text local
-// b) store the text read last, or the texts joined when a is 1, and leave the
-// registers of the read before them, OperandAddr at the left literal when dst
-// is 1; StoreTextNumberVariable (the right record, whose variable is number
-// a) and StoreTextNumberLocal (local b) store the value before as a number
-// operand does. The stores end the program.
+// (local b) read a number into register dst; TextCode: the code of text 0,
+// of as many characters as the value before says; TextLength: its length.
+// StoreTextVariable (the right record) and StoreTextLocal (text local b)
+// store text 0, or the texts joined when a is 1;
+// GrowTextVariable and GrowTextLocal append the a & ~GrowParts texts read, of
+// each, with GrowParts, the part that registers 2k and 2k + 1 say. Both leave
+// the registers of the read before them, OperandAddr as dst says
+// (AddressUnchanged, AddressFixed: the left literal, AddressOfLocal: local
+// left literal of the running frame). StoreTextNumberVariable (the right
+// record, whose variable is number a) and StoreTextNumberLocal (local b)
+// store the value before as a number operand does. Each ends the program.
 struct Instruction {
     Op op = Op::Return;
     std::uint8_t dst = 0;
@@ -110,8 +114,11 @@ struct Instruction {
 };
 static_assert(sizeof(Instruction) == 24);
 
-// A text piece's dst: not joined, the first joined, one joined after it.
+// A text read's dst: not joined, the first joined, one joined after it.
 inline constexpr std::uint8_t JoinNone = 0, JoinFirst = 1, JoinNext = 2;
+// Where a text assignment's reads leave OperandAddr.
+inline constexpr std::uint8_t AddressUnchanged = 0, AddressFixed = 1, AddressOfLocal = 2;
+inline constexpr std::uint8_t GrowParts = 0x80;
 
 inline constexpr int MaxRegisters = 16;
 inline constexpr int MaxInstructions = 64;

@@ -10,12 +10,28 @@
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/number_reads.h"
 #include "kiv/engine/register_program.h"
+#include "kiv/engine/text_parts.h"
 
 #include <cstddef>
 #include <cstring>
 #include <string_view>
 
 namespace kiv::regs {
+
+// The texts a text assignment's instructions read and keep, left unset
+// until then: a run that reads none sets nothing up.
+struct TextReads {
+    static constexpr int Max = MaxTextOperands;
+    const char* data[Max];
+    std::size_t size[Max];
+
+    KIV_FORCE_INLINE void keep(int k, std::string_view text)
+    {
+        data[k] = text.data();
+        size[k] = text.size();
+    }
+    KIV_FORCE_INLINE std::string_view operator[](int k) const { return { data[k], size[k] }; }
+};
 
 KIV_FORCE_INLINE inline std::string_view literalText(const Instruction& i)
 {
@@ -85,48 +101,100 @@ KIV_FORCE_INLINE inline bool storeTextNumber(Engine& engine, const Instruction& 
         if (!variableNumber(record, old))
             return false;
         const Address at = variableRecordAddr(store.a) + variable::ValueOffset;
-        engine.leaveTextNumberStore(operand::Number, old, at, at, end);
+        engine.leaveNumberRead(operand::Number, old, 0, at, at, end);
         std::memcpy(record + variable::ValueOffset, &value, sizeof value);
         return true;
     }
     if (!reads::localValue(locals, store.b, old))
         return false;
     const Address at = engine.frameAddr() + 8 * store.b;
-    engine.leaveTextNumberStore(operand::Local, old, at, 0, end);
+    engine.leaveNumberRead(operand::Local, old, 0, 0, at, end);
     // Last: a write into the code area may drop the entry that holds the program.
     engine.blocks().pokeDouble(at, value);
     return true;
 }
 
-// Stores the piece read last, or the pieces joined, into store's target, and
-// leaves the registers, the program counter on end.
-KIV_FORCE_INLINE inline bool storeTextPieces(Engine& engine, const Instruction& store, std::string_view piece, Address end)
+// The registers the read before at leaves, at ending a text assignment, the
+// program counter on end; r: the registers.
+KIV_FORCE_INLINE inline void leaveLastRead(Engine& engine, const Instruction& at, const double* r, Address end)
 {
-    int slot;
-    if (store.op == Op::StoreTextVariable) {
+    const Instruction& last = (&at)[-1];
+    const Address address = at.dst == AddressUnchanged ? engine.OperandAddr
+        : at.dst == AddressFixed                       ? static_cast<Address>(at.left.literal)
+                                                       : engine.frameAddr() + 8 * static_cast<Address>(at.left.literal);
+    switch (last.op) {
+    case Op::TextNumber:
+        engine.leaveNumberRead(operand::Number, r[last.dst], 0, 0, address, end);
+        return;
+    case Op::TextNumberOfVariable:
+        engine.leaveNumberRead(operand::Number, r[last.dst], 0, address, address, end);
+        return;
+    case Op::TextNumberOfLocal:
+        engine.leaveNumberRead(operand::Local, r[last.dst], address, 0, address, end);
+        return;
+    case Op::TextOfVariable:
+        engine.leaveTextAssignment(255, last.right.record[variable::SlotOffset], last.right.record[variable::NumberOffset], address, end);
+        return;
+    case Op::TextOfLocal:
+        engine.leaveTextAssignment(255, textLocalSlot(engine, last.b), 0, address, end);
+        return;
+    default:
+        engine.leaveTextAssignment(254, 0, 0, address, end);
+        return;
+    }
+}
+
+// The text of store's target, which the interpreter reads in place; nullptr when it does not.
+KIV_FORCE_INLINE inline base::Text* targetText(Engine& engine, const Instruction& store, bool ofVariable, int& slot)
+{
+    if (ofVariable) {
         const std::uint8_t* const record = store.right.record;
         slot = record[variable::SlotOffset];
-        if (record[variable::KindOffset] != variable::KindText || !engine.plainStrVar(slot, record[variable::NumberOffset]))
-            return false;
-    } else if ((slot = textLocalSlot(engine, store.b)) < 0) {
-        return false;
+        return record[variable::KindOffset] == variable::KindText ? engine.plainStrVar(slot, record[variable::NumberOffset]) : nullptr;
     }
+    slot = textLocalSlot(engine, store.b);
+    return slot < 0 ? nullptr : &engine.StringSlots[slot];
+}
+
+// Stores the text read last, or the texts joined, into store's target.
+KIV_FORCE_INLINE inline bool storeTextPieces(Engine& engine, const Instruction& store, std::string_view piece, const double* r, Address end)
+{
+    int slot;
+    if (!targetText(engine, store, store.op == Op::StoreTextVariable, slot))
+        return false;
     const std::string_view text = store.a == 1 ? std::string_view(engine.joinedText().bytes()) : piece;
     if (!engine.storesText(slot, text.size()))
         return false;
-    // The registers of the last read, which the reads checked.
-    const Instruction& last = (&store)[-1];
-    int readSlot = 0;
-    int readAlias = 0;
-    if (last.op == Op::TextOfVariable) {
-        readSlot = last.right.record[variable::SlotOffset];
-        readAlias = last.right.record[variable::NumberOffset];
-    } else if (last.op == Op::TextOfLocal) {
-        readSlot = textLocalSlot(engine, last.b);
-    }
-    const Address operandAddress = store.dst == 1 ? static_cast<Address>(store.left.literal) : engine.OperandAddr;
-    engine.leaveTextAssignment(last.op == Op::TextLiteral ? 254 : 255, readSlot, readAlias, operandAddress, end);
+    leaveLastRead(engine, store, r, end);
     engine.storeText(slot, text);
+    return true;
+}
+
+// J and I: appends the texts read to grow's target, a text that is the
+// target read as it was (its room may move as it grows); nothing changed
+// when a piece does not fit.
+KIV_FORCE_INLINE inline bool growTarget(Engine& engine, const Instruction& grow, const TextReads& texts, const double* r, Address end)
+{
+    int slot;
+    base::Text* const own = targetText(engine, grow, grow.op == Op::GrowTextVariable, slot);
+    if (!own)
+        return false;
+    const bool parts = (grow.a & GrowParts) != 0;
+    const int count = grow.a & ~GrowParts;
+    const std::size_t grownFrom = own->size();
+    unsigned ofTarget = 0;
+    for (int k = 0; k < count; ++k)
+        ofTarget |= (texts[k].data() == own->data() ? 1u : 0u) << k;
+    for (int k = 0; k < count; ++k) {
+        std::string_view piece = (ofTarget >> k & 1) != 0 ? std::string_view(own->bytes()).substr(0, grownFrom) : texts[k];
+        if (parts && (piece = piecePart(piece, r[2 * k], r[2 * k + 1])).empty())
+            continue;
+        if (!engine.growText(*own, piece)) {
+            own->resize(grownFrom);
+            return false;
+        }
+    }
+    leaveLastRead(engine, grow, r, end);
     return true;
 }
 

@@ -161,6 +161,28 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedText(const regs::Program& progra
     return true;
 }
 
+bool Engine::growText(base::Text& own, std::string_view piece) const
+{
+    if (own.size() > TextLimit || piece.size() > TextLimit - own.size())
+        return false;
+    const std::size_t size = own.size() + piece.size();
+    if (size <= own.capacity()) {
+        own += piece;
+        return true;
+    }
+    // The room grows as a string grows it, at least doubled, and is weighed at that;
+    // the piece may lie in the room it leaves.
+    const std::size_t room = std::max(size, 2 * own.capacity());
+    if (!textFits(base::textHeapCost(room), base::textHeapCost(own)))
+        return false;
+    base::Text larger;
+    larger.reserve(room);
+    larger += own;
+    larger += piece;
+    own.swap(larger);
+    return true;
+}
+
 std::string Engine::numberText(double value) const
 {
     return numberTextWithDecimals(value, NumberTextDecimals);
@@ -297,27 +319,16 @@ public:
     }
     KIV_FORCE_INLINE bool grow(std::string_view piece)
     {
-        base::Text& result = grown();
-        if (!fits(result.size(), piece.size()))
-            return false;
-        const std::size_t size = result.size() + piece.size();
-        if (!m_own || size <= m_own->capacity()) {
-            result += piece;
+        if (!m_own) {
+            if (!fits(m_engine.m_textResult.size(), piece.size()))
+                return false;
+            m_engine.m_textResult += piece;
             return true;
         }
-        // The room grows as a string grows it, at least doubled, and is weighed at that;
-        // the piece may lie in the room it leaves.
-        const std::size_t room = std::max(size, 2 * m_own->capacity());
-        if (!m_engine.textFits(base::textHeapCost(room), base::textHeapCost(*m_own))) {
-            m_engine.fail(error::Capacity);
-            return false;
-        }
-        base::Text larger;
-        larger.reserve(room);
-        larger += *m_own;
-        larger += piece;
-        m_own->swap(larger);
-        return true;
+        if (m_engine.growText(*m_own, piece))
+            return true;
+        m_engine.fail(error::Capacity);
+        return false;
     }
     void undoGrowth()
     {
