@@ -356,12 +356,16 @@ public:
     // refused with a capacity error.
     void storeText(int slot, base::TextView text);
     // Whether storeText stores size characters into slot without that error.
-    bool storesText(int slot, std::size_t size) const;
+    bool storesText(int slot, std::size_t size) const
+    {
+        // A text that fits in the slot's room costs nothing more.
+        const base::Text& own = StringSlots[slot];
+        return size <= TextLimit && (size <= own.capacity() || textFits(base::textHeapCost(size), base::textHeapCost(own)));
+    }
+    // storeText once storesText said it stores.
+    void storeFittingText(int slot, base::TextView text);
     // What a text assignment's pieces are joined into.
     base::Text& joinedText() { return m_textResult; }
-    // Appends piece to own, whose room grows as the texts' budget allows;
-    // false, own as it was, past the text limit or the budget.
-    bool growText(base::Text& own, std::string_view piece) const;
     // The registers a text assignment leaves once run, end its end: those of
     // its last read, of kind (254 a literal, 255 a variable or local) and of
     // slot and alias, and operandAddress.

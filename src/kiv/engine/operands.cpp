@@ -348,22 +348,20 @@ bool Engine::textFits(std::size_t cost, std::size_t replaced) const
     return held <= budget.limit() && more <= budget.limit() - held;
 }
 
-bool Engine::storesText(int slot, std::size_t size) const
-{
-    // A text that fits in the slot's room costs nothing more.
-    const base::Text& own = StringSlots[slot];
-    return size <= TextLimit && (size <= own.capacity() || textFits(base::textHeapCost(size), base::textHeapCost(own)));
-}
-
 void Engine::storeText(int slot, base::TextView stored)
 {
-    const std::string_view text = stored.bytes(); // the slots hold bytes
     if (slot < 0 || slot >= string_slots::Count)
         return;
-    if (!storesText(slot, text.size())) {
+    if (!storesText(slot, stored.size())) {
         fail(error::Capacity);
         return;
     }
+    storeFittingText(slot, stored);
+}
+
+void Engine::storeFittingText(int slot, base::TextView stored)
+{
+    const std::string_view text = stored.bytes(); // the slots hold bytes
     base::Text& own = StringSlots[slot];
     if (text.empty() && own.capacity() <= 2 * WeighedTextCost) {
         own.clear(); // emptied in its room

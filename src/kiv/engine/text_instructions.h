@@ -12,6 +12,7 @@
 #include "kiv/engine/register_program.h"
 #include "kiv/engine/text_parts.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -78,6 +79,30 @@ KIV_FORCE_INLINE inline bool joinPiece(Engine& engine, const Instruction& i, std
     if (joined.size() > engine.TextLimit || piece.size() > engine.TextLimit - joined.size())
         return false;
     joined += piece;
+    return true;
+}
+
+// Appends piece to own, whose room grows as the texts' budget allows; false,
+// own as it was, past the text limit or the budget.
+KIV_FORCE_INLINE inline bool growText(const Engine& engine, base::Text& own, std::string_view piece)
+{
+    if (own.size() > engine.TextLimit || piece.size() > engine.TextLimit - own.size())
+        return false;
+    const std::size_t size = own.size() + piece.size();
+    if (size <= own.capacity()) {
+        own += piece;
+        return true;
+    }
+    // The room grows as a string grows it, at least doubled, and is weighed at that;
+    // the piece may lie in the room it leaves.
+    const std::size_t room = std::max(size, 2 * own.capacity());
+    if (!engine.textFits(base::textHeapCost(room), base::textHeapCost(own)))
+        return false;
+    base::Text larger;
+    larger.reserve(room);
+    larger += own;
+    larger += piece;
+    own.swap(larger);
     return true;
 }
 
@@ -166,7 +191,7 @@ KIV_FORCE_INLINE inline bool storeTextPieces(Engine& engine, const Instruction& 
     if (!engine.storesText(slot, text.size()))
         return false;
     leaveLastRead(engine, store, r, end);
-    engine.storeText(slot, text);
+    engine.storeFittingText(slot, text);
     return true;
 }
 
@@ -189,7 +214,7 @@ KIV_FORCE_INLINE inline bool growTarget(Engine& engine, const Instruction& grow,
         std::string_view piece = (ofTarget >> k & 1) != 0 ? std::string_view(own->bytes()).substr(0, grownFrom) : texts[k];
         if (parts && (piece = piecePart(piece, r[2 * k], r[2 * k + 1])).empty())
             continue;
-        if (!engine.growText(*own, piece)) {
+        if (!growText(engine, *own, piece)) {
             own->resize(grownFrom);
             return false;
         }

@@ -8,6 +8,7 @@
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/long_path.h"
 #include "kiv/engine/script_path.h"
+#include "kiv/engine/text_instructions.h"
 #include "kiv/engine/text_parts.h"
 
 #include <algorithm>
@@ -161,28 +162,6 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedText(const regs::Program& progra
     return true;
 }
 
-bool Engine::growText(base::Text& own, std::string_view piece) const
-{
-    if (own.size() > TextLimit || piece.size() > TextLimit - own.size())
-        return false;
-    const std::size_t size = own.size() + piece.size();
-    if (size <= own.capacity()) {
-        own += piece;
-        return true;
-    }
-    // The room grows as a string grows it, at least doubled, and is weighed at that;
-    // the piece may lie in the room it leaves.
-    const std::size_t room = std::max(size, 2 * own.capacity());
-    if (!textFits(base::textHeapCost(room), base::textHeapCost(own)))
-        return false;
-    base::Text larger;
-    larger.reserve(room);
-    larger += own;
-    larger += piece;
-    own.swap(larger);
-    return true;
-}
-
 std::string Engine::numberText(double value) const
 {
     return numberTextWithDecimals(value, NumberTextDecimals);
@@ -325,7 +304,7 @@ public:
             m_engine.m_textResult += piece;
             return true;
         }
-        if (m_engine.growText(*m_own, piece))
+        if (regs::growText(m_engine, *m_own, piece))
             return true;
         m_engine.fail(error::Capacity);
         return false;
