@@ -61,6 +61,9 @@ public:
                 if (!text(o[3 * k], regs::JoinNone, k) || !number(o[3 * k + 1], 2 * k) || !number(o[3 * k + 2], 2 * k + 1))
                     return false;
             return end(m_entry.localTarget ? regs::Op::GrowTextLocal : regs::Op::GrowTextVariable, regs::GrowParts | count / 3);
+        case 'C':
+            return count == 3 && number(o[0], 0) && text(o[1], regs::JoinNone, 1) && target() && emit({ regs::Op::TextCompare })
+                && storeNumber(o[2]);
         case 'O':
             return count == 2 && target() && number(o[0], 0) && emit({ regs::Op::TextCode }) && storeNumber(o[1]);
         case 'L':

@@ -204,6 +204,9 @@ caseTextNumberOfLocal:
 caseTextCode:
     last = textCode(texts[0], last);
     KIV_NEXT;
+caseTextCompare:
+    last = sameTexts(texts[0], texts[1], r[i->a]) ? 1 : 0;
+    KIV_NEXT;
 caseTextLength:
     last = static_cast<double>(texts[0].size());
     KIV_NEXT;

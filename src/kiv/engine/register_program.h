@@ -41,7 +41,7 @@ inline constexpr int SourceCount = 5;
     X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement) \
     X(TextLiteral) X(TextOfVariable) X(TextOfLocal) X(TextNumber) X(TextNumberOfVariable) X(TextNumberOfLocal) \
     X(TextCode) X(TextLength) X(StoreTextVariable) X(StoreTextLocal) X(StoreTextNumberVariable) X(StoreTextNumberLocal) \
-    X(GrowTextVariable) X(GrowTextLocal)
+    X(GrowTextVariable) X(GrowTextLocal) X(TextCompare)
 
 enum class Op : std::uint16_t {
 #define KIV_BINARY_NAME(o, l, r) o##l##r,
@@ -94,7 +94,8 @@ union Field {
 // text a, which dst JoinFirst or JoinNext joins; TextNumber (the right
 // literal), TextNumberOfVariable (of the right record) and TextNumberOfLocal
 // (local b) read a number into register dst; TextCode: the code of text 0,
-// of as many characters as the value before says; TextLength: its length.
+// of as many characters as the value before says; TextLength: its length;
+// TextCompare: 1 when text 0 is text 1, letter case aside as register a says.
 // StoreTextVariable (the right record) and StoreTextLocal (text local b)
 // store text 0, or the texts joined when a is 1;
 // GrowTextVariable and GrowTextLocal append the a & ~GrowParts texts read, of

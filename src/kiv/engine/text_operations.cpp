@@ -377,13 +377,11 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
     TextOperation op(*this, end, decoded);
     switch (letter) {
     case 'C': {
-        const auto caseless = op.whole(0, 1);
+        const double caseless = op.number();
         const std::string_view other = op.text();
         if (!op.ok())
             return;
-        const std::string_view mine = op.target().bytes();
-        const bool same = caseless ? base::equalsIgnoringCase(mine, other) : mine == other;
-        op.storeNumber(same ? 1 : 0);
+        op.storeNumber(sameTexts(op.target().bytes(), other, caseless) ? 1 : 0);
         return;
     }
     case 'D': {

@@ -1,8 +1,9 @@
 #pragma once
-// What the text operations O and I take of a text, for the interpreter's
+// What the text operations C, O and I find in a text, for the interpreter's
 // operations and the register loop's instructions alike.
 
 #include "base/number_text.h"
+#include "base/text.h"
 #include "kiv/engine/force_inline.h"
 
 #include <algorithm>
@@ -27,6 +28,12 @@ KIV_FORCE_INLINE inline double textCode(std::string_view text, double count)
     if (n == 4)
         return static_cast<std::int32_t>(raw);
     return raw;
+}
+
+// C: whether two texts are the same, letter case aside when caseless says so (1).
+KIV_FORCE_INLINE inline bool sameTexts(std::string_view mine, std::string_view other, double caseless)
+{
+    return clampedWhole(caseless, 0, 1) != 0 ? base::equalsIgnoringCase(mine, other) : mine == other;
 }
 
 // I: the count characters of piece from start on (both from 1), as many as it holds.
