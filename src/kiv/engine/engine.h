@@ -368,23 +368,28 @@ public:
     base::Text& joinedText() { return m_textResult; }
     // The registers a text assignment leaves once run, end its end: those of
     // its last read, of kind (254 a literal, 255 a variable or local) and of
-    // slot and alias, and operandAddress.
-    void leaveTextAssignment(std::int32_t kind, int slot, int alias, Address operandAddress, Address end)
+    // slot and alias, operandAddress, and ExprArrayAddr at array, as the
+    // element reads before leave it (elementsRead).
+    void leaveTextAssignment(std::int32_t kind, int slot, int alias, Address operandAddress, Address array, bool elementsRead, Address end)
     {
         OperandKind = kind;
         OperandAddr = operandAddress;
         setTextRegisters(slot, alias);
-        leaveAssignment(end);
+        leaveAssignment(array, elementsRead, end);
     }
     // Those of one whose last read is a number's, of kind (the operand byte
     // of a literal or a variable, or of a local), which read value and left
     // store, the numeric record record and operandAddress.
-    void leaveNumberRead(std::uint8_t kind, double value, Address store, Address record, Address operandAddress, Address end)
+    void leaveNumberRead(std::uint8_t kind, double value, Address store, Address record, Address operandAddress, Address array, bool elementsRead, Address end)
     {
         setPlainRegisters(kind, value, store, record);
         OperandAddr = operandAddress;
-        leaveAssignment(end);
+        leaveAssignment(array, elementsRead, end);
     }
+    // Those of one whose last read is a text element's, at slot, its last
+    // index index, the registers its index reads leave reads, element the
+    // last element they read.
+    void leaveElementRead(const LastReads& reads, Address element, int slot, double index, Address end);
     // Whether what costs cost may take the place of what costs replaced within
     // the texts' budget, which the text slots and the texts kept elsewhere share
     // (costs as base::textCost counts them).
@@ -596,9 +601,11 @@ private:
         NumAccumulator = value;
         m_numericRecord = record;
     }
-    void leaveAssignment(Address end)
+    void leaveAssignment(Address array, bool elementsRead, Address end)
     {
-        ExprArrayAddr = 0;
+        ExprArrayAddr = array;
+        if (elementsRead)
+            ExprStrSlot = 0;
         AssignmentActive = 0;
         FixArgsFlag = 0;
         StrAccumulator.clear();

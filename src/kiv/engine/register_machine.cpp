@@ -188,6 +188,21 @@ caseTextOfLocal:
     texts.keep(i->a, text);
     KIV_NEXT;
 }
+caseTextOfElement:
+{
+    int slot;
+    if (!textElementSlot(i->right.record, r, i->b, slot))
+        return { entry, false };
+    const std::string_view text = engine.StringSlots[slot].bytes();
+    if (!joinPiece(engine, *i, text))
+        return { entry, false };
+    texts.keep(i->a, text);
+    (i->a == TextReads::Target ? texts.targetSlot : texts.slot) = slot;
+    texts.index = last;
+    KIV_NEXT;
+}
+caseTextLeave:
+    KIV_NEXT;
 caseTextNumber:
     r[i->dst] = last = i->right.literal;
     KIV_NEXT;
@@ -217,12 +232,14 @@ caseStoreTextNumberLocal:
     KIV_STORED;
 caseStoreTextVariable:
 caseStoreTextLocal:
-    if (!storeTextPieces(engine, *i, texts[0], r, end))
+caseStoreTextElement:
+    if (!storeTextPieces(engine, *i, texts, r, element, end))
         return { entry, false };
     KIV_STORED;
 caseGrowTextVariable:
 caseGrowTextLocal:
-    if (!growTarget(engine, *i, texts, r, end))
+caseGrowTextElement:
+    if (!growTarget(engine, *i, texts, r, element, end))
         return { entry, false };
     KIV_STORED;
 #undef KIV_STORED

@@ -41,7 +41,7 @@ inline constexpr int SourceCount = 5;
     X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement) \
     X(TextLiteral) X(TextOfVariable) X(TextOfLocal) X(TextNumber) X(TextNumberOfVariable) X(TextNumberOfLocal) \
     X(TextCode) X(TextLength) X(StoreTextVariable) X(StoreTextLocal) X(StoreTextNumberVariable) X(StoreTextNumberLocal) \
-    X(GrowTextVariable) X(GrowTextLocal) X(TextCompare)
+    X(GrowTextVariable) X(GrowTextLocal) X(TextCompare) X(TextOfElement) X(TextLeave) X(StoreTextElement) X(GrowTextElement)
 
 enum class Op : std::uint16_t {
 #define KIV_BINARY_NAME(o, l, r) o##l##r,
@@ -90,21 +90,27 @@ union Field {
 // which the instruction before wrote into register a, as the value; it ends
 // the program. The text instructions run a text assignment: TextLiteral
 // (the characters at the left field, as many as the right literal),
-// TextOfVariable (of the right record) and TextOfLocal (text local b) read
-// text a, which dst JoinFirst or JoinNext joins; TextNumber (the right
+// TextOfVariable (of the right record), TextOfLocal (text local b) and
+// TextOfElement (as TextElement finds it, its indices from register 0 on,
+// the registers its indices' reads leave at the left field, a LastReads)
+// read text a, which dst JoinFirst or JoinNext joins; TextNumber (the right
 // literal), TextNumberOfVariable (of the right record) and TextNumberOfLocal
 // (local b) read a number into register dst; TextCode: the code of text 0,
 // of as many characters as the value before says; TextLength: its length;
 // TextCompare: 1 when text 0 is text 1, letter case aside as register a says.
-// StoreTextVariable (the right record) and StoreTextLocal (text local b)
-// store text 0, or the texts joined when a is 1;
-// GrowTextVariable and GrowTextLocal append the a & ~GrowParts texts read, of
-// each, with GrowParts, the part that registers 2k and 2k + 1 say. Both leave
-// the registers of the read before them, OperandAddr as dst says
+// The instruction that ends the statement follows TextLeave, which only
+// holds what the reads before the last leave: OperandAddr as dst says
 // (AddressUnchanged, AddressFixed: the left literal, AddressOfLocal: local
-// left literal of the running frame). StoreTextNumberVariable (the right
-// record, whose variable is number a) and StoreTextNumberLocal (local b)
-// store the value before as a number operand does. Each ends the program.
+// left literal of the running frame) and, a 1 when elements were read,
+// ExprArrayAddr at the right literal. StoreTextVariable (the right record),
+// StoreTextLocal (text local b) and StoreTextElement (the element a text
+// element target read) store text 0, or the texts joined when a is 1;
+// GrowTextVariable, GrowTextLocal and GrowTextElement append the a &
+// ~GrowParts texts read, of each k, with GrowParts, the part that registers
+// dst + 2k and dst + 2k + 1 say. StoreTextNumberVariable (the right record,
+// whose variable is number a) and StoreTextNumberLocal (local b) store the
+// value before as a number operand does. Each leaves the registers of the
+// read before TextLeave, and ends the program.
 struct Instruction {
     Op op = Op::Return;
     std::uint8_t dst = 0;

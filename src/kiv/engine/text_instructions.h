@@ -9,6 +9,7 @@
 #include "kiv/engine/engine.h"
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/number_reads.h"
+#include "kiv/engine/operand_registers.h"
 #include "kiv/engine/register_program.h"
 #include "kiv/engine/text_parts.h"
 
@@ -21,10 +22,16 @@ namespace kiv::regs {
 
 // The texts a text assignment's instructions read and keep, left unset
 // until then: a run that reads none sets nothing up.
+// A text element read also keeps its slot (and a target's apart) and its
+// last index.
 struct TextReads {
     static constexpr int Max = MaxTextOperands;
-    const char* data[Max];
-    std::size_t size[Max];
+    static constexpr int Target = Max; // a text element target's read
+    const char* data[Max + 1];
+    std::size_t size[Max + 1];
+    int slot;
+    int targetSlot;
+    double index;
 
     KIV_FORCE_INLINE void keep(int k, std::string_view text)
     {
@@ -115,112 +122,153 @@ KIV_FORCE_INLINE inline bool variableNumber(const std::uint8_t* record, double& 
     return true;
 }
 
+// What the reads of a text assignment but its last leave, which the data
+// instruction leave says (see TextLeave): OperandAddr, and ExprArrayAddr.
+KIV_FORCE_INLINE inline Address leftAddress(const Engine& engine, const Instruction& leave)
+{
+    const auto at = static_cast<Address>(leave.left.literal);
+    return leave.dst == AddressUnchanged ? engine.OperandAddr : leave.dst == AddressFixed ? at : engine.frameAddr() + 8 * at;
+}
+KIV_FORCE_INLINE inline Address leftArray(const Instruction& leave) { return static_cast<Address>(leave.right.literal); }
+
 // Stores value into store's variable or local of the running frame, whose
 // locals are at locals, after reading it as a number operand is read, and
 // leaves the registers, the program counter on end.
 KIV_FORCE_INLINE inline bool storeTextNumber(Engine& engine, const Instruction& store, const std::uint8_t* locals, double value, Address end)
 {
+    const Instruction& leave = (&store)[-1];
     double old;
     if (store.op == Op::StoreTextNumberVariable) {
         std::uint8_t* const record = store.right.record;
         if (!variableNumber(record, old))
             return false;
         const Address at = variableRecordAddr(store.a) + variable::ValueOffset;
-        engine.leaveNumberRead(operand::Number, old, 0, at, at, end);
+        engine.leaveNumberRead(operand::Number, old, 0, at, at, leftArray(leave), leave.a != 0, end);
         std::memcpy(record + variable::ValueOffset, &value, sizeof value);
         return true;
     }
     if (!reads::localValue(locals, store.b, old))
         return false;
     const Address at = engine.frameAddr() + 8 * store.b;
-    engine.leaveNumberRead(operand::Local, old, 0, 0, at, end);
+    engine.leaveNumberRead(operand::Local, old, 0, 0, at, leftArray(leave), leave.a != 0, end);
     // Last: a write into the code area may drop the entry that holds the program.
     engine.blocks().pokeDouble(at, value);
     return true;
 }
 
-// The registers the read before at leaves, at ending a text assignment, the
-// program counter on end; r: the registers.
-KIV_FORCE_INLINE inline void leaveLastRead(Engine& engine, const Instruction& at, const double* r, Address end)
+// The registers the last read leaves at ending a text assignment, at the
+// instruction end, which the data instruction leave and that read precede;
+// the program counter on end. r: the registers, element: the last numeric
+// element read.
+KIV_FORCE_INLINE inline void leaveLastRead(Engine& engine, const Instruction& at, const double* r, const TextReads& texts, Address element, Address end)
 {
-    const Instruction& last = (&at)[-1];
-    const Address address = at.dst == AddressUnchanged ? engine.OperandAddr
-        : at.dst == AddressFixed                       ? static_cast<Address>(at.left.literal)
-                                                       : engine.frameAddr() + 8 * static_cast<Address>(at.left.literal);
+    const Instruction& leave = (&at)[-1];
+    const Instruction& last = (&at)[-2];
+    const Address address = leftAddress(engine, leave);
+    const Address array = leftArray(leave);
+    const bool elements = leave.a != 0;
     switch (last.op) {
     case Op::TextNumber:
-        engine.leaveNumberRead(operand::Number, r[last.dst], 0, 0, address, end);
+        engine.leaveNumberRead(operand::Number, r[last.dst], 0, 0, address, array, elements, end);
         return;
     case Op::TextNumberOfVariable:
-        engine.leaveNumberRead(operand::Number, r[last.dst], 0, address, address, end);
+        engine.leaveNumberRead(operand::Number, r[last.dst], 0, address, address, array, elements, end);
         return;
     case Op::TextNumberOfLocal:
-        engine.leaveNumberRead(operand::Local, r[last.dst], address, 0, address, end);
+        engine.leaveNumberRead(operand::Local, r[last.dst], address, 0, address, array, elements, end);
         return;
     case Op::TextOfVariable:
-        engine.leaveTextAssignment(255, last.right.record[variable::SlotOffset], last.right.record[variable::NumberOffset], address, end);
+        engine.leaveTextAssignment(255, last.right.record[variable::SlotOffset], last.right.record[variable::NumberOffset], address, array, elements, end);
         return;
     case Op::TextOfLocal:
-        engine.leaveTextAssignment(255, textLocalSlot(engine, last.b), 0, address, end);
+        engine.leaveTextAssignment(255, textLocalSlot(engine, last.b), 0, address, array, elements, end);
+        return;
+    case Op::TextOfElement:
+        engine.leaveElementRead(*reinterpret_cast<const LastReads*>(last.left.record), element, texts.slot, texts.index, end);
         return;
     default:
-        engine.leaveTextAssignment(254, 0, 0, address, end);
+        engine.leaveTextAssignment(254, 0, 0, address, array, elements, end);
         return;
     }
 }
 
-// The text of store's target, which the interpreter reads in place; nullptr when it does not.
-KIV_FORCE_INLINE inline base::Text* targetText(Engine& engine, const Instruction& store, bool ofVariable, int& slot)
+// The text of end's target, which the interpreter reads in place, and its slot; nullptr when it does not.
+KIV_FORCE_INLINE inline base::Text* targetText(Engine& engine, const Instruction& end, Op ofVariable, Op ofLocal, const TextReads& texts, int& slot)
 {
-    if (ofVariable) {
-        const std::uint8_t* const record = store.right.record;
+    if (end.op == ofVariable) {
+        const std::uint8_t* const record = end.right.record;
         slot = record[variable::SlotOffset];
         return record[variable::KindOffset] == variable::KindText ? engine.plainStrVar(slot, record[variable::NumberOffset]) : nullptr;
     }
-    slot = textLocalSlot(engine, store.b);
-    return slot < 0 ? nullptr : &engine.StringSlots[slot];
+    if (end.op == ofLocal) {
+        slot = textLocalSlot(engine, end.b);
+        return slot < 0 ? nullptr : &engine.StringSlots[slot];
+    }
+    slot = texts.targetSlot;
+    return engine.plainStrVar(slot, 0);
 }
 
-// Stores the text read last, or the texts joined, into store's target.
-KIV_FORCE_INLINE inline bool storeTextPieces(Engine& engine, const Instruction& store, std::string_view piece, const double* r, Address end)
+// Stores text 0, or the texts joined, into store's target.
+KIV_FORCE_INLINE inline bool storeTextPieces(Engine& engine, const Instruction& store, const TextReads& texts, const double* r, Address element, Address end)
 {
     int slot;
-    if (!targetText(engine, store, store.op == Op::StoreTextVariable, slot))
+    if (!targetText(engine, store, Op::StoreTextVariable, Op::StoreTextLocal, texts, slot))
         return false;
-    const std::string_view text = store.a == 1 ? std::string_view(engine.joinedText().bytes()) : piece;
+    const std::string_view text = store.a == 1 ? std::string_view(engine.joinedText().bytes()) : texts[0];
     if (!engine.storesText(slot, text.size()))
         return false;
-    leaveLastRead(engine, store, r, end);
+    leaveLastRead(engine, store, r, texts, element, end);
     engine.storeFittingText(slot, text);
     return true;
 }
 
 // J and I: appends the texts read to grow's target, a text that is the
 // target read as it was (its room may move as it grows); nothing changed
-// when a piece does not fit.
-KIV_FORCE_INLINE inline bool growTarget(Engine& engine, const Instruction& grow, const TextReads& texts, const double* r, Address end)
+// when a piece does not fit. The parts of I are in registers from dst on.
+KIV_FORCE_INLINE inline bool growTarget(Engine& engine, const Instruction& grow, const TextReads& texts, const double* r, Address element, Address end)
 {
     int slot;
-    base::Text* const own = targetText(engine, grow, grow.op == Op::GrowTextVariable, slot);
+    base::Text* const own = targetText(engine, grow, Op::GrowTextVariable, Op::GrowTextLocal, texts, slot);
     if (!own)
         return false;
     const bool parts = (grow.a & GrowParts) != 0;
     const int count = grow.a & ~GrowParts;
+    const double* const bounds = r + grow.dst;
     const std::size_t grownFrom = own->size();
     unsigned ofTarget = 0;
     for (int k = 0; k < count; ++k)
         ofTarget |= (texts[k].data() == own->data() ? 1u : 0u) << k;
     for (int k = 0; k < count; ++k) {
         std::string_view piece = (ofTarget >> k & 1) != 0 ? std::string_view(own->bytes()).substr(0, grownFrom) : texts[k];
-        if (parts && (piece = piecePart(piece, r[2 * k], r[2 * k + 1])).empty())
+        if (parts && (piece = piecePart(piece, bounds[2 * k], bounds[2 * k + 1])).empty())
             continue;
         if (!growText(engine, *own, piece)) {
             own->resize(grownFrom);
             return false;
         }
     }
-    leaveLastRead(engine, grow, r, end);
+    leaveLastRead(engine, grow, r, texts, element, end);
     return true;
 }
 
 } // namespace kiv::regs
+
+namespace kiv {
+
+inline void Engine::leaveElementRead(const LastReads& reads, Address element, int slot, double index, Address end)
+{
+    // As a text element operand's read leaves them (see runDecodedTextOperandProgram).
+    leaveLastReads(reads, element);
+    ExprStrSlot = 0;
+    OperandKind = 240;
+    NumAccumulator = index;
+    StrSlotIndex = slot;
+    StrVarAlias = 0;
+    SavedAddr = 0;
+    AssignmentActive = 0;
+    FixArgsFlag = 0;
+    StrAccumulator.clear();
+    ProgramCounter = end;
+}
+
+} // namespace kiv
