@@ -42,7 +42,6 @@ public:
     // Into out, when it compiles.
     bool compile(regs::Program& out)
     {
-        using Kind = DecodedTextOperand::Kind;
         const int count = m_entry.textOperandCount;
         const DecodedTextOperand* const o = m_entry.textOperands.data();
         if (count == 0 || o[count - 1].end != m_entry.decodedEnd || !findNumberBase())

@@ -197,8 +197,8 @@ caseTextOfElement:
     if (!joinPiece(engine, *i, text))
         return { entry, false };
     texts.keep(i->a, text);
-    (i->a == TextReads::Target ? texts.targetSlot : texts.slot) = slot;
-    texts.index = last;
+    texts.slot[i->a] = slot;
+    texts.index[i->a] = last;
     KIV_NEXT;
 }
 caseTextLeave:

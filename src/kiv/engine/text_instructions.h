@@ -22,16 +22,14 @@ namespace kiv::regs {
 
 // The texts a text assignment's instructions read and keep, left unset
 // until then: a run that reads none sets nothing up.
-// A text element read also keeps its slot (and a target's apart) and its
-// last index.
+// A text element read also keeps its slot and its last index.
 struct TextReads {
     static constexpr int Max = MaxTextOperands;
     static constexpr int Target = Max; // a text element target's read
     const char* data[Max + 1];
     std::size_t size[Max + 1];
-    int slot;
-    int targetSlot;
-    double index;
+    int slot[Max + 1];
+    double index[Max + 1];
 
     KIV_FORCE_INLINE void keep(int k, std::string_view text)
     {
@@ -184,7 +182,7 @@ KIV_FORCE_INLINE inline void leaveLastRead(Engine& engine, const Instruction& at
         engine.leaveTextAssignment(255, textLocalSlot(engine, last.b), 0, address, array, elements, end);
         return;
     case Op::TextOfElement:
-        engine.leaveElementRead(*reinterpret_cast<const LastReads*>(last.left.record), element, texts.slot, texts.index, end);
+        engine.leaveElementRead(*reinterpret_cast<const LastReads*>(last.left.record), element, texts.slot[last.a], texts.index[last.a], end);
         return;
     default:
         engine.leaveTextAssignment(254, 0, 0, address, array, elements, end);
@@ -204,7 +202,7 @@ KIV_FORCE_INLINE inline base::Text* targetText(Engine& engine, const Instruction
         slot = textLocalSlot(engine, end.b);
         return slot < 0 ? nullptr : &engine.StringSlots[slot];
     }
-    slot = texts.targetSlot;
+    slot = texts.slot[TextReads::Target];
     return engine.plainStrVar(slot, 0);
 }
 
