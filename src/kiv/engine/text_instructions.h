@@ -132,7 +132,7 @@ KIV_FORCE_INLINE inline Address leftArray(const Instruction& leave) { return sta
 // Stores value into store's variable or local of the running frame, whose
 // locals are at locals, after reading it as a number operand is read, and
 // leaves the registers, the program counter on end.
-KIV_FORCE_INLINE inline bool storeTextNumber(Engine& engine, const Instruction& store, const std::uint8_t* locals, double value, Address end)
+[[gnu::noinline]] inline bool storeTextNumber(Engine& engine, const Instruction& store, const std::uint8_t* locals, double value, Address end)
 {
     const Instruction& leave = (&store)[-1];
     double old;
@@ -207,7 +207,7 @@ KIV_FORCE_INLINE inline base::Text* targetText(Engine& engine, const Instruction
 }
 
 // Stores text 0, or the texts joined, into store's target.
-KIV_FORCE_INLINE inline bool storeTextPieces(Engine& engine, const Instruction& store, const TextReads& texts, const double* r, Address element, Address end)
+[[gnu::noinline]] inline bool storeTextPieces(Engine& engine, const Instruction& store, const TextReads& texts, const double* r, Address element, Address end)
 {
     int slot;
     if (!targetText(engine, store, Op::StoreTextVariable, Op::StoreTextLocal, texts, slot))
@@ -223,7 +223,7 @@ KIV_FORCE_INLINE inline bool storeTextPieces(Engine& engine, const Instruction& 
 // J and I: appends the texts read to grow's target, a text that is the
 // target read as it was (its room may move as it grows); nothing changed
 // when a piece does not fit. The parts of I are in registers from dst on.
-KIV_FORCE_INLINE inline bool growTarget(Engine& engine, const Instruction& grow, const TextReads& texts, const double* r, Address element, Address end)
+[[gnu::noinline]] inline bool growTarget(Engine& engine, const Instruction& grow, const TextReads& texts, const double* r, Address element, Address end)
 {
     int slot;
     base::Text* const own = targetText(engine, grow, Op::GrowTextVariable, Op::GrowTextLocal, texts, slot);
