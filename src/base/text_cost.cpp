@@ -1,6 +1,7 @@
 #include "base/text_cost.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace base {
 
@@ -28,6 +29,19 @@ std::size_t heapCost(std::size_t capacity)
     return capacity <= inlineCapacity ? 0 : allocationCost(capacity + 1);
 }
 
+// Room that is too small would grow by doubling, room too large would stay: both go first.
+template <typename Held>
+void keptIn(Held& kept, TextView given)
+{
+    const std::size_t room = kept.capacity();
+    if (room > inlineCapacity && (room < given.size() || room > std::max(given.size(), firstAllocation)))
+        Held().swap(kept);
+    if constexpr (std::is_same_v<Held, Text>)
+        kept.assign(given);
+    else
+        kept.assign(given.bytes()); // kept as the bytes of a std::string
+}
+
 }
 
 std::size_t allocationCost(std::size_t bytes)
@@ -43,6 +57,11 @@ std::size_t textHeapCost(std::size_t length)
 }
 
 std::size_t textHeapCost(const std::string& text)
+{
+    return heapCost(text.capacity());
+}
+
+std::size_t textHeapCost(const Text& text)
 {
     return heapCost(text.capacity());
 }
@@ -72,12 +91,12 @@ std::size_t textCost(const std::vector<std::string>& texts)
 
 void keepText(std::string& kept, TextView given)
 {
-    const std::string_view text = given.bytes(); // kept as the bytes of a std::string
-    // Room that is too small would grow by doubling, room too large would stay: both go first.
-    const std::size_t room = kept.capacity();
-    if (room > inlineCapacity && (room < text.size() || room > std::max(text.size(), firstAllocation)))
-        std::string().swap(kept);
-    kept.assign(text);
+    keptIn(kept, given);
+}
+
+void keepText(Text& kept, TextView given)
+{
+    keptIn(kept, given);
 }
 
 }

@@ -25,6 +25,7 @@ std::size_t textCost(const std::string& text);
 // What a text takes past its string object: stored by keepText, and as it stands.
 std::size_t textHeapCost(std::size_t length);
 std::size_t textHeapCost(const std::string& text);
+std::size_t textHeapCost(const Text& text);
 // Every text of a range, past their string objects.
 std::size_t textHeapCost(std::span<const std::string> texts);
 // A list of texts: its own storage and every text's allocation.
@@ -40,5 +41,6 @@ std::size_t listCost(std::size_t capacity)
 // Stores text in kept without spare room, an earlier larger allocation given
 // back, so that kept costs textCost(text.size()).
 void keepText(std::string& kept, TextView text);
+void keepText(Text& kept, TextView text);
 
 }

@@ -74,6 +74,9 @@ public:
 
     bool empty() const { return m_bytes.empty(); }
     size_type size() const { return m_bytes.size(); }
+    // The room held, for a text grown or stored in place.
+    size_type capacity() const { return m_bytes.capacity(); }
+    const char* data() const { return m_bytes.data(); }
     char operator[](size_type i) const { return m_bytes[i]; }
     char& operator[](size_type i) { return m_bytes[i]; }
     char front() const { return m_bytes.front(); }
@@ -100,6 +103,9 @@ public:
     Text substr(size_type from = 0, size_type count = npos) const { return Text(m_bytes.substr(from, count)); }
 
     void clear() { m_bytes.clear(); }
+    // In its room; part may be a part of this text.
+    void assign(TextView part) { m_bytes.assign(part.bytes()); }
+    void swap(Text& other) noexcept { m_bytes.swap(other.m_bytes); }
     void resize(size_type size, char c = '\0') { m_bytes.resize(size, c); }
     void reserve(size_type size) { m_bytes.reserve(size); }
     void push_back(char c) { m_bytes.push_back(c); }

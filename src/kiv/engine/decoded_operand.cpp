@@ -60,7 +60,7 @@ bool Engine::runDecodedOperand(const DecodedExpression& entry)
     ProgramCounter = entry.end;
     // A text element's slot was set by its read.
     if (regs::readsTextElement(entry.program))
-        StrAccumulator = StringSlots[StrSlotIndex];
+        StrAccumulator = StringSlots[StrSlotIndex].bytes();
     return true;
 }
 

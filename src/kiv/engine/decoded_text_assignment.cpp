@@ -4,13 +4,16 @@
 // them (text_operations.cpp), without decoding their bytes again: elements
 // and expressions from their register instructions in the entry's program.
 // Any other operand, and any read that finds a variable of another kind than
-// the one it asks for, is left to the interpreter.
+// the one it asks for, is left to the interpreter. Those TextCompiler
+// compiles run in the register loop instead.
 
 #include "kiv/engine/engine.h"
 #include "kiv/engine/operand_registers.h"
 #include "kiv/engine/register_compiler.h"
 #include "kiv/engine/register_machine.h"
+#include "kiv/engine/text_instructions.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -22,6 +25,212 @@ namespace {
 constexpr int TargetOffset = 4;
 // F3, the length, FC, the target (F0 n or AF n), F2 and the letter.
 constexpr int TextOperandsOffset = 8;
+
+// The compiled text statements: their operands literals, variables, locals
+// and text elements, their target a variable, a text local or a text
+// element; the elements' index instructions taken from the entry's program
+// (see decodeTextOperandProgram), in the order the operation reads them.
+class TextCompiler {
+public:
+    explicit TextCompiler(const DecodedExpression& entry)
+        : m_entry(entry)
+        , m_addressMode(entry.localTarget ? regs::AddressUnchanged : regs::AddressFixed)
+        , m_address(entry.localTarget ? 0 : variableRecordAddr(entry.targetNumber) + variable::ValueOffset)
+    {
+    }
+
+    // Into out, when it compiles.
+    bool compile(regs::Program& out)
+    {
+        const int count = m_entry.textOperandCount;
+        const DecodedTextOperand* const o = m_entry.textOperands.data();
+        if (count == 0 || o[count - 1].end != m_entry.decodedEnd || !findNumberBase())
+            return false;
+        const std::uint8_t letter = m_entry.textLetter;
+        const bool grows = letter == 'X' || letter == 'J' || letter == 'I';
+        // A text element target is read first, its text kept as the target's or as text 0.
+        if (elementTarget() && !element(m_entry.elementTarget, regs::JoinNone, grows ? regs::TextReads::Target : 0))
+            return false;
+        if (!compile(letter, count, o))
+            return false;
+        out = m_program;
+        return true;
+    }
+
+private:
+    bool compile(std::uint8_t letter, int count, const DecodedTextOperand* o)
+    {
+        using regs::Op;
+        const int n = m_numberBase;
+        switch (letter) {
+        case 'X':
+            for (int k = 0; k < count; ++k)
+                if (!text(o[k], count == 1 ? regs::JoinNone : k == 0 ? regs::JoinFirst : regs::JoinNext, 0))
+                    return false;
+            return end(byTarget(Op::StoreTextVariable, Op::StoreTextLocal, Op::StoreTextElement), count > 1 ? 1 : 0);
+        case 'J':
+            for (int k = 0; k < count; ++k)
+                if (!text(o[k], regs::JoinNone, k))
+                    return false;
+            return end(byTarget(Op::GrowTextVariable, Op::GrowTextLocal, Op::GrowTextElement), count);
+        case 'I':
+            if (count % 3 != 0)
+                return false;
+            for (int k = 0; k < count / 3; ++k)
+                if (!text(o[3 * k], regs::JoinNone, k) || !number(o[3 * k + 1], n + 2 * k) || !number(o[3 * k + 2], n + 2 * k + 1))
+                    return false;
+            return end(byTarget(Op::GrowTextVariable, Op::GrowTextLocal, Op::GrowTextElement), regs::GrowParts | count / 3, n);
+        case 'C':
+            return count == 3 && number(o[0], n) && text(o[1], regs::JoinNone, 1) && target()
+                && emit({ Op::TextCompare, 0, static_cast<std::uint8_t>(n) }) && storeNumber(o[2]);
+        case 'O':
+            return count == 2 && number(o[0], n) && target() && emit({ Op::TextCode }) && storeNumber(o[1]);
+        case 'L':
+            return count == 1 && target() && emit({ Op::TextLength }) && storeNumber(o[0]);
+        default:
+            return false;
+        }
+    }
+
+    bool elementTarget() const { return m_entry.elementTarget.kind == DecodedTextOperand::Kind::Element; }
+    regs::Op byTarget(regs::Op ofVariable, regs::Op ofLocal, regs::Op ofElement) const
+    {
+        return elementTarget() ? ofElement : m_entry.localTarget ? ofLocal : ofVariable;
+    }
+    // The numbers go into the registers past those the elements' indices take.
+    bool findNumberBase()
+    {
+        const regs::Program& program = m_entry.program;
+        int base = 0;
+        for (int i = 0; i < program.count; ++i)
+            base = std::max({ base, program.code[i].dst + 1, program.code[i].op == regs::Op::TextElement ? program.code[i].b + 0 : 0 });
+        m_numberBase = base;
+        return base + 4 <= regs::MaxRegisters;
+    }
+    bool emit(const regs::Instruction& instruction)
+    {
+        if (m_program.count == regs::MaxInstructions)
+            return false;
+        m_program.code[m_program.count++] = instruction;
+        return true;
+    }
+    // The target's text as text 0, for the operations that only read it (a text element target's is read first).
+    bool target()
+    {
+        if (elementTarget())
+            return true;
+        regs::Instruction read { m_entry.localTarget ? regs::Op::TextOfLocal : regs::Op::TextOfVariable };
+        read.b = m_entry.targetLocal;
+        read.right.record = m_entry.targetRecord;
+        return emit(read);
+    }
+    // Text operand o read as text k; OperandAddr as its read leaves it, a local's leaving it as it was.
+    bool text(const DecodedTextOperand& o, std::uint8_t join, int k)
+    {
+        using Kind = DecodedTextOperand::Kind;
+        regs::Instruction read { regs::Op::TextLiteral, join, static_cast<std::uint8_t>(k) };
+        if (o.kind == Kind::Text) {
+            read.left.record = reinterpret_cast<std::uint8_t*>(const_cast<char*>(o.text));
+            read.right.literal = o.length;
+            addressed(regs::AddressFixed, o.start + 1);
+        } else if (o.kind == Kind::Global) {
+            read.op = regs::Op::TextOfVariable;
+            read.right.record = o.record;
+            addressed(regs::AddressFixed, variableRecordAddr(o.number) + variable::ValueOffset);
+        } else if (o.kind == Kind::Local && o.number >= operand::TextLocalBase) {
+            read.op = regs::Op::TextOfLocal;
+            read.b = static_cast<std::uint8_t>(o.number - operand::TextLocalBase);
+        } else if (o.kind == Kind::Element) {
+            return element(o, join, k);
+        } else {
+            return false;
+        }
+        return emit(read);
+    }
+    // A text element's index instructions, then its read as text k.
+    bool element(const DecodedTextOperand& o, std::uint8_t join, int k)
+    {
+        const regs::Program& program = m_entry.program;
+        for (int i = o.code; i < program.count; ++i) {
+            regs::Instruction instruction = program.code[i];
+            if (instruction.op != regs::Op::TextElement) {
+                if (!emit(instruction))
+                    return false;
+                continue;
+            }
+            if (instruction.dst != 0)
+                return false;
+            instruction.op = regs::Op::TextOfElement;
+            instruction.dst = join;
+            instruction.a = static_cast<std::uint8_t>(k);
+            instruction.left.record = reinterpret_cast<std::uint8_t*>(const_cast<LastReads*>(&o.lastReads));
+            m_elementsRead = true;
+            m_array = o.lastReads.arrayRecord;
+            addressed(regs::AddressFixed, o.lastReads.arrayRecord);
+            return emit(instruction);
+        }
+        return false;
+    }
+    // A number operand into register r.
+    bool number(const DecodedTextOperand& o, int r)
+    {
+        using Kind = DecodedTextOperand::Kind;
+        regs::Instruction read { regs::Op::TextNumber, static_cast<std::uint8_t>(r) };
+        if (o.kind == Kind::Number) {
+            read.right.literal = o.literal;
+        } else if (o.kind == Kind::Global) {
+            read.op = regs::Op::TextNumberOfVariable;
+            read.right.record = o.record;
+            addressed(regs::AddressFixed, variableRecordAddr(o.number) + variable::ValueOffset);
+        } else if (o.kind == Kind::Local && o.number < operand::LocalCount) {
+            read.op = regs::Op::TextNumberOfLocal;
+            read.b = o.number;
+            addressed(regs::AddressOfLocal, o.number);
+        } else {
+            return false;
+        }
+        return emit(read);
+    }
+    void addressed(std::uint8_t mode, Address address)
+    {
+        m_addressMode = mode;
+        m_address = address;
+    }
+    // What the reads leave, then the instruction that ends the statement, into the target.
+    bool end(regs::Op op, int a, int dst = 0)
+    {
+        regs::Instruction store { op, static_cast<std::uint8_t>(dst), static_cast<std::uint8_t>(a), m_entry.targetLocal };
+        store.right.record = m_entry.targetRecord;
+        return endWith(store);
+    }
+    bool endWith(const regs::Instruction& store)
+    {
+        regs::Instruction leave { regs::Op::TextLeave, m_addressMode, m_elementsRead ? std::uint8_t { 1 } : std::uint8_t { 0 } };
+        leave.left.literal = m_address;
+        leave.right.literal = m_array;
+        return emit(leave) && emit(store);
+    }
+    bool storeNumber(const DecodedTextOperand& o)
+    {
+        using Kind = DecodedTextOperand::Kind;
+        regs::Instruction store { regs::Op::StoreTextNumberVariable, 0, o.number };
+        store.right.record = o.record;
+        if (o.kind == Kind::Global)
+            return endWith(store);
+        if (o.kind == Kind::Local && o.number < operand::LocalCount)
+            return endWith({ regs::Op::StoreTextNumberLocal, 0, 0, o.number });
+        return false;
+    }
+
+    const DecodedExpression& m_entry;
+    regs::Program m_program;
+    // Where the reads so far leave OperandAddr: a variable target's, then each literal's, variable's, element's or numeric local's.
+    std::uint8_t m_addressMode;
+    Address m_address;
+    bool m_elementsRead = false;
+    Address m_array = 0; // ExprArrayAddr as the reads leave it
+    int m_numberBase = 0;
+};
 
 } // namespace
 
@@ -94,6 +303,10 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
             if (!decoded.record)
                 break;
         } else if (p[0] == operand::Local && p[1] < operand::TextLocalBase + operand::LocalCount) {
+            // A numeric local read as a piece gives the text the interpreter's
+            // accumulator holds from the reads before it: such a statement is its.
+            if ((letter == 'X' || letter == 'J') && p[1] < operand::TextLocalBase)
+                return;
             decoded.kind = Kind::Local;
         } else if (const std::uint8_t* const after = decodeTextOperandProgram(entry, bytes, p, end, decoded)) {
             size = after - p;
@@ -116,6 +329,14 @@ void Engine::decodeTextAssignment(DecodedExpression& entry, const std::uint8_t* 
     }
     entry.state = DecodedExpression::State::Decoded;
     entry.fetch = DecodedExpression::Fetch::TextAssignment;
+    regs::Program compiled;
+    if (TextCompiler(entry).compile(compiled)) {
+        // Run as a compiled assignment is, in the register loop.
+        entry.program = compiled;
+        entry.fetch = DecodedExpression::Fetch::NumberAssignment;
+        entry.textLetter = 0;
+        entry.textOperandCount = 0;
+    }
 }
 
 bool Engine::runDecodedTextOperandProgram(const regs::Program& program, const DecodedTextOperand& operand)

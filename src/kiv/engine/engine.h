@@ -338,7 +338,7 @@ public:
     void StoreStrResult(base::TextView text);
     base::Text GetStrVar(int slot, int alias);
     // The slot's text itself when the variable is not bound to a control, else nullptr.
-    const std::string* plainStrVar(int slot, int alias) const
+    const base::Text* plainStrVar(int slot, int alias) const
     {
         if (slot < 0 || slot >= string_slots::Count)
             return nullptr;
@@ -346,15 +346,50 @@ public:
             return &StringSlots[slot];
         return nullptr;
     }
-    std::string* plainStrVar(int slot, int alias)
+    base::Text* plainStrVar(int slot, int alias)
     {
-        return const_cast<std::string*>(std::as_const(*this).plainStrVar(slot, alias));
+        return const_cast<base::Text*>(std::as_const(*this).plainStrVar(slot, alias));
     }
     void SetStrVar(int slot, int alias, base::TextView text);
     // Stores text in the slot itself, never in a control bound to it: a text
     // longer than TextLimit, or one that would pass the texts' memory budget, is
     // refused with a capacity error.
     void storeText(int slot, base::TextView text);
+    // Whether storeText stores size characters into slot without that error.
+    bool storesText(int slot, std::size_t size) const
+    {
+        // A text that fits in the slot's room costs nothing more.
+        const base::Text& own = StringSlots[slot];
+        return size <= TextLimit && (size <= own.capacity() || textFits(base::textHeapCost(size), base::textHeapCost(own)));
+    }
+    // storeText once storesText said it stores.
+    void storeFittingText(int slot, base::TextView text);
+    // What a text assignment's pieces are joined into.
+    base::Text& joinedText() { return m_textResult; }
+    // The registers a text assignment leaves once run, end its end: those of
+    // its last read, of kind (254 a literal, 255 a variable or local) and of
+    // slot and alias, operandAddress, and ExprArrayAddr at array, as the
+    // element reads before leave it (elementsRead).
+    void leaveTextAssignment(std::int32_t kind, int slot, int alias, Address operandAddress, Address array, bool elementsRead, Address end)
+    {
+        OperandKind = kind;
+        OperandAddr = operandAddress;
+        setTextRegisters(slot, alias);
+        leaveAssignment(array, elementsRead, end);
+    }
+    // Those of one whose last read is a number's, of kind (the operand byte
+    // of a literal or a variable, or of a local), which read value and left
+    // store, the numeric record record and operandAddress.
+    void leaveNumberRead(std::uint8_t kind, double value, Address store, Address record, Address operandAddress, Address array, bool elementsRead, Address end)
+    {
+        setPlainRegisters(kind, value, store, record);
+        OperandAddr = operandAddress;
+        leaveAssignment(array, elementsRead, end);
+    }
+    // Those of one whose last read is a text element's, at slot, its last
+    // index index, the registers its index reads leave reads, element the
+    // last element they read.
+    void leaveElementRead(const LastReads& reads, Address element, int slot, double index, Address end);
     // Whether what costs cost may take the place of what costs replaced within
     // the texts' budget, which the text slots and the texts kept elsewhere share
     // (costs as base::textCost counts them).
@@ -480,7 +515,7 @@ public:
     std::array<double, 21> ArgValues {};
     std::int16_t FixArgsFlag = 0;
 
-    std::vector<std::string> StringSlots = std::vector<std::string>(string_slots::Count);
+    std::vector<base::Text> StringSlots = std::vector<base::Text>(string_slots::Count);
     std::int32_t StringArraySlotNext = string_slots::FirstArrayElement;
     std::array<std::array<std::uint8_t, 2>, 256> StrVarBindings {};
     std::int16_t BindingsOn = 0;
@@ -567,6 +602,16 @@ private:
         OperandKind = kind;
         NumAccumulator = value;
         m_numericRecord = record;
+    }
+    void leaveAssignment(Address array, bool elementsRead, Address end)
+    {
+        ExprArrayAddr = array;
+        if (elementsRead)
+            ExprStrSlot = 0;
+        AssignmentActive = 0;
+        FixArgsFlag = 0;
+        StrAccumulator.clear();
+        ProgramCounter = end;
     }
     // The registers a read of a text variable or local leaves, but its kind.
     void setTextRegisters(int slot, int alias)
@@ -776,9 +821,9 @@ private:
     std::vector<RunResource> m_runResources;
     struct { int opcode = -1; int letter = -1; } m_loopEnd;
     Address m_numericRecord = 0; // value field of the numeric variable last decoded
-    std::string m_textResult; // reused by the text operations, so that building a result allocates once
+    base::Text m_textResult; // reused by the text operations, so that building a result allocates once
     std::string m_keptOperand; // a text operand of a text operation moved out of the accumulator
-    std::string m_boundTarget; // the text of a text operation's target bound to a control
+    base::Text m_boundTarget; // the text of a text operation's target bound to a control
 };
 
 } // namespace kiv

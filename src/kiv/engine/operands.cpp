@@ -36,7 +36,7 @@ bool Engine::evalExpressionOperand()
     OperandKind = 240;
     if (ExprStrSlot != 0) {
         StrSlotIndex = ExprStrSlot;
-        StrAccumulator = StringSlots[ExprStrSlot];
+        StrAccumulator = StringSlots[ExprStrSlot].bytes();
         ExprStrSlot = 0;
     }
     return true;
@@ -153,7 +153,7 @@ void Engine::decodeOperand(int request, bool readGlobalText)
                 return;
             }
             StrSlotIndex = slot;
-            StrAccumulator = StringSlots[slot];
+            StrAccumulator = StringSlots[slot].bytes();
             OperandKind = 255;
             return;
         }
@@ -217,7 +217,7 @@ void Engine::decodeOperand(int request, bool readGlobalText)
                 else if (StrVarBindings[StrVarAlias][0] != 0)
                     StrAccumulator = GetStrVar(slot, StrVarAlias).bytes();
                 else
-                    StrAccumulator = StringSlots[slot];
+                    StrAccumulator = StringSlots[slot].bytes();
                 return;
             }
             if (request == 3) {
@@ -317,8 +317,8 @@ void Engine::StoreStrResult(base::TextView text)
 
 base::Text Engine::GetStrVar(int slot, int alias)
 {
-    if (const std::string* plain = plainStrVar(slot, alias))
-        return base::Text(*plain);
+    if (const base::Text* plain = plainStrVar(slot, alias))
+        return *plain;
     if (slot < 0 || slot >= string_slots::Count)
         return {};
     const int kind = StrVarBindings[alias][0];
@@ -342,7 +342,7 @@ bool Engine::textFits(std::size_t cost, std::size_t replaced) const
         return true;
     const base::MemoryBudget& budget = base::memoryBudget(base::MemoryFamily::Texts);
     std::size_t held = budget.used();
-    for (const std::string& slot : StringSlots)
+    for (const base::Text& slot : StringSlots)
         held += base::textHeapCost(slot);
     const std::size_t more = cost - replaced;
     return held <= budget.limit() && more <= budget.limit() - held;
@@ -350,32 +350,32 @@ bool Engine::textFits(std::size_t cost, std::size_t replaced) const
 
 void Engine::storeText(int slot, base::TextView stored)
 {
-    const std::string_view text = stored.bytes(); // the slots hold bytes
     if (slot < 0 || slot >= string_slots::Count)
         return;
-    if (text.size() > TextLimit) {
+    if (!storesText(slot, stored.size())) {
         fail(error::Capacity);
         return;
     }
-    std::string& own = StringSlots[slot];
+    storeFittingText(slot, stored);
+}
+
+void Engine::storeFittingText(int slot, base::TextView stored)
+{
+    const std::string_view text = stored.bytes(); // the slots hold bytes
+    base::Text& own = StringSlots[slot];
     if (text.empty() && own.capacity() <= 2 * WeighedTextCost) {
         own.clear(); // emptied in its room
-        return;
-    }
-    // A text that fits in the slot's room costs nothing more.
-    if (text.size() > own.capacity() && !textFits(base::textHeapCost(text.size()), base::textHeapCost(own))) {
-        fail(error::Capacity);
         return;
     }
     const char* const data = own.data();
     const std::less_equal<const char*> atOrBefore;
     if (atOrBefore(data, text.data()) && atOrBefore(text.data(), data + own.size())) {
-        own.assign(text.data(), text.size()); // a part of the slot's own text
+        own.assign(stored); // a part of the slot's own text
     } else if (own.capacity() > 2 * std::max(text.size(), WeighedTextCost)) {
         base::keepText(own, text); // the room of a much longer text goes
     } else {
         own.clear();
-        own.append(text);
+        own += stored;
     }
 }
 

@@ -10,6 +10,8 @@
 #include "kiv/engine/register_misses.h"
 #include "kiv/engine/register_operations.h"
 #include "kiv/engine/register_stores.h"
+#include "kiv/engine/text_instructions.h"
+#include "kiv/engine/text_parts.h"
 #include "kiv/engine/text_reads.h"
 
 #include <cstring>
@@ -61,6 +63,7 @@ Ran runFrom(Engine& engine, DecodedExpression* entry, const Instruction* first, 
     double r[MaxRegisters];
     double last = 0; // what the instruction before wrote
     Address element = 0; // the last element read
+    TextReads texts; // the texts read, by their instructions' a
     MemoryBlocks& memory = engine.blocks();
     const std::uint8_t* const locals = engine.frameLocals();
     const Instruction* i = first;
@@ -236,6 +239,75 @@ caseTextElement:
     *values = last;
     return { entry, true, element };
 }
+caseTextLiteral:
+    texts.keep(i->a, literalText(*i));
+    if (!joinPiece(engine, *i, texts[i->a]))
+        return { entry, false };
+    KIV_NEXT;
+caseTextOfVariable:
+caseTextOfLocal:
+{
+    std::string_view text;
+    const bool read = i->op == Op::TextOfVariable ? variableText(engine, i->right.record, text) : localText(engine, i->b, text);
+    if (!read || !joinPiece(engine, *i, text))
+        return { entry, false };
+    texts.keep(i->a, text);
+    KIV_NEXT;
+}
+caseTextOfElement:
+{
+    int slot;
+    if (!textElementSlot(i->right.record, r, i->b, slot))
+        return { entry, false };
+    const std::string_view text = engine.StringSlots[slot].bytes();
+    if (!joinPiece(engine, *i, text))
+        return { entry, false };
+    texts.keep(i->a, text);
+    texts.slot[i->a] = slot;
+    texts.index[i->a] = last;
+    KIV_NEXT;
+}
+caseTextLeave:
+    KIV_NEXT;
+caseTextNumber:
+    r[i->dst] = last = i->right.literal;
+    KIV_NEXT;
+caseTextNumberOfVariable:
+    if (!variableNumber(i->right.record, last))
+        return { entry, false };
+    r[i->dst] = last;
+    KIV_NEXT;
+caseTextNumberOfLocal:
+    if (!localValue(locals, i->b, last))
+        return { entry, false };
+    r[i->dst] = last;
+    KIV_NEXT;
+caseTextCode:
+    last = textCode(texts[0], last);
+    KIV_NEXT;
+caseTextCompare:
+    last = sameTexts(texts[0], texts[1], r[i->a]) ? 1 : 0;
+    KIV_NEXT;
+caseTextLength:
+    last = static_cast<double>(texts[0].size());
+    KIV_NEXT;
+caseStoreTextNumberVariable:
+caseStoreTextNumberLocal:
+    if (!storeTextNumber(engine, *i, locals, last, end))
+        return { entry, false };
+    KIV_STORED;
+caseStoreTextVariable:
+caseStoreTextLocal:
+caseStoreTextElement:
+    if (!storeTextPieces(engine, *i, texts, r, element, end))
+        return { entry, false };
+    KIV_STORED;
+caseGrowTextVariable:
+caseGrowTextLocal:
+caseGrowTextElement:
+    if (!growTarget(engine, *i, texts, r, element, end))
+        return { entry, false };
+    KIV_STORED;
 #undef KIV_STORED
 #undef KIV_HAND_BACK
 #undef KIV_MISSED

@@ -39,7 +39,10 @@ inline constexpr int SourceCount = 5;
     X(Function1Changing)                                                                              \
     X(LoadNegatedVariable) X(LoadNegatedLocal) X(Negate) X(Function1) X(Function1Variable) X(Function1Local) \
     X(Function2) X(Element) X(ElementOfVariable) X(ElementOfLocal) X(StoreVariable) X(StoreLocal) X(StoreElement) \
-    X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement)
+    X(StoreElementOfVariable) X(StoreElementOfLocal) X(Value) X(Return) X(TextElement) \
+    X(TextLiteral) X(TextOfVariable) X(TextOfLocal) X(TextNumber) X(TextNumberOfVariable) X(TextNumberOfLocal) \
+    X(TextCode) X(TextLength) X(StoreTextVariable) X(StoreTextLocal) X(StoreTextNumberVariable) X(StoreTextNumberLocal) \
+    X(GrowTextVariable) X(GrowTextLocal) X(TextCompare) X(TextOfElement) X(TextLeave) X(StoreTextElement) X(GrowTextElement)
 
 enum class Op : std::uint16_t {
 #define KIV_BINARY_NAME(o, l, r) o##l##r,
@@ -90,7 +93,29 @@ union Field {
 // element of the text array at the right record whose b indices are
 // registers dst on, into the engine's StrSlotIndex, and the last index,
 // which the instruction before wrote into register a, as the value; it ends
-// the program.
+// the program. The text instructions run a text assignment: TextLiteral
+// (the characters at the left field, as many as the right literal),
+// TextOfVariable (of the right record), TextOfLocal (text local b) and
+// TextOfElement (as TextElement finds it, its indices from register 0 on,
+// the registers its indices' reads leave at the left field, a LastReads)
+// read text a, which dst JoinFirst or JoinNext joins; TextNumber (the right
+// literal), TextNumberOfVariable (of the right record) and TextNumberOfLocal
+// (local b) read a number into register dst; TextCode: the code of text 0,
+// of as many characters as the value before says; TextLength: its length;
+// TextCompare: 1 when text 0 is text 1, letter case aside as register a says.
+// The instruction that ends the statement follows TextLeave, which only
+// holds what the reads before the last leave: OperandAddr as dst says
+// (AddressUnchanged, AddressFixed: the left literal, AddressOfLocal: local
+// left literal of the running frame) and, a 1 when elements were read,
+// ExprArrayAddr at the right literal. StoreTextVariable (the right record),
+// StoreTextLocal (text local b) and StoreTextElement (the element a text
+// element target read) store text 0, or the texts joined when a is 1;
+// GrowTextVariable, GrowTextLocal and GrowTextElement append the a &
+// ~GrowParts texts read, of each k, with GrowParts, the part that registers
+// dst + 2k and dst + 2k + 1 say. StoreTextNumberVariable (the right record,
+// whose variable is number a) and StoreTextNumberLocal (local b) store the
+// value before as a number operand does. Each leaves the registers of the
+// read before TextLeave, and ends the program.
 struct Instruction {
     Op op = Op::Return;
     std::uint8_t dst = 0;
@@ -108,6 +133,12 @@ struct Instruction {
     Field right { 0 };
 };
 static_assert(sizeof(Instruction) == 24);
+
+// A text read's dst: not joined, the first joined, one joined after it.
+inline constexpr std::uint8_t JoinNone = 0, JoinFirst = 1, JoinNext = 2;
+// Where a text assignment's reads leave OperandAddr.
+inline constexpr std::uint8_t AddressUnchanged = 0, AddressFixed = 1, AddressOfLocal = 2;
+inline constexpr std::uint8_t GrowParts = 0x80;
 
 inline constexpr int MaxRegisters = 16;
 inline constexpr int MaxInstructions = 64;

@@ -8,6 +8,8 @@
 #include "kiv/engine/force_inline.h"
 #include "kiv/engine/long_path.h"
 #include "kiv/engine/script_path.h"
+#include "kiv/engine/text_instructions.h"
+#include "kiv/engine/text_parts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,8 +136,8 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedText(const regs::Program& progra
             StrAccumulator.clear();
         if (inPlace && (slot < 1 || slot > variable::MaxNumber)) {
             value = StrAccumulator;
-        } else if (const std::string* plain = plainStrVar(slot, alias)) {
-            value = *plain;
+        } else if (const base::Text* plain = plainStrVar(slot, alias)) {
+            value = plain->bytes();
         } else {
             StrAccumulator = GetStrVar(slot, alias).bytes();
             value = StrAccumulator;
@@ -144,14 +146,14 @@ KIV_FORCE_INLINE inline bool Engine::readDecodedText(const regs::Program& progra
         // Read in its slot: no copy is made.
         if (!runDecodedTextOperandProgram(program, operand))
             return false;
-        value = StringSlots[StrSlotIndex];
+        value = StringSlots[StrSlotIndex].bytes();
         return true;
     } else if (operand.kind == Kind::Local && operand.number >= operand::TextLocalBase) {
         slot = string_slots::textLocal(CurrentProcKey, operand.number - operand::TextLocalBase);
         if (slot < 0 || slot >= string_slots::Count)
             return false;
         OperandKind = 255;
-        value = StringSlots[slot];
+        value = StringSlots[slot].bytes();
     } else {
         return false;
     }
@@ -189,22 +191,23 @@ public:
 
     // The target's own text when its slot holds it (not bound to a control):
     // the operations that keep part of it change it there.
-    std::string* own() const { return m_own; }
+    base::Text* own() const { return m_own; }
     // The target's text, read in place unless the target is bound to a control.
-    KIV_FORCE_INLINE const std::string& target()
+    KIV_FORCE_INLINE const base::Text& target()
     {
         if (m_own)
             return *m_own;
-        m_engine.m_boundTarget = m_engine.GetStrVar(m_slot, m_alias).bytes();
+        m_engine.m_boundTarget = m_engine.GetStrVar(m_slot, m_alias);
         return m_engine.m_boundTarget;
     }
-    KIV_FORCE_INLINE void write(std::string_view text)
+    KIV_FORCE_INLINE void write(base::TextView text)
     {
         if (m_own)
             m_engine.storeText(m_slot, text);
         else
             m_engine.SetStrVar(m_slot, m_alias, text);
     }
+    void write(const std::string& bytes) { write(base::TextView(bytes)); }
     // A result that would be longer than a text may be is refused before it is built.
     void writeWithin(const std::optional<std::string>& text)
     {
@@ -259,8 +262,8 @@ public:
             return value;
         e.decodeOperand(3, false);
         if (e.ScriptError == 0 && e.OperandKind == 255 && e.StrSlotIndex >= 1 && e.StrSlotIndex <= variable::MaxNumber) {
-            if (const std::string* plain = e.plainStrVar(e.StrSlotIndex, e.StrVarAlias))
-                return *plain;
+            if (const base::Text* plain = e.plainStrVar(e.StrSlotIndex, e.StrVarAlias))
+                return plain->bytes();
             e.StrAccumulator = e.GetStrVar(e.StrSlotIndex, e.StrVarAlias).bytes();
         }
         return e.StrAccumulator;
@@ -295,26 +298,16 @@ public:
     }
     KIV_FORCE_INLINE bool grow(std::string_view piece)
     {
-        std::string& result = grown();
-        if (!fits(result.size(), piece.size()))
-            return false;
-        const std::size_t size = result.size() + piece.size();
-        if (!m_own || size <= m_own->capacity()) {
-            result.append(piece);
+        if (!m_own) {
+            if (!fits(m_engine.m_textResult.size(), piece.size()))
+                return false;
+            m_engine.m_textResult += piece;
             return true;
         }
-        // The room grows as a string grows it, at least doubled, and is weighed at that;
-        // the piece may lie in the room it leaves.
-        const std::size_t room = std::max(size, 2 * m_own->capacity());
-        if (!m_engine.textFits(base::textHeapCost(room), base::textHeapCost(*m_own))) {
-            m_engine.fail(error::Capacity);
-            return false;
-        }
-        std::string larger;
-        larger.reserve(room);
-        larger.append(*m_own).append(piece);
-        m_own->swap(larger);
-        return true;
+        if (regs::growText(m_engine, *m_own, piece))
+            return true;
+        m_engine.fail(error::Capacity);
+        return false;
     }
     void undoGrowth()
     {
@@ -363,13 +356,13 @@ private:
         }
         return m_next++;
     }
-    std::string& grown() const { return m_own ? *m_own : m_engine.m_textResult; }
+    base::Text& grown() const { return m_own ? *m_own : m_engine.m_textResult; }
 
     Engine& m_engine;
     const int m_slot;
     const int m_alias;
     const Address m_end;
-    std::string* const m_own;
+    base::Text* const m_own;
     const Address m_decoded; // the statement's start when its operands have a decoded form, else 0
     const DecodedExpression* m_entry;
     const DecodedTextOperand* m_next; // of m_entry's operands, the next to be read, and their end
@@ -384,13 +377,11 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
     TextOperation op(*this, end, decoded);
     switch (letter) {
     case 'C': {
-        const auto caseless = op.whole(0, 1);
+        const double caseless = op.number();
         const std::string_view other = op.text();
         if (!op.ok())
             return;
-        const std::string_view mine = op.target();
-        const bool same = caseless ? base::equalsIgnoringCase(mine, other) : mine == other;
-        op.storeNumber(same ? 1 : 0);
+        op.storeNumber(sameTexts(op.target().bytes(), other, caseless) ? 1 : 0);
         return;
     }
     case 'D': {
@@ -399,7 +390,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         const double start = op.number();
         if (!op.ok())
             return;
-        const std::string& mine = op.target();
+        const base::Text& mine = op.target();
         const auto length = static_cast<std::int64_t>(mine.size());
         if (length == 0 || sought.empty()) {
             op.storeNumber(0);
@@ -423,21 +414,21 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         const double count = op.number();
         if (!op.ok())
             return;
-        const std::string& mine = op.target();
+        const base::Text& mine = op.target();
         if (mine.empty())
             return;
         const auto n = static_cast<std::size_t>(clampedWhole(count, 0, 65535));
         if (n == 0) {
-            op.write(std::string());
+            op.write(base::TextView());
         } else if (n < mine.size()) {
-            if (std::string* own = op.own()) {
+            if (base::Text* own = op.own()) {
                 // Cut in place: the kept characters are not copied out and back.
                 if (side == 0)
                     own->resize(n);
                 else
                     own->erase(0, own->size() - n);
             } else {
-                m_textResult.assign(mine, side == 0 ? 0 : mine.size() - n, n);
+                m_textResult.assign(base::TextView(mine).substr(side == 0 ? 0 : mine.size() - n, n));
                 op.write(m_textResult);
             }
         }
@@ -453,17 +444,10 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
                 op.undoGrowth();
                 return;
             }
-            if (!piece.empty()) {
-                const auto length = static_cast<std::int64_t>(piece.size());
-                const std::int64_t from = clampedWhole(start, 1, 65535);
-                const std::int64_t n = clampedWhole(count, 1, length);
-                if (from <= length) {
-                    const auto kept = static_cast<std::size_t>(std::min(n, length - from + 1));
-                    if (!op.grow(std::string_view(piece.data() + (from - 1), kept))) {
-                        op.undoGrowth();
-                        return;
-                    }
-                }
+            const std::string_view part = piecePart(piece, start, count);
+            if (!part.empty() && !op.grow(part)) {
+                op.undoGrowth();
+                return;
             }
         } while (op.listGoesOn());
         op.endGrowing();
@@ -482,7 +466,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         return;
     }
     case 'X': {
-        std::string& result = m_textResult;
+        base::Text& result = m_textResult;
         result.clear();
         do {
             const std::string_view piece = op.textInPlace();
@@ -503,25 +487,10 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         op.storeNumber(static_cast<double>(op.target().size()));
         return;
     case 'O': {
-        const auto count = static_cast<int>(op.whole(1, 4));
+        const double count = op.number();
         if (!op.ok())
             return;
-        const std::string& mine = op.target();
-        if (mine.empty()) {
-            op.storeNumber(0);
-            return;
-        }
-        std::uint32_t raw = 0;
-        for (int i = 0; i < count; ++i) {
-            const std::size_t at = std::min<std::size_t>(i, mine.size() - 1);
-            raw = (raw << 8) | static_cast<unsigned char>(mine[at]);
-        }
-        double value = raw;
-        if (count == 2)
-            value = static_cast<std::int16_t>(raw);
-        else if (count == 4)
-            value = static_cast<std::int32_t>(raw);
-        op.storeNumber(value);
+        op.storeNumber(textCode(op.target().bytes(), count));
         return;
     }
     case 'P': {
@@ -551,7 +520,7 @@ void Engine::runTextOperation(std::uint8_t letter, Address end, const DecodedExp
         const double startValue = op.ok() ? op.number() : 0;
         if (!op.ok())
             return;
-        const std::string& mine = op.target();
+        const std::string& mine = op.target().bytes();
         const std::int64_t start = clampedWhole(startValue, 0, 65535);
         double found = 0;
         if (!mine.empty() && start >= 1 && start <= static_cast<std::int64_t>(mine.size())) {
@@ -587,7 +556,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         const int mode = static_cast<int>(op.whole(0, 3));
         if (!op.ok())
             return;
-        const std::string path = op.target();
+        const std::string path = op.target().bytes();
         if (path.empty())
             return;
         if (mode == 0) {
@@ -617,14 +586,14 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         std::string result;
         for (std::size_t i = 0; i < count; ++i)
             result += before[kind];
-        result += op.target();
+        result += op.target().bytes();
         for (std::size_t i = 0; i < count; ++i)
             result += after[kind];
         op.write(result);
         return;
     }
     case 'E': {
-        std::string trimmed = trimSpaces(base::TextView(op.target())).bytes();
+        std::string trimmed = trimSpaces(op.target()).bytes();
         if (trimmed.empty())
             return;
         trimmed[0] = base::upperCase(trimmed[0]);
@@ -633,7 +602,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
     }
     case 'G': {
         // A literal target's text is in the accumulator, a variable's in its slot.
-        std::string formula = trimSpaces(base::TextView(OperandKind == 254 ? StrAccumulator : op.target())).bytes();
+        std::string formula = trimSpaces(OperandKind == 254 ? base::TextView(StrAccumulator) : base::TextView(op.target())).bytes();
         if (formula.empty()) {
             op.storeNumber(0);
             return;
@@ -650,14 +619,14 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         const std::string_view replacement = op.text();
         if (!op.ok())
             return;
-        op.writeWithin(replaceAllWithin(op.target(), find, replacement, TextLimit));
+        op.writeWithin(replaceAllWithin(op.target().bytes(), find, replacement, TextLimit));
         return;
     }
     case 'K': {
         const auto mode = op.whole(0, 3);
         if (!op.ok())
             return;
-        std::string mine = op.target();
+        std::string mine = op.target().bytes();
         if (!mine.empty()) {
             if (mode == 0)
                 mine.clear();
@@ -674,10 +643,10 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
     case 'M':
     case 'N': {
         const auto changeCase = [upper = letter == 'M'](char c) { return upper ? base::upperCase(c) : base::lowerCase(c); };
-        if (std::string* own = op.own()) {
+        if (base::Text* own = op.own()) {
             std::transform(own->begin(), own->end(), own->begin(), changeCase);
-        } else if (const std::string& mine = op.target(); !mine.empty()) {
-            std::string changed(mine);
+        } else if (const base::Text& mine = op.target(); !mine.empty()) {
+            base::Text changed(mine);
             std::transform(changed.begin(), changed.end(), changed.begin(), changeCase);
             op.write(changed);
         }
@@ -687,7 +656,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         const auto mode = static_cast<int>(op.whole(0, 13));
         if (!op.ok())
             return;
-        op.writeWithin(applyQ(op.target(), mode, TextLimit));
+        op.writeWithin(applyQ(op.target().bytes(), mode, TextLimit));
         return;
     }
     case 'S': {
@@ -695,7 +664,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         const std::string s = trimSpaces(base::TextView(op.text())).bytes();
         if (!op.ok() || s.empty())
             return;
-        const std::string mine = op.target();
+        const std::string mine = op.target().bytes();
         const auto swap = [&](std::string_view from, std::string_view to) {
             op.writeWithin(replaceAllWithin(mine, from, to, TextLimit));
         };
@@ -713,7 +682,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         op.storeNumber(base::leadingNumber(base::TextView(op.target()), TextNumber));
         return;
     case 'W': {
-        if (const auto hex = hexText(base::leadingNumber(trimSpaces(base::TextView(op.target())), TextNumber)))
+        if (const auto hex = hexText(base::leadingNumber(trimSpaces(op.target()), TextNumber)))
             op.write(*hex);
         return;
     }
@@ -732,7 +701,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
             settleVarTableTexts();
             op.storeNumber(0);
         } else if (mode == 1) {
-            std::string mine = trimSpaces(base::TextView(op.target())).bytes();
+            std::string mine = trimSpaces(op.target()).bytes();
             if (mine.empty()) {
                 op.storeNumber(0);
                 return;
@@ -778,7 +747,7 @@ void Engine::runOtherTextOperation(std::uint8_t letter, TextOperation& op)
         if (mode == 0)
             op.write(usable ? table[index] : std::string());
         else if (usable) {
-            const std::string text = trimSpaces(base::TextView(op.target())).bytes();
+            const std::string text = trimSpaces(op.target()).bytes();
             VarTableTexts.replace(*this, base::textHeapCost(text.size()), base::textHeapCost(table[index]));
             base::keepText(table[index], base::TextView(text));
         }

@@ -51,7 +51,7 @@ void reportArray(std::ostream& out, Engine& engine, const std::string& name, Add
     for (int i = 0; i <= bound1; ++i) {
         for (int j = 0; j <= bound2; ++j) {
             const int slot = firstSlot + i * (bound2 + 1) + j;
-            print(i, j, bound2, slot < static_cast<int>(engine.StringSlots.size()) ? engine.StringSlots[slot] : none);
+            print(i, j, bound2, slot < static_cast<int>(engine.StringSlots.size()) ? engine.StringSlots[slot].bytes() : none);
         }
     }
 }
@@ -211,7 +211,7 @@ void writeRunReport(std::ostream& out, Engine& engine, int compileErrorLine)
             out << name << "=" << engine.numberText(blocks.peekDouble(record + variable::ValueOffset)) << "\n";
             break;
         case variable::KindText:
-            out << name << "=" << engine.StringSlots[blocks.peekByte(record + variable::SlotOffset)] << "\n";
+            out << name << "=" << engine.StringSlots[blocks.peekByte(record + variable::SlotOffset)].bytes() << "\n";
             break;
         default:
             reportArray(out, engine, name, record, kind);

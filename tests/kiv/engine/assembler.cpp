@@ -284,7 +284,7 @@ void Machine::setNumber(int variable, double value)
     engine.blocks().pokeDouble(variableRecordAddr(variable) + variable::ValueOffset, value);
 }
 
-std::string& Machine::text(int variable)
+base::Text& Machine::text(int variable)
 {
     return engine.StringSlots[engine.blocks().peekByte(variableRecordAddr(variable) + variable::SlotOffset)];
 }

@@ -85,7 +85,7 @@ public:
 
     double number(int variable);
     void setNumber(int variable, double value);
-    std::string& text(int variable);
+    base::Text& text(int variable);
     double local(int key, int n);
     void setLocal(int key, int n, double value);
     Address elementAddress(int array, int flatIndex);

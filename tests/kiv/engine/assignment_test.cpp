@@ -112,10 +112,10 @@ TEST(Assignment, MalformedAssignments)
 TEST(Assignment, TextAssignmentWithoutALetterChangesNothing)
 {
     AssignMachine m;
-    m.text(S) = "abc";
+    m.text(S) = base::Text("abc");
     m.runStatements(TextAssign(V(S), '1', N(3)));
     EXPECT_EQ(m.engine.ScriptError, 0);
-    EXPECT_EQ(m.text(S), "abc");
+    EXPECT_EQ(m.text(S).bytes(), "abc");
 }
 
 // --- the 26 text operations -------------------------------------------------
@@ -135,11 +135,11 @@ void runTextCases(const std::vector<TextCase>& cases, const std::function<void(A
         AssignMachine m;
         if (prepare)
             prepare(m);
-        m.text(S) = c.before;
+        m.text(S) = base::Text(c.before);
         m.setNumber(X, -99);
         m.runStatements(TextAssign(V(S), c.letter, c.operands));
         EXPECT_EQ(m.engine.ScriptError, 0) << c.name;
-        EXPECT_EQ(m.text(S), c.after.value_or(c.before)) << c.name;
+        EXPECT_EQ(m.text(S).bytes(), c.after.value_or(c.before)) << c.name;
         if (c.stored) {
             EXPECT_EQ(m.number(X), *c.stored) << c.name;
         }
@@ -272,7 +272,7 @@ TEST(TextOperations, NumberTextDecimals)
         AssignMachine m;
         m.engine.NumberTextDecimals = static_cast<std::int16_t>(c.decimals);
         m.runStatements(TextAssign(V(S), 'T', N(c.value)));
-        EXPECT_EQ(m.text(S), c.text) << c.value;
+        EXPECT_EQ(m.text(S).bytes(), c.text) << c.value;
     }
 }
 
@@ -305,7 +305,7 @@ TEST(TextOperations, Formulas)
     });
     // Targets other than a global text variable: a text local and a literal.
     AssignMachine m;
-    m.engine.StringSlots[string_slots::textLocal(10, 2)] = "2*8";
+    m.engine.StringSlots[string_slots::textLocal(10, 2)] = base::Text("2*8");
     m.runStatements(TextAssign(LT(2), 'G', V(X)));
     EXPECT_EQ(m.number(X), 16);
     AssignMachine literal;
@@ -317,10 +317,10 @@ TEST(TextOperations, Formulas)
 TEST(TextOperations, TextTables)
 {
     AssignMachine m;
-    m.text(S) = "a|b|c";
+    m.text(S) = base::Text("a|b|c");
     m.runStatements(TextAssign(V(S), 'Y', N(4) + N(1) + V(X)) + TextAssign(V(S), 'Z', N(4) + N(1) + N(0)));
     EXPECT_EQ(m.number(X), 3);
-    EXPECT_EQ(m.text(S), "b");
+    EXPECT_EQ(m.text(S).bytes(), "b");
     EXPECT_EQ(m.engine.VarTables[4], (std::vector<std::string> { "a", "b", "c", "" }));
 
     struct Step {
@@ -345,10 +345,10 @@ TEST(TextOperations, TextTables)
     };
     for (const auto& step : steps) {
         if (step.before)
-            t.text(S) = step.before;
+            t.text(S) = base::Text(step.before);
         t.runStatements(step.statement);
         EXPECT_EQ(t.engine.ScriptError, 0) << step.name;
-        EXPECT_EQ(t.text(S), step.text) << step.name;
+        EXPECT_EQ(t.text(S).bytes(), step.text) << step.name;
         EXPECT_EQ(t.number(X), step.number) << step.name;
     }
 }
@@ -356,10 +356,10 @@ TEST(TextOperations, TextTables)
 TEST(TextOperations, ListsStopAtTheNextStatement)
 {
     AssignMachine m;
-    m.text(S) = "";
+    m.text(S) = base::Text("");
     m.runStatements(TextAssign(V(S), 'J', T("a") + T("b")) + NumAssign(V(X), { N(5) }));
     EXPECT_EQ(m.engine.ScriptError, 0);
-    EXPECT_EQ(m.text(S), "ab");
+    EXPECT_EQ(m.text(S).bytes(), "ab");
     EXPECT_EQ(m.number(X), 5);
 }
 
@@ -376,11 +376,11 @@ TEST(TextOperations, APieceThatDoesNotFitLeavesTheTarget)
         m.engine.TextLimit = 5;
         m.install({ { 10, statement } });
         for (int run = 0; run < 3; ++run) {
-            m.text(S) = "ab";
+            m.text(S) = base::Text("ab");
             m.engine.ScriptError = 0;
             m.run();
             EXPECT_EQ(m.engine.ScriptError, error::Capacity) << name << " run " << run;
-            EXPECT_EQ(m.text(S), "ab") << name << " run " << run;
+            EXPECT_EQ(m.text(S).bytes(), "ab") << name << " run " << run;
         }
         EXPECT_TRUE(m.engine.decodedCode().isDecoded(m.engine.procedureAddress(10) + header::Size)) << name;
     }
@@ -403,12 +403,12 @@ namespace {
 TEST(TextOperations, TheCipherUndoesItself)
 {
     AssignMachine m;
-    m.text(S) = "  Message secret  ";
+    m.text(S) = base::Text("  Message secret  ");
     m.runStatements(TextAssign(V(S), 'A', N(3)));
-    const std::string once = m.text(S);
+    const base::Text once = m.text(S);
     EXPECT_NE(once, "Message secret");
     m.runStatements(TextAssign(V(S), 'A', N(3)));
-    EXPECT_EQ(m.text(S), "Message secret");
+    EXPECT_EQ(m.text(S).bytes(), "Message secret");
 }
 
 } // namespace

@@ -39,7 +39,7 @@ struct CompiledMachine {
     }
     const std::string& text(const std::string& name)
     {
-        return engine.StringSlots[engine.blocks().peekByte(variableRecordAddr(variable(name)) + variable::SlotOffset)];
+        return engine.StringSlots[engine.blocks().peekByte(variableRecordAddr(variable(name)) + variable::SlotOffset)].bytes();
     }
 
     base::LanguageTable texts;

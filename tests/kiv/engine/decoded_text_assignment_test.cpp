@@ -34,23 +34,23 @@ struct TextMachine : Machine {
     }
     Address statements() { return engine.procedureAddress(10) + header::Size; }
     bool decoded() { return engine.decodedCode().isDecoded(engine.procedureAddress(10) + header::Size); }
-    std::string& textLocal() { return engine.StringSlots[string_slots::textLocal(10, 2)]; }
+    base::Text& textLocal() { return engine.StringSlots[string_slots::textLocal(10, 2)]; }
     void reset()
     {
         setNumber(X, 2);
         setNumber(R, 0);
         setLocal(10, 2, 0);
         setLocal(10, 3, 3);
-        text(S) = "abcdef abcdef";
-        text(U) = "CD";
-        textLocal() = "local text";
+        text(S) = base::Text("abcdef abcdef");
+        text(U) = base::Text("CD");
+        textLocal() = base::Text("local text");
         for (int k = 0; k < ElementCount; ++k)
-            element(k) = std::string("élément ") + static_cast<char>('A' + k);
+            element(k) = base::Text(std::string("élément ") + static_cast<char>('A' + k));
         engine.blocks().pokeDouble(elementAddress(T, 1), 2.75);
         engine.ScriptError = 0;
     }
     // The texts of m$ and then of g$, in the slots that follow s$ and u$.
-    std::string& element(int k) { return engine.StringSlots[U + 1 + k]; }
+    base::Text& element(int k) { return engine.StringSlots[U + 1 + k]; }
     static constexpr int X = 1, R = 2, S = 3, U = 4, M = 5, G = 6, T = 7;
     static constexpr int ElementCount = 4 + 6;
 };
@@ -96,8 +96,8 @@ struct ObservedMachine : TextMachine {
         const Engine& e = engine;
         std::vector<std::string> elements;
         for (int k = 0; k < ElementCount; ++k)
-            elements.push_back(element(k));
-        return { text(S), text(U), textLocal(), elements, number(R), number(X), local(10, 2), e.ScriptError, e.ProgramCounter,
+            elements.push_back(element(k).bytes());
+        return { text(S).bytes(), text(U).bytes(), textLocal().bytes(), elements, number(R), number(X), local(10, 2), e.ScriptError, e.ProgramCounter,
             std::bit_cast<std::uint64_t>(e.NumAccumulator), e.StrAccumulator, e.OperandKind, e.OperandAddr,
             e.StoreTargetAddr, e.StrSlotIndex, e.StrVarAlias, e.FixArgsFlag, e.AssignmentActive, e.ExprArrayAddr };
     }
@@ -187,11 +187,75 @@ TEST(DecodedTextAssignment, LeavesWhatTheInterpreterLeaves)
         { "cut by a negated numeric element", TextAssign(V(S), 'F', N(1) + ElemExpr({ Minus(), Elem(TextMachine::T, { N(1) }), Mul, N(-1) })) },
         { "cut by a comparison", TextAssign(V(S), 'F', N(0) + Expr({ V(X), Gt, N(1) })) },
         { "a search from a sum of literals", TextAssign(mElement(N(0)), 'R', N(0) + T("m") + Expr({ N(1), Add, N(2) }) + L(2)) },
+        { "emptied", TextAssign(V(S), 'X', T("")) },
+        { "a copy of a literal", TextAssign(V(U), 'X', T("é !")) },
+        { "a copy of a text local", TextAssign(V(S), 'X', LT(2)) },
+        { "a text local copied into itself", TextAssign(LT(2), 'X', LT(2)) },
+        { "a literal into a text local", TextAssign(LT(2), 'X', T("ici")) },
+        { "pieces ending with a text local, into a text local", TextAssign(LT(2), 'X', LT(2) + T("-") + LT(2)) },
+        { "pieces of variables only", TextAssign(V(U), 'X', V(S) + V(U) + V(S)) },
+        { "the most pieces", TextAssign(V(S), 'X', T("1") + V(U) + T("2") + LT(2) + T("3") + V(S) + T("4") + V(U)) },
+        { "more pieces than are decoded", TextAssign(V(S), 'X', T("1") + V(U) + T("2") + LT(2) + T("3") + V(S) + T("4") + V(U) + T("5")) },
+        { "a piece at locals", TextAssign(V(S), 'I', V(U) + L(2) + L(3)) },
+        { "pieces past the end, of no count, of nothing", TextAssign(V(S), 'I', T("xyz") + N(3) + N(0) + V(U) + N(7) + N(1)) },
+        { "pieces of an empty literal and of a text local", TextAssign(V(S), 'I', T("") + N(1) + N(1) + LT(2) + N(2) + N(3)) },
+        { "pieces of a text local from variables", TextAssign(V(U), 'I', LT(2) + N(2) + L(3) + V(S) + V(X) + N(-4)) },
+        { "pieces into a text local", TextAssign(LT(2), 'I', V(S) + N(8) + N(99)) },
+        { "a piece of a text local into itself", TextAssign(LT(2), 'I', LT(2) + L(3) + V(X)) },
+        { "pieces of the target at a local count", TextAssign(V(U), 'I', V(U) + N(1) + L(3) + V(U) + N(2) + N(1)) },
+        { "joined pieces of every kind", TextAssign(V(U), 'J', LT(2) + T("é !") + V(S)) },
+        { "a text local joined to itself", TextAssign(LT(2), 'J', LT(2) + T("+") + LT(2)) },
+        { "an empty literal joined", TextAssign(V(S), 'J', T("")) },
+        { "compared caseless with a text local, into a local", TextAssign(V(U), 'C', N(1) + LT(2) + L(2)) },
+        { "compared caseless, letters of other cases", TextAssign(V(S), 'X', T("\xC9t\xE9")) + TextAssign(V(S), 'C', L(3) + T("\xE9T\xC9") + V(R)) },
+        { "compared with its case kept", TextAssign(V(S), 'C', N(0) + T("ABCDEF abcdef") + V(R)) },
+        { "a text local compared at a caseless count past one", TextAssign(LT(2), 'C', V(X) + T("LOCAL TEXT") + V(R)) },
+        { "an element compared with an element, caseless, into a local", TextAssign(mElement(N(1)), 'C', N(1) + gElement(L(2), N(1)) + L(2)) },
+        { "a variable compared with an element at a local index", TextAssign(V(S), 'C', N(0) + mElement(L(3)) + V(R)) },
+        { "a code of an element of two indices", TextAssign(gElement(N(0), V(X)), 'O', N(2) + V(R)) },
+        { "the length of an element at an element index", TextAssign(mElement(Elem(TextMachine::T, { N(1) })), 'L', V(R)) },
+        { "an element joined after a literal", TextAssign(LT(2), 'J', T("<") + mElement(V(X)) + T(">")) },
+        { "pieces of an element at variable bounds", TextAssign(V(S), 'I', gElement(N(1), N(2)) + V(X) + L(3)) },
+        { "an element copied into a text local", TextAssign(LT(2), 'X', mElement(Code { V(X), Sub, N(2) })) },
+        { "a code into a local", TextAssign(V(S), 'O', N(1) + L(2)) },
+        { "a code of two into a variable", TextAssign(V(S), 'O', N(2) + V(R)) },
+        { "a code of a local count", TextAssign(V(U), 'O', L(3) + V(R)) },
+        { "a code of a count from a variable", TextAssign(LT(2), 'O', V(X) + L(2)) },
+        { "a code of a count past four", TextAssign(V(S), 'O', N(9) + V(R)) },
+        { "a code of a count below one", TextAssign(V(S), 'O', N(-2) + L(2)) },
+        { "a code of four signed", TextAssign(V(S), 'X', T("\xE9")) + TextAssign(V(S), 'O', N(4) + V(R)) },
+        { "a code of an empty text", TextAssign(V(S), 'X', T("")) + TextAssign(V(S), 'O', N(4) + V(R)) },
+        { "the length of a text local into a local", TextAssign(LT(2), 'L', L(2)) },
+        { "the length of an emptied text", TextAssign(V(U), 'X', T("")) + TextAssign(V(U), 'L', V(R)) },
+        { "copies between numeric assignments",
+            NumAssign(V(R), { V(X), Add, N(1) }) + TextAssign(V(S), 'X', V(U) + T("+")) + TextAssign(LT(2), 'X', V(S))
+                + NumAssign(L(2), { V(R), Mul, N(2) }) + TextAssign(V(U), 'X', LT(2) + LT(2)) },
     };
     for (const auto& [name, statement] : cases) {
         const auto [expected, got] = interpretedAndDecoded(statement);
         EXPECT_EQ(expected.error, 0) << name;
         EXPECT_EQ(got, expected) << name << "\n  decoded:     " << got << "\n  interpreted: " << expected;
+    }
+}
+
+// The interpreter reads a numeric local where a text is read as the text its
+// accumulator holds from the reads before it.
+TEST(DecodedTextAssignment, ANumericLocalReadAsAPieceReadsWhatTheReadsBeforeLeft)
+{
+    for (const char letter : { 'X', 'J' }) {
+        const Code program = TextAssign(V(S), letter, T("a") + L(2) + V(U) + L(3)) + Statement(201, 'A', Code {});
+        ObservedMachine interpreted;
+        interpreted.install({ { 10, program } });
+        interpreted.interpretOnly();
+        interpreted.reset();
+        interpreted.run();
+        ObservedMachine m;
+        m.install({ { 10, program } });
+        for (int run = 0; run < 3; ++run) {
+            m.reset();
+            m.run();
+        }
+        EXPECT_EQ(m.seen, interpreted.seen) << letter << "\n  run:         " << m.seen << "\n  interpreted: " << interpreted.seen;
     }
 }
 
@@ -219,6 +283,44 @@ TEST(DecodedTextAssignment, OddOperandsGiveTheInterpretersErrors)
         { "a piece past the text limit after one that fits", TextAssign(V(S), 'J', T("ab") + V(S)),
             [](TextMachine& m) { m.engine.TextLimit = 20; } },
         { "an operand missing", TextAssign(V(S), 'R', N(0) + T("a")), nullptr },
+        { "a comparison stored into a text", TextAssign(V(S), 'C', N(0) + V(S) + V(U)), nullptr },
+        { "compared with a variable turned into a number", TextAssign(V(S), 'C', N(0) + V(U) + V(R)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(U) + variable::KindOffset, variable::KindNumber); } },
+        { "an element joined past its bound after a piece that fits", TextAssign(V(S), 'J', T("a") + mElement(V(X))),
+            [](TextMachine& m) { m.setNumber(X, 4); } },
+        { "pieces of an element past its bound", TextAssign(V(S), 'I', T("ab") + N(1) + N(1) + mElement(V(X)) + N(1) + N(1)),
+            [](TextMachine& m) { m.setNumber(X, 7); } },
+        { "compared with an element of an array turned into a number", TextAssign(V(S), 'C', N(0) + mElement(N(1)) + V(R)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(M) + variable::KindOffset, variable::KindNumber); } },
+        { "a code of a target element past its bound", TextAssign(mElement(V(X)), 'O', N(1) + V(R)), [](TextMachine& m) { m.setNumber(X, 5); } },
+        { "a code stored into a text", TextAssign(V(S), 'O', N(1) + V(U)), nullptr },
+        { "a code of a count read from a text", TextAssign(V(S), 'O', V(U) + V(R)), nullptr },
+        { "a code of a count from an unassigned variable", TextAssign(V(S), 'O', V(X) + V(R)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(X) + variable::SlotOffset, operand::Absent); } },
+        { "a code of a target turned into a number", TextAssign(V(S), 'O', N(1) + V(R)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(S) + variable::KindOffset, variable::KindNumber); } },
+        { "a length stored into a text local", TextAssign(V(S), 'L', LT(2)), nullptr },
+        { "a joined piece past the text limit", TextAssign(V(U), 'J', T("ab") + V(S) + T("c")), [](TextMachine& m) { m.engine.TextLimit = 10; } },
+        { "a piece past the text limit", TextAssign(V(U), 'I', T("ab") + N(1) + N(2) + V(S) + N(1) + N(20)),
+            [](TextMachine& m) { m.engine.TextLimit = 10; } },
+        { "a piece at a number turned into a text", TextAssign(V(S), 'I', V(U) + V(X) + N(1)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(X) + variable::KindOffset, variable::KindText); } },
+        { "a second piece of a variable turned into a number", TextAssign(V(S), 'I', T("ab") + N(1) + N(2) + V(U) + N(1) + N(1)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(U) + variable::KindOffset, variable::KindNumber); } },
+        { "a joined variable turned into a number", TextAssign(V(S), 'J', T("ab") + V(U)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(U) + variable::KindOffset, variable::KindNumber); } },
+        { "a piece of a count from an unassigned variable", TextAssign(V(S), 'I', V(U) + N(1) + V(X)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(X) + variable::SlotOffset, operand::Absent); } },
+        { "a copy past the text limit", TextAssign(V(U), 'X', V(S)), [](TextMachine& m) { m.engine.TextLimit = 5; } },
+        { "a literal past the text limit", TextAssign(LT(2), 'X', T("abcdef")), [](TextMachine& m) { m.engine.TextLimit = 5; } },
+        { "copied pieces past the text limit", TextAssign(V(U), 'X', T("ab") + V(S) + T("c")), [](TextMachine& m) { m.engine.TextLimit = 14; } },
+        { "a number where a piece is read", TextAssign(V(S), 'X', V(U) + V(X)), nullptr },
+        { "a piece whose slot lies outside the variables'", TextAssign(V(S), 'X', T("a") + V(U)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(U) + variable::SlotOffset, 0); } },
+        { "a text local target turned into a number", TextAssign(V(S), 'X', T("a")) + TextAssign(LT(2), 'X', V(S)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(S) + variable::KindOffset, variable::KindNumber); } },
+        { "a copy after a numeric assignment into a text", NumAssign(V(R), { N(1) }) + TextAssign(V(S), 'X', V(U)),
+            [](TextMachine& m) { m.engine.blocks().pokeByte(variableRecordAddr(R) + variable::KindOffset, variable::KindText); } },
         { "an element past its bound", TextAssign(V(S), 'X', mElement(V(X))), [](TextMachine& m) { m.setNumber(X, 4); } },
         { "an element below 0", TextAssign(V(S), 'X', mElement(V(X))), [](TextMachine& m) { m.setNumber(X, -1); } },
         { "an element of a NaN index", TextAssign(V(S), 'X', mElement(Code { N(0), Div, N(0) })), nullptr },
@@ -322,7 +424,7 @@ TEST(DecodedTextAssignment, BoundTextsGoThroughTheirControls)
         ASSERT_EQ(m.engine.ScriptError, 0) << typed;
         EXPECT_EQ((window.values[{ "Label", 2, "Caption" }]), base::upperCase(std::string(typed) + "!" + typed)) << typed;
         EXPECT_EQ(m.number(R), 1) << typed;
-        EXPECT_EQ(m.text(S), "abcdef abcdef") << typed << ": the slot of a bound variable keeps its text";
+        EXPECT_EQ(m.text(S).bytes(), "abcdef abcdef") << typed << ": the slot of a bound variable keeps its text";
     }
     EXPECT_TRUE(m.decoded());
 }
@@ -337,23 +439,23 @@ TEST(DecodedTextAssignment, WritingItsBytesDropsTheDecodedCopy)
     m.run();
     m.run();
     ASSERT_TRUE(m.decoded());
-    EXPECT_EQ(m.text(S), "abcd");
+    EXPECT_EQ(m.text(S).bytes(), "abcd");
     m.engine.blocks().pokeByte(m.statements() + LiteralOffset + 1, 'Z');
     EXPECT_FALSE(m.decoded());
     m.run();
-    EXPECT_EQ(m.text(S), "aZcd");
+    EXPECT_EQ(m.text(S).bytes(), "aZcd");
     m.run();
     EXPECT_TRUE(m.decoded()) << "decoded again from the new bytes";
-    EXPECT_EQ(m.text(S), "aZcd");
+    EXPECT_EQ(m.text(S).bytes(), "aZcd");
     // The end of the first literal written: the two make one.
     m.engine.blocks().pokeByte(m.statements() + LiteralOffset + 3, 'Y');
     EXPECT_FALSE(m.decoded());
     m.run();
     EXPECT_EQ(m.engine.ScriptError, 0);
     const std::string joined = "aZcY\xF6" "d";
-    EXPECT_EQ(m.text(S), joined);
+    EXPECT_EQ(m.text(S).bytes(), joined);
     m.run();
-    EXPECT_EQ(m.text(S), joined);
+    EXPECT_EQ(m.text(S).bytes(), joined);
 }
 
 } // namespace

@@ -249,7 +249,7 @@ TEST(Expression, TextArrayElementEndsItsExpression)
         seen = e.StrAccumulator;
     });
     const int first = m.engine.blocks().peekInt16(variableRecordAddr(t) + 14);
-    m.engine.StringSlots[first + 2] = "deux";
+    m.engine.StringSlots[first + 2] = base::Text("deux");
     m.runStatements(Statement(Probe, 'A', ElemExpr({ Elem(t, { N(2) }) })));
     EXPECT_EQ(m.engine.ScriptError, 0);
     EXPECT_EQ(seen, "deux");

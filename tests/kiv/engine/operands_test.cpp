@@ -36,7 +36,7 @@ struct OperandMachine : Machine {
         install({ { 20, Statement(Probe, 'A', operands) } });
         setLocal(20, 4, 2.5);
         setNumber(x, 7);
-        text(s) = "texte";
+        text(s) = base::Text("texte");
         run(20);
     }
     int x, s, t;
@@ -296,23 +296,23 @@ TEST(Operands, BoundTextVariablesUseTheirControl)
         e.StoreStrResult("nouveau");
     });
     m.install({ { 10, Statement(Probe, 'A', V(m.s)) } });
-    m.text(m.s) = "own";
+    m.text(m.s) = base::Text("own");
     m.run();
     EXPECT_EQ(read, "étiquette");
     EXPECT_EQ((window.values[{ "Label", 2, "Caption" }]), "nouveau");
-    EXPECT_EQ(m.text(m.s), "own");
+    EXPECT_EQ(m.text(m.s).bytes(), "own");
 
     m.engine.BindingsOn = 0;
     m.run();
     EXPECT_EQ(read, "own");
-    EXPECT_EQ(m.text(m.s), "nouveau");
+    EXPECT_EQ(m.text(m.s).bytes(), "nouveau");
 
     // Without a window a bound variable reads empty and takes nothing.
     m.engine.BindingsOn = 1;
     m.engine.RunWindow = nullptr;
     m.run();
     EXPECT_EQ(read, "");
-    EXPECT_EQ(m.text(m.s), "nouveau");
+    EXPECT_EQ(m.text(m.s).bytes(), "nouveau");
 }
 
 } // namespace

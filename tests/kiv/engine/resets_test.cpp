@@ -23,7 +23,7 @@ void dirty(Machine& m)
     const int t = m.numericArray("t", { 3 });
     m.install({ { 10, NumAssign(V(x), { N(5) }) }, { 20, Code {} } });
     m.run();
-    m.text(s) = "texte";
+    m.text(s) = base::Text("texte");
     m.engine.blocks().pokeDouble(m.elementAddress(t, 1), 9);
     m.engine.VarTables[3] = { "a", "b" };
     m.engine.CipherKey = "OTHER";
@@ -83,7 +83,7 @@ TEST(Resets, RunTimeInitialisationKeepsTheProgram)
         EXPECT_EQ(m.number(1), 0) << "declared variables read 0";
         EXPECT_EQ(e.blocks().peekByte(variableRecordAddr(1) + variable::KindOffset), variable::KindNumber);
         EXPECT_EQ(e.blocks().peekByte(variableRecordAddr(2) + variable::SlotOffset), 1) << "the slot stays";
-        EXPECT_EQ(m.text(2), "");
+        EXPECT_EQ(m.text(2).bytes(), "");
         EXPECT_EQ(e.blocks().peekInt32(variableRecordAddr(3) + 20), 0) << "the array descriptor is gone";
         EXPECT_TRUE(allZero(e.blocks(), TableHeapAddr, TableHeapUsed));
         EXPECT_EQ(e.memory().TableHeapNext, TableHeapAddr);

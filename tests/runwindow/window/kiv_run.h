@@ -44,7 +44,7 @@ public:
                 continue;
             const kiv::Address record = kiv::variableRecordAddr(number);
             if (text)
-                return engine.StringSlots[engine.blocks().peekByte(record + kiv::variable::SlotOffset)];
+                return engine.StringSlots[engine.blocks().peekByte(record + kiv::variable::SlotOffset)].bytes();
             return engine.numberText(engine.blocks().peekDouble(record + kiv::variable::ValueOffset));
         }
         return "?";

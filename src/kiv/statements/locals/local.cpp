@@ -25,7 +25,7 @@ struct SaveArea {
     base::BudgetShare share { base::MemoryFamily::Texts };
 
     // Saves text under index; past the texts' budget the run stops with a capacity error.
-    void keep(Engine& engine, int index, const std::string& text)
+    void keep(Engine& engine, int index, base::TextView text)
     {
         std::string& kept = texts[static_cast<std::size_t>(index)];
         const std::size_t cost = base::textHeapCost(text.size());
@@ -34,7 +34,7 @@ struct SaveArea {
             return;
         }
         share.track(share.size() - base::textHeapCost(kept) + cost);
-        base::keepText(kept, base::TextView(text));
+        base::keepText(kept, text);
     }
     void drop(int index)
     {
@@ -109,7 +109,7 @@ void allLocals(Engine& engine, SaveArea& save, bool texts)
     MemoryBlocks& blocks = engine.blocks();
     for (int n = 0; n < locals; ++n) {
         const Address number = procedure->numbers + 8 * n;
-        std::string& text = engine.StringSlots[procedure->texts + n];
+        base::Text& text = engine.StringSlots[procedure->texts + n];
         const int index = procedure->save + n;
         switch (mode) {
         case 0:

@@ -50,11 +50,11 @@ std::optional<base::Text> filledIn(Engine& engine, base::Text text)
     const Address headerAddress = blocks.peekInt32(procedureEntryAddr(entry) + ProcedureEntryAddressOffset);
     for (int i = 0; i < 10; ++i) {
         const std::string number = engine.numberText(blocks.peekDouble(headerAddress + header::LocalsOffset + 8 * i));
-        const std::string& local = engine.StringSlots[static_cast<std::size_t>(string_slots::textLocal(key, i))];
+        const base::Text& local = engine.StringSlots[static_cast<std::size_t>(string_slots::textLocal(key, i))];
         const base::Text digit(std::to_string(i));
         for (const char* open : { "[V", "[v" }) {
             text = replaceAll(text, open + digit + "]", base::TextView(number));
-            text = replaceAll(text, open + digit + "$]", base::TextView(local));
+            text = replaceAll(text, open + digit + "$]", local);
         }
     }
     return text;

@@ -65,7 +65,7 @@ struct LanguageFixture {
     {
         const int n = variable(name);
         EXPECT_NE(n, 0) << "no variable " << name;
-        return n == 0 ? std::string() : engine.StringSlots[engine.blocks().peekByte(variableRecordAddr(n) + variable::SlotOffset)];
+        return n == 0 ? std::string() : engine.StringSlots[engine.blocks().peekByte(variableRecordAddr(n) + variable::SlotOffset)].bytes();
     }
 };
 
