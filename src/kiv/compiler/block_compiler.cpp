@@ -5,6 +5,7 @@
 #include "kiv/compiler/compiler.h"
 
 #include "base/keyword_table.h"
+#include "base/number_text.h"
 #include "base/text.h"
 #include "kiv/compiler/installer.h"
 #include "kiv/engine/bytecode.h"
@@ -18,15 +19,6 @@ namespace {
 constexpr int MaxFirstWordLength = 8192;
 constexpr int MaxIndentation = 255;
 
-std::string trimSpaces(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return {};
-    const size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
-}
-
 std::string procedureNameOf(std::string_view line)
 {
     std::string name;
@@ -34,7 +26,7 @@ std::string procedureNameOf(std::string_view line)
         if (c != '!' && c != '\t')
             name += c;
     }
-    name = trimSpaces(base::lowerCase(name));
+    name = trimSpaces(base::TextView(base::lowerCase(name))).bytes();
     if (!name.empty())
         name[0] = base::upperCase(name[0]);
     return name;
@@ -87,7 +79,7 @@ CompileResult Compiler::compileProcedure(base::TextView program, int procKey, in
     size_t readPosition = 0;
     while (readPosition + 1 < source.size() && !m_bufferFull) {
         const size_t lineEnd = source.find('\n', readPosition);
-        const std::string rawLine = trimSpaces(std::string_view(source).substr(readPosition, lineEnd - readPosition));
+        const std::string rawLine = trimSpaces(std::string_view(source).substr(readPosition, lineEnd - readPosition)).bytes();
         readPosition = lineEnd + 1;
         if (rawLine.empty()) {
             ++lineNumber;
@@ -198,7 +190,7 @@ bool Compiler::compileStatementOrAssignment()
     for (;;) {
         const std::uint8_t c = charAt(m_position);
         if (c == '(') {
-            const std::string keyword = base::upperCase(trimSpaces(m_token));
+            const std::string keyword = base::upperCase(trimSpaces(base::TextView(m_token)).bytes());
             const int number = keyword.empty() ? -1 : m_keywords.numberOf(keyword);
             if (number < 0) {
                 fail(error::Syntax);
@@ -298,7 +290,7 @@ void Compiler::copyRawText(const std::string& source, size_t& readPosition, cons
     std::string text;
     const size_t close = source.find('#', readPosition);
     if (close != std::string::npos) {
-        text = trimSpaces(std::string_view(source).substr(readPosition, close - readPosition));
+        text = trimSpaces(std::string_view(source).substr(readPosition, close - readPosition)).bytes();
         readPosition = close + 1;
     } else {
         text = rawLine;
